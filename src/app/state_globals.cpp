@@ -1,0 +1,66 @@
+#include "app/state_globals.h"
+
+#include <QThread>
+
+int32_t g_measure_mode = 0;
+int32_t g_file_op_mode = 0;
+int32_t g_sweep_slot = 0;
+uint8_t g_external_disk_found = 0;
+uint8_t g_preview_accepted = 0;
+uint8_t g_overwrite_confirmed = 0;
+uint8_t g_cal_from_measure = 0;
+uint8_t g_no_loss_comp = 0;
+uint8_t g_low_battery_alarm = 1;
+uint8_t g_scan_speed = 1;
+double g_work_velocity = 1.0;
+
+uint8_t g_cal_on = 0;
+uint8_t g_cal_std_done[3] = {0, 0, 0};
+uint8_t g_debug_mode = 0;
+
+QString g_device_sn = QStringLiteral("----------");
+QByteArray g_board_id("----------\0", 11);
+const QString g_factory_version = QStringLiteral("V1.0");
+const QString g_hw_version = QStringLiteral("500.400.300");
+const QString g_sw_version = QStringLiteral("200.100.100");
+const QString g_sw_release_stamp = QStringLiteral("[2016-12-20 10:00]");
+const QString g_device_type = QStringLiteral("ZKT-470B");
+const QString g_data_dir = QStringLiteral("system_setting_zkt_470b_5");
+QString g_subsystem_status[3][3] = {
+    {QStringLiteral("-----"), QStringLiteral("-----"), QStringLiteral("-----")},
+    {QStringLiteral("-----"), QStringLiteral("-----"), QStringLiteral("-----")},
+    {QStringLiteral("-----"), QStringLiteral("-----"), QStringLiteral("-----")},
+};
+QString g_battery_info[6];
+QString g_ecal_id = QStringLiteral("------------");
+uint8_t g_keypad_fw_version = 10;
+QString g_pm_serial;
+QString g_pm_hw_version;
+QString g_pm_sw_version;
+QVector<QPointF> g_pm_series[10];
+
+QThread* g_keypad_qthread = nullptr;
+rvx_uartkeypad_thread* g_keypad_thread = nullptr;
+QThread* g_linkpc_qthread = nullptr;
+rvx_linkpc_thread* g_linkpc_thread = nullptr;
+QTranslator g_translator;
+QFont g_app_font;
+int32_t g_dsp_handle = -1;
+int32_t g_ecal_fd = -1;
+QString g_ecal_port_name = QStringLiteral("/dev/ttyUSB4");
+
+double g_cal_raw[5][4][k_raw_points];
+double g_dsp_raw[5][4][k_raw_points];
+gsl_matrix_complex* g_x_terms[3] = {nullptr, nullptr, nullptr};
+gsl_matrix_complex* g_t_terms[3] = {nullptr, nullptr, nullptr};
+gsl_matrix_complex* g_abc_terms[3] = {nullptr, nullptr, nullptr};
+double g_gamma_buf[2][k_raw_points];
+double (&g_gamma_re)[k_raw_points] = g_gamma_buf[0];
+double (&g_gamma_im)[k_raw_points] = g_gamma_buf[1];
+double g_gamma_copy[2][k_raw_points];
+double g_freq_axis[k_trace_points];
+double g_phase_deg[k_trace_points];
+double g_x_axis[8192];
+double g_dtf_time_step = 1.0;
+double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
+double g_picker_point[2] = {0.0, 0.0};

@@ -1,0 +1,94 @@
+#pragma once
+// Process-wide flags, identity texts, buffers and toolkit objects shared by every
+// screen, dialog and worker. Plain variables by design: the screens and workers read
+// and write them in place; a screen starts no sweep while another one runs, which is
+// what keeps the buffers consistent (no locks).
+#include <QByteArray>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QTranslator>
+#include <QVector>
+#include <cstdint>
+#include <gsl/gsl_matrix.h>
+
+class QThread;
+class rvx_uartkeypad_thread;
+class rvx_linkpc_thread;
+
+// Capacity of one raw-buffer column, the largest sweep the board delivers.
+constexpr int k_raw_points = 1536;
+// Capacity of one trace row (the largest distance transform).
+constexpr int k_trace_points = 4096;
+constexpr int k_measure_modes = 6;
+constexpr int k_trace_page_count = 9;
+
+// Slots of the raw sweep buffers.
+enum sweep_slot : int { slot_open = 0, slot_short = 1, slot_load = 2, slot_measure = 3, slot_spectrum = 4 };
+// Columns of the raw sweep buffers.
+enum raw_column : int { col_phase = 0, col_magnitude = 1, col_gain = 2, col_spare = 3 };
+
+// --- mode and operation variables -------------------------------------------------
+extern int32_t g_measure_mode;        // 0 DTF RL, 1 DTF VSWR, 2 freq RL, 3 freq VSWR, 4 cable loss, 5 spectrum
+extern int32_t g_file_op_mode;        // category * 4 + action
+extern int32_t g_sweep_slot;          // raw-buffer slot that the next sweep fills
+extern uint8_t g_external_disk_found;
+extern uint8_t g_preview_accepted;
+extern uint8_t g_overwrite_confirmed;
+extern uint8_t g_cal_from_measure;
+extern uint8_t g_no_loss_comp;
+extern uint8_t g_low_battery_alarm;   // initially 1
+extern uint8_t g_scan_speed;          // 0 "High Speed", 1 "Low Speed"; initially 1
+extern double g_work_velocity;        // velocity factor of the distance axis; initially 1.0
+
+// --- calibration state and debug mode --------------------------------------------
+extern uint8_t g_cal_on;
+extern uint8_t g_cal_std_done[3];     // open, short, load measured
+extern uint8_t g_debug_mode;
+
+// --- device identity and status texts ---------------------------------------------
+extern QString g_device_sn;           // "----------" until "BrdId.bin" is read
+extern QByteArray g_board_id;         // ten '-' and a zero byte
+extern const QString g_factory_version;
+extern const QString g_hw_version;
+extern const QString g_sw_version;
+extern const QString g_sw_release_stamp;
+extern const QString g_device_type;
+extern const QString g_data_dir;      // settings directory, relative to the working directory
+extern QString g_subsystem_status[3][3]; // [language][item]
+extern QString g_battery_info[6];
+extern QString g_ecal_id;             // twelve '-' until e-cal data are read
+extern uint8_t g_keypad_fw_version;   // initially 10
+extern QString g_pm_serial;
+extern QString g_pm_hw_version;
+extern QString g_pm_sw_version;
+extern QVector<QPointF> g_pm_series[10];
+
+// --- threads, handles and toolkit objects -----------------------------------------
+extern QThread* g_keypad_qthread;
+extern rvx_uartkeypad_thread* g_keypad_thread;
+extern QThread* g_linkpc_qthread;
+extern rvx_linkpc_thread* g_linkpc_thread;
+extern QTranslator g_translator;
+extern QFont g_app_font;
+extern int32_t g_dsp_handle;          // stays -1: no DSP board in this build
+extern int32_t g_ecal_fd;
+extern QString g_ecal_port_name;      // "/dev/ttyUSB4" unless "port_ecal.ini" names another
+
+// --- raw sweeps, calibration terms, reflection, axes and trace pages ---------------
+extern double g_cal_raw[5][4][k_raw_points];  // [slot][column][point]
+extern double g_dsp_raw[5][4][k_raw_points];
+extern gsl_matrix_complex* g_x_terms[3];      // X1..X3, N x 1 each (null until computed)
+extern gsl_matrix_complex* g_t_terms[3];      // T1..T3
+extern gsl_matrix_complex* g_abc_terms[3];    // A, B, C
+// Corrected reflection: the imaginary array directly follows the real one.
+extern double g_gamma_buf[2][k_raw_points];
+extern double (&g_gamma_re)[k_raw_points];
+extern double (&g_gamma_im)[k_raw_points];
+extern double g_gamma_copy[2][k_raw_points];  // unwindowed copy made after every correction
+extern double g_freq_axis[k_trace_points];    // sweep frequencies, MHz
+extern double g_phase_deg[k_trace_points];    // phase of the corrected reflection, degrees
+extern double g_x_axis[8192];                 // x values of the displayed trace
+extern double g_dtf_time_step;                // microseconds; initially 1.0
+extern double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
+extern double g_picker_point[2];              // last point a plot picker tracked (x, y)

@@ -1,0 +1,141 @@
+#include "app/state_settings.h"
+
+#include "app/state_globals.h"
+#include "app/state_tables.h"
+
+#include <cstring>
+
+system_setting g_system_setting{};
+user_info g_user_info{};
+signal_setting g_signal_setting{};
+cable_setting g_cable_setting{};
+devtest_setting g_devtest_setting{};
+double g_gain_table[6] = {};
+spectrum_setting g_spectrum_setting{};
+pm_setting g_pm_setting{};
+
+void load_default_system_para()
+{
+    const QString unknown = QStringLiteral("Unknown");
+    g_user_info.company = unknown;
+    g_user_info.operator_ = unknown;
+    g_user_info.provider = unknown;
+    g_user_info.location = unknown;
+    g_user_info.cable_type = QStringLiteral("None");
+    g_user_info.cable_sn = QStringLiteral("None");
+
+    system_setting& s = g_system_setting;
+    s.language_index = 1;
+    s.unit_index = 0;
+    s.backlight_index = 1;
+    s.display_mode_index = 0;
+    s.power_mode_index = 0;
+    s.fan_mode_index = 1;
+    const int32_t ip[4] = {192, 168, 0, 99}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1};
+    std::memcpy(s.eth_ip, ip, sizeof ip);
+    std::memcpy(s.eth_mask, mask, sizeof mask);
+    std::memcpy(s.eth_gateway, gw, sizeof gw);
+
+    g_signal_setting.signal_type_index = 0;
+    g_signal_setting.signal_provider = QStringLiteral("Custom");
+    g_signal_setting.signal_name = QStringLiteral("Custom");
+    g_signal_setting.points_index = 2;
+    g_signal_setting.start_freq = 1.0;
+    g_signal_setting.stop_freq = 6000.0;
+
+    g_cable_setting.cable_type_index = 0;
+    g_cable_setting.cable_name = QStringLiteral("[NONE]");
+    g_cable_setting.cable_vf = 1.0;
+    g_cable_setting.cable_rl = 0.0;
+    g_cable_setting.cable_frq1 = 1000.0;
+    g_cable_setting.cable_rl1 = 0.0;
+    g_cable_setting.cable_frq2 = 2000.0;
+    g_cable_setting.cable_rl2 = 0.0;
+
+    devtest_setting& d = g_devtest_setting;
+    d.window_index = 0;
+    d.cal_kit_type = 0;
+    d.cal_smooth_enable = 1;
+    d.measure_smooth_enable = 0;
+    d.measure_average_enable = 0;
+    d.start_distance = 0.0;
+    d.end_distance = 4.0;
+    d.cal_open_phase = 12.0;
+    d.cal_short_phase = 12.0;
+    for (int m = 0; m < 5; ++m) {
+        d.measure_scale_type[m] = 0;
+        d.scale_range[m].min = g_plot_scale_table[m][0];
+        d.scale_range[m].max = g_plot_scale_table[m][1];
+    }
+
+    for (int k = 0; k < 6; ++k)
+        g_gain_table[k] = g_gain_stage_table[k + 1][3];
+
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+}
+
+void load_default_tpm_para()
+{
+    pm_setting& p = g_pm_setting;
+    if (p.dev_type_idx != 0 && p.dev_type_idx != 1)
+        p.dev_type_idx = 0;
+    p.frq_type_idx = 0;
+    p.mode_idx = 0;
+    p.unit_idx = 0;
+    p.lmt_en = 0;
+    p.running = 0;
+    p.ccdf_th_enable = 1;
+    p.ccdf_threshold = 17.0;
+    p.frq = 870.0;
+    p.frq_idx = 0;
+    p.time_span_idx = 0;
+    p.plot_interval = 2;
+    p.plot_total_seconds = 360;
+    for (int i = 0; i < 10; ++i) {
+        pm_record& r = p.records[i];
+        r.value = 0.0;
+        r.plot_lmt_min = r.val_lmt_min = g_pm_limit_defaults[i][0];
+        r.plot_lmt_max = r.val_lmt_max = g_pm_limit_defaults[i][1];
+    }
+}
+
+void load_default_spectrum_para()
+{
+    spectrum_setting& s = g_spectrum_setting;
+    s.start_freq = 500.0;
+    s.stop_freq = 1500.0;
+    s.center_freq = 1000.0;
+    s.span_freq = 500.0;
+    s.scan_time = 100.0;
+    s.vbw = 300.0;
+    s.rbw = 300.0;
+    s.offset_db = 0.0;
+    s.threshold = -80.0;
+    s.atten = 10.0;
+    s.rbw_vs_vbw_idx = 0;
+    s.vbw_idx = 1;
+    s.rbw_idx = 1;
+    s.scan_time_type = 0;
+    s.detector_type_idx = 0;
+    s.trigger_type_idx = 0;
+    s.trace_type_idx = 0;
+    s.unit_type_idx = 0;
+    s.grid_type_idx = 0;
+    s.acp_main_chn_bw = 100.0;
+    s.acp_adj_chn_bw = 10.0;
+    s.acp_chn_spacing = 10.0;
+    s.chnpwr_integration_bw = 10.0;
+    s.chnpwr_span = 10.0;
+    s.obw_max_hold = 100.0;
+    s.obw_span = 100.0;
+    s.obw_pwr_ratio = 99.0;
+    s.ebw_max_hold = 100.0;
+    s.ebw_span = 10.0;
+    s.ebw_xdb = 10.0;
+    s.cnratio_offset_frq = 0.0;
+    s.cnratio_noise_bw = 10.0;
+    s.cnratio_carrier_bw = 10.0;
+    s.compensate_enable = 0;
+    s.smooth_enable = 0;
+    s.average_enable = 0;
+}

@@ -1,0 +1,141 @@
+#include "app/state_tables.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+
+#include <Qt>
+
+namespace {
+QString icon(const char* item, int mode)
+{
+    return QStringLiteral(":photo-ps/icon_%1_%2.png").arg(QLatin1String(item)).arg(mode);
+}
+QString battery(const char* image)
+{
+    return QStringLiteral("QPushButton{  border: 0px;border-image:url(:photo-ps/%1.png);}")
+        .arg(QLatin1String(image));
+}
+const char* const k_icon_items[11] = {"mode", "cal", "sysset", "help", "dtf", "vswr",
+                                      "freqrl", "freqvswr", "cablerl", "spect", "power_meter"};
+} // namespace
+
+const QString g_label_styles[k_display_modes] = {
+    QStringLiteral("QLabel{color:rgb(0,0,0);}"), QStringLiteral("QLabel{color:rgb(0,0,0);}"),
+    QStringLiteral("QLabel{color:rgb(255,255,255);}"), QStringLiteral("QLabel{color:rgb(206,128,0);}")};
+const QString g_groupbox_styles[k_display_modes] = {
+    QStringLiteral("QGroupBox{color:rgb(0,0,0);}"), QStringLiteral("QGroupBox{color:rgb(0,0,0);}"),
+    QStringLiteral("QGroupBox{color:rgb(255,255,255);}"), QStringLiteral("QGroupBox{color:rgb(206,128,0);}")};
+const QString g_radio_styles[k_display_modes] = {
+    QStringLiteral("QRadioButton{color:rgb(0,0,0);}"), QStringLiteral("QRadioButton{color:rgb(0,0,0);}"),
+    QStringLiteral("QRadioButton{color:rgb(255,255,255);}"),
+    QStringLiteral("QRadioButton{color:rgb(206,128,0);}")};
+const QString g_button_styles[k_display_modes] = {
+    QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
+                   "QPushButton:disabled{color:gray;}QPushButton::focus{color:white;background:rgb(80,70,60);}"),
+    QStringLiteral("QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
+                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}"),
+    QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
+                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}"),
+    QStringLiteral("QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
+                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}")};
+const QString g_title_label_styles[k_display_modes] = {
+    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(201,201,201);"
+                   "background-image:url(:photo-ps/rvx_title_0.png);}"),
+    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(221,221,221);"
+                   "background-image:url(:photo-ps/rvx_title_1.png);}"),
+    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(221,221,221);"
+                   "background-image:url(:photo-ps/rvx_title_2.png);}"),
+    QStringLiteral("QLabel{color:rgb(206,128,0);background-color:rgb(221,221,221);"
+                   "background-image:url(:photo-ps/rvx_title_3.png);}")};
+const int32_t g_win_bg_rgb[k_display_modes][3] = {{240, 240, 240}, {240, 240, 240}, {54, 53, 51}, {54, 53, 51}};
+
+#define RVX_ICON_ROW(i) {icon(k_icon_items[i], 0), icon(k_icon_items[i], 1), icon(k_icon_items[i], 2), icon(k_icon_items[i], 3)}
+const QString g_mode_icons[11][k_display_modes] = {
+    RVX_ICON_ROW(0), RVX_ICON_ROW(1), RVX_ICON_ROW(2), RVX_ICON_ROW(3), RVX_ICON_ROW(4), RVX_ICON_ROW(5),
+    RVX_ICON_ROW(6), RVX_ICON_ROW(7), RVX_ICON_ROW(8), RVX_ICON_ROW(9), RVX_ICON_ROW(10)};
+#undef RVX_ICON_ROW
+
+#define G QStringLiteral(":photo-ps/GreenBar.png")
+#define Y QStringLiteral(":photo-ps/GrayBar.png")
+const QString g_level_bars[4][4] = {{G, Y, Y, Y}, {G, G, Y, Y}, {G, G, G, Y}, {G, G, G, G}};
+#undef G
+#undef Y
+#define R QStringLiteral(":photo-ps/RedDot0.png")
+#define D QStringLiteral(":photo-ps/GreenDot0.png")
+const QString g_status_dots[k_display_modes][2] = {{R, D}, {R, D}, {R, D}, {R, D}};
+#undef R
+#undef D
+const QString g_battery_styles[7] = {battery("Battery100"), battery("Battery75"), battery("Battery50"),
+                                     battery("Battery25"), battery("BatteryEmpty"), battery("BatteryAcIn"),
+                                     battery("BatteryAcIn")};
+
+const QString g_qm_files[k_languages] = {QStringLiteral(":chs.qm"), QStringLiteral(":eng.qm"),
+                                         QStringLiteral(":spa.qm")};
+QString g_font_family[k_languages] = {QStringLiteral("Fixedsys"), QStringLiteral("Fixedsys"),
+                                      QStringLiteral("Fixedsys")};
+
+const QString g_arrow_texts[2] = {QStringLiteral("<"), QStringLiteral(">")};
+const QString g_points_text[6] = {QStringLiteral("137"), QStringLiteral("275"), QStringLiteral("551"),
+                                  QStringLiteral("1103"), QStringLiteral("2207"), QStringLiteral("137")};
+const QString g_data_file_header_keys[7] = {
+    QStringLiteral("File Name:"),      QStringLiteral("Signal Start Frequency:"),
+    QStringLiteral("Signal Stop Frequency:"), QStringLiteral("Signal Resolution Pnts:"),
+    QStringLiteral("Start Distance:"), QStringLiteral("Stop Distance:"),
+    QStringLiteral("Date Time:")};
+const QString g_min_delta_f_text[4] = {QStringLiteral("13.6 MHz"), QStringLiteral("27.4 MHz"),
+                                       QStringLiteral("55 MHz"), QStringLiteral("110.2 MHz")};
+
+const uint16_t g_points_table[6] = {137, 275, 551, 1103, 2207, 137};
+const int32_t g_sweep_points_list[5] = {137, 275, 551, 1103, 1103};
+const int32_t g_dist_points_table[5] = {512, 1024, 2048, 4096, 4096};
+const uint16_t g_spectrum_points = 551;
+
+const double g_min_delta_f[4] = {13.6, 27.4, 55.0, 110.2};
+const double g_plot_scale_table[6][5] = {
+    {-60, 0, -1, 1, -1}, {1, 65, 1, 1, -1},   {-60, 0, -1, 1, -1},
+    {1, 65, 1, 1, -1},   {-30, 0, -1, 1, -1}, {-120, 30, 1, 1, -1}};
+const double g_autoscale_factors[5][2] = {{1.1, 0.9}, {0.95, 1.05}, {1.1, 0.9}, {0.9, 1.1}, {1.1, 0.9}};
+const int32_t g_keypad_key_table[32] = {
+    Qt::Key_Period, Qt::Key_7,     Qt::Key_4,  Qt::Key_1,     Qt::Key_F6,     Qt::Key_F9,  Qt::Key_F5,
+    Qt::Key_F1,     Qt::Key_0,     Qt::Key_8,  Qt::Key_5,     Qt::Key_2,      Qt::Key_F8,  Qt::Key_Equal,
+    Qt::Key_F7,     Qt::Key_F2,    Qt::Key_Minus, Qt::Key_9,  Qt::Key_6,      Qt::Key_3,   Qt::Key_Escape,
+    Qt::Key_F10,    Qt::Key_Backspace, Qt::Key_F3, 0, 0, 0, 0, 0, 0, 0, Qt::Key_F4};
+const int32_t g_gain_stage_table[7][4] = {{0, 0, 0, 0},   {1, 0, 0, 3},   {2, 0, 0, 6},  {3, 1, 0, -10},
+                                          {4, 1, 0, 12},  {7, 0, 1, -32}, {8, 0, 1, 24}};
+const double g_pm_limit_defaults[10][2] = {{0, 20}, {0, 20},  {0, 20}, {0, 9999}, {0, 100},
+                                           {0, 200}, {0, 20}, {0, 20}, {0, 100},  {0, 9999}};
+
+const pm_band g_pm_band_table[11] = {
+    {QStringLiteral("CDMA 800(870~885MHz)"), 870, 885, 870, 877, 885, 0, 1, 2},
+    {QStringLiteral("GSM900(930~954MHz)"), 930, 954, 930, 942, 954, 3, 4, 5},
+    {QStringLiteral("EGSM900(930~935MHz)"), 930, 935, 930, 932, 935, 3, 3, 3},
+    {QStringLiteral("954~960MHz"), 954, 960, 954, 957, 960, 5, 6, 7},
+    {QStringLiteral("GSM1800(1805~1820MHz)"), 1805, 1820, 1805, 1812, 1820, 8, 9, 10},
+    {QStringLiteral("1840~1850MHz"), 1840, 1850, 1840, 1845, 1850, 11, 12, 13},
+    {QStringLiteral("CDMA 1900(1930~1990MHz)"), 1930, 1990, 1930, 1960, 1990, 14, 15, 16},
+    {QStringLiteral("TD-SCDMA(2010~2025MHz)"), 2010, 2025, 2010, 2017, 2025, 17, 18, 19},
+    {QStringLiteral("CDMA2000(2110~2125MHz)"), 2110, 2125, 2110, 2117, 2125, 20, 21, 22},
+    {QStringLiteral("WCDMA(2130~2145MHz)"), 2130, 2145, 2130, 2137, 2145, 23, 24, 25},
+    {QStringLiteral("WLAN2.4G(2400~2483.5MHz)"), 2400, 2483.5, 2400, 2440, 2483, 26, 27, 28}};
+
+int points_for_index(int points_index)
+{
+    if (points_index < 0 || points_index >= 6)
+        points_index = 2;
+    return g_points_table[points_index];
+}
+
+int current_points()
+{
+    // 2207 points would overrun the raw buffers: such a setting sweeps the default count.
+    const int n = points_for_index(g_signal_setting.points_index);
+    return n > k_raw_points ? points_for_index(2) : n;
+}
+
+int dist_points_for(int n)
+{
+    for (int i = 0; i < 4; ++i)
+        if (g_sweep_points_list[i] == n)
+            return g_dist_points_table[i];
+    return g_dist_points_table[4];
+}

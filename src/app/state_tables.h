@@ -1,0 +1,70 @@
+#pragma once
+// Constant and per-display-mode tables: style sheets, images, languages, point counts,
+// plot defaults, the keypad key map and the power-meter bands.
+#include <QString>
+#include <cstdint>
+
+constexpr int k_display_modes = 4;
+constexpr int k_languages = 3;
+
+// Display-mode style sheets, indexed by display mode 0..3.
+extern const QString g_label_styles[k_display_modes];
+extern const QString g_groupbox_styles[k_display_modes];
+extern const QString g_radio_styles[k_display_modes];
+extern const QString g_button_styles[k_display_modes];
+extern const QString g_title_label_styles[k_display_modes];
+extern const int32_t g_win_bg_rgb[k_display_modes][3];
+
+// Image tables.
+extern const QString g_mode_icons[11][k_display_modes]; // [item][display mode]
+extern const QString g_level_bars[4][4];                // [backlight level][bar]
+extern const QString g_status_dots[k_display_modes][2]; // [display mode][g_cal_on]
+extern const QString g_battery_styles[7];               // by battery level index
+
+// Language tables.
+extern const QString g_qm_files[k_languages];
+extern QString g_font_family[k_languages]; // entry 2 follows the platform font
+
+// Short text tables.
+extern const QString g_arrow_texts[2];
+extern const QString g_points_text[6];
+extern const QString g_data_file_header_keys[7];
+extern const QString g_min_delta_f_text[4];
+
+// Point counts and transform sizes.
+extern const uint16_t g_points_table[6];
+extern const int32_t g_sweep_points_list[5];
+extern const int32_t g_dist_points_table[5];
+extern const uint16_t g_spectrum_points;
+
+// Units: feet = metres x 3.275 on this instrument (not 3.2808).
+constexpr double g_feet_per_metre = 3.275;
+constexpr double g_metre_per_foot = 1.0 / 3.275;
+
+extern const double g_min_delta_f[4];         // MHz, by point-count index 0..3
+extern const double g_plot_scale_table[6][5]; // bottom, top, sign, up step, down step
+extern const double g_autoscale_factors[5][2];
+extern const int32_t g_keypad_key_table[32];  // keypad index -> Qt key code (0 = none)
+extern const int32_t g_gain_stage_table[7][4]; // gain mask, -10 dB on, -32 dB on, nominal dB
+extern const double g_pm_limit_defaults[10][2];
+
+struct pm_band {
+    QString name;
+    double start, stop;
+    double low, middle, high;
+    int32_t code_low, code_middle, code_high;
+};
+extern const pm_band g_pm_band_table[11];
+
+// Built-in reference sweeps of the open, short and load standards: rows of
+// {phase in degrees, linear magnitude, gain in dB}.
+constexpr int k_sim_cal_rows = 1103;
+extern const double g_sim_cal_tables[3][k_sim_cal_rows][3];
+
+// Point count of a point-count index; an index outside the table gives the default
+// (551 points), so a hand-edited file can never size a loop beyond the buffers.
+int points_for_index(int points_index);
+// Point count of the current sweep settings.
+int current_points();
+// Distance-transform size for a sweep of n points (4096 for any count not listed).
+int dist_points_for(int n);

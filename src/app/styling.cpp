@@ -1,0 +1,136 @@
+#include "app/styling.h"
+
+#include "app/settings_store.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+BtnStyle::BtnStyle() : QProxyStyle(static_cast<QStyle*>(nullptr)) {}
+
+BtnStyle::~BtnStyle() = default;
+
+void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const
+{
+    if (element == CE_PushButton && option && option->type == QStyleOption::SO_Button
+        && option->version >= QStyleOptionButton::Version) {
+        if (option->state & State_HasFocus) {
+            // Draw from a copy: the caller's option stays as it was.
+            QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
+            copy.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int current_display_mode()
+{
+    const int m = g_system_setting.display_mode_index;
+    return (m >= 0 && m < k_display_modes) ? m : 0;
+}
+
+namespace {
+
+// One style for every button: a style must outlive the buttons that use it, and the
+// application object outlives every widget.
+BtnStyle* shared_button_style()
+{
+    static QPointer<BtnStyle> style;
+    if (!style) {
+        style = new BtnStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void style_buttons(const QObjectList& children, BtnStyle* style)
+{
+    for (QObject* obj : children) {
+        if (!obj)
+            continue;
+        if (!obj->children().isEmpty()) {
+            style_buttons(obj->children(), style);
+            continue;
+        }
+        if (obj->inherits("QPushButton"))
+            static_cast<QWidget*>(obj)->setStyle(style);
+    }
+}
+
+backlight_dialog_opener g_backlight_opener = nullptr;
+
+} // namespace
+
+void set_button_style(const QObjectList& children)
+{
+    style_buttons(children, shared_button_style());
+}
+
+void apply_display_mode(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const int m = current_display_mode();
+    widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
+                          + g_button_styles[m]);
+    QPalette pal = widget->palette();
+    pal.setBrush(QPalette::All, QPalette::Window,
+                 QBrush(QColor(g_win_bg_rgb[m][0], g_win_bg_rgb[m][1], g_win_bg_rgb[m][2])));
+    widget->setPalette(pal);
+}
+
+QColor dialog_frame_color(int mode)
+{
+    return mode == 0 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void draw_dialog_frame(QDialog* dialog)
+{
+    if (!dialog)
+        return;
+    QPainter p(dialog);
+    p.setPen(QPen(dialog_frame_color(current_display_mode()), 1, Qt::SolidLine));
+    const int w = dialog->width(), h = dialog->height();
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+    p.drawLine(w - 1, h - 1, 0, h - 1);
+    p.drawLine(0, h - 1, 0, 0);
+}
+
+int cycle_display_mode()
+{
+    g_system_setting.display_mode_index = (current_display_mode() + 1) % k_display_modes;
+    save_system_setting_all();
+    return g_system_setting.display_mode_index;
+}
+
+void set_widget_background_pixmap(QWidget* widget, const QString& file)
+{
+    if (!widget)
+        return;
+    widget->setAutoFillBackground(true);
+    QPalette pal;
+    pal.setBrush(QPalette::All, widget->backgroundRole(), QBrush(QPixmap(file)));
+    widget->setPalette(pal);
+}
+
+void set_backlight_dialog_opener(backlight_dialog_opener opener)
+{
+    g_backlight_opener = opener;
+}
+
+void run_backlight_dialog()
+{
+    if (g_backlight_opener)
+        g_backlight_opener();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Display-mode styling shared by every screen and dialog: the mode's style sheets and
+// window colour, the one-pixel dialog frame, the push-button style without focus
+// frame, the F2 mode step and the F1 backlight pop-up hook.
+#include <QObjectList>
+#include <QProxyStyle>
+#include <QString>
+
+class QDialog;
+class QPainter;
+class QWidget;
+
+// Push-button style that never draws the keyboard-focus indication; focus itself stays.
+class BtnStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    BtnStyle();
+    ~BtnStyle() override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// The display mode in force, 0..3; a value outside that range (a hand-edited settings
+// file) reads as 0, "Default Colors".
+int current_display_mode();
+
+// Gives every childless push button among `children` (searched depth first) the
+// button style. One style instance serves every button of the process.
+void set_button_style(const QObjectList& children);
+
+// The mode's label, group-box, radio-button and push-button sheets joined into one
+// style sheet on `widget`, and its window colour in the widget's palette.
+void apply_display_mode(QWidget* widget);
+
+// One-pixel frame around the dialog (black in mode 0, white otherwise); call it from
+// the dialog's paintEvent.
+void draw_dialog_frame(QDialog* dialog);
+
+// The frame colour of a display mode (0..3).
+QColor dialog_frame_color(int mode);
+
+// F2: steps the display mode 0 -> 1 -> 2 -> 3 -> 0, saves the settings files at once
+// and returns the new mode.
+int cycle_display_mode();
+
+// Puts the image of `file` behind `widget`, starting from the application palette.
+void set_widget_background_pixmap(QWidget* widget, const QString& file);
+
+// The backlight pop-up belongs to the shell, which sits above the common dialogs; the
+// shell registers its opener here once at start-up so that every dialog's F1 reaches it.
+using backlight_dialog_opener = void (*)();
+void set_backlight_dialog_opener(backlight_dialog_opener opener);
+// Runs the registered backlight pop-up modally; does nothing while none is registered.
+// Callers drop their keypad connection around the call.
+void run_backlight_dialog();

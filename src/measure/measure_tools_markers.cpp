@@ -1,0 +1,279 @@
+// Marker search, positions, read-outs and the marker keys' state changes.
+#include "measure/measure_tools.h"
+
+#include <cmath>
+
+namespace measure_tools {
+
+namespace {
+
+const double k_first_tolerance = 0.0005;
+const double k_second_tolerance = 0.001;
+const double k_edge = 1e-8;
+
+// Markers within this many points of an end put their label on the inner side.
+const double k_label_margin = 37.0;
+
+QString delta_name(int k)
+{
+    return QString::fromUtf8("\xE2\x96\xB3M%1%2").arg(k + 1).arg(1);
+}
+
+}  // namespace
+
+int find_axis_index(const double* axis, int n, double x)
+{
+    if (!axis)
+        return -1;
+    for (int j = 0; j < n; ++j)
+        if (std::fabs(axis[j] - x) < k_first_tolerance)
+            return j;
+    for (int j = 0; j < n; ++j)
+        if (std::fabs(axis[j] - x) < k_second_tolerance)
+            return j;
+    return -1;
+}
+
+double position_to_index(double x, int mode, double start, double stop, int n, const double* axis)
+{
+    if (is_dtf_mode(mode)) {
+        const int j = find_axis_index(axis, n, x);
+        if (j >= 0)
+            return j;
+    }
+    const double span = stop - start;
+    if (n < 2 || span == 0.0 || !std::isfinite(span))
+        return 0.0;  // a zero span has a single position
+    return (x - start) * (n - 1) / span;
+}
+
+int marker_point_index(double f, int n)
+{
+    if (n <= 0 || !(f > 0.0))
+        return 0;  // negatives and NaN
+    if (f >= n)
+        return n - 1;
+    return static_cast<int>(f);
+}
+
+double limit_point_index(double f, int n)
+{
+    if (n <= 0 || !(f > 0.0))
+        return 0.0;
+    if (f > n - 1)
+        return n - 1;
+    return f;
+}
+
+int extreme_index_in(const double* values, int n, double sign, bool valley,
+                     double drawn_min, double drawn_max)
+{
+    if (!values || n <= 0)
+        return 0;
+    double target;
+    if (sign < 0)
+        target = valley ? drawn_max : drawn_min;
+    else
+        target = valley ? drawn_min : drawn_max;
+    for (int i = 0; i < n; ++i)
+        if (std::fabs(sign * values[i] - target) < k_first_tolerance)
+            return i;
+    for (int i = 0; i < n; ++i)
+        if (std::fabs(sign * values[i] - target) < k_second_tolerance)
+            return i;
+    return 0;
+}
+
+int extreme_index(const double* values, int n, double sign, bool valley)
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    bool found = false;
+    for (int i = 0; values && i < n; ++i) {
+        const double d = sign * values[i];
+        if (!std::isfinite(d))
+            continue;
+        if (!found) {
+            lo = hi = d;
+            found = true;
+        } else {
+            if (d < lo)
+                lo = d;
+            if (d > hi)
+                hi = d;
+        }
+    }
+    if (!found)
+        return 0;
+    return extreme_index_in(values, n, sign, valley, lo, hi);
+}
+
+double index_to_position(int index, int mode, double start, double stop, int n, const double* axis)
+{
+    if (is_dtf_mode(mode) && axis && index >= 0 && index < n)
+        return axis[index];
+    if (n < 2)
+        return start;
+    return start + (stop - start) / (n - 1) * index;
+}
+
+label_side marker_label_side(double f, int n)
+{
+    if (f > n - k_label_margin)
+        return label_left;
+    if (f < k_label_margin)
+        return label_right;
+    return label_keep;
+}
+
+QString marker_plot_label(int k, int type)
+{
+    if (type == marker_delta && k > 0)
+        return delta_name(k);
+    return QStringLiteral("M%1").arg(k + 1);
+}
+
+QString marker_readout_prefix(int k, int type)
+{
+    return marker_plot_label(k, type) + QLatin1Char(':');
+}
+
+QString marker_entry_title(int k, bool delta)
+{
+    return marker_plot_label(k, delta ? marker_delta : marker_normal);
+}
+
+QString marker_diff_key_text(int k)
+{
+    if (k <= 0 || k >= k_marker_count)
+        return QString();
+    return QStringLiteral("M%1 - M1").arg(k + 1);
+}
+
+QString position_unit(int mode, int unit_index)
+{
+    if (is_dtf_mode(mode))
+        return unit_index == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+    return QStringLiteral("MHz");
+}
+
+QString value_unit(int mode)
+{
+    return (mode == 1 || mode == 3) ? QString() : QStringLiteral("dB");
+}
+
+marker_readout marker_readout_texts(int k, int type, const double xs[k_marker_count],
+                                    const double ys[k_marker_count], double sign, int mode,
+                                    int unit_index, bool active)
+{
+    double p = xs[k];
+    double v = sign * ys[k];
+    if (type == marker_delta) {
+        p = xs[k] - xs[0];
+        v = sign * (ys[k] - ys[0]);
+    }
+    const QString prefix = marker_readout_prefix(k, type);
+    marker_readout r;
+    r.position = prefix + fixed_text(p, 3) + position_unit(mode, unit_index);
+    r.value = prefix + fixed_text(v, 2) + value_unit(mode);
+    if (active) {
+        r.position = QLatin1Char('[') + r.position + QLatin1Char(']');
+        r.value = QLatin1Char('[') + r.value + QLatin1Char(']');
+    }
+    return r;
+}
+
+double step_marker_position(double x, int mode, double start, double stop, bool up)
+{
+    if (is_dtf_mode(mode)) {
+        if (up) {
+            const double next = x + 0.1;
+            return next > stop + k_edge ? stop : next;
+        }
+        const double next = x - 0.1;
+        if (next < start - k_edge)
+            return start;
+        if (next <= k_edge)
+            return 0.0;  // lands on the origin rather than a rounding residue
+        return next;
+    }
+    if (is_freq_mode(mode)) {
+        if (up) {
+            const double next = x + 1.0;
+            return next > stop + k_edge ? stop : next;
+        }
+        const double next = x - 1.0;
+        return next < start - k_edge ? start : next;
+    }
+    return x;
+}
+
+double clamp_to_span(double x, double start, double stop)
+{
+    if (x < start)
+        return start;
+    if (x > stop)
+        return stop;
+    return x;
+}
+
+bool any_marker_on(const bool on[k_marker_count])
+{
+    for (int i = 0; i < k_marker_count; ++i)
+        if (on[i])
+            return true;
+    return false;
+}
+
+bool toggle_marker(bool on[k_marker_count], int type[k_marker_count], int* active, int edit)
+{
+    if (edit < 0 || edit >= k_marker_count)
+        return false;
+    if (*active < 0 || *active >= k_marker_count)
+        *active = 0;
+    if (!on[edit]) {
+        *active = edit;
+        on[edit] = true;
+        return true;
+    }
+    const int a = *active;
+    on[a] = !on[a];
+    if (on[a])
+        return true;
+
+    if (a == 0) {
+        // Without M1 a delta marker has no reference.
+        for (int i = 0; i < k_marker_count; ++i)
+            if (type[i] == marker_delta)
+                type[i] = marker_normal;
+        for (int i = 1; i < k_marker_count; ++i)
+            if (on[i]) {
+                *active = i;
+                break;
+            }
+    } else {
+        int next = -1;
+        for (int i = a - 1; i >= 0 && next < 0; --i)
+            if (on[i])
+                next = i;
+        for (int i = a + 1; i < k_marker_count && next < 0; ++i)
+            if (on[i])
+                next = i;
+        if (next >= 0)
+            *active = next;
+    }
+    if (!any_marker_on(on))
+        *active = 0;
+    return false;
+}
+
+bool toggle_all_markers(bool on[k_marker_count], bool* all_on, int* active)
+{
+    *active = 0;
+    *all_on = !*all_on;
+    for (int i = 0; i < k_marker_count; ++i)
+        on[i] = *all_on;
+    return *all_on;
+}
+
+}  // namespace measure_tools

@@ -1,0 +1,231 @@
+// Draws every image of the resource bundle from the folders' manifests, so the bundle
+// is reproducible from the repository alone, and writes the bundle's .qrc.
+//
+// Manifest line: NAME.png WIDTH HEIGHT KIND MODE [LABEL...]
+// KIND: title icon key button battery bar dot plain; MODE: display mode 0..3.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+struct Scheme {
+    QColor face;    // main surface
+    QColor accent;  // pictogram and text
+    QColor edge;    // outline
+};
+
+// The four display modes: default blue, black-white, high contrast, night vision.
+Scheme scheme(int mode)
+{
+    switch (mode) {
+    case 1: return {QColor(221, 221, 221), QColor(0, 0, 0), QColor(90, 90, 90)};
+    case 2: return {QColor(80, 80, 80), QColor(255, 255, 255), QColor(200, 200, 200)};
+    case 3: return {QColor(54, 53, 51), QColor(206, 128, 0), QColor(206, 128, 0)};
+    default: return {QColor(0, 64, 152), QColor(255, 255, 255), QColor(0, 32, 90)};
+    }
+}
+
+void fitText(QPainter& p, const QRect& r, const QString& text, int maxPx)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    int px = maxPx;
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        QFontMetrics fm(f);
+        if (fm.horizontalAdvance(text) <= r.width() - 4 && fm.height() <= r.height())
+            break;
+    }
+    f.setPixelSize(px);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void drawTitle(QPainter& p, const QSize& s, const Scheme& c)
+{
+    QLinearGradient g(0, 0, 0, s.height());
+    g.setColorAt(0, c.face.lighter(130));
+    g.setColorAt(1, c.face);
+    p.fillRect(QRect(QPoint(0, 0), s), g);
+    p.setPen(c.edge);
+    p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
+}
+
+void drawIcon(QPainter& p, const QSize& s, const Scheme& c, const QString& label)
+{
+    QRectF r(2, 2, s.width() - 4, s.height() - 4);
+    QPainterPath path;
+    path.addRoundedRect(r, 8, 8);
+    p.fillPath(path, c.face);
+    p.setPen(QPen(c.edge, 2));
+    p.drawPath(path);
+    p.setPen(c.accent);
+    fitText(p, r.toRect(), label, s.height() / 3);
+}
+
+void drawKey(QPainter& p, const QSize& s, const Scheme& c, const QString& label)
+{
+    QRectF r(1, 1, s.width() - 2, s.height() - 2);
+    QLinearGradient g(0, 0, 0, s.height());
+    g.setColorAt(0, c.face.lighter(125));
+    g.setColorAt(1, c.face.darker(110));
+    QPainterPath path;
+    path.addRoundedRect(r, 4, 4);
+    p.fillPath(path, g);
+    p.setPen(QPen(c.edge, 1));
+    p.drawPath(path);
+    p.setPen(c.accent);
+    fitText(p, r.toRect(), label, s.height() * 11 / 20);
+}
+
+void drawBattery(QPainter& p, const QSize& s, const QString& label)
+{
+    const int w = s.width(), h = s.height();
+    QRect body(1, h / 5, w - 6, h - 2 * (h / 5));
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRect(body);
+    p.fillRect(QRect(w - 5, h / 2 - h / 8, 4, h / 4), Qt::white);
+    QRect inner = body.adjusted(3, 3, -2, -2);
+    if (label == QLatin1String("acin")) {
+        p.fillRect(inner, QColor(60, 170, 60));
+        p.setPen(QPen(Qt::yellow, 2));
+        const int cx = inner.center().x(), cy = inner.center().y();
+        p.drawPolyline(QPolygon({QPoint(cx + 3, inner.top()), QPoint(cx - 3, cy),
+                                 QPoint(cx + 3, cy), QPoint(cx - 3, inner.bottom())}));
+        return;
+    }
+    const int pct = label == QLatin1String("empty") ? 0 : label.toInt();
+    QColor fill = pct <= 25 ? QColor(220, 40, 40) : QColor(60, 170, 60);
+    p.fillRect(QRect(inner.left(), inner.top(), inner.width() * pct / 100, inner.height()), fill);
+}
+
+bool draw(const QString& outDir, const QStringList& f, QString* err)
+{
+    if (f.size() < 5) {
+        *err = QStringLiteral("too few fields");
+        return false;
+    }
+    const QString name = f[0];
+    const int w = f[1].toInt(), h = f[2].toInt();
+    const QString kind = f[3];
+    const int mode = qBound(0, f[4].toInt(), 3);
+    const QString label = f.mid(5).join(QLatin1Char(' '));
+    if (w <= 0 || h <= 0 || w > 2000 || h > 2000) {
+        *err = QStringLiteral("bad size");
+        return false;
+    }
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Scheme c = scheme(mode);
+    const QSize s(w, h);
+    if (kind == QLatin1String("title")) {
+        drawTitle(p, s, c);
+    } else if (kind == QLatin1String("icon")) {
+        drawIcon(p, s, c, label);
+    } else if (kind == QLatin1String("key") || kind == QLatin1String("button")) {
+        drawKey(p, s, c, label);
+    } else if (kind == QLatin1String("battery")) {
+        drawBattery(p, s, label);
+    } else if (kind == QLatin1String("bar")) {
+        p.fillRect(QRect(QPoint(0, 0), s), label == QLatin1String("green") ? QColor(40, 190, 60)
+                                                                            : QColor(150, 150, 150));
+        p.setPen(QColor(60, 60, 60));
+        p.drawRect(0, 0, w - 1, h - 1);
+    } else if (kind == QLatin1String("dot")) {
+        QRadialGradient g(w * 0.4, h * 0.4, qMin(w, h) / 2.0);
+        const QColor base = label == QLatin1String("green") ? QColor(30, 200, 40) : QColor(220, 30, 30);
+        g.setColorAt(0, base.lighter(160));
+        g.setColorAt(1, base);
+        p.setBrush(g);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+    } else if (kind == QLatin1String("plain")) {
+        p.fillRect(QRect(QPoint(0, 0), s), QColor(label));
+    } else {
+        *err = QStringLiteral("unknown kind ") + kind;
+        return false;
+    }
+    p.end();
+    const QString path = outDir + QStringLiteral("/photo-ps/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!img.save(path, "PNG")) {
+        *err = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: rvx_imagegen OUTDIR [MANIFEST...]\n");
+        return 2;
+    }
+    const QString outDir = args[1];
+    QDir().mkpath(outDir + QStringLiteral("/photo-ps"));
+    QMap<QString, QString> seen; // name -> where it was declared
+    int failures = 0;
+    for (int a = 2; a < args.size(); ++a) {
+        QFile in(args[a]);
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "%s: cannot open\n", qPrintable(args[a]));
+            return 1;
+        }
+        QTextStream ts(&in);
+        ts.setCodec("UTF-8");
+        int lineNo = 0;
+        while (!ts.atEnd()) {
+            const QString line = ts.readLine().trimmed();
+            ++lineNo;
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QString where = QStringLiteral("%1:%2").arg(args[a]).arg(lineNo);
+            if (!f.isEmpty() && seen.contains(f[0])) {
+                std::fprintf(stderr, "%s: %s already declared at %s\n", qPrintable(where),
+                             qPrintable(f[0]), qPrintable(seen[f[0]]));
+                ++failures;
+                continue;
+            }
+            QString err;
+            if (!draw(outDir, f, &err)) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(where), qPrintable(err));
+                ++failures;
+                continue;
+            }
+            seen.insert(f[0], where);
+        }
+    }
+    if (failures)
+        return 1;
+
+    QFile qrc(outDir + QStringLiteral("/bundle.qrc"));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    QTextStream q(&qrc);
+    q << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const char* qm : {"chs.qm", "eng.qm", "spa.qm"})
+        q << "  <file>" << qm << "</file>\n";
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it)
+        q << "  <file>photo-ps/" << it.key() << "</file>\n";
+    q << "</qresource>\n</RCC>\n";
+    return 0;
+}

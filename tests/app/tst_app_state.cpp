@@ -1,0 +1,103 @@
+// Defaults and table lookups that every screen relies on.
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QtTest>
+
+class tst_app_state : public QObject {
+    Q_OBJECT
+private slots:
+    void system_defaults_clear_all_raw_slots()
+    {
+        for (int s = 0; s < 5; ++s)
+            g_cal_raw[s][1][100] = 1.5;
+        load_default_system_para();
+        for (int s = 0; s < 5; ++s)
+            for (int c = 0; c < 4; ++c)
+                for (int i = 0; i < k_raw_points; ++i)
+                    QCOMPARE(g_cal_raw[s][c][i], 0.0);
+        const double gains[6] = {3, 6, -10, 12, -32, 24};
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(g_gain_table[k], gains[k]);
+        const scale_range_t ranges[5] = {{-60, 0}, {1, 65}, {-60, 0}, {1, 65}, {-30, 0}};
+        for (int m = 0; m < 5; ++m) {
+            QCOMPARE(g_scale_range[m].min, ranges[m].min);
+            QCOMPARE(g_scale_range[m].max, ranges[m].max);
+        }
+        QCOMPARE(current_points(), 551);
+        QCOMPARE(g_user_info.cable_sn, QStringLiteral("None"));
+    }
+
+    void tpm_defaults_keep_valid_type_and_pass_flags_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("tpm") << 0 << 0;
+        QTest::newRow("dpm") << 1 << 1;
+        QTest::newRow("unknown") << 5 << 0;
+        QTest::newRow("negative") << -3 << 0;
+    }
+    void tpm_defaults_keep_valid_type_and_pass_flags()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        g_pm_setting.dev_type_idx = before;
+        g_pm_setting.records[4].pass = 1;
+        load_default_tpm_para();
+        QCOMPARE(g_pm_setting.dev_type_idx, after);
+        QCOMPARE(int(g_pm_setting.records[4].pass), 1);
+        QCOMPARE(g_pm_setting.records[3].val_lmt_max, 9999.0);
+    }
+
+    void spectrum_defaults_are_not_coupled()
+    {
+        load_default_spectrum_para();
+        QCOMPARE(g_spectrum_setting.span_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq - g_spectrum_setting.start_freq, 1000.0);
+        QCOMPARE(g_spectrum_setting.ebw_xdb, 10.0);
+        QCOMPARE(g_spectrum_setting.rbw_idx, 1);
+    }
+
+    void point_counts_and_transform_sizes_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("dist");
+        QTest::newRow("137") << 0 << 137 << 512;
+        QTest::newRow("551") << 2 << 551 << 2048;
+        QTest::newRow("1103") << 3 << 1103 << 4096;
+        QTest::newRow("2207") << 4 << 2207 << 4096;
+        QTest::newRow("index 5") << 5 << 137 << 512;
+        QTest::newRow("out of range") << 9 << 551 << 2048;
+    }
+    void point_counts_and_transform_sizes()
+    {
+        QFETCH(int, index);
+        QFETCH(int, points);
+        QFETCH(int, dist);
+        QCOMPARE(points_for_index(index), points);
+        QCOMPARE(dist_points_for(points), dist);
+    }
+
+    void oversized_point_index_never_exceeds_the_buffers()
+    {
+        g_signal_setting.points_index = 4;
+        QVERIFY(current_points() <= k_raw_points);
+        g_signal_setting.points_index = 2;
+    }
+
+    void keypad_map_and_identity()
+    {
+        for (int i = 24; i <= 30; ++i)
+            QCOMPARE(g_keypad_key_table[i], 0);
+        QCOMPARE(g_keypad_key_table[13], int(Qt::Key_Equal));
+        QCOMPARE(g_keypad_key_table[31], int(Qt::Key_F4));
+        QCOMPARE(g_device_sn, QStringLiteral("----------"));
+        QCOMPARE(g_board_id.left(7), QByteArray("-------"));
+        QCOMPARE(g_points_text[5], QStringLiteral("137"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app_state)
+#include "tst_app_state.moc"
