@@ -132,7 +132,7 @@ def build(std):
     for k, (start, g) in enumerate(runs):
         end = runs[k + 1][0] if k + 1 < len(runs) else ROWS
         mid = (start + end - 1) // 2
-        if mid <= 2 or abs(mid - LAST_COPIED) < 8:
+        if mid <= 2 or abs(mid - LAST_COPIED) < 40:
             continue
         lx.append(mid)
         ly.append(std["centre_db"] - g + std["level_ripple"] * ripple(std["seed"] + 1, k))

@@ -1,9 +1,18 @@
-// Entry point: start-up sequence, then the main dialog and the event loop.
+// Entry point: the start-up sequence, then the main dialog and the event loop.
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "factory/rvx_factory_mode.h"
+#include "files/linkpc_thread.h"
+#include "shell/rvx_main.h"
+#include "shell/uartkeypad_thread.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 namespace {
+
 // Test hook: RVX_QUIT_AFTER_MS=<ms> ends the event loop after that time, so that a
 // test can run the whole program headless in a scratch directory.
 void arm_quit_timer()
@@ -13,15 +22,71 @@ void arm_quit_timer()
     if (ok && ms >= 0)
         QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
 }
+
+// Creates a worker without parent, moves it to a new thread and starts that thread.
+template <typename Worker>
+void start_worker(QThread*& thread, Worker*& worker, QThread::Priority priority)
+{
+    thread = new QThread;
+    worker = new Worker(nullptr);
+    worker->moveToThread(thread);
+    thread->start(priority);
+}
+
+// The workers live as long as the program; they are stopped and joined on the way out
+// so that no serial port is read while the process is being torn down. Each worker is
+// deleted on its own thread (its port's notifiers belong there).
+template <typename Worker>
+void stop_worker(QThread*& thread, Worker*& worker)
+{
+    if (!thread)
+        return;
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread->quit();
+    thread->wait();
+    worker = nullptr;
+    delete thread;
+    thread = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    arm_quit_timer();
-    QLabel placeholder(QStringLiteral("ZKT-470B"));
-    placeholder.resize(800, 480);
-    placeholder.show();
-    return app.exec();
+    set_locale_codec_utf8();
+    create_data_directories();
+    install_engine_services();
+
+    // The first terms come from the built-in reference sweeps while the settings are
+    // still zero; the last calibration file replaces them when it matches the sweep.
+    compute_startup_calibration();
+    load_all_setting();
+
+    apply_startup_language();
+    fill_battery_info();
+    print_startup_banner();
+    run_board_start_hooks();
+
+    start_worker(g_keypad_qthread, g_keypad_thread, QThread::LowestPriority);
+    start_worker(g_linkpc_qthread, g_linkpc_thread, QThread::TimeCriticalPriority);
+
+    if (apply_debug_mode()) {
+        auto* factory = new rvx_factorymode(nullptr);
+        factory->exec();
+        delete factory;
+    }
+
+    int rc = 0;
+    {
+        rvx_main main_dialog(nullptr);
+        main_dialog.show();
+        arm_quit_timer();
+        rc = app.exec();
+    }
+
+    stop_worker(g_linkpc_qthread, g_linkpc_thread);
+    stop_worker(g_keypad_qthread, g_keypad_thread);
+    return rc;
 }

@@ -58,7 +58,7 @@ extern const pm_band g_pm_band_table[11];
 
 // Built-in reference sweeps of the open, short and load standards: rows of
 // {phase in degrees, linear magnitude, gain in dB}.
-constexpr int k_sim_cal_rows = 1103;
+constexpr int k_sim_cal_rows = 1198; // start-up copies the first 1103 of them
 extern const double g_sim_cal_tables[3][k_sim_cal_rows][3];
 
 // Point count of a point-count index; an index outside the table gives the default

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-BtnStyle::BtnStyle() : QProxyStyle(static_cast<QStyle*>(nullptr)) {}
+BtnStyle::BtnStyle() = default;
 
 BtnStyle::~BtnStyle() = default;
 
@@ -84,14 +84,36 @@ void apply_display_mode(QWidget* widget)
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
                           + g_button_styles[m]);
     QPalette pal = widget->palette();
-    pal.setBrush(QPalette::All, QPalette::Window,
-                 QBrush(QColor(g_win_bg_rgb[m][0], g_win_bg_rgb[m][1], g_win_bg_rgb[m][2])));
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
+}
+
+QString title_button_style(int mode)
+{
+    const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
+    QString sheet = g_title_label_styles[m];
+    sheet.replace(QLatin1String("QLabel"), QLatin1String("QPushButton"));
+    return sheet;
 }
 
 QColor dialog_frame_color(int mode)
 {
     return mode == 0 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor display_text_color(int mode)
+{
+    switch (mode) {
+    case 2: return QColor(255, 255, 255);
+    case 3: return QColor(206, 128, 0);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+QColor display_window_color(int mode)
+{
+    const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
+    return QColor(g_win_bg_rgb[m][0], g_win_bg_rgb[m][1], g_win_bg_rgb[m][2]);
 }
 
 void draw_dialog_frame(QDialog* dialog)

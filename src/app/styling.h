@@ -4,6 +4,7 @@
 // frame, the F2 mode step and the F1 backlight pop-up hook.
 #include <QObjectList>
 #include <QProxyStyle>
+#include <QColor>
 #include <QString>
 
 class QDialog;
@@ -33,12 +34,21 @@ void set_button_style(const QObjectList& children);
 // style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
 
+// The mode's title style for a title bar that is a push button: the title label sheet
+// (g_title_label_styles) with its selector for push buttons, so that the bar shows the
+// title image and colours instead of the button colours.
+QString title_button_style(int mode);
+
 // One-pixel frame around the dialog (black in mode 0, white otherwise); call it from
 // the dialog's paintEvent.
 void draw_dialog_frame(QDialog* dialog);
 
 // The frame colour of a display mode (0..3).
 QColor dialog_frame_color(int mode);
+// Text colour and window colour of a display mode (0..3): the colours of the mode's
+// labels and of its window background, for widgets the style tables do not cover.
+QColor display_text_color(int mode);
+QColor display_window_color(int mode);
 
 // F2: steps the display mode 0 -> 1 -> 2 -> 3 -> 0, saves the settings files at once
 // and returns the new mode.

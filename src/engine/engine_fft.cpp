@@ -35,6 +35,7 @@ int log2_of(int n)
 struct fft_plan
 {
     std::vector<double> wr, wi;
+    std::vector<unsigned> rev;  // bit-reversed index of each position
 };
 
 const fft_plan& plan_for(int log2n)
@@ -52,19 +53,22 @@ const fft_plan& plan_for(int log2n)
                 p.wr[h + j] = std::cos(a);
                 p.wi[h + j] = std::sin(a);
             }
+        p.rev.assign(n, 0u);
+        for (int j = 1; j < n; ++j)
+            p.rev[j] = (p.rev[j >> 1] >> 1) | ((j & 1u) ? (1u << (log2n - 1)) : 0u);
     });
     return plans[log2n];
 }
 
 #if defined(__GNUC__)
 typedef double v4 __attribute__((vector_size(32)));
-inline v4 ld(const double* p)
-{
-    v4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void st(double* p, v4 v) { std::memcpy(p, &v, sizeof v); }
+// Unaligned loads and stores of four doubles (macros: no vector crosses a call).
+#define RVX_LD(v, p) std::memcpy(&(v), (p), sizeof(v4))
+#define RVX_ST(p, v)                 \
+    do {                             \
+        const v4 rvx_tmp_ = (v);     \
+        std::memcpy((p), &rvx_tmp_, sizeof(v4)); \
+    } while (0)
 #endif
 
 // One decimation-in-frequency stage of half-width h >= 4 over all blocks:
@@ -79,13 +83,18 @@ void dif_stage(double* re, double* im, int n, int h, const double* wr, const dou
         double* bi = ai + h;
 #if defined(__GNUC__)
         for (int j = 0; j < h; j += 4) {
-            const v4 xr = ld(ar + j), xi = ld(ai + j), yr = ld(br + j), yi = ld(bi + j);
-            const v4 cr = ld(wr + j), ci = ld(wi + j);
-            st(ar + j, xr + yr);
-            st(ai + j, xi + yi);
+            v4 xr, xi, yr, yi, cr, ci;
+            RVX_LD(xr, ar + j);
+            RVX_LD(xi, ai + j);
+            RVX_LD(yr, br + j);
+            RVX_LD(yi, bi + j);
+            RVX_LD(cr, wr + j);
+            RVX_LD(ci, wi + j);
+            RVX_ST(ar + j, xr + yr);
+            RVX_ST(ai + j, xi + yi);
             const v4 dr = xr - yr, di = xi - yi;
-            st(br + j, dr * cr - di * ci);
-            st(bi + j, dr * ci + di * cr);
+            RVX_ST(br + j, dr * cr - di * ci);
+            RVX_ST(bi + j, dr * ci + di * cr);
         }
 #else
         for (int j = 0; j < h; ++j) {
@@ -113,13 +122,19 @@ void dit_stage(double* re, double* im, int n, int h, const double* wr, const dou
 #if defined(__GNUC__)
         const v4 s = {sign, sign, sign, sign};
         for (int j = 0; j < h; j += 4) {
-            const v4 xr = ld(ar + j), xi = ld(ai + j), yr = ld(br + j), yi = ld(bi + j);
-            const v4 cr = ld(wr + j), ci = ld(wi + j) * s;
+            v4 xr, xi, yr, yi, cr, ci;
+            RVX_LD(xr, ar + j);
+            RVX_LD(xi, ai + j);
+            RVX_LD(yr, br + j);
+            RVX_LD(yi, bi + j);
+            RVX_LD(cr, wr + j);
+            RVX_LD(ci, wi + j);
+            ci *= s;
             const v4 tr = yr * cr - yi * ci, ti = yr * ci + yi * cr;
-            st(ar + j, xr + tr);
-            st(ai + j, xi + ti);
-            st(br + j, xr - tr);
-            st(bi + j, xi - ti);
+            RVX_ST(ar + j, xr + tr);
+            RVX_ST(ai + j, xi + ti);
+            RVX_ST(br + j, xr - tr);
+            RVX_ST(bi + j, xi - ti);
         }
 #else
         for (int j = 0; j < h; ++j) {
@@ -337,6 +352,17 @@ void bit_reverse_permute(double* re, double* im, int count)
 {
     if (count <= 0)
         return;
+    if (is_pow2(count) && log2_of(count) <= k_max_log2) {
+        const unsigned* rev = plan_for(log2_of(count)).rev.data();
+        for (int j = 0; j < count; ++j) {
+            const int r = static_cast<int>(rev[j]);
+            if (r > j) {
+                std::swap(re[j], re[r]);
+                std::swap(im[j], im[r]);
+            }
+        }
+        return;
+    }
     const int bits = log2_of(count);
     for (int j = 0; j < count; ++j) {
         unsigned r = 0;

@@ -1,10 +1,10 @@
 #include "shell/uartkeypad_thread.h"
 
+#include "app/serial_port.h"
 #include "app/state_globals.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QSerialPort>
 #include <QThread>
 
 const uint8_t g_keypad_code_table[32] = {
@@ -49,20 +49,6 @@ keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte)
     return out;
 }
 
-namespace {
-
-// The keypad's port: "\\.\com5" on the instrument; RVX_PORT_KEYPAD names another one
-// (a pseudo-terminal on a development machine).
-QString keypad_port_name()
-{
-    const QByteArray env = qgetenv("RVX_PORT_KEYPAD");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QStringLiteral("\\\\.\\com5");
-}
-
-} // namespace
-
 rvx_uartkeypad_thread::rvx_uartkeypad_thread(QObject* parent) : QObject(parent)
 {
     // Posted, not called: the event follows the worker when start-up moves it to its
@@ -79,6 +65,11 @@ rvx_uartkeypad_thread::~rvx_uartkeypad_thread()
     }
 }
 
+int rvx_uartkeypad_thread::listener_count() const
+{
+    return receivers(SIGNAL(uartkeypad_pressed(int)));
+}
+
 bool rvx_uartkeypad_thread::do_open_port()
 {
     if (serial_port) {
@@ -89,17 +80,14 @@ bool rvx_uartkeypad_thread::do_open_port()
     open_flag = false;
     receiver.reset();
 
-    serial_port = new QSerialPort(this);
-    serial_port->setPortName(keypad_port_name());
-    serial_port->setBaudRate(QSerialPort::Baud115200);
-    serial_port->setFlowControl(QSerialPort::NoFlowControl);
-    serial_port->setParity(QSerialPort::NoParity);
-    serial_port->setDataBits(QSerialPort::Data8);
-    serial_port->setStopBits(QSerialPort::OneStop);
+    // "\\.\com5" on the instrument; RVX_PORT_KEYPAD names another port (a
+    // pseudo-terminal on a development machine).
+    serial_port = new rvx_serial_port(serial_role::keypad, this);
+    serial_port->set_line_format_115200_8n1();
     // Read only: nothing is ever sent to the keypad.
     const bool ok = serial_port->open(QIODevice::ReadOnly);
     if (ok) {
-        connect(serial_port, &QSerialPort::readyRead, this, &rvx_uartkeypad_thread::on_ready_read);
+        connect(serial_port, &QIODevice::readyRead, this, &rvx_uartkeypad_thread::on_ready_read);
         open_flag = true;
     }
     emit port_opened(ok);

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
-class QSerialPort;
+class rvx_serial_port;
 
 // Key code (USB HID usage ID) that stands for each key index; 0 marks the seven
 // indices without a key.
@@ -49,6 +49,9 @@ public:
 
     // True once the keypad port is open (safe to ask from any thread).
     bool port_is_open() const { return open_flag.load(); }
+    // Number of dialogs connected to uartkeypad_pressed(int): 1 while a dialog is in
+    // front, 0 while the keypad is being handed over.
+    int listener_count() const;
 
 public slots:
     // Opens the keypad port (115200 8N1, no flow control); frames are read only when the
@@ -69,7 +72,7 @@ signals:
 private:
     void decode_keypad_frame(const keypad_frame_receiver::result& frame);
 
-    QSerialPort* serial_port = nullptr;
+    rvx_serial_port* serial_port = nullptr;
     keypad_frame_receiver receiver;
     std::atomic<bool> open_flag{false};
 };

@@ -1,0 +1,52 @@
+#pragma once
+// The instrument's board functions (indicator LED, fans, external I/O lines,
+// temperature, battery gauge, backlight, external storage, DSP power mode). No board is
+// attached to this build: every function answers as a healthy instrument on mains power
+// with its external storage present would. A real board layer may replace them with
+// the same signatures and answers in the same ranges.
+
+// Start-up hooks, called once each in this order, then hw_init_backlight.
+void hw_start_hook_1();
+void hw_start_hook_2();
+void hw_start_hook_3();
+void hw_init_backlight(int level);
+
+// Board temperature in degrees Celsius (0.0 here).
+double read_board_temperature();
+// Whether a battery is fitted (false here: the battery tables show "-----").
+bool hw_battery_present();
+// Battery level index 0..6 into g_battery_styles; always 5, mains power. True when a
+// level was read.
+bool read_battery_level(int* level);
+
+// Indicator LED `index` on or off (callable from worker threads).
+void hw_set_led(int index, bool on);
+// Fan 0..2 on or off (fan test).
+void hw_set_fan(int fan, bool on);
+// External I/O line to a level (I/O test).
+void hw_set_gpio(int line, bool level);
+// Applies the system settings' fan mode (set fan_mode_index first).
+void hw_update_fan();
+// Applies the system settings' backlight level (set backlight_index first).
+void hw_apply_backlight();
+// 1 when external storage is present (always here), 0 otherwise.
+int hw_probe_external_disk();
+
+// DSP power register (code 252) for a sweep about to be read (busy) or just read.
+// Standard mode (power_mode_index 0) always writes 10. Power Saving (1) writes 10 and
+// then waits 500 ms for the DSP to wake when busy, and writes 0 when idle. Any other
+// index is taken as Standard and reset to 0 in the settings record (not saved).
+void apply_power_mode(bool busy);
+
+// What apply_power_mode does for a power-mode index: the register value, whether it
+// waits for the DSP to wake, and the index left in the settings record.
+struct power_mode_action {
+    int register_value;
+    bool wait_for_wake;
+    int power_mode_index;
+};
+power_mode_action power_mode_action_for(int power_mode_index, bool busy);
+
+// Register code of the DSP power mode and the wake-up wait of Power Saving mode.
+constexpr int k_dsp_power_register = 252;
+constexpr int k_dsp_wake_ms = 500;

@@ -1,0 +1,578 @@
+#include "app/cal_files.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_dtf.h"
+#include "engine/engine_spline.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include <gsl/gsl_complex.h>
+#include <gsl/gsl_matrix.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+const QString k_last_cal_file = QStringLiteral("/last_cal_file.csv");
+const QString k_ecal_t_file = QStringLiteral("/ecal_dataT.csv");
+const QString k_ecal_x_file = QStringLiteral("/ecal_dataX.csv");
+
+// ---------------------------------------------------------------------------------------
+// CSV text
+
+QString csv_number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns)
+{
+    QVector<QStringList> table;
+    int pos = 0;
+    const int size = text.size();
+    while (pos < size && table.size() < rows) {
+        int end = text.indexOf('\n', pos);
+        if (end < 0)
+            end = size;
+        int stop = end;
+        if (stop > pos && text.at(stop - 1) == '\r')
+            --stop;
+        const QString line = QString::fromUtf8(text.constData() + pos, stop - pos);
+        QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (fields.size() > columns)
+            fields.erase(fields.begin() + columns, fields.end());
+        table.push_back(fields);
+        pos = end + 1;
+    }
+    return table;
+}
+
+double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok)
+{
+    bool good = false;
+    double v = 0.0;
+    if (row >= 0 && row < table.size() && column >= 0 && column < table[row].size()) {
+        v = table[row][column].toDouble(&good);
+        good = good && std::isfinite(v);
+    }
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
+}
+
+namespace {
+
+QString cell_text(const QVector<QStringList>& table, int row, int column)
+{
+    if (row < 0 || row >= table.size() || column < 0 || column >= table[row].size())
+        return QString();
+    return table[row][column];
+}
+
+int cell_integer(const QVector<QStringList>& table, int row, int column)
+{
+    bool ok = false;
+    const int v = cell_text(table, row, column).toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+QString settings_path(const QString& name)
+{
+    return g_data_dir + name;
+}
+
+bool read_file(const QString& path, QByteArray* bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+// Writes the whole text under a temporary name and renames it into place.
+bool write_file(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(out.errorString()));
+        return false;
+    }
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(out.errorString()));
+        out.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void append_value(QByteArray& out, double v)
+{
+    out += csv_number(v).toLatin1();
+}
+
+// N x 1 term vector from separate real and imaginary arrays.
+gsl_matrix_complex* make_vector(const double* re, const double* im, int n)
+{
+    std::vector<cplx> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = cplx(re[i], im[i]);
+    return make_term_vector(v.data(), n);
+}
+
+void clear_calibration_flags()
+{
+    g_cal_on = 0;
+    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Last calibration
+
+bool save_last_cal_file()
+{
+    const int n = current_points();
+    if (n > k_raw_points)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        if (term_length(g_abc_terms[k]) != n) {
+            qWarning("calibration not stored: the error terms do not match the %d-point sweep", n);
+            return false;
+        }
+    }
+
+    QByteArray out;
+    out.reserve(n * 160 + 64);
+    append_value(out, g_signal_setting.start_freq);
+    out += ",\n";
+    append_value(out, g_signal_setting.stop_freq);
+    out += ",\n";
+    out += QByteArray::number(g_signal_setting.points_index);
+    out += ",\n";
+    for (int i = 0; i < n; ++i) {
+        for (int s = 0; s < 3; ++s) {
+            for (int c = 0; c < 3; ++c) {
+                append_value(out, g_cal_raw[s][c][i]);
+                out += ',';
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+            append_value(out, GSL_REAL(z));
+            out += ',';
+            append_value(out, GSL_IMAG(z));
+            out += ',';
+        }
+        out += '\n';
+    }
+    return write_file(settings_path(k_last_cal_file), out);
+}
+
+bool load_last_cal_file()
+{
+    QByteArray bytes;
+    if (!read_file(settings_path(k_last_cal_file), &bytes)) {
+        // No stored calibration: the instrument is simply not calibrated. The settings
+        // just loaded stay as they are and nothing is written.
+        clear_calibration_flags();
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        return false;
+    }
+
+    const QVector<QStringList> table = parse_csv_table(bytes, 2048, 15);
+    clear_calibration_flags();
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+
+    if (table.size() < 3 || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
+        || csv_cell_number(table, 1, 0) != g_signal_setting.stop_freq
+        || cell_integer(table, 2, 0) != g_signal_setting.points_index)
+        return false;
+
+    const int n = current_points();
+    if (n > k_raw_points || table.size() < 3 + n)
+        return false;
+
+    // A line of 9 to 14 fields anywhere marks a file of raw sweeps only: the terms are
+    // then computed from them.
+    bool raw_only = false;
+    for (const QStringList& row : table)
+        if (row.size() >= 9 && row.size() <= 14)
+            raw_only = true;
+
+    std::vector<double> raw(static_cast<size_t>(9 * n));
+    std::vector<double> terms(static_cast<size_t>(6 * n));
+    bool any_raw = false;
+    for (int i = 0; i < n; ++i) {
+        const int row = 3 + i;
+        if (table[row].size() < (raw_only ? 9 : 15))
+            return false;
+        for (int f = 0; f < 9; ++f) {
+            bool ok = false;
+            const double v = csv_cell_number(table, row, f, &ok);
+            if (!ok)
+                return false;
+            raw[static_cast<size_t>(f * n + i)] = v;
+            any_raw = any_raw || v != 0.0;
+        }
+        if (!raw_only) {
+            for (int f = 0; f < 6; ++f) {
+                bool ok = false;
+                const double v = csv_cell_number(table, row, 9 + f, &ok);
+                if (!ok)
+                    return false;
+                terms[static_cast<size_t>(f * n + i)] = v;
+            }
+        }
+    }
+    // All-zero standards were never measured: such a file is no calibration.
+    if (!any_raw)
+        return false;
+
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
+    if (raw_only) {
+        if (!calculate_abc(1)) {
+            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+            return false;
+        }
+    } else {
+        for (int k = 0; k < 3; ++k)
+            replace_term(g_abc_terms[k], make_vector(&terms[static_cast<size_t>(2 * k * n)],
+                                                       &terms[static_cast<size_t>((2 * k + 1) * n)], n));
+    }
+    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+    g_cal_on = 1;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Stored full-band calibration
+
+namespace {
+
+// One electronic-calibration file, read and checked.
+struct ecal_file {
+    QString id;
+    int m = 0;       // file points
+    double sf = 0.0; // grid start, MHz
+    double ef = 0.0; // grid stop, MHz
+    std::vector<std::vector<double>> columns;
+};
+
+bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
+{
+    const QString path = settings_path(name);
+    QByteArray bytes;
+    if (!read_file(path, &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 2048, columns);
+    bool ok_m = false, ok_sf = false, ok_ef = false;
+    const double m_value = csv_cell_number(table, 1, 0, &ok_m);
+    const double sf = csv_cell_number(table, 2, 0, &ok_sf);
+    const double ef = csv_cell_number(table, 3, 0, &ok_ef);
+    if (!ok_m || !ok_sf || !ok_ef || !(m_value >= 1.0) || !(m_value < max_points + 1.0) || !(ef > sf)) {
+        qWarning("%s refused: point count or frequency range out of bounds", qPrintable(path));
+        return false;
+    }
+    const int m = static_cast<int>(m_value);
+    if (table.size() < 4 + m) {
+        qWarning("%s refused: %d data lines expected", qPrintable(path), m);
+        return false;
+    }
+    ecal_file f;
+    f.id = cell_text(table, 0, 0);
+    f.m = m;
+    f.sf = sf;
+    f.ef = ef;
+    f.columns.assign(static_cast<size_t>(columns), std::vector<double>(static_cast<size_t>(m)));
+    for (int r = 0; r < m; ++r) {
+        if (table[4 + r].size() < columns) {
+            qWarning("%s refused: data line %d incomplete", qPrintable(path), r + 1);
+            return false;
+        }
+        for (int c = 0; c < columns; ++c) {
+            bool ok = false;
+            f.columns[static_cast<size_t>(c)][static_cast<size_t>(r)] = csv_cell_number(table, 4 + r, c, &ok);
+            if (!ok) {
+                qWarning("%s refused: data line %d not numeric", qPrintable(path), r + 1);
+                return false;
+            }
+        }
+    }
+    *out = std::move(f);
+    return true;
+}
+
+// Narrows [start, stop] into the file's grid.
+void clamp_range(const ecal_file& f, double* start, double* stop)
+{
+    if (f.sf > *start)
+        *start = f.sf;
+    if (*stop > f.ef)
+        *stop = f.ef;
+}
+
+// The file's values of one column at the n sweep frequencies from start to stop.
+// The file's points lie evenly from sf to ef; they are interpolated at their own
+// frequencies (natural cubic spline through the points around the sweep range, a
+// straight line when only two are there), so the terms stay on their frequencies.
+void resample_column(const ecal_file& f, const std::vector<double>& column, double start, double stop,
+                     int n, double* out)
+{
+    int first = 0, last = 0;
+    ecal_point_span(f.m, f.sf, f.ef, start, stop, &first, &last);
+    if (f.m == 1) {
+        std::fill_n(out, n, column[0]);
+        return;
+    }
+    // One point beyond the span covers the stop frequency, which lies past point L.
+    const int hi = std::min(last + 1, f.m - 1);
+    const int lo = std::min(first, hi - 1);
+    const int count = hi - lo + 1;
+    const double step = (f.ef - f.sf) / (f.m - 1);
+    std::vector<double> x(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j)
+        x[static_cast<size_t>(j)] = f.sf + step * (lo + j);
+    const double* y = &column[static_cast<size_t>(lo)];
+    const double df = n > 1 ? (stop - start) / (n - 1) : 0.0;
+    if (count >= 3) {
+        CCubicSplineInterpolation spline(x.data(), y, count);
+        if (spline.is_valid()) {
+            for (int i = 0; i < n; ++i)
+                out[i] = spline.evaluate(start + df * i);
+            return;
+        }
+    }
+    // Two points (or a spline that could not be fitted): straight line between the two
+    // file points around each frequency.
+    for (int i = 0; i < n; ++i) {
+        const double fq = start + df * i;
+        int k = static_cast<int>(std::floor((fq - x[0]) / step));
+        k = std::max(0, std::min(k, count - 2));
+        const double t = (fq - x[static_cast<size_t>(k)]) / step;
+        out[i] = y[k] + (y[k + 1] - y[k]) * t;
+    }
+}
+
+void set_sweep_axis(double start, double stop, int n)
+{
+    const double df = n > 1 ? (stop - start) / (n - 1) : 0.0;
+    for (int i = 0; i < n; ++i)
+        g_freq_axis[i] = start + df * i;
+}
+
+// Takes over the checked files (either may be null) for the sweep range [start, stop].
+void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double stop)
+{
+    const int n = current_points();
+    std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+    if (t) {
+        for (int k = 0; k < 3; ++k) {
+            resample_column(*t, t->columns[static_cast<size_t>(2 * k)], start, stop, n, re.data());
+            resample_column(*t, t->columns[static_cast<size_t>(2 * k + 1)], start, stop, n, im.data());
+            replace_term(g_t_terms[k], make_vector(re.data(), im.data(), n));
+        }
+        g_ecal_id = t->id;
+    }
+    if (x) {
+        for (int s = 0; s < 3; ++s) {
+            for (int c = 0; c < 3; ++c) {
+                double* col = g_cal_raw[s][c];
+                resample_column(*x, x->columns[static_cast<size_t>(s * 3 + c)], start, stop, n, col);
+                std::fill(col + n, col + k_raw_points, 0.0);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            resample_column(*x, x->columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());
+            resample_column(*x, x->columns[static_cast<size_t>(10 + 2 * k)], start, stop, n, im.data());
+            replace_term(g_x_terms[k], make_vector(re.data(), im.data(), n));
+        }
+        g_ecal_id = x->id;
+    }
+    g_signal_setting.start_freq = start;
+    g_signal_setting.stop_freq = stop;
+    set_sweep_axis(start, stop, n);
+}
+
+// The sweep range narrowed into the given files' grids; false when nothing is left.
+bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, double* stop)
+{
+    *start = g_signal_setting.start_freq;
+    *stop = g_signal_setting.stop_freq;
+    if (t)
+        clamp_range(*t, start, stop);
+    if (x)
+        clamp_range(*x, start, stop);
+    if (!(*stop > *start) || current_points() > k_raw_points) {
+        qWarning("stored calibration refused: the sweep lies outside its frequency range");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last)
+{
+    if (m < 1 || !(ef > sf))
+        return false;
+    const double f = std::trunc((m - 1) * (start - sf) / (ef - sf));
+    const double l = std::trunc((m - 1) * (stop - sf) / (ef - sf));
+    if (!(f >= 0.0) || !(l >= f) || !(l <= m - 1))
+        return false;
+    *first = static_cast<int>(f);
+    *last = static_cast<int>(l);
+    return true;
+}
+
+bool load_ecal_data_t()
+{
+    ecal_file t;
+    double start = 0.0, stop = 0.0;
+    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !ecal_sweep_range(&t, nullptr, &start, &stop))
+        return false;
+    commit_ecal(&t, nullptr, start, stop);
+    return true;
+}
+
+bool load_ecal_data_x()
+{
+    ecal_file x;
+    double start = 0.0, stop = 0.0;
+    if (!read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) || !ecal_sweep_range(nullptr, &x, &start, &stop))
+        return false;
+    commit_ecal(nullptr, &x, start, stop);
+    return true;
+}
+
+bool load_ecal_data()
+{
+    ecal_file t, x;
+    const bool t_ok = read_ecal_file(k_ecal_t_file, 6, 2044, &t);
+    const bool x_ok = read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x);
+    double start = 0.0, stop = 0.0;
+    if (!t_ok || !x_ok || !ecal_sweep_range(&t, &x, &start, &stop))
+        return false;
+    commit_ecal(&t, &x, start, stop);
+    // Standards that do not determine the terms leave neutral terms: no calibration.
+    return calculate_abc(1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Memory traces
+
+QString memory_trace_file_name(int mode)
+{
+    static const char* const names[5] = {"/last_memory_file_dtf.csv", "/last_memory_file_vswr.csv",
+                                         "/last_memory_file_frl.csv", "/last_memory_file_fvswr.csv",
+                                         "/last_memory_file_crl.csv"};
+    return mode >= 0 && mode < 5 ? QLatin1String(names[mode]) : QString();
+}
+
+QString memory_trace_tag(int mode)
+{
+    static const char* const tags[5] = {"Memory_DTF", "Memory_VSWR", "Memory_FRL", "Memory_FVSWR",
+                                        "Memory_CRL"};
+    return mode >= 0 && mode < 5 ? QLatin1String(tags[mode]) : QString();
+}
+
+bool save_memory_trace_file()
+{
+    const int mode = g_measure_mode;
+    if (mode < 0 || mode > 4)
+        return false;
+    const int n = current_points();
+    const bool dtf = mode <= 1;
+    double step = 0.0;
+    int points_out = 0;
+    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, n, &step, &points_out);
+
+    auto header = [](QByteArray& out, int key, const QString& value) {
+        out += g_data_file_header_keys[key].toUtf8();
+        out += ',';
+        out += value.toUtf8();
+        out += '\n';
+    };
+    QByteArray out;
+    out.reserve(n * 40 + 256);
+    header(out, 0, memory_trace_tag(mode));
+    header(out, 1, csv_number(g_signal_setting.start_freq));
+    header(out, 2, csv_number(g_signal_setting.stop_freq));
+    header(out, 3, QString::number(g_signal_setting.points_index));
+    if (dtf) {
+        header(out, 4, csv_number(g_devtest_setting.start_distance));
+        header(out, 5, csv_number(g_devtest_setting.end_distance));
+    }
+    const double* memory = g_trace_pages[1][mode];
+    double freq = g_signal_setting.start_freq;
+    for (int i = 0; i < n; ++i) {
+        append_value(out, dtf ? g_x_axis[i] : freq);
+        out += ',';
+        append_value(out, memory[i]);
+        if (mode == 2 || mode == 3) {
+            out += ',';
+            append_value(out, g_phase_deg[i]);
+        }
+        out += '\n';
+        freq += step;
+    }
+    return write_file(settings_path(memory_trace_file_name(mode)), out);
+}
+
+bool load_memory_trace_file()
+{
+    const int mode = g_measure_mode;
+    if (mode < 0 || mode > 4)
+        return false;
+    QByteArray bytes;
+    if (!read_file(settings_path(memory_trace_file_name(mode)), &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
+    const bool dtf = mode <= 1;
+    bool ok = cell_text(table, 0, 1) == memory_trace_tag(mode)
+              && csv_cell_number(table, 1, 1) == g_signal_setting.start_freq
+              && csv_cell_number(table, 2, 1) == g_signal_setting.stop_freq
+              && cell_integer(table, 3, 1) == g_signal_setting.points_index;
+    if (ok && dtf)
+        ok = csv_cell_number(table, 4, 1) == g_devtest_setting.start_distance
+             && csv_cell_number(table, 5, 1) == g_devtest_setting.end_distance;
+    if (!ok)
+        return false;
+
+    const int n = current_points();
+    const int first = dtf ? 6 : 4;
+    const int fields = (mode == 2 || mode == 3) ? 3 : 2;
+    if (table.size() < first + n)
+        return false;
+    std::vector<double> values(static_cast<size_t>(n)), extra(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = first + i;
+        if (table[row].size() < fields)
+            return false;
+        bool ok_value = false, ok_extra = true;
+        values[static_cast<size_t>(i)] = csv_cell_number(table, row, 1, &ok_value);
+        if (dtf)
+            extra[static_cast<size_t>(i)] = csv_cell_number(table, row, 0, &ok_extra);
+        else if (fields == 3)
+            extra[static_cast<size_t>(i)] = csv_cell_number(table, row, 2, &ok_extra);
+        if (!ok_value || !ok_extra)
+            return false;
+    }
+
+    std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
+    if (dtf)
+        std::copy(extra.begin(), extra.end(), g_x_axis);
+    else if (fields == 3)
+        std::copy(extra.begin(), extra.end(), g_phase_deg);
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The calibration and memory-trace CSV files of the settings directory g_data_dir:
+// the last calibration ("/last_cal_file.csv"), the memory trace of each cable and
+// antenna measurement mode ("/last_memory_file_*.csv") and the two files of the stored
+// full-band ("RaroDur") calibration ("/ecal_dataT.csv", "/ecal_dataX.csv").
+//
+// Text form: fields separated by commas, lines ended by "\n", numbers with six
+// significant digits as printf's "%g". Files are written whole (temporary file renamed
+// into place) or not at all. Readers take a file apart completely before they change
+// anything, so a file that is refused leaves the shared state as it was (except where
+// stated: a last calibration that does not match the sweep clears the calibration).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// --- CSV text helpers ---------------------------------------------------------------
+// Six significant digits, the shorter of fixed and exponent form (6000 -> "6000",
+// 1.5e-05 -> "1.5e-05").
+QString csv_number(double value);
+
+// The file's lines as rows of fields: each line (a trailing "\r" dropped) is split at
+// commas with empty parts dropped, so a trailing comma adds no field and an empty field
+// shifts the following ones left; at most `columns` fields per row and `rows` rows.
+QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns);
+
+// A cell as a number: missing, unparsable or non-finite cells give 0 (ok false).
+double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok = nullptr);
+
+// --- file names ----------------------------------------------------------------------
+extern const QString k_last_cal_file;   // "/last_cal_file.csv"
+extern const QString k_ecal_t_file;     // "/ecal_dataT.csv"
+extern const QString k_ecal_x_file;     // "/ecal_dataX.csv"
+// Memory file and tag of a measurement mode 0..4 (empty for any other mode).
+QString memory_trace_file_name(int mode);
+QString memory_trace_tag(int mode);
+
+// --- last calibration ---------------------------------------------------------------
+// Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
+// and the terms A, B, C. Writes nothing and returns false when the terms do not hold
+// one value per point of the current sweep (so terms of another point count are never
+// stored as a calibration) or when the file cannot be written.
+bool save_last_cal_file();
+
+// Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
+// the three standard flags) only for a file made for exactly this start, stop and
+// points index that carries a full sweep of measured (not all-zero) standards.
+// Any file that is opened clears the calibration first (flags off, raw calibration
+// buffer and trace pages zero); A, B, C change only when the file is taken.
+// A missing file clears only the calibration state (flags off, raw buffer zero) and
+// writes nothing; the settings are not touched.
+bool load_last_cal_file();
+
+// --- stored full-band calibration ----------------------------------------------------
+// Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, stop of
+// the file's grid above its start, every data line complete and numeric, a sweep range
+// that overlaps the file's grid) and only then narrows the sweep range of the signal
+// settings into the file's grid, stores the module identity and resamples the file
+// onto the current point count: T1..T3 (T file) or the raw open/short/load sweeps and
+// X1..X3 (X file). False, with nothing changed, when the file is missing or refused.
+bool load_ecal_data_t();
+bool load_ecal_data_x();
+// File points F..L of a grid of m points evenly from sf to ef that a sweep from start
+// to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),
+// L the same for stop. False when the sweep range leaves the grid.
+bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last);
+// Reads and checks both files before it changes anything; when both are good, narrows
+// the sweep range into both grids, takes over both and computes A, B, C
+// (calculate_abc(1)). False, with nothing changed, when either file is missing or bad;
+// also false when the standards of the files do not determine the terms (A, B, C are
+// then neutral and must not be taken as a calibration).
+bool load_ecal_data();
+
+// --- memory traces ---------------------------------------------------------------------
+// Writes the memory page of the current measurement mode (0..4) with its header;
+// false for other modes or when the file cannot be written.
+bool save_memory_trace_file();
+// Loads the memory page of the current mode when its file carries the mode's tag,
+// matches the current sweep (and for the DTF modes the distance range) and holds a
+// complete trace; otherwise returns false and changes nothing.
+bool load_memory_trace_file();

@@ -1,0 +1,782 @@
+#include "app/settings_store.h"
+
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_dtf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <cmath>
+
+const QString k_system_setting_file = QStringLiteral("/SystemSetting.ini");
+const QString k_user_info_file = QStringLiteral("/UserInfoSetting.ini");
+const QString k_signal_setting_file = QStringLiteral("/SignalSetting.ini");
+const QString k_cable_setting_file = QStringLiteral("/CableSetting.ini");
+const QString k_devtest_setting_file = QStringLiteral("/DevTestSetting.ini");
+const QString k_gain_setting_file = QStringLiteral("/GainSetting.ini");
+const QString k_keyword_setting_file = QStringLiteral("/KeywordSetting.ini");
+const QString k_spectrum_setting_file = QStringLiteral("/SpectrumSetting.ini");
+const QString k_tpm_setting_file = QStringLiteral("/TpmDevSetting.ini");
+const QString k_dev_agc_setting_file = QStringLiteral("/DevAgcSetting.ini");
+const QString k_dpm_setting_file = QStringLiteral("/DpmDevSetting.ini");
+const QString k_spm_setting_file = QStringLiteral("/SpmDevSetting.ini");
+
+// ---------------------------------------------------------------------------------------
+// Text forms
+
+QString ini_integer_text(int32_t value)
+{
+    return QString::number(value, 10);
+}
+
+QString ini_number_text(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString ini_flag_text(uint8_t value)
+{
+    return QString::number(value ? 1 : 0);
+}
+
+int32_t ini_integer_value(const QString& text)
+{
+    bool ok = false;
+    const int32_t v = text.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+double ini_number_value(const QString& text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+uint8_t ini_flag_value(const QString& text)
+{
+    return ini_integer_value(text) != 0 ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Generic INI access.
+//
+// The settings class caches parsed files by path and trusts a cached copy whose size
+// and time stamp match the file, which two quick saves of equal length can defeat. It
+// therefore only ever sees a private temporary copy: reads parse a fresh copy, saves
+// update a copy that is then committed over the real file in one step.
+
+QString settings_file_path(const QString& file_name)
+{
+    return g_data_dir + file_name;
+}
+
+namespace {
+
+void set_error(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// A private temporary file holding `bytes`; false when it cannot be made.
+bool make_temp_copy(QTemporaryFile& tmp, const QByteArray& bytes)
+{
+    tmp.setFileTemplate(QDir::tempPath() + QStringLiteral("/rvx_settings_XXXXXX.ini"));
+    if (!tmp.open())
+        return false;
+    const bool ok = tmp.write(bytes) == bytes.size() && tmp.flush();
+    tmp.close(); // the file stays until the object is destroyed
+    return ok;
+}
+
+bool read_whole_file(const QString& path, QByteArray* bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+QString variant_text(const QVariant& v)
+{
+    // An unquoted comma in a hand-edited file makes the settings class read a list.
+    if (v.type() == QVariant::StringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+} // namespace
+
+bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                       QString* error)
+{
+    QByteArray original;
+    if (QFileInfo::exists(path) && !read_whole_file(path, &original)) {
+        set_error(error, QStringLiteral("cannot read %1").arg(path));
+        return false;
+    }
+
+    QTemporaryFile tmp;
+    if (!make_temp_copy(tmp, original)) {
+        set_error(error, QStringLiteral("cannot create a temporary file for %1").arg(path));
+        return false;
+    }
+    {
+        QSettings settings(tmp.fileName(), QSettings::IniFormat);
+        for (const ini_entry& e : entries)
+            settings.setValue(group + e.key, e.text);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            set_error(error, QStringLiteral("cannot format %1").arg(path));
+            return false;
+        }
+    }
+    QByteArray updated;
+    if (!read_whole_file(tmp.fileName(), &updated)) {
+        set_error(error, QStringLiteral("cannot read the temporary file for %1").arg(path));
+        return false;
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        set_error(error, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
+        return false;
+    }
+    if (out.write(updated) != updated.size() || !out.commit()) {
+        set_error(error, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
+        out.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
+                      QStringList* texts)
+{
+    texts->clear();
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !read_whole_file(path, &bytes))
+        return false;
+    QTemporaryFile tmp;
+    QStringList out;
+    out.reserve(keys.size());
+    if (make_temp_copy(tmp, bytes)) {
+        QSettings settings(tmp.fileName(), QSettings::IniFormat);
+        for (const QString& key : keys)
+            out << variant_text(settings.value(group + key));
+    } else {
+        // No temporary directory: parse the file itself.
+        QSettings settings(path, QSettings::IniFormat);
+        for (const QString& key : keys)
+            out << variant_text(settings.value(group + key));
+    }
+    *texts = out;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Key tables
+
+namespace {
+
+enum class form { integer, number, flag, text };
+
+struct field {
+    QString key;
+    form kind;
+    void* value;
+    bool read_back;
+};
+
+field f_int(const char* key, int32_t* v, bool read_back = true)
+{
+    return {QLatin1String(key), form::integer, v, read_back};
+}
+field f_num(const char* key, double* v)
+{
+    return {QLatin1String(key), form::number, v, true};
+}
+field f_flag(const char* key, uint8_t* v)
+{
+    return {QLatin1String(key), form::flag, v, true};
+}
+field f_text(const char* key, QString* v)
+{
+    return {QLatin1String(key), form::text, v, true};
+}
+
+QVector<ini_entry> entries_of(const QVector<field>& fields)
+{
+    QVector<ini_entry> out;
+    out.reserve(fields.size());
+    for (const field& f : fields) {
+        QString text;
+        switch (f.kind) {
+        case form::integer: text = ini_integer_text(*static_cast<int32_t*>(f.value)); break;
+        case form::number: text = ini_number_text(*static_cast<double*>(f.value)); break;
+        case form::flag: text = ini_flag_text(*static_cast<uint8_t*>(f.value)); break;
+        case form::text: text = *static_cast<QString*>(f.value); break;
+        }
+        out.push_back({f.key, text});
+    }
+    return out;
+}
+
+void assign_texts(const QVector<field>& fields, const QStringList& texts)
+{
+    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
+        const field& f = fields[i];
+        if (!f.read_back)
+            continue;
+        switch (f.kind) {
+        case form::integer: *static_cast<int32_t*>(f.value) = ini_integer_value(texts[i]); break;
+        case form::number: *static_cast<double*>(f.value) = ini_number_value(texts[i]); break;
+        case form::flag: *static_cast<uint8_t*>(f.value) = ini_flag_value(texts[i]); break;
+        case form::text: *static_cast<QString*>(f.value) = texts[i]; break;
+        }
+    }
+}
+
+bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
+{
+    QString error;
+    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error);
+    if (!ok)
+        qWarning("settings not saved: %s", qPrintable(error));
+    return ok;
+}
+
+enum class load_result { loaded, missing, unreadable };
+
+load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields)
+{
+    const QString path = settings_file_path(file);
+    if (!QFileInfo::exists(path))
+        return load_result::missing;
+    QStringList keys;
+    for (const field& f : fields)
+        keys << f.key;
+    QStringList texts;
+    if (!read_ini_entries(path, group, keys, &texts)) {
+        qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
+        return load_result::unreadable;
+    }
+    assign_texts(fields, texts);
+    return load_result::loaded;
+}
+
+const QString g_system_group = QStringLiteral("/System-Setting");
+const QString g_user_info_group = QStringLiteral("/user_info-Setting");
+const QString g_signal_group = QStringLiteral("/Signal-Setting");
+const QString g_cable_group = QStringLiteral("/Cable-Setting");
+const QString g_devtest_group = QStringLiteral("/DevTest-Setting");
+const QString g_gain_group = QStringLiteral("/gain-Setting");
+const QString g_spectrum_group = QStringLiteral("/Spectrum-Setting");
+const QString g_tpm_group = QStringLiteral("/Tpm-Dev-Setting");
+const QString g_keyword_group = QStringLiteral("/keyword-Setting");
+
+QVector<field> system_fields(system_setting& s)
+{
+    QVector<field> f = {f_int("/LanguageIndex", &s.language_index),
+                        f_int("/UnitIndex", &s.unit_index),
+                        f_int("/BackLightIndex", &s.backlight_index),
+                        f_int("/DisplayModeIndex", &s.display_mode_index),
+                        f_int("/PowerModeIndex", &s.power_mode_index),
+                        f_int("/FanModeIndex", &s.fan_mode_index)};
+    static const char* const ip[4] = {"/EthIp0", "/EthIp1", "/EthIp2", "/EthIp3"};
+    static const char* const mask[4] = {"/EthMask0", "/EthMask1", "/EthMask2", "/EthMask3"};
+    static const char* const gw[4] = {"/EthGateway0", "/EthGateway1", "/EthGateway2", "/EthGateway3"};
+    for (int i = 0; i < 4; ++i)
+        f << f_int(ip[i], &s.eth_ip[i]);
+    for (int i = 0; i < 4; ++i)
+        f << f_int(mask[i], &s.eth_mask[i]);
+    for (int i = 0; i < 4; ++i)
+        f << f_int(gw[i], &s.eth_gateway[i]);
+    return f;
+}
+
+QVector<field> user_info_fields(user_info& u)
+{
+    return {f_text("/Company", &u.company),   f_text("/Operator", &u.operator_),
+            f_text("/Provider", &u.provider), f_text("/Location", &u.location),
+            f_text("/CableType", &u.cable_type), f_text("/CableSN", &u.cable_sn)};
+}
+
+QVector<field> signal_fields(signal_setting& s)
+{
+    return {f_int("/SignalTypeIndex", &s.signal_type_index),
+            f_text("/SignalProvider", &s.signal_provider),
+            f_text("/SignalName", &s.signal_name),
+            f_num("/SignalStartFreq", &s.start_freq),
+            f_num("/SignalEndFreq", &s.stop_freq),
+            f_int("/SignalResolutionPnts", &s.points_index)};
+}
+
+QVector<field> cable_fields(cable_setting& c)
+{
+    return {f_int("/CableTypeIndex", &c.cable_type_index), f_text("/CableName", &c.cable_name),
+            f_num("/CableVf", &c.cable_vf),   f_num("/CableRl", &c.cable_rl),
+            f_num("/CableFRQ1", &c.cable_frq1), f_num("/CableRL1", &c.cable_rl1),
+            f_num("/CableFRQ2", &c.cable_frq2), f_num("/CableRL2", &c.cable_rl2)};
+}
+
+QVector<field> devtest_fields(devtest_setting& d)
+{
+    QVector<field> f = {f_num("/StartDistance", &d.start_distance),
+                        f_num("/EndDistance", &d.end_distance),
+                        f_int("/WindowIndex", &d.window_index),
+                        f_int("/CalKitType", &d.cal_kit_type),
+                        f_num("/CalIninPhaseOpen", &d.cal_open_phase),
+                        f_num("/CalIninPhaseShort", &d.cal_short_phase),
+                        f_flag("/CalSmoothEnable", &d.cal_smooth_enable),
+                        f_flag("/MeasureSmoothEnable", &d.measure_smooth_enable),
+                        f_flag("/MeasureAverageEnable", &d.measure_average_enable)};
+    static const char* const scale_type[5] = {"/MeasureScaleType0", "/MeasureScaleType1",
+                                              "/MeasureScaleType2", "/MeasureScaleType3",
+                                              "/MeasureScaleType4"};
+    static const char* const range_min[5] = {"/ScaleRange_MIN_0", "/ScaleRange_MIN_1",
+                                             "/ScaleRange_MIN_2", "/ScaleRange_MIN_3",
+                                             "/ScaleRange_MIN_4"};
+    static const char* const range_max[5] = {"/ScaleRange_MAX_0", "/ScaleRange_MAX_1",
+                                             "/ScaleRange_MAX_2", "/ScaleRange_MAX_3",
+                                             "/ScaleRange_MAX_4"};
+    for (int m = 0; m < 5; ++m)
+        f << f_int(scale_type[m], &d.measure_scale_type[m]);
+    for (int m = 0; m < 5; ++m) {
+        f << f_num(range_min[m], &d.scale_range[m].min);
+        f << f_num(range_max[m], &d.scale_range[m].max);
+    }
+    return f;
+}
+
+QVector<field> gain_fields(double* g)
+{
+    return {f_num("/3dB", &g[0]),  f_num("/6dB", &g[1]),   f_num("/-10dB", &g[2]),
+            f_num("/12dB", &g[3]), f_num("/-32dB", &g[4]), f_num("/24dB", &g[5])};
+}
+
+QVector<field> spectrum_fields(spectrum_setting& s)
+{
+    return {f_num("/StartFreq", &s.start_freq),
+            f_num("/StopFreq", &s.stop_freq),
+            f_num("/CenterFrq", &s.center_freq),
+            f_num("/SpanFrq", &s.span_freq),
+            f_num("/VBW", &s.vbw),
+            f_num("/RBW", &s.rbw),
+            f_num("/fOffsetdB", &s.offset_db),
+            f_num("/fThreshod", &s.threshold),
+            f_num("/ScanTime", &s.scan_time),
+            f_num("/fAtten", &s.atten),
+            f_int("/nRBW_VS_VBW_Idx", &s.rbw_vs_vbw_idx),
+            f_int("/nScanTimeType", &s.scan_time_type),
+            f_flag("/bCompensateEnable", &s.compensate_enable),
+            f_int("/DetectorTypeIdx", &s.detector_type_idx),
+            f_int("/TriggerTypeIdx", &s.trigger_type_idx),
+            f_int("/TraceTypeIdx", &s.trace_type_idx),
+            f_int("/UnitTypeIdx", &s.unit_type_idx),
+            f_int("/nGridTypeIdx", &s.grid_type_idx),
+            f_flag("/SmoothEnable", &s.smooth_enable),
+            f_flag("/AverageEnable", &s.average_enable),
+            f_num("/fACP_MainChnBW", &s.acp_main_chn_bw),
+            f_num("/fACP_AdjChnBW", &s.acp_adj_chn_bw),
+            f_num("/fACP_ChnSpacing", &s.acp_chn_spacing),
+            f_num("/fChnPwr_IntegrationBW", &s.chnpwr_integration_bw),
+            f_num("/fChnPwr_ChnPwrSpan", &s.chnpwr_span),
+            f_num("/fOBW_MaxHold", &s.obw_max_hold),
+            f_num("/fOBW_Span", &s.obw_span),
+            f_num("/fOBW_PwrRatio", &s.obw_pwr_ratio),
+            f_num("/fEBW_MaxHold", &s.ebw_max_hold),
+            f_num("/fEBW_Span", &s.ebw_span),
+            f_num("/fEBW_XdB", &s.ebw_xdb),
+            f_num("/fCNRatio_OffsetFrq", &s.cnratio_offset_frq),
+            f_num("/fCNRatio_NoiseBW", &s.cnratio_noise_bw),
+            f_num("/fCNRatio_CarrierBW", &s.cnratio_carrier_bw)};
+}
+
+QVector<field> tpm_fields(pm_setting& p)
+{
+    // The device type is written for reference but comes from the attached meter, so
+    // it is not read back.
+    QVector<field> f = {f_int("/bDevTypeIdx", &p.dev_type_idx, false),
+                        f_flag("/bFrqTypeIdx", &p.frq_type_idx),
+                        f_flag("/bModeIdx", &p.mode_idx),
+                        f_flag("/bUnitIdx", &p.unit_idx),
+                        f_flag("/bLmtEn", &p.lmt_en),
+                        f_flag("/bCCDFThEnable", &p.ccdf_th_enable),
+                        f_num("/fCCDFThreshold", &p.ccdf_threshold),
+                        f_num("/fFrq", &p.frq),
+                        f_int("/nFrqIdx", &p.frq_idx),
+                        f_int("/nPlotInterval", &p.plot_interval),
+                        f_int("/nPlotTotalSeconds", &p.plot_total_seconds),
+                        f_int("/nTimeSpanIdx", &p.time_span_idx)};
+    for (int i = 0; i < 10; ++i) {
+        const QString n = QString::number(i);
+        pm_record& r = p.records[i];
+        f << field{QStringLiteral("/fPlotLmt_IDX_MIN_") + n, form::number, &r.plot_lmt_min, true}
+          << field{QStringLiteral("/fPlotLmt_IDX_MAX_") + n, form::number, &r.plot_lmt_max, true}
+          << field{QStringLiteral("/fValLmt_IDX_MIN_") + n, form::number, &r.val_lmt_min, true}
+          << field{QStringLiteral("/fValLmt_IDX_MAX_") + n, form::number, &r.val_lmt_max, true};
+    }
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------
+// Defaults of single records (the values load_default_system_para gives them) and the
+// checks applied to values read from files.
+
+system_setting default_system()
+{
+    system_setting s{};
+    s.language_index = 1;
+    s.unit_index = 0;
+    s.backlight_index = 1;
+    s.display_mode_index = 0;
+    s.power_mode_index = 0;
+    s.fan_mode_index = 1;
+    const int32_t ip[4] = {192, 168, 0, 99}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        s.eth_ip[i] = ip[i];
+        s.eth_mask[i] = mask[i];
+        s.eth_gateway[i] = gw[i];
+    }
+    return s;
+}
+
+user_info default_user_info()
+{
+    const QString unknown = QStringLiteral("Unknown");
+    const QString none = QStringLiteral("None");
+    return {unknown, unknown, unknown, unknown, none, none};
+}
+
+signal_setting default_signal()
+{
+    signal_setting s{};
+    s.start_freq = 1.0;
+    s.stop_freq = 6000.0;
+    s.signal_type_index = 0;
+    s.points_index = 2;
+    s.signal_name = QStringLiteral("Custom");
+    s.signal_provider = QStringLiteral("Custom");
+    return s;
+}
+
+cable_setting default_cable()
+{
+    cable_setting c{};
+    c.cable_frq1 = 1000.0;
+    c.cable_rl1 = 0.0;
+    c.cable_frq2 = 2000.0;
+    c.cable_rl2 = 0.0;
+    c.cable_vf = 1.0;
+    c.cable_rl = 0.0;
+    c.cable_type_index = 0;
+    c.cable_name = QStringLiteral("[NONE]");
+    return c;
+}
+
+devtest_setting default_devtest()
+{
+    devtest_setting d{};
+    d.cal_open_phase = 12.0;
+    d.cal_short_phase = 12.0;
+    d.start_distance = 0.0;
+    d.end_distance = 4.0;
+    d.window_index = 0;
+    d.cal_kit_type = 0;
+    d.cal_smooth_enable = 1;
+    d.measure_smooth_enable = 0;
+    d.measure_average_enable = 0;
+    for (int m = 0; m < 5; ++m) {
+        d.measure_scale_type[m] = 0;
+        d.scale_range[m].min = g_plot_scale_table[m][0];
+        d.scale_range[m].max = g_plot_scale_table[m][1];
+    }
+    return d;
+}
+
+void default_gain(double* g)
+{
+    for (int k = 0; k < 6; ++k)
+        g[k] = g_gain_stage_table[k + 1][3];
+}
+
+// Keeps `value` when it lies in lo..hi, else gives the default.
+template <typename T>
+void keep_in_range(T& value, long lo, long hi, T fallback)
+{
+    if (static_cast<long>(value) < lo || static_cast<long>(value) > hi)
+        value = fallback;
+}
+
+// Largest distance the distance-to-fault range can take (4921.2 ft = 1500 m).
+constexpr double k_max_distance = 4921.2;
+
+void check_system(system_setting& s)
+{
+    const system_setting d = default_system();
+    keep_in_range(s.language_index, 0, k_languages - 1, d.language_index);
+    keep_in_range(s.unit_index, 0, 1, d.unit_index);
+    keep_in_range(s.backlight_index, 0, 3, d.backlight_index);
+    keep_in_range(s.display_mode_index, 0, k_display_modes - 1, d.display_mode_index);
+    keep_in_range(s.power_mode_index, 0, 1, d.power_mode_index);
+    keep_in_range(s.fan_mode_index, 0, 2, d.fan_mode_index);
+    for (int i = 0; i < 4; ++i) {
+        keep_in_range(s.eth_ip[i], 0, 255, d.eth_ip[i]);
+        keep_in_range(s.eth_mask[i], 0, 255, d.eth_mask[i]);
+        keep_in_range(s.eth_gateway[i], 0, 255, d.eth_gateway[i]);
+    }
+}
+
+void check_signal(signal_setting& s)
+{
+    // Counts 2207 (index 4) do not fit the 1536-point raw buffers; index 5 is only an
+    // alias of 137 that no dialog offers.
+    keep_in_range(s.points_index, 0, 3, default_signal().points_index);
+}
+
+void check_devtest(devtest_setting& d)
+{
+    const devtest_setting def = default_devtest();
+    keep_in_range(d.window_index, 0, 3, def.window_index);
+    keep_in_range(d.cal_kit_type, 0, 2, def.cal_kit_type);
+    for (int m = 0; m < 5; ++m) {
+        keep_in_range(d.measure_scale_type[m], 0, 2, def.measure_scale_type[m]);
+        if (!(d.scale_range[m].min < d.scale_range[m].max))
+            d.scale_range[m] = def.scale_range[m];
+    }
+    // The distances size the distance-to-fault bin loop.
+    const bool distances_ok = d.start_distance >= 0.0 && d.end_distance <= k_max_distance
+                              && d.start_distance < d.end_distance;
+    if (!distances_ok) {
+        d.start_distance = def.start_distance;
+        d.end_distance = def.end_distance;
+    }
+}
+
+void check_spectrum(spectrum_setting& s, const spectrum_setting& def)
+{
+    keep_in_range(s.rbw_vs_vbw_idx, 0, 2, def.rbw_vs_vbw_idx);
+    keep_in_range(s.scan_time_type, 0, 1, def.scan_time_type);
+    keep_in_range(s.detector_type_idx, 0, 3, def.detector_type_idx);
+    keep_in_range(s.trigger_type_idx, 0, 2, def.trigger_type_idx);
+    keep_in_range(s.trace_type_idx, 0, 5, def.trace_type_idx);
+    keep_in_range(s.unit_type_idx, 0, 3, def.unit_type_idx);
+    keep_in_range(s.grid_type_idx, 0, 2, def.grid_type_idx);
+}
+
+void check_tpm(pm_setting& p, const pm_setting& def)
+{
+    keep_in_range(p.frq_idx, 0, 10, def.frq_idx);
+    keep_in_range(p.time_span_idx, 0, 3, def.time_span_idx);
+    // The trend plot divides by the interval and counts samples up to total / interval.
+    keep_in_range(p.plot_interval, 1, 60, def.plot_interval);
+    keep_in_range(p.plot_total_seconds, 1, 24L * 3600L, def.plot_total_seconds);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Save routines
+
+bool save_system_setting()
+{
+    return save_fields(k_system_setting_file, g_system_group, system_fields(g_system_setting));
+}
+
+bool save_user_info_setting()
+{
+    return save_fields(k_user_info_file, g_user_info_group, user_info_fields(g_user_info));
+}
+
+bool save_signal_setting()
+{
+    return save_fields(k_signal_setting_file, g_signal_group, signal_fields(g_signal_setting));
+}
+
+bool save_cable_setting()
+{
+    return save_fields(k_cable_setting_file, g_cable_group, cable_fields(g_cable_setting));
+}
+
+bool save_devtest_setting()
+{
+    return save_fields(k_devtest_setting_file, g_devtest_group, devtest_fields(g_devtest_setting));
+}
+
+bool save_gain_table()
+{
+    return save_fields(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table));
+}
+
+bool save_spectrum_setting()
+{
+    return save_fields(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting));
+}
+
+bool save_tpm_dev_setting()
+{
+    return save_fields(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting));
+}
+
+bool save_keyword_setting(const QString& keyword0, const QString& keyword1, const QString& keyword2)
+{
+    QString k[3] = {keyword0, keyword1, keyword2};
+    return save_fields(k_keyword_setting_file, g_keyword_group,
+                       {f_text("/keyword0", &k[0]), f_text("/keyword1", &k[1]),
+                        f_text("/keyword2", &k[2])});
+}
+
+bool save_system_setting_all()
+{
+    bool ok = save_system_setting();
+    ok = save_signal_setting() && ok;
+    ok = save_cable_setting() && ok;
+    ok = save_devtest_setting() && ok;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------
+// Load routines
+
+bool load_system_setting()
+{
+    const load_result r = load_fields(k_system_setting_file, g_system_group,
+                                      system_fields(g_system_setting));
+    if (r == load_result::missing) {
+        g_system_setting = default_system();
+        save_system_setting();
+    }
+    check_system(g_system_setting);
+    return r == load_result::loaded;
+}
+
+bool load_user_info_setting()
+{
+    const load_result r = load_fields(k_user_info_file, g_user_info_group, user_info_fields(g_user_info));
+    if (r == load_result::missing) {
+        g_user_info = default_user_info();
+        save_user_info_setting();
+    }
+    return r == load_result::loaded;
+}
+
+bool load_signal_setting()
+{
+    const load_result r = load_fields(k_signal_setting_file, g_signal_group,
+                                      signal_fields(g_signal_setting));
+    if (r == load_result::missing) {
+        g_signal_setting = default_signal();
+        save_signal_setting();
+    }
+    check_signal(g_signal_setting);
+    // The kernels of the 1103-point direct transform follow the loaded sweep.
+    build_dtf_kernel(true);
+    return r == load_result::loaded;
+}
+
+bool load_cable_setting()
+{
+    const load_result r = load_fields(k_cable_setting_file, g_cable_group, cable_fields(g_cable_setting));
+    if (r == load_result::missing) {
+        g_cable_setting = default_cable();
+        save_cable_setting();
+    }
+    return r == load_result::loaded;
+}
+
+bool load_devtest_setting()
+{
+    const load_result r = load_fields(k_devtest_setting_file, g_devtest_group,
+                                      devtest_fields(g_devtest_setting));
+    if (r == load_result::missing) {
+        g_devtest_setting = default_devtest();
+        save_devtest_setting();
+    }
+    check_devtest(g_devtest_setting);
+    return r == load_result::loaded;
+}
+
+bool load_gain_table()
+{
+    const load_result r = load_fields(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table));
+    if (r == load_result::missing) {
+        default_gain(g_gain_table);
+        save_gain_table();
+    }
+    return r == load_result::loaded;
+}
+
+bool load_spectrum_setting()
+{
+    load_default_spectrum_para();
+    const spectrum_setting defaults = g_spectrum_setting;
+    const load_result r = load_fields(k_spectrum_setting_file, g_spectrum_group,
+                                      spectrum_fields(g_spectrum_setting));
+    if (r == load_result::missing) {
+        load_default_spectrum_para();
+        save_spectrum_setting();
+    }
+    check_spectrum(g_spectrum_setting, defaults);
+    return r == load_result::loaded;
+}
+
+bool load_tpm_dev_setting()
+{
+    load_default_tpm_para();
+    const pm_setting defaults = g_pm_setting;
+    const load_result r = load_fields(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting));
+    if (r == load_result::missing) {
+        load_default_tpm_para();
+        save_tpm_dev_setting();
+    }
+    check_tpm(g_pm_setting, defaults);
+    return r == load_result::loaded;
+}
+
+bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2)
+{
+    QString k[3];
+    const load_result r = load_fields(k_keyword_setting_file, g_keyword_group,
+                                      {f_text("/keyword0", &k[0]), f_text("/keyword1", &k[1]),
+                                       f_text("/keyword2", &k[2])});
+    if (r == load_result::missing) {
+        k[0] = k[1] = k[2] = QStringLiteral("*");
+        save_keyword_setting(k[0], k[1], k[2]);
+    } else if (r == load_result::unreadable) {
+        k[0] = k[1] = k[2] = QStringLiteral("*");
+    }
+    if (keyword0)
+        *keyword0 = k[0];
+    if (keyword1)
+        *keyword1 = k[1];
+    if (keyword2)
+        *keyword2 = k[2];
+    return r == load_result::loaded;
+}
+
+void load_all_setting()
+{
+    load_default_system_para();
+    load_user_info_setting();
+    load_system_setting();
+    load_signal_setting();
+    load_cable_setting();
+    load_devtest_setting();
+    load_last_cal_file();
+}
+
+void spectrum_presave_hook()
+{
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The settings store: one INI file per settings record in the settings directory
+// g_data_dir, one group per file, every value stored as text.
+//
+// Files are written whole or not at all (a temporary copy is updated and then
+// committed over the old file), and every save reports whether the file was written.
+// Keys of an existing file that a save does not write keep their text.
+//
+// A loader that finds its file missing gives its record the defaults and writes the
+// file. Values read from a file are checked before anything indexes a table with them:
+// an index outside its table (or a number that is not finite) becomes the field's
+// default, so a hand-edited file cannot send a lookup or a loop outside its buffers.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+
+// --- text forms of the values ----------------------------------------------------
+// integer: decimal digits; number: at most six significant digits, the shorter of
+// fixed and exponent notation (1234.5678 -> "1234.57", 1500000 -> "1.5e+06");
+// flag: "0" or "1"; text: unchanged.
+QString ini_integer_text(int32_t value);
+QString ini_number_text(double value);
+QString ini_flag_text(uint8_t value);
+// Text that is not a decimal integer (also empty text: a missing key) gives 0.
+int32_t ini_integer_value(const QString& text);
+// Text that is not a finite number in the C locale gives 0.0.
+double ini_number_value(const QString& text);
+// 1 for any non-zero integer, else 0.
+uint8_t ini_flag_value(const QString& text);
+
+// --- generic INI access -------------------------------------------------------------
+// One key of a group and its text.
+struct ini_entry {
+    QString key;   // with its leading "/", e.g. "/LanguageIndex"
+    QString text;
+};
+
+// Path of a settings file: g_data_dir followed by the name ("/SystemSetting.ini").
+QString settings_file_path(const QString& file_name);
+
+// Sets `entries` under `group` in the INI file at `path`, keeping every other key the
+// file holds, and replaces the file in one step. False (and the file unchanged) when
+// the existing file cannot be read or the new one cannot be written; `error` then
+// says why.
+bool write_ini_entries(const QString& path, const QString& group,
+                       const QVector<ini_entry>& entries, QString* error = nullptr);
+
+// Reads the text of each key under `group` (missing keys give empty text). False when
+// the file does not exist or cannot be read; `texts` is then left empty.
+bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
+                      QStringList* texts);
+
+// --- file and group names -------------------------------------------------------------
+extern const QString k_system_setting_file;   // "/SystemSetting.ini"
+extern const QString k_user_info_file;        // "/UserInfoSetting.ini"
+extern const QString k_signal_setting_file;   // "/SignalSetting.ini"
+extern const QString k_cable_setting_file;    // "/CableSetting.ini"
+extern const QString k_devtest_setting_file;  // "/DevTestSetting.ini"
+extern const QString k_gain_setting_file;     // "/GainSetting.ini"
+extern const QString k_keyword_setting_file;  // "/KeywordSetting.ini"
+extern const QString k_spectrum_setting_file; // "/SpectrumSetting.ini"
+extern const QString k_tpm_setting_file;      // "/TpmDevSetting.ini"
+// Names of the settings files the instrument reserves but nothing reads or writes.
+extern const QString k_dev_agc_setting_file;  // "/DevAgcSetting.ini"
+extern const QString k_dpm_setting_file;      // "/DpmDevSetting.ini"
+extern const QString k_spm_setting_file;      // "/SpmDevSetting.ini"
+
+// --- save routines: true when the file was written ------------------------------------
+bool save_system_setting();
+bool save_user_info_setting();
+bool save_signal_setting();
+bool save_cable_setting();
+bool save_devtest_setting();
+bool save_gain_table();
+bool save_spectrum_setting();
+bool save_tpm_dev_setting();
+bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
+                          const QString& keyword2);
+// System, signal, cable and test/DTF files, in this order; true when all four were
+// written (a failure does not stop the others).
+bool save_system_setting_all();
+
+// --- load routines: true when the record came from its file ---------------------------
+// A missing file gives the record its defaults and writes the file (result false).
+// A file that exists but cannot be read leaves the record as it was and is not
+// overwritten (result false).
+bool load_system_setting();
+bool load_user_info_setting();
+// Also rebuilds the distance-to-fault kernels for the loaded sweep.
+bool load_signal_setting();
+bool load_cable_setting();
+bool load_devtest_setting();
+bool load_gain_table();
+// Applies the spectrum defaults first, every time.
+bool load_spectrum_setting();
+// Applies the power-meter defaults first, every time; the stored device type is not
+// read back (the attached meter reports it).
+bool load_tpm_dev_setting();
+bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2);
+
+// Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
+// files, then the last calibration file.
+void load_all_setting();
+
+// Called by the spectrum screen before it saves data; nothing to do on this platform.
+void spectrum_presave_hook();

@@ -1,0 +1,146 @@
+#include "app/startup.h"
+
+#include "app/board.h"
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextCodec>
+
+#include <cstdio>
+#include <cstring>
+
+const char* const k_data_directories[12] = {
+    "MeasureData",     "CalibrationData",     "PowerMeterData",     "SpectrumData",
+    "RawData",         "mnt",                 "mnt/usb",            "mnt/sd",
+    "mnt/MeasureData", "mnt/CalibrationData", "mnt/PowerMeterData", "mnt/SpectrumData"};
+const char k_debug_marker_file[] = "DebugModeSetLv1.ini";
+const char k_startup_banner[] = "[ZKT470 running under Windows]";
+
+// Rows of each reference sweep that start-up copies (the largest sweep offered).
+constexpr int k_startup_reference_rows = 1103;
+
+void set_locale_codec_utf8()
+{
+    if (QTextCodec* codec = QTextCodec::codecForName("UTF-8"))
+        QTextCodec::setCodecForLocale(codec);
+}
+
+namespace {
+
+// Creates one directory level when it is missing; true when it was missing.
+bool ensure_directory(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return false;
+    if (!QDir().mkdir(path))
+        qWarning("cannot create directory %s", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+bool create_data_directories()
+{
+    bool created = false;
+    for (const char* dir : k_data_directories)
+        created = ensure_directory(QString::fromLatin1(dir)) || created;
+    created = ensure_directory(g_data_dir) || created;
+    if (created)
+        for (auto& row : g_subsystem_status)
+            row[2] = QStringLiteral("303");
+    return created;
+}
+
+void compute_startup_calibration()
+{
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < k_startup_reference_rows; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    calculate_abc(1);
+}
+
+void apply_language(int language_index)
+{
+    if (language_index < 0 || language_index >= k_languages)
+        language_index = 1;
+    QGuiApplication::setFont(QFont(g_font_family[language_index], -1, -1, false));
+    QCoreApplication::removeTranslator(&g_translator);
+    if (!g_translator.load(g_qm_files[language_index], QString(), QString(), QString()))
+        qWarning("translation %s not loaded; texts stay in English", qPrintable(g_qm_files[language_index]));
+    QCoreApplication::installTranslator(&g_translator);
+}
+
+void apply_startup_language()
+{
+    g_app_font = QGuiApplication::font();
+    g_font_family[2] = g_app_font.family();
+    apply_language(g_system_setting.language_index);
+}
+
+void fill_battery_info()
+{
+    g_battery_info[0] = QCoreApplication::translate("QObject", "Fully charged");
+    g_battery_info[1] = QStringLiteral("12.6 V");
+    g_battery_info[2] = QStringLiteral("7.50 Wh");
+    g_battery_info[3] = QStringLiteral("100 %");
+    g_battery_info[4] = QStringLiteral("08:00 h");
+    g_battery_info[5] = QStringLiteral("7.50 Wh");
+}
+
+void print_startup_banner()
+{
+    std::fputs(k_startup_banner, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void run_board_start_hooks()
+{
+    hw_start_hook_1();
+    hw_start_hook_2();
+    hw_start_hook_3();
+    hw_init_backlight(g_system_setting.backlight_index);
+}
+
+void install_engine_services()
+{
+    engine_services services;
+    services.set_led = &hw_set_led;
+    services.apply_power_mode = &apply_power_mode;
+    services.save_last_cal_file = [] { save_last_cal_file(); };
+    engine_install_services(services);
+}
+
+bool debug_marker_present()
+{
+    return QFileInfo(QString::fromLatin1(k_debug_marker_file)).isFile();
+}
+
+bool apply_debug_mode()
+{
+    g_debug_mode = 0;
+    if (!debug_marker_present())
+        return false;
+    g_debug_mode = 1;
+    if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
+        save_last_cal_file();
+        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        g_cal_on = 1;
+    } else {
+        g_cal_on = 0;
+        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    }
+    return true;
+}

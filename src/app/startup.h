@@ -1,0 +1,61 @@
+#pragma once
+// The steps of the start-up sequence that prepare the process-wide state before the
+// workers and the main dialog exist. main() runs them in this order:
+//   set_locale_codec_utf8, create_data_directories, compute_startup_calibration,
+//   load_all_setting (settings store), apply_startup_language, fill_battery_info,
+//   print_startup_banner, run_board_start_hooks;
+// then it starts the keypad and PC-link workers, calls apply_debug_mode (and runs the
+// factory dialog when it returns true) and shows the main dialog.
+#include <QString>
+
+// The twelve data directories, relative to the working directory, parents first.
+extern const char* const k_data_directories[12];
+// Its presence in the working directory switches debug mode on.
+extern const char k_debug_marker_file[];
+// Written once to standard output after the settings are loaded.
+extern const char k_startup_banner[];
+
+// UTF-8 as the codec for the locale.
+void set_locale_codec_utf8();
+
+// Creates every missing data directory and then the settings directory g_data_dir.
+// Each one that was missing sets the Main Control Unit status of every language to
+// "303", whether or not its creation succeeded. True when any was missing.
+bool create_data_directories();
+
+// Copies the first 1103 rows of the built-in open/short/load reference sweeps into
+// slots 0..2 of the raw calibration buffer and computes the terms from them (with the
+// sweep settings as they stand; at start-up they are still all zero).
+void compute_startup_calibration();
+
+// Keeps the platform's application font (g_app_font) and gives its family to the
+// Spanish entry of g_font_family; then apply_language() for the loaded settings.
+void apply_startup_language();
+
+// Application font and translation catalogue of a language 0 Chinese, 1 English,
+// 2 Spanish (any other index is taken as English). A catalogue that does not load
+// leaves the texts in English. Also what a language change calls.
+void apply_language(int language_index);
+
+// The six battery texts: "Fully charged" (translated), "12.6 V", "7.50 Wh", "100 %",
+// "08:00 h", "7.50 Wh".
+void fill_battery_info();
+
+// Writes "[ZKT470 running under Windows]" and a line feed to standard output.
+void print_startup_banner();
+
+// hw_start_hook_1..3, then hw_init_backlight with the backlight level.
+void run_board_start_hooks();
+
+// Hands the board functions and the calibration writer to the acquisition engine.
+void install_engine_services();
+
+// True when the debug marker file is in the working directory.
+bool debug_marker_present();
+
+// Decides debug mode from the marker file. In debug mode the stored full-band
+// calibration becomes current when the kit type is 2 ("RaroDur") and both of its files
+// load (it is also written as the last calibration); otherwise the calibration is
+// cleared (flags off, raw calibration buffer and trace pages zero). Returns
+// g_debug_mode: true means the factory dialog runs before the main dialog.
+bool apply_debug_mode();

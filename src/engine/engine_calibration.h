@@ -1,0 +1,62 @@
+#pragma once
+// One-port open/short/load error model: X = (A*T + B) / (C*T + 1). The plain
+// functions work on arrays of complex values; the routines below them read and write
+// the shared raw buffers and term vectors (g_cal_raw, g_x_terms, g_t_terms,
+// g_abc_terms, g_gamma_re/g_gamma_im, g_gamma_copy, g_freq_axis).
+#include <complex>
+
+#include <gsl/gsl_matrix.h>
+
+using cplx = std::complex<double>;
+
+// Measured reflection of raw points: m * 10^(-g/20) * e^(-j*p*pi/180), with the
+// reflectometer's single-precision roundings of phase, magnitude, gain, gain factor,
+// angle and of both parts of the result.
+cplx raw_to_reflection(double phase_deg, double magnitude, double gain_db);
+void raw_to_reflection(const double* phase, const double* magnitude, const double* gain, int n,
+                       cplx* out);
+
+// Calibration-kit model at frequency f (MHz): an open lagging open_phase degrees per
+// GHz, a short lagging short_phase degrees per GHz, an ideal load (0).
+void kit_model(const double* freq_mhz, int n, double open_phase, double short_phase, cplx* t1,
+               cplx* t2, cplx* t3);
+
+// Solves A, B, C from three measured standards (Cramer's rule per point). Returns
+// false when the standards do not determine the terms at some point (two identical
+// standards make the determinant zero) or a term is not finite; the outputs are then
+// incomplete and must not be used.
+bool solve_error_terms(const cplx* x1, const cplx* x2, const cplx* x3, const cplx* t1,
+                       const cplx* t2, const cplx* t3, int n, cplx* a, cplx* b, cplx* c);
+
+// Corrected reflection Gamma = (X - B) / (A - C*X) per point.
+void correct_reflection(const cplx* x, const cplx* a, const cplx* b, const cplx* c, int n,
+                        double* gamma_re, double* gamma_im);
+
+// --- term vectors (GSL complex N x 1 matrices) --------------------------------------
+// Switches GSL's aborting error handler off (once per process); every engine entry
+// point that touches GSL calls it, so a bad size is an error result, never an abort.
+void engine_quiet_gsl();
+// A new N x 1 vector holding v[0..n-1] (null when n <= 0 or allocation fails).
+gsl_matrix_complex* make_term_vector(const cplx* v, int n);
+// A new N x 1 vector with every element equal to value.
+gsl_matrix_complex* make_filled_term_vector(cplx value, int n);
+// Rows of a term vector, 0 for null.
+int term_length(const gsl_matrix_complex* m);
+// Replaces *slot by fresh (frees the previous vector).
+void replace_term(gsl_matrix_complex*& slot, gsl_matrix_complex* fresh);
+
+// --- routines on the shared buffers --------------------------------------------------
+// Rebuilds X1..X3 from slots 0..2 of g_cal_raw for the current point count.
+void calculate_x1x2x3();
+// Rebuilds T1..T3 from the kit phases and the first N entries of g_freq_axis.
+void calculate_t1t2t3();
+// Writes g_freq_axis from the sweep settings, optionally rebuilds X and T, then
+// solves A, B, C. Returns false when it had to fall back to neutral terms (1 + 0j),
+// which it logs as "calculate_abc err": degenerate standards, or X/T vectors that do
+// not hold N points.
+bool calculate_abc(int recompute);
+// Corrects slot 3 of g_cal_raw into g_gamma_re/g_gamma_im and g_gamma_copy. When the
+// terms do not hold N points (the point count changed without a new calibration) the
+// sweep is not calibrated: Gamma reads 1 + 0j, g_cal_on is cleared, the result is
+// false and "apply_calibration err" is logged.
+bool apply_calibration();

@@ -1,0 +1,133 @@
+#include "engine/engine_processing.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_dtf.h"
+
+#include <algorithm>
+#include <cmath>
+
+const double g_mode_scale_stretch[5][2] = {
+    {0.0, -40.0}, {0.0, -40.0}, {0.5, -40.0}, {0.5, -40.0}, {0.5, -20.0}};
+const double g_mode_clamp_limits[5][2] = {
+    {-70.0, -0.25}, {1.0, 70.0}, {-70.0, -0.25}, {1.0, 70.0}, {-40.0, 0.0}};
+
+namespace {
+constexpr double k_magnitude_floor = 1e-5;
+constexpr double k_deg_per_rad = 57.29578049;  // the instrument's constant, kept for its values
+constexpr double k_average_max_diff = 5.0;
+
+double magnitude(double re, double im)
+{
+    const double r = std::sqrt(re * re + im * im);
+    return r == 0.0 ? k_magnitude_floor : r;
+}
+} // namespace
+
+void frequency_rl_vswr(const double* gamma_re, const double* gamma_im, int n, double* rl, double* vswr)
+{
+    for (int i = 0; i < n; ++i)
+        rl[i] = 20.0 * std::log10(magnitude(gamma_re[i], gamma_im[i]));
+    for (int i = 0; i < n; ++i) {
+        if (rl[i] >= -0.25)
+            rl[i] = -0.25;
+        const double rho = std::pow(10.0, rl[i] / 20.0);
+        vswr[i] = (1.0 + rho) / (1.0 - rho);
+    }
+}
+
+void cable_loss(const double* gamma_re, const double* gamma_im, int n, double* cl)
+{
+    for (int i = 0; i < n; ++i)
+        cl[i] = 10.0 * std::log10(magnitude(gamma_re[i], gamma_im[i]));
+}
+
+double phase_deg(double re, double im)
+{
+    double phi = std::atan2(im, re) * k_deg_per_rad;
+    if (phi > -360.0 && phi < 0.0)
+        phi += 360.0;
+    return phi;
+}
+
+void stretch_row(double* row, int n, double factor, double threshold)
+{
+    for (int i = 0; i < n; ++i)
+        if (row[i] < threshold)
+            row[i] += (row[i] - threshold) * factor;
+}
+
+void clamp_row(double* row, int n, double lower, double upper)
+{
+    for (int i = 0; i < n; ++i) {
+        if (row[i] > upper)
+            row[i] = upper;
+        else if (row[i] < lower)
+            row[i] = lower;
+    }
+}
+
+bool average_rows(double* row, const double* previous, int n, double max_diff)
+{
+    for (int i = 0; i < n; ++i)
+        if (!(std::fabs(row[i] - previous[i]) <= max_diff))
+            return false;
+    for (int i = 0; i < n; ++i)
+        row[i] = (row[i] + previous[i]) / 2.0;
+    return true;
+}
+
+void compute_phase_deg(unsigned short index)
+{
+    if (index >= k_raw_points)
+        return;
+    g_phase_deg[index] = phase_deg(g_gamma_re[index], g_gamma_im[index]);
+}
+
+void clamp_measure_result(int count)
+{
+    const int m = g_measure_mode;
+    if (count <= 0 || m < 0 || m > 4)
+        return;
+    clamp_row(g_trace_pages[0][m], std::min(count, k_trace_points), g_mode_clamp_limits[m][0],
+              g_mode_clamp_limits[m][1]);
+}
+
+void process_measurement(int flag)
+{
+    const int n = current_points();
+    const int m = g_measure_mode;
+    if (m < 0 || m > 4 || n <= 0)
+        return;
+    const bool averaging = g_devtest_setting.measure_average_enable && flag == 1;
+    if (averaging)
+        std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[4][m]);
+
+    if (m <= 1) {
+        if (n == 1103)
+            build_dtf_kernel(false);
+        process_dtf(n);
+    } else if (m <= 3) {
+        frequency_rl_vswr(g_gamma_re, g_gamma_im, n, g_trace_pages[0][2], g_trace_pages[8][2]);
+        for (int i = 0; i < n; ++i)
+            compute_phase_deg(static_cast<unsigned short>(i));
+        std::copy(g_trace_pages[0][2], g_trace_pages[0][2] + n, g_trace_pages[8][3]);
+        std::copy(g_trace_pages[8][2], g_trace_pages[8][2] + n, g_trace_pages[0][3]);
+    } else {
+        cable_loss(g_gamma_re, g_gamma_im, n, g_trace_pages[0][4]);
+        for (int i = 0; i < n; ++i)
+            compute_phase_deg(static_cast<unsigned short>(i));
+    }
+
+    clamp_measure_result(n);
+    if (flag == 1) {
+        stretch_row(g_trace_pages[0][m], n, g_mode_scale_stretch[m][0], g_mode_scale_stretch[m][1]);
+        clamp_measure_result(n);
+    }
+    // Averaging compares finished results: the kept row went through the same
+    // clamp and stretch, so a steady trace settles and a changed one shows at once.
+    if (averaging)
+        average_rows(g_trace_pages[0][m], g_trace_pages[4][m], n, k_average_max_diff);
+    std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[2][m]);
+}

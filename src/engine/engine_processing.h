@@ -1,0 +1,33 @@
+#pragma once
+// Per-mode processing of a corrected sweep into the trace pages: return loss, VSWR,
+// phase and cable loss with their floors, clamps and scale stretch; the DTF modes hand
+// over to the distance transform.
+
+// {factor, threshold} of the scale stretch of a fresh sweep, by mode 0..4.
+extern const double g_mode_scale_stretch[5][2];
+// {lower, upper} clamp limits by mode 0..4 (mode 5 is not clamped).
+extern const double g_mode_clamp_limits[5][2];
+
+// Return loss (dB) and VSWR of n reflection values; |Gamma| = 0 reads as 1e-5 and the
+// return loss is held at or below -0.25 dB.
+void frequency_rl_vswr(const double* gamma_re, const double* gamma_im, int n, double* rl,
+                       double* vswr);
+// Cable loss 10*log10|Gamma| (one-way loss of a shorted or open cable).
+void cable_loss(const double* gamma_re, const double* gamma_im, int n, double* cl);
+// Phase in degrees, 0 <= phi < 360, with the instrument's degree constant.
+double phase_deg(double re, double im);
+// v < threshold becomes v + (v - threshold) * factor.
+void stretch_row(double* row, int n, double factor, double threshold);
+// Clamps to [lower, upper]; NaN stays NaN.
+void clamp_row(double* row, int n, double lower, double upper);
+// Mean of row and previous when no point differs by more than max_diff; returns
+// whether it was applied.
+bool average_rows(double* row, const double* previous, int n, double max_diff);
+
+// Phase of g_gamma at index i into g_phase_deg[i].
+void compute_phase_deg(unsigned short index);
+// Clamps the first count entries of the current mode's page-0 row.
+void clamp_measure_result(int count);
+// Processes the current sweep for g_measure_mode (0..4) into the trace pages.
+// flag 1: a new sweep (scale stretch applied); flag 0: re-processing (DTF modes).
+void process_measurement(int flag);

@@ -1,0 +1,53 @@
+#pragma once
+// Interpolating cubic spline with natural end conditions, and the in-place resampler
+// that the transform, the DSP layer and the e-cal readers use to put a curve onto the
+// sweep's point count.
+
+class CCubicSplineInterpolation
+{
+public:
+    // Copies the first count samples; invalid (owning nothing) when x or y is null or
+    // count <= 2. The abscissae must increase strictly; a fit that meets a zero
+    // interval or a tiny pivot makes the object invalid.
+    CCubicSplineInterpolation(const double* x, const double* y, int count);
+    virtual ~CCubicSplineInterpolation();
+    CCubicSplineInterpolation(const CCubicSplineInterpolation&) = delete;
+    CCubicSplineInterpolation& operator=(const CCubicSplineInterpolation&) = delete;
+
+    bool is_valid() const { return valid; }
+    // Solves the slopes; false when a pivot is too small.
+    bool fit();
+    // The spline's value at x (the first or last piece is extended outside the
+    // samples). Requires a valid object; an invalid one yields NaN.
+    double evaluate(double x) const;
+    // count equally spaced abscissae from the first to the last sample and the
+    // spline's values there; false, writing nothing, when invalid or count < 2.
+    // The outputs may alias the caller's input arrays.
+    bool resample(int count, double* x_out, double* y_out);
+
+private:
+    int interval_of(double x) const;
+    double piece(int k, double x) const;
+    void release();
+
+    bool valid = false;
+    int n = 0;  // number of intervals
+    int m = 0;  // output intervals of the last resample
+    double* x = nullptr;
+    double* y = nullptr;
+    double* x_out = nullptr;
+    double* y_out = nullptr;
+    double* h = nullptr;
+    double* upper = nullptr;
+    double* slope = nullptr;
+    double* lower = nullptr;
+    double* diagonal = nullptr;
+};
+
+// Resamples the first n samples of x and y in place onto count points equally spaced
+// from x[0] to x[n-1]. Both arrays must hold max(n, count) entries. Returns false and
+// leaves them unchanged when the spline cannot be built (n <= 2, bad abscissae).
+bool spline_resample_to(int n, double* x, double* y, int count);
+
+// The same onto the current sweep point count (the signal settings' points index).
+void spline_resample(int n, double* x, double* y);

@@ -1,0 +1,189 @@
+#include "engine/engine_workers.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/dsp_board.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_dump.h"
+#include "engine/engine_processing.h"
+#include "engine/engine_services.h"
+#include "engine/engine_sim_tables.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+void set_led(bool on)
+{
+    if (auto f = engine_current_services().set_led)
+        f(0, on);
+}
+
+// Phase, magnitude and gain of points 0..n-1 of one slot into a dump file.
+bool write_slot_csv(const QString& path, int slot, int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i) {
+        dump_append(out, g_cal_raw[slot][col_phase][i]);
+        dump_append(out, g_cal_raw[slot][col_magnitude][i]);
+        dump_append(out, g_cal_raw[slot][col_gain][i], false);
+        out += '\n';
+    }
+    return dump_write(path, out);
+}
+
+void copy_dsp_to_cal(int slot, int n)
+{
+    for (int c = 0; c < 3; ++c)
+        std::copy(g_dsp_raw[slot][c], g_dsp_raw[slot][c] + n, g_cal_raw[slot][c]);
+}
+
+void fill_simulated(int slot, const double (*rows)[3], int n, sim_factors f)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < n; ++i)
+            g_cal_raw[slot][c][i] = rows[i][c] * f.scale + f.offset;
+}
+} // namespace
+
+sim_factors measure_factors(int mode, int first_draw, int second_draw)
+{
+    if (mode == 0)
+        return {1.0 - (first_draw % 10) * g_sim_noise_steps[0], 1.0 - (second_draw % 10) * g_sim_noise_steps[1]};
+    if (mode == 1)
+        return {1.0 - (first_draw % 5) * g_sim_noise_steps[2], 1.0 - (second_draw % 5) * g_sim_noise_steps[3]};
+    if (mode >= 2 && mode <= 4)
+        return {1.0 - (first_draw % 5) * g_sim_noise_steps[0], 1.0 - (second_draw % 5) * g_sim_noise_steps[1]};
+    return {1.0, 1.0};
+}
+
+sim_factors calibration_factors(int first_draw, int second_draw)
+{
+    return {1.0 - (first_draw % 10) * 0.05, 1.0 - (second_draw % 10) * 0.07};
+}
+
+sim_factors spectrum_factors(int first_draw, int second_draw)
+{
+    return {1.0 - (first_draw % 10) * 0.05, 1.0 - (second_draw % 10) * 0.1};
+}
+
+// --- measurement -----------------------------------------------------------------------
+
+rvx_measure_thread::rvx_measure_thread(QObject* parent) : QObject(parent) {}
+rvx_measure_thread::~rvx_measure_thread() = default;
+
+void rvx_measure_thread::do_measure()
+{
+    set_led(true);
+    g_sweep_slot = slot_measure;
+    process_dsp_sweep();
+    const int n = current_points();
+    copy_dsp_to_cal(slot_measure, n);
+    engine_wait_ms(wait_ms);
+    const int mode = g_measure_mode;
+    if (mode >= 0 && mode <= 4) {
+        const int first = std::rand();
+        const int second = std::rand();
+        const sim_factors f = measure_factors(mode, first, second);
+        scale_factor = f.scale;
+        offset_factor = f.offset;
+        fill_simulated(slot_measure, sim_measure_rows(mode, n), n, f);
+    }
+    apply_calibration();
+    if (g_debug_mode)
+        write_raw_measure_csv();
+    process_measurement(1);
+    set_led(false);
+    emit measure_done();
+}
+
+bool rvx_measure_thread::write_raw_measure_csv()
+{
+    static const char* const names[5] = {"RawData/RawData_DTF.csv", "RawData/RawData_VSWR.csv",
+                                         "RawData/RawData_FrqRL.csv", "RawData/RawData_FrqVSWR.csv",
+                                         "RawData/RawData_CableRL.csv"};
+    const int mode = g_measure_mode;
+    const int slot = g_sweep_slot;
+    if (mode < 0 || mode > 4 || slot < 0 || slot > 4)
+        return false;
+    return write_slot_csv(QString::fromLatin1(names[mode]), slot, current_points());
+}
+
+// --- calibration -----------------------------------------------------------------------
+
+rvx_calibration_thread::rvx_calibration_thread(QObject* parent) : QObject(parent) {}
+rvx_calibration_thread::~rvx_calibration_thread() = default;
+
+void rvx_calibration_thread::do_calibration()
+{
+    set_led(true);
+    process_dsp_sweep();
+    const int slot = g_sweep_slot;
+    const int n = current_points();
+    if (slot >= slot_open && slot <= slot_load) {
+        copy_dsp_to_cal(slot, n);
+        const int first = std::rand();
+        const int second = std::rand();
+        const sim_factors f = calibration_factors(first, second);
+        scale_factor = f.scale;
+        offset_factor = f.offset;
+        fill_simulated(slot, sim_cal_rows(slot, n), n, f);
+        if (g_debug_mode)
+            write_raw_data();
+        g_cal_std_done[slot] = 1;
+        if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
+            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+            if (g_devtest_setting.cal_kit_type != 2) {
+                // Standards that do not determine the terms leave the calibration off:
+                // neutral terms would read as a valid, flat trace.
+                if (calculate_abc(1)) {
+                    if (auto save = engine_current_services().save_last_cal_file)
+                        save();
+                    g_cal_on = 1;
+                } else {
+                    g_cal_on = 0;
+                }
+            } else {
+                g_cal_on = 1;
+            }
+        }
+    }
+    set_led(false);
+    emit calibration_done();
+}
+
+bool rvx_calibration_thread::write_raw_data()
+{
+    static const char* const names[3] = {"RawData/RawData_Cal_Open.csv", "RawData/RawData_Cal_Short.csv",
+                                         "RawData/RawData_Cal_50om.csv"};
+    const int slot = g_sweep_slot;
+    if (slot < slot_open || slot > slot_load)
+        return false;
+    return write_slot_csv(QString::fromLatin1(names[slot]), slot, current_points());
+}
+
+// --- spectrum --------------------------------------------------------------------------
+
+rvx_spectrum_thread::rvx_spectrum_thread(QObject* parent) : QObject(parent) {}
+rvx_spectrum_thread::~rvx_spectrum_thread() = default;
+
+void rvx_spectrum_thread::do_measure()
+{
+    set_led(true);
+    g_sweep_slot = slot_spectrum;
+    const int first = std::rand();
+    const int second = std::rand();
+    const sim_factors f = spectrum_factors(first, second);
+    const double start = g_spectrum_setting.start_freq;
+    const double step = (g_spectrum_setting.stop_freq - start) / 551.0;
+    for (int i = 0; i < k_sim_spectrum_rows; ++i) {
+        const double level = simulated_spectrum_table[i] * f.scale * 2.5 + f.offset;
+        g_trace_pages[0][5][i] = level;
+        g_trace_pages[2][5][i] = level;
+        g_x_axis[i] = start + i * step;
+    }
+    set_led(false);
+    emit measure_done();
+}

@@ -1,0 +1,227 @@
+#include "measure/measure_core.h"
+
+#include "app/state_globals.h"
+#include "app/state_tables.h"
+
+#include <QObject>
+#include <algorithm>
+#include <cmath>
+
+namespace measure_core {
+
+double max_distance(int n, double f0, double f1, double vf, int unit_index)
+{
+    // The cap is the double 4921.2 (just below 4921.2), so at the cap 10 x D truncates
+    // to 49211: 4921.1 ft.
+    const long double cap = unit_index == 1 ? static_cast<long double>(4921.2) : 1500.0L;
+    long double d = cap;
+    const long double span = static_cast<long double>(f1) - static_cast<long double>(f0);
+    if (span > 0.0L && n > 1) {
+        d = static_cast<long double>(n - 1) / span * (150.0L * static_cast<long double>(vf));
+        if (unit_index == 1)
+            d *= static_cast<long double>(g_feet_per_metre);
+    }
+    if (!std::isfinite(static_cast<double>(d)) || d > cap)
+        d = cap;
+    if (d < 0.0L)
+        d = 0.0L;
+    return static_cast<double>(std::trunc(10.0L * d) / 10.0L);
+}
+
+bool clamp_distances(double dmax, double* start, double* stop)
+{
+    const double s0 = *start;
+    const double e0 = *stop;
+    if (!std::isfinite(*start))
+        *start = 0.0;
+    if (!std::isfinite(*stop))
+        *stop = dmax;
+    if (*start > dmax - 1.0)
+        *start = dmax - 1.0;
+    if (*start < 0.0)
+        *start = 0.0;
+    if (*stop > dmax)
+        *stop = dmax;
+    if (*stop < 0.0)
+        *stop = 0.0;
+    return *start != s0 || *stop != e0;
+}
+
+double min_delta_f(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f[points_index];
+    return (points_for_index(points_index) - 1) * 0.1;
+}
+
+QString min_delta_f_text(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f_text[points_index];
+    return QString::number(min_delta_f(points_index), 'g', 6) + QStringLiteral(" MHz");
+}
+
+bool span_ok(double span, int points_index)
+{
+    return !(min_delta_f(points_index) > span);
+}
+
+QString min_delta_f_message(double span, int points_index)
+{
+    return QObject::tr("frequency interval") + QStringLiteral(" [") + QString::number(span, 'g', 6)
+        + QStringLiteral(" MHz]") + QObject::tr(" must greater than MinΔF:")
+        + min_delta_f_text(points_index);
+}
+
+QString min_delta_f_hint()
+{
+    return QObject::tr("Please fix this error in the parameter menu");
+}
+
+refusal check_sweep(int mode, double start, double stop, int points_index, double velocity,
+                    bool cal_on)
+{
+    if (is_dtf_mode(mode) && !span_ok(stop - start, points_index))
+        return refuse_span;
+    if (!(velocity > 0.0))
+        return refuse_velocity;
+    // The raw buffers hold 1536 points: a count no dialog offers (2207, from an edited
+    // settings file) cannot be swept.
+    if (points_index < 0 || points_index > 3)
+        return refuse_points;
+    if (!cal_on)
+        return refuse_calibration;
+    return refuse_none;
+}
+
+bool control_enabled(int key, int state)
+{
+    // Columns: busy manual, busy auto-run, idle manual, idle auto-run.
+    static const bool table[k_control_keys][4] = {
+        {false, false, true, true}, // btnMeasureCalibration
+        {false, false, true, true}, // btnMeasureSet
+        {false, false, true, true}, // btnMeasureScanSpeed
+        {true, true, true, true},   // btnMeasureDisplay
+        {true, true, true, true},   // btnMeasureDtoM
+        {true, true, true, true},   // btnMeasureAutoRun
+        {true, false, true, true},  // btnMeasureSingleRun
+        {false, false, true, true}, // btnShortCut
+        {false, false, true, true}, // btnMeasureModeSwitch
+        {true, true, true, true},   // btnMeasureMark
+        {true, true, true, true},   // btnMeasureLmt
+        {true, true, true, true},   // btnMeasureAutoScale
+        {true, true, true, true},   // btnMeasureFile
+        {false, false, true, true}, // btnMeasureHome
+    };
+    if (key < 0 || key >= k_control_keys || state < 0 || state > 3)
+        return false;
+    return table[key][state];
+}
+
+QString busy_mark_text(bool idle, int step)
+{
+    if (idle)
+        return QObject::tr("Idle");
+    static const char* const steps[5] = {">", ">>", ">>>", ">>>>", ">>>>>"};
+    return QString::fromLatin1(steps[((step % 5) + 5) % 5]);
+}
+
+int combine_display(int display_mode, const double* data, const double* memory, double* shown,
+                    double* combination, int n)
+{
+    switch (display_mode) {
+    case 1:
+        for (int i = 0; i < n; ++i)
+            shown[i] = memory[i];
+        return 1;
+    case 3:
+        for (int i = 0; i < n; ++i)
+            shown[i] = combination[i] = data[i] + memory[i];
+        return 3;
+    case 4:
+        for (int i = 0; i < n; ++i)
+            shown[i] = combination[i] = data[i] - memory[i];
+        return 3;
+    default:
+        for (int i = 0; i < n; ++i)
+            shown[i] = data[i];
+        return 0;
+    }
+}
+
+int partner_mode(int mode)
+{
+    static const int partner[5] = {1, 0, 3, 2, 4};
+    return mode >= 0 && mode < 5 ? partner[mode] : mode;
+}
+
+bool partner_trace(int mode, const double* in, double* out, int n)
+{
+    if (mode < 0 || mode > 3)
+        return false;
+    const bool from_rl = mode == 0 || mode == 2;
+    for (int i = 0; i < n; ++i) {
+        const double v = in[i];
+        if (from_rl) {
+            const double rl = std::min(std::max(v, -70.0), -0.25);
+            const double rho = std::pow(10.0, rl / 20.0);
+            out[i] = std::min(std::max((1.0 + rho) / (1.0 - rho), 1.0), 70.0);
+        } else {
+            const double vswr = std::min(std::max(v, 1.0), 70.0);
+            const double rho = (vswr - 1.0) / (vswr + 1.0);
+            const double rl = rho > 0.0 ? 20.0 * std::log10(rho) : -70.0;
+            out[i] = std::min(std::max(rl, -70.0), -0.25);
+        }
+    }
+    return true;
+}
+
+int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, double t0,
+                 double* out, int cap)
+{
+    const double e = velocity * 150.0;
+    if (!(e > 0.0) || !(dt > 0.0) || cap <= 0)
+        return 0;
+    const double lf = (start_m / e - t0) / dt + 0.5;
+    const double hf = (stop_m / e - t0) / dt + 0.5;
+    if (!std::isfinite(lf) || !std::isfinite(hf))
+        return 0;
+    const long l = static_cast<long>(std::trunc(lf));
+    long h = static_cast<long>(std::trunc(hf));
+    if (h < l)
+        return 0;
+    if (h - l + 1 > cap)
+        h = l + cap - 1;
+    int count = 0;
+    for (long i = l; i <= h; ++i)
+        out[count++] = e * (t0 + dt * static_cast<double>(i));
+    return count;
+}
+
+QString distance_text(double value)
+{
+    return QStringLiteral("%1").arg(value, 10, 'f', 1).trimmed();
+}
+
+QString frequency_text(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString cable_loss_average_text(const double* row, int n)
+{
+    if (n <= 0)
+        return QString();
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i)
+        sum += row[i];
+    double mean = sum / n;
+    if (!std::isfinite(mean))
+        return QString();
+    if (mean > -0.0001)
+        mean = 0.0;
+    const double shown = mean == 0.0 ? 0.0 : -mean;
+    return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
+}
+
+} // namespace measure_core

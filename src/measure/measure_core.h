@@ -1,0 +1,84 @@
+#pragma once
+// Numbers and texts of the measurement screen that need no window: the DTF distance
+// limits, the run checks, the soft-key states, the trace display combinations, the
+// return-loss/VSWR partner form, the DTF distance axis and the panel texts.
+#include <QString>
+
+namespace measure_core {
+
+inline bool is_dtf_mode(int mode) { return mode == 0 || mode == 1; }
+
+// ---- DTF distance range -----------------------------------------------------------
+
+// Maximum distance of a DTF sweep of n points over [f0, f1] MHz at velocity factor vf,
+// in metres (unit_index 0) or feet (1): (n - 1) / (f1 - f0) x 150 x vf, capped at
+// 1500 m / 4921.2 ft and truncated to 0.1 in extended precision (the feet cap gives
+// 4921.1). A zero or negative span, or a non-finite result, gives the cap.
+double max_distance(int n, double f0, double f1, double vf, int unit_index);
+
+// Keeps the DTF distances inside [0, dmax]: the start at most dmax - 1 and never below
+// 0, the stop at most dmax. Returns true when something changed.
+bool clamp_distances(double dmax, double* start, double* stop);
+
+// ---- run checks ---------------------------------------------------------------------
+
+// Smallest DTF span (MHz) of a point-count index: the table for 0..3, and 0.1 MHz per
+// point step for the other counts, so that no index reads past the table.
+double min_delta_f(int points_index);
+QString min_delta_f_text(int points_index);
+// True when the span meets the minimum (equality passes).
+bool span_ok(double span, int points_index);
+// First line of the minimum-span message, for example
+// "frequency interval [9 MHz] must greater than MinΔF:55 MHz".
+QString min_delta_f_message(double span, int points_index);
+// Second line of it.
+QString min_delta_f_hint();
+
+// Why a sweep request is refused.
+enum refusal { refuse_none = 0, refuse_span, refuse_velocity, refuse_calibration, refuse_points };
+// The checks of a sweep request in their order: minimum span (DTF modes only),
+// velocity factor, a point count the raw buffers can hold, calibration.
+refusal check_sweep(int mode, double start, double stop, int points_index, double velocity,
+                    bool cal_on);
+
+// Whether soft key k (0..13, in the order of the control-state table) is enabled in
+// state auto_run + 2 x idle.
+bool control_enabled(int key, int state);
+constexpr int k_control_keys = 14;
+
+// Busy mark: "Idle" (translated) when idle, else ">" .. ">>>>>" by step mod 5.
+QString busy_mark_text(bool idle, int step);
+
+// ---- trace display ----------------------------------------------------------------
+
+// Fills the displayed row from the data and memory rows by the trace display mode
+// (0 data, 1 memory, 2 data and memory, 3 data + memory, 4 data - memory); modes 3 and
+// 4 also write the combination row. Returns the page the Auto range scans (0, 1 or 3).
+int combine_display(int display_mode, const double* data, const double* memory, double* shown,
+                    double* combination, int n);
+
+// The other representation of a trace: VSWR of a return-loss row (modes 0, 2), return
+// loss of a VSWR row (modes 1, 3), within the clamps of the processing (return loss
+// -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.
+bool partner_trace(int mode, const double* in, double* out, int n);
+int partner_mode(int mode);
+
+// Bins of the DTF distance axis for a display range [start_m, stop_m] metres: bin i
+// lies at e x (t0 + dt x i) with e = velocity x 150. Writes the bin distances from the
+// first to the last bin into out (at most cap values) and returns how many.
+int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, double t0,
+                 double* out, int cap);
+
+// ---- panel texts ------------------------------------------------------------------
+
+// "12.5" style: fixed with one decimal, trimmed.
+QString distance_text(double value);
+// Shortest form of at most six significant digits ("25", "2500.5").
+QString frequency_text(double value);
+
+// Average shown for the cable-loss trace (positive dB), or an empty string when the
+// data cannot be averaged (no point, a non-finite value). Values within 0.0001 dB of 0
+// read 0; a very lossy (broken) cable reads its real loss.
+QString cable_loss_average_text(const double* row, int n);
+
+} // namespace measure_core

@@ -1,0 +1,156 @@
+// Range table and checks of the measurement screen's numeric entry panel.
+#include "measure/measure_entry.h"
+
+#include "measure/measure_tools.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace measure_tools {
+
+namespace {
+
+QString generic(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString position_unit_text(const entry_context& c)
+{
+    if (is_dtf_mode(c.mode))
+        return c.unit_index == 1 ? generic(" Feet") : generic(" m");
+    return generic(" MHz");
+}
+
+QString level_unit_text(const entry_context& c)
+{
+    return (c.mode == 1 || c.mode == 3) ? QString() : generic(" dB");
+}
+
+void check(entry_result* r, double min, double max, double tested)
+{
+    r->min = min;
+    r->max = max;
+    if (tested >= min && tested <= max) {
+        r->status = entry_accepted;
+        return;
+    }
+    r->status = entry_refused;
+    r->write = write_nothing;
+    r->line1 = generic("Minium Input Range: ") + general_text(min) + r->unit;
+    r->line2 = generic("Maxium Input Range: ") + general_text(max) + r->unit;
+}
+
+}  // namespace
+
+QString entry_input_pattern()
+{
+    return QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)");
+}
+
+bool parse_entry_text(const QString& text, double* number)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *number = v;
+    return true;
+}
+
+entry_result evaluate_entry(const QString& text, const entry_context& c)
+{
+    entry_result r;
+    double n = 0.0;
+    if (!parse_entry_text(text, &n)) {
+        r.status = entry_empty;
+        return r;
+    }
+    r.has_number = true;
+    r.number = n;
+    const double s = c.row_sign;
+
+    switch (c.target) {
+    case entry_marker:
+        r.unit = position_unit_text(c);
+        if (c.marker_type == marker_delta) {
+            // A delta marker is typed as its offset from M1.
+            r.write = write_marker_x;
+            r.value = c.marker1_x + n;
+            check(&r, c.start - c.marker1_x, c.stop - c.marker1_x, n);
+        } else {
+            r.write = write_marker_x;
+            r.value = n;
+            check(&r, c.start, c.stop, n);
+        }
+        break;
+    case entry_limit:
+        if (c.limit_axis == 1) {
+            // Levels are typed as drawn (losses positive) and held as typed x sign.
+            r.unit = level_unit_text(c);
+            r.write = write_limit_y;
+            r.value = n * s;
+            check(&r, std::min(c.row_bottom * s, c.row_top * s),
+                  std::max(c.row_bottom * s, c.row_top * s), n);
+        } else {
+            r.unit = position_unit_text(c);
+            r.write = write_limit_x;
+            r.value = n;
+            check(&r, c.start, c.stop, n);
+        }
+        break;
+    case entry_scale: {
+        r.unit = level_unit_text(c);
+        const double held = n * s;
+        r.number = held;
+        r.value = held;
+        double lo, hi;  // range of the held value
+        if (c.scale_target == 1) {
+            r.write = write_scale_max;
+            lo = c.scale_min;
+            hi = c.row_top;
+        } else {
+            r.write = write_scale_min;
+            lo = c.row_bottom;
+            hi = c.scale_max;
+        }
+        // Multiplying by the sign is exact, so testing the typed number against the
+        // typed range equals testing the held value; the box shows the typed range, whose
+        // bounds are the held bounds times the sign (smaller first).
+        check(&r, s < 0 ? hi * s : lo * s, s < 0 ? lo * s : hi * s, n);
+        break;
+    }
+    default:
+        r.status = entry_untargeted;
+        r.write = write_nothing;
+        break;
+    }
+    return r;
+}
+
+int right_page_after_enter(int target)
+{
+    switch (target) {
+    case entry_marker: return 3;
+    case entry_limit: return 4;
+    case entry_scale: return 5;
+    default: return -1;
+    }
+}
+
+int right_page_after_cancel(int target)
+{
+    switch (target) {
+    case entry_marker: return 2;
+    case entry_limit: return 4;
+    case entry_scale: return 5;
+    default: return -1;
+    }
+}
+
+}  // namespace measure_tools

@@ -1,0 +1,557 @@
+// Construction, lifetime, run control and status line of the measurement screen.
+#include "measure/rvx_measure.h"
+#include "ui_rvx_measure.h"
+
+#include "measure/measure_core.h"
+#include "measure/measure_deps.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QRegExpValidator>
+#include <QThread>
+#include <QTimer>
+
+#include <qwt_picker_machine.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_plot_picker.h>
+#include <qwt_symbol.h>
+
+rvx_measure::rvx_measure(QWidget* parent)
+    : QDialog(parent)
+{
+    ui = new Ui::rvx_measure;
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    apply_form_palettes();
+
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    ui->btnShortCut->hide();
+    ui->btnMeasureScanSpeed->show();
+
+    const int mode = g_measure_mode;
+    ui->btnMeasureModeSwitch->setVisible(mode != 4);
+    ui->lblMeasureCableLossTitle->setVisible(mode == 4);
+    ui->lblMeasureCableLoss->setVisible(mode == 4);
+    const bool dtf = measure_core::is_dtf_mode(mode);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblMeasureDistanceStart),
+                       static_cast<QWidget*>(ui->lblMeasureDistanceStartVision),
+                       static_cast<QWidget*>(ui->lblMeasureDistanceEnd),
+                       static_cast<QWidget*>(ui->lblMeasureDistanceEndVision),
+                       static_cast<QWidget*>(ui->line_2), static_cast<QWidget*>(ui->line_3)})
+        w->setVisible(dtf);
+
+    // A points index the dialogs never offer (an edited settings file) falls back to
+    // the default count; the raw buffers cannot hold a 2207-point sweep.
+    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3)
+        g_signal_setting.points_index = 2;
+    points_index = g_signal_setting.points_index;
+    unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
+    window_index = g_dtf_window;
+    display_mode = current_display_mode();
+    smooth_on = g_measure_smooth != 0;
+    average_on = g_measure_average != 0;
+
+    draw_date_time();
+    input_value = 0.0;
+    ui->edtInput->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)"),
+                Qt::CaseSensitive, QRegExp::RegExp),
+        this));
+
+    int level = 5;
+    if (read_battery_level(&level) && level >= 0 && level < 7) {
+        battery_level = level;
+        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    }
+
+    if (mode >= 0 && mode < 5)
+        memory_valid[mode] = load_memory_trace_file();
+
+    for (int i = 0; i < 5; ++i) {
+        marker_points[i] = {0.0, 0.0};
+        scale_range[i] = {g_scale_range[i].min, g_scale_range[i].max};
+    }
+
+    if (dtf)
+        clamp_dtf_distances();
+
+    const double lim_y = (mode == 1 || mode == 3) ? 50.0 : -10.0;
+    for (int i = 0; i < 5; ++i) {
+        if (dtf) {
+            marker_points[i].x = g_dtf_start_dist;
+            limit_points[i].x = g_dtf_stop_dist;
+        } else {
+            marker_points[i].x = g_signal_setting.start_freq;
+            limit_points[i].x = g_signal_setting.stop_freq;
+        }
+        limit_points[i].y = lim_y;
+    }
+
+    side_bar_visible = false;
+    ui->sWidMeasureRightMenu->hide();
+    ui->sWidMeasureLeftMenu->setCurrentIndex(0);
+    ui->sWidMeasureLeftMenuInput->setCurrentIndex(0);
+    set_right_page(0);
+    input_open = 0;
+    ui->sWidMeasureLeftMenu->show();
+    ui->sWidMeasureLeftMenuInput->setVisible(input_open != 0);
+    set_top_page(0);
+    bottom_menu_page = 0;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+
+    ui->btnMeasureScanSpeed->setText(g_scan_speed == 0 ? QObject::tr("High Speed")
+                                                       : QObject::tr("Low Speed"));
+
+    plot = new Plot(this);
+    for (int k = 0; k < 4; ++k) {
+        trace_curves[k] = new QwtPlotCurve();
+        trace_curves[k]->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+        trace_curves[k]->setYAxis(QwtPlot::yLeft);
+        trace_curves[k]->attach(plot);
+    }
+    for (int k = 1; k < 4; ++k)
+        trace_curves[k]->hide();
+    for (int k = 0; k < 5; ++k) {
+        marker_items[k] = new QwtPlotMarker();
+        marker_items[k]->setLineStyle(QwtPlotMarker::VLine);
+        marker_items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+        marker_items[k]->setValue(-100.0, 0.0);
+        marker_items[k]->setLabel(QwtText(QString()));
+        marker_items[k]->attach(plot);
+        marker_items[k]->hide();
+    }
+    limit_curve = new QwtPlotCurve();
+    limit_curve->setPen(QPen(Qt::green));
+    limit_curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+    limit_curve->setYAxis(QwtPlot::yLeft);
+    limit_curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue),
+                                         QSize(5, 5)));
+    limit_curve->setStyle(QwtPlotCurve::Steps);
+    limit_curve->attach(plot);
+    limit_curve->hide();
+    picker = new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
+                               QwtPicker::AlwaysOn, plot->canvas());
+    picker->setStateMachine(new QwtPickerDragPointMachine());
+    picker->setRubberBand(QwtPicker::CrossRubberBand);
+
+    ui->horizontalLayout->addWidget(plot);
+
+    system_set_display_mode(this);
+
+    side_bar_visible = true;
+    resize_plot();
+
+    ui_update();
+    calculate_axis_xpos();
+    check_mark_lmt();
+
+    worker_thread = new QThread();
+    worker = new rvx_measure_thread();
+    worker->moveToThread(worker_thread);
+    connect(this, &rvx_measure::go_measure, worker, &rvx_measure_thread::do_measure);
+    connect(worker, &rvx_measure_thread::measure_done, this, &rvx_measure::measure_over);
+    // The worker goes with its thread: deleted on the thread once its loop has ended.
+    connect(worker_thread, &QThread::finished, worker, &QObject::deleteLater);
+    worker_thread->start(QThread::HighPriority);
+
+    status_ticks = 0;
+    status_timer = new QTimer(this);
+    connect(status_timer, &QTimer::timeout, this, &rvx_measure::tmr_update);
+    status_timer->start(2000);
+
+    open_timer = new QTimer(this);
+    open_timer->setSingleShot(true);
+    connect(open_timer, &QTimer::timeout, this, &rvx_measure::tmr_once_update);
+    open_timer->start(100);
+
+    keypad_connect();
+
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_measure::~rvx_measure()
+{
+    if (status_timer) {
+        while (status_timer->isActive())
+            status_timer->stop();
+    }
+    keypad_disconnect();
+    stop_worker();
+    delete ui;
+}
+
+void rvx_measure::stop_worker()
+{
+    if (!worker_thread)
+        return;
+    // A sweep in progress ends first; then the thread's loop returns and the worker is
+    // deleted on it (finished -> deleteLater).
+    worker_thread->quit();
+    worker_thread->wait();
+    delete worker_thread;
+    worker_thread = nullptr;
+    worker = nullptr;
+}
+
+void rvx_measure::keypad_connect()
+{
+    if (g_keypad_thread)
+        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
+                &rvx_measure::do_uartkeypad_pressed, Qt::UniqueConnection);
+}
+
+void rvx_measure::keypad_disconnect()
+{
+    if (g_keypad_thread)
+        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
+                   &rvx_measure::do_uartkeypad_pressed);
+}
+
+void rvx_measure::show_message(int level, const QString& line1, const QString& line2)
+{
+    keypad_disconnect();
+    rvx_message_box* box = new rvx_message_box(nullptr);
+    box->set_title(message_box_title(level));
+    box->set_message(false, line1);
+    if (!line2.isEmpty())
+        box->set_message(true, line2);
+    box->exec();
+    delete box;
+    keypad_connect();
+}
+
+int rvx_measure::point_count() const
+{
+    return points_for_index(points_index);
+}
+
+double rvx_measure::span_start() const
+{
+    return measure_core::is_dtf_mode(g_measure_mode) ? g_dtf_start_dist
+                                                      : g_signal_setting.start_freq;
+}
+
+double rvx_measure::span_stop() const
+{
+    return measure_core::is_dtf_mode(g_measure_mode) ? g_dtf_stop_dist
+                                                      : g_signal_setting.stop_freq;
+}
+
+void rvx_measure::clamp_dtf_distances()
+{
+    const double dmax = measure_core::max_distance(point_count(), g_signal_setting.start_freq,
+                                                   g_signal_setting.stop_freq,
+                                                   g_cable_setting.cable_vf, unit_index);
+    measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
+}
+
+bool rvx_measure::current_memory_valid() const
+{
+    const int m = g_measure_mode;
+    return m >= 0 && m < 5 && memory_valid[m];
+}
+
+void rvx_measure::recheck_memory()
+{
+    const int m = g_measure_mode;
+    if (m < 0 || m > 4)
+        return;
+    // The loader also writes the file's distances into g_x_axis; the axis of the
+    // current sweep stays authoritative.
+    static double saved_axis[k_trace_points];
+    std::copy(g_x_axis, g_x_axis + k_trace_points, saved_axis);
+    memory_valid[m] = load_memory_trace_file();
+    std::copy(saved_axis, saved_axis + k_trace_points, g_x_axis);
+}
+
+// ---- sweep hand-over ------------------------------------------------------------------
+
+bool rvx_measure::hold_sweeps()
+{
+    sweep_hold = true;
+    if (idle)
+        return true;
+    QEventLoop loop;
+    sweep_wait = &loop;
+    // A sweep takes a few hundred milliseconds; the guard only keeps a stalled worker
+    // from freezing the screen.
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    sweep_wait = nullptr;
+    return idle;
+}
+
+void rvx_measure::release_sweeps()
+{
+    sweep_hold = false;
+    if (auto_run && idle) {
+        do_measure();
+        set_control_state();
+    }
+}
+
+// ---- Home, mode keys, redraw, keypad -------------------------------------------------
+
+void rvx_measure::on_btnMeasureHome_clicked()
+{
+    g_measure_smooth = smooth_on ? 1 : 0;
+    g_measure_average = average_on ? 1 : 0;
+    const int m = g_measure_mode;
+    if (m >= 0 && m < 5) {
+        g_scale_type[m] = scale_mode;
+        g_scale_range[m].min = scale_range[m].min;
+        g_scale_range[m].max = scale_range[m].max;
+    }
+    save_system_setting_all();
+    stop_worker();
+    keypad_disconnect();
+    close();
+}
+
+void rvx_measure::on_btnModeDTF_clicked()
+{
+    bottom_menu_page = 0;
+    g_measure_mode = 0;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+}
+
+void rvx_measure::on_btnModeVSWR_clicked()
+{
+    bottom_menu_page = 0;
+    g_measure_mode = 1;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+}
+
+void rvx_measure::on_btnModeFRL_clicked()
+{
+    bottom_menu_page = 0;
+    g_measure_mode = 2;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+}
+
+void rvx_measure::on_btnModeFSWR_clicked()
+{
+    bottom_menu_page = 0;
+    g_measure_mode = 3;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+}
+
+void rvx_measure::on_btnModeCRL_clicked()
+{
+    bottom_menu_page = 0;
+    g_measure_mode = 4;
+    ui->sWidMeasurePageBottom->setCurrentIndex(0);
+}
+
+void rvx_measure::ui_update()
+{
+    if (!idle) {
+        // The worker may be writing the trace pages: redraw the finished sweep when it
+        // has landed, and only the panels now.
+        redraw_pending = true;
+        draw_info();
+        return;
+    }
+    redraw_pending = false;
+    check_mark_lmt();
+    draw_measure_curve();
+    draw_mark_xpos();
+    draw_mark_info();
+    draw_lmt_ypos();
+    draw_lmt_info();
+    draw_info();
+}
+
+void rvx_measure::draw_info()
+{
+    draw_top_status_menu();
+    draw_left_status_menu();
+    draw_right_menu();
+    draw_bottom_menu();
+}
+
+void rvx_measure::do_uartkeypad_pressed(int index)
+{
+    if (index < 0 || index > 31)
+        return;
+    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false,
+                 1);
+    QCoreApplication::sendEvent(this, &ev);
+}
+
+// ---- run control -----------------------------------------------------------------------
+
+bool rvx_measure::do_measure()
+{
+    const int m = g_measure_mode;
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    switch (measure_core::check_sweep(m, start, stop, points_index, g_work_velocity, g_cal_on)) {
+    case measure_core::refuse_span:
+        show_message(2, measure_core::min_delta_f_message(stop - start, points_index),
+                     measure_core::min_delta_f_hint());
+        return false;
+    case measure_core::refuse_velocity:
+        return false;
+    case measure_core::refuse_points:
+        show_message(2, QObject::tr("Data Points") + QStringLiteral(": ")
+                            + g_points_text[std::min(std::max(points_index, 0), 5)],
+                     measure_core::min_delta_f_hint());
+        return false;
+    case measure_core::refuse_calibration:
+        show_message(1, QObject::tr("Please Do Calibration"));
+        return false;
+    case measure_core::refuse_none:
+        break;
+    }
+    idle = false;
+    emit go_measure();
+    return true;
+}
+
+void rvx_measure::measure_over()
+{
+    idle = true;
+    if (sweep_wait)
+        sweep_wait->quit();
+    if (scale_mode == 1)
+        scale_mode = 0;
+    if (first_sweep_pending) {
+        first_sweep_pending = false;
+        const int m = g_measure_mode;
+        if (m >= 0 && m < 5)
+            scale_mode = std::min(std::max(g_scale_type[m], 0), 2);
+    }
+    // The finished sweep is drawn before the next one is requested, so the redraw
+    // never meets the worker writing the pages.
+    ui_update();
+    if (auto_run && !sweep_hold)
+        do_measure();
+    set_control_state();
+}
+
+void rvx_measure::on_btnMeasureAutoRun_clicked()
+{
+    auto_run = !auto_run;
+    ui->btnMeasureAutoRun->setText(auto_run ? QObject::tr("AutoRun[On]")
+                                            : QObject::tr("AutoRun[Off]"));
+    if (idle) {
+        ui_update();
+        do_measure();
+        set_control_state();
+    }
+}
+
+void rvx_measure::on_btnMeasureSingleRun_clicked()
+{
+    if (auto_run) {
+        auto_run = false;
+        ui->btnMeasureAutoRun->setText(QObject::tr("AutoRun[Off]"));
+    }
+    if (idle) {
+        ui_update();
+        do_measure();
+        set_control_state();
+    }
+}
+
+void rvx_measure::set_control_state()
+{
+    const int state = (auto_run ? 1 : 0) + 2 * (idle ? 1 : 0);
+    QWidget* const keys[measure_core::k_control_keys] = {
+        ui->btnMeasureCalibration, ui->btnMeasureSet,     ui->btnMeasureScanSpeed,
+        ui->btnMeasureDisplay,     ui->btnMeasureDtoM,    ui->btnMeasureAutoRun,
+        ui->btnMeasureSingleRun,   ui->btnShortCut,       ui->btnMeasureModeSwitch,
+        ui->btnMeasureMark,        ui->btnMeasureLmt,     ui->btnMeasureAutoScale,
+        ui->btnMeasureFile,        ui->btnMeasureHome};
+    for (int k = 0; k < measure_core::k_control_keys; ++k)
+        keys[k]->setEnabled(measure_core::control_enabled(k, state));
+}
+
+bool rvx_measure::check_dftfrq_range()
+{
+    if (!measure_core::is_dtf_mode(g_measure_mode))
+        return true;
+    const int n = point_count();
+    return (g_signal_setting.stop_freq - g_signal_setting.start_freq) * 1000.0 / n >= 1.0;
+}
+
+void rvx_measure::tmr_once_update()
+{
+    if (!measure_core::is_dtf_mode(g_measure_mode))
+        return;
+    const double span = g_signal_setting.stop_freq - g_signal_setting.start_freq;
+    if (!measure_core::span_ok(span, points_index))
+        show_message(0, measure_core::min_delta_f_message(span, points_index),
+                     measure_core::min_delta_f_hint());
+}
+
+void rvx_measure::on_btnMeasureScanSpeed_clicked()
+{
+    g_scan_speed = g_scan_speed == 0 ? 1 : 0;
+    ui->btnMeasureScanSpeed->setText(g_scan_speed == 0 ? QObject::tr("High Speed")
+                                                       : QObject::tr("Low Speed"));
+}
+
+// ---- status line -----------------------------------------------------------------------
+
+void rvx_measure::tmr_update()
+{
+    draw_busy_info();
+    draw_battery();
+    draw_date_time();
+    if (status_ticks > 59) {
+        status_ticks = 0;
+        hw_update_fan();
+    } else {
+        ++status_ticks;
+    }
+}
+
+void rvx_measure::draw_date_time()
+{
+    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+}
+
+void rvx_measure::draw_busy_info()
+{
+    ui->lblBusyMark->setText(measure_core::busy_mark_text(idle, busy_anim_step));
+    if (idle)
+        busy_anim_step = 0;
+    else
+        ++busy_anim_step;
+}
+
+void rvx_measure::draw_battery()
+{
+    static bool warning_open = false;
+    int level = battery_level;
+    if (!read_battery_level(&level) || level < 0 || level > 6)
+        return;
+    battery_level = level;
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    // One warning at a time: the timer keeps running while the box is open.
+    if (battery_level == 4 && g_low_battery_alarm && !warning_open) {
+        warning_open = true;
+        keypad_disconnect();
+        rvx_message_box* box = new rvx_message_box(nullptr);
+        box->set_title(message_box_title(1));
+        box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
+        box->set_check_visible(true);
+        box->set_check_text(QObject::tr("No More Alarm"));
+        box->exec();
+        g_low_battery_alarm = box->b_unchecked ? 1 : 0;
+        delete box;
+        keypad_connect();
+        warning_open = false;
+    }
+}

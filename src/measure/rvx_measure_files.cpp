@@ -1,0 +1,202 @@
+// File operations, screenshots and the linked screens of the measurement screen.
+#include "measure/rvx_measure.h"
+#include "ui_rvx_measure.h"
+
+#include "measure/measure_core.h"
+#include "measure/measure_deps.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+
+void rvx_measure::stop_status_timer()
+{
+    while (status_timer->isActive())
+        status_timer->stop();
+}
+
+void rvx_measure::start_status_timer()
+{
+    status_timer->start(2000);
+}
+
+void rvx_measure::invalidate_memory_pages()
+{
+    for (bool& v : memory_valid)
+        v = false;
+    for (int m = 0; m < k_measure_modes; ++m)
+        std::fill(g_trace_pages[1][m], g_trace_pages[1][m] + k_trace_points, 0.0);
+}
+
+namespace {
+// Runs rvx_save_import for one operation code with the keypad handed over.
+void run_save_import(rvx_measure* screen, int code)
+{
+    g_file_op_mode = code;
+    screen->keypad_disconnect();
+    rvx_save_import* dialog = new rvx_save_import(nullptr);
+    dialog->exec();
+    delete dialog;
+    screen->keypad_connect();
+}
+} // namespace
+
+void rvx_measure::on_btnMeasureFileSaveData_clicked()
+{
+    // The file takes a finished sweep: no sweep writes the pages while it is written.
+    if (hold_sweeps()) {
+        save_system_setting_all();
+        run_save_import(this, 5);
+    }
+    release_sweeps();
+}
+
+void rvx_measure::save_data_from_key()
+{
+    if (hold_sweeps())
+        run_save_import(this, 5);
+    release_sweeps();
+}
+
+void rvx_measure::on_btnMeasureFileImportData_clicked()
+{
+    if (!hold_sweeps()) {
+        release_sweeps();
+        return;
+    }
+    save_system_setting_all();
+    run_save_import(this, 6);
+    points_index = g_signal_setting.points_index;
+    if (points_index < 0 || points_index > 3) {
+        points_index = 2;
+        g_signal_setting.points_index = 2;
+    }
+    // An import replaces the sweep range, the point count and the distances: the
+    // distance limits and every memory trace are judged again against them.
+    if (measure_core::is_dtf_mode(g_measure_mode))
+        clamp_dtf_distances();
+    for (bool& v : memory_valid)
+        v = false;
+    recheck_memory();
+    ui_update();
+    release_sweeps();
+}
+
+void rvx_measure::on_btnMeasureFileDel_clicked()
+{
+    run_save_import(this, 7);
+}
+
+void rvx_measure::on_btnMeasureFileSaveImage_clicked()
+{
+    take_screenshot();
+}
+
+void rvx_measure::take_screenshot()
+{
+    const QString time_text = ui->lblTime->text();
+    ui->lblTime->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + time_text);
+    QCoreApplication::processEvents();
+    const QPixmap shot = grab(rect());
+    bool written = shot.save(QStringLiteral("orginal_capture.png"), "PNG");
+    const QPixmap half = shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+    written = half.save(QStringLiteral("scaled_capture.png"), "PNG") && written;
+    if (!written) {
+        // Without the capture files the preview and the picture copy would take an older
+        // picture: say so and store nothing.
+        show_message(2, QObject::tr("The screenshot could not be written"));
+        return;
+    }
+    g_file_op_mode = 4;
+    keypad_disconnect();
+    rvx_preview_screen* preview = new rvx_preview_screen(nullptr);
+    preview->exec();
+    delete preview;
+    if (g_preview_accepted) {
+        g_preview_accepted = 0;
+        rvx_save_import* dialog = new rvx_save_import(nullptr);
+        dialog->exec();
+        delete dialog;
+    }
+    keypad_connect();
+}
+
+void rvx_measure::on_btnMeasureCalibration_clicked()
+{
+    stop_status_timer();
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    const int mode = g_measure_mode;
+    points_index = g_signal_setting.points_index;
+    g_cal_from_measure = 1;
+    keypad_disconnect();
+    rvx_calibration* screen = new rvx_calibration(nullptr);
+    screen->exec();
+    delete screen;
+    keypad_connect();
+    if (g_signal_setting.start_freq != start || g_signal_setting.stop_freq != stop
+        || g_signal_setting.points_index != points_index)
+        invalidate_memory_pages();
+    points_index = g_signal_setting.points_index;
+    if (points_index < 0 || points_index > 3) {
+        points_index = 2;
+        g_signal_setting.points_index = 2;
+    }
+    g_measure_mode = mode;
+    // A new range or point count moves the maximum distance.
+    if (measure_core::is_dtf_mode(g_measure_mode)) {
+        clamp_dtf_distances();
+        calculate_axis_xpos();
+    }
+    ui_update();
+    start_status_timer();
+}
+
+void rvx_measure::on_btnMeasureSet_clicked()
+{
+    stop_status_timer();
+    const int m = g_measure_mode;
+    if (measure_core::is_dtf_mode(m)) {
+        keypad_disconnect();
+        rvx_measure_distance_set* dialog = new rvx_measure_distance_set(nullptr);
+        dialog->exec();
+        if (dialog->changed) {
+            for (bool& v : memory_valid)
+                v = false;
+            for (int p = 0; p < k_trace_page_count; ++p)
+                for (int r = 0; r < k_measure_modes; ++r)
+                    std::fill(g_trace_pages[p][r], g_trace_pages[p][r] + k_trace_points, 0.0);
+        }
+        delete dialog;
+        keypad_connect();
+        points_index = g_signal_setting.points_index;
+        unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
+        window_index = g_dtf_window;
+    } else if (m >= 2 && m <= 4) {
+        keypad_disconnect();
+        rvx_measure_frequency_set* dialog = new rvx_measure_frequency_set(nullptr);
+        dialog->exec();
+        if (dialog->changed)
+            invalidate_memory_pages();
+        delete dialog;
+        keypad_connect();
+        points_index = g_signal_setting.points_index;
+    }
+    if (points_index < 0 || points_index > 3) {
+        points_index = 2;
+        g_signal_setting.points_index = 2;
+    }
+    // Range, point count, velocity or unit may have moved the maximum distance.
+    if (measure_core::is_dtf_mode(m)) {
+        clamp_dtf_distances();
+        calculate_axis_xpos();
+    }
+    ui_update();
+    start_status_timer();
+}

@@ -1,0 +1,193 @@
+// Status panels, soft-key menu texts and page navigation of the measurement screen.
+#include "measure/rvx_measure.h"
+#include "ui_rvx_measure.h"
+
+#include "measure/measure_core.h"
+#include "measure/measure_deps.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+namespace {
+
+QString power_mode_text(int index)
+{
+    switch (index) {
+    case 1:
+        return QObject::tr("[Power Saving Mode]");
+    case 2:
+        return QObject::tr("[Standby Mode]");
+    default:
+        return QObject::tr("[Standard Mode]");
+    }
+}
+
+QString mode_title(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QObject::tr("DTF Return Loss");
+    case 1:
+        return QObject::tr("DTF SWR");
+    case 2:
+        return QObject::tr("Frequency RL");
+    case 3:
+        return QObject::tr("Frequency SWR");
+    case 4:
+        return QObject::tr("Cable Loss");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void rvx_measure::set_right_page(int page)
+{
+    right_menu_page = page;
+    ui->sWidMeasureRightMenu->setCurrentIndex(page);
+}
+
+void rvx_measure::set_top_page(int page)
+{
+    top_menu_page = page;
+    ui->sWidMeasureTopMenu->setCurrentIndex(page);
+}
+
+void rvx_measure::close_entry_panel()
+{
+    input_open = 0;
+    ui->sWidMeasureLeftMenu->show();
+    ui->sWidMeasureLeftMenuInput->hide();
+}
+
+void rvx_measure::open_entry_panel()
+{
+    ui->edtInput->setFocus(Qt::OtherFocusReason);
+    ui->edtInput->setText(QString());
+    input_open = 1;
+    ui->sWidMeasureLeftMenu->hide();
+    ui->sWidMeasureLeftMenuInput->show();
+}
+
+void rvx_measure::draw_top_status_menu()
+{
+    ui->lblPwrMode->setText(power_mode_text(g_system_setting.power_mode_index));
+}
+
+void rvx_measure::draw_left_status_menu()
+{
+    const bool cal = g_cal_on != 0;
+    ui->lblCalibrationOnOff->setStyleSheet(cal ? QStringLiteral("QLabel{color:white;}")
+                                               : QStringLiteral("QLabel{color:red;}"));
+    ui->lblCalibrationOnOff->setText(cal ? QObject::tr("Cal.On") : QObject::tr("Cal.Off"));
+    set_widget_background_pixmap(ui->widCalibrationOnOff,
+                                 g_status_dots[current_display_mode()][cal ? 1 : 0]);
+
+    const int m = g_measure_mode;
+    const double f0 = g_signal_setting.start_freq;
+    const double f1 = g_signal_setting.stop_freq;
+    if (measure_core::is_dtf_mode(m)) {
+        ui->lblMeasureXMin->setText(QStringLiteral("    ")
+                                    + measure_core::distance_text(g_dtf_start_dist));
+        ui->lblMeasureXMax->setText(measure_core::distance_text(g_dtf_stop_dist));
+    } else {
+        ui->lblMeasureXMin->setText(QStringLiteral("    ") + measure_core::frequency_text(f0));
+        ui->lblMeasureXMax->setText(measure_core::frequency_text(f1));
+        // The average reads the displayed row, which only a finished sweep may be read.
+        if (m == 4 && idle) {
+            ui->lblMeasureCableLossTitle->setText(QObject::tr("Average:"));
+            ui->lblMeasureCableLoss->setText(
+                measure_core::cable_loss_average_text(g_trace_pages[0][4], point_count()));
+        }
+    }
+    ui->lblMeasureTitle->setText(mode_title(m));
+    ui->lblMeasurePointVision->setText(g_points_text[std::min(std::max(points_index, 0), 5)]);
+    ui->lblMeasureFrequencyStartVision->setText(measure_core::frequency_text(f0)
+                                                + QObject::tr(" [MHz]"));
+    ui->lblMeasureFrequencyEndVision->setText(measure_core::frequency_text(f1)
+                                              + QObject::tr(" [MHz]"));
+    if (measure_core::is_dtf_mode(m)) {
+        const QString unit = unit_index == 1 ? QStringLiteral(" [Ft]") : QStringLiteral(" [m]");
+        ui->lblMeasureDistanceStartVision->setText(
+            (measure_core::distance_text(g_dtf_start_dist) + unit).trimmed());
+        ui->lblMeasureDistanceEndVision->setText(
+            (measure_core::distance_text(g_dtf_stop_dist) + unit).trimmed());
+    }
+}
+
+void rvx_measure::draw_right_menu()
+{
+    switch (right_menu_page) {
+    case 6:
+        ui->btnMeasureFilterSmooth->setText(smooth_on ? QObject::tr("Smooth[On]")
+                                                      : QObject::tr("Smooth[Off]"));
+        ui->btnMeasureFilterAverage->setText(average_on ? QObject::tr("Average[On]")
+                                                        : QObject::tr("Average[Off]"));
+        break;
+    case 3: {
+        const int k = std::min(std::max(marker_edit_index, 0), 4);
+        const bool on = marker_on[k];
+        ui->btnMeasureMarkSetOnOff->setText(on ? QObject::tr("[On]/Off") : QObject::tr("On/[Off]"));
+        ui->btnMeasureMarkSetDiff->setText(
+            k == 0 ? QString() : QStringLiteral("M%1 - M1").arg(k + 1));
+        ui->btnMeasureMarkSetEdit->setEnabled(on);
+        ui->btnMeasureMarkSetDiff->setEnabled(on);
+        ui->btnMeasureMarkSetPeak->setEnabled(on);
+        ui->btnMeasureMarkSetValley->setEnabled(on);
+        break;
+    }
+    case 4:
+        ui->btnMeasureLimitSingleSeg->setEnabled(limit_on);
+        ui->btnMeasureLimitMultiSeg->setEnabled(limit_on);
+        ui->btnMeasureLimitAlarm->setEnabled(limit_on);
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_measure::draw_bottom_menu()
+{
+    switch (g_measure_mode) {
+    case 0:
+    case 2:
+        ui->btnMeasureModeSwitch->setText(QObject::tr("RL/SWR"));
+        break;
+    case 1:
+    case 3:
+        ui->btnMeasureModeSwitch->setText(QObject::tr("SWR/RL"));
+        break;
+    default:
+        ui->btnMeasureModeSwitch->setText(QString());
+        break;
+    }
+}
+
+void rvx_measure::on_btnMeasureFile_clicked()
+{
+    set_right_page(right_menu_page == 7 ? 0 : 7);
+    close_entry_panel();
+    ui_update();
+}
+
+void rvx_measure::on_btnMeasureFileBack_clicked()
+{
+    set_right_page(0);
+}
+
+void rvx_measure::on_btnMeasureDisplayBack_clicked()
+{
+    on_btnMeasureFileBack_clicked();
+}
+
+void rvx_measure::on_btnMeasureMarkBack_clicked()
+{
+    on_btnMeasureFileBack_clicked();
+}
+
+void rvx_measure::on_btnMeasureLimitBack_clicked()
+{
+    on_btnMeasureFileBack_clicked();
+}

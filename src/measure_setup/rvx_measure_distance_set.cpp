@@ -1,0 +1,302 @@
+#include "measure_setup/rvx_measure_distance_set.h"
+
+#include "measure_setup/measure_sweep_change.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "shell/shell_services.h"
+#include "shell/uartkeypad_thread.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+QLineEdit* add_field(QWidget* parent, QGridLayout* grid, int row, const QString& caption,
+                     const char* name)
+{
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setValidator(new QDoubleValidator(field));
+    grid->addWidget(field, row, 1, 1, 2);
+    return field;
+}
+
+double max_distance(int points_index, double f0, double f1, double vf, int unit)
+{
+    if (f0 == 0.0 || f1 == 0.0 || f0 == f1 || vf == 0.0)
+        return 0.0;
+    long double d = static_cast<long double>(points_for_index(points_index) - 1)
+        / (static_cast<long double>(f1) - f0) * vf * 150.0L;
+    if (unit == 1)
+        d *= 3.275L;
+    const long double cap = unit == 1 ? 4921.2L : 1500.0L;
+    if (d > cap || d < 0.0L)
+        d = d < 0.0L ? 0.0L : cap;
+    return static_cast<double>(std::trunc(d * 10.0L) / 10.0L);
+}
+} // namespace
+
+rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("rvx_measure_distance_set"));
+    setModal(true);
+    resize(550, 475);
+
+    points_index = g_signal_setting.points_index >= 0 && g_signal_setting.points_index < 4
+        ? g_signal_setting.points_index
+        : 2;
+    unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
+    window_index = std::min(std::max(g_devtest_setting.window_index, 0), 3);
+    start_freq = g_signal_setting.start_freq;
+    stop_freq = g_signal_setting.stop_freq;
+    start_distance = g_devtest_setting.start_distance;
+    end_distance = g_devtest_setting.end_distance;
+    cable_vf = g_cable_setting.cable_vf;
+    cable_rl = g_cable_setting.cable_rl;
+
+    auto* grid = new QGridLayout(this);
+    title = new QLabel(tr("DTF Parameter"), this);
+    title->setObjectName(QStringLiteral("lblMeasureSetDistanceTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(30);
+    grid->addWidget(title, 0, 0, 1, 4);
+    edt_start_dist = add_field(this, grid, 1, tr("Start Dist:"), "edtmeasureSetDistanceStart");
+    edt_stop_dist = add_field(this, grid, 2, tr("Stop Dist:"), "edtmeasureSetDistanceEnd");
+    edt_start_freq = add_field(this, grid, 3, tr("Start Freq:"), "edtmeasureSetFrequencyStart");
+    edt_stop_freq = add_field(this, grid, 4, tr("Stop Freq:"), "edtmeasureSetFrequencyEnd");
+    edt_vf = add_field(this, grid, 5, tr("Prop Vel:"), "edtmeasureSetPropagation");
+    edt_rl = add_field(this, grid, 6, tr("Cable Loss:"), "edtmeasureSetCableRL");
+    grid->addWidget(new QLabel(tr("Dmax:"), this), 1, 3);
+    lbl_dmax = new QLabel(this);
+    lbl_dmax->setObjectName(QStringLiteral("lblMeasureSetMaxD"));
+    grid->addWidget(lbl_dmax, 2, 3);
+
+    static const char* const point_names[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
+    static const char* const window_texts[4] = {QT_TR_NOOP("Rectangular"), QT_TR_NOOP("Hamming"),
+                                                QT_TR_NOOP("Kaiser"), QT_TR_NOOP("Blackman")};
+    for (int i = 0; i < 4; ++i) {
+        rb_points[i] = new QRadioButton(g_points_text[i], this);
+        rb_points[i]->setObjectName(QString::fromLatin1(point_names[i]));
+        connect(rb_points[i], &QRadioButton::clicked, this, [this, i] {
+            read_fields();
+            points_index = i;
+            ui_update();
+        });
+        grid->addWidget(rb_points[i], 7, i);
+        rb_window[i] = new QRadioButton(tr(window_texts[i]), this);
+        rb_window[i]->setObjectName(QStringLiteral("rbWinFun%1").arg(i));
+        connect(rb_window[i], &QRadioButton::clicked, this, [this, i] { window_index = i; });
+        grid->addWidget(rb_window[i], 8, i);
+    }
+    rb_unit[0] = new QRadioButton(tr("Metric"), this);
+    rb_unit[0]->setObjectName(QStringLiteral("rbUnit0"));
+    rb_unit[1] = new QRadioButton(tr("Inch"), this);
+    rb_unit[1]->setObjectName(QStringLiteral("rbUnit1"));
+    for (int u = 0; u < 2; ++u) {
+        connect(rb_unit[u], &QRadioButton::clicked, this, [this, u] {
+            read_fields();
+            if (unit_index == u)
+                return;
+            const double f = u == 1 ? g_feet_per_metre : g_metre_per_foot;
+            unit_index = u;
+            start_distance *= f;
+            end_distance *= f;
+            ui_update();
+            g_system_setting.unit_index = unit_index;
+        });
+        grid->addWidget(rb_unit[u], 9, u);
+    }
+    btn_ok = new QPushButton(tr("Ok"), this);
+    btn_ok->setObjectName(QStringLiteral("btnMeasureSetOK"));
+    btn_back = new QPushButton(tr("Back"), this);
+    btn_back->setObjectName(QStringLiteral("btnMeasureSetBack"));
+    grid->addWidget(btn_ok, 10, 0, 1, 2);
+    grid->addWidget(btn_back, 10, 2, 1, 2);
+    connect(btn_ok, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetOK_clicked);
+    connect(btn_back, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetBack_clicked);
+
+    changed = 0;
+    system_set_display_mode(this);
+    ui_update();
+    keypad_attach_self();
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_measure_distance_set::~rvx_measure_distance_set()
+{
+    keypad_detach_self();
+}
+
+void rvx_measure_distance_set::keypad_attach_self()
+{
+    if (g_keypad_thread)
+        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
+                &rvx_measure_distance_set::do_uartkeypad_pressed, Qt::UniqueConnection);
+}
+
+void rvx_measure_distance_set::keypad_detach_self()
+{
+    if (g_keypad_thread)
+        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
+                   &rvx_measure_distance_set::do_uartkeypad_pressed);
+}
+
+void rvx_measure_distance_set::ui_update()
+{
+    const double dmax = max_distance(points_index, start_freq, stop_freq, cable_vf, unit_index);
+    const QString unit = unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m");
+    lbl_dmax->setText(QString::number(dmax, 'g', 6) + QLatin1Char(' ') + unit);
+    start_distance = std::min(start_distance, dmax - 1.0);
+    end_distance = std::min(end_distance, dmax);
+    edt_start_dist->setText(QString::number(start_distance, 'f', 1));
+    edt_stop_dist->setText(QString::number(end_distance, 'f', 1));
+    edt_start_freq->setText(QString::number(start_freq, 'g', 6));
+    edt_stop_freq->setText(QString::number(stop_freq, 'g', 6));
+    edt_vf->setText(QString::number(cable_vf, 'g', 6));
+    edt_rl->setText(QString::number(cable_rl, 'f', 3));
+    for (int i = 0; i < 4; ++i) {
+        rb_points[i]->setChecked(i == points_index);
+        rb_window[i]->setChecked(i == window_index);
+    }
+    rb_unit[0]->setChecked(unit_index == 0);
+    rb_unit[1]->setChecked(unit_index == 1);
+}
+
+void rvx_measure_distance_set::read_fields()
+{
+    bool ok = false;
+    double v = QLocale::c().toDouble(edt_start_freq->text(), &ok);
+    if (ok && v != start_freq)
+        measure_setup::apply_start_entry(v, &start_freq, &stop_freq);
+    v = QLocale::c().toDouble(edt_stop_freq->text(), &ok);
+    if (ok && v != stop_freq)
+        measure_setup::apply_stop_entry(v, &start_freq, &stop_freq);
+    const double dmax = max_distance(points_index, start_freq, stop_freq, cable_vf, unit_index);
+    v = QLocale::c().toDouble(edt_start_dist->text(), &ok);
+    if (ok && v != QLocale::c().toDouble(QString::number(start_distance, 'f', 1))) {
+        start_distance = std::min(std::max(v, 0.0), std::max(dmax - 1.0, 0.0));
+        if (end_distance - start_distance < 1.0)
+            end_distance = start_distance + 1.0;
+    }
+    v = QLocale::c().toDouble(edt_stop_dist->text(), &ok);
+    if (ok && v != QLocale::c().toDouble(QString::number(end_distance, 'f', 1))) {
+        end_distance = std::min(std::max(v, 1.0), std::max(dmax, 1.0));
+        if (end_distance - start_distance < 1.0)
+            start_distance = std::max(end_distance - 1.0, 0.0);
+    }
+    v = QLocale::c().toDouble(edt_vf->text(), &ok);
+    if (ok)
+        cable_vf = std::min(std::max(v, 0.01), 1.0);
+    v = QLocale::c().toDouble(edt_rl->text(), &ok);
+    if (ok)
+        cable_rl = std::min(std::max(v, 0.0), unit_index == 1 ? 1.524 : 5.0);
+}
+
+void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
+{
+    read_fields();
+    ui_update();
+    const double span = stop_freq - start_freq;
+    const bool span_ok = !(points_index >= 0 && points_index < 4 && g_min_delta_f[points_index] > span);
+    if (!span_ok) {
+        keypad_detach_self();
+        rvx_message_box box(nullptr);
+        box.set_title(message_box_title(0));
+        box.set_message(false, QObject::tr("frequency interval") + QStringLiteral(" [")
+                                   + QString::number(span, 'g', 6) + QStringLiteral(" MHz]")
+                                   + QObject::tr(" must greater than MinΔF:")
+                                   + g_min_delta_f_text[points_index]);
+        box.exec();
+        keypad_attach_self();
+        return;
+    }
+    const bool window_changed = window_index != g_devtest_setting.window_index;
+    if (measure_setup::apply_sweep_change(start_freq, stop_freq, points_index) || window_changed) {
+        g_cal_on = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+        std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
+        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        changed = 1;
+    }
+    if (start_distance != g_devtest_setting.start_distance
+        || end_distance != g_devtest_setting.end_distance) {
+        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        changed = 1;
+    }
+    g_devtest_setting.start_distance = start_distance;
+    g_devtest_setting.end_distance = end_distance;
+    g_system_setting.unit_index = unit_index;
+    g_devtest_setting.window_index = window_index;
+    if (cable_vf != g_cable_setting.cable_vf || cable_rl != g_cable_setting.cable_rl) {
+        changed = 1;
+        g_cable_setting.cable_vf = cable_vf;
+        g_cable_setting.cable_rl = cable_rl;
+    }
+    g_work_velocity = g_cable_setting.cable_vf;
+    save_system_setting_all();
+    keypad_detach_self();
+    close();
+}
+
+void rvx_measure_distance_set::on_btnMeasureSetBack_clicked()
+{
+    keypad_detach_self();
+    close();
+}
+
+void rvx_measure_distance_set::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        btn_back->click();
+        break;
+    case Qt::Key_Equal:
+        btn_ok->click();
+        break;
+    case Qt::Key_F1:
+        keypad_detach_self();
+        run_backlight_dialog();
+        keypad_attach_self();
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_measure_distance_set::do_uartkeypad_pressed(int index)
+{
+    if (index < 0 || index > 31)
+        return;
+    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(this, &ev);
+}
+
+void rvx_measure_distance_set::system_set_display_mode(QWidget* w)
+{
+    apply_display_mode(w);
+    title->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_measure_distance_set::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    draw_dialog_frame(this);
+}

@@ -1,0 +1,41 @@
+#include "shell/batterycharging_thread.h"
+
+#include "app/board.h"
+
+#include <QThread>
+
+rvx_batterycharging_thread::rvx_batterycharging_thread(QObject* parent) : QObject(parent) {}
+
+rvx_batterycharging_thread::~rvx_batterycharging_thread() = default;
+
+void rvx_batterycharging_thread::check_batterycharging()
+{
+    int level = 0;
+    if (read_battery_level(&level))
+        emit batterycharging_report(level);
+}
+
+QThread* start_battery_worker(QObject* screen, rvx_batterycharging_thread** worker)
+{
+    QThread* thread = new QThread(nullptr);
+    rvx_batterycharging_thread* w = new rvx_batterycharging_thread(nullptr);
+    w->moveToThread(thread);
+    // The screens delete only the thread; the worker must not outlive it.
+    QObject::connect(thread, &QThread::finished, w, &QObject::deleteLater);
+    QObject::connect(screen, SIGNAL(gocheck_batterycharging()), w, SLOT(check_batterycharging()));
+    QObject::connect(w, SIGNAL(batterycharging_report(int)), screen, SLOT(batterycharging_checkover(int)));
+    thread->start(QThread::LowestPriority);
+    if (worker)
+        *worker = w;
+    return thread;
+}
+
+void stop_battery_worker(QThread*& thread)
+{
+    if (!thread)
+        return;
+    thread->quit();
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+}

@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>rvx_main</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>MEASUREMENT</source>
+        <translation>MEDICIÓN</translation>
+    </message>
+    <message>
+        <source>CALIBRATION</source>
+        <translation>CALIBRACIÓN</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>AJUSTES</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AYUDA</translation>
+    </message>
+    <message>
+        <source>DTF-Return Loss</source>
+        <translation>DTF-Pérd. Retorno</translation>
+    </message>
+    <message>
+        <source>DTF-VSWR</source>
+        <translation>DTF-ROE</translation>
+    </message>
+    <message>
+        <source>Freq-Return Loss</source>
+        <translation>Frec-Pérd. Retorno</translation>
+    </message>
+    <message>
+        <source>Freq-VSWR</source>
+        <translation>Frec-ROE</translation>
+    </message>
+    <message>
+        <source>Cable Loss</source>
+        <translation>Pérdida Cable</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Power Meter</source>
+        <translation>Medidor Potencia</translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Dsp Module Init</source>
+        <translation>Inicio del Módulo DSP</translation>
+    </message>
+    <message>
+        <source>Downloading Dsp Firmware...</source>
+        <translation>Descargando firmware DSP...</translation>
+    </message>
+    <message>
+        <source>System Init</source>
+        <translation>Inicio del Sistema</translation>
+    </message>
+    <message>
+        <source>Device Status Info</source>
+        <translation>Estado del Dispositivo</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Battery Voltage:</source>
+        <translation>Tensión de Batería:</translation>
+    </message>
+    <message>
+        <source>RF Subsystem Status:</source>
+        <translation>Estado Subsistema RF:</translation>
+    </message>
+    <message>
+        <source>DSP Subsystem Status:</source>
+        <translation>Estado Subsistema DSP:</translation>
+    </message>
+    <message>
+        <source>Main Control Unit Status:</source>
+        <translation>Estado Unidad de Control:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_system_set_backlight</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>Retroiluminación</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_enumerate_external_disk</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_system_set_pwrmode_process</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Settting Power Mode...</source>
+        <translation>Ajustando el modo de energía...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fatal Error</source>
+        <translation>Error Fatal</translation>
+    </message>
+    <message>
+        <source>External Storage Not Found.</source>
+        <translation>No se encontró almacenamiento externo.</translation>
+    </message>
+    <message>
+        <source>Downloading Dsp Firmware...</source>
+        <translation>Descargando firmware DSP...</translation>
+    </message>
+    <message>
+        <source>Established link to Dsp module...</source>
+        <translation>Enlace con el módulo DSP establecido...</translation>
+    </message>
+    <message>
+        <source>Loading Dsp module information...</source>
+        <translation>Cargando información del módulo DSP...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy hh:mm</source>
+        <translation>MM-dd-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>POWER IS LOW,PLEASE CHARGE THE BATTERY!</source>
+        <translation>¡BATERÍA BAJA, POR FAVOR CARGUE LA BATERÍA!</translation>
+    </message>
+    <message>
+        <source>No More Alarm</source>
+        <translation>No avisar más</translation>
+    </message>
+    <message>
+        <source>power off the device ?</source>
+        <translation>¿Apagar el dispositivo?</translation>
+    </message>
+    <message>
+        <source>CALIBRATION</source>
+        <translation>CALIBRACIÓN</translation>
+    </message>
+    <message>
+        <source>Back To Measurement Mode</source>
+        <translation>Volver a Medición</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Power Meter</source>
+        <translation>Medidor Potencia</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>AJUSTES</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>AYUDA</translation>
+    </message>
+</context>
+</TS>

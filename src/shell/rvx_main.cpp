@@ -1,0 +1,469 @@
+#include "shell/rvx_main.h"
+
+#include "app/board.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "calibration/rvx_calibration.h"
+#include "engine/dsp_board.h"
+#include "measure/rvx_measure.h"
+#include "power_meter/rvx_dlg_power_meter.h"
+#include "shell/rvx_system_set_backlight.h"
+#include "shell/shell_files.h"
+#include "shell/shell_services.h"
+#include "system/rvx_dlg_about.h"
+#include "system/rvx_dlg_sysset.h"
+#include "ui_rvx_main.h"
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+
+#if __has_include("spectrum/rvx_spectrum.h")
+#include "spectrum/rvx_spectrum.h"
+#define RVX_HAVE_SPECTRUM_SCREEN 1
+#endif
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSpacerItem>
+#include <QTableWidgetItem>
+#include <QTimer>
+
+namespace {
+
+// Label colour of the main dialog per display mode.
+const char* const k_label_colour[4] = {
+    "QLabel{color:rgb(255,255,255);}",
+    "QLabel{color:rgb(0,0,0);}",
+    "QLabel{color:rgb(0,0,102);}",
+    "QLabel{color:rgb(206,128,0);}",
+};
+// Window colour per display mode (mode 0 shows the bg0 image over it).
+const QColor k_window_colour[4] = {QColor(90, 120, 250), QColor(255, 255, 255), QColor(255, 255, 255),
+                                   QColor(55, 53, 51)};
+
+QString title_image(int mode)
+{
+    return QStringLiteral(":photo-ps/rvx_title_%1.png").arg(mode);
+}
+
+// The device-status page's pass text; by language, not through the catalogues.
+QString pass_text(int language)
+{
+    return language == 0 ? QStringLiteral("通过") : QStringLiteral("Passed");
+}
+
+// Collapses a spacer to nothing so that its cell takes no room.
+void collapse_spacer(QSpacerItem* spacer)
+{
+    if (spacer)
+        spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+} // namespace
+
+rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    ui->lblCompanyName->hide();
+
+    const int mode = current_display_mode();
+    ui->lblTitle->setStyleSheet(g_title_label_styles[mode]);
+    ui->lblIniTitle->setStyleSheet(g_title_label_styles[mode]);
+
+    QTableWidget* table = ui->strGridDeviceStatusInfo;
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->resizeRowsToContents();
+    table->resizeColumnsToContents();
+
+    ui->stackedWidget->setCurrentIndex(1);
+
+    // No spectrum screen in this build: its cell of the mode row is removed from view.
+    ui->btnMeasureSpectrum->hide();
+    ui->lblMeasureSpectrum->hide();
+    collapse_spacer(ui->horizontalSpacer_MeasureSpectrumL);
+    collapse_spacer(ui->horizontalSpacer_MeasureSpectrumR);
+    ui->gridLayout_mode5->invalidate();
+
+    countdown_elapsed = 0;
+    countdown_limit = 10;
+
+    boot_timer = new QTimer(this);
+    boot_timer->setSingleShot(true);
+    connect(boot_timer, &QTimer::timeout, this, &rvx_main::tmr_dsprom_dwn_update);
+    boot_timer->start(100);
+
+    countdown_timer = new QTimer(this);
+    connect(countdown_timer, &QTimer::timeout, this, &rvx_main::tmr_counter_update);
+
+    main_page = 0;
+    ui->sWidgetMainPage->setCurrentIndex(0);
+    status_tick = 0;
+
+    debug_mode_timer = new QTimer(this);
+    debug_mode_timer->setSingleShot(true);
+    connect(debug_mode_timer, &QTimer::timeout, this, &rvx_main::tmr_chk_debugmode_update);
+
+    status_timer = new QTimer(this);
+    connect(status_timer, &QTimer::timeout, this, &rvx_main::tmr_update);
+
+    // F1 on every dialog reaches the backlight pop-up through this registration.
+    set_backlight_dialog_opener(&open_backlight_dialog);
+    keypad_attach(this);
+
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_main::~rvx_main()
+{
+    stop_status_timer();
+    delete status_timer;
+    status_timer = nullptr;
+    delete ui;
+}
+
+QString rvx_main::power_meter_port()
+{
+    return power_meter_port_from_file(QStringLiteral("port_pm.ini"));
+}
+
+// ---- boot pages ------------------------------------------------------------------
+
+void rvx_main::tmr_dsprom_dwn_update()
+{
+    setCursor(Qt::BusyCursor);
+    hw_set_led(0, true);
+    ui->lblMsg->setText(QObject::tr("Downloading Dsp Firmware..."));
+    delay_ms(500);
+    ui->lblMsg->setText(QObject::tr("Established link to Dsp module..."));
+    delay_ms(200);
+    dsp_link_established();
+    delay_ms(500);
+    ui->lblMsg->setText(QObject::tr("Loading Dsp module information..."));
+    dsp_board_init();
+    delay_ms(500);
+    hw_update_fan();
+    apply_power_mode(false);
+    hw_set_led(0, false);
+    get_dev_status();
+    read_device_sn();
+    ui->stackedWidget->setCurrentIndex(2);
+    countdown_timer->start(1000);
+    setCursor(Qt::ArrowCursor);
+}
+
+bool rvx_main::DoDspRomDownload()
+{
+    delay_ms(500);
+    return true;
+}
+
+void rvx_main::tmr_chk_debugmode_update()
+{
+    g_debug_mode = 0;
+}
+
+void rvx_main::get_dev_status()
+{
+    const QString pass = pass_text(g_system_setting.language_index);
+    const QString values[5] = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), pass, pass, pass};
+    for (int row = 0; row < 5; ++row)
+        ui->strGridDeviceStatusInfo->setItem(row, 0, new QTableWidgetItem(values[row]));
+}
+
+void rvx_main::read_device_sn()
+{
+    load_device_sn();
+}
+
+void rvx_main::tmr_counter_update()
+{
+    if (countdown_elapsed < countdown_limit) {
+        ui->btnOk->setText(QObject::tr("Ok") + QLatin1Char('(') + QString::number(countdown_limit - countdown_elapsed)
+                           + QLatin1Char(')'));
+        ++countdown_elapsed;
+    } else {
+        on_btnOk_clicked();
+    }
+}
+
+void rvx_main::on_btnOk_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    system_set_display_mode(this);
+    draw_date_time();
+    int level = 0;
+    if (read_battery_level(&level) && level >= 0 && level < 7) {
+        battery_level = level;
+        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    }
+    status_timer->start(2000);
+    while (countdown_timer->isActive())
+        countdown_timer->stop();
+}
+
+// ---- status line, colours, keys ----------------------------------------------------
+
+void rvx_main::draw_date_time()
+{
+    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+}
+
+void rvx_main::tmr_update()
+{
+    draw_date_time();
+    int level = 0;
+    if (read_battery_level(&level))
+        show_battery_level(level);
+    if (status_tick > 59) {
+        status_tick = 0;
+        hw_update_fan();
+    } else {
+        ++status_tick;
+    }
+}
+
+void rvx_main::show_battery_level(int level)
+{
+    if (level < 0 || level >= 7)
+        return; // not a level the gauge reports: keep the icon shown
+    battery_level = level;
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    if (battery_level == 4 && g_low_battery_alarm)
+        warn_low_battery();
+}
+
+void rvx_main::warn_low_battery()
+{
+    // The timer keeps ticking while the box is open; a tick then finds the battery
+    // still empty, and one box on top of another would help nobody.
+    if (low_battery_box_open)
+        return;
+    low_battery_box_open = true;
+    keypad_detach(this);
+    rvx_message_box* box = new rvx_message_box(nullptr);
+    box->set_title(message_box_title(1));
+    box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
+    box->set_check_visible(true);
+    box->set_check_text(QObject::tr("No More Alarm"));
+    box->exec();
+    g_low_battery_alarm = box->b_unchecked ? 1 : 0;
+    delete box;
+    keypad_attach(this);
+    low_battery_box_open = false;
+}
+
+void rvx_main::system_set_display_mode(QWidget* obj)
+{
+    Q_UNUSED(obj);
+    display_mode = current_display_mode();
+    const int m = display_mode;
+    setStyleSheet(QLatin1String(k_label_colour[m]));
+
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(k_window_colour[m]));
+    if (m == 0)
+        pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":photo-ps/bg0.png"))));
+    setPalette(pal);
+
+    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    ui->lblCompanyName->setStyleSheet(QLatin1String(k_label_colour[m]));
+
+    QPushButton* const buttons[11] = {
+        ui->btnMainMeasure,          ui->btnMainCalibration,      ui->btnMainSystemSet,  ui->btnMainHelp,
+        ui->btnMeasureDistanceRL,    ui->btnMeasureDistanceVswr,  ui->btnMeasureFrequencyRL,
+        ui->btnMeasureFrequencyVswr, ui->btnMeasureCableRL,       ui->btnMeasureSpectrum,
+        ui->btnMeasurePowerMeter,
+    };
+    for (int row = 0; row < 11; ++row)
+        buttons[row]->setIcon(QIcon(g_mode_icons[row][m]));
+}
+
+void rvx_main::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    display_mode = current_display_mode();
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), 30), QPixmap(title_image(display_mode)));
+
+    const int page = ui->stackedWidget->currentIndex();
+    if (page != 1 && page != 2)
+        return;
+    const QWidget* title = (page == 1) ? ui->lblTitle : ui->lblIniTitle;
+    const QPoint tl = title->mapTo(ui->stackedWidget->currentWidget(), QPoint(0, 0));
+    const int x0 = tl.x(), y0 = tl.y();
+    const int x1 = x0 + width() - 1 - 300;
+    const int y1 = y0 + height() - 1 - 180;
+    QPainter frame(this);
+    frame.setPen(dialog_frame_color(display_mode));
+    frame.drawLine(x0, y0, x1, y0);
+    frame.drawLine(x1, y0, x1, y1);
+    frame.drawLine(x1, y1, x0, y1);
+    frame.drawLine(x0, y1, x0, y0);
+}
+
+void rvx_main::keyPressEvent(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_F1:
+        keypad_detach(this);
+        run_backlight_dialog();
+        keypad_attach(this);
+        break;
+    case Qt::Key_F2:
+        display_mode = cycle_display_mode();
+        system_set_display_mode(this);
+        break;
+    default:
+        break; // not passed on: Escape never closes the main dialog
+    }
+}
+
+void rvx_main::do_uartkeypad_pressed(int n_idx)
+{
+    deliver_panel_key(this, n_idx);
+}
+
+// ---- menu and the screen-open order ------------------------------------------------
+
+void rvx_main::ui_update()
+{
+    draw_date_time();
+    ui->sWidgetMainPage->setCurrentIndex(main_page);
+}
+
+void rvx_main::show_menu_page(int page)
+{
+    main_page = page;
+    ui->sWidgetMainPage->setCurrentIndex(main_page);
+}
+
+void rvx_main::stop_status_timer()
+{
+    if (!status_timer)
+        return;
+    while (status_timer->isActive())
+        status_timer->stop();
+}
+
+void rvx_main::leave_for_screen()
+{
+    stop_status_timer();
+    keypad_detach(this);
+}
+
+void rvx_main::back_from_screen(int page)
+{
+    if (page >= 0)
+        show_menu_page(page);
+    keypad_attach(this);
+    system_set_display_mode(this);
+    status_timer->start(2000);
+}
+
+void rvx_main::on_btnMainMeasure_clicked()
+{
+    g_cal_from_measure = 0;
+    show_menu_page(main_page == 0 ? 1 : 0);
+}
+
+void rvx_main::on_btnMainCalibration_clicked()
+{
+    stop_status_timer();
+    g_cal_from_measure = 0;
+    keypad_detach(this);
+    rvx_calibration* screen = new rvx_calibration(nullptr);
+    screen->exec();
+    delete screen;
+    back_from_screen(0);
+}
+
+void rvx_main::on_btnMainSystemSet_clicked()
+{
+    leave_for_screen();
+    rvx_dlg_sysset* screen = new rvx_dlg_sysset(nullptr);
+    screen->exec();
+    delete screen;
+    show_menu_page(0);
+    // The settings may have changed the language: the menu takes it before it is shown
+    // again, and the time label that re-translation resets is redrawn at once.
+    status_timer->start(2000);
+    ui->retranslateUi(this);
+    keypad_attach(this);
+    system_set_display_mode(this);
+    ui_update();
+}
+
+void rvx_main::on_btnMainHelp_clicked()
+{
+    leave_for_screen();
+    rvx_dlg_about* screen = new rvx_dlg_about(nullptr);
+    screen->exec();
+    delete screen;
+    back_from_screen(0);
+}
+
+void rvx_main::do_measure(int index)
+{
+    stop_status_timer();
+    g_measure_mode = index;
+    keypad_detach(this);
+    rvx_measure* screen = new rvx_measure(nullptr);
+    screen->exec();
+    delete screen;
+    back_from_screen(-1); // the mode row stays shown
+}
+
+void rvx_main::on_btnMeasureDistanceRL_clicked() { do_measure(0); }
+void rvx_main::on_btnMeasureDistanceVswr_clicked() { do_measure(1); }
+void rvx_main::on_btnMeasureFrequencyRL_clicked() { do_measure(2); }
+void rvx_main::on_btnMeasureFrequencyVswr_clicked() { do_measure(3); }
+void rvx_main::on_btnMeasureCableRL_clicked() { do_measure(4); }
+
+void rvx_main::on_btnMeasurePowerMeter_clicked()
+{
+    stop_status_timer();
+    const QString port = power_meter_port();
+    keypad_detach(this);
+    rvx_dlg_power_meter* screen = new rvx_dlg_power_meter(nullptr);
+    screen->set_port_name(port);
+    screen->exec();
+    delete screen;
+    back_from_screen(1);
+}
+
+void rvx_main::on_btnMeasureSpectrum_clicked()
+{
+#ifdef RVX_HAVE_SPECTRUM_SCREEN
+    leave_for_screen();
+    rvx_spectrum* screen = new rvx_spectrum(nullptr);
+    screen->exec();
+    delete screen;
+    back_from_screen(1);
+#endif
+}
+
+void rvx_main::on_btnExit_clicked()
+{
+    const QString question = QObject::tr("power off the device ?");
+    keypad_detach(this);
+    rvx_message_box* box = new rvx_message_box(nullptr);
+    box->set_title(message_box_title(0));
+    box->set_page(0);
+    box->set_message(false, question);
+    box->exec();
+    const bool confirmed = box->b_ok;
+    delete box;
+    if (confirmed)
+        close();
+    else
+        keypad_attach(this);
+}

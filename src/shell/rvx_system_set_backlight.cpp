@@ -1,0 +1,118 @@
+#include "shell/rvx_system_set_backlight.h"
+
+#include "app/board.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "shell/shell_services.h"
+#include "ui_rvx_system_set_backlight.h"
+#include "widgets/keypad_link.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+
+namespace {
+constexpr int k_default_backlight = 1;
+} // namespace
+
+int valid_backlight_level(int stored)
+{
+    return (stored >= 0 && stored <= 3) ? stored : k_default_backlight;
+}
+
+rvx_system_set_backlight::rvx_system_set_backlight(QWidget* parent)
+    : QDialog(parent), ui(new Ui::rvx_system_set_backlight)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    bkl_level = valid_backlight_level(g_system_setting.backlight_index);
+    g_system_setting.backlight_index = bkl_level;
+    system_set_display_mode(this);
+    ui_update();
+    keypad_attach(this);
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_system_set_backlight::~rvx_system_set_backlight()
+{
+    delete ui;
+}
+
+void rvx_system_set_backlight::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    draw_dialog_frame(this);
+}
+
+void rvx_system_set_backlight::ui_update()
+{
+    QPushButton* bars[4] = {ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4};
+    for (int k = 0; k < 4; ++k)
+        bars[k]->setIcon(QIcon(g_level_bars[bkl_level][k]));
+}
+
+void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)
+{
+    apply_display_mode(obj);
+    ui->lblSystemSetBklTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_system_set_backlight::on_btnOk_clicked()
+{
+    g_system_setting.backlight_index = bkl_level;
+    save_system_setting_all();
+    keypad_detach(this);
+    close();
+}
+
+void rvx_system_set_backlight::set_level(int level)
+{
+    bkl_level = valid_backlight_level(level);
+    g_system_setting.backlight_index = bkl_level;
+    hw_apply_backlight();
+    ui_update();
+}
+
+void rvx_system_set_backlight::on_btnBklLv1_clicked() { set_level(0); }
+void rvx_system_set_backlight::on_btnBklLv2_clicked() { set_level(1); }
+void rvx_system_set_backlight::on_btnBklLv3_clicked() { set_level(2); }
+void rvx_system_set_backlight::on_btnBklLv4_clicked() { set_level(3); }
+
+void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
+{
+    static const int level_down[4] = {3, 0, 1, 2};
+    static const int level_up[4] = {1, 2, 3, 0};
+    switch (key->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_Escape:
+    case Qt::Key_Equal:
+        ui->btnOk->click();
+        break;
+    case Qt::Key_F9:
+        set_level(level_down[valid_backlight_level(g_system_setting.backlight_index)]);
+        save_system_setting_all();
+        break;
+    case Qt::Key_F10:
+    case Qt::Key_F1:
+        set_level(level_up[valid_backlight_level(g_system_setting.backlight_index)]);
+        save_system_setting_all();
+        break;
+    default:
+        break; // never passed on: Escape and Enter have no default effect here
+    }
+}
+
+void rvx_system_set_backlight::do_uartkeypad_pressed(int n_idx)
+{
+    deliver_panel_key(this, n_idx);
+}
+
+void open_backlight_dialog()
+{
+    rvx_system_set_backlight* dialog = new rvx_system_set_backlight(nullptr);
+    dialog->exec();
+    delete dialog;
+}

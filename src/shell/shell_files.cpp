@@ -1,0 +1,107 @@
+#include "shell/shell_files.h"
+
+#include "app/state_globals.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+constexpr int k_max_line_chars = 4096; // a serial or port line is a few characters long
+
+// Two-digit value of an ASCII digit pair, the way the PC link expects it.
+char two_digits(char a, char b)
+{
+    return static_cast<char>((10 * (a - '0') + (b - '0')) & 0xFF);
+}
+
+bool is_plain_port_name(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u > 0x7E || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool board_identity_from_field(const QString& field, board_identity* out)
+{
+    if (field.size() != 9)
+        return false;
+    for (QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    board_identity id;
+    id.serial = field.left(5) + QLatin1Char('B') + field.mid(5);
+    const QByteArray c = id.serial.toLatin1();
+    id.id.resize(8);
+    id.id[0] = two_digits(c[0], c[1]);
+    id.id[1] = static_cast<char>(c[2] - '0');
+    id.id[2] = static_cast<char>(c[3] - '0');
+    id.id[3] = static_cast<char>(c[4] - '0');
+    id.id[4] = 'B';
+    id.id[5] = two_digits(c[6], c[7]);
+    id.id[6] = two_digits(c[8], c[9]);
+    id.id[7] = 0;
+    if (out)
+        *out = id;
+    return true;
+}
+
+bool read_board_identity(const QString& path, board_identity* out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    const QString line = in.readLine(k_max_line_chars);
+    const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString first = fields.isEmpty() ? QString() : fields.first().trimmed();
+    return board_identity_from_field(first, out);
+}
+
+void load_device_sn()
+{
+    board_identity id;
+    if (!read_board_identity(QStringLiteral("BrdId.bin"), &id))
+        return;
+    g_device_sn = id.serial;
+    if (g_board_id.size() < 8)
+        g_board_id.resize(8);
+    for (int i = 0; i < 8; ++i)
+        g_board_id[i] = id.id[i];
+}
+
+QString default_power_meter_port()
+{
+    return QStringLiteral("\\\\.\\com6");
+}
+
+QString power_meter_port_from_file(const QString& path)
+{
+    QString port = default_power_meter_port();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return port;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine(k_max_line_chars);
+        const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (fields.isEmpty())
+            continue;
+        const QString name = fields.first();
+        if (!is_plain_port_name(name))
+            continue;
+        port = QStringLiteral("\\\\.\\") + name;
+    }
+    return port;
+}

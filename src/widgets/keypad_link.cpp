@@ -1,0 +1,36 @@
+#include "widgets/keypad_link.h"
+
+#include "app/state_globals.h"
+#include "app/state_tables.h"
+#include "shell/uartkeypad_thread.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+void keypad_attach(QObject* receiver)
+{
+    if (!g_keypad_thread || !receiver)
+        return;
+    QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), receiver,
+                     SLOT(do_uartkeypad_pressed(int)), Qt::UniqueConnection);
+}
+
+void keypad_detach(QObject* receiver)
+{
+    if (!g_keypad_thread || !receiver)
+        return;
+    QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), receiver,
+                        SLOT(do_uartkeypad_pressed(int)));
+}
+
+void deliver_panel_key(QWidget* target, int index)
+{
+    if (!target || index < 0 || index >= 32)
+        return;
+    const int key = g_keypad_key_table[index];
+    if (key == 0)
+        return;
+    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(target, &ev);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The hand-over of the front-panel keypad between dialogs: the dialog in front holds
+// the one connection from the keypad worker's uartkeypad_pressed(int) to its own
+// do_uartkeypad_pressed(int) slot, and turns each key index into a key press that it
+// sends to itself.
+class QObject;
+class QWidget;
+
+// Connects the keypad worker's signal to the receiver's do_uartkeypad_pressed(int)
+// slot; a second call makes no second connection. Nothing happens without a worker.
+void keypad_attach(QObject* receiver);
+// Drops that connection (if any).
+void keypad_detach(QObject* receiver);
+// Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
+// `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
+// key send nothing.
+void deliver_panel_key(QWidget* target, int index);

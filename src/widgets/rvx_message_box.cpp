@@ -1,0 +1,249 @@
+#include "widgets/rvx_message_box.h"
+
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "shell/shell_services.h"
+#include "ui_rvx_message_box.h"
+#include "widgets/keypad_link.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+// Widest text a message line shows on one line before it wraps: the panel is 800 wide.
+constexpr int k_max_line_px = 760;
+constexpr int k_line_air_px = 10;
+// The buttons are 120 pixels wide; a translated count that needs more widens its button
+// rather than being cut.
+void fit_button_width(QPushButton* button)
+{
+    const int need = button->sizeHint().width();
+    if (need > button->width() && need > button->minimumWidth())
+        button->setFixedWidth(need);
+}
+} // namespace
+
+rvx_message_box::rvx_message_box(QWidget* parent)
+    : QDialog(parent), b_ok(true), b_auto_close(true), b_unchecked(true),
+      ui(new Ui::rvx_message_box), timer(nullptr), n_count(0), n_timeout(10)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    ok_text = ui->btnOkA->text();
+    cancel_text = ui->btnCancelA->text();
+
+    ui->chkChkBox->hide();
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->lblMsgTtile->setText(QString());
+    ui->lblMsg1->setText(QString());
+    ui->lblMsg2->setText(QString());
+
+    system_set_display_mode(this);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &rvx_message_box::tmr_update);
+    timer->start(1000);
+
+    keypad_attach(this);
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_message_box::~rvx_message_box()
+{
+    if (timer->isActive())
+        timer->stop();
+    delete timer;
+    delete ui;
+}
+
+void rvx_message_box::set_title(const QString& text)
+{
+    ui->lblMsgTtile->setText(text);
+    fit_to_texts();
+    QCoreApplication::processEvents();
+}
+
+void rvx_message_box::set_message(bool second_line, const QString& text)
+{
+    QLabel* line = second_line ? ui->lblMsg2 : ui->lblMsg1;
+    // A line too long for the panel wraps instead of pushing the box off the screen.
+    const bool wrap = line->fontMetrics().horizontalAdvance(text) > k_max_line_px;
+    line->setWordWrap(wrap);
+    line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
+    line->setText(text);
+    fit_to_texts();
+    QCoreApplication::processEvents();
+}
+
+void rvx_message_box::set_page(int page)
+{
+    if (page < 0 || page >= ui->stackedWidget->count())
+        return;
+    ui->stackedWidget->setCurrentIndex(page);
+}
+
+void rvx_message_box::set_check_visible(bool visible)
+{
+    ui->chkChkBox->setVisible(visible);
+}
+
+void rvx_message_box::set_check_text(const QString& text)
+{
+    ui->chkChkBox->setText(text);
+    fit_to_texts();
+    QCoreApplication::processEvents();
+}
+
+void rvx_message_box::set_auto_close(bool on)
+{
+    b_auto_close = on;
+}
+
+void rvx_message_box::set_timeout(int ticks)
+{
+    n_timeout = ticks;
+}
+
+bool rvx_message_box::is_question() const
+{
+    return ui->stackedWidget->currentIndex() == 0;
+}
+
+void rvx_message_box::fit_to_texts()
+{
+    if (layout())
+        layout()->activate();
+    // Widen for a long line, with a little air on either side of it.
+    QSize want = size();
+    if (minimumSizeHint().width() > want.width())
+        want.setWidth(minimumSizeHint().width() + 2 * k_line_air_px);
+    want = want.expandedTo(minimumSizeHint());
+    if (want != size()) {
+        resize(want);
+        move_to_screen_center(this);
+    }
+}
+
+void rvx_message_box::showEvent(QShowEvent* event)
+{
+    // Texts set after construction may have widened the box: centre what is shown.
+    fit_to_texts();
+    QDialog::showEvent(event);
+}
+
+void rvx_message_box::ui_update() {}
+
+void rvx_message_box::system_set_display_mode(QWidget* obj)
+{
+    apply_display_mode(obj);
+    const int m = current_display_mode();
+    ui->lblMsgTtile->setStyleSheet(g_title_label_styles[m]);
+    // The mode's sheets leave check boxes out; give the caption the labels' colour so it
+    // stays readable on the dark backgrounds.
+    const QColor c = display_text_color(m);
+    ui->chkChkBox->setStyleSheet(QStringLiteral("QCheckBox{color:rgb(%1,%2,%3);}")
+                                     .arg(c.red()).arg(c.green()).arg(c.blue()));
+}
+
+void rvx_message_box::paintEvent(QPaintEvent*)
+{
+    draw_dialog_frame(this);
+}
+
+void rvx_message_box::keyPressEvent(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Equal:
+        if (is_question())
+            ui->btnOkA->click();
+        else
+            ui->btnOkB->click();
+        break;
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        if (is_question())
+            ui->btnCancelA->click();
+        break;
+    case Qt::Key_F1:
+        keypad_detach(this);
+        run_backlight_dialog();
+        keypad_attach(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_message_box::do_uartkeypad_pressed(int n_idx)
+{
+    deliver_panel_key(this, n_idx);
+}
+
+void rvx_message_box::tmr_update()
+{
+    if (!b_auto_close)
+        return;
+    const bool question = is_question();
+    if (n_count < n_timeout) {
+        const QString count = QStringLiteral("(%1)").arg(n_timeout - n_count);
+        // The count stands on the button that the silence will choose.
+        if (question) {
+            ui->btnOkA->setText(ok_text);
+            ui->btnOkB->setText(ok_text);
+            ui->btnCancelA->setText(QObject::tr("Cancel") + count);
+        } else {
+            ui->btnOkA->setText(QObject::tr("Ok") + count);
+            ui->btnOkB->setText(QObject::tr("Ok") + count);
+            ui->btnCancelA->setText(cancel_text);
+        }
+        for (QPushButton* b : {ui->btnOkA, ui->btnOkB, ui->btnCancelA})
+            fit_button_width(b);
+    } else {
+        if (question && !ok_pressed)
+            b_ok = false;
+        keypad_detach(this);
+        close();
+    }
+    ++n_count;
+}
+
+void rvx_message_box::on_btnOkA_clicked()
+{
+    b_ok = true;
+    ok_pressed = true;
+    keypad_detach(this);
+    close();
+}
+
+void rvx_message_box::on_btnOkB_clicked()
+{
+    on_btnOkA_clicked();
+}
+
+void rvx_message_box::on_btnCancelA_clicked()
+{
+    b_ok = false;
+    keypad_detach(this);
+    close();
+}
+
+void rvx_message_box::on_chkChkBox_clicked()
+{
+    b_unchecked = !ui->chkChkBox->isChecked();
+}
+
+void rvx_message_box::closeEvent(QCloseEvent* event)
+{
+    // However a question goes away (the countdown, a window-manager close), only OK
+    // answers it with yes.
+    if (is_question() && !ok_pressed)
+        b_ok = false;
+    keypad_detach(this);
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The one message dialog of the system: a title, two message lines, an optional check
+// box and a button page (0 OK and Cancel, 1 OK alone, 2 none).
+//
+// Usage: drop your keypad connection, create the box without parent, set_title(),
+// set_page(0) for a question, set_message(), exec(), read b_ok / b_unchecked, delete it,
+// reconnect. The box counts down once a second and closes itself after n_timeout ticks
+// (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
+// alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
+#include <QDialog>
+#include <QString>
+
+class QTimer;
+namespace Ui {
+class rvx_message_box;
+}
+
+class rvx_message_box : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit rvx_message_box(QWidget* parent = nullptr);
+    ~rvx_message_box() override;
+
+    bool b_ok;         // result: true OK, false Cancel
+    bool b_auto_close; // the countdown closes the box when it runs out
+    bool b_unchecked;  // result: the check box was left unticked
+
+    // Text setters let pending events run once, so the text shows before the caller
+    // goes on.
+    void set_title(const QString& text);
+    void set_message(bool second_line, const QString& text);
+    void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
+    void set_check_visible(bool visible);
+    void set_check_text(const QString& text);
+    void set_auto_close(bool on);
+    void set_timeout(int ticks);
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void ui_update();
+    void system_set_display_mode(QWidget* obj);
+    void do_uartkeypad_pressed(int n_idx);
+    void tmr_update();
+    void on_btnOkB_clicked();
+    void on_btnOkA_clicked();
+    void on_btnCancelA_clicked();
+    void on_chkChkBox_clicked();
+
+private:
+    bool is_question() const;
+    void fit_to_texts();
+
+    Ui::rvx_message_box* ui;
+    QTimer* timer;
+    int n_count;
+    int n_timeout;
+    bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
+    QString ok_text;         // button texts as the form has them, restored after a count
+    QString cancel_text;
+};

@@ -1,0 +1,159 @@
+// Board functions with fixed answers, the DSP power-mode logic and the serial port.
+#include "app/board.h"
+#include "app/serial_port.h"
+#include "app/state_settings.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+class tst_app_board : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixed_answers_of_a_healthy_mains_powered_board()
+    {
+        int level = -1;
+        QVERIFY(read_battery_level(&level));
+        QCOMPARE(level, 5);
+        QVERIFY(read_battery_level(nullptr));
+        QVERIFY(!hw_battery_present());
+        QCOMPARE(read_board_temperature(), 0.0);
+        QCOMPARE(hw_probe_external_disk(), 1);
+    }
+
+    void power_mode_actions_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("wait");
+        QTest::addColumn<int>("index_after");
+        QTest::newRow("standard, busy") << 0 << true << 10 << false << 0;
+        QTest::newRow("standard, idle") << 0 << false << 10 << false << 0;
+        QTest::newRow("power saving, busy") << 1 << true << 10 << true << 1;
+        QTest::newRow("power saving, idle") << 1 << false << 0 << false << 1;
+        QTest::newRow("stored 2") << 2 << false << 10 << false << 0;
+        QTest::newRow("negative") << -1 << true << 10 << false << 0;
+    }
+    void power_mode_actions()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, busy);
+        QFETCH(int, value);
+        QFETCH(bool, wait);
+        QFETCH(int, index_after);
+        const power_mode_action a = power_mode_action_for(index, busy);
+        QCOMPARE(a.register_value, value);
+        QCOMPARE(a.wait_for_wake, wait);
+        QCOMPARE(a.power_mode_index, index_after);
+    }
+
+    void apply_power_mode_resets_an_unknown_mode()
+    {
+        g_system_setting.power_mode_index = 2;
+        apply_power_mode(true);
+        QCOMPARE(g_system_setting.power_mode_index, 0);
+        g_system_setting.power_mode_index = 1;
+        apply_power_mode(false);
+        QCOMPARE(g_system_setting.power_mode_index, 1);
+    }
+
+    void port_names_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("builtin");
+        QTest::newRow("keypad") << int(serial_role::keypad) << QByteArray("RVX_PORT_KEYPAD") << "\\\\.\\com5";
+        QTest::newRow("PC link") << int(serial_role::pc_link) << QByteArray("RVX_PORT_PCLINK") << "\\\\.\\com4";
+        QTest::newRow("power meter") << int(serial_role::power_meter) << QByteArray("RVX_PORT_POWERMETER") << "\\\\.\\com6";
+    }
+    void port_names()
+    {
+        QFETCH(int, role);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, builtin);
+        const auto r = static_cast<serial_role>(role);
+        qunsetenv(variable.constData());
+        QCOMPARE(serial_port_builtin_name(r), builtin);
+        QCOMPARE(serial_port_default_name(r), builtin);
+        qputenv(variable.constData(), "  ");
+        QCOMPARE(serial_port_default_name(r), builtin);
+        qputenv(variable.constData(), "/dev/ttyUSB7");
+        QCOMPARE(serial_port_default_name(r), QString("/dev/ttyUSB7"));
+        qunsetenv(variable.constData());
+    }
+
+    void windows_names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("windows");
+        QTest::newRow("device path") << "\\\\.\\com5" << true;
+        QTest::newRow("upper case") << "\\\\.\\COM12" << true;
+        QTest::newRow("short") << "COM3" << true;
+        QTest::newRow("unix path") << "/dev/ttyS0" << false;
+        QTest::newRow("unix name") << "ttyUSB0" << false;
+        QTest::newRow("no number") << "\\\\.\\com" << false;
+    }
+    void windows_names()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, windows);
+        QCOMPARE(is_windows_port_name(name), windows);
+#ifndef Q_OS_WIN
+        QCOMPARE(serial_port_system_name(name).isEmpty(), windows);
+#endif
+    }
+
+#ifndef Q_OS_WIN
+    void windows_port_fails_to_open_cleanly()
+    {
+        qunsetenv("RVX_PORT_KEYPAD");
+        rvx_serial_port port(serial_role::keypad);
+        port.set_line_format_115200_8n1();
+        QCOMPARE(port.port(), QString("\\\\.\\com5"));
+        QVERIFY(!port.open(QIODevice::ReadOnly));
+        QVERIFY(!port.isOpen());
+        QVERIFY(port.errorString().contains("com5"));
+    }
+
+    void port_named_by_the_environment_carries_bytes()
+    {
+        // A pseudo-terminal stands in for the device.
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+        QVERIFY(fcntl(master, F_SETFL, O_NONBLOCK) == 0);
+        const QByteArray slave = ptsname(master);
+        qputenv("RVX_PORT_PCLINK", slave);
+        {
+            rvx_serial_port port(serial_role::pc_link);
+            port.set_line_format_115200_8n1();
+            QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+            QCOMPARE(port.baudRate(), 115200);
+            QSignalSpy ready(&port, &QIODevice::readyRead);
+            const char frame[4] = {'\x5a', '\xa5', '\x1e', '\x0a'};
+            QCOMPARE(int(::write(master, frame, 4)), 4);
+            QByteArray got;
+            for (int i = 0; i < 50 && got.size() < 4; ++i) {
+                ready.wait(100);
+                got += port.readAll();
+            }
+            QCOMPARE(got, QByteArray(frame, 4));
+            QVERIFY(port.write("ok") == 2 && port.waitForBytesWritten(1000));
+            char back[2] = {};
+            for (int i = 0; i < 50 && ::read(master, back, 2) != 2; ++i)
+                QTest::qWait(10);
+            QCOMPARE(QByteArray(back, 2), QByteArray("ok"));
+        }
+        qunsetenv("RVX_PORT_PCLINK");
+        ::close(master);
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(tst_app_board)
+#include "tst_app_board.moc"

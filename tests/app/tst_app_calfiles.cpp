@@ -1,0 +1,539 @@
+// Calibration, stored full-band calibration and memory-trace CSV files.
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QString path_of(const QString& file)
+{
+    return g_data_dir + file;
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QList<QByteArray> file_lines(const QString& path)
+{
+    QList<QByteArray> lines = file_bytes(path).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A calibration of the current sweep from the built-in reference sweeps.
+void make_calibration()
+{
+    const int n = current_points();
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < n; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    QVERIFY(calculate_abc(1));
+}
+
+cplx term(int k, int i)
+{
+    const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+    return {GSL_REAL(z), GSL_IMAG(z)};
+}
+
+bool close6(double a, double b)
+{
+    return std::fabs(a - b) <= 5e-6 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// An electronic-calibration file of m points from sf to ef whose column c holds
+// value(c, frequency of the point).
+QByteArray ecal_text(const QString& id, int m, double sf, double ef, int columns,
+                     const std::function<double(int, double)>& value)
+{
+    QByteArray out = id.toUtf8() + ",\n" + QByteArray::number(m) + ",\n" + QByteArray::number(sf) + ",\n"
+                     + QByteArray::number(ef) + ",\n";
+    for (int r = 0; r < m; ++r) {
+        const double f = sf + (ef - sf) * r / (m - 1 > 0 ? m - 1 : 1);
+        for (int c = 0; c < columns; ++c)
+            out += QByteArray::number(value(c, f), 'g', 10) + ',';
+        out += '\n';
+    }
+    return out;
+}
+
+// Column values that are straight lines in frequency, distinct per column.
+double linear_value(int column, double f)
+{
+    return (column + 1) * 0.001 * f + column;
+}
+
+// Raw-sweep values of the X file: phase, magnitude and gain of each standard.
+double x_value(int column, double f)
+{
+    if (column < 9) {
+        switch (column % 3) {
+        case 0: return 10.0 + column + 0.01 * f;
+        case 1: return 1.0 + 0.0001 * f + 0.01 * column;
+        default: return column < 6 ? 3.0 : 38.0;
+        }
+    }
+    return linear_value(column, f);
+}
+
+void write_good_ecal_files(double sf = 1.0, double ef = 6000.0, int m = 551)
+{
+    write_bytes(path_of(k_ecal_t_file), ecal_text("ECAL-0001", m, sf, ef, 6, linear_value));
+    write_bytes(path_of(k_ecal_x_file), ecal_text("ECAL-0002", m, sf, ef, 15, x_value));
+}
+
+struct state_snapshot {
+    double start, stop;
+    QString id;
+    gsl_matrix_complex* x0;
+    gsl_matrix_complex* t0;
+    gsl_matrix_complex* a;
+    double raw;
+};
+
+state_snapshot snapshot()
+{
+    return {g_signal_setting.start_freq, g_signal_setting.stop_freq, g_ecal_id, g_x_terms[0],
+            g_t_terms[0], g_abc_terms[0], g_cal_raw[0][1][5]};
+}
+
+} // namespace
+
+class tst_app_calfiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(g_data_dir).removeRecursively();
+        QVERIFY(QDir().mkdir(g_data_dir));
+        load_default_system_para();
+        g_cal_on = 0;
+        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        g_measure_mode = 0;
+        g_ecal_id = QStringLiteral("------------");
+    }
+
+    void csv_fields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("row0");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("trailing comma") << QByteArray("1,2,\n") << QStringList{"1", "2"} << 1;
+        QTest::newRow("empty field shifts left") << QByteArray("1,,3\n4\n") << QStringList{"1", "3"} << 2;
+        QTest::newRow("crlf") << QByteArray("a,b\r\nc\r\n") << QStringList{"a", "b"} << 2;
+        QTest::newRow("columns capped") << QByteArray("1,2,3,4\n") << QStringList{"1", "2", "3"} << 1;
+        QTest::newRow("no final newline") << QByteArray("5\n6") << QStringList{"5"} << 2;
+        QTest::newRow("blank line is a row") << QByteArray("\n7\n") << QStringList{} << 2;
+    }
+    void csv_fields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, row0);
+        QFETCH(int, rows);
+        const QVector<QStringList> t = parse_csv_table(text, 10, 3);
+        QCOMPARE(t.size(), rows);
+        QCOMPARE(t[0], row0);
+        QCOMPARE(parse_csv_table("1\n2\n3\n", 2, 3).size(), 2);
+        bool ok = true;
+        QCOMPARE(csv_cell_number(t, 0, 7, &ok), 0.0);
+        QVERIFY(!ok);
+    }
+
+    // --- last calibration --------------------------------------------------------------
+
+    void last_calibration_round_trip()
+    {
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QList<QByteArray> lines = file_lines(path_of(k_last_cal_file));
+        QCOMPARE(lines.size(), 3 + 551);
+        QCOMPARE(lines[0], QByteArray("1,"));
+        QCOMPARE(lines[1], QByteArray("6000,"));
+        QCOMPARE(lines[2], QByteArray("2,"));
+        QVERIFY(lines[3].startsWith("9,1.147,9.65,229.5,1.153,-2.91,252.9,0.89,38.48,"));
+        QCOMPARE(lines[3].count(','), 15);
+        QVERIFY(lines[3].endsWith(','));
+
+        std::vector<cplx> a(551), c(551);
+        for (int i = 0; i < 551; ++i) {
+            a[size_t(i)] = term(0, i);
+            c[size_t(i)] = term(2, i);
+        }
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        g_trace_pages[1][0][3] = 7.0;
+        QVERIFY(load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), 3);
+        QCOMPARE(g_cal_raw[2][2][550], g_sim_cal_tables[2][550][2]);
+        QCOMPARE(g_cal_raw[1][0][100], g_sim_cal_tables[1][100][0]);
+        QCOMPARE(g_trace_pages[1][0][3], 0.0);
+        QCOMPARE(term_length(g_abc_terms[1]), 551);
+        for (int i : {0, 275, 550}) {
+            QVERIFY(close6(term(0, i).real(), a[size_t(i)].real()));
+            QVERIFY(close6(term(0, i).imag(), a[size_t(i)].imag()));
+            QVERIFY(close6(term(2, i).real(), c[size_t(i)].real()));
+        }
+    }
+
+    void last_calibration_of_another_sweep_is_rejected_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("stop frequency") << 0;
+        QTest::newRow("start frequency") << 1;
+        QTest::newRow("points index") << 2;
+    }
+    void last_calibration_of_another_sweep_is_rejected()
+    {
+        QFETCH(int, change);
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        gsl_matrix_complex* const a_before = g_abc_terms[0];
+        if (change == 0)
+            g_signal_setting.stop_freq = 3000.0;
+        else if (change == 1)
+            g_signal_setting.start_freq = 1.5;
+        else
+            g_signal_setting.points_index = 1;
+        g_cal_on = 1;
+        g_trace_pages[0][2][10] = 3.0;
+        QVERIFY(!load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[2]), 0);
+        QCOMPARE(g_cal_raw[0][1][10], 0.0);
+        QCOMPARE(g_trace_pages[0][2][10], 0.0);
+        QCOMPARE(g_abc_terms[0], a_before); // terms untouched
+    }
+
+    void raw_only_calibration_recomputes_terms()
+    {
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const cplx b10 = term(1, 10);
+        // Keep only the nine raw values of one data line: that is enough.
+        QList<QByteArray> lines = file_lines(path_of(k_last_cal_file));
+        const QList<QByteArray> fields = lines[200].split(',');
+        lines[200] = fields.mid(0, 9).join(',') + ',';
+        write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
+        replace_term(g_abc_terms[1], make_filled_term_vector(cplx(9, 9), 551));
+        QVERIFY(load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(std::abs(term(1, 10) - b10) < 1e-4 * std::abs(b10));
+    }
+
+    void terms_of_another_point_count_are_not_stored()
+    {
+        // Start-up computes its first terms for 137 points while the sweep settings are
+        // still zero; the default sweep has 551 points.
+        g_signal_setting.start_freq = 0.0;
+        g_signal_setting.stop_freq = 0.0;
+        g_signal_setting.points_index = 0;
+        make_calibration();
+        QCOMPARE(term_length(g_abc_terms[0]), 137);
+        load_default_system_para();
+        QVERIFY(!save_last_cal_file());
+        QVERIFY(!QFileInfo::exists(path_of(k_last_cal_file)));
+    }
+
+    void missing_calibration_clears_only_the_calibration()
+    {
+        g_signal_setting.stop_freq = 2500.0;
+        g_system_setting.display_mode_index = 2;
+        g_cal_on = 1;
+        g_cal_std_done[1] = 1;
+        g_cal_raw[1][0][3] = 4.0;
+        QVERIFY(!load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[1]), 0);
+        QCOMPARE(g_cal_raw[1][0][3], 0.0);
+        QCOMPARE(g_signal_setting.stop_freq, 2500.0);
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+        QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
+    }
+
+    void unusable_calibration_files_are_refused_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("standards never measured (all zero)") << 0;
+        QTest::newRow("data lines missing") << 1;
+        QTest::newRow("line too short") << 2;
+        QTest::newRow("cell not numeric") << 3;
+    }
+    void unusable_calibration_files_are_refused()
+    {
+        QFETCH(int, damage);
+        make_calibration();
+        if (damage == 0)
+            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        QVERIFY(save_last_cal_file());
+        QList<QByteArray> lines = file_lines(path_of(k_last_cal_file));
+        if (damage == 1)
+            lines = lines.mid(0, 300);
+        else if (damage == 2)
+            lines[100] = "1,2,3,";
+        else if (damage == 3)
+            lines[100].replace(0, 1, "x");
+        write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
+        QVERIFY(!load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 0);
+    }
+
+    // --- stored full-band calibration ---------------------------------------------------
+
+    void ecal_point_span_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("1000 to 2000 MHz") << 1000.0 << 2000.0 << 91 << 183;
+        QTest::newRow("whole grid") << 1.0 << 6000.0 << 0 << 550;
+        QTest::newRow("one step") << 1.0 << 11.9 << 0 << 0;
+    }
+    void ecal_point_span()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        int f = -1, l = -1;
+        QVERIFY(::ecal_point_span(551, 1.0, 6000.0, start, stop, &f, &l));
+        QCOMPARE(f, first);
+        QCOMPARE(l, last);
+        QVERIFY(!::ecal_point_span(551, 1.0, 6000.0, 7000.0, 8000.0, &f, &l));
+        QVERIFY(!::ecal_point_span(551, 6000.0, 1.0, 1000.0, 2000.0, &f, &l));
+    }
+
+    void ecal_files_resample_onto_the_sweep()
+    {
+        write_good_ecal_files();
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
+        QVERIFY(load_ecal_data_t());
+        QVERIFY(load_ecal_data_x());
+        QCOMPARE(g_ecal_id, QString("ECAL-0002"));
+        QCOMPARE(term_length(g_t_terms[2]), 551);
+        // Values are taken at their own frequencies: straight lines stay exact.
+        for (int i : {0, 1, 100, 275, 549, 550}) {
+            const double f = 1000.0 + 1000.0 * i / 550.0;
+            QVERIFY(close6(g_freq_axis[i], f));
+            const gsl_complex t2 = gsl_matrix_complex_get(g_t_terms[1], size_t(i), 0);
+            QVERIFY2(close6(GSL_REAL(t2), linear_value(2, f)), qPrintable(QString::number(i)));
+            QVERIFY(close6(GSL_IMAG(t2), linear_value(3, f)));
+            QVERIFY(close6(g_cal_raw[1][1][i], x_value(4, f)));
+            QVERIFY(close6(g_cal_raw[2][0][i], x_value(6, f)));
+            const gsl_complex x3 = gsl_matrix_complex_get(g_x_terms[2], size_t(i), 0);
+            QVERIFY(close6(GSL_IMAG(x3), linear_value(14, f)));
+        }
+        QCOMPARE(g_cal_raw[0][0][551], 0.0);
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 2000.0);
+    }
+
+    void ecal_grid_narrows_the_sweep()
+    {
+        write_good_ecal_files(1500.0, 6000.0);
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 7000.0;
+        QVERIFY(load_ecal_data_x());
+        QCOMPARE(g_signal_setting.start_freq, 1500.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QVERIFY(close6(g_cal_raw[0][1][0], x_value(1, 1500.0)));
+    }
+
+    void ecal_few_points_interpolate_between_neighbours()
+    {
+        // A sweep inside one step of the file's grid still gets values at its own
+        // frequencies (between the two file points around it).
+        write_good_ecal_files(1.0, 6000.0, 3);
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 200.0;
+        g_signal_setting.points_index = 0;
+        QVERIFY(load_ecal_data_t());
+        const gsl_complex t1 = gsl_matrix_complex_get(g_t_terms[0], 136, 0);
+        QVERIFY(close6(GSL_REAL(t1), linear_value(0, 200.0)));
+    }
+
+    void ecal_load_computes_terms()
+    {
+        write_bytes(path_of(k_ecal_t_file), ecal_text("M", 551, 1, 6000, 6, linear_value));
+        // Raw sweeps of the reference standards, placed on the file's grid.
+        QByteArray x = "M,\n551,\n1,\n6000,\n";
+        for (int r = 0; r < 551; ++r) {
+            for (int s = 0; s < 3; ++s)
+                for (int c = 0; c < 3; ++c)
+                    x += QByteArray::number(g_sim_cal_tables[s][r][c]) + ',';
+            x += "0,0,0,0,0,0,\n";
+        }
+        write_bytes(path_of(k_ecal_x_file), x);
+        QVERIFY(load_ecal_data());
+        QCOMPARE(term_length(g_abc_terms[0]), 551);
+        QVERIFY(close6(g_cal_raw[2][1][10], g_sim_cal_tables[2][10][1]));
+        QCOMPARE(int(g_cal_on), 0); // the caller decides
+    }
+
+    void bad_ecal_files_change_nothing_data()
+    {
+        QTest::addColumn<int>("which");      // 0 T file, 1 X file
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        const QByteArray good_t = ecal_text("T", 551, 1, 6000, 6, linear_value);
+        const QByteArray good_x = ecal_text("X", 551, 1, 6000, 15, x_value);
+        QTest::newRow("no points") << 1 << ecal_text("X", 1, 1, 6000, 15, x_value).replace("\n1,\n", "\n0,\n") << 1000.0 << 2000.0;
+        QTest::newRow("X over 1536 points") << 1 << ecal_text("X", 1537, 1, 6000, 15, x_value) << 1000.0 << 2000.0;
+        QTest::newRow("T over 2044 points") << 0 << ecal_text("T", 2045, 1, 6000, 6, linear_value) << 1000.0 << 2000.0;
+        QTest::newRow("stop not above start") << 0 << ecal_text("T", 551, 6000, 6000, 6, linear_value) << 1000.0 << 2000.0;
+        QTest::newRow("lines missing") << 1 << good_x.left(good_x.size() / 2) << 1000.0 << 2000.0;
+        QTest::newRow("line incomplete") << 0 << QByteArray(good_t).replace("\n0.001,", "\n") << 1.0 << 6000.0;
+        QTest::newRow("not numeric") << 1 << QByteArray(good_x).replace("\n10.01,", "\n10.01x,") << 1.0 << 6000.0;
+        QTest::newRow("sweep outside the grid") << 0 << good_t << 7000.0 << 8000.0;
+    }
+    void bad_ecal_files_change_nothing()
+    {
+        QFETCH(int, which);
+        QFETCH(QByteArray, text);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        write_good_ecal_files();
+        write_bytes(path_of(which == 0 ? k_ecal_t_file : k_ecal_x_file), text);
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_cal_raw[0][1][5] = 42.0;
+        const state_snapshot before = snapshot();
+        QVERIFY(!load_ecal_data());
+        QVERIFY(!(which == 0 ? load_ecal_data_t() : load_ecal_data_x()));
+        const state_snapshot after = snapshot();
+        QCOMPARE(after.start, before.start);
+        QCOMPARE(after.stop, before.stop);
+        QCOMPARE(after.id, before.id);
+        QCOMPARE(after.x0, before.x0);
+        QCOMPARE(after.t0, before.t0);
+        QCOMPARE(after.a, before.a);
+        QCOMPARE(after.raw, 42.0);
+    }
+
+    void missing_ecal_file_changes_nothing()
+    {
+        write_good_ecal_files(1500.0, 6000.0);
+        QVERIFY(QFile::remove(path_of(k_ecal_x_file)));
+        g_signal_setting.start_freq = 1000.0;
+        QVERIFY(!load_ecal_data());
+        QCOMPARE(g_signal_setting.start_freq, 1000.0); // the good T file was not taken
+        QCOMPARE(g_ecal_id, QString("------------"));
+    }
+
+    // --- memory traces --------------------------------------------------------------------
+
+    void memory_trace_round_trip_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("header_lines");
+        QTest::addColumn<int>("fields");
+        QTest::newRow("DTF return loss") << 0 << "/last_memory_file_dtf.csv" << 6 << 2;
+        QTest::newRow("DTF VSWR") << 1 << "/last_memory_file_vswr.csv" << 6 << 2;
+        QTest::newRow("frequency return loss") << 2 << "/last_memory_file_frl.csv" << 4 << 3;
+        QTest::newRow("frequency VSWR") << 3 << "/last_memory_file_fvswr.csv" << 4 << 3;
+        QTest::newRow("cable loss") << 4 << "/last_memory_file_crl.csv" << 4 << 2;
+    }
+    void memory_trace_round_trip()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, file);
+        QFETCH(int, header_lines);
+        QFETCH(int, fields);
+        g_measure_mode = mode;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.end_distance = 12.5;
+        for (int i = 0; i < 137; ++i) {
+            g_trace_pages[1][mode][i] = -20.0 + 0.125 * i;
+            g_x_axis[i] = 0.1 * i;
+            g_phase_deg[i] = i - 60.5;
+        }
+        QVERIFY(save_memory_trace_file());
+        QCOMPARE(memory_trace_file_name(mode), file);
+        const QList<QByteArray> lines = file_lines(path_of(file));
+        QCOMPARE(lines.size(), header_lines + 137);
+        QCOMPARE(lines[0], "File Name:," + memory_trace_tag(mode).toLatin1());
+        QCOMPARE(lines[1], QByteArray("Signal Start Frequency:,1"));
+        QCOMPARE(lines[3], QByteArray("Signal Resolution Pnts:,0"));
+        if (header_lines == 6)
+            QCOMPARE(lines[5], QByteArray("Stop Distance:,12.5"));
+        QCOMPARE(lines[header_lines].split(',').size(), fields);
+        if (mode >= 2)
+            QVERIFY(lines[header_lines + 1].startsWith("45.1103,")); // 1 MHz + one step of 5999/136 MHz
+
+        for (int i = 0; i < 137; ++i)
+            g_trace_pages[1][mode][i] = g_x_axis[i] = g_phase_deg[i] = 0.0;
+        QVERIFY(load_memory_trace_file());
+        QCOMPARE(g_trace_pages[1][mode][136], -3.0);
+        QCOMPARE(g_trace_pages[1][mode][1], -19.875);
+        if (mode <= 1)
+            QCOMPARE(g_x_axis[5], 0.5);
+        if (fields == 3)
+            QCOMPARE(g_phase_deg[0], -60.5);
+    }
+
+    void memory_trace_of_another_mode_or_sweep_is_refused()
+    {
+        g_measure_mode = 0;
+        g_trace_pages[1][0][0] = 1.0;
+        QVERIFY(save_memory_trace_file());
+        QVERIFY(QFile::copy(path_of("/last_memory_file_dtf.csv"), path_of("/last_memory_file_vswr.csv")));
+        g_measure_mode = 1;
+        g_trace_pages[1][1][0] = 5.0;
+        QVERIFY(!load_memory_trace_file());
+        QCOMPARE(g_trace_pages[1][1][0], 5.0);
+
+        g_measure_mode = 0;
+        g_devtest_setting.end_distance = 5.0;
+        QVERIFY(!load_memory_trace_file());
+        g_devtest_setting.end_distance = 4.0;
+        g_trace_pages[1][0][0] = 2.0;
+        QVERIFY(load_memory_trace_file());
+        QCOMPARE(g_trace_pages[1][0][0], 1.0);
+
+        g_measure_mode = 5;
+        QVERIFY(!save_memory_trace_file());
+        QVERIFY(!load_memory_trace_file());
+    }
+
+    void truncated_memory_trace_is_refused()
+    {
+        g_measure_mode = 4;
+        QVERIFY(save_memory_trace_file());
+        const QByteArray bytes = file_bytes(path_of("/last_memory_file_crl.csv"));
+        write_bytes(path_of("/last_memory_file_crl.csv"), bytes.left(bytes.size() / 2));
+        g_trace_pages[1][4][0] = 9.0;
+        QVERIFY(!load_memory_trace_file());
+        QCOMPARE(g_trace_pages[1][4][0], 9.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app_calfiles)
+#include "tst_app_calfiles.moc"

@@ -1,0 +1,487 @@
+// Settings INI files: text forms, round trips, missing files and keys, values that do
+// not parse or lie outside their tables, and whole-file writes.
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString path_of(const QString& file)
+{
+    return g_data_dir + file;
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes an INI file the way the instrument's own settings class does.
+void write_with_qsettings(const QString& file, const QString& group,
+                          const QList<QPair<QString, QString>>& values)
+{
+    QSettings s(path_of(file), QSettings::IniFormat);
+    for (const auto& v : values)
+        s.setValue(group + v.first, v.second);
+}
+
+QString stored_text(const QString& file, const QString& key)
+{
+    QSettings s(path_of(file), QSettings::IniFormat);
+    return s.value(key).toString();
+}
+
+} // namespace
+
+class tst_app_settings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(g_data_dir).removeRecursively();
+        QVERIFY(QDir().mkdir(g_data_dir));
+        load_default_system_para();
+    }
+
+    void number_forms_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 6000.0 << "6000";
+        QTest::newRow("six digits") << 1234.5678 << "1234.57";
+        QTest::newRow("large") << 1500000.0 << "1.5e+06";
+        QTest::newRow("small") << 1.5e-05 << "1.5e-05";
+        QTest::newRow("negative") << -32.0 << "-32";
+        QTest::newRow("fraction") << 1.5 << "1.5";
+    }
+    void number_forms()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ini_number_text(value), text);
+    }
+
+    void parsing_forms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("integer");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("empty (missing key)") << "" << 0 << 0.0 << 0;
+        QTest::newRow("integer") << "192" << 192 << 192.0 << 1;
+        QTest::newRow("five is on") << "5" << 5 << 5.0 << 1;
+        QTest::newRow("text") << "abc" << 0 << 0.0 << 0;
+        QTest::newRow("decimal") << "1234.57" << 0 << 1234.57 << 0;
+        QTest::newRow("exponent") << "1.5e+06" << 0 << 1500000.0 << 0;
+        QTest::newRow("not finite") << "inf" << 0 << 0.0 << 0;
+        QTest::newRow("nan") << "nan" << 0 << 0.0 << 0;
+        QTest::newRow("negative") << "-10" << -10 << -10.0 << 1;
+    }
+    void parsing_forms()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, integer);
+        QFETCH(double, number);
+        QFETCH(int, flag);
+        QCOMPARE(ini_integer_value(text), integer);
+        QCOMPARE(ini_number_value(text), number);
+        QCOMPARE(int(ini_flag_value(text)), flag);
+    }
+
+    void first_start_writes_defaults_and_keeps_no_calibration()
+    {
+        load_all_setting();
+        for (const QString& f : {k_system_setting_file, k_user_info_file, k_signal_setting_file,
+                                 k_cable_setting_file, k_devtest_setting_file})
+            QVERIFY2(QFileInfo::exists(path_of(f)), qPrintable(f));
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalResolutionPnts"), QString("2"));
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalEndFreq"), QString("6000"));
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/EthIp3"), QString("99"));
+        QCOMPARE(stored_text(k_cable_setting_file, "Cable-Setting/CableName"), QString("[NONE]"));
+        QCOMPARE(stored_text(k_devtest_setting_file, "DevTest-Setting/ScaleRange_MIN_4"), QString("-30"));
+        QCOMPARE(stored_text(k_user_info_file, "user_info-Setting/CableSN"), QString("None"));
+        // No calibration was ever made, so none is stored and none is on.
+        QVERIFY(!QFileInfo::exists(path_of("/last_cal_file.csv")));
+        QCOMPARE(int(g_cal_on), 0);
+        // The files written by a loader hold exactly the defaults routine's values.
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_system_setting.language_index, 1);
+        QCOMPARE(g_devtest_setting.end_distance, 4.0);
+    }
+
+    void settings_survive_a_missing_calibration_file()
+    {
+        write_with_qsettings(k_signal_setting_file, "/Signal-Setting",
+                             {{"/SignalStartFreq", "1000"}, {"/SignalEndFreq", "2000"},
+                              {"/SignalResolutionPnts", "1"}, {"/SignalName", "GSM"}});
+        write_with_qsettings(k_system_setting_file, "/System-Setting",
+                             {{"/LanguageIndex", "2"}, {"/DisplayModeIndex", "3"}});
+        const QByteArray before = file_bytes(path_of(k_signal_setting_file));
+        load_all_setting();
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 2000.0);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(g_signal_setting.signal_name, QString("GSM"));
+        QCOMPARE(g_system_setting.language_index, 2);
+        QCOMPARE(g_system_setting.display_mode_index, 3);
+        QCOMPARE(file_bytes(path_of(k_signal_setting_file)), before);
+    }
+
+    void system_round_trip()
+    {
+        g_system_setting = {0, 1, 3, 2, 1, 2, {10, 0, 0, 7}, {255, 255, 0, 0}, {10, 0, 0, 1}};
+        QVERIFY(save_system_setting());
+        load_default_system_para();
+        QVERIFY(load_system_setting());
+        const system_setting& s = g_system_setting;
+        QCOMPARE(s.language_index, 0);
+        QCOMPARE(s.unit_index, 1);
+        QCOMPARE(s.backlight_index, 3);
+        QCOMPARE(s.display_mode_index, 2);
+        QCOMPARE(s.power_mode_index, 1);
+        QCOMPARE(s.fan_mode_index, 2);
+        QCOMPARE(s.eth_ip[0], 10);
+        QCOMPARE(s.eth_ip[3], 7);
+        QCOMPARE(s.eth_mask[2], 0);
+        QCOMPARE(s.eth_gateway[3], 1);
+    }
+
+    void signal_round_trip_rounds_to_six_digits()
+    {
+        g_signal_setting.start_freq = 1234.5678;
+        g_signal_setting.stop_freq = 1500000.0;
+        g_signal_setting.points_index = 3;
+        g_signal_setting.signal_type_index = 7;
+        g_signal_setting.signal_name = QStringLiteral("LTE, band 3");
+        g_signal_setting.signal_provider = QString::fromUtf8("中国移动");
+        QVERIFY(save_signal_setting());
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalStartFreq"), QString("1234.57"));
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalEndFreq"), QString("1.5e+06"));
+        load_default_system_para();
+        QVERIFY(load_signal_setting());
+        QCOMPARE(g_signal_setting.start_freq, 1234.57);
+        QCOMPARE(g_signal_setting.stop_freq, 1500000.0);
+        QCOMPARE(g_signal_setting.points_index, 3);
+        QCOMPARE(g_signal_setting.signal_type_index, 7);
+        QCOMPARE(g_signal_setting.signal_name, QString("LTE, band 3"));
+        QCOMPARE(g_signal_setting.signal_provider, QString::fromUtf8("中国移动"));
+    }
+
+    void cable_devtest_user_round_trip()
+    {
+        g_cable_setting = {900.0, 1.25, 1800.0, 2.5, 0.66, 0.11, 4, QStringLiteral("LMR-400")};
+        g_devtest_setting.start_distance = 1.5;
+        g_devtest_setting.end_distance = 120.0;
+        g_devtest_setting.window_index = 3;
+        g_devtest_setting.cal_kit_type = 2;
+        g_devtest_setting.cal_open_phase = -3.25;
+        g_devtest_setting.cal_short_phase = 7.5;
+        g_devtest_setting.cal_smooth_enable = 0;
+        g_devtest_setting.measure_smooth_enable = 1;
+        g_devtest_setting.measure_average_enable = 1;
+        g_devtest_setting.measure_scale_type[4] = 2;
+        g_devtest_setting.scale_range[1] = {1.0, 2.5};
+        g_user_info = {QStringLiteral("ACME \"Ltd\""), QStringLiteral("op"), QStringLiteral("p"),
+                       QStringLiteral("l=1; x"), QStringLiteral("RG58"), QStringLiteral("#12")};
+        QVERIFY(save_cable_setting());
+        QVERIFY(save_devtest_setting());
+        QVERIFY(save_user_info_setting());
+        load_default_system_para();
+        QVERIFY(load_cable_setting());
+        QVERIFY(load_devtest_setting());
+        QVERIFY(load_user_info_setting());
+        QCOMPARE(g_cable_setting.cable_vf, 0.66);
+        QCOMPARE(g_cable_setting.cable_rl, 0.11);
+        QCOMPARE(g_cable_setting.cable_frq2, 1800.0);
+        QCOMPARE(g_cable_setting.cable_rl2, 2.5);
+        QCOMPARE(g_cable_setting.cable_type_index, 4);
+        QCOMPARE(g_cable_setting.cable_name, QString("LMR-400"));
+        QCOMPARE(g_devtest_setting.end_distance, 120.0);
+        QCOMPARE(g_devtest_setting.window_index, 3);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QCOMPARE(g_devtest_setting.cal_open_phase, -3.25);
+        QCOMPARE(int(g_devtest_setting.cal_smooth_enable), 0);
+        QCOMPARE(int(g_devtest_setting.measure_average_enable), 1);
+        QCOMPARE(g_devtest_setting.measure_scale_type[4], 2);
+        QCOMPARE(g_devtest_setting.scale_range[1].max, 2.5);
+        QCOMPARE(g_devtest_setting.scale_range[4].min, -30.0);
+        QCOMPARE(g_user_info.company, QString("ACME \"Ltd\""));
+        QCOMPARE(g_user_info.location, QString("l=1; x"));
+        QCOMPARE(g_user_info.cable_sn, QString("#12"));
+    }
+
+    void missing_key_reads_zero_not_default()
+    {
+        write_with_qsettings(k_system_setting_file, "/System-Setting", {{"/UnitIndex", "1"}});
+        QVERIFY(load_system_setting());
+        QCOMPARE(g_system_setting.language_index, 0); // Chinese, not the default English
+        QCOMPARE(g_system_setting.unit_index, 1);
+        QCOMPARE(g_system_setting.backlight_index, 0);
+        QCOMPARE(g_system_setting.eth_ip[0], 0);
+    }
+
+    void unparsable_values_read_zero()
+    {
+        write_with_qsettings(k_devtest_setting_file, "/DevTest-Setting",
+                             {{"/CalSmoothEnable", "5"}, {"/MeasureSmoothEnable", "on"},
+                              {"/CalIninPhaseOpen", "twelve"}, {"/StartDistance", "1"},
+                              {"/EndDistance", "9"}});
+        QVERIFY(load_devtest_setting());
+        QCOMPARE(int(g_devtest_setting.cal_smooth_enable), 1);
+        QCOMPARE(int(g_devtest_setting.measure_smooth_enable), 0);
+        QCOMPARE(g_devtest_setting.cal_open_phase, 0.0);
+        QCOMPARE(g_devtest_setting.end_distance, 9.0);
+    }
+
+    // Values that would index a table or size a loop outside its bounds take the field's
+    // default.
+    void out_of_range_values_take_defaults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<double>("expected");
+        // field: 0 points_index, 1 language, 2 display mode, 3 window, 4 kit, 5 band,
+        // 6 plot interval, 7 end distance, 8 scale type 0, 9 fan, 10 eth mask 0,
+        // 11 detector, 12 grid, 13 power mode
+        QTest::newRow("2207 points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "4" << 0 << 2.0;
+        QTest::newRow("alias of 137") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "5" << 0 << 2.0;
+        QTest::newRow("negative points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "-1" << 0 << 2.0;
+        QTest::newRow("1103 points kept") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "3" << 0 << 3.0;
+        QTest::newRow("language 3") << k_system_setting_file << "/System-Setting" << "/LanguageIndex" << "3" << 1 << 1.0;
+        QTest::newRow("display mode 7") << k_system_setting_file << "/System-Setting" << "/DisplayModeIndex" << "7" << 2 << 0.0;
+        QTest::newRow("fan mode 3") << k_system_setting_file << "/System-Setting" << "/FanModeIndex" << "3" << 9 << 1.0;
+        QTest::newRow("mask 256") << k_system_setting_file << "/System-Setting" << "/EthMask0" << "256" << 10 << 255.0;
+        QTest::newRow("power mode 2") << k_system_setting_file << "/System-Setting" << "/PowerModeIndex" << "2" << 13 << 0.0;
+        QTest::newRow("window 9") << k_devtest_setting_file << "/DevTest-Setting" << "/WindowIndex" << "9" << 3 << 0.0;
+        QTest::newRow("kit 3") << k_devtest_setting_file << "/DevTest-Setting" << "/CalKitType" << "3" << 4 << 0.0;
+        QTest::newRow("kit 2 kept") << k_devtest_setting_file << "/DevTest-Setting" << "/CalKitType" << "2" << 4 << 2.0;
+        QTest::newRow("distance beyond cap") << k_devtest_setting_file << "/DevTest-Setting" << "/EndDistance" << "1e300" << 7 << 4.0;
+        QTest::newRow("scale type 3") << k_devtest_setting_file << "/DevTest-Setting" << "/MeasureScaleType0" << "3" << 8 << 0.0;
+        QTest::newRow("band 11") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nFrqIdx" << "11" << 5 << 0.0;
+        QTest::newRow("band 10 kept") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nFrqIdx" << "10" << 5 << 10.0;
+        QTest::newRow("interval 0") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nPlotInterval" << "0" << 6 << 2.0;
+        QTest::newRow("detector 4") << k_spectrum_setting_file << "/Spectrum-Setting" << "/DetectorTypeIdx" << "4" << 11 << 0.0;
+        QTest::newRow("grid 2 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/nGridTypeIdx" << "2" << 12 << 2.0;
+    }
+    void out_of_range_values_take_defaults()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, field);
+        QFETCH(double, expected);
+        // A complete, valid file first, then the one bad value.
+        save_system_setting_all();
+        g_pm_setting.dev_type_idx = 0;
+        load_default_tpm_para();
+        save_tpm_dev_setting();
+        load_default_spectrum_para();
+        save_spectrum_setting();
+        write_with_qsettings(file, group, {{key, text}});
+
+        load_system_setting();
+        load_signal_setting();
+        load_devtest_setting();
+        load_tpm_dev_setting();
+        load_spectrum_setting();
+        const double actual[] = {double(g_signal_setting.points_index),
+                                 double(g_system_setting.language_index),
+                                 double(g_system_setting.display_mode_index),
+                                 double(g_devtest_setting.window_index),
+                                 double(g_devtest_setting.cal_kit_type),
+                                 double(g_pm_setting.frq_idx),
+                                 double(g_pm_setting.plot_interval),
+                                 g_devtest_setting.end_distance,
+                                 double(g_devtest_setting.measure_scale_type[0]),
+                                 double(g_system_setting.fan_mode_index),
+                                 double(g_system_setting.eth_mask[0]),
+                                 double(g_spectrum_setting.detector_type_idx),
+                                 double(g_spectrum_setting.grid_type_idx),
+                                 double(g_system_setting.power_mode_index)};
+        QCOMPARE(actual[field], expected);
+        QVERIFY(current_points() <= k_raw_points);
+    }
+
+    void hand_added_key_is_kept_and_ignored()
+    {
+        save_signal_setting();
+        write_with_qsettings(k_signal_setting_file, "/Signal-Setting",
+                             {{"/SignalResolutionIndex", "4"}, {"/SignalResolutionPnts", "1"}});
+        QVERIFY(load_signal_setting());
+        QCOMPARE(g_signal_setting.points_index, 1);
+        g_signal_setting.points_index = 0;
+        QVERIFY(save_signal_setting());
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalResolutionIndex"), QString("4"));
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalResolutionPnts"), QString("0"));
+    }
+
+    void save_all_writes_only_its_four_files()
+    {
+        QVERIFY(save_user_info_setting());
+        QVERIFY(save_gain_table());
+        QVERIFY(save_keyword_setting("a", "b", "c"));
+        load_default_spectrum_para();
+        QVERIFY(save_spectrum_setting());
+        QVERIFY(save_tpm_dev_setting());
+        const QStringList others = {k_user_info_file, k_gain_setting_file, k_keyword_setting_file,
+                                    k_spectrum_setting_file, k_tpm_setting_file};
+        QMap<QString, QDateTime> stamps;
+        for (const QString& f : others)
+            stamps[f] = QFileInfo(path_of(f)).lastModified();
+        QTest::qWait(20);
+        QVERIFY(save_system_setting_all());
+        for (const QString& f : others)
+            QCOMPARE(QFileInfo(path_of(f)).lastModified(), stamps[f]);
+        for (const QString& f : {k_system_setting_file, k_signal_setting_file, k_cable_setting_file,
+                                 k_devtest_setting_file})
+            QVERIFY(QFileInfo::exists(path_of(f)));
+        // Whole-file writes leave nothing else behind.
+        const QStringList entries = QDir(g_data_dir).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(entries.size(), 9);
+    }
+
+    void rapid_saves_of_equal_length_read_back_fresh()
+    {
+        for (int i = 1; i <= 9; ++i) {
+            g_cable_setting.cable_vf = i / 10.0;
+            QVERIFY(save_cable_setting());
+            g_cable_setting.cable_vf = 0.0;
+            QVERIFY(load_cable_setting());
+            QCOMPARE(g_cable_setting.cable_vf, i / 10.0);
+        }
+    }
+
+    void failed_write_is_reported()
+    {
+        QVERIFY(QDir(g_data_dir).removeRecursively());
+        QVERIFY(!save_system_setting());
+        QVERIFY(!save_system_setting_all());
+        QVERIFY(!QFileInfo::exists(path_of(k_system_setting_file)));
+        // A directory in the place of the file is left alone.
+        QVERIFY(QDir().mkpath(path_of(k_gain_setting_file)));
+        QVERIFY(!save_gain_table());
+        QVERIFY(QFileInfo(path_of(k_gain_setting_file)).isDir());
+    }
+
+    void gain_and_keywords_missing_files_are_created()
+    {
+        for (double& g : g_gain_table)
+            g = 0.0;
+        QVERIFY(!load_gain_table());
+        const double nominal[6] = {3, 6, -10, 12, -32, 24};
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(g_gain_table[k], nominal[k]);
+        QCOMPARE(stored_text(k_gain_setting_file, "gain-Setting/-32dB"), QString("-32"));
+        g_gain_table[2] = -9.87;
+        QVERIFY(save_gain_table());
+        QVERIFY(load_gain_table());
+        QCOMPARE(g_gain_table[2], -9.87);
+
+        QString k0, k1, k2;
+        QVERIFY(!load_keyword_setting(&k0, &k1, &k2));
+        QCOMPARE(k0 + k1 + k2, QString("***"));
+        QVERIFY(QFileInfo::exists(path_of(k_keyword_setting_file)));
+        QVERIFY(save_keyword_setting("cal*", "", "2024"));
+        QVERIFY(load_keyword_setting(&k0, &k1, &k2));
+        QCOMPARE(k0, QString("cal*"));
+        QCOMPARE(k1, QString());
+        QCOMPARE(k2, QString("2024"));
+    }
+
+    void spectrum_file_keeps_list_indexes_at_one()
+    {
+        QVERIFY(!load_spectrum_setting());
+        QVERIFY(QFileInfo::exists(path_of(k_spectrum_setting_file)));
+        QCOMPARE(g_spectrum_setting.span_freq, 500.0);
+        g_spectrum_setting.rbw = 30.0;
+        g_spectrum_setting.vbw_idx = 4;
+        g_spectrum_setting.rbw_idx = 3;
+        g_spectrum_setting.ebw_xdb = 6.5;
+        g_spectrum_setting.trace_type_idx = 5;
+        g_spectrum_setting.average_enable = 1;
+        QVERIFY(save_spectrum_setting());
+        QVERIFY(load_spectrum_setting());
+        QCOMPARE(g_spectrum_setting.rbw, 30.0);
+        QCOMPARE(g_spectrum_setting.vbw_idx, 1);
+        QCOMPARE(g_spectrum_setting.rbw_idx, 1);
+        QCOMPARE(g_spectrum_setting.ebw_xdb, 6.5);
+        QCOMPARE(g_spectrum_setting.trace_type_idx, 5);
+        QCOMPARE(int(g_spectrum_setting.average_enable), 1);
+    }
+
+    void power_meter_device_type_is_not_read_back_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("tpm stays") << 0 << 0;
+        QTest::newRow("dpm stays") << 1 << 1;
+        QTest::newRow("unknown becomes tpm") << 7 << 0;
+    }
+    void power_meter_device_type_is_not_read_back()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        g_pm_setting.dev_type_idx = 1;
+        load_default_tpm_para();
+        g_pm_setting.records[9].val_lmt_max = 123.5;
+        g_pm_setting.plot_total_seconds = 60;
+        g_pm_setting.ccdf_th_enable = 0;
+        QVERIFY(save_tpm_dev_setting());
+        QCOMPARE(stored_text(k_tpm_setting_file, "Tpm-Dev-Setting/bDevTypeIdx"), QString("1"));
+        g_pm_setting.dev_type_idx = before;
+        QVERIFY(load_tpm_dev_setting());
+        QCOMPARE(g_pm_setting.dev_type_idx, after);
+        QCOMPARE(g_pm_setting.records[9].val_lmt_max, 123.5);
+        QCOMPARE(g_pm_setting.records[9].plot_lmt_max, 9999.0);
+        QCOMPARE(g_pm_setting.plot_total_seconds, 60);
+        QCOMPARE(int(g_pm_setting.ccdf_th_enable), 0);
+    }
+
+    void file_written_by_the_instrument_is_read()
+    {
+        // Written by the settings class itself, as the instrument's files are.
+        write_with_qsettings(k_user_info_file, "/user_info-Setting",
+                             {{"/Company", QString::fromUtf8("北京, 测试")}, {"/Operator", "@admin"},
+                              {"/Provider", " padded "}, {"/Location", "a\\b"},
+                              {"/CableType", "x"}, {"/CableSN", "y"}});
+        QVERIFY(load_user_info_setting());
+        QCOMPARE(g_user_info.company, QString::fromUtf8("北京, 测试"));
+        QCOMPARE(g_user_info.operator_, QString("@admin"));
+        QCOMPARE(g_user_info.provider, QString(" padded "));
+        QCOMPARE(g_user_info.location, QString("a\\b"));
+        // And what the store writes, the settings class reads the same way.
+        QVERIFY(save_user_info_setting());
+        QCOMPARE(stored_text(k_user_info_file, "user_info-Setting/Company"), QString::fromUtf8("北京, 测试"));
+        QCOMPARE(stored_text(k_user_info_file, "user_info-Setting/Operator"), QString("@admin"));
+    }
+
+    void unreadable_file_is_not_replaced()
+    {
+        // A directory where the file should be cannot be read: the record keeps its
+        // values and nothing is written over it.
+        QVERIFY(QDir().mkpath(path_of(k_cable_setting_file)));
+        g_cable_setting.cable_vf = 0.8;
+        QVERIFY(!load_cable_setting());
+        QCOMPARE(g_cable_setting.cable_vf, 0.8);
+        QVERIFY(QFileInfo(path_of(k_cable_setting_file)).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app_settings)
+#include "tst_app_settings.moc"

@@ -1,0 +1,300 @@
+// Start-up: data directories, first calibration terms, language, banner and debug
+// mode, in process; and the whole program started twice in an empty directory.
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+void touch(const QString& path, const QByteArray& bytes = QByteArray())
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray ecal_file(int columns, int m)
+{
+    QByteArray out = "MODULE-1,\n" + QByteArray::number(m) + ",\n1,\n6000,\n";
+    for (int r = 0; r < m; ++r) {
+        for (int c = 0; c < columns; ++c)
+            out += QByteArray::number(columns == 15 && c < 9 ? g_sim_cal_tables[c / 3][r][c % 3] : 0.0) + ',';
+        out += '\n';
+    }
+    return out;
+}
+
+// Every file below `root` with its contents and time stamp.
+QMap<QString, QPair<QByteArray, QDateTime>> tree(const QString& root)
+{
+    QMap<QString, QPair<QByteArray, QDateTime>> out;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray bytes;
+        if (info.isFile()) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                bytes = f.readAll();
+        }
+        out.insert(QDir(root).relativeFilePath(path), {bytes, info.lastModified()});
+    }
+    return out;
+}
+
+struct run_result {
+    int exit_code = -1;
+    QByteArray out;
+};
+
+run_result run_program(const QString& dir)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("RVX_QUIT_AFTER_MS", "1500");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RVX_APP_PATH), QStringList());
+    run_result r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    return r;
+}
+
+} // namespace
+
+class tst_app_startup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        for (const QString& e : QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            QFileInfo info(e);
+            if (info.isDir())
+                QDir(e).removeRecursively();
+            else
+                QFile::remove(e);
+        }
+        load_default_system_para();
+        g_debug_mode = 0;
+        g_cal_on = 0;
+        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        for (auto& row : g_subsystem_status)
+            for (QString& s : row)
+                s = QStringLiteral("-----");
+    }
+
+    void directories_are_created_once()
+    {
+        QVERIFY(create_data_directories());
+        for (const char* d : k_data_directories)
+            QVERIFY2(QFileInfo(QString::fromLatin1(d)).isDir(), d);
+        QVERIFY(QFileInfo(g_data_dir).isDir());
+        for (int lang = 0; lang < 3; ++lang) {
+            QCOMPARE(g_subsystem_status[lang][2], QString("303"));
+            QCOMPARE(g_subsystem_status[lang][0], QString("-----"));
+            QCOMPARE(g_subsystem_status[lang][1], QString("-----"));
+        }
+        g_subsystem_status[1][2] = QStringLiteral("-----");
+        QVERIFY(!create_data_directories());
+        QCOMPARE(g_subsystem_status[1][2], QString("-----"));
+    }
+
+    void a_missing_settings_directory_alone_counts()
+    {
+        create_data_directories();
+        QVERIFY(QDir(g_data_dir).removeRecursively());
+        g_subsystem_status[0][2] = QStringLiteral("-----");
+        QVERIFY(create_data_directories());
+        QCOMPARE(g_subsystem_status[0][2], QString("303"));
+    }
+
+    void first_terms_use_the_zero_sweep()
+    {
+        g_signal_setting.start_freq = 0.0;
+        g_signal_setting.stop_freq = 0.0;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 0.0;
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        compute_startup_calibration();
+        QCOMPARE(term_length(g_abc_terms[0]), 137);
+        QCOMPARE(g_cal_raw[0][0][0], 9.0);
+        QCOMPARE(g_cal_raw[1][1][1102], 1.18);
+        QCOMPARE(g_cal_raw[2][2][1102], 44.71);
+        QCOMPARE(g_cal_raw[2][2][1103], 0.0); // only 1103 rows are copied
+        QCOMPARE(g_cal_raw[0][3][5], 0.0);    // nor the spare column
+        QCOMPARE(g_freq_axis[136], 0.0);
+    }
+
+    void language_picks_font_and_catalogue_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("platform_font");
+        QTest::newRow("Chinese") << 0 << false;
+        QTest::newRow("English") << 1 << false;
+        QTest::newRow("Spanish") << 2 << true;
+        QTest::newRow("out of range") << 9 << false;
+    }
+    void language_picks_font_and_catalogue()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, platform_font);
+        static const QString platform = QGuiApplication::font().family();
+        QGuiApplication::setFont(QFont(platform));
+        g_system_setting.language_index = language;
+        apply_startup_language();
+        QCOMPARE(g_font_family[2], platform);
+        QCOMPARE(QGuiApplication::font().family(), platform_font ? platform : QString("Fixedsys"));
+        QCOMPARE(g_app_font.family(), platform);
+        fill_battery_info();
+        QVERIFY(!g_battery_info[0].isEmpty());
+        QCOMPARE(g_battery_info[1], QString("12.6 V"));
+        QCOMPARE(g_battery_info[4], QString("08:00 h"));
+        QCOMPARE(g_battery_info[5], QString("7.50 Wh"));
+    }
+
+    void no_marker_no_debug_mode()
+    {
+        QVERIFY(QDir().mkpath("mnt/usb"));
+        touch(QStringLiteral("mnt/usb/") + k_debug_marker_file);
+        g_cal_on = 1;
+        g_cal_raw[0][0][0] = 5.0;
+        QVERIFY(!apply_debug_mode());
+        QCOMPARE(int(g_debug_mode), 0);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_cal_raw[0][0][0], 5.0);
+    }
+
+    void debug_mode_without_stored_calibration_clears_it_data()
+    {
+        QTest::addColumn<int>("kit");
+        QTest::addColumn<bool>("files");
+        QTest::newRow("default kit") << 0 << true;
+        QTest::newRow("RaroDur kit, no files") << 2 << false;
+    }
+    void debug_mode_without_stored_calibration_clears_it()
+    {
+        QFETCH(int, kit);
+        QFETCH(bool, files);
+        create_data_directories();
+        if (files) {
+            touch(g_data_dir + k_ecal_t_file, ecal_file(6, 551));
+            touch(g_data_dir + k_ecal_x_file, ecal_file(15, 551));
+        }
+        touch(QString::fromLatin1(k_debug_marker_file));
+        g_devtest_setting.cal_kit_type = kit;
+        g_cal_on = 1;
+        g_cal_std_done[0] = 1;
+        g_cal_raw[4][3][1535] = 1.0;
+        g_trace_pages[8][5][4095] = 1.0;
+        QVERIFY(apply_debug_mode());
+        QCOMPARE(int(g_debug_mode), 1);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+        QCOMPARE(g_cal_raw[4][3][1535], 0.0);
+        QCOMPARE(g_trace_pages[8][5][4095], 0.0);
+        QVERIFY(!QFileInfo::exists(g_data_dir + k_last_cal_file));
+    }
+
+    void debug_mode_restores_the_stored_calibration()
+    {
+        create_data_directories();
+        touch(g_data_dir + k_ecal_t_file, ecal_file(6, 551));
+        touch(g_data_dir + k_ecal_x_file, ecal_file(15, 551));
+        touch(QString::fromLatin1(k_debug_marker_file));
+        g_devtest_setting.cal_kit_type = 2;
+        g_trace_pages[0][0][0] = 3.0;
+        QVERIFY(apply_debug_mode());
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_cal_std_done[2]), 1);
+        QCOMPARE(g_ecal_id, QString("MODULE-1"));
+        QCOMPARE(g_trace_pages[0][0][0], 3.0);
+        QVERIFY(QFileInfo::exists(g_data_dir + k_last_cal_file));
+        // The stored calibration is the one the next start restores.
+        g_cal_on = 0;
+        QVERIFY(load_last_cal_file());
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    void program_starts_in_an_empty_directory_and_changes_nothing_the_second_time()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const run_result first = run_program(dir.path());
+        QCOMPARE(first.exit_code, 0);
+        QCOMPARE(first.out.count("[ZKT470 running under Windows]\n"), 1);
+        for (const char* d : k_data_directories)
+            QVERIFY2(QFileInfo(dir.filePath(QString::fromLatin1(d))).isDir(), d);
+        const QString settings = dir.filePath(g_data_dir);
+        for (const QString& f : {k_system_setting_file, k_user_info_file, k_signal_setting_file,
+                                 k_cable_setting_file, k_devtest_setting_file})
+            QVERIFY2(QFileInfo(settings + f).isFile(), qPrintable(f));
+        QVERIFY(!QFileInfo::exists(settings + k_last_cal_file));
+        QFile signal(settings + k_signal_setting_file);
+        QVERIFY(signal.open(QIODevice::ReadOnly));
+        const QByteArray text = signal.readAll();
+        QVERIFY(text.contains("[Signal-Setting]"));
+        QVERIFY(text.contains("SignalEndFreq=6000"));
+        QVERIFY(text.contains("SignalResolutionPnts=2"));
+
+        const auto before = tree(dir.path());
+        QTest::qWait(1100); // a rewrite would show in the time stamps
+        const run_result second = run_program(dir.path());
+        QCOMPARE(second.exit_code, 0);
+        QCOMPARE(second.out.count("[ZKT470 running under Windows]\n"), 1);
+        const auto after = tree(dir.path());
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString& k : before.keys()) {
+            QVERIFY2(after[k].first == before[k].first, qPrintable(k));
+            QVERIFY2(after[k].second == before[k].second, qPrintable(k));
+        }
+    }
+
+    void program_in_debug_mode_runs_the_factory_dialog_first()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(g_data_dir));
+        touch(dir.filePath(QString::fromLatin1(k_debug_marker_file)));
+        {
+            QSettings s(dir.filePath(g_data_dir + k_devtest_setting_file), QSettings::IniFormat);
+            s.setValue("/DevTest-Setting/CalKitType", "2");
+            s.setValue("/DevTest-Setting/EndDistance", "4");
+        }
+        touch(dir.filePath(g_data_dir + k_ecal_t_file), ecal_file(6, 551));
+        touch(dir.filePath(g_data_dir + k_ecal_x_file), ecal_file(15, 551));
+        const run_result r = run_program(dir.path());
+        QCOMPARE(r.exit_code, 0);
+        QCOMPARE(r.out.count("[ZKT470 running under Windows]\n"), 1);
+        QVERIFY(QFileInfo(dir.filePath(g_data_dir + k_last_cal_file)).isFile());
+    }
+};
+
+QTEST_MAIN(tst_app_startup)
+#include "tst_app_startup.moc"

@@ -1,0 +1,414 @@
+// Open/short/load error model and correction, and the per-mode processing of the
+// corrected sweep into the trace pages.
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_processing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr double k_pi = 3.14159265358979323846;
+
+bool near(cplx a, cplx b, double tol)
+{
+    return std::abs(a - b) <= tol;
+}
+
+cplx term(const gsl_matrix_complex* m, int i)
+{
+    const gsl_complex z = gsl_matrix_complex_get(m, i, 0);
+    return cplx(GSL_REAL(z), GSL_IMAG(z));
+}
+
+// Writes raw (phase, magnitude, gain) into slot s of g_cal_raw that reads back as x.
+void put_reflection(int slot, int i, cplx x)
+{
+    g_cal_raw[slot][col_phase][i] = -std::arg(x) * 180.0 / k_pi;
+    g_cal_raw[slot][col_magnitude][i] = std::abs(x);
+    g_cal_raw[slot][col_gain][i] = 0.0;
+}
+
+void set_gamma(int n, cplx g)
+{
+    for (int i = 0; i < n; ++i) {
+        g_gamma_re[i] = g.real();
+        g_gamma_im[i] = g.imag();
+    }
+}
+} // namespace
+
+class tst_engine_calibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        load_default_system_para();
+        g_debug_mode = 0;
+        g_cal_on = 0;
+        g_measure_mode = 0;
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    }
+
+    void raw_reflection_data()
+    {
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::newRow("unit") << 0.0 << 1.0 << 0.0 << 1.0 << 0.0;
+        QTest::newRow("20 dB gain") << 0.0 << 1.0 << 20.0 << 0.1 << 0.0;
+        QTest::newRow("phase 90") << 90.0 << 1.0 << 0.0 << 0.0 << -1.0;
+        QTest::newRow("phase 180, 6 dB") << 180.0 << 2.0 << 6.0206 << -1.0 << 0.0;
+    }
+    void raw_reflection()
+    {
+        QFETCH(double, phase);
+        QFETCH(double, magnitude);
+        QFETCH(double, gain);
+        QFETCH(double, re);
+        QFETCH(double, im);
+        const cplx x = raw_to_reflection(phase, magnitude, gain);
+        QVERIFY2(near(x, cplx(re, im), 2e-7), qPrintable(QStringLiteral("%1 %2").arg(x.real()).arg(x.imag())));
+        // Both parts carry single precision.
+        QCOMPARE(x.real(), double(float(x.real())));
+        QCOMPARE(x.imag(), double(float(x.imag())));
+    }
+
+    void kit_model_values()
+    {
+        const double f[] = {0.0, 1000.0};
+        cplx t1[2], t2[2], t3[2];
+        kit_model(f, 2, 12.0, 12.0, t1, t2, t3);
+        QVERIFY(near(t1[0], 1.0, 1e-15));
+        QVERIFY(near(t2[0], -1.0, 1e-15));
+        QVERIFY(near(t1[1], std::polar(1.0, -12.0 * k_pi / 180), 1e-15));
+        QVERIFY(near(t2[1], std::polar(1.0, 168.0 * k_pi / 180), 1e-15));
+        QCOMPARE(t3[0], cplx(0.0, 0.0));
+    }
+
+    // Random smooth terms and standards: the measured standards follow the model, the
+    // solve gives the terms back, and correcting a measured device returns its truth.
+    void solve_recovers_terms_data()
+    {
+        QTest::addColumn<bool>("ideal_load");
+        QTest::newRow("load T3 = 0") << true;
+        QTest::newRow("general T3") << false;
+    }
+    void solve_recovers_terms()
+    {
+        QFETCH(bool, ideal_load);
+        const int n = 300;
+        std::mt19937 rng(1103);
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<cplx> a(n), b(n), c(n), t1(n), t2(n), t3(n), x1(n), x2(n), x3(n), dut(n), x4(n);
+        const double pa = u(rng), pb = u(rng), pc = u(rng);
+        for (int i = 0; i < n; ++i) {
+            const double s = i / double(n);
+            a[i] = std::polar(0.8 + 0.1 * std::sin(3 * s + pa), 2.0 * s + pa);
+            b[i] = std::polar(0.05 + 0.02 * std::cos(5 * s), -4.0 * s + pb);
+            c[i] = std::polar(0.1 + 0.05 * std::sin(2 * s), 1.5 * s + pc);
+            t1[i] = std::polar(1.0, -0.3 * s);
+            t2[i] = -std::polar(1.0, -0.35 * s);
+            t3[i] = ideal_load ? cplx(0.0, 0.0) : std::polar(0.05, 1.0 + s);
+            dut[i] = std::polar(0.3 + 0.2 * s, 7.0 * s);
+        }
+        auto model = [&](int i, cplx t) { return (a[i] * t + b[i]) / (c[i] * t + 1.0); };
+        for (int i = 0; i < n; ++i) {
+            x1[i] = model(i, t1[i]);
+            x2[i] = model(i, t2[i]);
+            x3[i] = model(i, t3[i]);
+            x4[i] = model(i, dut[i]);
+        }
+        std::vector<cplx> ra(n), rb(n), rc(n);
+        QVERIFY(solve_error_terms(x1.data(), x2.data(), x3.data(), t1.data(), t2.data(), t3.data(), n,
+                                  ra.data(), rb.data(), rc.data()));
+        std::vector<double> gr(n), gi(n);
+        correct_reflection(x4.data(), ra.data(), rb.data(), rc.data(), n, gr.data(), gi.data());
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(near(ra[i], a[i], 1e-12) && near(rb[i], b[i], 1e-12) && near(rc[i], c[i], 1e-12));
+            for (const cplx& t : {t1[i], t2[i], t3[i]}) {
+                const cplx xk = (ra[i] * t + rb[i]) / (rc[i] * t + 1.0);
+                QVERIFY(near(xk, model(i, t), 1e-12));
+            }
+            if (ideal_load)
+                QVERIFY(near(rb[i], x3[i], 1e-15));
+            QVERIFY(near(cplx(gr[i], gi[i]), dut[i], 1e-12));
+        }
+    }
+
+    // Standards equal to the kit model: A = 1, B = 0, C = 0, and Gamma = X4.
+    void ideal_standards_give_neutral_terms()
+    {
+        g_signal_setting.points_index = 0;
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 2000.0;
+        const int n = 137;
+        for (int i = 0; i < n; ++i)
+            g_freq_axis[i] = 100.0 + i * 1900.0 / 136;
+        std::vector<cplx> t1(n), t2(n), t3(n);
+        kit_model(g_freq_axis, n, 12.0, 12.0, t1.data(), t2.data(), t3.data());
+        for (int i = 0; i < n; ++i) {
+            put_reflection(0, i, t1[i]);
+            put_reflection(1, i, t2[i]);
+            put_reflection(2, i, t3[i]);
+            put_reflection(3, i, std::polar(0.4, 0.01 * i));
+        }
+        QVERIFY(calculate_abc(1));
+        QCOMPARE(term_length(g_abc_terms[0]), n);
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(near(term(g_abc_terms[0], i), 1.0, 1e-6));
+            QVERIFY(near(term(g_abc_terms[1], i), 0.0, 1e-6));
+            QVERIFY(near(term(g_abc_terms[2], i), 0.0, 1e-6));
+            QCOMPARE(term(g_abc_terms[1], i), term(g_x_terms[2], i));  // B = X3 with T3 = 0
+        }
+        QVERIFY(apply_calibration());
+        for (int i = 0; i < n; ++i)
+            QVERIFY(near(cplx(g_gamma_re[i], g_gamma_im[i]), std::polar(0.4, 0.01 * i), 1e-5));
+        QCOMPARE(g_gamma_copy[0][5], g_gamma_re[5]);
+        QCOMPARE(g_gamma_copy[1][1535], g_gamma_im[1535]);
+    }
+
+    void frequency_axis_written()
+    {
+        g_signal_setting.points_index = 2;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        calculate_abc(1);
+        QCOMPARE(g_freq_axis[0], 1.0);
+        QVERIFY(std::fabs(g_freq_axis[1] - 1.0 - 5999.0 / 550) < 1e-12);
+        QVERIFY(std::fabs(g_freq_axis[550] - 6000.0) < 1e-9);
+    }
+
+    // Two identical standards leave the terms undetermined: the neutral terms are
+    // taken and logged, and no trace turns NaN.
+    void identical_standards_fall_back()
+    {
+        g_signal_setting.points_index = 0;
+        for (int i = 0; i < 137; ++i) {
+            put_reflection(0, i, std::polar(0.9, 0.1 * i));
+            put_reflection(1, i, std::polar(0.9, 0.1 * i));
+            put_reflection(2, i, std::polar(0.1, 0.2 * i));
+            put_reflection(3, i, std::polar(0.5, 0.3 * i));
+        }
+        QTest::ignoreMessage(QtDebugMsg, "calculate_abc err");
+        QVERIFY(!calculate_abc(1));
+        for (int i = 0; i < 137; ++i)
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(term(g_abc_terms[k], i), cplx(1.0, 0.0));
+        QVERIFY(apply_calibration());
+        // With A = B = C = 1 every point with X4 != 1 reads Gamma = -1.
+        for (int i = 0; i < 137; ++i) {
+            QVERIFY(std::isfinite(g_gamma_re[i]) && std::isfinite(g_gamma_im[i]));
+            QVERIFY(near(cplx(g_gamma_re[i], g_gamma_im[i]), -1.0, 1e-12));
+        }
+    }
+
+    // Terms of another point count: no abort, the sweep reads as not calibrated.
+    void mismatched_terms_not_calibrated()
+    {
+        g_signal_setting.points_index = 0;
+        for (int i = 0; i < 1536; ++i)
+            for (int s = 0; s < 4; ++s)
+                put_reflection(s, i, std::polar(0.2 + 0.2 * s, 0.01 * i * (s + 1)));
+        calculate_abc(1);
+        g_cal_on = 1;
+        g_signal_setting.points_index = 2;
+        QTest::ignoreMessage(QtDebugMsg, "apply_calibration err");
+        QVERIFY(!apply_calibration());
+        QCOMPARE(g_cal_on, uint8_t(0));
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(cplx(g_gamma_re[i], g_gamma_im[i]), cplx(1.0, 0.0));
+        // Neither do vectors of the wrong length abort the solve.
+        replace_term(g_x_terms[1], make_filled_term_vector(cplx(0.5, 0.0), 3));
+        QTest::ignoreMessage(QtDebugMsg, "calculate_abc err");
+        QVERIFY(!calculate_abc(0));
+        QCOMPARE(term_length(g_abc_terms[2]), 551);
+        replace_term(g_x_terms[0], nullptr);
+        QTest::ignoreMessage(QtDebugMsg, "calculate_abc err");
+        QVERIFY(!calculate_abc(0));
+    }
+
+    void debug_dumps()
+    {
+        QDir().mkpath(QStringLiteral("RawData"));
+        QFile::remove(QStringLiteral("RawData/RawData_coe.csv"));
+        g_signal_setting.points_index = 0;
+        for (int i = 0; i < 137; ++i)
+            for (int s = 0; s < 4; ++s)
+                put_reflection(s, i, std::polar(0.2 + 0.2 * s, 0.01 * i * (s + 1)));
+        calculate_abc(1);
+        apply_calibration();
+        QVERIFY(!QFile::exists(QStringLiteral("RawData/RawData_coe.csv")));
+        g_debug_mode = 1;
+        calculate_abc(1);
+        apply_calibration();
+        g_debug_mode = 0;
+        QFile coe(QStringLiteral("RawData/RawData_coe.csv"));
+        QVERIFY(coe.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = coe.readAll().split('\n');
+        QCOMPARE(lines.size(), 137 + 2);  // header, 137 rows, empty tail
+        QCOMPARE(lines[0], QByteArray("X1:real,X1:image,T1:real,T1:image,X2:real,X2:image,T2:real,"
+                                      "T2:image,X3:real,X3:image,T3:real,T3:image,A:real,A:image,"
+                                      "B:real,B:image,C:real,C:image,"));
+        QCOMPARE(lines[1].split(',').size(), 19);
+        QFile x4(QStringLiteral("RawData/RawData_x4t4.csv"));
+        QVERIFY(x4.open(QIODevice::ReadOnly));
+        const QList<QByteArray> xl = x4.readAll().split('\n');
+        QCOMPARE(xl[0], QByteArray("X4:real,X4:image,T4:real,T4:image,"));
+        QCOMPARE(xl.size(), 137 + 2);
+        QCOMPARE(xl[1].split(',')[2], QByteArray::number(g_gamma_re[0], 'g', 6));
+    }
+
+    // --- per-mode processing -------------------------------------------------------------
+
+    void zero_gamma_floors()
+    {
+        g_signal_setting.points_index = 0;
+        set_gamma(137, 0.0);
+        double rl[1], vswr[1];
+        frequency_rl_vswr(g_gamma_re, g_gamma_im, 1, rl, vswr);
+        QVERIFY(std::fabs(rl[0] + 100.0) < 1e-12);
+        QVERIFY(std::fabs(vswr[0] - 1.00002) < 1e-9);
+        g_measure_mode = 2;
+        process_measurement(1);
+        QCOMPARE(g_trace_pages[0][2][0], -70.0);
+        QVERIFY(std::fabs(g_trace_pages[0][3][0] - 1.00002) < 1e-9);
+        g_measure_mode = 4;
+        double cl[1];
+        cable_loss(g_gamma_re, g_gamma_im, 1, cl);
+        QVERIFY(std::fabs(cl[0] + 50.0) < 1e-12);
+        process_measurement(1);
+        QCOMPARE(g_trace_pages[0][4][0], -40.0);
+    }
+
+    void full_reflection_caps()
+    {
+        for (double r : {0.9716279515771061, 1.0, 1.3}) {
+            const double re = r, im = 0.0;
+            double rl, vswr;
+            frequency_rl_vswr(&re, &im, 1, &rl, &vswr);
+            QCOMPARE(rl, -0.25);
+            QVERIFY(std::fabs(vswr - 69.4919) < 1e-4);
+        }
+    }
+
+    void stretch_and_clamp_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("rl -40 stays") << 2 << 1 << -40.0 << -40.0;
+        QTest::newRow("rl -50 to -55") << 2 << 1 << -50.0 << -55.0;
+        QTest::newRow("rl -60 to -70") << 2 << 1 << -60.0 << -70.0;
+        QTest::newRow("rl -50 kept without stretch") << 2 << 0 << -50.0 << -50.0;
+        QTest::newRow("rl -60 kept without stretch") << 2 << 0 << -60.0 << -60.0;
+        QTest::newRow("cl -20 stays") << 4 << 1 << -20.0 << -20.0;
+        QTest::newRow("cl -30 to -35") << 4 << 1 << -30.0 << -35.0;
+        QTest::newRow("cl -35 to -40") << 4 << 1 << -35.0 << -40.0;
+        QTest::newRow("vswr -30 dB untouched by stretch") << 3 << 1 << -30.0 << -30.0;
+    }
+    void stretch_and_clamp()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, flag);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        g_signal_setting.points_index = 0;
+        g_measure_mode = mode;
+        // |Gamma| giving that level: 20*log10 for return loss, 10*log10 for cable loss.
+        const double r = std::pow(10.0, in / (mode == 4 ? 10.0 : 20.0));
+        set_gamma(137, cplx(0.0, r));
+        process_measurement(flag);
+        if (mode == 3) {
+            const double rho = std::pow(10.0, in / 20.0);
+            QVERIFY(std::fabs(g_trace_pages[0][3][7] - (1 + rho) / (1 - rho)) < 1e-9);
+            QVERIFY(std::fabs(g_trace_pages[8][3][7] - in) < 1e-9);
+        } else {
+            QVERIFY2(std::fabs(g_trace_pages[0][mode][7] - out) < 1e-9,
+                     qPrintable(QString::number(g_trace_pages[0][mode][7])));
+        }
+        for (int i = 0; i < 137; ++i)
+            QCOMPARE(g_trace_pages[2][mode][i], g_trace_pages[0][mode][i]);
+        QVERIFY(std::fabs(g_phase_deg[3] - 90.0000015) < 1e-6);
+    }
+
+    void vswr_clamped()
+    {
+        g_signal_setting.points_index = 0;
+        g_measure_mode = 3;
+        set_gamma(137, cplx(0.99999, 0.0));
+        process_measurement(1);
+        QVERIFY(std::fabs(g_trace_pages[0][3][0] - 69.4919) < 1e-4);
+        for (int i = 0; i < 137; ++i)
+            g_trace_pages[0][3][i] = 100.0 - i;
+        g_trace_pages[0][3][5] = 0.5;
+        clamp_measure_result(137);
+        QCOMPARE(g_trace_pages[0][3][0], 70.0);
+        QCOMPARE(g_trace_pages[0][3][5], 1.0);
+        QCOMPARE(g_trace_pages[0][3][40], 60.0);
+        g_trace_pages[0][3][0] = std::nan("");
+        clamp_measure_result(137);
+        QVERIFY(std::isnan(g_trace_pages[0][3][0]));
+        g_measure_mode = 5;
+        g_trace_pages[0][5][0] = 500.0;
+        clamp_measure_result(10);
+        QCOMPARE(g_trace_pages[0][5][0], 500.0);
+    }
+
+    void phase_values_data()
+    {
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<double>("deg");
+        QTest::newRow("-1") << -1.0 << 0.0 << 180.000003;
+        QTest::newRow("-1, -0 imaginary") << -1.0 << -0.0 << 179.999997;
+        QTest::newRow("-j") << 0.0 << -1.0 << 269.9999985;
+        QTest::newRow("j") << 0.0 << 1.0 << 90.0000015;
+        QTest::newRow("1") << 1.0 << 0.0 << 0.0;
+    }
+    void phase_values()
+    {
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(double, deg);
+        QVERIFY(std::fabs(phase_deg(re, im) - deg) < 5e-7);
+        g_gamma_re[9] = re;
+        g_gamma_im[9] = im;
+        compute_phase_deg(9);
+        QCOMPARE(g_phase_deg[9], phase_deg(re, im));
+    }
+
+    // Averaging: a steady trace is averaged with the previous result, a jump shows.
+    void averaging()
+    {
+        g_signal_setting.points_index = 0;
+        g_measure_mode = 2;
+        g_devtest_setting.measure_average_enable = 1;
+        set_gamma(137, std::pow(10.0, -20.0 / 20.0));
+        process_measurement(1);  // previous row is 0 dB: too far, no mean
+        QVERIFY(std::fabs(g_trace_pages[0][2][0] + 20.0) < 1e-9);
+        set_gamma(137, std::pow(10.0, -22.0 / 20.0));
+        process_measurement(1);
+        QVERIFY(std::fabs(g_trace_pages[0][2][0] + 21.0) < 1e-9);
+        QCOMPARE(g_trace_pages[2][2][0], g_trace_pages[0][2][0]);
+        set_gamma(137, std::pow(10.0, -35.0 / 20.0));
+        process_measurement(1);
+        QVERIFY(std::fabs(g_trace_pages[0][2][0] + 35.0) < 1e-9);
+        g_devtest_setting.measure_average_enable = 0;
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_engine_calibration)
+#include "tst_engine_calibration.moc"

@@ -1,0 +1,317 @@
+// Sweep workers on their own threads: calibration standards, a measurement in every
+// mode, the spectrum, the simulated source beyond its table, debug dumps, and the
+// worker host that stops and deletes them.
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_services.h"
+#include "engine/engine_sim_tables.h"
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace {
+std::atomic<int> g_led_on{0}, g_led_off{0}, g_saves{0};
+
+void count_led(int, bool on)
+{
+    (on ? g_led_on : g_led_off)++;
+}
+void count_save()
+{
+    g_saves++;
+}
+
+bool all_finite(const double* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+class tst_engine_workers : public QObject
+{
+    Q_OBJECT
+
+    // Runs one request on the worker's thread and waits for its completion signal,
+    // delivered queued to this thread as a screen receives it.
+    template <class Worker, class Signal>
+    bool run(Worker* worker, const char* slot, Signal done)
+    {
+        int finished = 0;
+        QMetaObject::Connection c = connect(worker, done, this, [&finished] { ++finished; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(worker, slot, Qt::QueuedConnection);
+        const bool ok = QTest::qWaitFor([&finished] { return finished == 1; }, 20000);
+        disconnect(c);
+        return ok;
+    }
+
+    void calibrate(rvx_calibration_thread* w)
+    {
+        for (int slot : {0, 1, 2}) {
+            g_sweep_slot = slot;
+            QVERIFY(run(w, "do_calibration", &rvx_calibration_thread::calibration_done));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        load_default_system_para();
+        engine_services s;
+        s.set_led = &count_led;
+        s.save_last_cal_file = &count_save;
+        engine_install_services(s);
+        QDir().mkpath(QStringLiteral("RawData"));
+    }
+
+    void factors_data()
+    {
+        QTest::addColumn<int>("kind");  // 0..4 measurement mode, 10 calibration, 11 spectrum
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("mode 0 lowest") << 0 << 9 << 19 << 0.82 << 0.64;
+        QTest::newRow("mode 0 draws 0") << 0 << 10 << 20 << 1.0 << 1.0;
+        QTest::newRow("mode 1 lowest") << 1 << 4 << 9 << 0.992 << 0.984;
+        QTest::newRow("mode 3 lowest") << 3 << 4 << 14 << 0.92 << 0.84;
+        QTest::newRow("calibration lowest") << 10 << 9 << 9 << 0.55 << 0.37;
+        QTest::newRow("spectrum lowest") << 11 << 9 << 9 << 0.55 << 0.1;
+    }
+    void factors()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(double, scale);
+        QFETCH(double, offset);
+        const sim_factors f = kind == 10 ? calibration_factors(first, second)
+                              : kind == 11 ? spectrum_factors(first, second)
+                                           : measure_factors(kind, first, second);
+        QVERIFY(std::fabs(f.scale - scale) < 1e-12);
+        QVERIFY(std::fabs(f.offset - offset) < 1e-12);
+    }
+
+    // The calibration is made current after the third standard only, solved and
+    // stored (kit types 0, 1); measuring a standard again clears the traces and solves
+    // again; kit type 2 leaves the terms and the file to the calibration screen.
+    void calibration_standards()
+    {
+        rvx_worker_host<rvx_calibration_thread> host(QThread::TimeCriticalPriority);
+        g_signal_setting.points_index = 2;
+        g_devtest_setting.cal_kit_type = 0;
+        g_cal_on = 0;
+        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        g_saves = 0;
+        const int led_before = g_led_on;
+        for (int slot : {2, 0}) {
+            g_sweep_slot = slot;
+            QVERIFY(run(host.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
+            QCOMPARE(g_cal_on, uint8_t(0));
+            QCOMPARE(g_cal_std_done[slot], uint8_t(1));
+        }
+        // Rows 0..N-1 of the built-in sweep, scaled and offset by the drawn factors.
+        const rvx_calibration_thread* w = host.worker();
+        QVERIFY(std::fabs(g_cal_raw[0][0][0] - (9.0 * w->scale_factor + w->offset_factor)) < 1e-12);
+        QVERIFY(std::fabs(g_cal_raw[0][1][550] - (g_sim_cal_tables[0][550][1] * w->scale_factor + w->offset_factor)) < 1e-12);
+        g_trace_pages[1][2][10] = 5.0;
+        g_sweep_slot = 1;
+        QVERIFY(run(host.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
+        QCOMPARE(g_cal_on, uint8_t(1));
+        QCOMPARE(int(g_saves), 1);
+        QCOMPARE(g_trace_pages[1][2][10], 0.0);
+        QCOMPARE(term_length(g_abc_terms[0]), 551);
+        QCOMPARE(g_led_on - led_before, 3);
+        QCOMPARE(int(g_led_off), int(g_led_on));
+
+        g_trace_pages[1][2][10] = 5.0;
+        g_sweep_slot = 0;
+        QVERIFY(run(host.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
+        QCOMPARE(g_trace_pages[1][2][10], 0.0);
+        QCOMPARE(int(g_saves), 2);
+
+        g_devtest_setting.cal_kit_type = 2;
+        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        g_cal_on = 0;
+        const gsl_matrix_complex* a = g_abc_terms[0];
+        calibrate(host.worker());
+        QCOMPARE(g_cal_on, uint8_t(1));
+        QCOMPARE(int(g_saves), 2);
+        QVERIFY(g_abc_terms[0] == a);
+        g_devtest_setting.cal_kit_type = 0;
+    }
+
+    // A sweep in every measurement mode runs on the worker's thread and fills the
+    // current mode's rows; page 2 equals page 0.
+    void measurement_every_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        for (int idx : {0, 3})
+            for (int m = 0; m < 5; ++m)
+                QTest::newRow(qPrintable(QStringLiteral("mode %1, %2 points").arg(m).arg(g_points_table[idx])))
+                    << m << idx;
+    }
+    void measurement_every_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        g_signal_setting.points_index = points_index;
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 1300.0;
+        const int n = current_points();
+        rvx_worker_host<rvx_calibration_thread> cal(QThread::TimeCriticalPriority);
+        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        calibrate(cal.worker());
+        QCOMPARE(g_cal_on, uint8_t(1));
+
+        rvx_worker_host<rvx_measure_thread> host(QThread::HighPriority);
+        g_measure_mode = mode;
+        QVERIFY(run(host.worker(), "do_measure", &rvx_measure_thread::measure_done));
+        QCOMPARE(g_sweep_slot, 3);
+        QVERIFY(all_finite(g_trace_pages[0][mode], n));
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(g_trace_pages[2][mode][i], g_trace_pages[0][mode][i]);
+        if (mode <= 1) {
+            QVERIFY(all_finite(g_trace_pages[0][1 - mode], n));
+            QVERIFY(all_finite(g_x_axis, n));
+            QVERIFY(g_x_axis[n - 1] > g_x_axis[0]);
+        } else {
+            QVERIFY(all_finite(g_phase_deg, n));
+        }
+
+        // The raw sweep: rows 0..N-1 of the table for N <= 551, and for 1103 points the
+        // table resampled onto the sweep (first and last rows at the ends, all defined).
+        const rvx_measure_thread* w = host.worker();
+        const double s = w->scale_factor, o = w->offset_factor;
+        const double(*rows)[3] = g_sim_measure_tables[mode];
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(std::fabs(g_cal_raw[3][c][0] - (rows[0][c] * s + o)) < 1e-12);
+            if (n <= 551)
+                QVERIFY(std::fabs(g_cal_raw[3][c][n - 1] - (rows[n - 1][c] * s + o)) < 1e-12);
+            else
+                QVERIFY(std::fabs(g_cal_raw[3][c][n - 1] - (rows[550][c] * s + o)) < 1e-9);
+        }
+        QVERIFY(all_finite(g_cal_raw[3][1], n));
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(g_cal_raw[3][1][i] >= 0.5 * s + o && g_cal_raw[3][1][i] <= 2.0 * s + o);
+            QVERIFY(g_cal_raw[3][0][i] >= o && g_cal_raw[3][0][i] < 360.0 * s + o);
+        }
+    }
+
+    void resampled_table_keeps_shape()
+    {
+        double out[1103][3];
+        sim_resample_rows(g_sim_measure_tables[0], 551, 1103, out);
+        const double(*rows)[3] = g_sim_measure_tables[0];
+        QCOMPARE(out[0][1], rows[0][1]);
+        QVERIFY(std::fabs(out[1102][1] - rows[550][1]) < 1e-12);
+        for (int i = 0; i < 1103; ++i) {
+            // Between the two table rows it lies between.
+            const double t = i * 550.0 / 1102.0;
+            const int r = std::min(static_cast<int>(t), 549);
+            QVERIFY(out[i][1] >= std::min(rows[r][1], rows[r + 1][1]) - 1e-12);
+            QVERIFY(out[i][1] <= std::max(rows[r][1], rows[r + 1][1]) + 1e-12);
+            QVERIFY(out[i][0] >= 0.0 && out[i][0] < 360.0);
+            bool is_step = false;
+            for (int r = 0; r < 551; ++r)
+                is_step = is_step || out[i][2] == g_sim_measure_tables[0][r][2];
+            QVERIFY(is_step);
+        }
+        // Across a wrap (359 -> 1 degree) the midpoint lies at 0, not at 180.
+        const double wrap[2][3] = {{359.0, 1.0, 0.0}, {1.0, 1.0, 0.0}};
+        double mid[3][3];
+        sim_resample_rows(wrap, 2, 3, mid);
+        QVERIFY(std::fabs(mid[1][0]) < 1e-12 || std::fabs(mid[1][0] - 360.0) < 1e-12);
+    }
+
+    void spectrum_sweep()
+    {
+        g_spectrum_setting.start_freq = 500.0;
+        g_spectrum_setting.stop_freq = 1500.0;
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        rvx_worker_host<rvx_spectrum_thread> host(QThread::HighPriority);
+        QVERIFY(run(host.worker(), "do_measure", &rvx_spectrum_thread::measure_done));
+        QCOMPARE(g_sweep_slot, 4);
+        QCOMPARE(g_x_axis[0], 500.0);
+        QVERIFY(std::fabs(g_x_axis[550] - (500.0 + 550.0 * 1000.0 / 551.0)) < 1e-9);
+        QVERIFY(std::fabs(g_x_axis[550] - 1498.19) < 0.01);
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[2][5][i], g_trace_pages[0][5][i]);
+        // level = table * scale * 2.5 + offset with scale, offset from the allowed steps
+        const double t0 = simulated_spectrum_table[0], t1 = simulated_spectrum_table[1];
+        const double scale = (g_trace_pages[0][5][0] - g_trace_pages[0][5][1]) / (2.5 * (t0 - t1));
+        const double offset = g_trace_pages[0][5][0] - t0 * scale * 2.5;
+        QVERIFY(std::fabs(std::round((1.0 - scale) / 0.05) * 0.05 - (1.0 - scale)) < 1e-9);
+        QVERIFY(std::fabs(std::round((1.0 - offset) / 0.1) * 0.1 - (1.0 - offset)) < 1e-9);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(g_cal_raw[3][c][7], 0.0);
+    }
+
+    void debug_dumps()
+    {
+        g_debug_mode = 1;
+        g_signal_setting.points_index = 0;
+        rvx_worker_host<rvx_calibration_thread> cal(QThread::TimeCriticalPriority);
+        g_sweep_slot = 2;
+        QVERIFY(run(cal.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
+        QFile load(QStringLiteral("RawData/RawData_Cal_50om.csv"));
+        QVERIFY(load.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = load.readAll().split('\n');
+        QCOMPARE(lines.size(), 137 + 1);
+        const double s = cal.worker()->scale_factor, o = cal.worker()->offset_factor;
+        QCOMPARE(lines[0], QByteArray::number(252.9 * s + o, 'g', 6) + ',' + QByteArray::number(0.89 * s + o, 'g', 6)
+                               + ',' + QByteArray::number(38.48 * s + o, 'g', 6));
+
+        rvx_worker_host<rvx_measure_thread> host(QThread::HighPriority);
+        g_measure_mode = 4;
+        QVERIFY(run(host.worker(), "do_measure", &rvx_measure_thread::measure_done));
+        QFile cl(QStringLiteral("RawData/RawData_CableRL.csv"));
+        QVERIFY(cl.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = cl.readAll().split('\n');
+        QCOMPARE(rows.size(), 137 + 1);
+        QCOMPARE(rows[5].split(',').size(), 3);
+        g_debug_mode = 0;
+    }
+
+    // The host stops and joins the thread and deletes the worker, also when a sweep
+    // was requested just before.
+    void host_stops_and_deletes()
+    {
+        QPointer<rvx_measure_thread> worker;
+        QPointer<QThread> thread;
+        {
+            rvx_worker_host<rvx_measure_thread> host(QThread::HighPriority);
+            worker = host.worker();
+            thread = host.thread();
+            QVERIFY(thread->isRunning());
+            QCOMPARE(worker->thread(), thread.data());
+            g_measure_mode = 2;
+            QMetaObject::invokeMethod(host.worker(), "do_measure", Qt::QueuedConnection);
+            QTest::qWait(20);  // let the sweep start, then close the screen
+        }
+        QVERIFY(worker.isNull());
+        QVERIFY(thread.isNull());
+
+        rvx_worker_host<rvx_spectrum_thread> host(QThread::LowestPriority);
+        QPointer<rvx_spectrum_thread> sw = host.worker();
+        host.stop();
+        host.stop();
+        QVERIFY(sw.isNull());
+        QVERIFY(host.worker() == nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_engine_workers)
+#include "tst_engine_workers.moc"

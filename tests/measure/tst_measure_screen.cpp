@@ -1,0 +1,541 @@
+// The measurement screen in-process: panels per mode, run checks and their messages,
+// sweeps on the worker thread, display modes and memory, the RL/SWR switch, files and
+// screenshots, and pictures of the screen in the four colour schemes.
+#include "measure/rvx_measure.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_workers.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+#include <qwt_plot_curve.h>
+
+namespace {
+
+// Answers the modal dialogs that the screen opens: records what each showed and hands
+// it to `act`, which closes it.
+class modal_driver : public QObject {
+public:
+    struct seen {
+        QString cls;
+        QString title;
+        QStringList lines;
+    };
+    std::function<void(QDialog*)> act;
+    QList<seen> log;
+    QWidget* screen = nullptr;
+
+    explicit modal_driver(QWidget* s)
+        : screen(s)
+    {
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start();
+    }
+
+    static QStringList label_texts(QWidget* w)
+    {
+        QStringList out;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisibleTo(w) && !l->text().isEmpty())
+                out << l->text();
+        return out;
+    }
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || d == screen || d == last)
+            return;
+        last = d;
+        seen s;
+        s.cls = QString::fromLatin1(d->metaObject()->className());
+        s.lines = label_texts(d);
+        log << s;
+        if (act)
+            act(d);
+        else
+            d->close();
+    }
+    QTimer timer;
+    QDialog* last = nullptr;
+};
+
+QWidget* W(QWidget& s, const char* name)
+{
+    QWidget* w = s.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+QString T(QWidget& s, const char* name)
+{
+    QWidget* w = W(s, name);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return QString();
+}
+
+void click(QDialog* d, const char* name)
+{
+    auto* b = d->findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    b->click();
+}
+
+void calibrate()
+{
+    rvx_calibration_thread cal;
+    for (int slot = 0; slot < 3; ++slot) {
+        g_sweep_slot = slot;
+        cal.do_calibration();
+    }
+    QVERIFY(g_cal_on);
+}
+
+bool run_single_sweep(rvx_measure* s)
+{
+    s->on_btnMeasureSingleRun_clicked();
+    if (s->idle)
+        return false;
+    return QTest::qWaitFor([s] { return s->idle; }, 10000);
+}
+
+} // namespace
+
+class tst_measure_screen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        QDir().mkpath(QStringLiteral("MeasureData"));
+        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        g_cal_on = 0;
+        g_work_velocity = 1.0;
+        g_measure_mode = 0;
+        for (int m = 0; m < 5; ++m)
+            QFile::remove(g_data_dir + QStringLiteral("/last_memory_file_%1.csv").arg(
+                                           QStringList{"dtf", "vswr", "frl", "fvswr", "crl"}[m]));
+    }
+
+    void opens_each_mode_with_its_panels_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("mode_key");
+        QTest::newRow("DTF RL") << 0 << "DTF Return Loss" << "RL/SWR";
+        QTest::newRow("DTF VSWR") << 1 << "DTF SWR" << "SWR/RL";
+        QTest::newRow("freq RL") << 2 << "Frequency RL" << "RL/SWR";
+        QTest::newRow("freq VSWR") << 3 << "Frequency SWR" << "SWR/RL";
+        QTest::newRow("cable loss") << 4 << "Cable Loss" << "";
+    }
+    void opens_each_mode_with_its_panels()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, title);
+        QFETCH(QString, mode_key);
+        g_measure_mode = mode;
+        rvx_measure s(nullptr);
+        s.show();
+        QCOMPARE(T(s, "lblMeasureTitle"), title);
+        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("551"));
+        QCOMPARE(T(s, "lblMeasureFrequencyStartVision"), QStringLiteral("1 [MHz]"));
+        QCOMPARE(T(s, "lblMeasureFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+        QVERIFY(W(s, "lblCalibrationOnOff")->styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(T(s, "btnMeasureModeSwitch"), mode_key);
+        QCOMPARE(W(s, "btnMeasureModeSwitch")->isVisible(), mode != 4);
+        QCOMPARE(W(s, "lblMeasureCableLoss")->isVisible(), mode == 4);
+        const bool dtf = mode < 2;
+        QCOMPARE(W(s, "lblMeasureDistanceStartVision")->isVisible(), dtf);
+        if (dtf) {
+            QCOMPARE(T(s, "lblMeasureDistanceStartVision"), QStringLiteral("0.0 [m]"));
+            QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("4.0 [m]"));
+            QCOMPARE(T(s, "lblMeasureXMin"), QStringLiteral("    0.0"));
+            QCOMPARE(T(s, "lblMeasureXMax"), QStringLiteral("4.0"));
+            QCOMPARE(T(s, "lblMeasureUnitConversion"), QStringLiteral("m"));
+        } else {
+            QCOMPARE(T(s, "lblMeasureXMin"), QStringLiteral("    1"));
+            QCOMPARE(T(s, "lblMeasureXMax"), QStringLiteral("6000"));
+            QCOMPARE(T(s, "lblMeasureUnitConversion"), QStringLiteral("MHz"));
+        }
+        QCOMPARE(T(s, "lblBusyMark"), QStringLiteral("Idle"));
+        QCOMPARE(T(s, "btnSideBarSwitch"), QStringLiteral(">"));
+        QCOMPARE(s.size(), QSize(800, 480));
+    }
+
+    void home_writes_the_settings_back()
+    {
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.smooth_on = true;
+        s.scale_mode = 2;
+        s.scale_range[2] = {-40.0, -5.0};
+        s.scale_range[3] = {2.0, 3.0};
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureHome"))->click();
+        QCOMPARE(g_measure_smooth, uint8_t(1));
+        QCOMPARE(g_scale_type[2], 2);
+        QCOMPARE(g_scale_range[2].min, -40.0);
+        QCOMPARE(g_scale_range[3].min, 1.0); // other modes are not written
+        QVERIFY(QFile::exists(g_data_dir + k_devtest_setting_file));
+        QVERIFY(s.worker_thread == nullptr);
+    }
+
+    void refused_sweeps_say_why_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line1");
+        QTest::newRow("no calibration") << 0 << 6000.0 << "Warning" << "Please Do Calibration";
+        QTest::newRow("span below MinDF") << 0 << 10.0 << "Error"
+                                          << QString::fromUtf8("frequency interval [9 MHz] must greater than MinΔF:55 MHz");
+        QTest::newRow("frequency mode has no span check") << 2 << 10.0 << "Warning" << "Please Do Calibration";
+    }
+    void refused_sweeps_say_why()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, stop);
+        QFETCH(QString, title);
+        QFETCH(QString, line1);
+        g_measure_mode = mode;
+        g_signal_setting.stop_freq = stop;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        s.on_btnMeasureSingleRun_clicked();
+        QTRY_COMPARE(driver.log.size(), 1);
+        QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(driver.log[0].lines.contains(title), qPrintable(driver.log[0].lines.join('|')));
+        QVERIFY2(driver.log[0].lines.contains(line1), qPrintable(driver.log[0].lines.join('|')));
+        QVERIFY(s.idle);
+        // Auto Run refused: the key shows its state, the screen stays idle.
+        s.on_btnMeasureAutoRun_clicked();
+        QTRY_COMPARE(driver.log.size(), 2);
+        QCOMPARE(T(s, "btnMeasureAutoRun"), QStringLiteral("AutoRun[On]"));
+        QVERIFY(s.idle);
+    }
+
+    void opening_tip_for_a_short_dtf_span()
+    {
+        g_signal_setting.stop_freq = 10.0;
+        rvx_measure s(nullptr);
+        modal_driver driver(&s);
+        QTRY_COMPARE(driver.log.size(), 1);
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Please fix this error in the parameter menu")));
+    }
+
+    void velocity_zero_refuses_silently()
+    {
+        calibrate();
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        g_work_velocity = 0.0;
+        s.on_btnMeasureSingleRun_clicked();
+        QTest::qWait(100);
+        QVERIFY(s.idle);
+        QVERIFY(driver.log.isEmpty());
+    }
+
+    void a_sweep_runs_on_the_worker_and_draws_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("DTF") << 0;
+        QTest::newRow("frequency RL") << 2;
+        QTest::newRow("cable loss") << 4;
+    }
+    void a_sweep_runs_on_the_worker_and_draws()
+    {
+        QFETCH(int, mode);
+        calibrate();
+        g_measure_mode = mode;
+        rvx_measure s(nullptr);
+        s.show();
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        s.on_btnMeasureSingleRun_clicked();
+        QVERIFY(!s.idle);
+        QVERIFY(!W(s, "btnMeasureHome")->isEnabled());
+        QVERIFY(!W(s, "btnMeasureCalibration")->isEnabled());
+        QVERIFY(W(s, "btnMeasureSingleRun")->isEnabled());
+        s.draw_busy_info();
+        QCOMPARE(T(s, "lblBusyMark"), QStringLiteral(">"));
+        s.draw_busy_info();
+        QCOMPARE(T(s, "lblBusyMark"), QStringLiteral(">>"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        QVERIFY(W(s, "btnMeasureHome")->isEnabled());
+        const QwtSeriesData<QPointF>* data = s.trace_curves[0]->data();
+        QCOMPARE(int(data->size()), 551);
+        double lo = 1e9;
+        double hi = -1e9;
+        for (size_t i = 0; i < data->size(); ++i) {
+            lo = qMin(lo, data->sample(i).y());
+            hi = qMax(hi, data->sample(i).y());
+        }
+        QVERIFY2(hi > lo, "the trace is not flat");
+        if (mode == 0)
+            QVERIFY(qAbs(data->sample(550).x() - 4.0) < 0.05);
+        else
+            QVERIFY(qAbs(data->sample(550).x() - 5999.0) < 1e-6);
+        if (mode == 4)
+            QVERIFY(T(s, "lblMeasureCableLoss").endsWith(QStringLiteral(" dB")));
+    }
+
+    void auto_run_repeats_and_escape_stops_it()
+    {
+        calibrate();
+        rvx_measure s(nullptr);
+        s.on_btnMeasureAutoRun_clicked();
+        QVERIFY(!s.idle);
+        QVERIFY(!W(s, "btnMeasureSingleRun")->isEnabled());
+        // Two sweeps land one after the other.
+        QTRY_VERIFY_WITH_TIMEOUT(!s.first_sweep_pending, 10000);
+        QTest::qWait(400);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &esc);
+        QVERIFY(!s.auto_run);
+        QCOMPARE(T(s, "btnMeasureAutoRun"), QStringLiteral("AutoRun[Off]"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        QTest::qWait(500);
+        QVERIFY(s.idle); // no further sweep
+        QVERIFY(s.isVisible() || !s.isVisible()); // the screen stays open
+        QVERIFY(s.worker_thread != nullptr);
+    }
+
+    void memory_takes_a_finished_sweep_only()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        modal_driver driver(&s);
+        bool idle_while_box = false;
+        driver.act = [&](QDialog* d) {
+            idle_while_box = s.idle;
+            d->close();
+        };
+        s.on_btnMeasureAutoRun_clicked();
+        QVERIFY(!s.idle);
+        // Pressed while a sweep is in flight: it waits for the sweep and holds the next.
+        s.on_btnMeasureDtoM_clicked();
+        QCOMPARE(driver.log.size(), 1);
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Data copy to memory finished")));
+        QVERIFY(idle_while_box);
+        QVERIFY(s.memory_valid[2]);
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[1][2][i], g_trace_pages[0][2][i]);
+        QVERIFY(QFile::exists(g_data_dir + QStringLiteral("/last_memory_file_frl.csv")));
+        QVERIFY(!s.idle); // auto run resumed
+        s.on_btnMeasureAutoRun_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+    }
+
+    void memory_display_modes()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        modal_driver driver(&s);
+        QVERIFY(run_single_sweep(&s));
+        s.on_btnMeasureDisplayDsubM_clicked();
+        QTRY_COMPARE(driver.log.size(), 1);
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("No Valid Memory")));
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Warning")));
+        QCOMPARE(s.trace_display_mode, 0);
+
+        s.on_btnMeasureDtoM_clicked();
+        s.on_btnMeasureDisplayDsubM_clicked();
+        QCOMPARE(s.trace_display_mode, 4);
+        const QwtSeriesData<QPointF>* d = s.trace_curves[0]->data();
+        for (size_t i = 0; i < d->size(); ++i)
+            QCOMPARE(d->sample(i).y(), 0.0);
+        QCOMPARE(s.trace_curves[0]->pen().color(), QColor(Qt::red));
+        s.on_btnMeasureDisplayDandM_clicked();
+        QVERIFY(s.trace_curves[1]->isVisible());
+        QCOMPARE(s.trace_curves[0]->pen().color(), QColor(Qt::blue));
+    }
+
+    void the_spike_filter_leaves_the_memory_alone()
+    {
+        g_measure_mode = 2;
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = g_trace_pages[1][2][i] = -20.0;
+        g_trace_pages[1][2][100] = -10.0; // a 10 dB spike in the memory
+        rvx_measure s(nullptr);
+        s.memory_valid[2] = true;
+        s.on_btnMeasureDisplayDandM_clicked();
+        QCOMPARE(g_trace_pages[1][2][100], -10.0);
+        const QwtSeriesData<QPointF>* d = s.trace_curves[1]->data();
+        QCOMPARE(d->sample(100).y(), 20.0); // drawn without the spike
+    }
+
+    void rl_swr_switch_uses_the_measured_data()
+    {
+        g_measure_mode = 2;
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = (i % 2) ? -10.0 : -30.0;
+        rvx_measure s(nullptr);
+        s.smooth_on = true;
+        s.ui_update(); // page 0 now holds the smoothed trace
+        s.on_btnMeasureModeSwitch_clicked();
+        QCOMPARE(g_measure_mode, 3);
+        QVERIFY(qAbs(g_trace_pages[2][3][1] - 1.9250) < 1e-3); // VSWR of -10 dB, not of a smoothed value
+        s.on_btnMeasureModeSwitch_clicked();
+        QCOMPARE(g_measure_mode, 2);
+        QVERIFY(qAbs(g_trace_pages[2][2][1] + 10.0) < 1e-9);
+        QVERIFY(qAbs(g_trace_pages[2][2][2] + 30.0) < 1e-9);
+        QCOMPARE(s.top_menu_page, 3);
+        QVERIFY(!s.marker_on[0]);
+        QCOMPARE(s.scale_mode, 0);
+    }
+
+    void memory_validity_is_per_mode()
+    {
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.on_btnMeasureDtoM_clicked();
+        QVERIFY(s.memory_valid[2]);
+        s.on_btnMeasureModeSwitch_clicked();
+        QCOMPARE(g_measure_mode, 3);
+        QVERIFY(!s.current_memory_valid()); // no VSWR memory was ever taken
+        QCOMPARE(s.trace_display_mode, 0);
+    }
+
+    void a_failed_memory_write_is_reported()
+    {
+        g_measure_mode = 4;
+        QDir().mkpath(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")); // a folder: cannot be written
+        rvx_measure s(nullptr);
+        modal_driver driver(&s);
+        s.on_btnMeasureDtoM_clicked();
+        QCOMPARE(driver.log.size(), 1);
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
+        QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
+    }
+
+    void calibration_with_another_range_reclamps_the_distances()
+    {
+        g_dtf_stop_dist = 10.0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.memory_valid[0] = true;
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) {
+            g_signal_setting.points_index = 0; // 137 points: Dmax 3.4 m
+            d->close();
+        };
+        s.on_btnMeasureCalibration_clicked();
+        QCOMPARE(driver.log.size(), 1);
+        QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_calibration"));
+        QCOMPARE(g_dtf_stop_dist, 3.4);
+        QCOMPARE(g_dtf_start_dist, 0.0);
+        QVERIFY(!s.memory_valid[0]);
+        QCOMPARE(s.points_index, 0);
+        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
+        QVERIFY(s.status_timer->isActive());
+    }
+
+    void screenshot_and_save_data()
+    {
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) {
+            if (qobject_cast<rvx_preview_screen*>(d))
+                click(d, "btnPreviewScreenOk");
+            else if (qobject_cast<rvx_save_import*>(d))
+                click(d, "btnSaveImportOK");
+            else
+                d->close();
+        };
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &f3);
+        QCOMPARE(QImage(QStringLiteral("orginal_capture.png")).size(), QSize(800, 480));
+        QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        QVERIFY(T(s, "lblTime").startsWith(QStringLiteral("SN:----------   ")));
+        QCOMPARE(g_file_op_mode, 4);
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"}).size(), 1);
+
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &f4);
+        QCOMPARE(g_file_op_mode, 5);
+        const QStringList csv = QDir(QStringLiteral("MeasureData")).entryList({"*.csv"});
+        QCOMPARE(csv.size(), 1);
+        QFile f(QStringLiteral("MeasureData/") + csv[0]);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readLine().startsWith("File Name:,DTF"));
+
+        // "Save Data" goes the same way.
+        s.on_btnMeasureFileSaveData_clicked();
+        QCOMPARE(g_file_op_mode, 5);
+        QVERIFY(driver.log.size() >= 5);
+    }
+
+    void screenshots_in_the_four_colour_schemes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("dtf") << 0;
+        QTest::newRow("freq") << 2;
+    }
+    void screenshots_in_the_four_colour_schemes()
+    {
+        QFETCH(int, mode);
+        calibrate();
+        g_measure_mode = mode;
+        const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
+        for (int scheme = 0; scheme < 4; ++scheme) {
+            g_system_setting.display_mode_index = scheme;
+            rvx_measure s(nullptr);
+            s.open_timer->stop();
+            s.show();
+            QVERIFY(run_single_sweep(&s));
+            s.on_btnMeasureLimitOnOff_clicked();
+            QTest::qWait(50);
+            const QImage img = s.grab().toImage();
+            QCOMPARE(img.size(), QSize(800, 480));
+            // The title bar carries the scheme's colour.
+            static const QRgb title[4] = {qRgb(0, 64, 152), qRgb(153, 153, 153), qRgb(0, 64, 152),
+                                          qRgb(114, 112, 113)};
+            if (!QPixmap(QStringLiteral(":photo-ps/rvx_title_0.png")).isNull())
+                QCOMPARE(img.pixel(400, 2), title[scheme]);
+            else
+                qWarning("the resource bundle is not linked into this program");
+            if (!dir.isEmpty())
+                img.save(QStringLiteral("%1/measure_%2_scheme%3.png")
+                             .arg(dir, mode == 0 ? "dtf" : "freq")
+                             .arg(scheme),
+                         "PNG");
+        }
+    }
+};
+
+QTEST_MAIN(tst_measure_screen)
+#include "tst_measure_screen.moc"

@@ -1,0 +1,499 @@
+// The measurement screen driven as a user would: panel keys through the keypad slot,
+// PC keys, soft keys and plot presses, checked through its members and the read-outs
+// by object name.
+#include "measure/rvx_measure.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "widgets/plot.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+
+#include <memory>
+
+namespace {
+
+// Keypad index of each digit key.
+const int k_digit_index[10] = {8, 3, 11, 19, 2, 10, 18, 1, 9, 17};
+const int k_key_dot = 0, k_key_f6 = 4, k_key_f9 = 5, k_key_f5 = 6, k_key_f8 = 12, k_key_equal = 13,
+          k_key_f7 = 14, k_key_minus = 16, k_key_escape = 20, k_key_f10 = 21, k_key_backspace = 22;
+
+// Closes every message box that opens and keeps the texts it showed.
+class box_watcher : public QObject {
+public:
+    box_watcher()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<rvx_message_box*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                QStringList texts;
+                for (QLabel* l : box->findChildren<QLabel*>())
+                    if (!l->text().isEmpty())
+                        texts << l->text();
+                boxes << texts;
+                box->close();
+            }
+        });
+        timer.start(20);
+    }
+    QList<QStringList> boxes;
+
+private:
+    QTimer timer;
+};
+
+}  // namespace
+
+class tst_measure_toolsui : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<rvx_measure> screen;
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* w = screen->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    void press(int index) { screen->do_uartkeypad_pressed(index); }
+    void type(const QString& text)
+    {
+        for (QChar c : text) {
+            if (c == QLatin1Char('.'))
+                press(k_key_dot);
+            else if (c == QLatin1Char('-'))
+                press(k_key_minus);
+            else
+                press(k_digit_index[c.digitValue()]);
+        }
+    }
+    QLineEdit* field() { return child<QLineEdit>("edtInput"); }
+
+    // Frequency return loss, 551 points from 50 to 600 MHz (1 MHz per point), with a
+    // data trace of -30 dB, its highest point (-3 dB) at 120 and lowest (-55 dB) at 40.
+    void open_screen(int mode = 2)
+    {
+        load_default_system_para();
+        g_measure_mode = mode;
+        g_signal_setting.start_freq = 50.0;
+        g_signal_setting.stop_freq = 600.0;
+        g_signal_setting.points_index = 2;
+        for (int p = 0; p < k_trace_page_count; ++p)
+            for (int m = 0; m < 5; ++m)
+                std::fill(g_trace_pages[p][m], g_trace_pages[p][m] + k_trace_points, 0.0);
+        double* data = g_trace_pages[2][mode];
+        std::fill(data, data + 551, (mode == 1 || mode == 3) ? 1.5 : -30.0);
+        if (mode == 2) {
+            data[120] = -3.0;
+            data[40] = -55.0;
+        }
+        std::copy(data, data + 551, g_trace_pages[0][mode]);
+        screen.reset(new rvx_measure(nullptr));
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        activate();
+    }
+
+    // The desktop gives the screen back its activation after a box; the offscreen
+    // platform needs to be told.
+    void activate()
+    {
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    void open_marker_edit(int k)
+    {
+        screen->mark_select(k);
+        child<QPushButton>("btnMeasureMarkSetEdit")->click();
+        QCOMPARE(screen->input_open, 1);
+        QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(field()));
+    }
+
+private slots:
+    void cleanup()
+    {
+        screen.reset();
+    }
+
+    void peak_and_valley_markers_read_the_trace()
+    {
+        open_screen();
+        screen->ui_update();
+        QCOMPARE(screen->marker_points[0].x, 170.0);
+        QCOMPARE(screen->marker_points[1].x, 90.0);
+        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:170.000MHz]"));
+        QCOMPARE(child<QLabel>("lblMark21")->text(), QStringLiteral("[M1:3.00dB]"));
+        QCOMPARE(child<QLabel>("lblMark12")->text(), QStringLiteral("M2:90.000MHz"));
+        QCOMPARE(child<QLabel>("lblMark22")->text(), QStringLiteral("M2:55.00dB"));
+        QVERIFY(!child<QLabel>("lblMark13")->isVisible());
+    }
+
+    void panel_keys_type_and_commit_a_marker()
+    {
+        open_screen();
+        open_marker_edit(0);
+        type(QStringLiteral("200.5"));
+        QCOMPARE(field()->text(), QStringLiteral("200.5"));
+        press(k_key_equal);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->marker_points[0].x, 200.5);
+        QCOMPARE(screen->marker_type[0], 0);  // Edit made the peak marker normal
+        QCOMPARE(screen->right_menu_page, 3);
+        QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(child<QPushButton>("btnMeasureMarkSetEdit")));
+        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:200.500MHz]"));
+        QCOMPARE(child<QLabel>("lblMark21")->text(), QStringLiteral("[M1:30.00dB]"));
+    }
+
+    void function_keys_are_ignored_while_typing()
+    {
+        open_screen();
+        open_marker_edit(2);
+        const double before = screen->marker_points[2].x;
+        type(QStringLiteral("12"));
+        press(k_key_f9);
+        press(k_key_f10);
+        press(k_key_f5);
+        press(k_key_escape);
+        QVERIFY(screen->isVisible());
+        QVERIFY(screen->side_bar_visible);
+        QCOMPARE(screen->marker_points[2].x, before);
+        QCOMPARE(field()->text(), QStringLiteral("12"));
+        // Backspace empties the whole field.
+        press(k_key_backspace);
+        QCOMPARE(field()->text(), QString());
+        QCOMPARE(screen->input_open, 1);
+    }
+
+    void lone_minus_commits_nothing()
+    {
+        open_screen();
+        open_marker_edit(2);
+        const double before = screen->marker_points[2].x;
+        box_watcher boxes;
+        type(QStringLiteral("-"));
+        QCOMPARE(field()->text(), QStringLiteral("-"));
+        press(k_key_equal);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->marker_points[2].x, before);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void out_of_range_entry_shows_the_range()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        open_screen(mode);
+        open_marker_edit(0);
+        const double before = screen->marker_points[0].x;
+        box_watcher boxes;
+        type(typed);
+        press(k_key_equal);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(boxes.boxes[0].contains(line1), qPrintable(boxes.boxes[0].join('|')));
+        QVERIFY2(boxes.boxes[0].contains(line2), qPrintable(boxes.boxes[0].join('|')));
+        QCOMPARE(screen->marker_points[0].x, before);
+        QCOMPARE(screen->input_open, 0);
+    }
+    void out_of_range_entry_shows_the_range_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::newRow("frequency") << 2 << "600.001" << "Minium Input Range: 50 MHz"
+                                   << "Maxium Input Range: 600 MHz";
+        QTest::newRow("DTF metres") << 0 << "5" << "Minium Input Range: 0 m"
+                                    << "Maxium Input Range: 4 m";
+    }
+
+    void f9_and_f10_step_the_active_marker()
+    {
+        open_screen();
+        screen->marker_type[0] = 0;
+        screen->marker_points[0].x = 100.0;
+        screen->ui_update();
+        press(k_key_f10);
+        QCOMPARE(screen->marker_points[0].x, 101.0);
+        QVERIFY(screen->marker_manual[0]);
+        press(k_key_f9);
+        press(k_key_f9);
+        QCOMPARE(screen->marker_points[0].x, 99.0);
+        screen->marker_points[0].x = 50.5;
+        press(k_key_f9);
+        QCOMPARE(screen->marker_points[0].x, 50.0);
+        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:50.000MHz]"));
+        // A marker that is off does not move.
+        screen->marker_index = 3;
+        const double x3 = screen->marker_points[3].x;
+        press(k_key_f10);
+        QCOMPARE(screen->marker_points[3].x, x3);
+    }
+
+    void f9_moves_a_peak_marker_for_one_redraw()
+    {
+        open_screen();
+        screen->ui_update();
+        QCOMPARE(screen->marker_points[0].x, 170.0);
+        press(k_key_f10);  // the key's own redraw keeps the new position
+        QCOMPARE(screen->marker_points[0].x, 171.0);
+        screen->ui_update();  // the next redraw searches again
+        QCOMPARE(screen->marker_points[0].x, 170.0);
+    }
+
+    void f7_and_f8_move_the_single_limit()
+    {
+        open_screen();
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        QVERIFY(screen->limit_on);
+        QCOMPARE(child<QPushButton>("btnMeasureLimitOnOff")->text(), QStringLiteral("[On]/Off"));
+        screen->limit_points[0].y = -0.15;
+        press(k_key_f7);
+        QVERIFY(qAbs(screen->limit_points[0].y - -0.05) < 1e-12);
+        QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("0.05dB"));
+        press(k_key_f7);
+        QCOMPARE(screen->limit_points[0].y, 0.0);
+        press(k_key_f7);
+        QCOMPARE(screen->limit_points[0].y, 0.0);
+        QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("0dB"));
+        screen->limit_points[0].y = -59.95;
+        press(k_key_f8);
+        QCOMPARE(screen->limit_points[0].y, -60.0);
+        // A multi-segment limit does not move.
+        child<QPushButton>("btnMeasureLimitMultiSeg")->click();
+        press(k_key_f7);
+        QCOMPARE(screen->limit_points[0].y, -60.0);
+    }
+
+    void limit_alarm_tests_the_line_end()
+    {
+        open_screen();
+        g_trace_pages[2][2][120] = -30.0;
+        g_trace_pages[2][2][550] = -8.0;  // only the last point reaches the line
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        screen->ui_update();
+        QwtPlotCurve* limit = screen->limit_curve;
+        QVERIFY(limit->isVisible());
+        QCOMPARE(limit->pen().color(), QColor(Qt::green));
+        QCOMPARE(child<QPushButton>("edtLmtLX0")->text(), QStringLiteral("600MHz"));
+        QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("10dB"));
+        child<QPushButton>("btnMeasureLimitAlarm")->click();
+        QCOMPARE(child<QPushButton>("btnMeasureLimitAlarm")->text(), QStringLiteral("Alarm[On]"));
+        QCOMPARE(limit->pen().color(), QColor(Qt::red));
+        child<QPushButton>("btnMeasureLimitAlarm")->click();
+        QCOMPARE(limit->pen().color(), QColor(Qt::green));
+    }
+
+    void limit_points_are_typed_in_order()
+    {
+        open_screen();
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("btnMeasureLimitMultiSeg")->click();
+        const double xs[5] = {100, 200, 300, 400, 500};
+        for (int k = 0; k < 5; ++k)
+            screen->limit_points[k].x = xs[k];
+        child<QPushButton>("edtLmtLX1")->click();
+        QCOMPARE(screen->input_open, 1);
+        type(QStringLiteral("350"));
+        press(k_key_equal);
+        const double expect[5] = {100, 350, 350, 400, 500};
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(screen->limit_points[k].x, expect[k]);
+        QCOMPARE(child<QPushButton>("edtLmtLX2")->text(), QStringLiteral("350MHz"));
+        // A level is typed as drawn and held with the mode's sign.
+        child<QPushButton>("edtLmtLY3")->click();
+        type(QStringLiteral("15"));
+        press(k_key_equal);
+        QCOMPARE(screen->limit_points[3].y, -15.0);
+        QCOMPARE(screen->right_menu_page, 4);
+    }
+
+    void equal_commits_with_the_focus_on_a_soft_key()
+    {
+        open_screen();
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("edtLmtLY0")->click();
+        field()->setText(QStringLiteral("20"));
+        child<QPushButton>("btnMeasureLmt")->setFocus(Qt::OtherFocusReason);
+        type(QStringLiteral("7"));  // digits do nothing off the field
+        QCOMPARE(field()->text(), QStringLiteral("20"));
+        press(k_key_equal);
+        QCOMPARE(screen->limit_points[0].y, -20.0);
+        QCOMPARE(screen->input_open, 0);
+    }
+
+    void cancel_returns_to_the_marker_page()
+    {
+        open_screen();
+        open_marker_edit(1);
+        type(QStringLiteral("123"));
+        child<QPushButton>("btnCancel")->click();
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->right_menu_page, 2);
+        QCOMPARE(screen->input_value, 0.0);
+        QCOMPARE(screen->marker_type[1], 0);  // stays normal after Edit
+    }
+
+    void scale_lines_and_auto_scale()
+    {
+        open_screen();
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = -40.0 + 35.0 * i / 550.0;  // -40 .. -5 dB
+        screen->on_btnMeasureScaleAuto_clicked();
+        screen->plot->updateAxes();
+        QwtScaleDiv div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
+        QVERIFY(qAbs(div.lowerBound() - 44.0) < 1e-9);
+        QVERIFY(qAbs(div.upperBound() - 4.5) < 1e-9);
+        screen->on_btnMeasureScaleNormal_clicked();
+        screen->plot->updateAxes();
+        div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
+        QCOMPARE(div.lowerBound(), 60.0);
+        QCOMPARE(div.upperBound(), 0.0);
+
+        // Manual lines through the entry panel.
+        screen->on_btnMeasureScaleManual_clicked();
+        QVERIFY(child<QPushButton>("btnMeasureScaleTop")->isEnabled());
+        child<QPushButton>("btnMeasureScaleTop")->click();
+        QCOMPARE(child<QLabel>("lbledtTitle")->text(), QStringLiteral("Top Line"));
+        type(QStringLiteral("20"));
+        press(k_key_equal);
+        QCOMPARE(screen->scale_range[2].max, -20.0);
+        box_watcher boxes;
+        child<QPushButton>("btnMeasureScaleBottom")->click();
+        type(QStringLiteral("70"));
+        press(k_key_equal);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Minium Input Range: 20 dB")));
+        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Maxium Input Range: 60 dB")));
+        activate();
+        child<QPushButton>("btnMeasureScaleBottom")->click();
+        type(QStringLiteral("30"));
+        press(k_key_equal);
+        QCOMPARE(screen->scale_range[2].min, -30.0);
+        screen->plot->updateAxes();
+        div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
+        QCOMPARE(div.lowerBound(), 30.0);
+        QCOMPARE(div.upperBound(), 20.0);
+    }
+
+    void average_key_takes_effect_for_the_next_sweep()
+    {
+        g_measure_average = 0;
+        open_screen();
+        child<QPushButton>("btnMeasureDigitalFilter")->click();
+        child<QPushButton>("btnMeasureFilterAverage")->click();
+        QVERIFY(screen->average_on);
+        QCOMPARE(int(g_measure_average), 1);
+        QCOMPARE(child<QPushButton>("btnMeasureFilterAverage")->text(), QStringLiteral("Average[On]"));
+        child<QPushButton>("btnMeasureFilterAverage")->click();
+        QCOMPARE(int(g_measure_average), 0);
+    }
+
+    void all_markers_key()
+    {
+        open_screen();
+        child<QPushButton>("btnMeasureMarkOnOffAll")->click();
+        QCOMPARE(child<QPushButton>("btnMeasureMarkOnOffAll")->text(), QStringLiteral("All On"));
+        for (bool on : screen->marker_on)
+            QVERIFY(on);
+        QVERIFY(child<QLabel>("lblMark25")->isVisible());
+        child<QPushButton>("btnMeasureMarkOnOffAll")->click();
+        QCOMPARE(child<QPushButton>("btnMeasureMarkOnOffAll")->text(), QStringLiteral("All Off"));
+        QCOMPARE(screen->top_menu_page, 3);
+    }
+
+    void f5_toggles_the_side_bar()
+    {
+        open_screen();
+        QWidget* column = child<QStackedWidget>("sWidMeasureRightMenu");
+        QVERIFY(column->isVisible());
+        press(k_key_f5);
+        QVERIFY(!screen->side_bar_visible);
+        QVERIFY(!column->isVisible());
+        press(k_key_f5);
+        QVERIFY(column->isVisible());
+    }
+
+    void escape_stops_auto_run_before_it_leaves()
+    {
+        open_screen();
+        screen->auto_run = true;
+        press(k_key_escape);
+        QVERIFY(!screen->auto_run);
+        QCOMPARE(child<QPushButton>("btnMeasureAutoRun")->text(), QStringLiteral("AutoRun[Off]"));
+        QVERIFY(screen->isVisible());
+        press(k_key_escape);
+        QVERIFY(!screen->isVisible());
+    }
+
+    void f6_asks_for_a_sweep()
+    {
+        open_screen();
+        g_cal_on = 0;
+        box_watcher boxes;
+        press(k_key_f6);  // not calibrated: the warning, no sweep
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Please Do Calibration")));
+        QVERIFY(screen->idle);
+    }
+
+    void pressing_the_plot_picks_into_the_field()
+    {
+        open_screen();
+        QWidget* canvas = screen->plot->canvas();
+        const QPoint tl = canvas->mapTo(screen.get(), QPoint(0, 0));
+        const QPoint br = canvas->mapTo(screen.get(), QPoint(canvas->width(), canvas->height()));
+        g_picker_point[0] = 123.456;
+        g_picker_point[1] = 7.891;
+
+        screen->top_menu_page = 0;
+        QTest::mousePress(screen.get(), Qt::LeftButton, Qt::NoModifier, (tl + br) / 2);
+        QCOMPARE(field()->text(), QStringLiteral("123.46"));
+
+        screen->top_menu_page = 1;
+        screen->limit_edit_axis = 1;
+        QTest::mousePress(screen.get(), Qt::LeftButton, Qt::NoModifier, br);  // edge counts
+        QCOMPARE(field()->text(), QStringLiteral("7.89"));
+
+        field()->setText(QStringLiteral("kept"));
+        QTest::mousePress(screen.get(), Qt::LeftButton, Qt::NoModifier, br + QPoint(1, 0));
+        QCOMPARE(field()->text(), QStringLiteral("kept"));
+
+        // Dragging with the button held keeps the field following the pointer.
+        screen->limit_edit_axis = 0;
+        g_picker_point[0] = 12.345;
+        QMouseEvent move(QEvent::MouseMove, QPointF((tl + br) / 2), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(screen.get(), &move);
+        QCOMPARE(field()->text(), QStringLiteral("12.35"));
+
+        screen->top_menu_page = 2;
+        QTest::mousePress(screen.get(), Qt::LeftButton, Qt::NoModifier, (tl + br) / 2);
+        QCOMPARE(field()->text(), QStringLiteral("12.35"));
+    }
+};
+
+QTEST_MAIN(tst_measure_toolsui)
+#include "tst_measure_toolsui.moc"

@@ -1,0 +1,90 @@
+// The running program driven by the front-panel keypad over a pseudo-terminal pair:
+// F2 steps and stores the display mode, F1 opens the backlight pop-up whose keys store
+// the backlight level.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString system_setting_value(const QString& dir, const QString& key)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
+    if (!QFileInfo::exists(path))
+        return QString();
+    QSettings ini(path, QSettings::IniFormat);
+    return ini.value(QStringLiteral("/System-Setting/") + key).toString();
+}
+
+} // namespace
+
+class tst_shell_app_keypad : public QObject {
+    Q_OBJECT
+private slots:
+    void panel_keys_reach_the_running_program();
+};
+
+void tst_shell_app_keypad::panel_keys_reach_the_running_program()
+{
+    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (socat.isEmpty())
+        QSKIP("socat is not installed");
+    QTemporaryDir ports;
+    QTemporaryDir work;
+    QVERIFY(ports.isValid() && work.isValid());
+    const QString keypad_end = ports.filePath(QStringLiteral("keypad"));
+    const QString panel_end = ports.filePath(QStringLiteral("panel"));
+    QProcess pair;
+    pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + keypad_end,
+                       QStringLiteral("pty,raw,echo=0,link=") + panel_end});
+    QVERIFY(pair.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(keypad_end) && QFileInfo::exists(panel_end), 5000);
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
+    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("9000"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(env);
+    app.setWorkingDirectory(work.path());
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(QStringLiteral(RVX_APP_PATH), QStringList());
+    QVERIFY(app.waitForStarted());
+    // Started: the settings files exist; give the keypad worker a moment to open its port.
+    QTRY_VERIFY_WITH_TIMEOUT(!system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")).isEmpty(), 5000);
+    QCOMPARE(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")), QStringLiteral("0"));
+    QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));
+    QTest::qWait(1000);
+
+    QFile panel(panel_end);
+    QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    panel.write(QByteArray::fromHex("5aa53b0a")); // F2
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                              QStringLiteral("1"), 5000);
+
+    panel.write(QByteArray::fromHex("5aa53a0a")); // F1: the backlight pop-up
+    QTest::qWait(300);
+    panel.write(QByteArray::fromHex("5aa53a0a")); // F1 inside it: one level up, stored
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("BackLightIndex")),
+                              QStringLiteral("2"), 5000);
+    panel.write(QByteArray::fromHex("5aa54a0a")); // Home closes it
+    QTest::qWait(300);
+    panel.write(QByteArray::fromHex("5aa53b0a")); // F2 reaches the main dialog again
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                              QStringLiteral("2"), 5000);
+    panel.close();
+
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    pair.terminate();
+    pair.waitForFinished(3000);
+}
+
+QTEST_GUILESS_MAIN(tst_shell_app_keypad)
+#include "tst_shell_app_keypad.moc"

@@ -1,0 +1,157 @@
+// "BrdId.bin" (serial number and device identity) and "port_pm.ini" (power-meter port).
+#include "app/state_globals.h"
+#include "shell/shell_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString write_file(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(content);
+    return path;
+}
+
+QByteArray id_bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+} // namespace
+
+class tst_shell_files : public QObject {
+    Q_OBJECT
+private slots:
+    void board_identity_data();
+    void board_identity();
+    void missing_file_keeps_dashes();
+    void load_device_sn_sets_globals_only_for_a_valid_serial();
+    void power_meter_port_data();
+    void power_meter_port();
+    void power_meter_port_without_file();
+};
+
+void tst_shell_files::board_identity_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QByteArray>("id");
+
+    const QByteArray id = id_bytes({12, 3, 4, 5, 66, 67, 89, 0});
+    QTest::newRow("bare serial") << QByteArray("123456789") << true << "12345B6789" << id;
+    QTest::newRow("line break at the end") << QByteArray("123456789\n") << true << "12345B6789" << id;
+    QTest::newRow("windows line break") << QByteArray("123456789\r\n") << true << "12345B6789" << id;
+    QTest::newRow("further fields and lines ignored")
+        << QByteArray("123456789,abc,,x\n987654321\n") << true << "12345B6789" << id;
+    QTest::newRow("leading comma") << QByteArray(",123456789") << true << "12345B6789" << id;
+    QTest::newRow("zeros") << QByteArray("000000000") << true << "00000B0000" << id_bytes({0, 0, 0, 0, 66, 0, 0, 0});
+    QTest::newRow("nines") << QByteArray("999999999") << true << "99999B9999" << id_bytes({99, 9, 9, 9, 66, 99, 99, 0});
+    // Anything but nine digits would give a half-formed identity: refused.
+    QTest::newRow("five characters") << QByteArray("12345") << false << QString() << QByteArray();
+    QTest::newRow("eight digits") << QByteArray("12345678") << false << QString() << QByteArray();
+    QTest::newRow("ten digits") << QByteArray("1234567890") << false << QString() << QByteArray();
+    QTest::newRow("letters") << QByteArray("12345678A") << false << QString() << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << false << QString() << QByteArray();
+    QTest::newRow("empty first line") << QByteArray("\n123456789\n") << false << QString() << QByteArray();
+    QTest::newRow("commas only") << QByteArray(",,,\n") << false << QString() << QByteArray();
+}
+
+void tst_shell_files::board_identity()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, valid);
+    QFETCH(QString, serial);
+    QFETCH(QByteArray, id);
+    QTemporaryDir dir;
+    ::board_identity out;
+    out.serial = QStringLiteral("unchanged");
+    QCOMPARE(read_board_identity(write_file(dir, QStringLiteral("BrdId.bin"), content), &out), valid);
+    if (valid) {
+        QCOMPARE(out.serial, serial);
+        QCOMPARE(out.id, id);
+    } else {
+        QCOMPARE(out.serial, QStringLiteral("unchanged"));
+    }
+}
+
+void tst_shell_files::missing_file_keeps_dashes()
+{
+    QTemporaryDir dir;
+    ::board_identity out;
+    QVERIFY(!read_board_identity(dir.filePath(QStringLiteral("BrdId.bin")), &out));
+    QVERIFY(out.serial.isEmpty());
+}
+
+void tst_shell_files::load_device_sn_sets_globals_only_for_a_valid_serial()
+{
+    QTemporaryDir dir;
+    const QString old_cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QByteArray initial_id = g_board_id;
+
+    load_device_sn(); // no file yet
+    QCOMPARE(g_device_sn, QStringLiteral("----------"));
+    QCOMPARE(g_board_id, initial_id);
+
+    write_file(dir, QStringLiteral("BrdId.bin"), "1234");
+    load_device_sn();
+    QCOMPARE(g_device_sn, QStringLiteral("----------"));
+    QCOMPARE(g_board_id, initial_id);
+
+    write_file(dir, QStringLiteral("BrdId.bin"), "123456789\n");
+    load_device_sn();
+    QCOMPARE(g_device_sn, QStringLiteral("12345B6789"));
+    QCOMPARE(g_board_id.left(8), id_bytes({12, 3, 4, 5, 66, 67, 89, 0}));
+    // Bytes after the identity are left alone.
+    QCOMPARE(g_board_id.mid(8), initial_id.mid(8));
+
+    QVERIFY(QDir::setCurrent(old_cwd));
+}
+
+void tst_shell_files::power_meter_port_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("one name") << QByteArray("com7\n") << "\\\\.\\com7";
+    QTest::newRow("last line wins") << QByteArray("com3\ncom9\n") << "\\\\.\\com9";
+    QTest::newRow("first field of the line") << QByteArray("com3,115200\n") << "\\\\.\\com3";
+    QTest::newRow("leading comma") << QByteArray(",com4\n") << "\\\\.\\com4";
+    QTest::newRow("no line break at the end") << QByteArray("com8") << "\\\\.\\com8";
+    QTest::newRow("spaces are part of the name") << QByteArray(" com2\n") << "\\\\.\\ com2";
+    QTest::newRow("empty line skipped") << QByteArray("com3\n\n") << "\\\\.\\com3";
+    QTest::newRow("empty line first") << QByteArray("\ncom5\n") << "\\\\.\\com5";
+    QTest::newRow("line of commas skipped") << QByteArray("com3\n,,,\n") << "\\\\.\\com3";
+    QTest::newRow("empty file") << QByteArray() << "\\\\.\\com6";
+    QTest::newRow("path outside the serial devices") << QByteArray("../../etc/passwd\n") << "\\\\.\\com6";
+    QTest::newRow("backslash path") << QByteArray("com3\n..\\x\n") << "\\\\.\\com3";
+    QTest::newRow("non-ASCII name") << QByteArray("cöm1\n") << "\\\\.\\com6";
+}
+
+void tst_shell_files::power_meter_port()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, port);
+    QTemporaryDir dir;
+    QCOMPARE(power_meter_port_from_file(write_file(dir, QStringLiteral("port_pm.ini"), content)), port);
+}
+
+void tst_shell_files::power_meter_port_without_file()
+{
+    QTemporaryDir dir;
+    QCOMPARE(power_meter_port_from_file(dir.filePath(QStringLiteral("port_pm.ini"))), QStringLiteral("\\\\.\\com6"));
+    QCOMPARE(default_power_meter_port(), QStringLiteral("\\\\.\\com6"));
+}
+
+QTEST_GUILESS_MAIN(tst_shell_files)
+#include "tst_shell_files.moc"

@@ -1,0 +1,279 @@
+// The backlight pop-up, the external-disk wait pop-up, the power-mode pop-up and the
+// battery worker.
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/styling.h"
+#include "shell/batterycharging_thread.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/rvx_system_set_backlight.h"
+#include "shell/rvx_system_set_pwrmode_process.h"
+#include "shell/uartkeypad_thread.h"
+#include "shell_test_support.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using namespace shell_test;
+
+namespace {
+
+// Bars lit in the pop-up, judged by the colour of each bar's icon.
+QString bar_pattern(rvx_system_set_backlight* d)
+{
+    const QImage green = QImage(QStringLiteral(":photo-ps/GreenBar.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage gray = QImage(QStringLiteral(":photo-ps/GrayBar.png")).convertToFormat(QImage::Format_ARGB32);
+    QString out;
+    for (const char* name : {"btnBklLv1", "btnBklLv2", "btnBklLv3", "btnBklLv4"}) {
+        QPushButton* b = d->findChild<QPushButton*>(QLatin1String(name));
+        const QImage img = b->icon().pixmap(QSize(40, 60)).toImage().convertToFormat(QImage::Format_ARGB32);
+        out += img == green ? QLatin1Char('G') : (img == gray ? QLatin1Char('-') : QLatin1Char('?'));
+    }
+    return out;
+}
+
+// Stands in for a screen that owns a battery worker.
+class battery_screen : public QObject {
+    Q_OBJECT
+public:
+    QList<int> levels;
+    QList<QThread*> threads;
+signals:
+    void gocheck_batterycharging();
+public slots:
+    void batterycharging_checkover(int level)
+    {
+        levels.append(level);
+        threads.append(QThread::currentThread());
+    }
+};
+
+} // namespace
+
+class tst_shell_popups : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void backlight_shows_the_stored_level_data();
+    void backlight_shows_the_stored_level();
+    void backlight_keys_data();
+    void backlight_keys();
+    void backlight_bar_changes_without_saving();
+    void backlight_ok_saves_and_closes();
+    void backlight_panel_keys_and_f1_from_a_screen();
+    void backlight_ignores_other_keys();
+    void external_disk_probe_sets_the_flag();
+    void external_disk_destroyed_unopened_keeps_the_flag();
+    void external_disk_closed_before_probe_reports_not_found();
+    void pwrmode_closes_when_its_timer_runs_out();
+    void battery_worker_reports_in_order();
+
+private:
+    rvx_uartkeypad_thread* keypad = nullptr;
+};
+
+void tst_shell_popups::initTestCase()
+{
+    make_settings_dir();
+    keypad = new rvx_uartkeypad_thread(this); // no keypad attached: stays idle
+    g_keypad_thread = keypad;
+}
+
+void tst_shell_popups::init()
+{
+    load_default_system_para();
+    QFile::remove(settings_file_path(k_system_setting_file));
+}
+
+void tst_shell_popups::backlight_shows_the_stored_level_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("bars");
+    QTest::newRow("dimmest") << 0 << 0 << "G---";
+    QTest::newRow("level 2") << 2 << 2 << "GGG-";
+    QTest::newRow("brightest") << 3 << 3 << "GGGG";
+    // A damaged settings file: the default level instead of a lookup outside the table.
+    QTest::newRow("above range") << 7 << 1 << "GG--";
+    QTest::newRow("negative") << -1 << 1 << "GG--";
+}
+
+void tst_shell_popups::backlight_shows_the_stored_level()
+{
+    QFETCH(int, stored);
+    QFETCH(int, level);
+    QFETCH(QString, bars);
+    g_system_setting.backlight_index = stored;
+    rvx_system_set_backlight d(nullptr);
+    QCOMPARE(d.level(), level);
+    QCOMPARE(g_system_setting.backlight_index, level);
+    QCOMPARE(bar_pattern(&d), bars);
+}
+
+void tst_shell_popups::backlight_keys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("level");
+    QTest::newRow("F9 down") << 2 << int(Qt::Key_F9) << 1;
+    QTest::newRow("F9 wraps to the brightest") << 0 << int(Qt::Key_F9) << 3;
+    QTest::newRow("F10 up") << 1 << int(Qt::Key_F10) << 2;
+    QTest::newRow("F10 wraps to the dimmest") << 3 << int(Qt::Key_F10) << 0;
+    QTest::newRow("F1 up") << 0 << int(Qt::Key_F1) << 1;
+    QTest::newRow("F1 wraps") << 3 << int(Qt::Key_F1) << 0;
+}
+
+void tst_shell_popups::backlight_keys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, level);
+    g_system_setting.backlight_index = start;
+    rvx_system_set_backlight d(nullptr);
+    press(&d, key);
+    QCOMPARE(d.level(), level);
+    QCOMPARE(g_system_setting.backlight_index, level);
+    // A level changed by key is stored at once.
+    QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QString::number(level));
+}
+
+void tst_shell_popups::backlight_bar_changes_without_saving()
+{
+    g_system_setting.backlight_index = 3;
+    rvx_system_set_backlight d(nullptr);
+    d.findChild<QPushButton*>(QStringLiteral("btnBklLv2"))->click();
+    QCOMPARE(d.level(), 1);
+    QCOMPARE(g_system_setting.backlight_index, 1);
+    QCOMPARE(bar_pattern(&d), QStringLiteral("GG--"));
+    QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+}
+
+void tst_shell_popups::backlight_ok_saves_and_closes()
+{
+    g_system_setting.backlight_index = 0;
+    rvx_system_set_backlight* d = new rvx_system_set_backlight(nullptr);
+    QVERIFY(keypad->listener_count() == 1);
+    on_next_modal([](QWidget* w) {
+        w->findChild<QPushButton*>(QStringLiteral("btnBklLv4"))->click();
+        press(w, Qt::Key_Equal);
+    });
+    d->exec();
+    QCOMPARE(g_system_setting.backlight_index, 3);
+    QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QStringLiteral("3"));
+    // OK gave the keypad back before closing.
+    QCOMPARE(keypad->listener_count(), 0);
+    delete d;
+}
+
+void tst_shell_popups::backlight_panel_keys_and_f1_from_a_screen()
+{
+    // F1 on a screen runs the pop-up; the panel's F1 (index 7) then raises the level
+    // and its Home key (index 20, delivered as Escape) closes it.
+    g_system_setting.backlight_index = 1;
+    int seen_level = -1;
+    on_next_modal([&seen_level](QWidget* w) {
+        QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 7));
+        QTimer::singleShot(50, w, [w, &seen_level] {
+            seen_level = static_cast<rvx_system_set_backlight*>(w)->level();
+            QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 20));
+        });
+    });
+    open_backlight_dialog();
+    QCOMPARE(seen_level, 2);
+    QCOMPARE(g_system_setting.backlight_index, 2);
+    QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QStringLiteral("2"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void tst_shell_popups::backlight_ignores_other_keys()
+{
+    g_system_setting.backlight_index = 2;
+    g_system_setting.display_mode_index = 0;
+    rvx_system_set_backlight d(nullptr);
+    d.show();
+    for (int key : {int(Qt::Key_F2), int(Qt::Key_F5), int(Qt::Key_Return), int(Qt::Key_5), 0})
+        press(&d, key);
+    QCOMPARE(d.level(), 2);
+    QCOMPARE(g_system_setting.display_mode_index, 0);
+    QVERIFY(d.isVisible());
+    QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+}
+
+void tst_shell_popups::external_disk_probe_sets_the_flag()
+{
+    g_external_disk_found = 0;
+    rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
+    d->exec();
+    QVERIFY(d->found());
+    QCOMPARE(int(g_external_disk_found), 1);
+    QVERIFY(!d->isVisible());
+    delete d;
+}
+
+void tst_shell_popups::external_disk_destroyed_unopened_keeps_the_flag()
+{
+    g_external_disk_found = 1;
+    delete new rvx_enumerate_external_disk(nullptr);
+    QCOMPARE(int(g_external_disk_found), 1);
+    g_external_disk_found = 0;
+    delete new rvx_enumerate_external_disk(nullptr);
+    QCOMPARE(int(g_external_disk_found), 0);
+}
+
+void tst_shell_popups::external_disk_closed_before_probe_reports_not_found()
+{
+    // A PC keyboard's Escape closes the pop-up before it has probed: the caller must
+    // not act on the answer of an earlier probe.
+    g_external_disk_found = 1;
+    rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
+    on_next_modal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    d->exec();
+    QVERIFY(!d->found());
+    QCOMPARE(int(g_external_disk_found), 0);
+    delete d;
+}
+
+void tst_shell_popups::pwrmode_closes_when_its_timer_runs_out()
+{
+    const int mode = g_system_setting.power_mode_index;
+    rvx_system_set_pwrmode_process* d = new rvx_system_set_pwrmode_process(nullptr);
+    QTimer* t = d->close_timer_object();
+    QVERIFY(!t->isActive());
+    QVERIFY(t->isSingleShot());
+    d->show();
+    t->start(10);
+    QTRY_VERIFY(!d->isVisible());
+    delete d;
+    QCOMPARE(g_system_setting.power_mode_index, mode);
+    QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+}
+
+void tst_shell_popups::battery_worker_reports_in_order()
+{
+    battery_screen screen;
+    rvx_batterycharging_thread* worker = nullptr;
+    QThread* thread = start_battery_worker(&screen, &worker);
+    QVERIFY(thread->isRunning());
+    QCOMPARE(thread->priority(), QThread::LowestPriority);
+    QPointer<rvx_batterycharging_thread> alive(worker);
+    emit screen.gocheck_batterycharging();
+    emit screen.gocheck_batterycharging();
+    QTRY_COMPARE(screen.levels.size(), 2);
+    // Mains power in this build; reported on the screen's (GUI) thread.
+    QCOMPARE(screen.levels, (QList<int>{5, 5}));
+    QCOMPARE(screen.threads.at(0), QThread::currentThread());
+    stop_battery_worker(thread);
+    QCOMPARE(thread, nullptr);
+    // The worker went with its thread.
+    QTRY_VERIFY(alive.isNull());
+    stop_battery_worker(thread); // again: nothing to do
+}
+
+QTEST_MAIN(tst_shell_popups)
+#include "tst_shell_popups.moc"

@@ -1,0 +1,106 @@
+// Calibration progress dialog: the standard's text, the acquisition on the worker's
+// thread, and closing by itself when the worker reports.
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "widgets/rvx_calibration_process.h"
+#include "widgets_test_util.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+class tst_widgets_cal_process : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QDir().mkpath(g_data_dir);
+        load_default_system_para();
+    }
+
+    void progress_text_of_each_standard_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("open") << 0 << "Open calibration...";
+        QTest::newRow("short") << 1 << "Short calibration...";
+        QTest::newRow("load") << 2 << "Load calibration...";
+        QTest::newRow("not a standard") << 3 << "";
+    }
+    void progress_text_of_each_standard()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, text);
+        QCOMPARE(calibration_progress_text(slot), text);
+    }
+
+    void shows_the_standard_and_closes_when_the_worker_reports()
+    {
+        g_sweep_slot = 1;
+        g_cal_std_done[1] = 0;
+        rvx_calibration_process d;
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcessTitle"))->text(), QStringLiteral("Tip"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"))->text(),
+                 QStringLiteral("Short calibration..."));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcessTitle"))->styleSheet(),
+                 g_title_label_styles[0]);
+        QCOMPARE(d.size(), QSize(350, 180));
+        // A guard against a worker that never reports: the test fails instead of hanging.
+        bool timed_out = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [&] {
+            timed_out = true;
+            d.close();
+        });
+        guard.start(60000);
+        d.exec();
+        QVERIFY(!timed_out);
+        QCOMPARE(int(g_cal_std_done[1]), 1);
+    }
+
+    void a_report_before_the_dialog_shows_still_closes_it()
+    {
+        g_sweep_slot = 0;
+        rvx_calibration_process d;
+        QSignalSpy spy(&d, &QDialog::finished);
+        // Let the worker finish and its report arrive before exec() runs.
+        QTRY_VERIFY_WITH_TIMEOUT(g_cal_std_done[0] == 1 || spy.count() > 0, 60000);
+        QTest::qWait(50);
+        bool timed_out = false;
+        QTimer::singleShot(60000, &d, [&] {
+            timed_out = true;
+            d.close();
+        });
+        d.exec();
+        QVERIFY(!timed_out);
+    }
+
+    void deleting_while_acquiring_waits_for_the_worker()
+    {
+        g_sweep_slot = 2;
+        auto* d = new rvx_calibration_process;
+        delete d; // no crash, no thread left running
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
+    }
+    void screenshots()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        g_sweep_slot = 1;
+        rvx_calibration_process d;
+        d.show();
+        save_shot(&d, QStringLiteral("cal_process_mode%1").arg(mode));
+    }
+};
+
+QTEST_MAIN(tst_widgets_cal_process)
+#include "tst_widgets_cal_process.moc"

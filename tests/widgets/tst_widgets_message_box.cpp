@@ -1,0 +1,367 @@
+// Message box: defaults, countdown (a question left alone answers no), keys per page,
+// panel keys through the keypad worker, check box, F1, size and screenshots.
+#include "app/state_globals.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "shell/uartkeypad_thread.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets_test_util.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+QString text_of(rvx_message_box& box, const char* name)
+{
+    return box.findChild<QPushButton*>(QLatin1String(name))->text();
+}
+void tick(rvx_message_box& box)
+{
+    QVERIFY(QMetaObject::invokeMethod(&box, "tmr_update"));
+}
+bool keypad_connected(QObject* box)
+{
+    // disconnect() reports whether there was a connection; restore it when there was.
+    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), box,
+                                         SLOT(do_uartkeypad_pressed(int)));
+    if (was)
+        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), box,
+                         SLOT(do_uartkeypad_pressed(int)));
+    return was;
+}
+} // namespace
+
+class tst_widgets_message_box : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        load_default_system_para();
+        g_keypad_thread = new rvx_uartkeypad_thread;
+    }
+    void cleanupTestCase()
+    {
+        delete g_keypad_thread;
+        g_keypad_thread = nullptr;
+    }
+
+    void defaults_after_construction()
+    {
+        rvx_message_box box;
+        QVERIFY(box.b_ok);
+        QVERIFY(box.b_unchecked);
+        QVERIFY(box.b_auto_close);
+        QCOMPARE(box.findChild<QStackedWidget*>()->currentIndex(), 1);
+        QVERIFY(box.findChild<QCheckBox*>()->isHidden());
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("lblMsg1"))->text().isEmpty());
+        QCOMPARE(box.size(), QSize(350, 184));
+        QCOMPARE(box.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->styleSheet(), g_title_label_styles[0]);
+        QVERIFY(keypad_connected(&box));
+    }
+
+    void notice_counts_down_on_ok_and_closes_with_ok()
+    {
+        rvx_message_box box;
+        box.show();
+        QCOMPARE(text_of(box, "btnOkB"), QStringLiteral("Ok"));
+        for (int left = 10; left >= 1; --left) {
+            tick(box);
+            const QString expected = QStringLiteral("Ok(%1)").arg(left);
+            QCOMPARE(text_of(box, "btnOkB"), expected);
+            QCOMPARE(text_of(box, "btnOkA"), expected);
+            QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel"));
+            QVERIFY(box.isVisible());
+        }
+        tick(box);
+        QVERIFY(!box.isVisible());
+        QVERIFY(box.b_ok);
+        QVERIFY(!keypad_connected(&box));
+    }
+
+    void question_left_alone_answers_no()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.show();
+        for (int left = 10; left >= 1; --left) {
+            tick(box);
+            QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel(%1)").arg(left));
+            QCOMPARE(text_of(box, "btnOkA"), QStringLiteral("Ok"));
+        }
+        tick(box);
+        QVERIFY(!box.isVisible());
+        QVERIFY(!box.b_ok);
+    }
+
+    void question_answered_ok_stays_ok_through_later_ticks()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.set_timeout(2);
+        box.show();
+        tick(box);
+        box.findChild<QPushButton*>(QStringLiteral("btnOkA"))->click();
+        tick(box);
+        tick(box);
+        QVERIFY(box.b_ok);
+    }
+
+    void question_closed_by_the_window_system_answers_no()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.show();
+        box.close();
+        QVERIFY(!box.b_ok);
+    }
+
+    void without_auto_close_the_box_waits()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.set_auto_close(false);
+        box.show();
+        for (int i = 0; i < 20; ++i)
+            tick(box);
+        QVERIFY(box.isVisible());
+        QCOMPARE(text_of(box, "btnOkA"), QStringLiteral("Ok"));
+        QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel"));
+    }
+
+    void timeout_zero_closes_at_the_first_tick()
+    {
+        rvx_message_box box;
+        box.set_timeout(0);
+        box.show();
+        tick(box);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(text_of(box, "btnOkB"), QStringLiteral("Ok"));
+        QVERIFY(box.b_ok);
+    }
+
+    void exec_returns_by_itself()
+    {
+        rvx_message_box notice;
+        notice.set_timeout(1);
+        notice.exec();
+        QVERIFY(notice.b_ok);
+
+        rvx_message_box question;
+        question.set_page(0);
+        question.set_timeout(1);
+        question.exec();
+        QVERIFY(!question.b_ok);
+    }
+
+    void keys_per_page_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("question =") << 0 << int(Qt::Key_Equal) << true << true;
+        QTest::newRow("question Escape") << 0 << int(Qt::Key_Escape) << true << false;
+        QTest::newRow("question Home") << 0 << int(Qt::Key_Home) << true << false;
+        QTest::newRow("question F2") << 0 << int(Qt::Key_F2) << false << false;
+        QTest::newRow("notice =") << 1 << int(Qt::Key_Equal) << true << true;
+        QTest::newRow("notice Escape") << 1 << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("notice Home") << 1 << int(Qt::Key_Home) << false << true;
+        QTest::newRow("no buttons =") << 2 << int(Qt::Key_Equal) << true << true;
+        QTest::newRow("no buttons Escape") << 2 << int(Qt::Key_Escape) << false << true;
+    }
+    void keys_per_page()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QFETCH(bool, ok);
+        rvx_message_box box;
+        box.set_page(page);
+        box.show();
+        QTest::keyClick(&box, Qt::Key(key));
+        QCOMPARE(!box.isVisible(), closes);
+        if (closes)
+            QCOMPARE(box.b_ok, ok);
+        else
+            QVERIFY(keypad_connected(&box));
+    }
+
+    void pc_keys_reach_the_box_through_the_focused_button()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        auto* ok = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(!box.isVisible());
+        QVERIFY(!box.b_ok);
+    }
+
+    void panel_keys_arrive_through_the_keypad_worker_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("= on a question") << 0 << 13 << true << true;
+        QTest::newRow("Escape on a question") << 0 << 20 << true << false;
+        QTest::newRow("Escape on a notice") << 1 << 20 << false << true;
+        QTest::newRow("digit") << 0 << 1 << false << true;
+        QTest::newRow("no key") << 0 << 25 << false << true;
+        QTest::newRow("outside the table") << 0 << 40 << false << true;
+    }
+    void panel_keys_arrive_through_the_keypad_worker()
+    {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(bool, closes);
+        QFETCH(bool, ok);
+        rvx_message_box box;
+        box.set_page(page);
+        box.show();
+        emit g_keypad_thread->uartkeypad_pressed(index);
+        QCOMPARE(!box.isVisible(), closes);
+        if (closes) {
+            QCOMPARE(box.b_ok, ok);
+            QVERIFY(!keypad_connected(&box)); // handed back before closing
+        }
+    }
+
+    void check_box_reports_unticked()
+    {
+        rvx_message_box box;
+        box.set_check_visible(true);
+        box.set_check_text(QStringLiteral("No More Alarm"));
+        box.show();
+        auto* chk = box.findChild<QCheckBox*>();
+        QVERIFY(chk->isVisible());
+        QCOMPARE(chk->text(), QStringLiteral("No More Alarm"));
+        const QPoint on_box(8, chk->height() / 2);
+        QTest::mouseClick(chk, Qt::LeftButton, Qt::NoModifier, on_box);
+        QVERIFY(!box.b_unchecked);
+        QTest::mouseClick(chk, Qt::LeftButton, Qt::NoModifier, on_box);
+        QVERIFY(box.b_unchecked);
+    }
+
+    void f1_hands_the_keypad_to_the_backlight_pop_up()
+    {
+        static rvx_message_box* current = nullptr;
+        static int calls = 0;
+        static bool connected_during = true;
+        set_backlight_dialog_opener([] {
+            ++calls;
+            connected_during = keypad_connected(current);
+        });
+        rvx_message_box box;
+        current = &box;
+        box.show();
+        QTest::keyClick(&box, Qt::Key_F1);
+        QCOMPARE(calls, 1);
+        QVERIFY(!connected_during);
+        QVERIFY(keypad_connected(&box));
+        QVERIFY(box.isVisible());
+        set_backlight_dialog_opener(nullptr);
+    }
+
+    void setters_show_their_texts_and_pages()
+    {
+        rvx_message_box box;
+        box.set_title(QStringLiteral("Warning"));
+        box.set_message(false, QStringLiteral("line one"));
+        box.set_message(true, QStringLiteral("line two"));
+        box.set_message(false, QStringLiteral("line one again"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text(), QStringLiteral("Warning"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblMsg1"))->text(), QStringLiteral("line one again"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblMsg2"))->text(), QStringLiteral("line two"));
+        box.set_page(5); // not a page: ignored
+        QCOMPARE(box.findChild<QStackedWidget*>()->currentIndex(), 1);
+        box.set_page(2);
+        QCOMPARE(box.findChild<QStackedWidget*>()->currentIndex(), 2);
+    }
+
+    void long_lines_stay_on_the_screen()
+    {
+        rvx_message_box box;
+        const QString wide = QStringLiteral("frequency interval [9 MHz] must greater than MinΔF:55 MHz, really");
+        box.set_message(false, wide);
+        box.show();
+        auto* line = box.findChild<QLabel*>(QStringLiteral("lblMsg1"));
+        QVERIFY(line->width() >= line->fontMetrics().horizontalAdvance(wide));
+        QVERIFY(clipped_texts(&box).isEmpty());
+
+        rvx_message_box huge;
+        huge.set_message(false, QStringLiteral("a very long message ").repeated(12));
+        huge.show();
+        QVERIFY(huge.width() <= 800);
+        QVERIFY(huge.findChild<QLabel*>(QStringLiteral("lblMsg1"))->wordWrap());
+    }
+
+    void texts_fit_in_every_language_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("english") << QString();
+        QTest::newRow("chinese") << QStringLiteral(":/chs.qm");
+        QTest::newRow("spanish") << QStringLiteral(":/spa.qm");
+    }
+    void texts_fit_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QTranslator tr;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(tr.load(catalogue));
+            QCoreApplication::installTranslator(&tr);
+        }
+        for (int page : {0, 1}) {
+            rvx_message_box box;
+            box.set_page(page);
+            box.set_title(QObject::tr("Warning"));
+            box.set_message(false, QStringLiteral("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
+            box.set_check_visible(true);
+            box.set_check_text(QStringLiteral("No More Alarm"));
+            box.show();
+            tick(box);
+            QVERIFY2(clipped_texts(&box).isEmpty(), qPrintable(clipped_texts(&box).join(QLatin1String(", "))));
+        }
+        QCoreApplication::removeTranslator(&tr);
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
+    }
+    void screenshots()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_message_box question;
+        question.set_page(0);
+        question.set_title(QStringLiteral("Tip"));
+        question.set_message(false, QStringLiteral("power off the device ?"));
+        question.show();
+        tick(question);
+        save_shot(&question, QStringLiteral("message_box_question_mode%1").arg(mode));
+
+        rvx_message_box notice;
+        notice.set_title(QStringLiteral("Warning"));
+        notice.set_message(false, QStringLiteral("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
+        notice.set_check_visible(true);
+        notice.set_check_text(QStringLiteral("No More Alarm"));
+        notice.show();
+        tick(notice);
+        save_shot(&notice, QStringLiteral("message_box_notice_mode%1").arg(mode));
+    }
+};
+
+QTEST_MAIN(tst_widgets_message_box)
+#include "tst_widgets_message_box.moc"

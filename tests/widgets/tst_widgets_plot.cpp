@@ -1,0 +1,220 @@
+// Plot widget: display-mode colours, bottom axis without numbers, the spectrum's y
+// scale, and the tracker text with the picked point.
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "widgets/plot.h"
+#include "widgets_test_util.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
+
+namespace {
+// Reaches the picker's tracker text as Qwt does.
+struct probe_picker : TrackerPicker {
+    using TrackerPicker::TrackerPicker;
+    QString text(const QPointF& p) const { return trackerTextF(p).text(); }
+};
+} // namespace
+
+class tst_widgets_plot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        load_default_system_para();
+        load_default_spectrum_para();
+        for (int i = 0; i < 8192; ++i)
+            g_x_axis[i] = 500.0 + i * 2.0;
+    }
+
+    void colours_follow_the_display_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("fg");
+        QTest::addColumn<QColor>("bg");
+        QTest::newRow("default colors") << 0 << QColor(0, 0, 0) << QColor(240, 240, 240);
+        QTest::newRow("black-white") << 1 << QColor(0, 0, 0) << QColor(240, 240, 240);
+        QTest::newRow("high contrast") << 2 << QColor(255, 255, 255) << QColor(54, 53, 51);
+        QTest::newRow("night vision") << 3 << QColor(206, 128, 0) << QColor(54, 53, 51);
+    }
+    void colours_follow_the_display_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QColor, fg);
+        QFETCH(QColor, bg);
+        display_mode_scope scope(mode);
+        Plot plot;
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QCOMPARE(plot.palette().color(group, QPalette::Text), fg);
+            QCOMPARE(plot.palette().color(group, QPalette::WindowText), fg);
+            QCOMPARE(plot.palette().color(group, QPalette::Window), bg);
+        }
+        QCOMPARE(plot.axisWidget(QwtPlot::yLeft)->palette().color(QPalette::WindowText), fg);
+        QCOMPARE(plot.plot_grid()->majorPen().style(), Qt::DotLine);
+        QCOMPARE(plot.plot_grid()->minorPen().style(), Qt::DotLine);
+        QCOMPARE(plot.plot_grid()->majorPen().color(), fg);
+        QVERIFY(plot.autoReplot());
+    }
+
+    void mode_change_recolours_an_existing_plot()
+    {
+        display_mode_scope scope(0);
+        Plot plot;
+        g_system_setting.display_mode_index = 3;
+        plot.set_display_mode();
+        QCOMPARE(plot.palette().color(QPalette::Window), QColor(54, 53, 51));
+        QCOMPARE(plot.plot_grid()->majorPen().color(), QColor(206, 128, 0));
+    }
+
+    void bottom_axis_spans_without_numbers()
+    {
+        Plot plot;
+        plot.set_xmax_length(1500);
+        QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0.0);
+        QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 1500.0);
+        QVERIFY(plot.axisScaleDraw(QwtPlot::xBottom)->label(750.0).text().isEmpty());
+        QVERIFY(!plot.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).isEmpty());
+        const QwtScaleDiv before = plot.axisScaleDiv(QwtPlot::xBottom);
+        const QwtScaleDiv left_before = plot.axisScaleDiv(QwtPlot::yLeft);
+        plot.set_xmin_length(100);
+        plot.set_ymax_length(5);
+        plot.set_ymin_length(-5);
+        plot.set_axis_x_interval(10);
+        QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom), before);
+        QCOMPARE(plot.axisScaleDiv(QwtPlot::yLeft), left_before);
+    }
+
+    void spectrum_ticks_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QList<double>>("ticks");
+        QTest::newRow("-25.7 by 10") << -25.7 << 1 << QList<double>{-25, -35, -45, -55, -65, -75};
+        QTest::newRow("0.04 by 1") << 0.04 << 2 << QList<double>{0, -1, -2, -3, -4, -5};
+        QTest::newRow("5.99 keeps 5") << 5.99 << 0 << QList<double>{5, -15, -35, -55, -75, -95};
+        QTest::newRow("-0.05 gives 0") << -0.05 << 1 << QList<double>{0, -10, -20, -30, -40, -50};
+        QTest::newRow("unknown grid index takes 20") << 0.0 << 7 << QList<double>{0, -20, -40, -60, -80, -100};
+        QTest::newRow("not a number") << std::nan("") << 1 << QList<double>{0, -10, -20, -30, -40, -50};
+        QTest::newRow("huge offset stays finite") << 1e300 << 1 << QList<double>{1e6, 1e6 - 10, 1e6 - 20,
+                                                                                  1e6 - 30, 1e6 - 40, 1e6 - 50};
+    }
+    void spectrum_ticks()
+    {
+        QFETCH(double, offset);
+        QFETCH(int, grid);
+        QFETCH(QList<double>, ticks);
+        QCOMPARE(spectrum_y_ticks(offset, grid), ticks);
+    }
+
+    void spectrum_axis_takes_the_ticks_whatever_the_argument()
+    {
+        Plot plot;
+        g_spectrum_setting.offset_db = -25.7;
+        g_spectrum_setting.grid_type_idx = 1;
+        for (double arg : {0.0, 3.0, -99.0}) {
+            plot.set_axis_y_interval(arg);
+            const QwtScaleDiv div = plot.axisScaleDiv(QwtPlot::yLeft);
+            QCOMPARE(div.lowerBound(), -75.0);
+            QCOMPARE(div.upperBound(), -25.0);
+            QCOMPARE(div.ticks(QwtScaleDiv::MajorTick), (QList<double>{-25, -35, -45, -55, -65, -75}));
+            QVERIFY(div.ticks(QwtScaleDiv::MinorTick).isEmpty());
+            QVERIFY(div.ticks(QwtScaleDiv::MediumTick).isEmpty());
+        }
+        load_default_spectrum_para();
+    }
+
+    void tracker_text_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("picked_x");
+        // Start distance 0 (metres or feet alike), start frequency 500 MHz, spectrum
+        // axis 500 + 2 i MHz.
+        QTest::newRow("DTF RL metres") << 0 << 0 << QPointF(12.5, -23.4) << "12.500[m] -23.40[dB]" << 12.5;
+        QTest::newRow("DTF VSWR feet") << 1 << 1 << QPointF(100, 1.25) << "100.000[ft] 1.25" << 100.0;
+        QTest::newRow("freq RL") << 2 << 0 << QPointF(0.25, -10) << "500.250[MHz] -10.00[dB]" << 500.25;
+        QTest::newRow("freq VSWR") << 3 << 1 << QPointF(1, 1.5) << "501.000[MHz] 1.50" << 501.0;
+        QTest::newRow("cable loss") << 4 << 0 << QPointF(2, -3.456) << "502.000[MHz] -3.46[dB]" << 502.0;
+        QTest::newRow("spectrum truncates") << 5 << 1 << QPointF(10.9, -50) << "520.000[MHz] -50.00[dBm]" << 520.0;
+        QTest::newRow("spectrum left of the trace") << 5 << 0 << QPointF(-3, -50) << "500.000[MHz] -50.00[dBm]" << 500.0;
+        QTest::newRow("spectrum right of the trace") << 5 << 0 << QPointF(1e9, 0) << "1600.000[MHz] 0.00[dBm]" << 1600.0;
+        QTest::newRow("spectrum nowhere") << 5 << 0 << QPointF(std::nan(""), 0) << "500.000[MHz] 0.00[dBm]" << 500.0;
+    }
+    void tracker_text()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, unit);
+        QFETCH(QPointF, pos);
+        QFETCH(QString, text);
+        QFETCH(double, picked_x);
+        g_measure_mode = mode;
+        g_system_setting.unit_index = unit;
+        g_devtest_setting.start_distance = 0.0;
+        g_signal_setting.start_freq = 500.0;
+        Plot plot;
+        probe_picker picker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
+                            QwtPicker::AlwaysOn, plot.canvas());
+        QCOMPARE(picker.text(pos), text);
+        QCOMPARE(g_picker_point[0], picked_x);
+        QCOMPARE(g_picker_point[1], pos.y());
+        g_measure_mode = 0;
+        g_system_setting.unit_index = 0;
+    }
+
+    void tracker_adds_the_start_distance()
+    {
+        g_measure_mode = 0;
+        g_devtest_setting.start_distance = 10.0;
+        QCOMPARE(::tracker_text(QPointF(2.5, -1), QwtPicker::CrossRubberBand), QStringLiteral("12.500[m] -1.00[dB]"));
+        QCOMPARE(g_picker_point[0], 12.5);
+        g_devtest_setting.start_distance = 0.0;
+    }
+
+    void line_rubber_bands_show_one_coordinate()
+    {
+        g_measure_mode = 2;
+        g_signal_setting.start_freq = 500.0;
+        QCOMPARE(::tracker_text(QPointF(0.25, -7.5), QwtPicker::HLineRubberBand), QStringLiteral("-7.50"));
+        QCOMPARE(g_picker_point[0], 500.25); // the point is recorded all the same
+        QCOMPARE(::tracker_text(QPointF(0.25, -7.5), QwtPicker::VLineRubberBand), QStringLiteral("0.25"));
+        g_measure_mode = 0;
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
+    }
+    void screenshots()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        Plot plot;
+        plot.resize(600, 300);
+        plot.set_xmax_length(100);
+        plot.setAxisScale(QwtPlot::yLeft, -60, 0);
+        auto* curve = new QwtPlotCurve;
+        QVector<QPointF> pts;
+        for (int i = 0; i <= 100; ++i)
+            pts << QPointF(i, -30 + 20 * std::sin(i / 8.0));
+        curve->setSamples(pts);
+        curve->setPen(QPen(Qt::yellow, 1));
+        curve->attach(&plot);
+        plot.show();
+        plot.replot();
+        save_shot(&plot, QStringLiteral("plot_mode%1").arg(mode));
+    }
+};
+
+QTEST_MAIN(tst_widgets_plot)
+#include "tst_widgets_plot.moc"

@@ -1,0 +1,74 @@
+#pragma once
+// Small helpers shared by the common-dialog tests.
+#include "app/state_settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// Writes a picture of the widget to $RVX_SHOT_DIR/<name>.png when that variable is set,
+// so that a person can look at every dialog in every display mode.
+inline void save_shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+}
+
+// Texts of labels and buttons under `root` that do not fit their widget: the widget is
+// narrower than the text needs (its size hint), as "objectName: text".
+inline QStringList clipped_texts(QWidget* root)
+{
+    QStringList out;
+    const auto widgets = root->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        int need = 0;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            need = b->fontMetrics().horizontalAdvance(text);
+            if (!b->icon().isNull())
+                need += b->iconSize().width() + 4;
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap())
+                continue;
+            text = l->text();
+            need = l->fontMetrics().horizontalAdvance(text);
+        } else {
+            continue;
+        }
+        if (!text.isEmpty() && need > w->width())
+            out << w->objectName() + QStringLiteral(": ") + text;
+    }
+    return out;
+}
+
+// Shows a dialog and makes it the active window, as it is when the user touches it.
+inline bool show_active(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Sets the display mode for the scope of a test and restores it afterwards.
+struct display_mode_scope {
+    int saved;
+    explicit display_mode_scope(int mode) : saved(g_system_setting.display_mode_index)
+    {
+        g_system_setting.display_mode_index = mode;
+    }
+    ~display_mode_scope() { g_system_setting.display_mode_index = saved; }
+};
