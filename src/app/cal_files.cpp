@@ -34,7 +34,7 @@ QString csv_number(double value)
 QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns)
 {
     QVector<QStringList> table;
-    int pos = 0;
+    int pos = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark from a spreadsheet
     const int size = text.size();
     while (pos < size && table.size() < rows) {
         int end = text.indexOf('\n', pos);

@@ -546,6 +546,13 @@ void check_signal(signal_setting& s)
     keep_in_range(s.points_index, 0, 3, default_signal().points_index);
 }
 
+void check_cable(cable_setting& c)
+{
+    // The distance axis divides by the velocity factor.
+    if (!(c.cable_vf > 0.0))
+        c.cable_vf = default_cable().cable_vf;
+}
+
 void check_devtest(devtest_setting& d)
 {
     const devtest_setting def = default_devtest();
@@ -693,6 +700,7 @@ bool load_cable_setting()
         g_cable_setting = default_cable();
         save_cable_setting();
     }
+    check_cable(g_cable_setting);
     return r == load_result::loaded;
 }
 

@@ -35,7 +35,8 @@ int log2_of(int n)
 struct fft_plan
 {
     std::vector<double> wr, wi;
-    std::vector<unsigned> rev;  // bit-reversed index of each position
+    std::vector<double> w3r, w3i;  // radix-4: w3[q + j] = e^(-i*3*pi*j/(2q))
+    std::vector<unsigned> rev;     // bit-reversed index of each position
 };
 
 const fft_plan& plan_for(int log2n)
@@ -52,6 +53,14 @@ const fft_plan& plan_for(int log2n)
                 const double a = -k_pi * j / h;
                 p.wr[h + j] = std::cos(a);
                 p.wi[h + j] = std::sin(a);
+            }
+        p.w3r.assign(std::max(n, 2), 0.0);
+        p.w3i.assign(std::max(n, 2), 0.0);
+        for (int q = 1; q < n; q <<= 1)
+            for (int j = 0; j < q; ++j) {
+                const double a = -3.0 * k_pi * j / (2.0 * q);
+                p.w3r[q + j] = std::cos(a);
+                p.w3i[q + j] = std::sin(a);
             }
         p.rev.assign(n, 0u);
         for (int j = 1; j < n; ++j)
@@ -150,6 +159,147 @@ void dit_stage(double* re, double* im, int n, int h, const double* wr, const dou
     }
 }
 
+// Two decimation-in-frequency stages at once (half-widths 2q and q, q >= 4), the
+// same in-place layout as two radix-2 stages with three twiddle products per four
+// points: W = e^(-i*pi/(2q)).
+RVX_FFT_CLONES
+void dif_radix4(double* re, double* im, int n, int q, const double* w1r, const double* w1i,
+                const double* w2r, const double* w2i, const double* w3r, const double* w3i)
+{
+    for (int b = 0; b < n; b += 4 * q) {
+        double* r0 = re + b;
+        double* i0 = im + b;
+        double* r1 = r0 + q;
+        double* i1 = i0 + q;
+        double* r2 = r1 + q;
+        double* i2 = i1 + q;
+        double* r3 = r2 + q;
+        double* i3 = i2 + q;
+#if defined(__GNUC__)
+        for (int j = 0; j < q; j += 4) {
+            v4 ar, ai, br, bi, cr, ci, dr, di;
+            RVX_LD(ar, r0 + j);
+            RVX_LD(ai, i0 + j);
+            RVX_LD(br, r1 + j);
+            RVX_LD(bi, i1 + j);
+            RVX_LD(cr, r2 + j);
+            RVX_LD(ci, i2 + j);
+            RVX_LD(dr, r3 + j);
+            RVX_LD(di, i3 + j);
+            const v4 s0r = ar + cr, s0i = ai + ci, d0r = ar - cr, d0i = ai - ci;
+            const v4 s1r = br + dr, s1i = bi + di, d1r = br - dr, d1i = bi - di;
+            RVX_ST(r0 + j, s0r + s1r);
+            RVX_ST(i0 + j, s0i + s1i);
+            v4 wr, wi;
+            const v4 er = s0r - s1r, ei = s0i - s1i;
+            RVX_LD(wr, w2r + j);
+            RVX_LD(wi, w2i + j);
+            RVX_ST(r1 + j, er * wr - ei * wi);
+            RVX_ST(i1 + j, er * wi + ei * wr);
+            // (d0 - i*d1) and (d0 + i*d1)
+            const v4 fr = d0r + d1i, fi = d0i - d1r, gr = d0r - d1i, gi = d0i + d1r;
+            RVX_LD(wr, w1r + j);
+            RVX_LD(wi, w1i + j);
+            RVX_ST(r2 + j, fr * wr - fi * wi);
+            RVX_ST(i2 + j, fr * wi + fi * wr);
+            RVX_LD(wr, w3r + j);
+            RVX_LD(wi, w3i + j);
+            RVX_ST(r3 + j, gr * wr - gi * wi);
+            RVX_ST(i3 + j, gr * wi + gi * wr);
+        }
+#else
+        for (int j = 0; j < q; ++j) {
+            const double s0r = r0[j] + r2[j], s0i = i0[j] + i2[j], d0r = r0[j] - r2[j], d0i = i0[j] - i2[j];
+            const double s1r = r1[j] + r3[j], s1i = i1[j] + i3[j], d1r = r1[j] - r3[j], d1i = i1[j] - i3[j];
+            r0[j] = s0r + s1r;
+            i0[j] = s0i + s1i;
+            const double er = s0r - s1r, ei = s0i - s1i;
+            r1[j] = er * w2r[j] - ei * w2i[j];
+            i1[j] = er * w2i[j] + ei * w2r[j];
+            const double fr = d0r + d1i, fi = d0i - d1r, gr = d0r - d1i, gi = d0i + d1r;
+            r2[j] = fr * w1r[j] - fi * w1i[j];
+            i2[j] = fr * w1i[j] + fi * w1r[j];
+            r3[j] = gr * w3r[j] - gi * w3i[j];
+            i3[j] = gr * w3i[j] + gi * w3r[j];
+        }
+#endif
+    }
+}
+
+// Two decimation-in-time stages at once (half-widths q then 2q, q >= 4); sign < 0
+// conjugates the twiddles (inverse transform).
+RVX_FFT_CLONES
+void dit_radix4(double* re, double* im, int n, int q, const double* w1r, const double* w1i,
+                const double* w2r, const double* w2i, const double* w3r, const double* w3i, double sign)
+{
+    for (int b = 0; b < n; b += 4 * q) {
+        double* r0 = re + b;
+        double* i0 = im + b;
+        double* r1 = r0 + q;
+        double* i1 = i0 + q;
+        double* r2 = r1 + q;
+        double* i2 = i1 + q;
+        double* r3 = r2 + q;
+        double* i3 = i2 + q;
+#if defined(__GNUC__)
+        const v4 s = {sign, sign, sign, sign};
+        for (int j = 0; j < q; j += 4) {
+            v4 ar, ai, xr, xi, wr, wi;
+            RVX_LD(ar, r0 + j);
+            RVX_LD(ai, i0 + j);
+            RVX_LD(xr, r1 + j);
+            RVX_LD(xi, i1 + j);
+            RVX_LD(wr, w2r + j);
+            RVX_LD(wi, w2i + j);
+            wi *= s;
+            const v4 br = xr * wr - xi * wi, bi = xr * wi + xi * wr;
+            RVX_LD(xr, r2 + j);
+            RVX_LD(xi, i2 + j);
+            RVX_LD(wr, w1r + j);
+            RVX_LD(wi, w1i + j);
+            wi *= s;
+            const v4 cr = xr * wr - xi * wi, ci = xr * wi + xi * wr;
+            RVX_LD(xr, r3 + j);
+            RVX_LD(xi, i3 + j);
+            RVX_LD(wr, w3r + j);
+            RVX_LD(wi, w3i + j);
+            wi *= s;
+            const v4 dr = xr * wr - xi * wi, di = xr * wi + xi * wr;
+            const v4 s0r = ar + br, s0i = ai + bi, d0r = ar - br, d0i = ai - bi;
+            const v4 s1r = cr + dr, s1i = ci + di, d1r = cr - dr, d1i = ci - di;
+            // (c - d) * W^q with W^q = -i*sign
+            const v4 er = s * d1i, ei = -(s * d1r);
+            RVX_ST(r0 + j, s0r + s1r);
+            RVX_ST(i0 + j, s0i + s1i);
+            RVX_ST(r2 + j, s0r - s1r);
+            RVX_ST(i2 + j, s0i - s1i);
+            RVX_ST(r1 + j, d0r + er);
+            RVX_ST(i1 + j, d0i + ei);
+            RVX_ST(r3 + j, d0r - er);
+            RVX_ST(i3 + j, d0i - ei);
+        }
+#else
+        for (int j = 0; j < q; ++j) {
+            const double w2s = w2i[j] * sign, w1s = w1i[j] * sign, w3s = w3i[j] * sign;
+            const double br = r1[j] * w2r[j] - i1[j] * w2s, bi = r1[j] * w2s + i1[j] * w2r[j];
+            const double cr = r2[j] * w1r[j] - i2[j] * w1s, ci = r2[j] * w1s + i2[j] * w1r[j];
+            const double dr = r3[j] * w3r[j] - i3[j] * w3s, di = r3[j] * w3s + i3[j] * w3r[j];
+            const double s0r = r0[j] + br, s0i = i0[j] + bi, d0r = r0[j] - br, d0i = i0[j] - bi;
+            const double s1r = cr + dr, s1i = ci + di, d1r = cr - dr, d1i = ci - di;
+            const double er = sign * d1i, ei = -sign * d1r;
+            r0[j] = s0r + s1r;
+            i0[j] = s0i + s1i;
+            r2[j] = s0r - s1r;
+            i2[j] = s0i - s1i;
+            r1[j] = d0r + er;
+            i1[j] = d0i + ei;
+            r3[j] = d0r - er;
+            i3[j] = d0i - ei;
+        }
+#endif
+    }
+}
+
 // The two smallest stages fused: radix-4 butterflies on consecutive quadruples.
 // Forward DIF order: h = 2 then h = 1.
 void dif_last_two(double* re, double* im, int n)
@@ -215,6 +365,11 @@ void fft_dif_bitrev(double* re, double* im, int n, int support)
                 im[b + h + j] = xr * wi[j] + xi * wr[j];
             }
     }
+    for (; h >= 8; h >>= 2) {
+        const int q = h / 2;
+        dif_radix4(re, im, n, q, p.wr.data() + h, p.wi.data() + h, p.wr.data() + q, p.wi.data() + q,
+                   p.w3r.data() + q, p.w3i.data() + q);
+    }
     for (; h >= 4; h >>= 1)
         dif_stage(re, im, n, h, p.wr.data() + h, p.wi.data() + h);
     if (n >= 4)
@@ -246,6 +401,9 @@ void fft_dit_from_bitrev(double* re, double* im, int n, double sign, bool skip_l
         im[1] = xi - im[1];
         h = 2;
     }
+    for (; 4 * h <= last; h <<= 2)
+        dit_radix4(re, im, n, h, p.wr.data() + 2 * h, p.wi.data() + 2 * h, p.wr.data() + h, p.wi.data() + h,
+                   p.w3r.data() + h, p.w3i.data() + h, sign);
     for (; h < last; h <<= 1)
         dit_stage(re, im, n, h, p.wr.data() + h, p.wi.data() + h, sign);
 }

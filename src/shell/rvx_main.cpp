@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSpacerItem>
 #include <QTableWidgetItem>
 #include <QTimer>
@@ -45,9 +46,17 @@ const char* const k_label_colour[4] = {
 const QColor k_window_colour[4] = {QColor(90, 120, 250), QColor(255, 255, 255), QColor(255, 255, 255),
                                    QColor(55, 53, 51)};
 
-QString title_image(int mode)
+// The title bar of a display mode, decoded once: the dialog repaints behind its labels
+// every time the clock changes.
+QPixmap title_image(int mode)
 {
-    return QStringLiteral(":photo-ps/rvx_title_%1.png").arg(mode);
+    const QString name = QStringLiteral(":photo-ps/rvx_title_%1.png").arg(mode);
+    QPixmap pm;
+    if (!QPixmapCache::find(name, &pm)) {
+        pm.load(name);
+        QPixmapCache::insert(name, pm);
+    }
+    return pm;
 }
 
 // The device-status page's pass text; by language, not through the catalogues.
@@ -292,7 +301,7 @@ void rvx_main::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     display_mode = current_display_mode();
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), 30), QPixmap(title_image(display_mode)));
+    painter.drawPixmap(QRect(0, 0, width(), 30), title_image(display_mode));
 
     const int page = ui->stackedWidget->currentIndex();
     if (page != 1 && page != 2)

@@ -117,14 +117,16 @@ bool rvx_message_box::is_question() const
 
 void rvx_message_box::fit_to_texts()
 {
+    // The layout itself widens the box to its minimum when it is activated; remember the
+    // width before, so that a long line also gets a little air on either side.
+    const QSize before = size();
     if (layout())
         layout()->activate();
-    // Widen for a long line, with a little air on either side of it.
-    QSize want = size();
+    QSize want = before;
     if (minimumSizeHint().width() > want.width())
         want.setWidth(minimumSizeHint().width() + 2 * k_line_air_px);
     want = want.expandedTo(minimumSizeHint());
-    if (want != size()) {
+    if (want != before || size() != before) {
         resize(want);
         move_to_screen_center(this);
     }

@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("crlf") << QByteArray("a,b\r\nc\r\n") << QStringList{"a", "b"} << 2;
         QTest::newRow("columns capped") << QByteArray("1,2,3,4\n") << QStringList{"1", "2", "3"} << 1;
         QTest::newRow("no final newline") << QByteArray("5\n6") << QStringList{"5"} << 2;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "1,2\n") << QStringList{"1", "2"} << 1;
         QTest::newRow("blank line is a row") << QByteArray("\n7\n") << QStringList{} << 2;
     }
     void csv_fields()

@@ -257,7 +257,7 @@ private slots:
         QTest::addColumn<double>("expected");
         // field: 0 points_index, 1 language, 2 display mode, 3 window, 4 kit, 5 band,
         // 6 plot interval, 7 end distance, 8 scale type 0, 9 fan, 10 eth mask 0,
-        // 11 detector, 12 grid, 13 power mode
+        // 11 detector, 12 grid, 13 power mode, 14 velocity factor
         QTest::newRow("2207 points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "4" << 0 << 2.0;
         QTest::newRow("alias of 137") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "5" << 0 << 2.0;
         QTest::newRow("negative points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "-1" << 0 << 2.0;
@@ -266,6 +266,8 @@ private slots:
         QTest::newRow("display mode 7") << k_system_setting_file << "/System-Setting" << "/DisplayModeIndex" << "7" << 2 << 0.0;
         QTest::newRow("fan mode 3") << k_system_setting_file << "/System-Setting" << "/FanModeIndex" << "3" << 9 << 1.0;
         QTest::newRow("mask 256") << k_system_setting_file << "/System-Setting" << "/EthMask0" << "256" << 10 << 255.0;
+        QTest::newRow("velocity factor 0") << k_cable_setting_file << "/Cable-Setting" << "/CableVf" << "0" << 14 << 1.0;
+        QTest::newRow("velocity factor 0.66 kept") << k_cable_setting_file << "/Cable-Setting" << "/CableVf" << "0.66" << 14 << 0.66;
         QTest::newRow("power mode 2") << k_system_setting_file << "/System-Setting" << "/PowerModeIndex" << "2" << 13 << 0.0;
         QTest::newRow("window 9") << k_devtest_setting_file << "/DevTest-Setting" << "/WindowIndex" << "9" << 3 << 0.0;
         QTest::newRow("kit 3") << k_devtest_setting_file << "/DevTest-Setting" << "/CalKitType" << "3" << 4 << 0.0;
@@ -300,6 +302,7 @@ private slots:
         load_devtest_setting();
         load_tpm_dev_setting();
         load_spectrum_setting();
+        load_cable_setting();
         const double actual[] = {double(g_signal_setting.points_index),
                                  double(g_system_setting.language_index),
                                  double(g_system_setting.display_mode_index),
@@ -313,7 +316,8 @@ private slots:
                                  double(g_system_setting.eth_mask[0]),
                                  double(g_spectrum_setting.detector_type_idx),
                                  double(g_spectrum_setting.grid_type_idx),
-                                 double(g_system_setting.power_mode_index)};
+                                 double(g_system_setting.power_mode_index),
+                                 g_cable_setting.cable_vf};
         QCOMPARE(actual[field], expected);
         QVERIFY(current_points() <= k_raw_points);
     }

@@ -424,6 +424,115 @@ private slots:
         QCOMPARE(screen->top_menu_page, 3);
     }
 
+    void delta_markers_read_against_m1()
+    {
+        open_screen();
+        screen->ui_update();
+        // Diff on M1's own page only switches it on and titles the panel.
+        screen->mark_select(0);
+        child<QPushButton>("btnMeasureMarkSetDiff")->click();
+        QVERIFY(screen->marker_on[0]);
+        QCOMPARE(screen->marker_type[0], 2);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(child<QLabel>("lbledtTitle")->text(), QStringLiteral("M1"));
+
+        screen->mark_select(2);
+        child<QPushButton>("btnMeasureMarkSetDiff")->click();
+        QCOMPARE(screen->marker_type[2], 1);
+        QCOMPARE(screen->input_open, 1);
+        QCOMPARE(child<QLabel>("lbledtTitle")->text(), QString::fromUtf8("\xE2\x96\xB3M31"));
+        type(QStringLiteral("-20"));  // offset from M1 at 170 MHz
+        press(k_key_equal);
+        QCOMPARE(screen->marker_points[2].x, 150.0);
+        QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(child<QPushButton>("btnMeasureMarkSetDiff")));
+        QCOMPARE(child<QLabel>("lblMark13")->text(), QString::fromUtf8("[\xE2\x96\xB3M31:-20.000MHz]"));
+        QCOMPARE(child<QLabel>("lblMark23")->text(), QString::fromUtf8("[\xE2\x96\xB3M31:27.00dB]"));
+
+        // M1 switched off: the delta marker loses its reference and reads absolute values.
+        screen->mark_select(0);
+        child<QPushButton>("btnMeasureMarkSetOnOff")->click();
+        QVERIFY(!screen->marker_on[0]);
+        QCOMPARE(screen->marker_type[2], 0);
+        QCOMPARE(screen->marker_index, 1);
+        QCOMPARE(child<QLabel>("lblMark13")->text(), QStringLiteral("M3:150.000MHz"));
+        QCOMPARE(child<QLabel>("lblMark23")->text(), QStringLiteral("M3:30.00dB"));
+    }
+
+    void limit_line_shape_and_value_keys()
+    {
+        open_screen();
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        QCOMPARE(screen->top_menu_page, 1);
+        // The default single line: across the whole plot at 10 dB, a dot at each end.
+        const QwtSeriesData<QPointF>* data = screen->limit_curve->data();
+        QCOMPARE(int(data->size()), 2);
+        QCOMPARE(data->sample(0), QPointF(0, 10));
+        QCOMPARE(data->sample(1), QPointF(550, 10));
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(child<QPushButton>(qPrintable(QStringLiteral("edtLmtLX%1").arg(k)))->text(),
+                     QStringLiteral("600MHz"));
+            QCOMPARE(child<QPushButton>(qPrintable(QStringLiteral("edtLmtLY%1").arg(k)))->text(),
+                     QStringLiteral("10dB"));
+        }
+        child<QPushButton>("btnMeasureLimitSingleSeg")->click();
+        QVERIFY(child<QPushButton>("edtLmtLY0")->isEnabled());
+        QVERIFY(!child<QPushButton>("edtLmtLX1")->isEnabled());
+        QVERIFY(!child<QPushButton>("edtLmtLY4")->isEnabled());
+        child<QPushButton>("btnMeasureLimitMultiSeg")->click();
+        QVERIFY(child<QPushButton>("edtLmtLY4")->isEnabled());
+        QCOMPARE(int(screen->limit_curve->data()->size()), 6);
+        // Switched off, the line goes and the strip empties.
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        QVERIFY(!screen->limit_curve->isVisible());
+        QCOMPARE(screen->top_menu_page, 3);
+        QCOMPARE(child<QPushButton>("btnMeasureLimitOnOff")->text(), QStringLiteral("On/[Off]"));
+    }
+
+    void return_in_the_field_acts_as_enter()
+    {
+        open_screen();
+        open_marker_edit(2);
+        QTest::keyClicks(field(), QStringLiteral("-"));
+        QTest::keyClick(field(), Qt::Key_Return);  // not a number yet: nothing happens
+        QCOMPARE(screen->input_open, 1);
+        QTest::keyClick(field(), Qt::Key_Backspace);
+        QTest::keyClicks(field(), QStringLiteral("150"));
+        QTest::keyClick(field(), Qt::Key_Return);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->marker_points[2].x, 150.0);
+    }
+
+    void pc_keys_reach_the_screen_through_the_focused_widget()
+    {
+        open_screen();
+        screen->marker_type[0] = 0;
+        screen->marker_points[0].x = 300.0;
+        QWidget* key = child<QPushButton>("btnMeasureMark");
+        key->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(key, Qt::Key_F10);
+        QCOMPARE(screen->marker_points[0].x, 301.0);
+        QTest::keyClick(key, Qt::Key_F9);
+        QCOMPARE(screen->marker_points[0].x, 300.0);
+        // Typed into the focused field, digits are the field's own.
+        open_marker_edit(0);
+        QTest::keyClicks(field(), QStringLiteral("250"));
+        QCOMPARE(field()->text(), QStringLiteral("250"));
+        QTest::keyClick(field(), Qt::Key_F10);  // ignored while typing
+        QTest::keyClick(field(), Qt::Key_Equal);  // "=" is not a number: the screen commits
+        QCOMPARE(screen->marker_points[0].x, 250.0);
+        QCOMPARE(screen->input_open, 0);
+    }
+
+    void f2_steps_the_colour_scheme()
+    {
+        open_screen();
+        QCOMPARE(screen->display_mode, 0);
+        press(15);
+        QCOMPARE(screen->display_mode, 1);
+        QCOMPARE(g_system_setting.display_mode_index, 1);
+    }
+
     void f5_toggles_the_side_bar()
     {
         open_screen();

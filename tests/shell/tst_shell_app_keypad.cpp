@@ -21,6 +21,17 @@ QString system_setting_value(const QString& dir, const QString& key)
     return ini.value(QStringLiteral("/System-Setting/") + key).toString();
 }
 
+// True once the process holds the device open (Linux: its descriptors in /proc).
+bool process_has_open(qint64 pid, const QString& device)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == device)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_shell_app_keypad : public QObject {
@@ -48,18 +59,22 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
-    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("9000"));
+    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("12000"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     app.setProcessEnvironment(env);
     app.setWorkingDirectory(work.path());
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral(RVX_APP_PATH), QStringList());
     QVERIFY(app.waitForStarted());
-    // Started: the settings files exist; give the keypad worker a moment to open its port.
-    QTRY_VERIFY_WITH_TIMEOUT(!system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")).isEmpty(), 5000);
+    // Started: the settings files exist and the keypad worker holds its port.
+    QTRY_VERIFY_WITH_TIMEOUT(!system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")).isEmpty(), 10000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")), QStringLiteral("0"));
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));
-    QTest::qWait(1000);
+    const QString device = QFileInfo(keypad_end).symLinkTarget();
+    if (QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        QTRY_VERIFY_WITH_TIMEOUT(process_has_open(app.processId(), device), 10000);
+    else
+        QTest::qWait(1000);
 
     QFile panel(panel_end);
     QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));

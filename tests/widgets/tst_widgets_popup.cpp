@@ -1,4 +1,5 @@
 // Key pop-up: geometry over the key, life of about 100 ms, nesting.
+#include "app/styling.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets_test_util.h"
 
@@ -91,14 +92,23 @@ private slots:
         show_popup_hint(nullptr, QStringLiteral("x")); // returns at once, nothing to show
     }
 
-    void screenshot()
+    void screenshots_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("mode 0") << 0;
+        QTest::newRow("mode 3") << 3;
+    }
+    void screenshots()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
         QWidget screen;
         screen.resize(200, 200);
+        apply_display_mode(&screen);
         auto* key = new QPushButton(QStringLiteral("7"), &screen);
         key->setGeometry(60, 100, 80, 60);
         screen.show();
-        QTimer::singleShot(30, [&] { save_shot(&screen, QStringLiteral("popup_mode0")); });
+        QTimer::singleShot(30, [&] { save_shot(&screen, QStringLiteral("popup_mode%1").arg(mode)); });
         show_popup_hint(key, QStringLiteral("Backspace"));
     }
 };
