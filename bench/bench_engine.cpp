@@ -186,7 +186,7 @@ void BM_direct_sum_1103(benchmark::State& state)
 }
 BENCHMARK(BM_direct_sum_1103)->Unit(benchmark::kMicrosecond);
 
-// The plain loop: the kernel as two arrays [4096][1536], one bin after the other.
+// The plain loop: the kernel as two double arrays [4096][1536], one bin after the other.
 void BM_direct_sum_1103_plain_reference(benchmark::State& state)
 {
     direct_fixture f;

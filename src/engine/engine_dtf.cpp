@@ -128,7 +128,7 @@ const trig_tables& trig()
 // The shared kernel: storage kept across builds, filled for 1103 points only.
 struct kernel_store
 {
-    std::unique_ptr<double[]> data;
+    std::unique_ptr<float[]> data;
     size_t capacity = 0;
     int n = 0;
     int nd = 0;
@@ -164,19 +164,23 @@ int bin_of(double metres, double velocity, double dt, int nd)
 
 // Sum over q of Gamma_q * (cos + j sin) for one kernel row.
 RVX_DTF_CLONES
-void direct_row(const double* gr, const double* gi, const double* c, const double* s, int n,
+void direct_row(const double* gr, const double* gi, const float* c, const float* s, int n,
                 double* out_re, double* out_im)
 {
 #if defined(__GNUC__)
     typedef double v4 __attribute__((vector_size(32)));
+    typedef float v4f __attribute__((vector_size(16)));
     v4 ar = {0, 0, 0, 0}, ai = {0, 0, 0, 0};
     int q = 0;
     for (; q + 4 <= n; q += 4) {
-        v4 xr, xi, vc, vs;
+        v4 xr, xi;
+        v4f fc, fs;
         std::memcpy(&xr, gr + q, sizeof xr);
         std::memcpy(&xi, gi + q, sizeof xi);
-        std::memcpy(&vc, c + q, sizeof vc);
-        std::memcpy(&vs, s + q, sizeof vs);
+        std::memcpy(&fc, c + q, sizeof fc);
+        std::memcpy(&fs, s + q, sizeof fs);
+        const v4 vc = __builtin_convertvector(fc, v4);
+        const v4 vs = __builtin_convertvector(fs, v4);
         ar += xr * vc - xi * vs;
         ai += xr * vs + xi * vc;
     }
@@ -187,8 +191,9 @@ void direct_row(const double* gr, const double* gi, const double* c, const doubl
     int q = 0;
 #endif
     for (; q < n; ++q) {
-        re += gr[q] * c[q] - gi[q] * s[q];
-        im += gr[q] * s[q] + gi[q] * c[q];
+        const double cq = c[q], sq = s[q];
+        re += gr[q] * cq - gi[q] * sq;
+        im += gr[q] * sq + gi[q] * cq;
     }
     *out_re = re;
     *out_im = im;
@@ -263,7 +268,7 @@ const double* dtf_cos_table()
     return trig().c.data();
 }
 
-void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int nd, double* storage)
+void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int nd, float* storage)
 {
     const double* sin_t = trig().s.data();
     const double* cos_t = trig().c.data();
@@ -272,15 +277,15 @@ void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int
         freq[q] = start_mhz + df_mhz * q;
     for (int i = 0; i < nd; ++i) {
         const double ti = dt_us * i;
-        double* c = storage + static_cast<size_t>(i) * 2 * n;
-        double* s = c + n;
+        float* c = storage + static_cast<size_t>(i) * 2 * n;
+        float* s = c + n;
         for (int q = 0; q < n; ++q) {
             const double w = ti * freq[q];  // phase in cycles
             const double frac = w - std::floor(w);
             int k = static_cast<int>(frac * 360.0 * 100.0);
             k = k < 0 ? 0 : (k > 35999 ? 35999 : k);
-            c[q] = cos_t[k];
-            s[q] = sin_t[k];
+            c[q] = static_cast<float>(cos_t[k]);
+            s[q] = static_cast<float>(sin_t[k]);
         }
     }
 }
@@ -300,7 +305,7 @@ void build_dtf_kernel(bool force)
     if (n == 1103) {
         const size_t need = static_cast<size_t>(nd) * 2 * n;
         if (g_kernel.capacity < need) {
-            g_kernel.data.reset(new double[need]);
+            g_kernel.data.reset(new float[need]);
             g_kernel.capacity = need;
         }
         build_kernel_into(start, df, g_dtf_time_step, n, nd, g_kernel.data.get());
@@ -363,7 +368,7 @@ int dtf_transform_bins(const double* gamma_re, const double* gamma_im, const dtf
         const int j = l + k;
         double hr, hi;
         if (direct) {
-            const double* c = s.kernel.data + static_cast<size_t>(j) * 2 * n;
+            const float* c = s.kernel.data + static_cast<size_t>(j) * 2 * n;
             direct_row(gamma_re, gamma_im, c, c + n, n, &hr, &hi);
         } else {
             const int idx = (nd - j) % nd;

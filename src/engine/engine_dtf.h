@@ -33,16 +33,18 @@ extern dtf_kernel_key_t g_dtf_kernel_key;
 
 // Direct-transform kernel: for bin i and sweep point q, cos and sin of the phase
 // (dt*i)*(start + df*q) cycles quantised down to 0.01 degree. Row i holds N cosines
-// followed by N sines. Only the direct (1103-point) path reads it.
+// followed by N sines. Only the direct (1103-point) path reads it. Single precision:
+// the 0.01-degree quantisation (1.7e-4 rad) dwarfs float's 6e-8, and the sum streams
+// the whole kernel on every sweep, so half the bytes is half the time.
 struct dtf_kernel_view
 {
-    const double* data;  // nd rows of 2*n doubles, or null
+    const float* data;  // nd rows of 2*n values, or null
     int n;
     int nd;
 };
 // Builds a kernel for explicit parameters into storage (resized as needed).
 void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int nd,
-                       double* storage);
+                       float* storage);
 // Builds the shared kernel for the current signal settings unless force is false and
 // the key matches. Sets g_dtf_time_step through compute_freq_step. The table itself
 // is filled only for 1103 points, the one count whose transform reads it.

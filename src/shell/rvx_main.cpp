@@ -32,6 +32,8 @@
 #include <QSpacerItem>
 #include <QTableWidgetItem>
 #include <QTimer>
+#include <cstdio>
+#include "shell/uartkeypad_thread.h"
 
 namespace {
 
@@ -321,6 +323,7 @@ void rvx_main::paintEvent(QPaintEvent* event)
 
 void rvx_main::keyPressEvent(QKeyEvent* key)
 {
+    fprintf(stderr, "DBG main key %x listeners %d\n", key->key(), g_keypad_thread ? g_keypad_thread->listener_count() : -1);
     switch (key->key()) {
     case Qt::Key_F1:
         keypad_detach(this);

@@ -300,8 +300,8 @@ private slots:
         compute_freq_step(100.0, 1100.0, 1103, &df, &out);
         const double w = (g_dtf_time_step * 22) * (100.0 + df * 7);
         const int idx = static_cast<int>((w - std::floor(w)) * 360.0 * 100.0);
-        QCOMPARE(k.data[22 * 2 * 1103 + 7], dtf_cos_table()[idx]);
-        QCOMPARE(k.data[22 * 2 * 1103 + 1103 + 7], dtf_sin_table()[idx]);
+        QCOMPARE(k.data[22 * 2 * 1103 + 7], float(dtf_cos_table()[idx]));
+        QCOMPARE(k.data[22 * 2 * 1103 + 1103 + 7], float(dtf_sin_table()[idx]));
 
         // Other counts do not use the kernel.
         g_signal_setting.points_index = 2;
@@ -449,9 +449,11 @@ private slots:
 
         QCOMPARE(peak, c.peak_index);
         QVERIFY(std::fabs(g_x_axis[peak] - c.peak_x) < 1e-9);
-        QVERIFY(std::fabs(rl[peak] - c.peak_db) < 1e-6);
+        // The direct path's kernel is single precision: agreement to 1e-4 dB there.
+        const double tol = c.n == 1103 ? 1e-4 : 1e-6;
+        QVERIFY(std::fabs(rl[peak] - c.peak_db) < tol);
         for (int k = 0; k < 5; ++k)
-            QVERIFY2(std::fabs(rl[c.idx[k]] - c.val[k]) < (c.val[k] > -60 ? 1e-6 : 1e-3),
+            QVERIFY2(std::fabs(rl[c.idx[k]] - c.val[k]) < (c.val[k] > -60 ? tol : 1e-3),
                      qPrintable(QStringLiteral("index %1: %2 vs %3").arg(c.idx[k]).arg(rl[c.idx[k]]).arg(c.val[k])));
     }
 };

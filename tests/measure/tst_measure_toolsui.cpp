@@ -366,6 +366,14 @@ private slots:
         QwtScaleDiv div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
         QVERIFY(qAbs(div.lowerBound() - 44.0) < 1e-9);
         QVERIFY(qAbs(div.upperBound() - 4.5) < 1e-9);
+        // A trace crossing zero (a Data-Memory result) stays whole on the axis.
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = -3.0 + 5.0 * i / 550.0;
+        screen->on_btnMeasureScaleAuto_clicked();
+        screen->plot->updateAxes();
+        div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
+        QVERIFY(qAbs(div.lowerBound() - 3.3) < 1e-9);
+        QVERIFY(qAbs(div.upperBound() - -2.5) < 1e-9);
         screen->on_btnMeasureScaleNormal_clicked();
         screen->plot->updateAxes();
         div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
@@ -409,6 +417,14 @@ private slots:
         QCOMPARE(child<QPushButton>("btnMeasureFilterAverage")->text(), QStringLiteral("Average[On]"));
         child<QPushButton>("btnMeasureFilterAverage")->click();
         QCOMPARE(int(g_measure_average), 0);
+        // Pressed while a sweep is in flight, the switch reaches the worker with the
+        // redraw that precedes the next request.
+        screen->idle = false;
+        child<QPushButton>("btnMeasureFilterAverage")->click();
+        QCOMPARE(int(g_measure_average), 0);
+        screen->idle = true;
+        screen->ui_update();
+        QCOMPARE(int(g_measure_average), 1);
     }
 
     void all_markers_key()
@@ -518,8 +534,13 @@ private slots:
         open_marker_edit(0);
         QTest::keyClicks(field(), QStringLiteral("250"));
         QCOMPARE(field()->text(), QStringLiteral("250"));
-        QTest::keyClick(field(), Qt::Key_F10);  // ignored while typing
-        QTest::keyClick(field(), Qt::Key_Equal);  // "=" is not a number: the screen commits
+        // The field keeps what it handles itself: F10 is ignored, "=" is swallowed as a
+        // character the validator refuses; Return commits.
+        QTest::keyClick(field(), Qt::Key_F10);
+        QTest::keyClick(field(), Qt::Key_Equal);
+        QCOMPARE(screen->input_open, 1);
+        QCOMPARE(screen->marker_points[0].x, 300.0);
+        QTest::keyClick(field(), Qt::Key_Return);
         QCOMPARE(screen->marker_points[0].x, 250.0);
         QCOMPARE(screen->input_open, 0);
     }
