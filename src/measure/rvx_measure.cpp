@@ -4,6 +4,7 @@
 
 #include "measure/measure_core.h"
 #include "measure/measure_deps.h"
+#include "measure/measure_entry.h"
 
 #include "app/state_globals.h"
 #include "app/state_settings.h"
@@ -61,8 +62,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     draw_date_time();
     input_value = 0.0;
     ui->edtInput->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)"),
-                Qt::CaseSensitive, QRegExp::RegExp),
+        QRegExp(measure_tools::entry_input_pattern(), Qt::CaseSensitive, QRegExp::RegExp),
         this));
 
     int level = 5;

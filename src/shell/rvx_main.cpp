@@ -32,8 +32,6 @@
 #include <QSpacerItem>
 #include <QTableWidgetItem>
 #include <QTimer>
-#include <cstdio>
-#include "shell/uartkeypad_thread.h"
 
 namespace {
 
@@ -149,25 +147,48 @@ QString rvx_main::power_meter_port()
 
 void rvx_main::tmr_dsprom_dwn_update()
 {
-    setCursor(Qt::BusyCursor);
-    hw_set_led(0, true);
-    ui->lblMsg->setText(QObject::tr("Downloading Dsp Firmware..."));
-    delay_ms(500);
-    ui->lblMsg->setText(QObject::tr("Established link to Dsp module..."));
-    delay_ms(200);
-    dsp_link_established();
-    delay_ms(500);
-    ui->lblMsg->setText(QObject::tr("Loading Dsp module information..."));
-    dsp_board_init();
-    delay_ms(500);
-    hw_update_fan();
-    apply_power_mode(false);
-    hw_set_led(0, false);
-    get_dev_status();
-    read_device_sn();
-    ui->stackedWidget->setCurrentIndex(2);
-    countdown_timer->start(1000);
-    setCursor(Qt::ArrowCursor);
+    boot_step = 0;
+    boot_continue();
+}
+
+// The boot runs as a chain of timed steps rather than one slot that waits in nested
+// event loops: a pop-up opened meanwhile (F1) then closes as soon as it is answered,
+// and no panel key pressed during the boot is lost while a wait holds the stack.
+void rvx_main::boot_continue()
+{
+    int wait = 0;
+    switch (boot_step++) {
+    case 0:
+        setCursor(Qt::BusyCursor);
+        hw_set_led(0, true);
+        ui->lblMsg->setText(QObject::tr("Downloading Dsp Firmware..."));
+        wait = 500;
+        break;
+    case 1:
+        ui->lblMsg->setText(QObject::tr("Established link to Dsp module..."));
+        wait = 200;
+        break;
+    case 2:
+        dsp_link_established();
+        wait = 500;
+        break;
+    case 3:
+        ui->lblMsg->setText(QObject::tr("Loading Dsp module information..."));
+        dsp_board_init();
+        wait = 500;
+        break;
+    default:
+        hw_update_fan();
+        apply_power_mode(false);
+        hw_set_led(0, false);
+        get_dev_status();
+        read_device_sn();
+        ui->stackedWidget->setCurrentIndex(2);
+        countdown_timer->start(1000);
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, &rvx_main::boot_continue);
 }
 
 bool rvx_main::DoDspRomDownload()
@@ -323,7 +344,6 @@ void rvx_main::paintEvent(QPaintEvent* event)
 
 void rvx_main::keyPressEvent(QKeyEvent* key)
 {
-    fprintf(stderr, "DBG main key %x listeners %d\n", key->key(), g_keypad_thread ? g_keypad_thread->listener_count() : -1);
     switch (key->key()) {
     case Qt::Key_F1:
         keypad_detach(this);

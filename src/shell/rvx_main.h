@@ -60,6 +60,7 @@ private:
     void back_from_screen(int page);
     void show_menu_page(int page);
     void warn_low_battery();
+    void boot_continue();
 
     Ui::rvx_main* ui;
     QTimer* status_timer = nullptr;
@@ -72,5 +73,6 @@ private:
     int status_tick = 0;
     int countdown_elapsed = 0;
     int countdown_limit = 10;
+    int boot_step = 0; // next step of the boot sequence
     bool low_battery_box_open = false; // one warning at a time
 };

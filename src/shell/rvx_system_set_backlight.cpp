@@ -12,7 +12,6 @@
 
 #include <QIcon>
 #include <QKeyEvent>
-#include <cstdio>
 
 namespace {
 constexpr int k_default_backlight = 1;
@@ -84,7 +83,6 @@ void rvx_system_set_backlight::on_btnBklLv4_clicked() { set_level(3); }
 
 void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
 {
-    fprintf(stderr, "DBG bkl key %x\n", key->key());
     static const int level_down[4] = {3, 0, 1, 2};
     static const int level_up[4] = {1, 2, 3, 0};
     switch (key->key()) {

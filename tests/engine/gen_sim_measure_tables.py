@@ -2,8 +2,8 @@
 """Writes src/engine/engine_sim_tables.cpp: the simulated raw sweeps of the five cable
 and antenna modes (551 rows of phase, magnitude, gain) and the spectrum shape.
 
-The tables only need the right shape: smooth curves through the quoted first rows,
-within the quoted ranges, with the quoted number of discrete gain steps held over runs
+The tables only need the right shape: smooth curves through the given first rows,
+within the given ranges, with the given number of discrete gain steps held over runs
 of points. Deterministic: run it again and the file does not change.
 Usage (numpy needed): /usr/bin/python3 tests/engine/gen_sim_measure_tables.py > src/engine/engine_sim_tables.cpp
 """
@@ -54,8 +54,8 @@ def gain_steps(first_rows, count, lo, hi, rng):
     return out
 
 
-def mode_table(index, spec):
-    first, (plo, phi), (mlo, mhi), nsteps, (glo, ghi) = spec
+def mode_table(index, shape):
+    first, (plo, phi), (mlo, mhi), nsteps, (glo, ghi) = shape
     rng = np.random.RandomState(470 + index)
     i = np.arange(ROWS)
     # Phase: a delay line (steady rotation) with a gentle wobble; ends touch the range.
@@ -106,9 +106,9 @@ def main():
     print('#include "engine/engine_sim_tables.h"')
     print()
     print("const double g_sim_measure_tables[5][k_sim_measure_rows][3] = {")
-    for index, spec in enumerate(MODES):
+    for index, shape in enumerate(MODES):
         print("    {  // mode %d" % index)
-        for r in mode_table(index, spec):
+        for r in mode_table(index, shape):
             print("        {%s, %s, %s}," % (g(r[0]), g(r[1]), g(r[2])))
         print("    },")
     print("};")

@@ -123,8 +123,7 @@ void tst_shell_main::boot_pages_and_countdown()
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(keypad_receivers(), 1);
 
-    // The boot runs inside its own waits: watch it from a timer, which those waits
-    // serve, and press F2 in the middle of it.
+    // Watch the boot from a timer and press F2 in the middle of it.
     QStringList messages;
     int mode_after_f2 = -1;
     QTimer watch;
@@ -138,6 +137,15 @@ void tst_shell_main::boot_pages_and_countdown()
         }
     });
     watch.start(20);
+
+    // F1 at once: the backlight pop-up stands over the boot. Answered, it closes at
+    // once and the keypad is back with the main dialog while the boot goes on.
+    on_next_front([](QWidget* w) { QTimer::singleShot(300, w, [] { panel_key(20); }); });
+    panel_key(7);
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(keypad_receivers(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), main_dialog);
+
     QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 5000);
     watch.stop();
     QCOMPARE(messages, (QStringList{QStringLiteral("Downloading Dsp Firmware..."),
