@@ -1,10 +1,12 @@
 // Entry point: the start-up sequence, then the main dialog and the event loop.
 #include "app/settings_store.h"
 #include "app/startup.h"
+#include "app/styling.h"
 #include "app/state_globals.h"
 #include "factory/rvx_factory_mode.h"
 #include "files/linkpc_thread.h"
 #include "shell/rvx_main.h"
+#include "shell/rvx_system_set_backlight.h"
 #include "shell/uartkeypad_thread.h"
 
 #include <QApplication>
@@ -71,6 +73,10 @@ int main(int argc, char* argv[])
 
     start_worker(g_keypad_qthread, g_keypad_thread, QThread::LowestPriority);
     start_worker(g_linkpc_qthread, g_linkpc_thread, QThread::TimeCriticalPriority);
+
+    // F1 opens the backlight pop-up on every dialog, the factory dialog included,
+    // which runs before the main dialog exists.
+    set_backlight_dialog_opener(&open_backlight_dialog);
 
     if (apply_debug_mode()) {
         auto* factory = new rvx_factorymode(nullptr);

@@ -66,15 +66,15 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral(RVX_APP_PATH), QStringList());
     QVERIFY(app.waitForStarted());
-    // Started: the settings files exist and the keypad worker holds its port.
-    QTRY_VERIFY_WITH_TIMEOUT(!system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")).isEmpty(), 10000);
+    // Keys reach the dialog in front only: wait until the main dialog runs its boot
+    // (it reports the DSP link on standard output) and the keypad worker holds its port.
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += app.readAllStandardOutput()).contains("Link To DspBrd Established"), 15000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")), QStringLiteral("0"));
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));
     const QString device = QFileInfo(keypad_end).symLinkTarget();
     if (QFileInfo::exists(QStringLiteral("/proc/self/fd")))
         QTRY_VERIFY_WITH_TIMEOUT(process_has_open(app.processId(), device), 10000);
-    else
-        QTest::qWait(1000);
 
     QFile panel(panel_end);
     QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));

@@ -512,6 +512,13 @@ void tst_shell_main::chinese_menu()
     rvx_main* d = new rvx_main(nullptr);
     d->show();
     QStackedWidget* p = child<QStackedWidget>(d, "stackedWidget");
+    // The boot page: the title bar across the top, 30 pixels high, and the panel's
+    // frame (black in the default colours) just outside its title label.
+    const QImage shot = d->grab().toImage();
+    const QImage title = QImage(QStringLiteral(":photo-ps/rvx_title_0.png")).scaled(800, 30);
+    QCOMPARE(shot.pixelColor(400, 15), title.pixelColor(400, 15));
+    QCOMPARE(shot.pixelColor(400, 90), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(649, 200), QColor(Qt::black));
     QTRY_COMPARE_WITH_TIMEOUT(p->currentIndex(), 2, 5000);
     QTableWidget* table = child<QTableWidget>(d, "strGridDeviceStatusInfo");
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("通过"));
