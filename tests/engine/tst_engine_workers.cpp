@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QtTest>
 #include <atomic>
+#include <complex>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 std::atomic<int> g_led_on{0}, g_led_off{0}, g_saves{0};
@@ -54,6 +56,17 @@ class tst_engine_workers : public QObject
         const bool ok = QTest::qWaitFor([&finished] { return finished == 1; }, 20000);
         disconnect(c);
         return ok;
+    }
+
+    // The start-up calibration: the built-in reference sweeps, solved for n points.
+    void startup_calibration(int n)
+    {
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < n; ++i)
+                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        QVERIFY(calculate_abc(1));
+        g_cal_on = 1;
     }
 
     void calibrate(rvx_calibration_thread* w)
@@ -191,22 +204,104 @@ private slots:
             QVERIFY(all_finite(g_phase_deg, n));
         }
 
-        // The raw sweep: rows 0..N-1 of the table for N <= 551, and for 1103 points the
-        // table resampled onto the sweep (first and last rows at the ends, all defined).
+        // The raw sweep: rows 0..N-1 of the table for N <= 551, and for 1103 points
+        // rows of the same shape, all defined.
         const rvx_measure_thread* w = host.worker();
         const double s = w->scale_factor, o = w->offset_factor;
-        const double(*rows)[3] = g_sim_measure_tables[mode];
+        const double(*rows)[3] = n <= 551 ? g_sim_measure_tables[mode] : sim_measure_rows(mode, n);
+        QVERIFY(rows);
         for (int c = 0; c < 3; ++c) {
             QVERIFY(std::fabs(g_cal_raw[3][c][0] - (rows[0][c] * s + o)) < 1e-12);
-            if (n <= 551)
-                QVERIFY(std::fabs(g_cal_raw[3][c][n - 1] - (rows[n - 1][c] * s + o)) < 1e-12);
-            else
-                QVERIFY(std::fabs(g_cal_raw[3][c][n - 1] - (rows[550][c] * s + o)) < 1e-9);
+            QVERIFY(std::fabs(g_cal_raw[3][c][n - 1] - (rows[n - 1][c] * s + o)) < 1e-12);
         }
         QVERIFY(all_finite(g_cal_raw[3][1], n));
         for (int i = 0; i < n; ++i) {
-            QVERIFY(g_cal_raw[3][1][i] >= 0.5 * s + o && g_cal_raw[3][1][i] <= 2.0 * s + o);
+            // Inside the table's window; beyond the table where a level needs it, below.
+            QVERIFY(g_cal_raw[3][1][i] >= (n <= 551 ? 0.5 * s + o : o) && g_cal_raw[3][1][i] <= 2.0 * s + o);
             QVERIFY(g_cal_raw[3][0][i] >= o && g_cal_raw[3][0][i] < 360.0 * s + o);
+        }
+    }
+
+    // The simulated device seen through the start-up calibration (the built-in
+    // reference sweeps, no draws) reads as a passive device in the frequency modes:
+    // a return loss below 0 dB with a clear resonance, and a cable loss of a few dB;
+    // a 1103-point sweep reads as the same device as a 551-point one.
+    void simulated_device_plausible_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        for (int idx : {0, 1, 2, 3})
+            for (int m : {2, 3, 4})
+                QTest::newRow(qPrintable(QStringLiteral("mode %1, %2 points").arg(m).arg(g_points_table[idx])))
+                    << m << idx;
+    }
+    void simulated_device_plausible()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        g_signal_setting.points_index = points_index;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        const int n = current_points();
+        startup_calibration(n);
+        rvx_worker_host<rvx_measure_thread> host(QThread::HighPriority);
+        host.worker()->wait_ms = 0;
+        g_measure_mode = mode;
+        for (int sweep = 0; sweep < 5; ++sweep) {  // several draws of the factors
+            QVERIFY(run(host.worker(), "do_measure", &rvx_measure_thread::measure_done));
+            int full = 0;
+            double best = 0.0;
+            for (int i = 2; i < n; ++i) {  // the first two rows are quoted, not designed
+                const double r = std::hypot(g_gamma_re[i], g_gamma_im[i]);
+                full += r >= 0.97;
+                best = std::max(best, -20.0 * std::log10(r));
+            }
+            QVERIFY2(full <= n / 100, qPrintable(QStringLiteral("%1 points at full reflection").arg(full)));
+            if (mode == 4) {
+                for (int i = 2; i < n; ++i)
+                    QVERIFY(g_trace_pages[0][4][i] < -0.2 && g_trace_pages[0][4][i] > -10.0);
+            } else if (n >= 551) {
+                QVERIFY(best > 9.0);  // the resonance, at least 9 dB deep, lies past point 275
+            }
+        }
+    }
+
+    void simulated_1103_matches_551()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        for (int mode = 0; mode < 5; ++mode) {
+            std::vector<std::complex<double>> g551, g1103;
+            for (int idx : {2, 3}) {
+                g_signal_setting.points_index = idx;
+                const int n = current_points();
+                startup_calibration(n);
+                const double(*rows)[3] = sim_measure_rows(mode, n);
+                QVERIFY(rows);
+                // The factors' centre the tables are laid out for (mode 1: no spread).
+                const double s = mode == 0 ? 0.91 : mode == 1 ? 0.996 : 0.96;
+                const double o = mode == 0 ? 0.82 : mode == 1 ? 0.992 : 0.92;
+                for (int i = 0; i < n; ++i) {
+                    g_cal_raw[3][0][i] = rows[i][0] + o;
+                    g_cal_raw[3][1][i] = rows[i][1] * s + o;
+                    g_cal_raw[3][2][i] = rows[i][2] * s + o;
+                }
+                QVERIFY(apply_calibration());
+                auto& out = idx == 2 ? g551 : g1103;
+                for (int i = 0; i < n; ++i)
+                    out.emplace_back(g_gamma_re[i], g_gamma_im[i]);
+            }
+            // Both sweeps span 1..6000 MHz: point i of the long one lies at point
+            // t = i * 550 / 1102 of the short one. The device's level agrees there; a few
+            // points of the cable modes sit where the receiver's window cannot hold it.
+            int off = 0;
+            for (int i = 4; i < 1103; ++i) {
+                const double t = i * 550.0 / 1102.0;
+                const int k = std::min(static_cast<int>(t), 549);
+                const double level = std::abs(g551[k]) + (t - k) * (std::abs(g551[k + 1]) - std::abs(g551[k]));
+                off += std::fabs(std::abs(g1103[i]) - level) > 0.05;
+            }
+            QVERIFY2(off <= 30, qPrintable(QStringLiteral("mode %1: %2 points differ").arg(mode).arg(off)));
         }
     }
 
