@@ -1,5 +1,7 @@
 #include "app/cal_files.h"
 
+#include "app/file_io.h"
+#include "app/settings_store.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -7,8 +9,6 @@
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QtGlobal>
 
 #include <gsl/gsl_complex.h>
@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 const QString k_last_cal_file = QStringLiteral("/last_cal_file.csv");
@@ -82,34 +84,14 @@ int cell_integer(const QVector<QStringList>& table, int row, int column)
     return ok ? v : 0;
 }
 
-QString settings_path(const QString& name)
-{
-    return g_data_dir + name;
-}
-
-bool read_file(const QString& path, QByteArray* bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
-// Writes the whole text under a temporary name and renames it into place.
+// Writes a whole file; a failure is logged and reported.
 bool write_file(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(out.errorString()));
-        return false;
-    }
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(out.errorString()));
-        out.cancelWriting();
-        return false;
-    }
-    return true;
+    QString error;
+    if (write_file_whole(path, bytes, &error))
+        return true;
+    qWarning("%s", qPrintable(error));
+    return false;
 }
 
 void append_value(QByteArray& out, double v)
@@ -173,13 +155,13 @@ bool save_last_cal_file()
         }
         out += '\n';
     }
-    return write_file(settings_path(k_last_cal_file), out);
+    return write_file(settings_file_path(k_last_cal_file), out);
 }
 
 bool load_last_cal_file()
 {
     QByteArray bytes;
-    if (!read_file(settings_path(k_last_cal_file), &bytes)) {
+    if (!read_file_bytes(settings_file_path(k_last_cal_file), &bytes)) {
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
         clear_calibration_flags();
@@ -271,9 +253,9 @@ struct ecal_file {
 
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
 {
-    const QString path = settings_path(name);
+    const QString path = settings_file_path(name);
     QByteArray bytes;
-    if (!read_file(path, &bytes))
+    if (!read_file_bytes(path, &bytes))
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, 2048, columns);
     bool ok_m = false, ok_sf = false, ok_ef = false;
@@ -404,6 +386,66 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     set_sweep_axis(start, stop, n);
 }
 
+// What taking over the stored full-band calibration replaces: the sweep range, the
+// module id, the raw standards, the frequency axis and every term vector. Put back
+// when the standards taken over do not determine the terms, so that a load that is
+// refused changes nothing.
+class ecal_backup {
+public:
+    ecal_backup()
+        : start(g_signal_setting.start_freq),
+          stop(g_signal_setting.stop_freq),
+          id(g_ecal_id),
+          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]),
+          axis(std::begin(g_freq_axis), std::end(g_freq_axis))
+    {
+        engine_quiet_gsl();
+        for (int k = 0; k < 3; ++k) {
+            terms[k] = copy_term(g_x_terms[k]);
+            terms[3 + k] = copy_term(g_t_terms[k]);
+            terms[6 + k] = copy_term(g_abc_terms[k]);
+        }
+    }
+    ~ecal_backup()
+    {
+        for (gsl_matrix_complex*& t : terms)
+            replace_term(t, nullptr);
+    }
+    ecal_backup(const ecal_backup&) = delete;
+    ecal_backup& operator=(const ecal_backup&) = delete;
+
+    void restore()
+    {
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_ecal_id = id;
+        std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
+        std::copy(axis.begin(), axis.end(), g_freq_axis);
+        for (int k = 0; k < 3; ++k) {
+            replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
+            replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
+            replace_term(g_abc_terms[k], std::exchange(terms[6 + k], nullptr));
+        }
+    }
+
+private:
+    static gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
+    {
+        if (!m)
+            return nullptr;
+        gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
+        if (c)
+            gsl_matrix_complex_memcpy(c, m);
+        return c;
+    }
+
+    double start, stop;
+    QString id;
+    std::vector<double> raw; // slots 0..2 of g_cal_raw
+    std::vector<double> axis;
+    gsl_matrix_complex* terms[9] = {};
+};
+
 // The sweep range narrowed into the given files' grids; false when nothing is left.
 bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, double* stop)
 {
@@ -463,9 +505,14 @@ bool load_ecal_data()
     double start = 0.0, stop = 0.0;
     if (!t_ok || !x_ok || !ecal_sweep_range(&t, &x, &start, &stop))
         return false;
+    ecal_backup backup;
     commit_ecal(&t, &x, start, stop);
-    // Standards that do not determine the terms leave neutral terms: no calibration.
-    return calculate_abc(1);
+    if (calculate_abc(1))
+        return true;
+    // Standards that do not determine the terms are no calibration: keep the one in force.
+    qWarning("stored calibration refused: its standards do not determine the error terms");
+    backup.restore();
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -526,7 +573,7 @@ bool save_memory_trace_file()
         out += '\n';
         freq += step;
     }
-    return write_file(settings_path(memory_trace_file_name(mode)), out);
+    return write_file(settings_file_path(memory_trace_file_name(mode)), out);
 }
 
 bool load_memory_trace_file()
@@ -535,7 +582,7 @@ bool load_memory_trace_file()
     if (mode < 0 || mode > 4)
         return false;
     QByteArray bytes;
-    if (!read_file(settings_path(memory_trace_file_name(mode)), &bytes))
+    if (!read_file_bytes(settings_file_path(memory_trace_file_name(mode)), &bytes))
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
     const bool dtf = mode <= 1;

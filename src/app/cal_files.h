@@ -67,8 +67,8 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 // Reads and checks both files before it changes anything; when both are good, narrows
 // the sweep range into both grids, takes over both and computes A, B, C
 // (calculate_abc(1)). False, with nothing changed, when either file is missing or bad;
-// also false when the standards of the files do not determine the terms (A, B, C are
-// then neutral and must not be taken as a calibration).
+// also false, with everything put back, when the standards of the files do not
+// determine the terms.
 bool load_ecal_data();
 
 // --- memory traces ---------------------------------------------------------------------

@@ -1,21 +1,21 @@
 #include "app/settings_store.h"
 
 #include "app/cal_files.h"
+#include "app/file_io.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "engine/engine_dtf.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QVariant>
 #include <QtGlobal>
 
 #include <cmath>
+#include <functional>
 
 const QString k_system_setting_file = QStringLiteral("/SystemSetting.ini");
 const QString k_user_info_file = QStringLiteral("/UserInfoSetting.ini");
@@ -99,15 +99,6 @@ bool make_temp_copy(QTemporaryFile& tmp, const QByteArray& bytes)
     return ok;
 }
 
-bool read_whole_file(const QString& path, QByteArray* bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 QString variant_text(const QVariant& v)
 {
     // An unquoted comma in a hand-edited file makes the settings class read a list.
@@ -122,7 +113,7 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
                        QString* error)
 {
     QByteArray original;
-    if (QFileInfo::exists(path) && !read_whole_file(path, &original)) {
+    if (QFileInfo::exists(path) && !read_file_bytes(path, &original)) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         return false;
     }
@@ -143,22 +134,12 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
         }
     }
     QByteArray updated;
-    if (!read_whole_file(tmp.fileName(), &updated)) {
+    if (!read_file_bytes(tmp.fileName(), &updated)) {
         set_error(error, QStringLiteral("cannot read the temporary file for %1").arg(path));
         return false;
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        set_error(error, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
-        return false;
-    }
-    if (out.write(updated) != updated.size() || !out.commit()) {
-        set_error(error, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
-        out.cancelWriting();
-        return false;
-    }
-    return true;
+    return write_file_whole(path, updated, error);
 }
 
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
@@ -166,7 +147,7 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
 {
     texts->clear();
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !read_whole_file(path, &bytes))
+    if (!QFileInfo(path).isFile() || !read_file_bytes(path, &bytes))
         return false;
     QTemporaryFile tmp;
     QStringList out;
@@ -432,85 +413,7 @@ QVector<field> tpm_fields(pm_setting& p)
 }
 
 // ---------------------------------------------------------------------------------------
-// Defaults of single records (the values load_default_system_para gives them) and the
-// checks applied to values read from files.
-
-system_setting default_system()
-{
-    system_setting s{};
-    s.language_index = 1;
-    s.unit_index = 0;
-    s.backlight_index = 1;
-    s.display_mode_index = 0;
-    s.power_mode_index = 0;
-    s.fan_mode_index = 1;
-    const int32_t ip[4] = {192, 168, 0, 99}, mask[4] = {255, 255, 255, 0}, gw[4] = {192, 168, 0, 1};
-    for (int i = 0; i < 4; ++i) {
-        s.eth_ip[i] = ip[i];
-        s.eth_mask[i] = mask[i];
-        s.eth_gateway[i] = gw[i];
-    }
-    return s;
-}
-
-user_info default_user_info()
-{
-    const QString unknown = QStringLiteral("Unknown");
-    const QString none = QStringLiteral("None");
-    return {unknown, unknown, unknown, unknown, none, none};
-}
-
-signal_setting default_signal()
-{
-    signal_setting s{};
-    s.start_freq = 1.0;
-    s.stop_freq = 6000.0;
-    s.signal_type_index = 0;
-    s.points_index = 2;
-    s.signal_name = QStringLiteral("Custom");
-    s.signal_provider = QStringLiteral("Custom");
-    return s;
-}
-
-cable_setting default_cable()
-{
-    cable_setting c{};
-    c.cable_frq1 = 1000.0;
-    c.cable_rl1 = 0.0;
-    c.cable_frq2 = 2000.0;
-    c.cable_rl2 = 0.0;
-    c.cable_vf = 1.0;
-    c.cable_rl = 0.0;
-    c.cable_type_index = 0;
-    c.cable_name = QStringLiteral("[NONE]");
-    return c;
-}
-
-devtest_setting default_devtest()
-{
-    devtest_setting d{};
-    d.cal_open_phase = 12.0;
-    d.cal_short_phase = 12.0;
-    d.start_distance = 0.0;
-    d.end_distance = 4.0;
-    d.window_index = 0;
-    d.cal_kit_type = 0;
-    d.cal_smooth_enable = 1;
-    d.measure_smooth_enable = 0;
-    d.measure_average_enable = 0;
-    for (int m = 0; m < 5; ++m) {
-        d.measure_scale_type[m] = 0;
-        d.scale_range[m].min = g_plot_scale_table[m][0];
-        d.scale_range[m].max = g_plot_scale_table[m][1];
-    }
-    return d;
-}
-
-void default_gain(double* g)
-{
-    for (int k = 0; k < 6; ++k)
-        g[k] = g_gain_stage_table[k + 1][3];
-}
+// Checks applied to values read from files.
 
 // Keeps `value` when it lies in lo..hi, else gives the default.
 template <typename T>
@@ -522,10 +425,14 @@ void keep_in_range(T& value, long lo, long hi, T fallback)
 
 // Largest distance the distance-to-fault range can take (4921.2 ft = 1500 m).
 constexpr double k_max_distance = 4921.2;
+// Limits of the cable and antenna sweep, MHz.
+constexpr double k_min_sweep_freq = 1.0;
+constexpr double k_max_sweep_freq = 6000.0;
+constexpr double k_min_sweep_span = 1.0;
 
 void check_system(system_setting& s)
 {
-    const system_setting d = default_system();
+    const system_setting d = system_setting_defaults();
     keep_in_range(s.language_index, 0, k_languages - 1, d.language_index);
     keep_in_range(s.unit_index, 0, 1, d.unit_index);
     keep_in_range(s.backlight_index, 0, 3, d.backlight_index);
@@ -543,19 +450,28 @@ void check_signal(signal_setting& s)
 {
     // Counts 2207 (index 4) do not fit the 1536-point raw buffers; index 5 is only an
     // alias of 137 that no dialog offers.
-    keep_in_range(s.points_index, 0, 3, default_signal().points_index);
+    const signal_setting def = signal_setting_defaults();
+    keep_in_range(s.points_index, 0, 3, def.points_index);
+    // A sweep the frequency entry cannot produce (outside 1..6000 MHz or narrower than
+    // 1 MHz) would run the frequency axis backwards or divide by a zero span.
+    const bool sweep_ok = s.start_freq >= k_min_sweep_freq && s.stop_freq <= k_max_sweep_freq
+                          && s.stop_freq - s.start_freq >= k_min_sweep_span;
+    if (!sweep_ok) {
+        s.start_freq = def.start_freq;
+        s.stop_freq = def.stop_freq;
+    }
 }
 
 void check_cable(cable_setting& c)
 {
     // The distance axis divides by the velocity factor.
     if (!(c.cable_vf > 0.0))
-        c.cable_vf = default_cable().cable_vf;
+        c.cable_vf = cable_setting_defaults().cable_vf;
 }
 
 void check_devtest(devtest_setting& d)
 {
-    const devtest_setting def = default_devtest();
+    const devtest_setting def = devtest_setting_defaults();
     keep_in_range(d.window_index, 0, 3, def.window_index);
     keep_in_range(d.cal_kit_type, 0, 2, def.cal_kit_type);
     for (int m = 0; m < 5; ++m) {
@@ -657,100 +573,116 @@ bool save_system_setting_all()
 // ---------------------------------------------------------------------------------------
 // Load routines
 
+namespace {
+
+// Reads a record's file; a missing file gives the record its defaults through
+// `create` (which also writes the file). True when the values came from the file.
+bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
+                    const std::function<void()>& create)
+{
+    const load_result r = load_fields(file, group, fields);
+    if (r == load_result::missing)
+        create();
+    return r == load_result::loaded;
+}
+
+} // namespace
+
 bool load_system_setting()
 {
-    const load_result r = load_fields(k_system_setting_file, g_system_group,
-                                      system_fields(g_system_setting));
-    if (r == load_result::missing) {
-        g_system_setting = default_system();
+    const auto create = [] {
+        g_system_setting = system_setting_defaults();
         save_system_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_system_setting_file, g_system_group,
+                                       system_fields(g_system_setting), create);
     check_system(g_system_setting);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_user_info_setting()
 {
-    const load_result r = load_fields(k_user_info_file, g_user_info_group, user_info_fields(g_user_info));
-    if (r == load_result::missing) {
-        g_user_info = default_user_info();
+    const auto create = [] {
+        g_user_info = user_info_defaults();
         save_user_info_setting();
-    }
-    return r == load_result::loaded;
+    };
+    return load_or_create(k_user_info_file, g_user_info_group, user_info_fields(g_user_info), create);
 }
 
 bool load_signal_setting()
 {
-    const load_result r = load_fields(k_signal_setting_file, g_signal_group,
-                                      signal_fields(g_signal_setting));
-    if (r == load_result::missing) {
-        g_signal_setting = default_signal();
+    const auto create = [] {
+        g_signal_setting = signal_setting_defaults();
         save_signal_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_signal_setting_file, g_signal_group,
+                                       signal_fields(g_signal_setting), create);
     check_signal(g_signal_setting);
     // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_cable_setting()
 {
-    const load_result r = load_fields(k_cable_setting_file, g_cable_group, cable_fields(g_cable_setting));
-    if (r == load_result::missing) {
-        g_cable_setting = default_cable();
+    const auto create = [] {
+        g_cable_setting = cable_setting_defaults();
         save_cable_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_cable_setting_file, g_cable_group,
+                                       cable_fields(g_cable_setting), create);
     check_cable(g_cable_setting);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_devtest_setting()
 {
-    const load_result r = load_fields(k_devtest_setting_file, g_devtest_group,
-                                      devtest_fields(g_devtest_setting));
-    if (r == load_result::missing) {
-        g_devtest_setting = default_devtest();
+    const auto create = [] {
+        g_devtest_setting = devtest_setting_defaults();
         save_devtest_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_devtest_setting_file, g_devtest_group,
+                                       devtest_fields(g_devtest_setting), create);
     check_devtest(g_devtest_setting);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_gain_table()
 {
-    const load_result r = load_fields(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table));
-    if (r == load_result::missing) {
-        default_gain(g_gain_table);
+    const auto create = [] {
+        gain_table_defaults(g_gain_table);
         save_gain_table();
-    }
-    return r == load_result::loaded;
+    };
+    return load_or_create(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table), create);
 }
 
+// The spectrum and power-meter records start from their defaults at every load; the
+// checks put back the default of any field whose stored value is out of range.
 bool load_spectrum_setting()
 {
     load_default_spectrum_para();
     const spectrum_setting defaults = g_spectrum_setting;
-    const load_result r = load_fields(k_spectrum_setting_file, g_spectrum_group,
-                                      spectrum_fields(g_spectrum_setting));
-    if (r == load_result::missing) {
+    const auto create = [] {
         load_default_spectrum_para();
         save_spectrum_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group,
+                                       spectrum_fields(g_spectrum_setting), create);
     check_spectrum(g_spectrum_setting, defaults);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_tpm_dev_setting()
 {
     load_default_tpm_para();
     const pm_setting defaults = g_pm_setting;
-    const load_result r = load_fields(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting));
-    if (r == load_result::missing) {
+    const auto create = [] {
         load_default_tpm_para();
         save_tpm_dev_setting();
-    }
+    };
+    const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting), create);
     check_tpm(g_pm_setting, defaults);
-    return r == load_result::loaded;
+    return loaded;
 }
 
 bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2)

@@ -117,7 +117,7 @@ void install_engine_services()
     engine_services services;
     services.set_led = &hw_set_led;
     services.apply_power_mode = &apply_power_mode;
-    services.save_last_cal_file = [] { save_last_cal_file(); };
+    services.save_last_cal_file = [] { return save_last_cal_file(); };
     engine_install_services(services);
 }
 

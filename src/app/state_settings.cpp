@@ -14,17 +14,9 @@ double g_gain_table[6] = {};
 spectrum_setting g_spectrum_setting{};
 pm_setting g_pm_setting{};
 
-void load_default_system_para()
+system_setting system_setting_defaults()
 {
-    const QString unknown = QStringLiteral("Unknown");
-    g_user_info.company = unknown;
-    g_user_info.operator_ = unknown;
-    g_user_info.provider = unknown;
-    g_user_info.location = unknown;
-    g_user_info.cable_type = QStringLiteral("None");
-    g_user_info.cable_sn = QStringLiteral("None");
-
-    system_setting& s = g_system_setting;
+    system_setting s{};
     s.language_index = 1;
     s.unit_index = 0;
     s.backlight_index = 1;
@@ -35,42 +27,77 @@ void load_default_system_para()
     std::memcpy(s.eth_ip, ip, sizeof ip);
     std::memcpy(s.eth_mask, mask, sizeof mask);
     std::memcpy(s.eth_gateway, gw, sizeof gw);
+    return s;
+}
 
-    g_signal_setting.signal_type_index = 0;
-    g_signal_setting.signal_provider = QStringLiteral("Custom");
-    g_signal_setting.signal_name = QStringLiteral("Custom");
-    g_signal_setting.points_index = 2;
-    g_signal_setting.start_freq = 1.0;
-    g_signal_setting.stop_freq = 6000.0;
+user_info user_info_defaults()
+{
+    const QString unknown = QStringLiteral("Unknown");
+    const QString none = QStringLiteral("None");
+    return {unknown, unknown, unknown, unknown, none, none};
+}
 
-    g_cable_setting.cable_type_index = 0;
-    g_cable_setting.cable_name = QStringLiteral("[NONE]");
-    g_cable_setting.cable_vf = 1.0;
-    g_cable_setting.cable_rl = 0.0;
-    g_cable_setting.cable_frq1 = 1000.0;
-    g_cable_setting.cable_rl1 = 0.0;
-    g_cable_setting.cable_frq2 = 2000.0;
-    g_cable_setting.cable_rl2 = 0.0;
+signal_setting signal_setting_defaults()
+{
+    signal_setting s{};
+    s.start_freq = 1.0;
+    s.stop_freq = 6000.0;
+    s.signal_type_index = 0;
+    s.points_index = 2;
+    s.signal_name = QStringLiteral("Custom");
+    s.signal_provider = QStringLiteral("Custom");
+    return s;
+}
 
-    devtest_setting& d = g_devtest_setting;
+cable_setting cable_setting_defaults()
+{
+    cable_setting c{};
+    c.cable_frq1 = 1000.0;
+    c.cable_rl1 = 0.0;
+    c.cable_frq2 = 2000.0;
+    c.cable_rl2 = 0.0;
+    c.cable_vf = 1.0;
+    c.cable_rl = 0.0;
+    c.cable_type_index = 0;
+    c.cable_name = QStringLiteral("[NONE]");
+    return c;
+}
+
+devtest_setting devtest_setting_defaults()
+{
+    devtest_setting d{};
+    d.cal_open_phase = 12.0;
+    d.cal_short_phase = 12.0;
+    d.start_distance = 0.0;
+    d.end_distance = 4.0;
     d.window_index = 0;
     d.cal_kit_type = 0;
     d.cal_smooth_enable = 1;
     d.measure_smooth_enable = 0;
     d.measure_average_enable = 0;
-    d.start_distance = 0.0;
-    d.end_distance = 4.0;
-    d.cal_open_phase = 12.0;
-    d.cal_short_phase = 12.0;
     for (int m = 0; m < 5; ++m) {
         d.measure_scale_type[m] = 0;
         d.scale_range[m].min = g_plot_scale_table[m][0];
         d.scale_range[m].max = g_plot_scale_table[m][1];
     }
+    return d;
+}
 
+void gain_table_defaults(double (&gains)[6])
+{
+    // Row 0 of the stage table is the all-stages-off row.
     for (int k = 0; k < 6; ++k)
-        g_gain_table[k] = g_gain_stage_table[k + 1][3];
+        gains[k] = g_gain_stage_table[k + 1][3];
+}
 
+void load_default_system_para()
+{
+    g_user_info = user_info_defaults();
+    g_system_setting = system_setting_defaults();
+    g_signal_setting = signal_setting_defaults();
+    g_cable_setting = cable_setting_defaults();
+    g_devtest_setting = devtest_setting_defaults();
+    gain_table_defaults(g_gain_table);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
 }
 

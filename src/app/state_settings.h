@@ -149,6 +149,16 @@ inline uint8_t& g_measure_average = g_devtest_setting.measure_average_enable;
 inline int32_t (&g_scale_type)[5] = g_devtest_setting.measure_scale_type;
 inline scale_range_t (&g_scale_range)[5] = g_devtest_setting.scale_range;
 
+// The default state of each record that load_default_system_para resets; the settings
+// loaders give a record whose file is missing the same values.
+system_setting system_setting_defaults();
+user_info user_info_defaults();
+signal_setting signal_setting_defaults();
+cable_setting cable_setting_defaults();
+devtest_setting devtest_setting_defaults();
+// The nominal stage gains {3, 6, -10, 12, -32, 24} dB.
+void gain_table_defaults(double (&gains)[6]);
+
 // Defaults of the user, system, signal, cable and test records and the gain table;
 // also zeroes the whole raw calibration buffer.
 void load_default_system_para();

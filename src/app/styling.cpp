@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -144,6 +147,62 @@ void set_widget_background_pixmap(QWidget* widget, const QString& file)
     QPalette pal;
     pal.setBrush(QPalette::All, widget->backgroundRole(), QBrush(QPixmap(file)));
     widget->setPalette(pal);
+}
+
+namespace {
+// Fixedsys draws every character in a cell 8 pixels wide.
+constexpr qreal k_fixedsys_cell_px = 8.0;
+constexpr int k_substitute_largest_px = 16;
+constexpr int k_substitute_smallest_px = 10;
+
+// Whether a font draws every character with one advance (QFontInfo::fixedPitch is
+// not reliable where fontconfig leaves the spacing of a face unset).
+bool draws_monospaced(const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    return qFuzzyCompare(fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('M')));
+}
+
+// The system's monospace family: the platform's fixed font, else what "monospace"
+// resolves to, else the first scalable fixed-pitch family installed.
+QString monospace_family()
+{
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (draws_monospaced(fixed))
+        return QFontInfo(fixed).family();
+    QFont generic(QStringLiteral("monospace"));
+    generic.setStyleHint(QFont::TypeWriter);
+    if (draws_monospaced(generic))
+        return QFontInfo(generic).family();
+    const QFontDatabase db;
+    const QStringList families = db.families(QFontDatabase::Latin);
+    for (const QString& family : families)
+        if (db.isScalable(family) && draws_monospaced(QFont(family)))
+            return family;
+    return QFontInfo(generic).family();
+}
+} // namespace
+
+QFont application_font(const QString& family)
+{
+    const QString fixedsys = QStringLiteral("Fixedsys");
+    if (family.compare(fixedsys, Qt::CaseInsensitive) != 0
+        || QFontDatabase().families().contains(family, Qt::CaseInsensitive))
+        return QFont(family, -1, -1, false);
+
+    const QString mono_family = monospace_family();
+    QFont::insertSubstitution(fixedsys, mono_family);
+
+    QFont font(mono_family);
+    font.setStyleHint(QFont::TypeWriter);
+    int px = k_substitute_largest_px;
+    for (; px > k_substitute_smallest_px; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).horizontalAdvance(QLatin1Char('M')) <= k_fixedsys_cell_px)
+            break;
+    }
+    font.setPixelSize(px);
+    return font;
 }
 
 void set_backlight_dialog_opener(backlight_dialog_opener opener)

@@ -5,6 +5,7 @@
 #include <QObjectList>
 #include <QProxyStyle>
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QDialog;
@@ -56,6 +57,16 @@ int cycle_display_mode();
 
 // Puts the image of `file` behind `widget`, starting from the application palette.
 void set_widget_background_pixmap(QWidget* widget, const QString& file);
+
+// The application font of a language's family (g_font_family): QFont(family) at the
+// toolkit's default size, except for "Fixedsys". That Windows bitmap font draws every
+// character in an 8-pixel cell, and the forms are laid out for it; where it is not
+// installed, the system's monospace font takes its place at the pixel size whose
+// advance is at most 8 pixels (13 for the usual monospace fonts), so that captions keep
+// the width they were laid out for instead of being clipped. Also registers that
+// monospace family as the substitute of "Fixedsys" for any font that names it.
+// Start-up and the language change set it with QGuiApplication::setFont.
+QFont application_font(const QString& family);
 
 // The backlight pop-up belongs to the shell, which sits above the common dialogs; the
 // shell registers its opener here once at start-up so that every dialog's F1 reaches it.

@@ -7,7 +7,7 @@ struct engine_services
 {
     void (*set_led)(int index, bool on) = nullptr;       // indicator around each sweep
     void (*apply_power_mode)(bool busy) = nullptr;       // DSP power register around a read
-    void (*save_last_cal_file)() = nullptr;              // after a completed calibration
+    bool (*save_last_cal_file)() = nullptr;              // after a completed calibration; false when not stored
 };
 
 // Replaces the installed services (call from the GUI thread before any worker runs).

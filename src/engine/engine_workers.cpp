@@ -10,6 +10,8 @@
 #include "engine/engine_services.h"
 #include "engine/engine_sim_tables.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -139,8 +141,10 @@ void rvx_calibration_thread::do_calibration()
                 // Standards that do not determine the terms leave the calibration off:
                 // neutral terms would read as a valid, flat trace.
                 if (calculate_abc(1)) {
-                    if (auto save = engine_current_services().save_last_cal_file)
-                        save();
+                    // The calibration holds for this run even when it cannot be stored.
+                    auto save = engine_current_services().save_last_cal_file;
+                    if (save && !save())
+                        qWarning("save_last_cal_file err");
                     g_cal_on = 1;
                 } else {
                     g_cal_on = 0;

@@ -438,6 +438,30 @@ private slots:
         QCOMPARE(after.raw, 42.0);
     }
 
+    // Files that read well but whose three standards are alike cannot be solved for the
+    // error terms: the calibration in force stays, and so does the sweep.
+    void ecal_standards_that_fix_no_terms_change_nothing()
+    {
+        make_calibration();
+        const cplx a_before = term(0, 100);
+        const double raw_before = g_cal_raw[1][0][100];
+        const double axis_before = g_freq_axis[100];
+        write_bytes(path_of(k_ecal_t_file), ecal_text("T-NEW", 551, 1500, 6000, 6, linear_value));
+        write_bytes(path_of(k_ecal_x_file), ecal_text("X-NEW", 551, 1500, 6000, 15, [](int c, double f) {
+                        return c < 9 ? x_value(c % 3, f) : 0.0; // open = short = load
+                    }));
+        QVERIFY(!load_ecal_data());
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(g_ecal_id, QString("------------"));
+        QCOMPARE(g_cal_raw[1][0][100], raw_before);
+        QCOMPARE(g_freq_axis[100], axis_before);
+        QCOMPARE(term_length(g_abc_terms[0]), 551);
+        QCOMPARE(term(0, 100), a_before);
+        QCOMPARE(term_length(g_x_terms[2]), 551);
+        QCOMPARE(term_length(g_t_terms[2]), 551);
+    }
+
     void missing_ecal_file_changes_nothing()
     {
         write_good_ecal_files(1500.0, 6000.0);

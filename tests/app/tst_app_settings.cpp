@@ -161,18 +161,18 @@ private slots:
     void signal_round_trip_rounds_to_six_digits()
     {
         g_signal_setting.start_freq = 1234.5678;
-        g_signal_setting.stop_freq = 1500000.0;
+        g_signal_setting.stop_freq = 5432.10987;
         g_signal_setting.points_index = 3;
         g_signal_setting.signal_type_index = 7;
         g_signal_setting.signal_name = QStringLiteral("LTE, band 3");
         g_signal_setting.signal_provider = QString::fromUtf8("中国移动");
         QVERIFY(save_signal_setting());
         QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalStartFreq"), QString("1234.57"));
-        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalEndFreq"), QString("1.5e+06"));
+        QCOMPARE(stored_text(k_signal_setting_file, "Signal-Setting/SignalEndFreq"), QString("5432.11"));
         load_default_system_para();
         QVERIFY(load_signal_setting());
         QCOMPARE(g_signal_setting.start_freq, 1234.57);
-        QCOMPARE(g_signal_setting.stop_freq, 1500000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 5432.11);
         QCOMPARE(g_signal_setting.points_index, 3);
         QCOMPARE(g_signal_setting.signal_type_index, 7);
         QCOMPARE(g_signal_setting.signal_name, QString("LTE, band 3"));
@@ -257,7 +257,8 @@ private slots:
         QTest::addColumn<double>("expected");
         // field: 0 points_index, 1 language, 2 display mode, 3 window, 4 kit, 5 band,
         // 6 plot interval, 7 end distance, 8 scale type 0, 9 fan, 10 eth mask 0,
-        // 11 detector, 12 grid, 13 power mode, 14 velocity factor
+        // 11 detector, 12 grid, 13 power mode, 14 velocity factor, 15 start frequency,
+        // 16 stop frequency
         QTest::newRow("2207 points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "4" << 0 << 2.0;
         QTest::newRow("alias of 137") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "5" << 0 << 2.0;
         QTest::newRow("negative points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "-1" << 0 << 2.0;
@@ -278,6 +279,12 @@ private slots:
         QTest::newRow("band 10 kept") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nFrqIdx" << "10" << 5 << 10.0;
         QTest::newRow("interval 0") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nPlotInterval" << "0" << 6 << 2.0;
         QTest::newRow("detector 4") << k_spectrum_setting_file << "/Spectrum-Setting" << "/DetectorTypeIdx" << "4" << 11 << 0.0;
+        QTest::newRow("start below 1 MHz") << k_signal_setting_file << "/Signal-Setting" << "/SignalStartFreq" << "0.5" << 15 << 1.0;
+        QTest::newRow("start above stop") << k_signal_setting_file << "/Signal-Setting" << "/SignalStartFreq" << "7000" << 15 << 1.0;
+        QTest::newRow("stop above 6000 MHz") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "6500" << 16 << 6000.0;
+        QTest::newRow("stop below start") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "0" << 15 << 1.0;
+        QTest::newRow("span under 1 MHz") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "1.5" << 16 << 6000.0;
+        QTest::newRow("narrowest sweep kept") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "2" << 16 << 2.0;
         QTest::newRow("grid 2 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/nGridTypeIdx" << "2" << 12 << 2.0;
     }
     void out_of_range_values_take_defaults()
@@ -317,7 +324,9 @@ private slots:
                                  double(g_spectrum_setting.detector_type_idx),
                                  double(g_spectrum_setting.grid_type_idx),
                                  double(g_system_setting.power_mode_index),
-                                 g_cable_setting.cable_vf};
+                                 g_cable_setting.cable_vf,
+                                 g_signal_setting.start_freq,
+                                 g_signal_setting.stop_freq};
         QCOMPARE(actual[field], expected);
         QVERIFY(current_points() <= k_raw_points);
     }
@@ -419,8 +428,11 @@ private slots:
         g_spectrum_setting.ebw_xdb = 6.5;
         g_spectrum_setting.trace_type_idx = 5;
         g_spectrum_setting.average_enable = 1;
+        g_spectrum_setting.scan_time = 1500000.0;
         QVERIFY(save_spectrum_setting());
+        QCOMPARE(stored_text(k_spectrum_setting_file, "Spectrum-Setting/ScanTime"), QString("1.5e+06"));
         QVERIFY(load_spectrum_setting());
+        QCOMPARE(g_spectrum_setting.scan_time, 1500000.0);
         QCOMPARE(g_spectrum_setting.rbw, 30.0);
         QCOMPARE(g_spectrum_setting.vbw_idx, 1);
         QCOMPARE(g_spectrum_setting.rbw_idx, 1);

@@ -27,9 +27,10 @@ void count_led(int, bool on)
 {
     (on ? g_led_on : g_led_off)++;
 }
-void count_save()
+bool count_save()
 {
     g_saves++;
+    return true;
 }
 
 bool all_finite(const double* v, int n)

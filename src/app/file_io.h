@@ -1,0 +1,13 @@
+#pragma once
+// Whole-file reads and writes for the files the program keeps (settings, calibration,
+// memory traces): a file is replaced in one step or left as it was.
+#include <QByteArray>
+#include <QString>
+
+// The whole file; false when it cannot be opened or read.
+bool read_file_bytes(const QString& path, QByteArray* bytes);
+
+// Writes `bytes` under a temporary name beside `path` and renames it into place, so a
+// reader sees the old file or the new one, never a part. False, with the old file
+// untouched and `error` (when given) saying why, when it cannot be written.
+bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
