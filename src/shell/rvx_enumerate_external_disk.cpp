@@ -34,11 +34,18 @@ rvx_enumerate_external_disk::~rvx_enumerate_external_disk()
 
 void rvx_enumerate_external_disk::showEvent(QShowEvent* event)
 {
+    QDialog::showEvent(event);
+    if (probed) {
+        // The probe ran before the pop-up was shown (its caller let events run between
+        // construction and exec()): its close came too early to end exec(), so close
+        // again once the modal loop runs, keeping the answer.
+        QTimer::singleShot(0, this, &QDialog::close);
+        return;
+    }
     // Whoever reads the flag after this pop-up must see this probe's answer; closed
     // before the probe (Escape on a PC keyboard), the answer is "not found", never the
     // answer of an earlier probe.
     g_external_disk_found = 0;
-    QDialog::showEvent(event);
 }
 
 void rvx_enumerate_external_disk::paintEvent(QPaintEvent* event)
@@ -49,6 +56,7 @@ void rvx_enumerate_external_disk::paintEvent(QPaintEvent* event)
 
 void rvx_enumerate_external_disk::tmr_update()
 {
+    probed = true;
     disk_found = hw_probe_external_disk() != 0;
     g_external_disk_found = disk_found ? 1 : 0;
     close();

@@ -30,4 +30,5 @@ private:
     Ui::rvx_enumerate_external_disk* ui;
     QTimer* probe_timer = nullptr;
     bool disk_found = false;
+    bool probed = false; // the probe has run
 };

@@ -65,6 +65,17 @@ QString pass_text(int language)
     return language == 0 ? QStringLiteral("通过") : QStringLiteral("Passed");
 }
 
+// The form's buttons are 120 pixels wide; a caption that a catalogue makes longer
+// ("Aceptar(10)") widens its button instead of being cut off.
+void fit_button_to_text(QPushButton* button, const QString& longest_text)
+{
+    const QString shown = button->text();
+    button->setText(longest_text);
+    const int need = button->sizeHint().width();
+    button->setText(shown);
+    button->setFixedWidth(qMax(120, need));
+}
+
 // Collapses a spacer to nothing so that its cell takes no room.
 void collapse_spacer(QSpacerItem* spacer)
 {
@@ -90,6 +101,11 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
     table->resizeRowsToContents();
     table->resizeColumnsToContents();
 
+    // The platform style sizes a group-box title a pixel or two short for some
+    // substitute fonts, cutting off its last letter; a title rule lets the style
+    // sheet measure it.
+    ui->gpbDeviceStatusInfo->setStyleSheet(QStringLiteral("QGroupBox::title{padding-right:2px;}"));
+
     ui->stackedWidget->setCurrentIndex(1);
 
     // No spectrum screen in this build: its cell of the mode row is removed from view.
@@ -101,6 +117,7 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
 
     countdown_elapsed = 0;
     countdown_limit = 10;
+    fit_texts();
 
     boot_timer = new QTimer(this);
     boot_timer->setSingleShot(true);
@@ -136,6 +153,31 @@ rvx_main::~rvx_main()
     delete status_timer;
     status_timer = nullptr;
     delete ui;
+}
+
+void rvx_main::fit_texts()
+{
+    fit_button_to_text(ui->btnOk, countdown_text(countdown_limit));
+    fit_button_to_text(ui->btnExit, ui->btnExit->text());
+
+    // The mode row's captions stay on one line while the row fits the dialog; longer
+    // captions (Spanish) break into two lines instead of widening the menu past the
+    // screen.
+    QLabel* const captions[] = {ui->lblMeasureDistanceRL,    ui->lblMeasureDistanceVswr, ui->lblMeasureFrequencyRL,
+                                ui->lblMeasureFrequencyVswr, ui->lblMeasureCableRL,      ui->lblMeasureSpectrum,
+                                ui->lblMeasurePowerMeter};
+    for (QLabel* caption : captions)
+        caption->setWordWrap(false);
+    ui->gridLayout_32->invalidate();
+    const QMargins outer = ui->gridLayout->contentsMargins() + ui->gridLayout_33->contentsMargins();
+    const bool too_wide = ui->gridLayout_32->minimumSize().width() + outer.left() + outer.right() > width();
+    for (QLabel* caption : captions)
+        caption->setWordWrap(too_wide);
+}
+
+QString rvx_main::countdown_text(int seconds_left)
+{
+    return QObject::tr("Ok") + QLatin1Char('(') + QString::number(seconds_left) + QLatin1Char(')');
 }
 
 QString rvx_main::power_meter_port()
@@ -218,8 +260,7 @@ void rvx_main::read_device_sn()
 void rvx_main::tmr_counter_update()
 {
     if (countdown_elapsed < countdown_limit) {
-        ui->btnOk->setText(QObject::tr("Ok") + QLatin1Char('(') + QString::number(countdown_limit - countdown_elapsed)
-                           + QLatin1Char(')'));
+        ui->btnOk->setText(countdown_text(countdown_limit - countdown_elapsed));
         ++countdown_elapsed;
     } else {
         on_btnOk_clicked();
@@ -429,6 +470,7 @@ void rvx_main::on_btnMainSystemSet_clicked()
     // again, and the time label that re-translation resets is redrawn at once.
     status_timer->start(2000);
     ui->retranslateUi(this);
+    fit_texts();
     keypad_attach(this);
     system_set_display_mode(this);
     ui_update();

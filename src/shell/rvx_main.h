@@ -61,6 +61,10 @@ private:
     void show_menu_page(int page);
     void warn_low_battery();
     void boot_continue();
+    // Keeps the texts of the language whole: widens the countdown and power-off
+    // buttons, and lets the mode captions break when the row would not fit.
+    void fit_texts();
+    static QString countdown_text(int seconds_left);
 
     Ui::rvx_main* ui;
     QTimer* status_timer = nullptr;

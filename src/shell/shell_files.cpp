@@ -16,6 +16,18 @@ char two_digits(char a, char b)
     return static_cast<char>((10 * (a - '0') + (b - '0')) & 0xFF);
 }
 
+// Reads the next line, or answers false when it is longer than a name line can be: its
+// remainder is consumed, so that it never reads as a line of its own.
+bool read_short_line(QTextStream& in, QString* line)
+{
+    *line = in.readLine(k_max_line_chars);
+    if (line->size() < k_max_line_chars)
+        return true;
+    while (!in.atEnd() && in.readLine(k_max_line_chars).size() == k_max_line_chars) {
+    }
+    return false;
+}
+
 bool is_plain_port_name(const QString& name)
 {
     if (name.isEmpty())
@@ -62,7 +74,9 @@ bool read_board_identity(const QString& path, board_identity* out)
         return false;
     QTextStream in(&file);
     in.setCodec("UTF-8");
-    const QString line = in.readLine(k_max_line_chars);
+    QString line;
+    if (!read_short_line(in, &line))
+        return false;
     const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString first = fields.isEmpty() ? QString() : fields.first().trimmed();
     return board_identity_from_field(first, out);
@@ -94,7 +108,9 @@ QString power_meter_port_from_file(const QString& path)
     QTextStream in(&file);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
-        const QString line = in.readLine(k_max_line_chars);
+        QString line;
+        if (!read_short_line(in, &line))
+            continue;
         const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (fields.isEmpty())
             continue;

@@ -4,17 +4,21 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
+#include "app/startup.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/rvx_main.h"
 #include "shell/uartkeypad_thread.h"
 #include "shell_test_support.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -77,6 +81,8 @@ private slots:
     void low_battery_warning();
     void power_off_question();
     void chinese_menu();
+    void texts_fit_in_every_language_data();
+    void texts_fit_in_every_language();
 
 private:
     // What every screen of the menu must find while it runs: the menu's timer stopped
@@ -533,6 +539,91 @@ void tst_shell_main::chinese_menu()
     delete d;
     QCoreApplication::removeTranslator(&chs);
     g_system_setting.language_index = 1;
+}
+
+// Whatever a widget's text needs beyond its own width, empty when it fits.
+static QString overflow(const QWidget* w, const QString& text, int room)
+{
+    const int need = w->fontMetrics().horizontalAdvance(text);
+    return need > room ? QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(w->objectName(), text).arg(need).arg(room)
+                       : QString();
+}
+
+void tst_shell_main::texts_fit_in_every_language_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("chinese") << 0;
+    QTest::newRow("english") << 1;
+    QTest::newRow("spanish") << 2;
+}
+
+// The program's own font and catalogue of each language: the boot pages and the menu
+// keep their 800 x 480 and show every text whole.
+void tst_shell_main::texts_fit_in_every_language()
+{
+    QFETCH(int, language);
+    const QFont app_font = QGuiApplication::font();
+    g_system_setting.language_index = language;
+    apply_language(language);
+    rvx_main* d = new rvx_main(nullptr);
+    d->show();
+    QStackedWidget* p = child<QStackedWidget>(d, "stackedWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(p->currentIndex(), 2, 5000);
+    QPushButton* ok = child<QPushButton>(d, "btnOk");
+    for (int tick = 0; tick < 1; ++tick)
+        QMetaObject::invokeMethod(d, "tmr_counter_update");
+    QStringList problems;
+    QApplication::processEvents();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    save_shot(d, QStringLiteral("shell_status_page_%1.png").arg(tag));
+    if (ok->sizeHint().width() > ok->width())
+        problems << QStringLiteral("btnOk \"%1\" needs %2 of %3 px").arg(ok->text()).arg(ok->sizeHint().width()).arg(ok->width());
+    QGroupBox* box = child<QGroupBox>(d, "gpbDeviceStatusInfo");
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QString title = overflow(
+        box, box->title(), box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).width());
+    if (!title.isEmpty())
+        problems << title;
+    ok->click();
+    child<QPushButton>(d, "btnMainMeasure")->click();
+    QApplication::processEvents();
+    save_shot(d, QStringLiteral("shell_menu_modes_%1.png").arg(tag));
+    if (d->size() != QSize(800, 480))
+        problems << QStringLiteral("dialog is %1 x %2").arg(d->width()).arg(d->height());
+    const QRect battery(child<QWidget>(d, "btnBatteryStatus")->mapTo(d, QPoint(0, 0)), QSize(42, 21));
+    if (!d->rect().contains(battery))
+        problems << QStringLiteral("battery icon outside the dialog");
+    for (QLabel* l : d->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        if (l->wordWrap()) {
+            // A caption that breaks: every word fits the width and the lines fit the height.
+            for (const QString& word : l->text().split(QLatin1Char(' '))) {
+                const QString o = overflow(l, word, l->width());
+                if (!o.isEmpty())
+                    problems << o;
+            }
+            const QRect lines = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000), Qt::TextWordWrap, l->text());
+            if (lines.height() > l->height())
+                problems << QStringLiteral("%1 needs %2 of %3 px in height").arg(l->objectName()).arg(lines.height()).arg(l->height());
+            continue;
+        }
+        const QString o = overflow(l, l->text(), l->width());
+        if (!o.isEmpty())
+            problems << o;
+    }
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+        if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+            problems << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
+    }
+    delete d;
+    apply_language(1);
+    QGuiApplication::setFont(app_font);
+    g_system_setting.language_index = 1;
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_shell_main)

@@ -71,6 +71,7 @@ private slots:
     void external_disk_probe_sets_the_flag();
     void external_disk_destroyed_unopened_keeps_the_flag();
     void external_disk_closed_before_probe_reports_not_found();
+    void external_disk_probed_before_exec_still_closes();
     void pwrmode_closes_when_its_timer_runs_out();
     void battery_worker_reports_in_order();
 
@@ -236,6 +237,26 @@ void tst_shell_popups::external_disk_closed_before_probe_reports_not_found()
     d->exec();
     QVERIFY(!d->found());
     QCOMPARE(int(g_external_disk_found), 0);
+    delete d;
+}
+
+void tst_shell_popups::external_disk_probed_before_exec_still_closes()
+{
+    // Events run between construction and exec(): the probe has answered before the
+    // pop-up is shown. exec() must still return, with that answer.
+    g_external_disk_found = 0;
+    rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
+    QTest::qWait(250);
+    QCOMPARE(int(g_external_disk_found), 1);
+    bool still_open = false;
+    QTimer::singleShot(2000, d, [d, &still_open] {
+        still_open = d->isVisible();
+        d->close();
+    });
+    d->exec();
+    QVERIFY(!still_open);
+    QVERIFY(d->found());
+    QCOMPARE(int(g_external_disk_found), 1);
     delete d;
 }
 
