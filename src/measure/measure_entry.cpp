@@ -29,18 +29,24 @@ QString level_unit_text(const entry_context& c)
     return (c.mode == 1 || c.mode == 3) ? QString() : generic(" dB");
 }
 
-void check(entry_result* r, double min, double max, double tested)
+// Checks n against [min, max] and returns it, moved onto a bound it touches. Bounds that
+// come from arithmetic on positions (a delta marker's shifted range, distances from the
+// DTF axis) carry rounding residue, so a number typed exactly as the bound the box shows
+// is accepted: the tolerance is far below the three decimals the field admits.
+double check(entry_result* r, double min, double max, double n)
 {
     r->min = min;
     r->max = max;
-    if (tested >= min && tested <= max) {
+    const double tolerance = 1e-9 * std::max({1.0, std::fabs(min), std::fabs(max)});
+    if (n >= min - tolerance && n <= max + tolerance) {
         r->status = entry_accepted;
-        return;
+        return std::min(std::max(n, min), max);
     }
     r->status = entry_refused;
     r->write = write_nothing;
     r->line1 = generic("Minium Input Range: ") + general_text(min) + r->unit;
     r->line2 = generic("Maxium Input Range: ") + general_text(max) + r->unit;
+    return n;
 }
 
 }  // namespace
@@ -78,15 +84,12 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
     switch (c.target) {
     case entry_marker:
         r.unit = position_unit_text(c);
+        r.write = write_marker_x;
         if (c.marker_type == marker_delta) {
             // A delta marker is typed as its offset from M1.
-            r.write = write_marker_x;
-            r.value = c.marker1_x + n;
-            check(&r, c.start - c.marker1_x, c.stop - c.marker1_x, n);
+            r.value = c.marker1_x + check(&r, c.start - c.marker1_x, c.stop - c.marker1_x, n);
         } else {
-            r.write = write_marker_x;
-            r.value = n;
-            check(&r, c.start, c.stop, n);
+            r.value = check(&r, c.start, c.stop, n);
         }
         break;
     case entry_limit:
@@ -94,22 +97,18 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
             // Levels are typed as drawn (losses positive) and held as typed x sign.
             r.unit = level_unit_text(c);
             r.write = write_limit_y;
-            r.value = n * s;
-            check(&r, std::min(c.row_bottom * s, c.row_top * s),
-                  std::max(c.row_bottom * s, c.row_top * s), n);
+            r.value = s * check(&r, std::min(c.row_bottom * s, c.row_top * s),
+                                std::max(c.row_bottom * s, c.row_top * s), n);
         } else {
             r.unit = position_unit_text(c);
             r.write = write_limit_x;
-            r.value = n;
-            check(&r, c.start, c.stop, n);
+            r.value = check(&r, c.start, c.stop, n);
         }
         break;
     case entry_scale: {
         r.unit = level_unit_text(c);
-        const double held = n * s;
-        r.number = held;
-        r.value = held;
-        double lo, hi;  // range of the held value
+        r.number = n * s;  // a scale line's input is its held value
+        double lo, hi;     // range of the held value
         if (c.scale_target == 1) {
             r.write = write_scale_max;
             lo = c.scale_min;
@@ -122,7 +121,7 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
         // Multiplying by the sign is exact, so testing the typed number against the
         // typed range equals testing the held value; the box shows the typed range, whose
         // bounds are the held bounds times the sign (smaller first).
-        check(&r, s < 0 ? hi * s : lo * s, s < 0 ? lo * s : hi * s, n);
+        r.value = s * check(&r, s < 0 ? hi * s : lo * s, s < 0 ? lo * s : hi * s, n);
         break;
     }
     default:

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QVector>
 #include <algorithm>
 
 #include <qwt_plot.h>
@@ -30,6 +31,18 @@ namespace {
 double mode_sign(int m)
 {
     return (m >= 0 && m < 6) ? g_plot_scale_table[m][2] : 1.0;
+}
+
+// The trace as the curve draws it: page 0 of the mode with the spike filter that the
+// redraw applies to the curve's samples. Markers and the alarm read this row, so that a
+// marker never sits on, or the alarm never fires at, a spike the screen does not show.
+// At least one value, so that index 0 can always be read.
+QVector<double> displayed_row(int m, int n)
+{
+    QVector<double> row(std::max(n, 1));
+    std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + row.size(), row.begin());
+    mt::despike_trace(row.data(), n, mt::spike_threshold(m));
+    return row;
 }
 } // namespace
 
@@ -198,9 +211,8 @@ void rvx_measure::get_mark_pv_data(int id, bool bPV)
     if (m < 0 || m > 4 || id < 0 || id > 4)
         return;
     const int n = point_count();
-    // The search takes the extremes of the row itself: the drawn curve is a
-    // spike-filtered copy whose extremes need not occur in the row.
-    const int index = mt::extreme_index(g_trace_pages[0][m], n, mode_sign(m), bPV);
+    const QVector<double> row = displayed_row(m, n);
+    const int index = mt::extreme_index(row.constData(), n, mode_sign(m), bPV);
     marker_points[id].x = mt::index_to_position(index, m, span_start(), span_stop(), n, g_x_axis);
 }
 
@@ -212,6 +224,7 @@ void rvx_measure::draw_mark_xpos()
     const int n = point_count();
     const double start = span_start();
     const double stop = span_stop();
+    const QVector<double> row = displayed_row(m, n);
     for (int k = 0; k < 5; ++k) {
         marker_items[k]->setVisible(marker_on[k]);
         if (!marker_on[k])
@@ -226,7 +239,7 @@ void rvx_measure::draw_mark_xpos()
         }
         const double f = mt::position_to_index(marker_points[k].x, m, start, stop, n, g_x_axis);
         const int index = mt::marker_point_index(f, n);
-        marker_points[k].y = g_trace_pages[0][m][index];
+        marker_points[k].y = row[index];
         switch (mt::marker_label_side(f, n)) {
         case mt::label_left:
             marker_items[k]->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -392,10 +405,13 @@ void rvx_measure::draw_lmt_ypos()
         ys[i] = limit_points[i].y;
     }
     QColor colour(Qt::green);
-    if (limit_alarm_on
-        && mt::limit_violated(limit_type, xs, ys, g_trace_pages[0][m], point_count(), m,
-                              span_start(), span_stop(), g_x_axis))
-        colour = Qt::red;
+    if (limit_alarm_on) {
+        const int n = point_count();
+        const QVector<double> row = displayed_row(m, n);
+        if (mt::limit_violated(limit_type, xs, ys, row.constData(), n, m, span_start(),
+                               span_stop(), g_x_axis))
+            colour = Qt::red;
+    }
     limit_curve->setPen(QPen(colour));
     const QVector<QPointF> samples = mt::limit_samples(limit_type, xs, ys, span_start(), mode_sign(m));
     if (!samples.isEmpty())

@@ -537,6 +537,10 @@ private slots:
                                     << int(write_nothing) << 0.0 << "" << "";
         QTest::newRow("tab") << 2 << 1 << 1 << 0 << "\t" << int(entry_empty) << int(write_nothing)
                              << 0.0 << "" << "";
+        QTest::newRow("minus point") << 2 << 0 << 0 << 0 << "-." << int(entry_empty)
+                                     << int(write_nothing) << 0.0 << "" << "";
+        QTest::newRow("trailing point") << 0 << 0 << 0 << 0 << "100." << ok << int(write_marker_x)
+                                        << 100.0 << "" << "";
         QTest::newRow("DTF marker at end") << 0 << 0 << 0 << 0 << "100" << ok << int(write_marker_x)
                                            << 100.0 << "" << "";
         QTest::newRow("DTF marker at start") << 0 << 0 << 0 << 0 << "0" << ok << int(write_marker_x)
@@ -575,6 +579,35 @@ private slots:
                                                 << "Maxium Input Range: 65";
         QTest::newRow("no target") << 2 << 3 << 0 << 0 << "12" << int(entry_untargeted)
                                    << int(write_nothing) << 0.0 << "" << "";
+    }
+
+    // Bounds worked out from positions carry rounding residue (0.1 - 0.3 is not -0.2);
+    // the numbers the box shows are still accepted.
+    void entry_accepts_the_bounds_it_shows()
+    {
+        entry_context c = freq_context(0, entry_marker, 0.1, 0.7);
+        c.marker_type = marker_delta;
+        c.marker1_x = 0.3;
+        entry_result r = evaluate_entry(QStringLiteral("-0.2"), c);
+        QCOMPARE(int(r.status), int(entry_accepted));
+        QVERIFY(qAbs(r.value - 0.1) < 1e-12);
+        QVERIFY(r.value >= 0.1);  // kept inside the span
+        r = evaluate_entry(QStringLiteral("0.4"), c);
+        QCOMPARE(int(r.status), int(entry_accepted));
+        QVERIFY(r.value <= 0.7);
+        r = evaluate_entry(QStringLiteral("0.401"), c);
+        QCOMPARE(int(r.status), int(entry_refused));
+        QCOMPARE(r.line1, QStringLiteral("Minium Input Range: -0.2 m"));
+        QCOMPARE(r.line2, QStringLiteral("Maxium Input Range: 0.4 m"));
+        r = evaluate_entry(QStringLiteral("-0.201"), c);
+        QCOMPARE(int(r.status), int(entry_refused));
+
+        // A DTF span read off the distance axis.
+        c = freq_context(1, entry_limit, 0.0, 0.1 + 0.2);
+        c.limit_axis = 0;
+        r = evaluate_entry(QStringLiteral("0.3"), c);
+        QCOMPARE(int(r.status), int(entry_accepted));
+        QCOMPARE(r.value, 0.1 + 0.2);
     }
 
     void entry_scale_line_keeps_held_value_as_input()

@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -100,8 +102,11 @@ class tst_measure_toolsui : public QObject {
         double* data = g_trace_pages[2][mode];
         std::fill(data, data + 551, (mode == 1 || mode == 3) ? 1.5 : -30.0);
         if (mode == 2) {
-            data[120] = -3.0;
-            data[40] = -55.0;
+            // Narrow bumps, not lone spikes: the spike filter leaves them on the curve.
+            for (int k = -2; k <= 2; ++k) {
+                data[120 + k] = -3.0 - std::abs(k);
+                data[40 + k] = -55.0 + std::abs(k);
+            }
         }
         std::copy(data, data + 551, g_trace_pages[0][mode]);
         screen.reset(new rvx_measure(nullptr));
@@ -287,7 +292,7 @@ private slots:
     void limit_alarm_tests_the_line_end()
     {
         open_screen();
-        g_trace_pages[2][2][120] = -30.0;
+        std::fill(g_trace_pages[2][2] + 100, g_trace_pages[2][2] + 140, -30.0);
         g_trace_pages[2][2][550] = -8.0;  // only the last point reaches the line
         child<QPushButton>("btnMeasureLmt")->click();
         child<QPushButton>("btnMeasureLimitOnOff")->click();
@@ -302,6 +307,32 @@ private slots:
         QCOMPARE(limit->pen().color(), QColor(Qt::red));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(limit->pen().color(), QColor(Qt::green));
+    }
+
+    // A lone spike that the curve does not show is not marked and does not alarm; two
+    // points spiking together are drawn, marked and tested.
+    void markers_and_alarm_follow_the_drawn_curve()
+    {
+        open_screen();
+        double* data = g_trace_pages[2][2];
+        data[300] = -1.0;  // 29 dB above both neighbours: filtered from the curve
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("edtLmtLY0")->click();
+        type(QStringLiteral("2"));
+        press(k_key_equal);
+        QCOMPARE(screen->limit_points[0].y, -2.0);
+        child<QPushButton>("btnMeasureLimitAlarm")->click();
+        QCOMPARE(screen->marker_points[0].x, 170.0);
+        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::green));
+        QCOMPARE(screen->trace_curves[0]->sample(300).y(), 30.0);
+
+        data[301] = -1.0;
+        screen->ui_update();
+        QCOMPARE(screen->trace_curves[0]->sample(300).y(), 1.0);
+        QCOMPARE(screen->marker_points[0].x, 350.0);
+        QCOMPARE(screen->marker_points[0].y, -1.0);
+        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
     }
 
     void limit_points_are_typed_in_order()
@@ -587,6 +618,111 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(boxes.boxes[0].contains(QStringLiteral("Please Do Calibration")));
         QVERIFY(screen->idle);
+    }
+
+    // Every text the tools show is in both catalogues, and the screen shows it translated.
+    void tool_texts_are_in_the_catalogues()
+    {
+        static const char* const generic[] = {
+            "Bottom Line", "Top Line", "All On", "All Off", "[On]/Off", "On/[Off]", "Alarm[On]",
+            "Alarm[Off]", "AutoRun[Off]", "Limit1[X]", "Limit1[Y]", "Limit2[X]", "Limit2[Y]",
+            "Limit3[X]", "Limit3[Y]", "Limit4[X]", "Limit4[Y]", "Limit5[X]", "Limit5[Y]",
+            "Minium Input Range: ", "Maxium Input Range: ", " m", " Feet", " MHz", " dB"};
+        static const char* const own[] = {"Clear", "Cancel", "Enter"};
+        for (const char* lang : {":/chs.qm", ":/spa.qm"}) {
+            QTranslator t;
+            QVERIFY2(t.load(QLatin1String(lang)), lang);
+            for (const char* text : generic)
+                QVERIFY2(!t.translate("QObject", text).isEmpty(), text);
+            for (const char* text : own)
+                QVERIFY2(!t.translate("rvx_measure", text).isEmpty(), text);
+        }
+
+        QTranslator chs;
+        QVERIFY(chs.load(QStringLiteral(":/chs.qm")));
+        QCoreApplication::installTranslator(&chs);
+        open_screen();
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("edtLmtLY1")->click();
+        const QString title = child<QLabel>("lbledtTitle")->text();
+        QCoreApplication::removeTranslator(&chs);
+        QCOMPARE(title, chs.translate("QObject", "Limit2[Y]"));
+        QVERIFY(title != QStringLiteral("Limit2[Y]"));
+    }
+
+    // Pictures of the tool states (saved to $RVX_SHOT_DIR when set): every state must
+    // draw a whole screen with the strip and panel texts in place.
+    void screenshots_of_the_tool_states()
+    {
+        const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
+        auto shot = [&](const char* name) {
+            QTest::qWait(20);
+            const QImage img = screen->grab().toImage();
+            QCOMPARE(img.size(), QSize(800, 480));
+            if (!dir.isEmpty())
+                img.save(QStringLiteral("%1/tools_%2.png").arg(dir, QLatin1String(name)), "PNG");
+        };
+        open_screen();
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = -25.0 + 10.0 * std::sin(i / 40.0);
+        child<QPushButton>("btnMeasureMark")->click();
+        child<QPushButton>("btnMeasureMarkOnOffAll")->click();
+        screen->marker_points[3].x = 580.0;
+        screen->mark_select(2);
+        child<QPushButton>("btnMeasureMarkSetDiff")->click();
+        type(QStringLiteral("-40"));
+        press(k_key_equal);
+        QVERIFY(child<QLabel>("lblMark13")->text().startsWith(QLatin1Char('[')));
+        shot("markers");
+
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("btnMeasureLimitMultiSeg")->click();
+        const double xs[5] = {150, 250, 350, 450, 600};
+        const double ys[5] = {-40, -30, -20, -30, -40};
+        for (int k = 0; k < 5; ++k)
+            screen->limit_points[k] = {xs[k], ys[k]};
+        child<QPushButton>("btnMeasureLimitAlarm")->click();
+        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
+        shot("limit_alarm");
+
+        child<QPushButton>("edtLmtLY2")->click();
+        type(QStringLiteral("12.5"));
+        QCOMPARE(child<QLabel>("lbledtTitle")->text(), QStringLiteral("Limit3[Y]"));
+        shot("entry_panel");
+        child<QPushButton>("btnCancel")->click();
+
+        child<QPushButton>("btnMeasureAutoScale")->click();
+        screen->on_btnMeasureScaleAuto_clicked();
+        shot("scale_auto");
+        child<QPushButton>("btnMeasureDigitalFilter")->click();
+        child<QPushButton>("btnMeasureFilterSmooth")->click();
+        QCOMPARE(child<QPushButton>("btnMeasureFilterSmooth")->text(), QStringLiteral("Smooth[On]"));
+        shot("smooth");
+    }
+
+    // The whole path of a touch: the pointer comes to a point of the canvas, the plot's
+    // picker tracks it and the press, which the canvas leaves to its parents, reaches the
+    // screen's handler with the tracked coordinates.
+    void a_press_on_the_canvas_picks_the_point_under_it()
+    {
+        open_screen();
+        QWidget* canvas = screen->plot->canvas();
+        const QPoint at(canvas->width() / 4, canvas->height() / 3);
+        screen->top_menu_page = 1;
+        screen->limit_edit_axis = 0;
+        QTest::mouseMove(canvas, at);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        const double x = 50.0 + screen->plot->invTransform(QwtPlot::xBottom, at.x());
+        QCOMPARE(field()->text(), QString::number(x, 'f', 2));
+        screen->limit_edit_axis = 1;
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(canvas, at);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        const double y = screen->plot->invTransform(QwtPlot::yLeft, at.y());
+        QCOMPARE(field()->text(), QString::number(y, 'f', 2));
+        QVERIFY(y > 0.0 && y < 60.0);  // losses are picked as drawn, positive dB
     }
 
     void pressing_the_plot_picks_into_the_field()
