@@ -65,7 +65,8 @@ void set_widget_background_pixmap(QWidget* widget, const QString& file);
 // advance is at most 8 pixels (13 for the usual monospace fonts), so that captions keep
 // the width they were laid out for instead of being clipped. Also registers that
 // monospace family as the substitute of "Fixedsys" for any font that names it.
-// Start-up and the language change set it with QGuiApplication::setFont.
+// Start-up and the language change set it with QGuiApplication::setFont (the
+// application object must exist).
 QFont application_font(const QString& family);
 
 // The backlight pop-up belongs to the shell, which sits above the common dialogs; the

@@ -65,8 +65,14 @@ void rvx_calibration_process::paintEvent(QPaintEvent*)
 
 void rvx_calibration_process::calibration_over()
 {
-    done = true;
+    reported = true;
     close();
+}
+
+void rvx_calibration_process::reject()
+{
+    if (reported)
+        QDialog::reject();
 }
 
 void rvx_calibration_process::showEvent(QShowEvent* event)
@@ -74,6 +80,6 @@ void rvx_calibration_process::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The worker may have reported while the dialog was not yet shown (events processed
     // between construction and exec()); the dialog must not then wait forever.
-    if (done)
+    if (reported)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }

@@ -35,6 +35,10 @@ public slots:
     void system_set_display_mode(QWidget* w);
     void calibration_over();
 
+    // Escape and closes from outside are refused until the worker has reported: the
+    // caller reads the calibration buffers after exec() returns.
+    void reject() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -42,5 +46,5 @@ protected:
 private:
     Ui::rvx_calibration_process* ui;
     std::unique_ptr<rvx_worker_host<rvx_calibration_thread>> worker;
-    bool done = false; // the worker has reported
+    bool reported = false; // the worker has reported
 };

@@ -249,3 +249,23 @@ void rvx_message_box::closeEvent(QCloseEvent* event)
     keypad_detach(this);
     QDialog::closeEvent(event);
 }
+
+bool run_message_box(QObject* owner, int level, const QString& line1, const QString& line2,
+                     bool question)
+{
+    keypad_detach(owner);
+    bool ok = false;
+    {
+        rvx_message_box box(nullptr);
+        box.set_title(message_box_title(level));
+        if (question)
+            box.set_page(0);
+        box.set_message(false, line1);
+        if (!line2.isEmpty())
+            box.set_message(true, line2);
+        box.exec();
+        ok = box.b_ok;
+    }
+    keypad_attach(owner);
+    return ok;
+}

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+class QObject;
 class QTimer;
 namespace Ui {
 class rvx_message_box;
@@ -64,3 +65,11 @@ private:
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };
+
+// The usual calling pattern in one call: hands the panel keypad from `owner` (its
+// do_uartkeypad_pressed(int) slot; null for none) to a box titled
+// message_box_title(level) with one or two lines, OK alone or, for a question, OK and
+// Cancel; runs it; hands the keypad back. Returns b_ok: a notice gives true, a question
+// gives true only when OK was chosen.
+bool run_message_box(QObject* owner, int level, const QString& line1,
+                     const QString& line2 = QString(), bool question = false);

@@ -12,17 +12,22 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <cmath>
 
 const char* const k_num_input_pattern = "^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,2})?$|(^\\t?$)";
 
 bool num_input_value(const QString& text, double* value)
 {
+    // Point as the decimal separator and no digit grouping: "1,5" is no number here.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = QLocale::c().toDouble(text, &ok);
-    if (!ok)
+    const double v = c.toDouble(text, &ok);
+    // A pre-filled "nan" or "inf" would slip through every caller's range check.
+    if (!ok || !std::isfinite(v))
         return false;
     if (value)
-        *value = v;
+        *value = v == 0.0 ? 0.0 : v; // "-0" is zero, not minus zero
     return true;
 }
 

@@ -16,8 +16,9 @@ class QPushButton;
 extern const char* const k_num_input_pattern;
 
 // The number an entered text stands for. True only for a complete number in the C
-// locale's syntax ("12." and "-0" included); false for the empty text and for texts
-// that are no number yet ("-" alone), which the dialog treats alike.
+// locale's syntax ("12." and "-0", which gives plain zero, included); false for the
+// empty text, for texts that are no number yet ("-" alone) and for a text that is no
+// finite number (a pre-filled "nan" or "inf"), which the dialog treats alike.
 bool num_input_value(const QString& text, double* value);
 
 // Key image of a character key for display mode m (0..3): suffix "0".."9", "dot" or

@@ -7,6 +7,7 @@
 #include "widgets_test_util.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ class tst_widgets_cal_process : public QObject
 private slots:
     void initTestCase()
     {
+        use_language_font(1);
         QDir().mkpath(g_data_dir);
         load_default_system_para();
     }
@@ -53,7 +55,7 @@ private slots:
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [&] {
             timed_out = true;
-            d.close();
+            d.done(QDialog::Rejected);
         });
         guard.start(60000);
         d.exec();
@@ -72,10 +74,23 @@ private slots:
         bool timed_out = false;
         QTimer::singleShot(60000, &d, [&] {
             timed_out = true;
-            d.close();
+            d.done(QDialog::Rejected);
         });
         d.exec();
         QVERIFY(!timed_out);
+    }
+
+    void escape_does_not_end_the_acquisition()
+    {
+        g_sweep_slot = 0;
+        rvx_calibration_process d;
+        d.show();
+        // The worker's report is queued and has not been handled yet.
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        d.close();
+        QVERIFY(d.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 60000);
     }
 
     void deleting_while_acquiring_waits_for_the_worker()

@@ -40,6 +40,7 @@ class tst_widgets_char_input : public QObject
 private slots:
     void initTestCase()
     {
+        use_language_font(1);
         load_default_system_para();
         g_keypad_thread = new rvx_uartkeypad_thread;
     }
@@ -223,13 +224,16 @@ private slots:
     void texts_fit_in_every_language_data()
     {
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("english") << QString();
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm");
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm");
+        QTest::addColumn<int>("language");
+        QTest::newRow("english") << QString() << 1;
+        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
+        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
     }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        use_language_font(language);
         QTranslator tr;
         if (!catalogue.isEmpty()) {
             QVERIFY(tr.load(catalogue));
@@ -242,6 +246,7 @@ private slots:
         if (!catalogue.isEmpty())
             save_shot(&d, QStringLiteral("char_input_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         QCoreApplication::removeTranslator(&tr);
+        use_language_font(1);
     }
 
     void screenshots_data()

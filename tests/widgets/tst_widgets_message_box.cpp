@@ -42,6 +42,7 @@ class tst_widgets_message_box : public QObject
 private slots:
     void initTestCase()
     {
+        use_language_font(1);
         load_default_system_para();
         g_keypad_thread = new rvx_uartkeypad_thread;
     }
@@ -305,16 +306,62 @@ private slots:
         QVERIFY(huge.findChild<QLabel*>(QStringLiteral("lblMsg1"))->wordWrap());
     }
 
+    void one_call_runs_the_whole_pattern_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("question, =") << true << int(Qt::Key_Equal) << true;
+        QTest::newRow("question, Escape") << true << int(Qt::Key_Escape) << false;
+        QTest::newRow("notice, =") << false << int(Qt::Key_Equal) << true;
+    }
+    void one_call_runs_the_whole_pattern()
+    {
+        QFETCH(bool, question);
+        QFETCH(int, key);
+        QFETCH(bool, ok);
+        rvx_message_box owner; // any object with a do_uartkeypad_pressed(int) slot
+        QVERIFY(keypad_connected(&owner));
+        bool owner_connected_during = true;
+        QString title, line1, line2;
+        int page = -1;
+        // The box's text setters let events run before exec(): wait until it is up.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<rvx_message_box*>(QApplication::activeModalWidget());
+            if (!box || box == &owner)
+                return;
+            answer.stop();
+            owner_connected_during = keypad_connected(&owner);
+            title = box->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
+            line1 = box->findChild<QLabel*>(QStringLiteral("lblMsg1"))->text();
+            line2 = box->findChild<QLabel*>(QStringLiteral("lblMsg2"))->text();
+            page = box->findChild<QStackedWidget*>()->currentIndex();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        answer.start(10);
+        QCOMPARE(run_message_box(&owner, 1, QStringLiteral("first"), QStringLiteral("second"), question), ok);
+        QVERIFY(!owner_connected_during);
+        QVERIFY(keypad_connected(&owner));
+        QCOMPARE(title, QStringLiteral("Warning"));
+        QCOMPARE(line1, QStringLiteral("first"));
+        QCOMPARE(line2, QStringLiteral("second"));
+        QCOMPARE(page, question ? 0 : 1);
+    }
+
     void texts_fit_in_every_language_data()
     {
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("english") << QString();
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm");
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm");
+        QTest::addColumn<int>("language");
+        QTest::newRow("english") << QString() << 1;
+        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
+        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
     }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        use_language_font(language);
         QTranslator tr;
         if (!catalogue.isEmpty()) {
             QVERIFY(tr.load(catalogue));
@@ -332,6 +379,7 @@ private slots:
             QVERIFY2(clipped_texts(&box).isEmpty(), qPrintable(clipped_texts(&box).join(QLatin1String(", "))));
         }
         QCoreApplication::removeTranslator(&tr);
+        use_language_font(1);
     }
 
     void screenshots_data()

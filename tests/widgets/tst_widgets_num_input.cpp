@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 QLineEdit* line_of(rvx_num_input& d)
@@ -30,6 +31,7 @@ class tst_widgets_num_input : public QObject
 private slots:
     void initTestCase()
     {
+        use_language_font(1);
         load_default_system_para();
         g_keypad_thread = new rvx_uartkeypad_thread;
     }
@@ -75,6 +77,49 @@ private slots:
         QCOMPARE(d.is_accepted, accepted);
         QCOMPARE(d.input_value, value);
         QCOMPARE(d.input_text, accepted ? kept : QString());
+    }
+
+    void entered_text_to_number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("tab") << "\t" << false << 0.0;
+        QTest::newRow("lone minus") << "-" << false << 0.0;
+        QTest::newRow("trailing point") << "12." << true << 12.0;
+        QTest::newRow("minus zero") << "-0" << true << 0.0;
+        QTest::newRow("minus zero point") << "-0." << true << 0.0;
+        QTest::newRow("negative") << "-9999.9" << true << -9999.9;
+        QTest::newRow("pre-filled beyond the form") << "12345.678" << true << 12345.678;
+        QTest::newRow("decimal comma is no number") << "1,5" << false << 0.0;
+        QTest::newRow("grouped thousands are no number") << "1,500" << false << 0.0;
+        QTest::newRow("not a number") << "nan" << false << 0.0;
+        QTest::newRow("infinite") << "inf" << false << 0.0;
+        QTest::newRow("huge") << "1e999" << false << 0.0;
+    }
+    void entered_text_to_number()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        double v = 0.0;
+        QCOMPARE(num_input_value(text, &v), number);
+        QCOMPARE(v, value);
+        if (v == 0.0)
+            QVERIFY(!std::signbit(v)); // "-0" must not read back as "-0" in the caller's field
+    }
+
+    void pre_filled_text_that_is_no_number_is_not_accepted()
+    {
+        rvx_num_input d;
+        QVERIFY(show_active(&d));
+        d.set_input_text(QStringLiteral("nan"));
+        key_of(d, "btnEnter")->click();
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.is_accepted);
+        QVERIFY(d.input_text.isEmpty());
+        QCOMPARE(d.input_value, 0.0);
     }
 
     void on_screen_keys_type_and_show_their_pop_up()
@@ -247,13 +292,16 @@ private slots:
     void texts_fit_in_every_language_data()
     {
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("english") << QString();
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm");
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm");
+        QTest::addColumn<int>("language");
+        QTest::newRow("english") << QString() << 1;
+        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
+        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
     }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        use_language_font(language);
         QTranslator tr;
         if (!catalogue.isEmpty()) {
             QVERIFY(tr.load(catalogue));
@@ -265,6 +313,7 @@ private slots:
         if (!catalogue.isEmpty())
             save_shot(&d, QStringLiteral("num_input_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         QCoreApplication::removeTranslator(&tr);
+        use_language_font(1);
     }
 
     void screenshots_data()

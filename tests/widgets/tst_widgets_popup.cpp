@@ -11,6 +11,8 @@ class tst_widgets_popup : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { use_language_font(1); }
+
     void geometry_over_the_key_data()
     {
         QTest::addColumn<QRect>("key");

@@ -8,6 +8,9 @@
 #include "widgets_test_util.h"
 
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -188,6 +191,34 @@ private slots:
         // A missing image leaves an empty texture and reports nothing.
         set_widget_background_pixmap(&w, QStringLiteral(":photo-ps/no-such-image.png"));
         QVERIFY(w.palette().brush(w.backgroundRole()).texture().isNull());
+    }
+
+    void missing_fixedsys_takes_a_monospace_font_of_its_cell_width()
+    {
+        if (QFontDatabase().families().contains(QStringLiteral("Fixedsys"), Qt::CaseInsensitive))
+            QSKIP("Fixedsys is installed: it is used as it is");
+        const QFont font = application_font(QStringLiteral("Fixedsys"));
+        const QFontInfo info(font);
+        // Fixedsys draws each character in an 8-pixel cell; the forms are laid out for it.
+        const QFontMetricsF fm(font);
+        QVERIFY2(qFuzzyCompare(fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('M'))),
+                 qPrintable(info.family()));
+        QVERIFY(fm.horizontalAdvance(QLatin1Char('M')) <= 8.0);
+        QVERIFY(fm.horizontalAdvance(QLatin1Char('M')) >= 6.0);
+        const QString caption = QStringLiteral("Device Status Info");
+        QVERIFY(fm.horizontalAdvance(caption) <= 8.0 * caption.size());
+        QVERIFY(fm.height() <= 30.0); // inside the 30-pixel labels and title bars
+        // Anything else that names the family gets the same monospace face.
+        QVERIFY(QFont::substitutes(QStringLiteral("Fixedsys")).contains(info.family(), Qt::CaseInsensitive));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Fixedsys"))).family(), info.family());
+    }
+
+    void other_families_are_taken_as_they_are()
+    {
+        const QString family = QApplication::font().family();
+        const QFont font = application_font(family);
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font, QFont(family, -1, -1, false));
     }
 
     void f1_reaches_the_registered_backlight_pop_up()

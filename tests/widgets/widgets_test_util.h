@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the common-dialog tests.
 #include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +63,17 @@ inline bool show_active(QWidget* w)
     w->show();
     QApplication::setActiveWindow(w);
     return QTest::qWaitForWindowActive(w);
+}
+
+// Gives the application the font the program sets for a language (0 Chinese, 1 English,
+// 2 Spanish, which takes the platform's family), so that texts are measured and drawn
+// as the user sees them. Call it first from initTestCase: the first call notes the
+// platform's family.
+inline void use_language_font(int language)
+{
+    static const QString platform_family = QApplication::font().family();
+    const QString family = language == 2 ? platform_family : g_font_family[language];
+    QApplication::setFont(application_font(family));
 }
 
 // Sets the display mode for the scope of a test and restores it afterwards.
