@@ -5,6 +5,7 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
+#include "app/styling.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_services.h"
 
@@ -73,7 +74,7 @@ void apply_language(int language_index)
 {
     if (language_index < 0 || language_index >= k_languages)
         language_index = 1;
-    QGuiApplication::setFont(QFont(g_font_family[language_index], -1, -1, false));
+    QGuiApplication::setFont(application_font(g_font_family[language_index]));
     QCoreApplication::removeTranslator(&g_translator);
     if (!g_translator.load(g_qm_files[language_index], QString(), QString(), QString()))
         qWarning("translation %s not loaded; texts stay in English", qPrintable(g_qm_files[language_index]));

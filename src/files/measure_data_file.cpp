@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 namespace measure_data_file {
 
@@ -19,13 +20,15 @@ QString num(double v)
     return QString::number(v, 'g', 6);
 }
 
+// A missing, non-numeric or non-finite field reads as 0: "nan" or "inf" in an edited
+// file must not reach the trace, the scale or the marker search.
 double cell(const QVector<QStringList>& rows, int row, int field)
 {
     if (row < 0 || row >= rows.size() || field < 0 || field >= rows[row].size())
         return 0.0;
     bool ok = false;
     const double v = QLocale::c().toDouble(rows[row][field].trimmed(), &ok);
-    return ok ? v : 0.0;
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 QString text_cell(const QVector<QStringList>& rows, int row, int field)
@@ -121,8 +124,6 @@ import_status import_file(const QString& path, int mode)
     }
     if (points_index > 3)
         return out_of_range;
-    if (points_index == 5)
-        points_index = 0;
     const int n = points_for_index(points_index);
     const int first = text_cell(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
 
@@ -133,14 +134,11 @@ import_status import_file(const QString& path, int mode)
     g_devtest_setting.end_distance = cell(rows, 5, 1);
     for (int i = 0; i < n; ++i) {
         const int r = first + i;
-        if (mode <= 1) {
+        if (mode <= 1)
             g_x_axis[i] = cell(rows, r, 0);
-            g_trace_pages[0][mode][i] = cell(rows, r, 1);
-        } else {
-            g_trace_pages[0][mode][i] = cell(rows, r, 1);
-            if (mode != 4)
-                g_phase_deg[i] = cell(rows, r, 2);
-        }
+        else if (mode != 4)
+            g_phase_deg[i] = cell(rows, r, 2);
+        g_trace_pages[0][mode][i] = cell(rows, r, 1);
     }
     std::copy(g_trace_pages[0][mode], g_trace_pages[0][mode] + n, g_trace_pages[2][mode]);
     return imported;

@@ -7,16 +7,12 @@
 #include "app/state_tables.h"
 #include "app/styling.h"
 #include "shell/shell_services.h"
-#include "shell/uartkeypad_thread.h"
-#include "widgets/rvx_message_box.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,19 +78,11 @@ bool copy_file_whole(const QString& from, const QString& to)
 } // namespace
 
 rvx_save_import::rvx_save_import(QWidget* parent)
-    : QDialog(parent)
+    : rvx_keypad_dialog(parent, "rvx_save_import", 600, 400)
 {
     code = g_file_op_mode >= 0 && g_file_op_mode < 16 ? g_file_op_mode : 5;
-    setWindowFlags(Qt::FramelessWindowHint);
-    setObjectName(QStringLiteral("rvx_save_import"));
-    setModal(true);
-    resize(600, 400);
     auto* grid = new QGridLayout(this);
-    title = new QLabel(QObject::tr(k_titles[code]), this);
-    title->setObjectName(QStringLiteral("lblSaveImportTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(30);
-    grid->addWidget(title, 0, 0, 1, 2);
+    grid->addWidget(make_title(QObject::tr(k_titles[code]), "lblSaveImportTitle"), 0, 0, 1, 2);
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("strGridSaveImportFile"));
     grid->addWidget(list, 1, 0, 1, 2);
@@ -115,19 +103,12 @@ rvx_save_import::rvx_save_import(QWidget* parent)
         if (code % 4 == 2)
             edt_name->setText(t);
     });
+    set_keys(btn_ok, btn_back);
 
     edt_name->setText(default_name(code));
     edt_name->setReadOnly(code % 4 >= 2);
     fill_list();
-    system_set_display_mode(this);
-    keypad_attach_self();
-    move_to_screen_center(this);
-    set_button_style(children());
-}
-
-rvx_save_import::~rvx_save_import()
-{
-    keypad_detach_self();
+    finish_setup();
 }
 
 QString rvx_save_import::folder() const
@@ -159,30 +140,16 @@ void rvx_save_import::fill_list()
     }
 }
 
-void rvx_save_import::show_box(int level, const QString& text, bool question, bool* ok)
-{
-    rvx_message_box box(nullptr);
-    box.set_title(message_box_title(level));
-    if (question)
-        box.set_page(0);
-    box.set_message(false, text);
-    box.exec();
-    if (ok)
-        *ok = box.b_ok;
-}
-
 void rvx_save_import::on_btnSaveImportOK_clicked()
 {
     const int action = code % 4;
     const int category = code / 4;
-    keypad_detach_self();
     bool close_after = true;
     if (action == 0 || action == 1) {
         const QString name = safe_file_name(edt_name->text(), action == 0 ? QStringLiteral(".jpg")
                                                                           : QStringLiteral(".csv"));
         if (name.isEmpty()) {
             show_box(2, QObject::tr("Please input the file name"));
-            keypad_attach_self();
             return;
         }
         file_name = name;
@@ -191,7 +158,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         bool go = true;
         bool finished_due = true;
         if (QFileInfo::exists(path)) {
-            show_box(1, QObject::tr("File already exists,overwrite?"), true, &go);
+            go = show_box(1, QObject::tr("File already exists,overwrite?"), QString(), true);
             finished_due = false;
         }
         if (go) {
@@ -240,84 +207,29 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             }
         }
     } else {
-        bool ok = false;
-        show_box(0, QObject::tr("Confirm Delete ?"), true, &ok);
-        if (ok) {
+        if (show_box(0, QObject::tr("Confirm Delete ?"), QString(), true)) {
+            bool all_removed = true;
             for (int i = 0; i < list->count(); ++i) {
                 if (list->item(i)->checkState() != Qt::Checked)
                     continue;
                 const QString name = safe_file_name(list->item(i)->text(), QString());
-                if (!name.isEmpty())
-                    QFile::remove(folder() + name);
+                if (name.isEmpty() || !QFile::remove(folder() + name))
+                    all_removed = false;
             }
-            show_box(0, QObject::tr("File Operation Finished"));
+            // A file that stayed is not reported as deleted.
+            if (all_removed)
+                show_box(0, QObject::tr("File Operation Finished"));
+            else
+                show_box(2, QObject::tr("The file could not be deleted"));
         }
         fill_list();
         close_after = false;
     }
-    keypad_attach_self();
-    if (close_after) {
-        keypad_detach_self();
-        close();
-    }
+    if (close_after)
+        leave();
 }
 
 void rvx_save_import::on_btnSaveImportBack_clicked()
 {
-    keypad_detach_self();
-    close();
-}
-
-void rvx_save_import::keypad_attach_self()
-{
-    if (g_keypad_thread)
-        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                &rvx_save_import::do_uartkeypad_pressed, Qt::UniqueConnection);
-}
-
-void rvx_save_import::keypad_detach_self()
-{
-    if (g_keypad_thread)
-        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                   &rvx_save_import::do_uartkeypad_pressed);
-}
-
-void rvx_save_import::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Home:
-        btn_back->click();
-        break;
-    case Qt::Key_Equal:
-        btn_ok->click();
-        break;
-    case Qt::Key_F1:
-        keypad_detach_self();
-        run_backlight_dialog();
-        keypad_attach_self();
-        break;
-    default:
-        break;
-    }
-}
-
-void rvx_save_import::do_uartkeypad_pressed(int index)
-{
-    if (index < 0 || index > 31)
-        return;
-    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(this, &ev);
-}
-
-void rvx_save_import::system_set_display_mode(QWidget* w)
-{
-    apply_display_mode(w);
-    title->setStyleSheet(g_title_label_styles[current_display_mode()]);
-}
-
-void rvx_save_import::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event);
-    draw_dialog_frame(this);
+    leave();
 }

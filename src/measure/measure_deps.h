@@ -14,6 +14,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "shell/shell_services.h"
 #include "shell/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"

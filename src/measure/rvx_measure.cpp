@@ -204,29 +204,17 @@ void rvx_measure::stop_worker()
 
 void rvx_measure::keypad_connect()
 {
-    if (g_keypad_thread)
-        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                &rvx_measure::do_uartkeypad_pressed, Qt::UniqueConnection);
+    keypad_attach(this);
 }
 
 void rvx_measure::keypad_disconnect()
 {
-    if (g_keypad_thread)
-        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                   &rvx_measure::do_uartkeypad_pressed);
+    keypad_detach(this);
 }
 
 void rvx_measure::show_message(int level, const QString& line1, const QString& line2)
 {
-    keypad_disconnect();
-    rvx_message_box* box = new rvx_message_box(nullptr);
-    box->set_title(message_box_title(level));
-    box->set_message(false, line1);
-    if (!line2.isEmpty())
-        box->set_message(true, line2);
-    box->exec();
-    delete box;
-    keypad_connect();
+    run_message_box(this, level, line1, line2);
 }
 
 int rvx_measure::point_count() const
@@ -277,23 +265,24 @@ void rvx_measure::recheck_memory()
 
 bool rvx_measure::hold_sweeps()
 {
-    sweep_hold = true;
+    ++sweep_holds;
     if (idle)
         return true;
     QEventLoop loop;
-    sweep_wait = &loop;
+    sweep_waits.append(&loop);
     // A sweep takes a few hundred milliseconds; the guard only keeps a stalled worker
     // from freezing the screen.
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
-    sweep_wait = nullptr;
+    sweep_waits.removeOne(&loop);
     return idle;
 }
 
 void rvx_measure::release_sweeps()
 {
-    sweep_hold = false;
-    if (auto_run && idle) {
+    if (sweep_holds > 0)
+        --sweep_holds;
+    if (sweep_holds == 0 && auto_run && idle) {
         do_measure();
         set_control_state();
     }
@@ -421,8 +410,9 @@ bool rvx_measure::do_measure()
 void rvx_measure::measure_over()
 {
     idle = true;
-    if (sweep_wait)
-        sweep_wait->quit();
+    // Every operation waiting for this sweep goes on, nested ones included.
+    for (QEventLoop* wait : sweep_waits)
+        wait->quit();
     if (scale_mode == 1)
         scale_mode = 0;
     if (first_sweep_pending) {
@@ -434,7 +424,7 @@ void rvx_measure::measure_over()
     // The finished sweep is drawn before the next one is requested, so the redraw
     // never meets the worker writing the pages.
     ui_update();
-    if (auto_run && !sweep_hold)
+    if (auto_run && sweep_holds == 0)
         do_measure();
     set_control_state();
 }

@@ -9,6 +9,7 @@
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
 #include <QDialog>
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -100,16 +101,16 @@ public:
     // writes them only while no sweep is in flight: redraws asked for during a sweep are
     // deferred to its end, and operations that need the pages (Data->Mem, file
     // operations) hold the automatic repetition and wait for the sweep to land.
-    bool sweep_hold = false;       // measure_over() requests no further sweep while set
+    int sweep_holds = 0;           // measure_over() requests no further sweep while > 0
     bool redraw_pending = false;   // a redraw was asked for while a sweep ran
-    QEventLoop* sweep_wait = nullptr;
+    QList<QEventLoop*> sweep_waits; // the waits of hold_sweeps(), ended by measure_over()
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
 
     // Waits (processing events) until no sweep is in flight and holds the automatic
-    // repetition until release_sweeps(). Returns false when the sweep did not land in
-    // time (the caller then leaves the pages alone).
+    // repetition until the matching release_sweeps(); holds nest. Returns false when
+    // the sweep did not land in time (the caller then leaves the pages alone).
     bool hold_sweeps();
     void release_sweeps();
 

@@ -2,19 +2,16 @@
 
 #include "measure_setup/measure_sweep_change.h"
 
+#include "measure/measure_core.h"
+
 #include "app/settings_store.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
-#include "app/styling.h"
-#include "shell/shell_services.h"
-#include "shell/uartkeypad_thread.h"
-#include "widgets/rvx_message_box.h"
 
-#include <QCoreApplication>
+#include <QButtonGroup>
 #include <QDoubleValidator>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,27 +34,13 @@ QLineEdit* add_field(QWidget* parent, QGridLayout* grid, int row, const QString&
 
 double max_distance(int points_index, double f0, double f1, double vf, int unit)
 {
-    if (f0 == 0.0 || f1 == 0.0 || f0 == f1 || vf == 0.0)
-        return 0.0;
-    long double d = static_cast<long double>(points_for_index(points_index) - 1)
-        / (static_cast<long double>(f1) - f0) * vf * 150.0L;
-    if (unit == 1)
-        d *= 3.275L;
-    const long double cap = unit == 1 ? 4921.2L : 1500.0L;
-    if (d > cap || d < 0.0L)
-        d = d < 0.0L ? 0.0L : cap;
-    return static_cast<double>(std::trunc(d * 10.0L) / 10.0L);
+    return measure_core::max_distance(points_for_index(points_index), f0, f1, vf, unit);
 }
 } // namespace
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
-    : QDialog(parent)
+    : rvx_keypad_dialog(parent, "rvx_measure_distance_set", 550, 475)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
-    setObjectName(QStringLiteral("rvx_measure_distance_set"));
-    setModal(true);
-    resize(550, 475);
-
     points_index = g_signal_setting.points_index >= 0 && g_signal_setting.points_index < 4
         ? g_signal_setting.points_index
         : 2;
@@ -71,11 +54,7 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     cable_rl = g_cable_setting.cable_rl;
 
     auto* grid = new QGridLayout(this);
-    title = new QLabel(tr("DTF Parameter"), this);
-    title->setObjectName(QStringLiteral("lblMeasureSetDistanceTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(30);
-    grid->addWidget(title, 0, 0, 1, 4);
+    grid->addWidget(make_title(tr("DTF Parameter"), "lblMeasureSetDistanceTitle"), 0, 0, 1, 4);
     edt_start_dist = add_field(this, grid, 1, tr("Start Dist:"), "edtmeasureSetDistanceStart");
     edt_stop_dist = add_field(this, grid, 2, tr("Stop Dist:"), "edtmeasureSetDistanceEnd");
     edt_start_freq = add_field(this, grid, 3, tr("Start Freq:"), "edtmeasureSetFrequencyStart");
@@ -90,8 +69,13 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     static const char* const point_names[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
     static const char* const window_texts[4] = {QT_TR_NOOP("Rectangular"), QT_TR_NOOP("Hamming"),
                                                 QT_TR_NOOP("Kaiser"), QT_TR_NOOP("Blackman")};
+    // Three separate choices: each radio group is exclusive only within itself.
+    auto* point_group = new QButtonGroup(this);
+    auto* window_group = new QButtonGroup(this);
+    auto* unit_group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         rb_points[i] = new QRadioButton(g_points_text[i], this);
+        point_group->addButton(rb_points[i]);
         rb_points[i]->setObjectName(QString::fromLatin1(point_names[i]));
         connect(rb_points[i], &QRadioButton::clicked, this, [this, i] {
             read_fields();
@@ -101,6 +85,7 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
         grid->addWidget(rb_points[i], 7, i);
         rb_window[i] = new QRadioButton(tr(window_texts[i]), this);
         rb_window[i]->setObjectName(QStringLiteral("rbWinFun%1").arg(i));
+        window_group->addButton(rb_window[i]);
         connect(rb_window[i], &QRadioButton::clicked, this, [this, i] { window_index = i; });
         grid->addWidget(rb_window[i], 8, i);
     }
@@ -109,6 +94,7 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     rb_unit[1] = new QRadioButton(tr("Inch"), this);
     rb_unit[1]->setObjectName(QStringLiteral("rbUnit1"));
     for (int u = 0; u < 2; ++u) {
+        unit_group->addButton(rb_unit[u]);
         connect(rb_unit[u], &QRadioButton::clicked, this, [this, u] {
             read_fields();
             if (unit_index == u)
@@ -131,32 +117,14 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     connect(btn_ok, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetOK_clicked);
     connect(btn_back, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetBack_clicked);
 
+    set_keys(btn_ok, btn_back);
     changed = 0;
-    system_set_display_mode(this);
     ui_update();
-    keypad_attach_self();
-    move_to_screen_center(this);
-    set_button_style(children());
+    finish_setup();
 }
 
-rvx_measure_distance_set::~rvx_measure_distance_set()
-{
-    keypad_detach_self();
-}
 
-void rvx_measure_distance_set::keypad_attach_self()
-{
-    if (g_keypad_thread)
-        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                &rvx_measure_distance_set::do_uartkeypad_pressed, Qt::UniqueConnection);
-}
 
-void rvx_measure_distance_set::keypad_detach_self()
-{
-    if (g_keypad_thread)
-        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                   &rvx_measure_distance_set::do_uartkeypad_pressed);
-}
 
 void rvx_measure_distance_set::ui_update()
 {
@@ -214,17 +182,8 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     read_fields();
     ui_update();
     const double span = stop_freq - start_freq;
-    const bool span_ok = !(points_index >= 0 && points_index < 4 && g_min_delta_f[points_index] > span);
-    if (!span_ok) {
-        keypad_detach_self();
-        rvx_message_box box(nullptr);
-        box.set_title(message_box_title(0));
-        box.set_message(false, QObject::tr("frequency interval") + QStringLiteral(" [")
-                                   + QString::number(span, 'g', 6) + QStringLiteral(" MHz]")
-                                   + QObject::tr(" must greater than MinΔF:")
-                                   + g_min_delta_f_text[points_index]);
-        box.exec();
-        keypad_attach_self();
+    if (!measure_core::span_ok(span, points_index)) {
+        show_box(0, measure_core::min_delta_f_message(span, points_index));
         return;
     }
     const bool window_changed = window_index != g_devtest_setting.window_index;
@@ -251,52 +210,10 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     }
     g_work_velocity = g_cable_setting.cable_vf;
     save_system_setting_all();
-    keypad_detach_self();
-    close();
+    leave();
 }
 
 void rvx_measure_distance_set::on_btnMeasureSetBack_clicked()
 {
-    keypad_detach_self();
-    close();
-}
-
-void rvx_measure_distance_set::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Home:
-        btn_back->click();
-        break;
-    case Qt::Key_Equal:
-        btn_ok->click();
-        break;
-    case Qt::Key_F1:
-        keypad_detach_self();
-        run_backlight_dialog();
-        keypad_attach_self();
-        break;
-    default:
-        break;
-    }
-}
-
-void rvx_measure_distance_set::do_uartkeypad_pressed(int index)
-{
-    if (index < 0 || index > 31)
-        return;
-    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(this, &ev);
-}
-
-void rvx_measure_distance_set::system_set_display_mode(QWidget* w)
-{
-    apply_display_mode(w);
-    title->setStyleSheet(g_title_label_styles[current_display_mode()]);
-}
-
-void rvx_measure_distance_set::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event);
-    draw_dialog_frame(this);
+    leave();
 }

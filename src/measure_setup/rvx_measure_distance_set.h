@@ -1,7 +1,8 @@
 #pragma once
 // Parameter dialog of the DTF modes: distance range, sweep range and point count,
 // window function, distance unit, cable velocity factor and loss.
-#include <QDialog>
+#include "files/keypad_dialog.h"
+
 #include <cstdint>
 
 class QLabel;
@@ -9,11 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class rvx_measure_distance_set : public QDialog {
+class rvx_measure_distance_set : public rvx_keypad_dialog {
     Q_OBJECT
 public:
     explicit rvx_measure_distance_set(QWidget* parent = nullptr);
-    ~rvx_measure_distance_set() override;
 
     // Set by OK when the sweep, the distances, the velocity or the loss changed.
     uint8_t changed = 0;
@@ -30,19 +30,12 @@ public:
 
 public slots:
     void ui_update();
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void do_uartkeypad_pressed(int index);
-    void system_set_display_mode(QWidget* w);
     void on_btnMeasureSetOK_clicked();
     void on_btnMeasureSetBack_clicked();
 
 private:
     void read_fields();
-    void keypad_attach_self();
-    void keypad_detach_self();
 
-    QLabel* title = nullptr;
     QLineEdit* edt_start_dist = nullptr;
     QLineEdit* edt_stop_dist = nullptr;
     QLineEdit* edt_start_freq = nullptr;

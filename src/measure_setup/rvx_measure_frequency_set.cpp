@@ -6,34 +6,19 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
-#include "app/styling.h"
-#include "shell/shell_services.h"
-#include "shell/uartkeypad_thread.h"
-#include "widgets/rvx_message_box.h"
 
-#include <QCoreApplication>
 #include <QDoubleValidator>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
-    : QDialog(parent)
+    : rvx_keypad_dialog(parent, "rvx_measure_frequency_set", 400, 300)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
-    setObjectName(QStringLiteral("rvx_measure_frequency_set"));
-    setModal(true);
-    resize(400, 300);
-
     auto* grid = new QGridLayout(this);
-    title = new QLabel(tr("Freq Parameter"), this);
-    title->setObjectName(QStringLiteral("lblMeasureSetTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(30);
-    grid->addWidget(title, 0, 0, 1, 4);
+    grid->addWidget(make_title(tr("Freq Parameter"), "lblMeasureSetTitle"), 0, 0, 1, 4);
 
     grid->addWidget(new QLabel(tr("Start Freq:"), this), 1, 0);
     edt_start = new QLineEdit(this);
@@ -69,32 +54,14 @@ rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
     points_index = g_signal_setting.points_index >= 0 && g_signal_setting.points_index < 4
         ? g_signal_setting.points_index
         : 2;
+    set_keys(btn_ok, btn_back);
     changed = 0;
     ui_update();
-    system_set_display_mode(this);
-    keypad_attach_self();
-    move_to_screen_center(this);
-    set_button_style(children());
+    finish_setup();
 }
 
-rvx_measure_frequency_set::~rvx_measure_frequency_set()
-{
-    keypad_detach_self();
-}
 
-void rvx_measure_frequency_set::keypad_attach_self()
-{
-    if (g_keypad_thread)
-        connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                &rvx_measure_frequency_set::do_uartkeypad_pressed, Qt::UniqueConnection);
-}
 
-void rvx_measure_frequency_set::keypad_detach_self()
-{
-    if (g_keypad_thread)
-        disconnect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, this,
-                   &rvx_measure_frequency_set::do_uartkeypad_pressed);
-}
 
 void rvx_measure_frequency_set::ui_update()
 {
@@ -109,29 +76,11 @@ void rvx_measure_frequency_set::read_fields()
     bool ok = false;
     const double start = QLocale::c().toDouble(edt_start->text(), &ok);
     if (ok && start != start_freq
-        && measure_setup::apply_start_entry(start, &start_freq, &stop_freq)) {
-        keypad_detach_self();
-        rvx_message_box box(nullptr);
-        box.set_title(message_box_title(2));
-        box.set_message(false, QObject::tr("Minium Input Range: ") + QStringLiteral("1")
-                                   + QObject::tr(" MHz"));
-        box.set_message(true, QObject::tr("Maxium Input Range: ") + QStringLiteral("5999")
-                                  + QObject::tr(" MHz"));
-        box.exec();
-        keypad_attach_self();
-    }
+        && measure_setup::apply_start_entry(start, &start_freq, &stop_freq))
+        show_range_error(1, 5999);
     const double stop = QLocale::c().toDouble(edt_stop->text(), &ok);
-    if (ok && stop != stop_freq && measure_setup::apply_stop_entry(stop, &start_freq, &stop_freq)) {
-        keypad_detach_self();
-        rvx_message_box box(nullptr);
-        box.set_title(message_box_title(2));
-        box.set_message(false, QObject::tr("Minium Input Range: ") + QStringLiteral("2")
-                                   + QObject::tr(" MHz"));
-        box.set_message(true, QObject::tr("Maxium Input Range: ") + QStringLiteral("6000")
-                                  + QObject::tr(" MHz"));
-        box.exec();
-        keypad_attach_self();
-    }
+    if (ok && stop != stop_freq && measure_setup::apply_stop_entry(stop, &start_freq, &stop_freq))
+        show_range_error(2, 6000);
 }
 
 void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
@@ -141,52 +90,20 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
         save_system_setting_all();
         changed = 1;
     }
-    keypad_detach_self();
-    close();
+    leave();
 }
 
 void rvx_measure_frequency_set::on_btnMeasureSetBack_clicked()
 {
-    keypad_detach_self();
-    close();
+    leave();
 }
 
-void rvx_measure_frequency_set::keyPressEvent(QKeyEvent* event)
+void rvx_measure_frequency_set::show_range_error(int lowest, int highest)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Home:
-        btn_back->click();
-        break;
-    case Qt::Key_Equal:
-        btn_ok->click();
-        break;
-    case Qt::Key_F1:
-        keypad_detach_self();
-        run_backlight_dialog();
-        keypad_attach_self();
-        break;
-    default:
-        break;
-    }
+    show_box(2, QObject::tr("Minium Input Range: ") + QString::number(lowest) + QObject::tr(" MHz"),
+             QObject::tr("Maxium Input Range: ") + QString::number(highest) + QObject::tr(" MHz"));
 }
 
-void rvx_measure_frequency_set::do_uartkeypad_pressed(int index)
-{
-    if (index < 0 || index > 31)
-        return;
-    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(this, &ev);
-}
 
-void rvx_measure_frequency_set::system_set_display_mode(QWidget* w)
-{
-    apply_display_mode(w);
-    title->setStyleSheet(g_title_label_styles[current_display_mode()]);
-}
 
-void rvx_measure_frequency_set::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event);
-    draw_dialog_frame(this);
-}
+

@@ -3,6 +3,7 @@
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
+#include "app/styling.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -170,7 +171,9 @@ private slots:
         g_system_setting.language_index = language;
         apply_startup_language();
         QCOMPARE(g_font_family[2], platform);
-        QCOMPARE(QGuiApplication::font().family(), platform_font ? platform : QString("Fixedsys"));
+        // Where Fixedsys is not installed its sized substitute stands in for it.
+        const QString fixedsys = application_font(QStringLiteral("Fixedsys")).family();
+        QCOMPARE(QGuiApplication::font().family(), platform_font ? platform : fixedsys);
         QCOMPARE(g_app_font.family(), platform);
         fill_battery_info();
         QVERIFY(!g_battery_info[0].isEmpty());

@@ -15,6 +15,18 @@
 
 using namespace measure_core;
 
+namespace {
+// Writes a small data file fixture and returns its path.
+QString fixture(const QTemporaryDir& dir, const char* name, const QByteArray& text)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write fixture %s", name);
+    return path;
+}
+} // namespace
+
 class tst_measure_core : public QObject {
     Q_OBJECT
 
@@ -277,11 +289,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, status);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("b.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
+        const QString path = fixture(dir, "b.csv", text);
         g_trace_pages[0][0][0] = -12.0;
         QCOMPARE(int(measure_data_file::import_file(path, 0)), status);
         QCOMPARE(g_signal_setting.start_freq, 1.0);
@@ -293,18 +301,33 @@ private slots:
     void data_file_without_date_line_and_odd_points()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("c.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
-                "Signal Resolution Pnts:,550\nStart Distance:,0\nStop Distance:,4\n"
-                "  10.0000,,-1.5,\n  10.1000,-2.5\n");
-        f.close();
+        const QString path = fixture(
+            dir, "c.csv",
+            "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+            "Signal Resolution Pnts:,550\nStart Distance:,0\nStop Distance:,4\n"
+            "  10.0000,,-1.5,\n  10.1000,-2.5\n");
         QCOMPARE(measure_data_file::import_file(path, 4), measure_data_file::imported);
         QCOMPARE(g_signal_setting.points_index, 0); // "550" is no count of the table
         QCOMPARE(g_trace_pages[0][4][0], -1.5);     // doubled commas read as one
         QCOMPARE(g_trace_pages[0][4][1], -2.5);
         QCOMPARE(g_trace_pages[0][4][2], 0.0);      // missing rows read 0
+    }
+
+    void data_file_values_that_are_no_finite_number_read_zero()
+    {
+        QTemporaryDir dir;
+        const QString path = fixture(
+            dir, "d.csv",
+            "File Name:,FreqRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+            "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+            "Date Time:,x\n  10.0000,nan,inf\n  10.1000,-inf,1e999\n  10.2000,-3,12\n");
+        QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
+        QCOMPARE(g_trace_pages[0][2][0], 0.0);
+        QCOMPARE(g_phase_deg[0], 0.0);
+        QCOMPARE(g_trace_pages[0][2][1], 0.0);
+        QCOMPARE(g_phase_deg[1], 0.0);
+        QCOMPARE(g_trace_pages[0][2][2], -3.0);
+        QCOMPARE(g_phase_deg[2], 12.0);
     }
 
     void typed_file_names_stay_in_their_folder_data()

@@ -18,7 +18,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -76,7 +80,8 @@ private:
             d->close();
     }
     QTimer timer;
-    QDialog* last = nullptr;
+    // Guarded: a box built where the previous one stood is still a new box.
+    QPointer<QDialog> last;
 };
 
 QWidget* W(QWidget& s, const char* name)
@@ -460,6 +465,95 @@ private slots:
         QCOMPARE(s.points_index, 0);
         QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
         QVERIFY(s.status_timer->isActive());
+    }
+
+    void holds_of_the_sweep_nest()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.on_btnMeasureAutoRun_clicked();
+        QVERIFY(!s.idle);
+        // A second operation waits for the same sweep from inside the first one's wait:
+        // both go on when it lands, and the repetition resumes only after the outer one.
+        bool inner = false;
+        bool inner_ran = false;
+        QTimer::singleShot(10, &s, [&] {
+            inner = s.hold_sweeps();
+            s.release_sweeps();
+            inner_ran = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const bool outer = s.hold_sweeps();
+        QVERIFY(inner_ran);
+        QVERIFY(inner);
+        QVERIFY(outer);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(s.idle); // still held by the outer operation
+        s.release_sweeps();
+        QVERIFY(!s.idle); // auto run resumed
+        s.on_btnMeasureAutoRun_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+    }
+
+    void left_panel_texts_fit_a_wide_font()
+    {
+        // The platform may put a wider monospace font in the place of the instrument's
+        // narrow one: the 100-pixel panel labels still show their whole text.
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 13));
+        g_measure_mode = 0;
+        {
+            rvx_measure s(nullptr);
+            s.open_timer->stop();
+            s.show();
+            for (const char* name :
+                 {"lblMeasurePoint", "lblMeasureFrequencyStart", "lblMeasureFrequencyEndVision",
+                  "lblMeasureDistanceStart", "lblMeasureDistanceEndVision"}) {
+                auto* l = qobject_cast<QLabel*>(W(s, name));
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(), name);
+            }
+            QCOMPARE(T(s, "lblMeasureFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
+        }
+        QApplication::setFont(before);
+    }
+
+    void import_reclamps_the_distances()
+    {
+        g_measure_mode = 0;
+        QFile f(QStringLiteral("MeasureData/short.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
+        f.write("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                "Signal Resolution Pnts:,137\nStart Distance:,2\nStop Distance:,10\n"
+                "Date Time:,01-01-2020 10:00\n");
+        for (int i = 0; i < 137; ++i)
+            f.write(QByteArray::number(i * 0.025) + ",-20\n");
+        f.close();
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) {
+            if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
+                list->setCurrentRow(0);
+                // Pressed from the event loop, so that the driver sees the box it opens.
+                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+            } else {
+                d->close();
+            }
+        };
+        s.on_btnMeasureFileImportData_clicked();
+        QCOMPARE(g_file_op_mode, 6);
+        QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
+        QVERIFY(driver.log[1].lines.contains(QStringLiteral("File Operation Finished")));
+        QCOMPARE(s.points_index, 0);
+        QCOMPARE(g_dtf_stop_dist, 3.4);
+        QCOMPARE(g_dtf_start_dist, 2.0);
+        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("3.4 [m]"));
+        QCOMPARE(g_trace_pages[2][0][136], -20.0);
     }
 
     void screenshot_and_save_data()

@@ -1,0 +1,111 @@
+#include "files/keypad_dialog.h"
+
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "shell/shell_services.h"
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+
+rvx_keypad_dialog::rvx_keypad_dialog(QWidget* parent, const char* object_name, int width,
+                                     int height)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setObjectName(QString::fromLatin1(object_name));
+    setModal(true);
+    resize(width, height);
+}
+
+rvx_keypad_dialog::~rvx_keypad_dialog()
+{
+    keypad_detach_self();
+}
+
+QLabel* rvx_keypad_dialog::make_title(const QString& text, const char* object_name)
+{
+    title = new QLabel(text, this);
+    title->setObjectName(QString::fromLatin1(object_name));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(30);
+    return title;
+}
+
+void rvx_keypad_dialog::set_keys(QAbstractButton* ok, QAbstractButton* back)
+{
+    ok_key = ok;
+    back_key = back;
+}
+
+void rvx_keypad_dialog::finish_setup()
+{
+    system_set_display_mode(this);
+    keypad_attach_self();
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+void rvx_keypad_dialog::leave()
+{
+    keypad_detach_self();
+    close();
+}
+
+void rvx_keypad_dialog::keypad_attach_self()
+{
+    keypad_attach(this);
+}
+
+void rvx_keypad_dialog::keypad_detach_self()
+{
+    keypad_detach(this);
+}
+
+bool rvx_keypad_dialog::show_box(int level, const QString& line1, const QString& line2,
+                                 bool question)
+{
+    return run_message_box(this, level, line1, line2, question);
+}
+
+void rvx_keypad_dialog::do_uartkeypad_pressed(int index)
+{
+    deliver_panel_key(this, index);
+}
+
+void rvx_keypad_dialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        if (back_key)
+            back_key->click();
+        break;
+    case Qt::Key_Equal:
+        if (ok_key)
+            ok_key->click();
+        break;
+    case Qt::Key_F1:
+        keypad_detach_self();
+        run_backlight_dialog();
+        keypad_attach_self();
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_keypad_dialog::system_set_display_mode(QWidget* w)
+{
+    apply_display_mode(w ? w : this);
+    if (title)
+        title->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_keypad_dialog::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    draw_dialog_frame(this);
+}
