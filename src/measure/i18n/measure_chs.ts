@@ -24,22 +24,6 @@
         <translation>自动运行[开]</translation>
     </message>
     <message>
-        <source>AutoRun[Off]</source>
-        <translation>自动运行[关]</translation>
-    </message>
-    <message>
-        <source>MM-dd-yyyy hh:mm</source>
-        <translation>MM-dd-yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>POWER IS LOW,PLEASE CHARGE THE BATTERY!</source>
-        <translation>电量低，请给电池充电！</translation>
-    </message>
-    <message>
-        <source>No More Alarm</source>
-        <translation>不再提示</translation>
-    </message>
-    <message>
         <source>m</source>
         <translation>米</translation>
     </message>
@@ -128,14 +112,6 @@
         <translation>平均[关]</translation>
     </message>
     <message>
-        <source>[On]/Off</source>
-        <translation>[开]/关</translation>
-    </message>
-    <message>
-        <source>On/[Off]</source>
-        <translation>开/[关]</translation>
-    </message>
-    <message>
         <source>RL/SWR</source>
         <translation>回损/驻波</translation>
     </message>
@@ -146,30 +122,6 @@
     <message>
         <source>The screenshot could not be written</source>
         <translation>无法保存截图</translation>
-    </message>
-    <message>
-        <source>Bottom Line</source>
-        <translation>底线</translation>
-    </message>
-    <message>
-        <source>Top Line</source>
-        <translation>顶线</translation>
-    </message>
-    <message>
-        <source>All On</source>
-        <translation>全部开</translation>
-    </message>
-    <message>
-        <source>All Off</source>
-        <translation>全部关</translation>
-    </message>
-    <message>
-        <source>Alarm[On]</source>
-        <translation>报警[开]</translation>
-    </message>
-    <message>
-        <source>Alarm[Off]</source>
-        <translation>报警[关]</translation>
     </message>
     <message>
         <source>frequency interval</source>

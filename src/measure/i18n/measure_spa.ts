@@ -24,22 +24,6 @@
         <translation>AutoEjec.[Sí]</translation>
     </message>
     <message>
-        <source>AutoRun[Off]</source>
-        <translation>AutoEjec.[No]</translation>
-    </message>
-    <message>
-        <source>MM-dd-yyyy hh:mm</source>
-        <translation>MM-dd-yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>POWER IS LOW,PLEASE CHARGE THE BATTERY!</source>
-        <translation>¡BATERÍA BAJA, POR FAVOR CARGUE LA BATERÍA!</translation>
-    </message>
-    <message>
-        <source>No More Alarm</source>
-        <translation>No avisar más</translation>
-    </message>
-    <message>
         <source>m</source>
         <translation>m</translation>
     </message>
@@ -128,14 +112,6 @@
         <translation>Promedio[No]</translation>
     </message>
     <message>
-        <source>[On]/Off</source>
-        <translation>[Sí]/No</translation>
-    </message>
-    <message>
-        <source>On/[Off]</source>
-        <translation>Sí/[No]</translation>
-    </message>
-    <message>
         <source>RL/SWR</source>
         <translation>PR/ROE</translation>
     </message>
@@ -146,30 +122,6 @@
     <message>
         <source>The screenshot could not be written</source>
         <translation>No se pudo guardar la captura</translation>
-    </message>
-    <message>
-        <source>Bottom Line</source>
-        <translation>Línea inferior</translation>
-    </message>
-    <message>
-        <source>Top Line</source>
-        <translation>Línea superior</translation>
-    </message>
-    <message>
-        <source>All On</source>
-        <translation>Todos Sí</translation>
-    </message>
-    <message>
-        <source>All Off</source>
-        <translation>Todos No</translation>
-    </message>
-    <message>
-        <source>Alarm[On]</source>
-        <translation>Alarma[Sí]</translation>
-    </message>
-    <message>
-        <source>Alarm[Off]</source>
-        <translation>Alarma[No]</translation>
     </message>
     <message>
         <source>frequency interval</source>

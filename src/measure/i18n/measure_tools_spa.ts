@@ -4,42 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Bottom Line</source>
-        <translation>Línea inferior</translation>
-    </message>
-    <message>
-        <source>Top Line</source>
-        <translation>Línea superior</translation>
-    </message>
-    <message>
-        <source>All On</source>
-        <translation>Todos Sí</translation>
-    </message>
-    <message>
-        <source>All Off</source>
-        <translation>Todos No</translation>
-    </message>
-    <message>
-        <source>[On]/Off</source>
-        <translation>[Sí]/No</translation>
-    </message>
-    <message>
-        <source>On/[Off]</source>
-        <translation>Sí/[No]</translation>
-    </message>
-    <message>
-        <source>Alarm[On]</source>
-        <translation>Alarma[Sí]</translation>
-    </message>
-    <message>
-        <source>Alarm[Off]</source>
-        <translation>Alarma[No]</translation>
-    </message>
-    <message>
-        <source>AutoRun[Off]</source>
-        <translation>AutoEjec.[No]</translation>
-    </message>
-    <message>
         <source>Limit1[X]</source>
         <translation>Límite1[X]</translation>
     </message>
@@ -80,14 +44,6 @@
         <translation>Límite5[Y]</translation>
     </message>
     <message>
-        <source>Minium Input Range: </source>
-        <translation>Rango mínimo de entrada: </translation>
-    </message>
-    <message>
-        <source>Maxium Input Range: </source>
-        <translation>Rango máximo de entrada: </translation>
-    </message>
-    <message>
         <source> m</source>
         <translation> m</translation>
     </message>
@@ -96,27 +52,8 @@
         <translation> Pies</translation>
     </message>
     <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
         <source> dB</source>
         <translation> dB</translation>
-    </message>
-</context>
-<context>
-    <name>rvx_measure</name>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

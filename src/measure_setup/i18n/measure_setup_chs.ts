@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Minium Input Range: </source>
-        <translation>最小输入范围: </translation>
-    </message>
-    <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
-        <source>Maxium Input Range: </source>
-        <translation>最大输入范围: </translation>
-    </message>
-</context>
-<context>
     <name>rvx_measure_distance_set</name>
     <message>
         <source>DTF Parameter</source>

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Minium Input Range: </source>
-        <translation>Rango mínimo de entrada: </translation>
-    </message>
-    <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
-        <source>Maxium Input Range: </source>
-        <translation>Rango máximo de entrada: </translation>
-    </message>
-</context>
-<context>
     <name>rvx_measure_distance_set</name>
     <message>
         <source>DTF Parameter</source>

@@ -184,22 +184,6 @@
         <translation>正在加载DSP模块信息...</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>MM-dd-yyyy hh:mm</source>
-        <translation>MM-dd-yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>POWER IS LOW,PLEASE CHARGE THE BATTERY!</source>
-        <translation>电量低，请给电池充电！</translation>
-    </message>
-    <message>
-        <source>No More Alarm</source>
-        <translation>不再提示</translation>
-    </message>
-    <message>
         <source>power off the device ?</source>
         <translation>是否关闭设备？</translation>
     </message>

@@ -184,22 +184,6 @@
         <translation>Cargando información del módulo DSP...</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>MM-dd-yyyy hh:mm</source>
-        <translation>MM-dd-yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>POWER IS LOW,PLEASE CHARGE THE BATTERY!</source>
-        <translation>¡BATERÍA BAJA, POR FAVOR CARGUE LA BATERÍA!</translation>
-    </message>
-    <message>
-        <source>No More Alarm</source>
-        <translation>No avisar más</translation>
-    </message>
-    <message>
         <source>power off the device ?</source>
         <translation>¿Apagar el dispositivo?</translation>
     </message>

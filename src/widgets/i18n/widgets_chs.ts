@@ -111,10 +111,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

@@ -111,10 +111,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
