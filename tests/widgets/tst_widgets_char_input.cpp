@@ -221,31 +221,19 @@ private slots:
         QCOMPARE(face("1"), image(":photo-ps/MODE3_1.png").convertToFormat(face("1").format()));
     }
 
-    void texts_fit_in_every_language_data()
-    {
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        QTest::newRow("english") << QString() << 1;
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
-    }
+    void texts_fit_in_every_language_data() { add_language_rows(); }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
         QFETCH(int, language);
-        use_language_font(language);
-        QTranslator tr;
-        if (!catalogue.isEmpty()) {
-            QVERIFY(tr.load(catalogue));
-            QCoreApplication::installTranslator(&tr);
-        }
+        const language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
         rvx_char_input d;
         d.show();
         QCOMPARE(d.size(), QSize(800, 480));
         QVERIFY2(clipped_texts(&d).isEmpty(), qPrintable(clipped_texts(&d).join(QLatin1String(", "))));
         if (!catalogue.isEmpty())
             save_shot(&d, QStringLiteral("char_input_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
-        QCoreApplication::removeTranslator(&tr);
         use_language_font(1);
     }
 

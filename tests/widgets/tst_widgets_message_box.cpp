@@ -349,24 +349,13 @@ private slots:
         QCOMPARE(page, question ? 0 : 1);
     }
 
-    void texts_fit_in_every_language_data()
-    {
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        QTest::newRow("english") << QString() << 1;
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
-    }
+    void texts_fit_in_every_language_data() { add_language_rows(); }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
         QFETCH(int, language);
-        use_language_font(language);
-        QTranslator tr;
-        if (!catalogue.isEmpty()) {
-            QVERIFY(tr.load(catalogue));
-            QCoreApplication::installTranslator(&tr);
-        }
+        const language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
         for (int page : {0, 1}) {
             rvx_message_box box;
             box.set_page(page);
@@ -378,7 +367,6 @@ private slots:
             tick(box);
             QVERIFY2(clipped_texts(&box).isEmpty(), qPrintable(clipped_texts(&box).join(QLatin1String(", "))));
         }
-        QCoreApplication::removeTranslator(&tr);
         use_language_font(1);
     }
 

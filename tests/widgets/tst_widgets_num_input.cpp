@@ -289,30 +289,18 @@ private slots:
         }
     }
 
-    void texts_fit_in_every_language_data()
-    {
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        QTest::newRow("english") << QString() << 1;
-        QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
-        QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
-    }
+    void texts_fit_in_every_language_data() { add_language_rows(); }
     void texts_fit_in_every_language()
     {
         QFETCH(QString, catalogue);
         QFETCH(int, language);
-        use_language_font(language);
-        QTranslator tr;
-        if (!catalogue.isEmpty()) {
-            QVERIFY(tr.load(catalogue));
-            QCoreApplication::installTranslator(&tr);
-        }
+        const language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
         rvx_num_input d;
         QVERIFY(show_active(&d));
         QVERIFY2(clipped_texts(&d).isEmpty(), qPrintable(clipped_texts(&d).join(QLatin1String(", "))));
         if (!catalogue.isEmpty())
             save_shot(&d, QStringLiteral("num_input_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
-        QCoreApplication::removeTranslator(&tr);
         use_language_font(1);
     }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTranslator>
 #include <QtTest>
 #include <QDir>
 #include <QFontMetrics>
@@ -75,6 +76,31 @@ inline void use_language_font(int language)
     const QString family = language == 2 ? platform_family : g_font_family[language];
     QApplication::setFont(application_font(family));
 }
+
+// Rows "english", "chinese" and "spanish" with the columns catalogue and language,
+// for the tests that check every text fits in every language.
+inline void add_language_rows()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    QTest::newRow("english") << QString() << 1;
+    QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
+    QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
+}
+
+// Gives the application a language's font and catalogue for the scope of a test.
+struct language_scope {
+    QTranslator translator;
+    bool loaded = true;
+    language_scope(const QString& catalogue, int language)
+    {
+        use_language_font(language);
+        if (!catalogue.isEmpty()) {
+            loaded = translator.load(catalogue);
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+};
 
 // Sets the display mode for the scope of a test and restores it afterwards.
 struct display_mode_scope {
