@@ -88,9 +88,7 @@ void rvx_keypad_dialog::keyPressEvent(QKeyEvent* event)
             ok_key->click();
         break;
     case Qt::Key_F1:
-        keypad_detach_self();
-        run_backlight_dialog();
-        keypad_attach_self();
+        run_backlight_dialog_from(this);
         break;
     default:
         break;

@@ -523,25 +523,11 @@ void rvx_measure::draw_busy_info()
 
 void rvx_measure::draw_battery()
 {
-    static bool warning_open = false;
     int level = battery_level;
     if (!read_battery_level(&level) || level < 0 || level > 6)
         return;
     battery_level = level;
     ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
-    // One warning at a time: the timer keeps running while the box is open.
-    if (battery_level == 4 && g_low_battery_alarm && !warning_open) {
-        warning_open = true;
-        keypad_disconnect();
-        rvx_message_box* box = new rvx_message_box(nullptr);
-        box->set_title(message_box_title(1));
-        box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
-        box->set_check_visible(true);
-        box->set_check_text(QObject::tr("No More Alarm"));
-        box->exec();
-        g_low_battery_alarm = box->b_unchecked ? 1 : 0;
-        delete box;
-        keypad_connect();
-        warning_open = false;
-    }
+    if (battery_level == 4)
+        run_low_battery_warning(this);
 }

@@ -683,9 +683,7 @@ void rvx_measure::keyPressEvent(QKeyEvent* key)
         }
         break;
     case mt::key_backlight:
-        keypad_disconnect();
-        run_backlight_dialog();
-        keypad_connect();
+        run_backlight_dialog_from(this);
         break;
     case mt::key_display_mode:
         display_mode = cycle_display_mode();

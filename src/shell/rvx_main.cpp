@@ -316,22 +316,7 @@ void rvx_main::show_battery_level(int level)
 
 void rvx_main::warn_low_battery()
 {
-    // The timer keeps ticking while the box is open; a tick then finds the battery
-    // still empty, and one box on top of another would help nobody.
-    if (low_battery_box_open)
-        return;
-    low_battery_box_open = true;
-    keypad_detach(this);
-    rvx_message_box* box = new rvx_message_box(nullptr);
-    box->set_title(message_box_title(1));
-    box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
-    box->set_check_visible(true);
-    box->set_check_text(QObject::tr("No More Alarm"));
-    box->exec();
-    g_low_battery_alarm = box->b_unchecked ? 1 : 0;
-    delete box;
-    keypad_attach(this);
-    low_battery_box_open = false;
+    run_low_battery_warning(this);
 }
 
 void rvx_main::system_set_display_mode(QWidget* obj)
@@ -387,9 +372,7 @@ void rvx_main::keyPressEvent(QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_F1:
-        keypad_detach(this);
-        run_backlight_dialog();
-        keypad_attach(this);
+        run_backlight_dialog_from(this);
         break;
     case Qt::Key_F2:
         display_mode = cycle_display_mode();

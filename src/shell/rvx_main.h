@@ -78,5 +78,4 @@ private:
     int countdown_elapsed = 0;
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
-    bool low_battery_box_open = false; // one warning at a time
 };

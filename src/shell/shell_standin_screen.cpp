@@ -77,9 +77,7 @@ void rvx_shell_standin_screen::keyPressEvent(QKeyEvent* key)
         btn_home->click();
         break;
     case Qt::Key_F1:
-        keypad_detach(this);
-        run_backlight_dialog();
-        keypad_attach(this);
+        run_backlight_dialog_from(this);
         break;
     case Qt::Key_F2:
         cycle_display_mode();

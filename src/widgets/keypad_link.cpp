@@ -2,6 +2,7 @@
 
 #include "app/state_globals.h"
 #include "app/state_tables.h"
+#include "app/styling.h"
 #include "shell/uartkeypad_thread.h"
 
 #include <QCoreApplication>
@@ -33,4 +34,11 @@ void deliver_panel_key(QWidget* target, int index)
         return;
     QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
     QCoreApplication::sendEvent(target, &ev);
+}
+
+void run_backlight_dialog_from(QObject* owner)
+{
+    keypad_detach(owner);
+    run_backlight_dialog();
+    keypad_attach(owner);
 }

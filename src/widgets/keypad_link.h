@@ -11,6 +11,8 @@ class QWidget;
 void keypad_attach(QObject* receiver);
 // Drops that connection (if any).
 void keypad_detach(QObject* receiver);
+// F1 on any dialog: hands the keypad from `owner` to the backlight pop-up and back.
+void run_backlight_dialog_from(QObject* owner);
 // Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
 // key send nothing.

@@ -232,9 +232,7 @@ void rvx_char_input::keyPressEvent(QKeyEvent* key)
     case Qt::Key_Home: ui->btnCharInputCancel->click(); break;
     case Qt::Key_Backspace: ui->btnCharInputBackSpace->click(); break;
     case Qt::Key_F1:
-        keypad_detach(this);
-        run_backlight_dialog();
-        keypad_attach(this);
+        run_backlight_dialog_from(this);
         break;
     default: break;
     }

@@ -1,5 +1,6 @@
 #include "widgets/rvx_message_box.h"
 
+#include "app/state_globals.h"
 #include "app/state_tables.h"
 #include "app/styling.h"
 #include "shell/shell_services.h"
@@ -173,9 +174,7 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
             ui->btnCancelA->click();
         break;
     case Qt::Key_F1:
-        keypad_detach(this);
-        run_backlight_dialog();
-        keypad_attach(this);
+        run_backlight_dialog_from(this);
         break;
     default:
         break;
@@ -268,4 +267,23 @@ bool run_message_box(QObject* owner, int level, const QString& line1, const QStr
     }
     keypad_attach(owner);
     return ok;
+}
+
+void run_low_battery_warning(QObject* owner)
+{
+    static bool open = false;
+    if (open || !g_low_battery_alarm)
+        return;
+    open = true;
+    keypad_detach(owner);
+    auto* box = new rvx_message_box(nullptr);
+    box->set_title(message_box_title(1));
+    box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
+    box->set_check_visible(true);
+    box->set_check_text(QObject::tr("No More Alarm"));
+    box->exec();
+    g_low_battery_alarm = box->b_unchecked ? 1 : 0;
+    delete box;
+    keypad_attach(owner);
+    open = false;
 }

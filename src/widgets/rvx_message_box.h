@@ -73,3 +73,9 @@ private:
 // gives true only when OK was chosen.
 bool run_message_box(QObject* owner, int level, const QString& line1,
                      const QString& line2 = QString(), bool question = false);
+
+// The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
+// BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The
+// status timers keep ticking while it is open, so a tick that finds it open shows no
+// second box.
+void run_low_battery_warning(QObject* owner);

@@ -179,9 +179,7 @@ void rvx_num_input::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
     case Qt::Key_Home: ui->btnCancel->click(); break;
     case Qt::Key_F1:
-        keypad_detach(this);
-        run_backlight_dialog();
-        keypad_attach(this);
+        run_backlight_dialog_from(this);
         break;
     default: break;
     }
