@@ -100,12 +100,7 @@ private slots:
         delete d; // no crash, no thread left running
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int m = 0; m < 4; ++m)
-            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
-    }
+    void screenshots_data() { add_display_mode_rows(); }
     void screenshots()
     {
         QFETCH(int, mode);

@@ -38,17 +38,8 @@ class tst_widgets_char_input : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        use_language_font(1);
-        load_default_system_para();
-        g_keypad_thread = new rvx_uartkeypad_thread;
-    }
-    void cleanupTestCase()
-    {
-        delete g_keypad_thread;
-        g_keypad_thread = nullptr;
-    }
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
 
     void prefill_backspace_letter_enter()
     {

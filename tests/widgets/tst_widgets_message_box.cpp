@@ -40,17 +40,8 @@ class tst_widgets_message_box : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        use_language_font(1);
-        load_default_system_para();
-        g_keypad_thread = new rvx_uartkeypad_thread;
-    }
-    void cleanupTestCase()
-    {
-        delete g_keypad_thread;
-        g_keypad_thread = nullptr;
-    }
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
 
     void defaults_after_construction()
     {
@@ -370,12 +361,7 @@ private slots:
         use_language_font(1);
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int m = 0; m < 4; ++m)
-            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
-    }
+    void screenshots_data() { add_display_mode_rows(); }
     void screenshots()
     {
         QFETCH(int, mode);

@@ -189,12 +189,7 @@ private slots:
         g_measure_mode = 0;
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("mode");
-        for (int m = 0; m < 4; ++m)
-            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
-    }
+    void screenshots_data() { add_display_mode_rows(); }
     void screenshots()
     {
         QFETCH(int, mode);

@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers shared by the common-dialog tests.
+#include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/styling.h"
+#include "shell/uartkeypad_thread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,6 +77,28 @@ inline void use_language_font(int language)
     static const QString platform_family = QApplication::font().family();
     const QString family = language == 2 ? platform_family : g_font_family[language];
     QApplication::setFont(application_font(family));
+}
+
+// Rows "mode 0" … "mode 3" with the column mode, for the per-display-mode screenshots.
+inline void add_display_mode_rows()
+{
+    QTest::addColumn<int>("mode");
+    for (int m = 0; m < 4; ++m)
+        QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
+}
+
+// The state the entry dialogs start from: English font, default settings and a keypad
+// worker (without a port) for them to attach to.
+inline void start_dialog_fixture()
+{
+    use_language_font(1);
+    load_default_system_para();
+    g_keypad_thread = new rvx_uartkeypad_thread;
+}
+inline void stop_dialog_fixture()
+{
+    delete g_keypad_thread;
+    g_keypad_thread = nullptr;
 }
 
 // Rows "english", "chinese" and "spanish" with the columns catalogue and language,
