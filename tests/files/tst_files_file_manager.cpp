@@ -553,6 +553,8 @@ void tst_files_file_manager::settings_open_the_manager()
     write_file("MeasureData/DataFile_DTF_1.csv");
     rvx_dlg_sysset settings;
     QVERIFY(show_active(&settings));
+    QCOMPARE(clipped_texts(&settings), QStringList());
+    save_shot(&settings, "sysset_file_management");
     g_external_disk_found = 0;
     bool manager_shown = false;
     // The external-disk pop-up closes itself; then the file manager comes up.

@@ -193,7 +193,7 @@ void tst_files_pclink::fixed_answers_data()
     QTest::newRow("count kind 3 is 0") << request('i', 3) << hex("5a a5 69 00 00 00 00 00 00 00 00 00");
     QTest::newRow("count kind 2 takes pictures only") << request('i', 2) << hex("5a a5 69 01 00 00 00 00 00 00 00 00");
     QTest::newRow("count kind 1 skips hidden and other files") << request('i', 1) << hex("5a a5 69 02 00 00 00 00 00 00 00 00");
-    QTest::newRow("name of a kind without files") << request('n', 0, 0) + QByteArray() << request('n', 0, 0);
+    QTest::newRow("name of a kind without files") << request('n', 0, 0) << request('n', 0, 0);
     QTest::newRow("name with kind 3") << request('n', 3) << request('n', 3);
     QTest::newRow("name past the listing") << request('n', 1, 2) << request('n', 1, 2);
     QTest::newRow("file past the listing") << request('s', 2, 1) << request('s', 2, 1);
