@@ -142,6 +142,7 @@ private slots:
     void filter_form();
     void manager_form();
     void filter_dialog_choices();
+    void panel_keys_return_and_nothing_else();
     void select_all_toggles_and_outlives_the_dialog();
     void copy_rounds_with_their_messages();
     void delete_asks_first();
@@ -402,6 +403,24 @@ void tst_files_file_manager::filter_dialog_choices()
     d.set_keyword(2, "x");
     child<QPushButton>(&d, "btnKeyWord3")->click();
     QCOMPARE(d.keyword[2], QStringLiteral("*"));
+}
+
+void tst_files_file_manager::panel_keys_return_and_nothing_else()
+{
+    // Panel keys: 15 F2 and 13 "=" are ignored (no display-mode step, no accept),
+    // 20 Escape returns.
+    display_mode_scope dm(1);
+    rvx_dlg_file_manager manager;
+    rvx_dlg_file_filter filter;
+    for (QDialog* d : {static_cast<QDialog*>(&manager), static_cast<QDialog*>(&filter)}) {
+        QVERIFY(show_active(d));
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 15)));
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 13)));
+        QCOMPARE(g_system_setting.display_mode_index, 1);
+        QVERIFY(d->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 20)));
+        QVERIFY(!d->isVisible());
+    }
 }
 
 void tst_files_file_manager::select_all_toggles_and_outlives_the_dialog()
