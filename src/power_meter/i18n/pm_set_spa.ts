@@ -21,8 +21,7 @@
     </message>
     <message>
         <source>Frequency Band</source>
-        <translation>Banda de
-frecuencia</translation>
+        <translation>Banda de frec.</translation>
     </message>
     <message>
         <source>Time Span</source>
