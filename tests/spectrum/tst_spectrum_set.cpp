@@ -268,6 +268,19 @@ private slots:
         QTEST(g_spectrum_setting.vbw, "e_vbw");
     }
 
+    void ok_keeps_indexes_the_lists_do_not_offer()
+    {
+        // A hand-edited file can hold an index beyond a list: the combo box then shows
+        // nothing, and Ok keeps the index instead of storing -1.
+        g_spectrum_setting.grid_type_idx = 7;
+        g_spectrum_setting.rbw_vs_vbw_idx = 5;
+        rvx_spectrum_set d(nullptr);
+        QCOMPARE(child<QComboBox>(&d, "cbSetGrid")->currentIndex(), -1);
+        d.on_btnOK_clicked();
+        QCOMPARE(g_spectrum_setting.grid_type_idx, 7);
+        QCOMPARE(g_spectrum_setting.rbw_vs_vbw_idx, 5);
+    }
+
     void ok_writes_the_settings_file()
     {
         g_spectrum_setting.unit_type_idx = 2;
