@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,16 +42,23 @@ inline QStringList clipped_texts(QWidget* root)
             continue;
         QString text;
         int need = 0;
+        // A text of several lines needs the width of its widest line.
+        auto widest = [](const QFontMetrics& fm, const QString& t) {
+            int px = 0;
+            for (const QString& line : t.split(QLatin1Char('\n')))
+                px = qMax(px, fm.horizontalAdvance(line));
+            return px;
+        };
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             text = b->text();
-            need = b->fontMetrics().horizontalAdvance(text);
+            need = widest(b->fontMetrics(), text);
             if (!b->icon().isNull())
                 need += b->iconSize().width() + 4;
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->wordWrap())
                 continue;
             text = l->text();
-            need = l->fontMetrics().horizontalAdvance(text);
+            need = widest(l->fontMetrics(), text);
         } else {
             continue;
         }
@@ -135,3 +143,30 @@ struct display_mode_scope {
     }
     ~display_mode_scope() { g_system_setting.display_mode_index = saved; }
 };
+
+// The child of `w` named `name`; a missing one ends the test program, since every test
+// that asks for it depends on it.
+template <typename T>
+T* named_child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+// Shows each of the first `count` pages of the stacked widget `stack_name` in turn:
+// every text must fit its widget, and a picture of each page is saved as
+// "<prefix>_page<N>" (see save_shot).
+inline QStringList unfit_texts_on_pages(QWidget* d, const char* stack_name, int count,
+                                        const QString& prefix)
+{
+    QStringList out;
+    auto* stack = named_child<QStackedWidget>(d, stack_name);
+    for (int p = 0; p < count; ++p) {
+        stack->setCurrentIndex(p);
+        out << clipped_texts(d);
+        save_shot(d, prefix + QStringLiteral("_page%1").arg(p));
+    }
+    return out;
+}
