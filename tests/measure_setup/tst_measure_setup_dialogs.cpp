@@ -239,6 +239,18 @@ private slots:
         QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
     }
 
+    void a_listed_velocity_obeys_the_entry_range()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Odd],5,1000,0.1,1000,0.1,0,\n"));
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_ok();
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("1"));
+    }
+
     // The unit reaches the settings with OK only; the loss stays per metre inside.
     void the_unit_waits_for_ok_data()
     {

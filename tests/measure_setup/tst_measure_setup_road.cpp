@@ -40,73 +40,40 @@ QByteArray frame(uint8_t code)
 class tst_measure_setup_road : public QObject {
     Q_OBJECT
 
+    QTemporaryDir ports;
+    QProcess pair;
+    QThread keypad_thread;
+    QFile panel;
+
+    void press(std::initializer_list<uint8_t> codes)
+    {
+        for (uint8_t c : codes)
+            panel.write(frame(c));
+    }
+
 private slots:
-    void parameter_entry_ok_and_a_sweep_over_the_new_range()
+    void initTestCase()
     {
         const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
         QVERIFY2(!socat.isEmpty(), "socat is part of the build machine");
-        QTemporaryDir ports;
         QVERIFY(ports.isValid());
         const QString keypad_end = ports.filePath(QStringLiteral("keypad"));
         const QString panel_end = ports.filePath(QStringLiteral("panel"));
-        QProcess pair;
         pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + keypad_end,
                            QStringLiteral("pty,raw,echo=0,link=") + panel_end});
         QVERIFY(pair.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(keypad_end) && QFileInfo::exists(panel_end), 5000);
-
         qputenv("RVX_PORT_KEYPAD", QFile::encodeName(keypad_end));
-        QThread keypad_thread;
         g_keypad_thread = new rvx_uartkeypad_thread(nullptr);
         g_keypad_thread->moveToThread(&keypad_thread);
         keypad_thread.start(QThread::LowestPriority);
         QTRY_VERIFY_WITH_TIMEOUT(g_keypad_thread->port_is_open(), 5000);
-        QFile panel(panel_end);
+        panel.setFileName(panel_end);
         QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        auto press = [&panel](std::initializer_list<uint8_t> codes) {
-            for (uint8_t c : codes)
-                panel.write(frame(c));
-        };
+    }
 
-        load_default_system_para();
-        QDir().mkpath(g_data_dir);
-        g_measure_mode = 0;
-        calibrate();
-        {
-            rvx_measure screen(nullptr);
-            screen.show();
-            QTest::qWait(300); // the screen's opening checks
-            modal_player user(&screen);
-            user.then_click("edtmeasureSetFrequencyStart"); // the DTF dialog, by touch
-            user.then([&press](QDialog*) { press({0x1E, 0x27, 0x27, 0x27, 0x58}); }); // "1000" "=" on the panel
-            user.then_click("edtmeasureSetFrequencyEnd");
-            user.then_type(QStringLiteral("1600")); // on the PC keyboard
-            user.then([&press](QDialog* d) {
-                QCOMPARE(d->metaObject()->className(), "rvx_measure_distance_set");
-                press({0x58}); // "=": OK
-            });
-            screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
-            QVERIFY(user.done());
-            QCOMPARE(g_signal_setting.start_freq, 1000.0);
-            QCOMPARE(g_signal_setting.stop_freq, 1600.0);
-            // The calibration was made for the old sweep.
-            QVERIFY(!g_cal_on);
-            QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("lblMeasureFrequencyStartVision"))->text(),
-                     QStringLiteral("1000 [MHz]"));
-
-            calibrate();
-            press({0x3F}); // F6: one sweep
-            QTRY_VERIFY_WITH_TIMEOUT(!screen.idle, 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(screen.idle, 20000);
-            const int n = 551;
-            QCOMPARE(g_freq_axis[0], 1000.0);
-            QVERIFY(qAbs(g_freq_axis[n - 1] - 1600.0) < 1e-9);
-            bool drawn = false;
-            for (int i = 0; i < n; ++i)
-                drawn = drawn || g_trace_pages[0][0][i] != 0.0;
-            QVERIFY(drawn);
-        }
-
+    void cleanupTestCase()
+    {
         keypad_thread.quit();
         QVERIFY(keypad_thread.wait(5000));
         delete g_keypad_thread;
@@ -115,6 +82,55 @@ private slots:
         panel.close();
         pair.terminate();
         pair.waitForFinished(3000);
+    }
+
+    void parameter_entry_ok_and_a_sweep_over_the_new_range_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("DTF return loss") << 0 << "rvx_measure_distance_set";
+        QTest::newRow("frequency return loss") << 2 << "rvx_measure_frequency_set";
+    }
+    void parameter_entry_ok_and_a_sweep_over_the_new_range()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, dialog);
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        g_measure_mode = mode;
+        calibrate();
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTest::qWait(300); // the screen's opening checks
+        modal_player user(&screen);
+        user.then_click("edtmeasureSetFrequencyStart"); // the parameter dialog, by touch
+        user.then([this](QDialog*) { press({0x1E, 0x27, 0x27, 0x27, 0x58}); }); // "1000" "=" on the panel
+        user.then_click("edtmeasureSetFrequencyEnd");
+        user.then_type(QStringLiteral("1600")); // on the PC keyboard
+        user.then([this, dialog](QDialog* d) {
+            QCOMPARE(QString::fromLatin1(d->metaObject()->className()), dialog);
+            press({0x58}); // "=": OK
+        });
+        screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
+        QVERIFY(user.done());
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 1600.0);
+        // The calibration was made for the old sweep.
+        QVERIFY(!g_cal_on);
+        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("lblMeasureFrequencyStartVision"))->text(),
+                 QStringLiteral("1000 [MHz]"));
+
+        calibrate();
+        press({0x3F}); // F6: one sweep
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.idle, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.idle, 20000);
+        const int n = 551;
+        QCOMPARE(g_freq_axis[0], 1000.0);
+        QVERIFY(qAbs(g_freq_axis[n - 1] - 1600.0) < 1e-9);
+        bool drawn = false;
+        for (int i = 0; i < n; ++i)
+            drawn = drawn || g_trace_pages[0][mode][i] != 0.0;
+        QVERIFY(drawn);
     }
 };
 
