@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QRegExpValidator>
 #include <QThread>
@@ -265,24 +264,14 @@ void rvx_measure::recheck_memory()
 
 bool rvx_measure::hold_sweeps()
 {
-    ++sweep_holds;
-    if (idle)
-        return true;
-    QEventLoop loop;
-    sweep_waits.append(&loop);
-    // A sweep takes a few hundred milliseconds; the guard only keeps a stalled worker
-    // from freezing the screen.
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    sweep_waits.removeOne(&loop);
-    return idle;
+    return handover.hold(idle);
 }
 
 void rvx_measure::release_sweeps()
 {
-    if (sweep_holds > 0)
-        --sweep_holds;
-    if (sweep_holds == 0 && auto_run && idle) {
+    // Only a sweep that the hold kept back is requested: after a refused request the
+    // screen stays idle until the user acts, auto-run or not.
+    if (handover.release() && auto_run && idle) {
         do_measure();
         set_control_state();
     }
@@ -410,9 +399,7 @@ bool rvx_measure::do_measure()
 void rvx_measure::measure_over()
 {
     idle = true;
-    // Every operation waiting for this sweep goes on, nested ones included.
-    for (QEventLoop* wait : sweep_waits)
-        wait->quit();
+    handover.landed();
     if (scale_mode == 1)
         scale_mode = 0;
     if (first_sweep_pending) {
@@ -424,7 +411,7 @@ void rvx_measure::measure_over()
     // The finished sweep is drawn before the next one is requested, so the redraw
     // never meets the worker writing the pages.
     ui_update();
-    if (auto_run && sweep_holds == 0)
+    if (auto_run && handover.may_repeat())
         do_measure();
     set_control_state();
 }

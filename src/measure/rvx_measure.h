@@ -8,12 +8,13 @@
 // (rvx_measure_panels.cpp), files and linked screens (rvx_measure_files.cpp), colour
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
+#include "widgets/sweep_handover.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
-class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -101,9 +102,8 @@ public:
     // writes them only while no sweep is in flight: redraws asked for during a sweep are
     // deferred to its end, and operations that need the pages (Data->Mem, file
     // operations) hold the automatic repetition and wait for the sweep to land.
-    int sweep_holds = 0;           // measure_over() requests no further sweep while > 0
+    sweep_handover handover;
     bool redraw_pending = false;   // a redraw was asked for while a sweep ran
-    QList<QEventLoop*> sweep_waits; // the waits of hold_sweeps(), ended by measure_over()
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
@@ -112,6 +112,7 @@ public:
     // repetition until the matching release_sweeps(); holds nest. Returns false when
     // the sweep did not land in time (the caller then leaves the pages alone).
     bool hold_sweeps();
+    // Ends a hold; the last one requests the sweep that the hold kept back, if any.
     void release_sweeps();
 
     // Runs a modal dialog with the keypad handed over to it.

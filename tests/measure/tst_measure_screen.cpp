@@ -317,20 +317,26 @@ private slots:
     {
         calibrate();
         rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        QSignalSpy requests(&s, &rvx_measure::go_measure);
         s.on_btnMeasureAutoRun_clicked();
         QVERIFY(!s.idle);
         QVERIFY(!W(s, "btnMeasureSingleRun")->isEnabled());
-        // Two sweeps land one after the other.
-        QTRY_VERIFY_WITH_TIMEOUT(!s.first_sweep_pending, 10000);
-        QTest::qWait(400);
+        // Two sweeps land one after the other: the second landing requests a third.
+        QTRY_VERIFY_WITH_TIMEOUT(requests.count() >= 3, 15000);
+        QVERIFY(!s.first_sweep_pending);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &esc);
         QVERIFY(!s.auto_run);
         QCOMPARE(T(s, "btnMeasureAutoRun"), QStringLiteral("AutoRun[Off]"));
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        const int landed_with = requests.count();
         QTest::qWait(500);
-        QVERIFY(s.idle); // no further sweep
-        QVERIFY(s.isVisible() || !s.isVisible()); // the screen stays open
+        QCOMPARE(requests.count(), landed_with); // no further sweep
+        QVERIFY(s.idle);
+        // Escape only switched auto-run off: the screen stays open with its worker.
+        QVERIFY(s.isVisible());
         QVERIFY(s.worker_thread != nullptr);
     }
 
@@ -496,6 +502,53 @@ private slots:
         QVERIFY(!s.idle); // auto run resumed
         s.on_btnMeasureAutoRun_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+    }
+
+    // After a refused request the screen is idle with auto-run on; an operation that holds
+    // the repetition must not start a sweep when it ends, since none was held back.
+    void operations_after_a_refused_sweep_start_none_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<int>("operation");
+        const char* names[] = {"Data->Mem", "Save Data", "F4", "Import"};
+        for (int op = 0; op < 4; ++op) {
+            QTest::newRow(qPrintable(QStringLiteral("uncalibrated, %1").arg(names[op]))) << false << op;
+            QTest::newRow(qPrintable(QStringLiteral("velocity refused, %1").arg(names[op]))) << true << op;
+        }
+    }
+    void operations_after_a_refused_sweep_start_none()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(int, operation);
+        if (calibrated) {
+            calibrate();
+            g_work_velocity = 0.0; // refused silently
+        }
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        s.on_btnMeasureAutoRun_clicked();
+        QTest::qWait(50);
+        QVERIFY(s.auto_run);
+        QVERIFY(s.idle);
+        const int boxes = driver.log.size();
+        QCOMPARE(boxes, calibrated ? 0 : 1);
+        g_work_velocity = 1.0; // a request would now pass in the calibrated case
+        switch (operation) {
+        case 0: s.on_btnMeasureDtoM_clicked(); break;
+        case 1: s.on_btnMeasureFileSaveData_clicked(); break; // the driver cancels it
+        case 2: {
+            QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s, &f4);
+            break;
+        }
+        default: s.on_btnMeasureFileImportData_clicked(); break;
+        }
+        QTest::qWait(100);
+        QVERIFY2(s.idle, "a sweep nobody asked for started");
+        QCOMPARE(driver.log.size(), boxes + 1); // the operation's own dialog only
+        QVERIFY(!driver.log.last().lines.contains(QStringLiteral("Please Do Calibration")));
     }
 
     void left_panel_texts_fit_a_wide_font()
