@@ -13,7 +13,7 @@ double max_distance(int n, double f0, double f1, double vf, int unit_index)
 {
     // The cap is the double 4921.2 (just below 4921.2), so at the cap 10 x D truncates
     // to 49211: 4921.1 ft.
-    const long double cap = unit_index == 1 ? static_cast<long double>(4921.2) : 1500.0L;
+    const long double cap = unit_index == 1 ? static_cast<long double>(k_max_distance_cap) : 1500.0L;
     long double d = cap;
     const long double span = static_cast<long double>(f1) - static_cast<long double>(f0);
     if (span > 0.0L && n > 1) {
@@ -44,6 +44,13 @@ bool clamp_distances(double dmax, double* start, double* stop)
         *stop = dmax;
     if (*stop < 0.0)
         *stop = 0.0;
+    // A reversed or empty range would run the axis backwards or draw nothing: keep a
+    // positive stop and open the range below it, else take the whole range.
+    if (!(*stop > *start)) {
+        if (!(*stop > 0.0))
+            *stop = dmax;
+        *start = std::max(0.0, std::min(*start, *stop - 1.0));
+    }
     return *start != s0 || *stop != e0;
 }
 

@@ -16,8 +16,10 @@ inline bool is_dtf_mode(int mode) { return mode == 0 || mode == 1; }
 // 4921.1). A zero or negative span, or a non-finite result, gives the cap.
 double max_distance(int n, double f0, double f1, double vf, int unit_index);
 
-// Keeps the DTF distances inside [0, dmax]: the start at most dmax - 1 and never below
-// 0, the stop at most dmax. Returns true when something changed.
+// Keeps the DTF distances inside [0, dmax] with start < stop (for dmax > 0): the start
+// at most dmax - 1 and never below 0, the stop at most dmax; a reversed or empty range
+// keeps a positive stop with the start at most 1 below it, or becomes 0..dmax. Returns
+// true when something changed.
 bool clamp_distances(double dmax, double* start, double* stop);
 
 // ---- run checks ---------------------------------------------------------------------

@@ -233,12 +233,12 @@ double rvx_measure::span_stop() const
                                                       : g_signal_setting.stop_freq;
 }
 
-void rvx_measure::clamp_dtf_distances()
+bool rvx_measure::clamp_dtf_distances()
 {
     const double dmax = measure_core::max_distance(point_count(), g_signal_setting.start_freq,
                                                    g_signal_setting.stop_freq,
                                                    g_cable_setting.cable_vf, unit_index);
-    measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
+    return measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
 }
 
 bool rvx_measure::current_memory_valid() const

@@ -125,8 +125,9 @@ public:
     // Span of the x axis: distances in the DTF modes, frequencies otherwise.
     double span_start() const;
     double span_stop() const;
-    // Re-clamps the DTF distances to the maximum distance of the current sweep settings.
-    void clamp_dtf_distances();
+    // Re-clamps the DTF distances to the maximum distance of the current sweep settings;
+    // true when they changed.
+    bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
 

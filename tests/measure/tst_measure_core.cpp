@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("inside") << 13.7 << 0.0 << 4.0 << 0.0 << 4.0;
         QTest::newRow("both beyond") << 833.3 << 900.0 << 1000.0 << 832.3 << 833.3;
         QTest::newRow("negative start") << 100.0 << -5.0 << 50.0 << 0.0 << 50.0;
+        QTest::newRow("reversed") << 100.0 << 10.0 << 2.0 << 1.0 << 2.0;
+        QTest::newRow("reversed beyond dmax") << 3.4 << 10.0 << 2.0 << 1.0 << 2.0;
+        QTest::newRow("both negative") << 100.0 << -50.0 << -10.0 << 0.0 << 100.0;
+        QTest::newRow("empty") << 100.0 << 20.0 << 20.0 << 19.0 << 20.0;
     }
     void clamp_distances()
     {

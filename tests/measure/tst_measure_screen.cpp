@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -573,30 +574,82 @@ private slots:
         QApplication::setFont(before);
     }
 
-    void import_reclamps_the_distances()
+    // Writes a 137-point DTF data file over 1..6000 MHz with the given distances.
+    static void write_dtf_file(const QString& name, const QByteArray& start, const QByteArray& stop)
     {
-        g_measure_mode = 0;
-        QFile f(QStringLiteral("MeasureData/short.csv"));
+        QFile f(QStringLiteral("MeasureData/") + name);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
         f.write("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
-                "Signal Resolution Pnts:,137\nStart Distance:,2\nStop Distance:,10\n"
-                "Date Time:,01-01-2020 10:00\n");
+                "Signal Resolution Pnts:,137\nStart Distance:," + start + "\nStop Distance:," + stop
+                + "\nDate Time:,01-01-2020 10:00\n");
         for (int i = 0; i < 137; ++i)
             f.write(QByteArray::number(i * 0.025) + ",-20\n");
-        f.close();
+    }
+
+    // Answers the import dialog by importing the first file of its list.
+    static void import_first_file(QDialog* d)
+    {
+        if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
+            list->setCurrentRow(0);
+            // Pressed from the event loop, so that the driver sees the box it opens.
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        } else {
+            d->close();
+        }
+    }
+
+    static QString stored_distance(const char* key)
+    {
+        QSettings ini(g_data_dir + k_devtest_setting_file, QSettings::IniFormat);
+        for (const QString& k : ini.allKeys())
+            if (k.endsWith(QLatin1String(key)))
+                return ini.value(k).toString();
+        return QString();
+    }
+
+    void import_refuses_reversed_or_negative_distances_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("stop");
+        QTest::newRow("reversed") << QByteArray("10") << QByteArray("2");
+        QTest::newRow("negative") << QByteArray("-50") << QByteArray("-10");
+        QTest::newRow("negative start") << QByteArray("-5") << QByteArray("3");
+        QTest::newRow("empty") << QByteArray("2") << QByteArray("2");
+        QTest::newRow("beyond the cap") << QByteArray("0") << QByteArray("6000");
+    }
+    void import_refuses_reversed_or_negative_distances()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, stop);
+        g_measure_mode = 0;
+        write_dtf_file(QStringLiteral("bad.csv"), start, stop);
         rvx_measure s(nullptr);
         s.open_timer->stop();
         modal_driver driver(&s);
-        driver.act = [](QDialog* d) {
-            if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
-                list->setCurrentRow(0);
-                // Pressed from the event loop, so that the driver sees the box it opens.
-                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
-            } else {
-                d->close();
-            }
-        };
+        driver.act = import_first_file;
+        s.on_btnMeasureFileImportData_clicked();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("frequency out of range")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        // Nothing of the file was taken over, in memory or in the settings file.
+        QCOMPARE(g_dtf_start_dist, 0.0);
+        QCOMPARE(g_dtf_stop_dist, 4.0);
+        QCOMPARE(s.points_index, 2);
+        QCOMPARE(stored_distance("StartDistance").toDouble(), 0.0);
+        QCOMPARE(stored_distance("EndDistance").toDouble(), 4.0);
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("4.0 [m]"));
+        QFile::remove(QStringLiteral("MeasureData/bad.csv"));
+    }
+
+    void import_reclamps_the_distances()
+    {
+        g_measure_mode = 0;
+        // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
+        write_dtf_file(QStringLiteral("short.csv"), "2", "10");
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(g_file_op_mode, 6);
         QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
@@ -607,6 +660,8 @@ private slots:
         QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
         QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("3.4 [m]"));
         QCOMPARE(g_trace_pages[2][0][136], -20.0);
+        // The settings file holds the clamped range, not the file's.
+        QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
     void screenshot_and_save_data()
