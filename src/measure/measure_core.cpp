@@ -231,4 +231,37 @@ QString cable_loss_average_text(const double* row, int n)
     return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
 }
 
+// ---- colour schemes -----------------------------------------------------------------
+
+namespace {
+const Qt::GlobalColor trace_pen_colours[4][4] = {
+    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
+    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
+    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
+    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
+};
+const Qt::GlobalColor marker_pen_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
+
+int scheme_index(int scheme)
+{
+    return scheme >= 0 && scheme < 4 ? scheme : 0;
+}
+} // namespace
+
+Qt::GlobalColor trace_pen_colour(int scheme, int curve)
+{
+    return trace_pen_colours[scheme_index(scheme)][curve >= 0 && curve < 4 ? curve : 0];
+}
+
+Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve)
+{
+    const bool data = curve == 0 && (trace_display_mode == 0 || trace_display_mode == 2);
+    return trace_pen_colour(scheme, data ? 0 : 1);
+}
+
+Qt::GlobalColor marker_pen_colour(int scheme)
+{
+    return marker_pen_colours[scheme_index(scheme)];
+}
+
 } // namespace measure_core

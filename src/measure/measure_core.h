@@ -3,6 +3,7 @@
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
 #include <QString>
+#include <qnamespace.h>
 
 namespace measure_core {
 
@@ -70,6 +71,20 @@ int partner_mode(int mode);
 // first to the last bin into out (at most cap values) and returns how many.
 int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, double t0,
                  double* out, int cap);
+
+// ---- colour schemes -----------------------------------------------------------------
+
+// Pen colour of trace curve 0..3 in colour scheme 0..3: blue, red, dark gray, gray in
+// the light schemes 0 and 1; green, red, yellow, gray in the dark schemes 2 and 3,
+// where blue would not stand out from the dark plot. A scheme outside 0..3 reads as 0.
+Qt::GlobalColor trace_pen_colour(int scheme, int curve);
+// Colour of shown curve 0 or 1 in a trace display mode: the data (curve 0 in Only Data
+// and Data Memory) takes the scheme's first trace colour; the memory, Data+Memory and
+// Data-Memory take its second.
+Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve);
+// Colour of the marker lines and labels and of the picker: blue in schemes 0 and 1,
+// green in 2 and 3.
+Qt::GlobalColor marker_pen_colour(int scheme);
 
 // ---- panel texts ------------------------------------------------------------------
 

@@ -90,6 +90,9 @@ public:
     int unit_index = 0;
     int window_index = 0;
     int display_mode = 0;
+    // Scheme the plot and its items were last coloured for (system_set_display_mode);
+    // the trace redraw takes its pens from it.
+    int trace_scheme = 0;
     bool smooth_on = false;
     bool average_on = false;
     bool first_sweep_pending = true;

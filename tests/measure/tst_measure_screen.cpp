@@ -10,6 +10,7 @@
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
+#include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QApplication>
@@ -30,6 +31,11 @@
 #include <functional>
 
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_plot_picker.h>
+#include <cmath>
+
+#include "../widgets/widgets_test_util.h"
 
 namespace {
 
@@ -120,6 +126,25 @@ void calibrate()
         cal.do_calibration();
     }
     QVERIFY(g_cal_on);
+}
+
+// WCAG contrast ratio of two colours.
+double contrast_ratio(const QColor& a, const QColor& b)
+{
+    auto lum = [](const QColor& c) {
+        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a);
+    const double lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void save_picture(const QImage& img, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
+    if (!dir.isEmpty())
+        img.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
 }
 
 bool run_single_sweep(rvx_measure* s)
@@ -701,40 +726,144 @@ private slots:
         QVERIFY(driver.log.size() >= 5);
     }
 
-    void screenshots_in_the_four_colour_schemes_data()
+    // The colour schemes as one table: palette, plot item pens, the widget groups' sheets
+    // and the title bar, then what a finished sweep with markers, a limit line and the
+    // alarm draws in each scheme. Pictures go to $RVX_SHOT_DIR for a person to look at.
+    void colour_schemes_follow_their_tables_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("dtf") << 0;
-        QTest::newRow("freq") << 2;
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("trace");     // curve 0..3 pens
+        QTest::addColumn<QColor>("trace2");
+        QTest::addColumn<QColor>("marker");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QColor>("title");
+        QTest::newRow("default colors")
+            << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(Qt::blue)
+            << QColor(Qt::darkGray) << QColor(Qt::blue)
+            << "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(80,70,60);}"
+            << "QLabel{color:rgb(0,0,0);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
+            << QColor(0, 64, 152);
+        QTest::newRow("black-white")
+            << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(Qt::blue)
+            << QColor(Qt::darkGray) << QColor(Qt::blue)
+            << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
+            << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}"
+            << "QLabel{color:rgb(0,0,0);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}"
+            << QColor(153, 153, 153);
+        QTest::newRow("high contrast")
+            << 2 << QColor(255, 255, 255) << QColor(54, 53, 51) << QColor(Qt::green)
+            << QColor(Qt::yellow) << QColor(Qt::green)
+            << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}"
+            << "QLabel{color:rgb(255,255,255);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
+            << QColor(0, 64, 152);
+        QTest::newRow("night vision")
+            << 3 << QColor(206, 128, 0) << QColor(54, 53, 51) << QColor(Qt::green)
+            << QColor(Qt::yellow) << QColor(Qt::green)
+            << "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}"
+            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}"
+            << "QLabel{color:rgb(206,128,0);}"
+            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
+            << QColor(114, 112, 113);
     }
-    void screenshots_in_the_four_colour_schemes()
+    void colour_schemes_follow_their_tables()
     {
-        QFETCH(int, mode);
+        QFETCH(int, scheme);
+        QFETCH(QColor, text);
+        QFETCH(QColor, window);
+        QFETCH(QColor, trace);
+        QFETCH(QColor, trace2);
+        QFETCH(QColor, marker);
+        QFETCH(QString, panel);
+        QFETCH(QString, key);
+        QFETCH(QString, plain);
+        QFETCH(QString, side);
+        QFETCH(QColor, title);
         calibrate();
-        g_measure_mode = mode;
-        const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
-        for (int scheme = 0; scheme < 4; ++scheme) {
-            g_system_setting.display_mode_index = scheme;
-            rvx_measure s(nullptr);
-            s.open_timer->stop();
-            s.show();
-            QVERIFY(run_single_sweep(&s));
-            s.on_btnMeasureLimitOnOff_clicked();
+        g_system_setting.display_mode_index = scheme;
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+
+        QCOMPARE(s.palette().color(QPalette::WindowText), text);
+        QCOMPARE(s.palette().color(QPalette::Text), text);
+        QCOMPARE(s.palette().color(QPalette::Window), window);
+        QCOMPARE(s.trace_curves[1]->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.trace_curves[2]->pen().color(), trace2);
+        QCOMPARE(s.trace_curves[3]->pen().color(), QColor(Qt::gray));
+        for (QwtPlotMarker* item : s.marker_items) {
+            QCOMPARE(item->linePen().color(), marker);
+            QCOMPARE(item->linePen().style(), Qt::DashDotLine);
+            QCOMPARE(item->label().color(), marker);
+        }
+        QCOMPARE(s.picker->rubberBandPen().color(), marker);
+        QCOMPARE(s.picker->trackerPen().color(), marker);
+        for (const char* name : {"lbledtTitle", "lblLmtY4", "lblMark25", "lblMeasureFrequencyEndVision"})
+            QCOMPARE(W(s, name)->styleSheet(), panel);
+        for (const char* name : {"btnMeasureHome", "btnMeasureDisplayDsubM", "btnEnter"})
+            QCOMPARE(W(s, name)->styleSheet(), key);
+        for (const char* name : {"lblMeasureTitle", "lblMeasureXMax"})
+            QCOMPARE(W(s, name)->styleSheet(), plain);
+        QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
+        for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})
+            QCOMPARE(W(s, name)->styleSheet(), QStringLiteral("QLabel{color:white;}"));
+        QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
+                 "the title bar image is missing from the resources");
+
+        // A sweep with both default markers, a single limit line and the alarm.
+        QVERIFY(run_single_sweep(&s));
+        s.on_btnMeasureLimitOnOff_clicked();
+        s.on_btnMeasureLimitSingleSeg_clicked();
+        s.on_btnMeasureLimitAlarm_clicked();
+        QTest::qWait(50);
+        QCOMPARE(s.trace_curves[0]->pen().color(), trace);
+        const QImage img = s.grab().toImage();
+        QCOMPARE(img.size(), QSize(800, 480));
+        QCOMPARE(img.pixelColor(400, 2), title);
+        // The trace is drawn in its colour, and stands out from the plot behind it.
+        const QRect canvas(s.plot->canvas()->mapTo(&s, QPoint(0, 0)), s.plot->canvas()->size());
+        int trace_pixels = 0;
+        for (int y = canvas.top(); y <= canvas.bottom(); ++y)
+            for (int x = canvas.left(); x <= canvas.right(); ++x)
+                trace_pixels += img.pixelColor(x, y) == trace;
+        QVERIFY2(trace_pixels > canvas.width() / 2, qPrintable(QString::number(trace_pixels)));
+        const QColor behind = img.pixelColor(canvas.center().x(), canvas.bottom() - 2);
+        QVERIFY2(contrast_ratio(trace, behind) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(trace.name(), behind.name())));
+        // L2..L5 are disabled with a single limit line and look it: their captions stand
+        // out less than L1's.
+        QVERIFY(!W(s, "edtLmtLX1")->isEnabled());
+        QVERIFY(caption_contrast(W(s, "edtLmtLX1")->grab().toImage())
+                < caption_contrast(W(s, "edtLmtLX0")->grab().toImage()));
+        save_picture(img, QStringLiteral("measure_scheme%1_en").arg(scheme));
+        {
+            language_scope chinese(QStringLiteral(":/chs.qm"), 0);
+            QVERIFY(chinese.loaded);
+            rvx_measure zh(nullptr);
+            zh.open_timer->stop();
+            zh.show();
+            QVERIFY(run_single_sweep(&zh));
+            zh.on_btnMeasureLimitOnOff_clicked();
+            zh.on_btnMeasureLimitSingleSeg_clicked();
+            zh.on_btnMeasureLimitAlarm_clicked();
             QTest::qWait(50);
-            const QImage img = s.grab().toImage();
-            QCOMPARE(img.size(), QSize(800, 480));
-            // The title bar carries the scheme's colour.
-            static const QRgb title[4] = {qRgb(0, 64, 152), qRgb(153, 153, 153), qRgb(0, 64, 152),
-                                          qRgb(114, 112, 113)};
-            if (!QPixmap(QStringLiteral(":photo-ps/rvx_title_0.png")).isNull())
-                QCOMPARE(img.pixel(400, 2), title[scheme]);
-            else
-                qWarning("the resource bundle is not linked into this program");
-            if (!dir.isEmpty())
-                img.save(QStringLiteral("%1/measure_%2_scheme%3.png")
-                             .arg(dir, mode == 0 ? "dtf" : "freq")
-                             .arg(scheme),
-                         "PNG");
+            save_picture(zh.grab().toImage(), QStringLiteral("measure_scheme%1_zh").arg(scheme));
+            QCoreApplication::removeTranslator(&chinese.translator);
+            use_language_font(1);
         }
     }
 };

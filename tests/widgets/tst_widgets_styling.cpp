@@ -46,22 +46,6 @@ QImage draw_button(QStyle* style, bool focus)
     style->drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
     return img;
 }
-int colour_distance(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-}
-
-// How far the caption of a key picture stands out from its background: the background
-// is the colour at the key's left edge, the caption the pixel farthest from it.
-int caption_contrast(const QImage& img)
-{
-    const QRgb background = img.pixel(3, img.height() / 2);
-    int most = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            most = qMax(most, colour_distance(img.pixel(x, y), background));
-    return most;
-}
 } // namespace
 
 class tst_widgets_styling : public QObject

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -58,6 +59,22 @@ inline QStringList clipped_texts(QWidget* root)
             out << w->objectName() + QStringLiteral(": ") + text;
     }
     return out;
+}
+
+// How far the caption of a key picture stands out from its background: the background
+// is the colour at the key's left edge, the caption the pixel farthest from it (the sum
+// of the three channel differences).
+inline int caption_contrast(const QImage& img)
+{
+    const QRgb background = img.pixel(3, img.height() / 2);
+    int most = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            most = qMax(most, qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
+                                  + qAbs(qBlue(p) - qBlue(background)));
+        }
+    return most;
 }
 
 // Shows a dialog and makes it the active window, as it is when the user touches it.
