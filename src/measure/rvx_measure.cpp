@@ -6,6 +6,8 @@
 #include "measure/measure_deps.h"
 #include "measure/measure_entry.h"
 
+#include "widgets/stacked_marker.h"
+
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -118,7 +120,10 @@ rvx_measure::rvx_measure(QWidget* parent)
     for (int k = 1; k < 4; ++k)
         trace_curves[k]->hide();
     for (int k = 0; k < 5; ++k) {
-        marker_items[k] = new QwtPlotMarker();
+        auto* item = new StackedLabelMarker();
+        marker_label_group.append(item);
+        item->set_label_group(&marker_label_group);
+        marker_items[k] = item;
         marker_items[k]->setLineStyle(QwtPlotMarker::VLine);
         marker_items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
         marker_items[k]->setValue(-100.0, 0.0);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointF>
+#include <QVector>
 #include <QString>
 
 class QKeyEvent;
@@ -52,7 +53,8 @@ public:
     rvx_measure_thread* worker = nullptr;  // lives on worker_thread; deleted with it
     Plot* plot = nullptr;
     QwtPlotCurve* trace_curves[4] = {};
-    QwtPlotMarker* marker_items[5] = {};
+    QwtPlotMarker* marker_items[5] = {};  // StackedLabelMarker: labels never overlap
+    QVector<const QwtPlotMarker*> marker_label_group; // the five, M1 keeps the top row
     QwtPlotPicker* picker = nullptr;
     QwtPlotCurve* limit_curve = nullptr;
     QTimer* status_timer = nullptr;

@@ -12,6 +12,7 @@
 #include "files/rvx_save_import.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/stacked_marker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_picker.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_scale_map.h>
 #include <cmath>
 
 #include "../widgets/widgets_test_util.h"
@@ -724,6 +727,43 @@ private slots:
         s.on_btnMeasureFileSaveData_clicked();
         QCOMPARE(g_file_op_mode, 5);
         QVERIFY(driver.log.size() >= 5);
+    }
+
+    void marker_labels_never_stand_on_one_another_data()
+    {
+        QTest::addColumn<bool>("at_stop");
+        QTest::newRow("all five at the start, before a sweep") << false;
+        QTest::newRow("M3 to M5 at the stop") << true;
+    }
+    void marker_labels_never_stand_on_one_another()
+    {
+        QFETCH(bool, at_stop);
+        g_measure_mode = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.on_btnMeasureMarkOnOffAll_clicked();
+        if (at_stop) {
+            for (int k = 2; k < 5; ++k)
+                s.marker_points[k].x = g_dtf_stop_dist;
+            s.ui_update();
+        }
+        QTest::qWait(20);
+        const QwtScaleMap map = s.plot->canvasMap(QwtPlot::xBottom);
+        const QRectF canvas = s.plot->canvas()->contentsRect();
+        const QFont font = s.plot->canvas()->font();
+        QRectF rects[5];
+        for (int k = 0; k < 5; ++k) {
+            QVERIFY(s.marker_items[k]->isVisible());
+            const auto* item = dynamic_cast<const StackedLabelMarker*>(s.marker_items[k]);
+            QVERIFY2(item, "the markers do not stack their labels");
+            rects[k] = item->label_rect(map, canvas, font);
+            QVERIFY2(canvas.contains(rects[k]), qPrintable(QStringLiteral("M%1").arg(k + 1)));
+            for (int j = 0; j < k; ++j)
+                QVERIFY2(!rects[k].intersects(rects[j]),
+                         qPrintable(QStringLiteral("M%1 over M%2").arg(k + 1).arg(j + 1)));
+        }
+        save_picture(s.grab().toImage(), QStringLiteral("measure_markers_%1").arg(at_stop ? "stop" : "start"));
     }
 
     // The colour schemes as one table: palette, plot item pens, the widget groups' sheets
