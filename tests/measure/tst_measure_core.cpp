@@ -133,15 +133,13 @@ private slots:
         QCOMPARE(int(check_sweep(mode, 1.0, stop, 2, velocity, cal)), result);
     }
 
-    void control_state_table()
+    void control_state_outside_the_table_enables_nothing()
     {
-        // Single Run (key 6) is off only during an automatic run; Home (13) only while busy.
-        QVERIFY(control_enabled(6, 0));
-        QVERIFY(!control_enabled(6, 1));
-        QVERIFY(!control_enabled(13, 0));
-        QVERIFY(control_enabled(13, 2));
-        QVERIFY(control_enabled(12, 1));
+        // The whole table is checked on the screen's keys (tst_measure_screen).
         QVERIFY(!control_enabled(14, 2));
+        QVERIFY(!control_enabled(-1, 2));
+        QVERIFY(!control_enabled(3, 4));
+        QVERIFY(!control_enabled(3, -1));
     }
 
     void busy_mark_steps()

@@ -342,6 +342,48 @@ private slots:
             QVERIFY(T(s, "lblMeasureCableLoss").endsWith(QStringLiteral(" dB")));
     }
 
+    // The soft keys in the four run states: busy manual, busy auto-run, idle manual,
+    // idle auto-run (state = auto_run + 2 x idle).
+    void soft_keys_follow_the_run_state_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVector<bool>>("enabled");
+        const QVector<bool> idle_only{false, false, true, true};
+        const QVector<bool> always{true, true, true, true};
+        QTest::newRow("Cal Mode") << "btnMeasureCalibration" << idle_only;
+        QTest::newRow("Parameter") << "btnMeasureSet" << idle_only;
+        QTest::newRow("Scan speed") << "btnMeasureScanSpeed" << idle_only;
+        QTest::newRow("Display") << "btnMeasureDisplay" << always;
+        QTest::newRow("Data->Mem") << "btnMeasureDtoM" << always;
+        QTest::newRow("Auto Run") << "btnMeasureAutoRun" << always;
+        QTest::newRow("Single Run") << "btnMeasureSingleRun" << QVector<bool>{true, false, true, true};
+        QTest::newRow("Short cut") << "btnShortCut" << idle_only;
+        QTest::newRow("RL/SWR") << "btnMeasureModeSwitch" << idle_only;
+        QTest::newRow("Marker") << "btnMeasureMark" << always;
+        QTest::newRow("Limit") << "btnMeasureLmt" << always;
+        QTest::newRow("Scale") << "btnMeasureAutoScale" << always;
+        QTest::newRow("File") << "btnMeasureFile" << always;
+        QTest::newRow("Home") << "btnMeasureHome" << idle_only;
+    }
+    void soft_keys_follow_the_run_state()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVector<bool>, enabled);
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        QWidget* w = W(s, qPrintable(key));
+        for (int state = 0; state < 4; ++state) {
+            s.auto_run = state % 2 == 1;
+            s.idle = state >= 2;
+            // Start from the opposite, so that a key the table leaves alone shows up.
+            w->setEnabled(!enabled[state]);
+            s.set_control_state();
+            QVERIFY2(w->isEnabled() == enabled[state], qPrintable(QStringLiteral("state %1").arg(state)));
+        }
+        s.idle = true;
+        s.auto_run = false;
+    }
+
     void auto_run_repeats_and_escape_stops_it()
     {
         calibrate();
