@@ -143,6 +143,26 @@ double contrast_ratio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool run_single_sweep(rvx_measure* s);
+
+// A sweep with both default markers, a single limit line and the alarm on.
+bool sweep_with_limit_and_alarm(rvx_measure* s)
+{
+    if (!run_single_sweep(s))
+        return false;
+    s->on_btnMeasureLimitOnOff_clicked();
+    s->on_btnMeasureLimitSingleSeg_clicked();
+    s->on_btnMeasureLimitAlarm_clicked();
+    QTest::qWait(50);
+    return true;
+}
+
+// The plot's canvas in the screen's coordinates.
+QRect canvas_rect(rvx_measure& s)
+{
+    return QRect(s.plot->canvas()->mapTo(&s, QPoint(0, 0)), s.plot->canvas()->size());
+}
+
 void save_picture(const QImage& img, const QString& name)
 {
     const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
@@ -906,22 +926,14 @@ private slots:
         QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
                  "the title bar image is missing from the resources");
 
-        // A sweep with both default markers, a single limit line and the alarm.
-        QVERIFY(run_single_sweep(&s));
-        s.on_btnMeasureLimitOnOff_clicked();
-        s.on_btnMeasureLimitSingleSeg_clicked();
-        s.on_btnMeasureLimitAlarm_clicked();
-        QTest::qWait(50);
+        QVERIFY(sweep_with_limit_and_alarm(&s));
         QCOMPARE(s.trace_curves[0]->pen().color(), trace);
         const QImage img = s.grab().toImage();
         QCOMPARE(img.size(), QSize(800, 480));
         QCOMPARE(img.pixelColor(400, 2), title);
         // The trace is drawn in its colour, and stands out from the plot behind it.
-        const QRect canvas(s.plot->canvas()->mapTo(&s, QPoint(0, 0)), s.plot->canvas()->size());
-        int trace_pixels = 0;
-        for (int y = canvas.top(); y <= canvas.bottom(); ++y)
-            for (int x = canvas.left(); x <= canvas.right(); ++x)
-                trace_pixels += img.pixelColor(x, y) == trace;
+        const QRect canvas = canvas_rect(s);
+        const int trace_pixels = pixels_of(img.copy(canvas), trace);
         QVERIFY2(trace_pixels > canvas.width() / 2, qPrintable(QString::number(trace_pixels)));
         const QColor behind = img.pixelColor(canvas.center().x(), canvas.bottom() - 2);
         QVERIFY2(contrast_ratio(trace, behind) >= 3.0,
@@ -931,19 +943,20 @@ private slots:
         QVERIFY(!W(s, "edtLmtLX1")->isEnabled());
         QVERIFY(caption_contrast(W(s, "edtLmtLX1")->grab().toImage())
                 < caption_contrast(W(s, "edtLmtLX0")->grab().toImage()));
-        save_picture(img, QStringLiteral("measure_scheme%1_en").arg(scheme));
-        {
+        save_picture(img, QStringLiteral("measure_freq_scheme%1_en").arg(scheme));
+
+        // In Chinese, in a DTF and a frequency mode: the trace shows the same way.
+        for (int mode : {0, 2}) {
             language_scope chinese(QStringLiteral(":/chs.qm"), 0);
             QVERIFY(chinese.loaded);
+            g_measure_mode = mode;
             rvx_measure zh(nullptr);
             zh.open_timer->stop();
             zh.show();
-            QVERIFY(run_single_sweep(&zh));
-            zh.on_btnMeasureLimitOnOff_clicked();
-            zh.on_btnMeasureLimitSingleSeg_clicked();
-            zh.on_btnMeasureLimitAlarm_clicked();
-            QTest::qWait(50);
-            save_picture(zh.grab().toImage(), QStringLiteral("measure_scheme%1_zh").arg(scheme));
+            QVERIFY(sweep_with_limit_and_alarm(&zh));
+            const QImage zimg = zh.grab().toImage();
+            QVERIFY(pixels_of(zimg.copy(canvas_rect(zh)), trace) > canvas.width() / 2);
+            save_picture(zimg, QStringLiteral("measure_%1_scheme%2_zh").arg(mode == 0 ? "dtf" : "freq").arg(scheme));
             QCoreApplication::removeTranslator(&chinese.translator);
             use_language_font(1);
         }
