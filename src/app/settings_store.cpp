@@ -423,8 +423,6 @@ void keep_in_range(T& value, long lo, long hi, T fallback)
         value = fallback;
 }
 
-// Largest distance the distance-to-fault range can take (4921.2 ft = 1500 m).
-constexpr double k_max_distance = 4921.2;
 // Limits of the cable and antenna sweep, MHz.
 constexpr double k_min_sweep_freq = 1.0;
 constexpr double k_max_sweep_freq = 6000.0;
@@ -480,7 +478,7 @@ void check_devtest(devtest_setting& d)
             d.scale_range[m] = def.scale_range[m];
     }
     // The distances size the distance-to-fault bin loop.
-    const bool distances_ok = d.start_distance >= 0.0 && d.end_distance <= k_max_distance
+    const bool distances_ok = d.start_distance >= 0.0 && d.end_distance <= k_max_distance_cap
                               && d.start_distance < d.end_distance;
     if (!distances_ok) {
         d.start_distance = def.start_distance;

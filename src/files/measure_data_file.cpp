@@ -126,12 +126,25 @@ import_status import_file(const QString& path, int mode)
         return out_of_range;
     const int n = points_for_index(points_index);
     const int first = text_cell(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
+    // Distances the settings cannot hold (negative, reversed or empty, beyond the
+    // 4921.2 ft cap) would run the distance axis backwards or leave it empty: a DTF file
+    // carrying them is refused; in the other modes they are not taken over.
+    double start_distance = cell(rows, 4, 1);
+    double end_distance = cell(rows, 5, 1);
+    const bool distances_ok = start_distance >= 0.0 && end_distance > start_distance
+                              && end_distance <= k_max_distance_cap;
+    if (!distances_ok) {
+        if (mode <= 1)
+            return out_of_range;
+        start_distance = g_devtest_setting.start_distance;
+        end_distance = g_devtest_setting.end_distance;
+    }
 
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
     g_signal_setting.points_index = points_index;
-    g_devtest_setting.start_distance = cell(rows, 4, 1);
-    g_devtest_setting.end_distance = cell(rows, 5, 1);
+    g_devtest_setting.start_distance = start_distance;
+    g_devtest_setting.end_distance = end_distance;
     for (int i = 0; i < n; ++i) {
         const int r = first + i;
         if (mode <= 1)

@@ -19,8 +19,9 @@ enum import_status {
     imported,
     cannot_open,
     wrong_type,
-    out_of_range  // start below 1 MHz, stop above 6000 MHz, no span, or a point count
-                  // the instrument cannot sweep
+    out_of_range  // start below 1 MHz, stop above 6000 MHz, no span, a point count the
+                  // instrument cannot sweep, or (DTF files) distances outside
+                  // 0 <= start < stop <= 4921.2
 };
 
 // Reads a file of the current mode into the settings and the trace of that mode (page 0
