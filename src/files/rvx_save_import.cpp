@@ -189,7 +189,6 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             switch (name.isEmpty() ? measure_data_file::cannot_open
                                    : measure_data_file::import_file(path, g_measure_mode)) {
             case measure_data_file::imported:
-                save_system_setting_all();
                 show_box(0, QObject::tr("File Operation Finished"));
                 break;
             case measure_data_file::cannot_open:
@@ -200,6 +199,9 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
                 show_box(2, g_measure_mode >= 0 && g_measure_mode < 5
                                 ? QObject::tr(wrong[g_measure_mode])
                                 : QObject::tr("This document is not a measurement file"));
+                break;
+            case measure_data_file::incomplete:
+                show_box(2, QObject::tr("This document is not a measurement file"));
                 break;
             case measure_data_file::out_of_range:
                 show_box(2, QObject::tr("frequency out of range"));
