@@ -29,7 +29,7 @@ void append(QByteArray& out, double v)
 QByteArray file_text(const QString& date_time)
 {
     const int n = current_points();
-    if (n > k_raw_points)
+    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3 || n > k_raw_points)
         return QByteArray();
     for (int k = 0; k < 3; ++k)
         if (term_length(g_abc_terms[k]) != n)
