@@ -4,6 +4,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "measure/rvx_measure.h"
+#include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/widgets_test_util.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -363,6 +365,37 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
         QVERIFY(QDir(QStringLiteral(".")).entryList({"*escape*"}, QDir::Files).isEmpty());
+    }
+
+    // The stamp part is typed on the on-screen keyboard; a text that cannot be part of a
+    // file name is refused there and the old part stays.
+    void stamp_part_typed_on_the_keyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plain") << "site_A" << true;
+        QTest::newRow("folder") << "up/down" << false;
+    }
+    void stamp_part_typed_on_the_keyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        box_answerer boxes;
+        QString before;
+        QString after;
+        run_dialog(5, [&](rvx_save_import* d) {
+            before = text_of(d, "edtSaveImportOth");
+            QTimer::singleShot(0, [typed] {
+                QTRY_VERIFY(qobject_cast<rvx_char_input*>(QApplication::activeModalWidget()));
+                auto* keys = qobject_cast<rvx_char_input*>(QApplication::activeModalWidget());
+                child<QLineEdit>(keys, "edtInput")->setText(typed);
+                child<QPushButton>(keys, "btnCharInputEnter")->click();
+            });
+            child<QPushButton>(d, "edtSaveImportOth")->click();
+            after = text_of(d, "edtSaveImportOth");
+        });
+        QCOMPARE(after, taken ? typed : before);
+        QCOMPARE(boxes.seen.size(), taken ? 0 : 1);
     }
 
     void import_messages_data()
