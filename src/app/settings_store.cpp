@@ -641,11 +641,31 @@ bool load_devtest_setting()
 
 bool load_gain_table()
 {
-    const auto create = [] {
+    const QString path = settings_file_path(k_gain_setting_file);
+    if (!QFileInfo::exists(path)) {
         gain_table_defaults(g_gain_table);
         save_gain_table();
-    };
-    return load_or_create(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table), create);
+        return false;
+    }
+    double stored[6];
+    QStringList keys;
+    for (const field& f : gain_fields(stored))
+        keys << f.key;
+    QStringList texts;
+    if (!read_ini_entries(path, g_gain_group, keys, &texts)) {
+        qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
+        return false;
+    }
+    // A stage whose key is missing or holds no number keeps its nominal gain: a 0 dB
+    // amplifier or attenuator would silently skew every level the receiver reports.
+    double nominal[6];
+    gain_table_defaults(nominal);
+    for (int k = 0; k < 6; ++k) {
+        bool ok = false;
+        const double v = k < texts.size() ? texts[k].trimmed().toDouble(&ok) : 0.0;
+        g_gain_table[k] = ok && std::isfinite(v) ? v : nominal[k];
+    }
+    return true;
 }
 
 // The spectrum and power-meter records start from their defaults at every load; the

@@ -62,9 +62,19 @@ int dsp_link::uart_write(const char*, int count)
     return count;
 }
 
+void dsp_link::load_gain_table(const double*)
+{
+    // Without a board there is nothing to send the gains to.
+}
+
 void dsp_set_link(dsp_link* l)
 {
     g_link.store(l ? l : &g_desktop_link);
+}
+
+bool dsp_link_is_builtin()
+{
+    return g_link.load() == &g_desktop_link;
 }
 
 int dsp_write_reg(int, int code, int value)
@@ -79,10 +89,9 @@ bool dsp_read_block(int, int code, char* buffer)
 
 void dsp_load_gain_table()
 {
-    // The board takes the six stage gains; without one there is nothing to send.
     double gains[6];
     std::copy(g_gain_table, g_gain_table + 6, gains);
-    (void)gains;
+    link().load_gain_table(gains);
 }
 
 void dsp_link_established()

@@ -19,9 +19,13 @@ public:
     virtual bool read_block(int code, char* buffer);       // fills k_dsp_block_bytes
     virtual int uart_read(char* buffer, int count, int timeout_ms);  // bytes read, or -1..-3
     virtual int uart_write(const char* buffer, int count);
+    // The receiver's six stage gains (3, 6, -10, 12, -32, 24 dB order).
+    virtual void load_gain_table(const double* gains);
 };
 // Installs link (not owned); null restores the built-in desktop answers.
 void dsp_set_link(dsp_link* link);
+// True while no board driver or test link is installed: the built-in answers are in force.
+bool dsp_link_is_builtin();
 
 // --- board and port calls -------------------------------------------------------------
 int dsp_write_reg(int handle, int code, int value);

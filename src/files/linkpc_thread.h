@@ -1,9 +1,15 @@
 #pragma once
-// The PC-link worker in its least form: it owns the PC-link serial port for the life of
-// the program on its own thread and discards whatever arrives. The full request
-// handling replaces the body of on_ready_read().
-#include <QObject>
+// The PC-link worker: owns the PC-link serial port on its own thread for the life of
+// the program and answers each request frame (pclink_protocol.h); it never sends
+// anything unasked.
+#include "files/pclink_protocol.h"
 
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSerialPort>
+#include <atomic>
+
+class QTimer;
 class rvx_serial_port;
 
 class rvx_linkpc_thread : public QObject {
@@ -14,11 +20,14 @@ public:
     explicit rvx_linkpc_thread(QObject* parent = nullptr);
     ~rvx_linkpc_thread() override;
 
-    bool port_is_open() const;
+    // True while the port is open (safe to ask from any thread).
+    bool port_is_open() const { return open_flag.load(); }
 
 public slots:
     // Opens the PC-link port (115200 8N1, no flow control) unless it is open already;
-    // a port that does not open leaves the worker silent.
+    // false when it does not open or was open. A port that never opened leaves the
+    // worker silent; a port that was open and is lost (the cable or the peer went) is
+    // opened again every second until it answers.
     bool do_open_port();
     void do_close_port();
     void on_ready_read();
@@ -28,5 +37,13 @@ signals:
     void port_closed_done();
 
 private:
+    void on_port_error(QSerialPort::SerialPortError error);
+    void retry_open();
+
     rvx_serial_port* port = nullptr;
+    QTimer* retry_timer = nullptr;
+    pclink::receiver receiver;
+    pclink::context ctx;
+    QElapsedTimer clock;
+    std::atomic<bool> open_flag{false};
 };

@@ -1,0 +1,164 @@
+#include "files/file_manager_core.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+const char k_external_disk_folder[] = "mnt/usb/";
+
+namespace {
+
+const QString k_csv = QStringLiteral("*.csv");
+const QString k_jpg = QStringLiteral("*.jpg");
+
+const file_filter_spec k_filters[k_file_filter_count] = {
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:All"),
+     {"CalibrationData/", "MeasureData/", "PowerMeterData/", "mnt/sd/", "SpectrumData/"},
+     QString(),
+     {k_csv, k_jpg, "*.pdf", "*.doc", "*.docx"}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:Calibration"), {"CalibrationData/"}, "CalFile", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:Image Files"),
+     {"CalibrationData/", "MeasureData/", "PowerMeterData/", "SpectrumData/"},
+     "ImageFile",
+     {k_jpg}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:Power Meter Files"), {"PowerMeterData/"}, "PowerMeterDataFile", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:DTF-Return Loss"), {"MeasureData/"}, "DataFile_DTF", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:DTF-VSWR"), {"MeasureData/"}, "DataFile_VSWR", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:FRQ-Return Loss"), {"MeasureData/"}, "DataFile_FreqRL", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:FRQ-VSWR"), {"MeasureData/"}, "DataFile_FreqVSWR", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:Cable Loss"), {"MeasureData/"}, "DataFile_CableRL", {k_csv}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:PDF Files"), {"mnt/sd/"}, "pdf", {"*.pdf"}},
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:WORD Files"), {"mnt/sd/"}, "doc", {"*.doc", "*.docx"}},
+    // Not offered by the filter dialog: the spectrum screen's data files and pictures.
+    {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:SpectrumData"), {"SpectrumData/"}, "Spectrum", {k_csv, k_jpg}},
+};
+
+struct category_spec {
+    const char* keyword;
+    const char* folder;
+};
+
+// Rows 1..11 in the order they are tried; 12, the spectrum files, is tried first
+// because "SpectrumImageFile" also contains "ImageFile".
+const category_spec k_categories[] = {
+    {"CalFile", "CalibrationData/"},        {"ImageFile", "MeasureData/"},
+    {"PowerMeterDataFile", "PowerMeterData/"}, {"DataFile_DTF", "MeasureData/"},
+    {"DataFile_VSWR", "MeasureData/"},      {"DataFile_FreqRL", "MeasureData/"},
+    {"DataFile_FreqVSWR", "MeasureData/"},  {"DataFile_CableRL", "MeasureData/"},
+    {"pdf", "mnt/sd/"},                     {"doc", "mnt/sd/"},
+    {"docx", "mnt/sd/"},
+};
+const char* const k_spectrum_keywords[] = {"SpectrumImageFile", "SpectrumDataFile", "DataFile_Spectrum"};
+constexpr int k_spectrum_category = 12;
+
+copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
+{
+    copy_result out;
+    for (const file_entry& e : entries) {
+        const QString folder = to_internal ? category_folder(e.category) : QString::fromLatin1(k_external_disk_folder);
+        if (folder.isEmpty()) {
+            ++out.unknown;
+            continue;
+        }
+        if (!QFileInfo::exists(e.file_path))
+            continue;
+        const QString destination = folder + e.file_name;
+        // QFile::copy never replaces an existing file and writes through a temporary
+        // file, so a destination is whole or absent.
+        if (QFileInfo::exists(destination) || (QDir().mkpath(folder) && QFile::copy(e.file_path, destination)))
+            ++out.counted;
+    }
+    return out;
+}
+
+} // namespace
+
+const file_filter_spec& file_filter(int index)
+{
+    return k_filters[index >= 0 && index < k_file_filter_count ? index : 0];
+}
+
+int file_category(const QString& name)
+{
+    for (const char* keyword : k_spectrum_keywords)
+        if (name.contains(QLatin1String(keyword), Qt::CaseInsensitive))
+            return k_spectrum_category;
+    for (int i = 0; i < int(sizeof k_categories / sizeof k_categories[0]); ++i)
+        if (name.contains(QLatin1String(k_categories[i].keyword), Qt::CaseInsensitive))
+            return i + 1;
+    return 0;
+}
+
+QString category_folder(int category)
+{
+    if (category == k_spectrum_category)
+        return QStringLiteral("SpectrumData/");
+    if (category < 1 || category > int(sizeof k_categories / sizeof k_categories[0]))
+        return QString();
+    return QString::fromLatin1(k_categories[category - 1].folder);
+}
+
+QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count])
+{
+    QStringList out;
+    const QString& type = file_filter(filter_index).type_keyword;
+    if (!type.isEmpty())
+        out << type;
+    for (const QString& k : keywords)
+        if (k != QLatin1String("*"))
+            out << k;
+    return out;
+}
+
+QVector<file_entry> list_matching_files(const QStringList& folders, const QStringList& patterns,
+                                        const QStringList& keywords)
+{
+    QVector<file_entry> out;
+    for (const QString& folder : folders) {
+        const QStringList names =
+            QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString& name : names) {
+            bool taken = true;
+            for (const QString& k : keywords)
+                taken = taken && name.contains(k, Qt::CaseInsensitive);
+            if (!taken)
+                continue;
+            out.append({name, folder + name, file_category(name)});
+            if (out.size() == k_max_listed_files)
+                return out;
+        }
+    }
+    return out;
+}
+
+QVector<file_entry> list_internal_files(int filter_index, const QString (&keywords)[k_keyword_count])
+{
+    const file_filter_spec& f = file_filter(filter_index);
+    return list_matching_files(f.folders, f.patterns, filter_keywords(filter_index, keywords));
+}
+
+QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count])
+{
+    return list_matching_files({QString::fromLatin1(k_external_disk_folder)}, file_filter(filter_index).patterns,
+                               filter_keywords(filter_index, keywords));
+}
+
+copy_result copy_to_internal(const QVector<file_entry>& entries)
+{
+    return copy_entries(entries, true);
+}
+
+copy_result copy_to_external(const QVector<file_entry>& entries)
+{
+    return copy_entries(entries, false);
+}
+
+int remove_files(const QVector<file_entry>& entries)
+{
+    int removed = 0;
+    for (const file_entry& e : entries)
+        if (QFileInfo::exists(e.file_path) && QFile::remove(e.file_path))
+            ++removed;
+    return removed;
+}

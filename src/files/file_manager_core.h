@@ -1,0 +1,65 @@
+#pragma once
+// What the file manager lists, where a copied file goes and how copies and deletions
+// run, without a window. Folders are relative to the working directory (the
+// instrument's disk): the data folders inside, "mnt/usb/" the external disk.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+constexpr int k_file_filter_count = 12;  // 0..10 from the filter dialog, 11 spectrum data
+constexpr int k_max_listed_files = 255;  // rows of one list
+constexpr int k_keyword_count = 3;
+extern const char k_external_disk_folder[]; // "mnt/usb/"
+
+struct file_entry {
+    QString file_name;  // without folder
+    QString file_path;  // folder and name as listed
+    int category = 0;   // 0 unknown type, 1..12 as file_category()
+};
+
+struct file_filter_spec {
+    const char* label;          // untranslated, context rvx_dlg_file_manager
+    QStringList folders;        // internal folders, in listing order
+    QString type_keyword;       // empty: none
+    QStringList patterns;       // name patterns
+};
+
+// Filter 0..11; an index outside that range gives filter 0.
+const file_filter_spec& file_filter(int index);
+
+// The type of a file by its name, ignoring case: 12 for spectrum files
+// ("SpectrumImageFile", "SpectrumDataFile", "DataFile_Spectrum"), else the first of
+// 1 "CalFile", 2 "ImageFile", 3 "PowerMeterDataFile", 4 "DataFile_DTF",
+// 5 "DataFile_VSWR", 6 "DataFile_FreqRL", 7 "DataFile_FreqVSWR", 8 "DataFile_CableRL",
+// 9 "pdf", 10 "doc", 11 "docx" that it contains; 0 when none.
+int file_category(const QString& name);
+
+// The internal folder a file of a category is copied into; empty for category 0: a
+// file of unknown type is not copied in (nothing is written outside the data folders).
+QString category_folder(int category);
+
+// The type keyword of the filter, then every user keyword that is not exactly "*".
+QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count]);
+
+// The regular, visible files of `folders`, folder after folder, each folder's files
+// sorted by name ignoring case, that match one of `patterns` and contain every keyword
+// (ignoring case, plain substrings); at most k_max_listed_files.
+QVector<file_entry> list_matching_files(const QStringList& folders, const QStringList& patterns,
+                                        const QStringList& keywords);
+// The internal list (the filter's folders) and the external list ("mnt/usb/").
+QVector<file_entry> list_internal_files(int filter_index, const QString (&keywords)[k_keyword_count]);
+QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count]);
+
+struct copy_result {
+    int counted = 0;  // copied, or already at the destination (never overwritten)
+    int unknown = 0;  // of unknown type, left where they are
+};
+
+// Copies the entries into the internal folders of their categories or onto the
+// external disk. A source that vanished is skipped silently; an existing destination
+// is left unchanged and counted.
+copy_result copy_to_internal(const QVector<file_entry>& entries);
+copy_result copy_to_external(const QVector<file_entry>& entries);
+
+// Removes the entries' files that still exist; returns how many were removed.
+int remove_files(const QVector<file_entry>& entries);

@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>rvx_dlg_file_filter</name>
+    <message>
+        <source>File Filter</source>
+        <translation>文件过滤</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>DTF-Return Loss Files</source>
+        <translation>故障距离回波损耗文件</translation>
+    </message>
+    <message>
+        <source>Calibration Files</source>
+        <translation>校准文件</translation>
+    </message>
+    <message>
+        <source>DTF-VSWR Files</source>
+        <translation>故障距离驻波比文件</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
+        <source>FRQ-Return Loss Files</source>
+        <translation>频率回波损耗文件</translation>
+    </message>
+    <message>
+        <source>Power Meter Files</source>
+        <translation>功率计数据文件</translation>
+    </message>
+    <message>
+        <source>FRQ-VSWR Files</source>
+        <translation>频率驻波比文件</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
+        <source>Cable Loss Files</source>
+        <translation>电缆损耗文件</translation>
+    </message>
+    <message>
+        <source>DOC Files</source>
+        <translation>WORD 文件</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Custom Filter</source>
+        <translation>自定义关键词</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_dlg_file_manager</name>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Current Filter:All</source>
+        <translation>当前过滤：全部</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>ExternalDisk</source>
+        <translation>外置存储器</translation>
+    </message>
+    <message>
+        <source>InternalDisk</source>
+        <translation>内置存储器</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Copy to internal disk</source>
+        <translation>复制到内置存储器</translation>
+    </message>
+    <message>
+        <source>Copy to external disk</source>
+        <translation>复制到外置存储器</translation>
+    </message>
+    <message>
+        <source>Filter:All</source>
+        <translation>过滤：全部</translation>
+    </message>
+    <message>
+        <source>Filter:Calibration</source>
+        <translation>过滤：校准文件</translation>
+    </message>
+    <message>
+        <source>Filter:Image Files</source>
+        <translation>过滤：图像文件</translation>
+    </message>
+    <message>
+        <source>Filter:Power Meter Files</source>
+        <translation>过滤：功率计数据文件</translation>
+    </message>
+    <message>
+        <source>Filter:DTF-Return Loss</source>
+        <translation>过滤：故障距离回波损耗</translation>
+    </message>
+    <message>
+        <source>Filter:DTF-VSWR</source>
+        <translation>过滤：故障距离驻波比</translation>
+    </message>
+    <message>
+        <source>Filter:FRQ-Return Loss</source>
+        <translation>过滤：频率回波损耗</translation>
+    </message>
+    <message>
+        <source>Filter:FRQ-VSWR</source>
+        <translation>过滤：频率驻波比</translation>
+    </message>
+    <message>
+        <source>Filter:Cable Loss</source>
+        <translation>过滤：电缆损耗</translation>
+    </message>
+    <message>
+        <source>Filter:PDF Files</source>
+        <translation>过滤：PDF 文件</translation>
+    </message>
+    <message>
+        <source>Filter:WORD Files</source>
+        <translation>过滤：WORD 文件</translation>
+    </message>
+    <message>
+        <source>Filter:SpectrumData</source>
+        <translation>过滤：频谱数据</translation>
+    </message>
+    <message>
+        <source>Confirm Delete ?</source>
+        <translation>确认删除？</translation>
+    </message>
+    <message>
+        <source>File Operation Finished</source>
+        <translation>文件操作完成</translation>
+    </message>
+    <message>
+        <source>No File Selected</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <source>Files of unknown type were not copied</source>
+        <translation>未知类型的文件未复制</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_dlg_sysset</name>
+    <message>
+        <source>File Management</source>
+        <translation>文件管理</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,295 @@
+#include "files/pclink_protocol.h"
+
+#include "app/file_io.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace pclink {
+
+const int32_t g_sw_version_numbers[3] = {200, 100, 100};
+const int32_t g_hw_version_numbers[3] = {500, 400, 300};
+
+namespace {
+
+uint32_t get_u16(const QByteArray& b, int at)
+{
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8;
+}
+
+uint32_t get_u32(const QByteArray& b, int at)
+{
+    return get_u16(b, at) | get_u16(b, at + 2) << 16;
+}
+
+void put_u16(QByteArray& b, int at, uint32_t v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char((v >> 8) & 0xFF);
+}
+
+void append_u16(QByteArray& b, uint32_t v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+void append_u32(QByteArray& b, uint32_t v)
+{
+    append_u16(b, v & 0xFFFF);
+    append_u16(b, v >> 16);
+}
+
+QString under_root(const QString& root, const QString& relative)
+{
+    return root.isEmpty() ? relative : root + QLatin1Char('/') + relative;
+}
+
+// The first `wanted` lines of a file, line ends included; false when it cannot be read.
+bool read_leading_lines(const QString& path, int wanted, QList<QByteArray>* lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (int i = 0; i < wanted && !f.atEnd(); ++i)
+        lines->append(f.readLine());
+    return true;
+}
+
+// The path of the listed file at `index` of a kind's fresh listing; empty when the
+// listing has no entry there (an index past the end is answered as an unknown file).
+QString listed_path(context& ctx, int kind, int index)
+{
+    ctx.names[kind] = list_files(ctx.root, kind);
+    if (index >= ctx.names[kind].size())
+        return QString();
+    return kind_folder(kind) + ctx.names[kind].at(index);
+}
+
+QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
+{
+    QString path;
+    if (kind == 3 || kind == 4)
+        path = list_file_path(ctx.data_dir, kind);
+    else if (kind < k_listed_kinds)
+        path = listed_path(ctx, kind, index);
+    QByteArray data;
+    if (path.isEmpty() || !read_file_bytes(under_root(ctx.root, path), &data))
+        return head;
+    return file_answer(head, path.toLatin1(), data);
+}
+
+QByteArray send_summary(const QByteArray& head, context& ctx, int kind, int index)
+{
+    if (kind > 1)
+        return head;
+    const QString path = listed_path(ctx, kind, index);
+    const int wanted = kind == 0 ? 4 : 6;
+    QList<QByteArray> lines;
+    if (path.isEmpty() || !read_leading_lines(under_root(ctx.root, path), wanted, &lines))
+        return head;
+    return summary_answer(head, path.toLatin1(), lines, wanted);
+}
+
+void store_file(const QByteArray& frame, const context& ctx, int kind)
+{
+    const int name_len = int(get_u16(frame, 6));
+    const QByteArray data = frame.mid(k_header_len + name_len, int(get_u32(frame, 8)));
+    QString target;
+    if (kind == 3 || kind == 4) {
+        target = list_file_path(ctx.data_dir, kind); // the name is not used
+    } else if (kind < k_listed_kinds) {
+        QByteArray name = frame.mid(k_header_len, name_len);
+        const int zero = name.indexOf('\0');
+        if (zero >= 0)
+            name.truncate(zero);
+        if (!is_storable_name(name, kind))
+            return;
+        target = kind_folder(kind) + QString::fromLatin1(name);
+    } else {
+        return;
+    }
+    // Whole or not at all: a reader never meets half a list or data file.
+    write_file_whole(under_root(ctx.root, target), data);
+}
+
+} // namespace
+
+void receiver::reset()
+{
+    count = 0;
+    expected = k_header_len;
+    drain = false;
+}
+
+receiver::event receiver::feed(uint8_t byte, int64_t now_ms)
+{
+    if ((count > 0 || drain) && now_ms - last_ms > k_interbyte_timeout_ms)
+        reset();
+    last_ms = now_ms;
+    if (drain)
+        return event::none;
+    if (count == 0) {
+        if (byte != k_start1)
+            return event::none;
+        expected = k_header_len;
+        buf.clear();
+        buf.append(char(byte));
+        count = 1;
+        return event::none;
+    }
+    if (count == 1 && byte != k_start2) {
+        count = 0;
+        return event::none;
+    }
+    buf.append(char(byte));
+    ++count;
+    if (count == k_header_len && buf[2] == 'x') {
+        const int64_t name_len = get_u16(buf, 6);
+        const int64_t total = k_header_len + name_len + int64_t(get_u32(buf, 8)) + 1;
+        if (name_len > k_name_capacity || total > k_frame_capacity) {
+            count = 0;
+            drain = true;
+            return event::refused;
+        }
+        expected = int(total);
+        buf.reserve(expected);
+    }
+    if (count < expected)
+        return event::none;
+    count = 0;
+    return event::frame;
+}
+
+QString kind_folder(int kind)
+{
+    return kind == 0 ? QStringLiteral("CalibrationData/") : QStringLiteral("MeasureData/");
+}
+
+QString kind_pattern(int kind)
+{
+    return kind == 2 ? QStringLiteral("*.jpg") : QStringLiteral("*.csv");
+}
+
+QString list_file_path(const QString& data_dir, int kind)
+{
+    return data_dir + (kind == 3 ? QStringLiteral("/signal_para.csv") : QStringLiteral("/cable_para.csv"));
+}
+
+QStringList list_files(const QString& root, int kind)
+{
+    const QDir dir(under_root(root, kind_folder(kind)));
+    return dir.entryList({kind_pattern(kind)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+bool is_storable_name(const QByteArray& name, int kind)
+{
+    if (name.isEmpty() || name.size() > k_name_capacity || name.startsWith('.'))
+        return false;
+    for (char c : name) {
+        const uint8_t u = uint8_t(c);
+        if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':')
+            return false;
+    }
+    const QString suffix = kind_pattern(kind).mid(1); // ".csv" / ".jpg"
+    return name.size() > suffix.size() && QString::fromLatin1(name).endsWith(suffix, Qt::CaseInsensitive);
+}
+
+QByteArray name_answer(const QByteArray& header, const QByteArray& name)
+{
+    QByteArray out = header.left(6);
+    append_u16(out, uint32_t(name.size()));
+    out.append(name);
+    out.append('\0');
+    return out;
+}
+
+QByteArray file_answer(const QByteArray& header, const QByteArray& path, const QByteArray& data)
+{
+    QByteArray out = header.left(6);
+    out.reserve(13 + path.size() + data.size());
+    append_u16(out, uint32_t(path.size()));
+    append_u32(out, uint32_t(data.size()));
+    out.append(path);
+    out.append(data);
+    out.append('\0');
+    return out;
+}
+
+QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
+                          const QList<QByteArray>& lines, int wanted)
+{
+    QByteArray body;
+    for (int i = 0; i < wanted; ++i) {
+        QByteArray line = lines.value(i);
+        line.replace('\r', ' ').replace('\n', ' ');
+        body.append(line);
+        body.append(',');
+    }
+    QByteArray out = header.left(6);
+    append_u16(out, uint32_t(path.size() + 1));
+    append_u16(out, uint32_t(body.size()) & 0xFFFF);
+    out.append(path);
+    out.append(',');
+    out.append(body);
+    out.append('\0');
+    return out;
+}
+
+QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
+{
+    if (identified)
+        *identified = false;
+    if (frame.size() < k_header_len)
+        return QByteArray();
+    QByteArray head = frame.left(k_header_len);
+    const char command = head[2];
+    const int kind = uint8_t(head[3]);
+    const int index = uint8_t(head[5]);
+    switch (command) {
+    case 'Z':
+        for (int i = 0; i < 7; ++i)
+            head[3 + i] = i < ctx.board_id.size() ? ctx.board_id[i] : '-';
+        if (identified)
+            *identified = true;
+        return head;
+    case '_':
+    case 'd': {
+        const int32_t* numbers = command == '_' ? g_sw_version_numbers : g_hw_version_numbers;
+        for (int i = 0; i < 3; ++i)
+            put_u16(head, 3 + 2 * i, uint32_t(numbers[i]));
+        if (command == 'd') {
+            head[9] = '2';
+            head[10] = 'B';
+        }
+        return head;
+    }
+    case 'i':
+        if (kind < k_listed_kinds) {
+            ctx.names[kind] = list_files(ctx.root, kind);
+            head[3] = char(ctx.names[kind].size() & 0xFF);
+        } else {
+            head[3] = 0;
+        }
+        return head;
+    case 'n':
+        if (kind >= k_listed_kinds)
+            return head;
+        ctx.names[kind] = list_files(ctx.root, kind);
+        if (index >= ctx.names[kind].size())
+            return head;
+        return name_answer(head, ctx.names[kind].at(index).toLatin1());
+    case 's':
+        return send_file(head, ctx, kind, index);
+    case 'u':
+        return send_summary(head, ctx, kind, index);
+    case 'x':
+        store_file(frame, ctx, kind);
+        return head;
+    default:
+        // Unknown letters below 'n' are echoed, the others get no answer.
+        return uint8_t(command) < uint8_t('n') ? head : QByteArray();
+    }
+}
+
+} // namespace pclink

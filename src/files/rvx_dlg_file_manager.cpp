@@ -1,0 +1,277 @@
+#include "files/rvx_dlg_file_manager.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "files/rvx_dlg_file_filter.h"
+#include "shell/shell_services.h"
+#include "ui_rvx_dlg_file_manager.h"
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+bool g_select_all_internal = false;
+bool g_select_all_external = false;
+
+namespace {
+
+QVector<file_entry> checked_entries(QTableWidget* table, const QVector<file_entry>& entries)
+{
+    QVector<file_entry> out;
+    for (int row = 0; row < table->rowCount() && row < entries.size(); ++row)
+        if (QTableWidgetItem* item = table->item(row, 0); item && item->checkState() == Qt::Checked)
+            out.append(entries.at(row));
+    return out;
+}
+
+} // namespace
+
+rvx_dlg_file_manager::rvx_dlg_file_manager(QWidget* parent)
+    : QDialog(parent), ui(new Ui::rvx_dlg_file_manager)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    filter_index = 0;
+    for (QString& k : keyword)
+        k = QStringLiteral("*");
+    load_keyword_setting(&keyword[0], &keyword[1], &keyword[2]);
+    for (QString& k : keyword)
+        if (k.isEmpty()) // a hand-edited file without the key
+            k = QStringLiteral("*");
+    display_mode = current_display_mode();
+    system_set_display_mode(this);
+    ui_update();
+    connect(ui->strGridInternalDisk, &QTableWidget::itemClicked, this,
+            &rvx_dlg_file_manager::set_selected_internal_file_list_chk_state);
+    connect(ui->strGridExternalDisk, &QTableWidget::itemClicked, this,
+            &rvx_dlg_file_manager::set_selected_external_file_list_chk_state);
+    keypad_attach(this);
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
+    set_button_style(children());
+}
+
+rvx_dlg_file_manager::~rvx_dlg_file_manager()
+{
+    delete ui;
+}
+
+void rvx_dlg_file_manager::ui_update()
+{
+    ui->lblCurrentFilter->setText(tr(file_filter(filter_index).label));
+    update_internal_filist();
+    update_external_filist();
+    on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
+    if (!g_external_disk_found) {
+        ui->btnCopyTo->setEnabled(false);
+        ui->tabExternalDisk->setEnabled(false);
+        ui->strGridExternalDisk->setEnabled(false);
+    }
+}
+
+void rvx_dlg_file_manager::do_uartkeypad_pressed(int n_idx)
+{
+    deliver_panel_key(this, n_idx);
+}
+
+void rvx_dlg_file_manager::system_set_display_mode(QWidget* obj)
+{
+    apply_display_mode(obj);
+    ui->lblTitle->setStyleSheet(g_title_label_styles[display_mode]);
+}
+
+void rvx_dlg_file_manager::fill_list(QTableWidget* table, QVector<file_entry>* entries,
+                                     const QVector<file_entry>& listed)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    *entries = listed;
+    QStringList names;
+    for (const file_entry& e : listed)
+        names << e.file_name;
+    if (names.isEmpty())
+        table->setRowCount(0);
+    else
+        show_file_list(table, names);
+    QApplication::restoreOverrideCursor();
+}
+
+void rvx_dlg_file_manager::update_internal_filist()
+{
+    fill_list(ui->strGridInternalDisk, &internal_files, list_internal_files(filter_index, keyword));
+}
+
+void rvx_dlg_file_manager::update_external_filist()
+{
+    fill_list(ui->strGridExternalDisk, &external_files, list_external_files(filter_index, keyword));
+}
+
+void rvx_dlg_file_manager::show_file_list(QTableWidget* table, const QStringList& names)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setRowCount(names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        QTableWidgetItem* item = new QTableWidgetItem(names.at(row));
+        item->setCheckState(Qt::Unchecked);
+        table->setItem(row, 0, item);
+    }
+}
+
+void rvx_dlg_file_manager::set_selected_chk_state(QTableWidget* table)
+{
+    QTableWidgetItem* item = table->item(table->currentRow(), 0);
+    if (!item)
+        return;
+    item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+void rvx_dlg_file_manager::set_selected_internal_file_list_chk_state()
+{
+    set_selected_chk_state(ui->strGridInternalDisk);
+}
+
+void rvx_dlg_file_manager::set_selected_external_file_list_chk_state()
+{
+    set_selected_chk_state(ui->strGridExternalDisk);
+}
+
+void rvx_dlg_file_manager::on_tabDisk_currentChanged(int index)
+{
+    if (index == 0) {
+        ui->btnCopyTo->setEnabled(ui->strGridExternalDisk->rowCount() > 0);
+        ui->btnCopyTo->setText(tr("Copy to internal disk"));
+    } else if (index == 1) {
+        ui->btnCopyTo->setEnabled(ui->strGridInternalDisk->rowCount() > 0);
+        ui->btnCopyTo->setText(tr("Copy to external disk"));
+    }
+}
+
+void rvx_dlg_file_manager::InternalDisk_currentChanged(int index)
+{
+    Q_UNUSED(index);
+}
+
+void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
+{
+    ui->btnSelectAll->setText(*flag ? tr("Select All") : tr("Unselect All"));
+    *flag = !*flag;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem* item = table->item(row, 0))
+            item->setCheckState(*flag ? Qt::Checked : Qt::Unchecked);
+}
+
+void rvx_dlg_file_manager::btnSelectAllInternal_clicked()
+{
+    select_all(ui->strGridInternalDisk, &g_select_all_internal);
+}
+
+void rvx_dlg_file_manager::btnSelectAllExternal_clicked()
+{
+    select_all(ui->strGridExternalDisk, &g_select_all_external);
+}
+
+void rvx_dlg_file_manager::on_btnSelectAll_clicked()
+{
+    if (ui->tabDisk->currentIndex() == 0)
+        btnSelectAllExternal_clicked();
+    else if (ui->tabDisk->currentIndex() == 1)
+        btnSelectAllInternal_clicked();
+}
+
+void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<file_entry>& entries, bool internal)
+{
+    const QVector<file_entry> checked = checked_entries(table, entries);
+    if (checked.isEmpty())
+        return;
+    if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
+        return;
+    remove_files(checked);
+    if (internal)
+        update_internal_filist();
+    else
+        update_external_filist();
+    on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
+}
+
+void rvx_dlg_file_manager::btnDeleteAllInternal_clicked()
+{
+    delete_checked(ui->strGridInternalDisk, internal_files, true);
+}
+
+void rvx_dlg_file_manager::btnDeleteAllExternal_clicked()
+{
+    delete_checked(ui->strGridExternalDisk, external_files, false);
+}
+
+void rvx_dlg_file_manager::on_btnDeleteAll_clicked()
+{
+    if (ui->tabDisk->currentIndex() == 0)
+        btnDeleteAllExternal_clicked();
+    else if (ui->tabDisk->currentIndex() == 1)
+        btnDeleteAllInternal_clicked();
+}
+
+void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal)
+{
+    const QVector<file_entry> checked = checked_entries(from, entries);
+    const copy_result done = to_internal ? copy_to_internal(checked) : copy_to_external(checked);
+    if (done.counted > 0) {
+        if (to_internal)
+            update_internal_filist();
+        else
+            update_external_filist();
+    }
+    // Files of unknown type stay where they are: there is no data folder for them.
+    const QString skipped = done.unknown > 0 ? tr("Files of unknown type were not copied") : QString();
+    run_message_box(this, 0, done.counted > 0 ? tr("File Operation Finished") : tr("No File Selected"), skipped);
+}
+
+void rvx_dlg_file_manager::CopyToInternalDisk()
+{
+    copy_checked(ui->strGridExternalDisk, external_files, true);
+}
+
+void rvx_dlg_file_manager::CopyToExternalDisk()
+{
+    copy_checked(ui->strGridInternalDisk, internal_files, false);
+}
+
+void rvx_dlg_file_manager::on_btnCopyTo_clicked()
+{
+    if (ui->tabDisk->currentIndex() == 0)
+        CopyToInternalDisk();
+    else if (ui->tabDisk->currentIndex() == 1)
+        CopyToExternalDisk();
+    ui_update();
+}
+
+void rvx_dlg_file_manager::on_btnFilter_clicked()
+{
+    keypad_detach(this);
+    rvx_dlg_file_filter* filter = new rvx_dlg_file_filter(nullptr);
+    for (int i = 0; i < k_keyword_count; ++i)
+        filter->set_keyword(i, keyword[i]);
+    filter->exec();
+    filter_index = filter->filter_index;
+    for (int i = 0; i < k_keyword_count; ++i)
+        keyword[i] = filter->keyword[i];
+    delete filter;
+    keypad_attach(this);
+    ui_update();
+    save_keyword_setting(keyword[0], keyword[1], keyword[2]);
+}
+
+void rvx_dlg_file_manager::on_btnHome_clicked()
+{
+    keypad_detach(this);
+    close();
+}
+
+void rvx_dlg_file_manager::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Home)
+        ui->btnHome->click();
+}

@@ -1,0 +1,110 @@
+#include "gain_cal/rvx_gain_calibration_set.h"
+#include "ui_rvx_gain_calibration_set.h"
+
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_num_input.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+gain_param_bounds gain_param_range(gain_param which, double start, double stop, double step)
+{
+    switch (which) {
+    case gain_param::start: return {1.0, stop - step};
+    case gain_param::stop: return {start + step, 6000.0};
+    case gain_param::step: return {1.0, stop - start};
+    }
+    return {1.0, 6000.0};
+}
+
+rvx_gain_calibration_set::rvx_gain_calibration_set(QWidget* parent)
+    : rvx_keypad_dialog(parent, "rvx_gain_calibration_set", 290, 200),
+      ui(new Ui::rvx_gain_calibration_set)
+{
+    ui->setupUi(this);
+    // Enter and Return belong to no button here, also when one has the focus.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
+    ui_update();
+    finish_setup();
+    system_set_display_mode(this);
+}
+
+rvx_gain_calibration_set::~rvx_gain_calibration_set()
+{
+    delete ui;
+}
+
+void rvx_gain_calibration_set::system_set_display_mode(QWidget* w)
+{
+    rvx_keypad_dialog::system_set_display_mode(w);
+    ui->lblMeasureSetDistanceTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_gain_calibration_set::ui_update()
+{
+    ui->edtmeasureSetFrequencyStart->setText(QString::number(start_freq, 'g', 6));
+    ui->edtmeasureSetFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
+    ui->edtmeasureSetCableType->setText(QString::number(step_freq, 'g', 6));
+}
+
+void rvx_gain_calibration_set::on_btnMeasureSetOK_clicked()
+{
+    accepted = true;
+    leave();
+}
+
+void rvx_gain_calibration_set::on_btnMeasureSetBack_clicked()
+{
+    accepted = false;
+    leave();
+}
+
+void rvx_gain_calibration_set::on_edtmeasureSetFrequencyStart_clicked()
+{
+    enter(gain_param::start);
+}
+
+void rvx_gain_calibration_set::on_edtmeasureSetFrequencyEnd_clicked()
+{
+    enter(gain_param::stop);
+}
+
+void rvx_gain_calibration_set::on_edtmeasureSetCableType_clicked()
+{
+    enter(gain_param::step);
+}
+
+void rvx_gain_calibration_set::enter(gain_param which)
+{
+    keypad_detach_self();
+    rvx_num_input* input = new rvx_num_input(nullptr);
+    input->exec();
+    const bool taken = input->is_accepted;
+    const double value = input->input_value;
+    delete input;
+    keypad_attach_self();
+    if (taken)
+        enter_value(which, value);
+    ui_update();
+}
+
+void rvx_gain_calibration_set::enter_value(gain_param which, double value)
+{
+    const gain_param_bounds b = gain_param_range(which, start_freq, stop_freq, step_freq);
+    double& member = which == gain_param::start ? start_freq
+                     : which == gain_param::stop ? stop_freq
+                                                 : step_freq;
+    member = value;
+    if (value < b.minimum || value > b.maximum) {
+        show_box(2,
+                 QObject::tr("Minium Input Range: ") + QString::number(b.minimum, 'g', 6) + QObject::tr(" MHz"),
+                 QObject::tr("Maxium Input Range: ") + QString::number(b.maximum, 'g', 6) + QObject::tr(" MHz"));
+        member = std::min(std::max(member, b.minimum), b.maximum);
+    }
+    ui_update();
+}

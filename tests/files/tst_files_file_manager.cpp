@@ -1,0 +1,644 @@
+// File manager and file filter: what is listed for a type and keywords, where copies
+// go, the dialogs' forms and the user's rounds of copying, deleting and filtering with
+// every question and message, and screenshots in every display mode and language.
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "files/file_manager_core.h"
+#include "files/rvx_dlg_file_filter.h"
+#include "files/rvx_dlg_file_manager.h"
+#include "shell/shell_test_support.h"
+#include "system/rvx_dlg_sysset.h"
+#include "widgets/rvx_char_input.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using shell_test::on_next_modal;
+
+namespace {
+
+const char* const k_folders[] = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/sd", "mnt/usb"};
+
+void write_file(const QString& path, const QByteArray& bytes = "data")
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Empty data folders and external disk.
+void fresh_disk()
+{
+    for (const char* f : k_folders) {
+        QDir(QString::fromLatin1(f)).removeRecursively();
+        QDir().mkpath(QString::fromLatin1(f));
+    }
+    QDir().mkpath(g_data_dir);
+    QFile::remove(settings_file_path(k_keyword_setting_file));
+}
+
+QStringList paths(const QVector<file_entry>& entries)
+{
+    QStringList out;
+    for (const file_entry& e : entries)
+        out << e.file_path;
+    return out;
+}
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qWarning("no %s", name);
+    return c;
+}
+
+QStringList rows(QTableWidget* t)
+{
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << t->item(r, 0)->text();
+    return out;
+}
+
+QList<bool> checks(QTableWidget* t)
+{
+    QList<bool> out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << (t->item(r, 0)->checkState() == Qt::Checked);
+    return out;
+}
+
+void click_row(QTableWidget* t, int row)
+{
+    t->setCurrentCell(row, 0);
+    emit t->itemClicked(t->item(row, 0));
+}
+
+// Answers the next message box: OK or Cancel; its first line goes to *line1 and its
+// second to *line2.
+void answer_next_box(bool ok, QString* line1, QString* line2 = nullptr)
+{
+    on_next_modal([=](QWidget* box) {
+        *line1 = child<QLabel>(box, "lblMsg1")->text();
+        if (line2)
+            *line2 = child<QLabel>(box, "lblMsg2")->text();
+        QPushButton* okb = child<QPushButton>(box, "btnOkB");
+        if (!ok)
+            child<QPushButton>(box, "btnCancelA")->click();
+        else if (okb->isVisible())
+            okb->click();
+        else
+            child<QPushButton>(box, "btnOkA")->click();
+    });
+}
+
+// Runs `act` on the first modal dialog of class T that comes to the front.
+template <typename T>
+void on_modal_of(const std::function<void(T*)>& act)
+{
+    QTimer* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        T* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
+
+} // namespace
+
+class tst_files_file_manager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void categories_data();
+    void categories();
+    void listing_data();
+    void listing();
+    void listing_stops_at_255_files();
+    void copies_by_category();
+    void filter_form();
+    void manager_form();
+    void filter_dialog_choices();
+    void panel_keys_return_and_nothing_else();
+    void select_all_toggles_and_outlives_the_dialog();
+    void copy_rounds_with_their_messages();
+    void delete_asks_first();
+    void filter_narrows_lists_and_stores_keywords();
+    void no_external_disk_disables_its_side();
+    void settings_open_the_manager();
+    void screenshots_data();
+    void screenshots();
+};
+
+void tst_files_file_manager::initTestCase()
+{
+    start_dialog_fixture();
+    g_external_disk_found = 1;
+}
+
+void tst_files_file_manager::cleanupTestCase()
+{
+    stop_dialog_fixture();
+}
+
+void tst_files_file_manager::init()
+{
+    fresh_disk();
+}
+
+void tst_files_file_manager::categories_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("calibration") << "CalFile_03152024.csv" << 1 << "CalibrationData/";
+    QTest::newRow("calibration picture goes with pictures") << "ImageFile_Cal_1.jpg" << 2 << "MeasureData/";
+    QTest::newRow("power meter data") << "powermeterdatafile_TPM_1.csv" << 3 << "PowerMeterData/";
+    QTest::newRow("dtf") << "DataFile_DTF_25_6000_551_1.csv" << 4 << "MeasureData/";
+    QTest::newRow("cable loss") << "DataFile_CableRL_1.csv" << 8 << "MeasureData/";
+    QTest::newRow("pdf") << "report.PDF" << 9 << "mnt/sd/";
+    QTest::newRow("docx is a doc") << "a.docx" << 10 << "mnt/sd/";
+    QTest::newRow("spectrum data") << "SpectrumDataFile_1.csv" << 12 << "SpectrumData/";
+    QTest::newRow("spectrum picture") << "SpectrumImageFile_1.jpg" << 12 << "SpectrumData/";
+    QTest::newRow("spectrum by its list keyword") << "x_DataFile_Spectrum.csv" << 12 << "SpectrumData/";
+    QTest::newRow("unknown csv stays out") << "mystery.csv" << 0 << "";
+}
+
+void tst_files_file_manager::categories()
+{
+    QFETCH(QString, name);
+    QFETCH(int, category);
+    QFETCH(QString, folder);
+    QCOMPARE(file_category(name), category);
+    QCOMPARE(category_folder(category), folder);
+}
+
+void tst_files_file_manager::listing_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QStringList>("internal");
+    QTest::addColumn<QStringList>("external");
+
+    const QStringList none{"*", "*", "*"};
+    QTest::newRow("all, folder after folder, sorted ignoring case")
+        << 0 << none
+        << QStringList{"CalibrationData/b_CalFile.csv", "CalibrationData/CalFile_A.csv",
+                       "MeasureData/a_DataFile_dtf_test.csv", "MeasureData/DataFile_DTF_1.csv",
+                       "MeasureData/DataFile_DTF_TEST2.csv", "MeasureData/ImageFile_DTF.jpg",
+                       "PowerMeterData/PowerMeterDataFile_TPM.csv", "mnt/sd/manual.doc", "mnt/sd/notes.docx",
+                       "mnt/sd/r.pdf", "SpectrumData/SpectrumDataFile_1.csv"}
+        << QStringList{"mnt/usb/CalFile_usb.csv", "mnt/usb/mystery.csv", "mnt/usb/SpectrumImageFile_2.jpg"};
+    QTest::newRow("dtf files containing test")
+        << 4 << QStringList{"*", "test", "*"}
+        << QStringList{"MeasureData/a_DataFile_dtf_test.csv", "MeasureData/DataFile_DTF_TEST2.csv"} << QStringList{};
+    QTest::newRow("a star inside a keyword is plain text")
+        << 0 << QStringList{"DTF*", "*", "*"} << QStringList{} << QStringList{};
+    QTest::newRow("word files") << 10 << none << QStringList{"mnt/sd/manual.doc", "mnt/sd/notes.docx"} << QStringList{};
+    QTest::newRow("pictures everywhere")
+        << 2 << none << QStringList{"MeasureData/ImageFile_DTF.jpg"} << QStringList{"mnt/usb/SpectrumImageFile_2.jpg"};
+    QTest::newRow("three keywords all needed")
+        << 1 << QStringList{"cal", "_a", "csv"} << QStringList{"CalibrationData/CalFile_A.csv"} << QStringList{};
+}
+
+void tst_files_file_manager::listing()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, keywords);
+    QFETCH(QStringList, internal);
+    QFETCH(QStringList, external);
+    for (const char* name :
+         {"CalibrationData/CalFile_A.csv", "CalibrationData/b_CalFile.csv", "CalibrationData/CalFile_A.txt",
+          "MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_TEST2.csv", "MeasureData/a_DataFile_dtf_test.csv",
+          "MeasureData/ImageFile_DTF.jpg", "MeasureData/.hidden.csv", "PowerMeterData/PowerMeterDataFile_TPM.csv",
+          "SpectrumData/SpectrumDataFile_1.csv", "mnt/sd/r.pdf", "mnt/sd/manual.doc", "mnt/sd/notes.docx",
+          "mnt/usb/CalFile_usb.csv", "mnt/usb/mystery.csv", "mnt/usb/SpectrumImageFile_2.jpg"})
+        write_file(QString::fromLatin1(name));
+    QDir().mkpath("MeasureData/folder.csv"); // a folder is never listed
+    const QString kw[3] = {keywords[0], keywords[1], keywords[2]};
+    QCOMPARE(paths(list_internal_files(filter, kw)), internal);
+    QCOMPARE(paths(list_external_files(filter, kw)), external);
+}
+
+void tst_files_file_manager::listing_stops_at_255_files()
+{
+    for (int i = 0; i < 260; ++i)
+        write_file(QStringLiteral("CalibrationData/CalFile_%1.csv").arg(i, 3, 10, QLatin1Char('0')));
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    const QString kw[3] = {"*", "*", "*"};
+    const QVector<file_entry> listed = list_internal_files(0, kw);
+    QCOMPARE(listed.size(), 255);
+    QCOMPARE(listed.last().file_name, QStringLiteral("CalFile_254.csv"));
+}
+
+void tst_files_file_manager::copies_by_category()
+{
+    write_file("mnt/usb/CalFile_1.csv", "new cal");
+    write_file("mnt/usb/SpectrumImageFile_1.jpg", "pic");
+    write_file("mnt/usb/DataFile_DTF_1.csv", "usb copy");
+    write_file("MeasureData/DataFile_DTF_1.csv", "kept");
+    write_file("mnt/usb/mystery.csv", "?");
+    const QString kw[3] = {"*", "*", "*"};
+    QVector<file_entry> listed = list_external_files(0, kw);
+    listed.append({"gone.csv", "mnt/usb/CalFile_gone.csv", 1}); // vanished since the listing
+
+    const copy_result in = copy_to_internal(listed);
+    QCOMPARE(in.counted, 3);
+    QCOMPARE(in.unknown, 1);
+    QCOMPARE(read_file("CalibrationData/CalFile_1.csv"), QByteArray("new cal"));
+    QCOMPARE(read_file("SpectrumData/SpectrumImageFile_1.jpg"), QByteArray("pic"));
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("kept")); // never overwritten
+    QVERIFY(!QFile::exists("mystery.csv") && !QFile::exists("/mystery.csv"));
+    QVERIFY(!QFile::exists("CalibrationData/gone.csv"));
+
+    QDir("mnt/usb").removeRecursively();
+    const copy_result out = copy_to_external(list_internal_files(0, kw));
+    QCOMPARE(out.counted, 3);
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("kept"));
+}
+
+void tst_files_file_manager::filter_form()
+{
+    rvx_dlg_file_filter d;
+    QCOMPARE(d.size(), QSize(800, 480));
+    QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+    const QList<QRadioButton*> radios = child<QGroupBox>(&d, "gpbFileType")->findChildren<QRadioButton*>();
+    QCOMPARE(radios.size(), 11);
+    for (QRadioButton* r : radios)
+        QCOMPARE(r->isChecked(), r->objectName() == QLatin1String("rdFileTypeAll"));
+    QPushButton* reset = child<QPushButton>(&d, "btnReset");
+    QCOMPARE(reset->minimumSize(), QSize(120, 40));
+    QCOMPARE(reset->maximumSize(), QSize(120, 40));
+    for (const char* k : {"btnKeyWord1", "btnKeyWord2", "btnKeyWord3"}) {
+        QCOMPARE(child<QPushButton>(&d, k)->text(), QStringLiteral("*"));
+        QCOMPARE(child<QPushButton>(&d, k)->maximumHeight(), 40);
+        QCOMPARE(child<QPushButton>(&d, k)->palette().color(QPalette::Button), QColor("#646464"));
+    }
+    QLabel* title = child<QLabel>(&d, "lblTitle");
+    QCOMPARE(title->maximumHeight(), 30);
+    QCOMPARE(title->palette().color(QPalette::Window), QColor("#ffaa00"));
+    QPushButton* home = child<QPushButton>(&d, "btnHome");
+    QCOMPARE(home->maximumHeight(), 48);
+    QVERIFY(!home->icon().isNull());
+    QCOMPARE(home->iconSize(), QSize(32, 32));
+    QVERIFY(home->autoDefault() && !home->isDefault());
+
+    // The explicit tab order, from Home round the keywords and both radio columns.
+    const QStringList order{"btnHome", "btnReset", "btnKeyWord1", "btnKeyWord2", "btnKeyWord3", "rdDTF_RL",
+                            "rdDTF_VSWR", "rdFRQ_RL", "rdFRQ_VSWR", "rdCableLoss", "rdCalFiles", "rdImageFiles",
+                            "rdPmFiles", "rdPdfFile", "rdDocFile", "rdFileTypeAll"};
+    QWidget* w = home;
+    for (int i = 1; i < order.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        QCOMPARE(w->objectName(), order[i]);
+    }
+
+    // Checking another radio unchecks "All".
+    child<QRadioButton>(&d, "rdCalFiles")->click();
+    QVERIFY(!child<QRadioButton>(&d, "rdFileTypeAll")->isChecked());
+}
+
+void tst_files_file_manager::manager_form()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    rvx_dlg_file_manager d;
+    QCOMPARE(d.size(), QSize(800, 480));
+    QTabWidget* tabs = child<QTabWidget>(&d, "tabDisk");
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("tabExternalDisk"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("ExternalDisk"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("InternalDisk"));
+    for (const char* name : {"strGridExternalDisk", "strGridInternalDisk"}) {
+        QTableWidget* t = child<QTableWidget>(&d, name);
+        QCOMPARE(t->columnCount(), 1);
+        QVERIFY(!t->horizontalHeader()->isVisible());
+        QCOMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral("File Name"));
+        QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(t->alternatingRowColors());
+        QVERIFY(t->horizontalHeader()->stretchLastSection());
+    }
+    QCOMPARE(child<QLabel>(&d, "lblTitle")->maximumHeight(), 30);
+    QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:All"));
+    // The placeholder "Copy To" is replaced by the internal tab's direction at once.
+    QPushButton* copy = child<QPushButton>(&d, "btnCopyTo");
+    QCOMPARE(copy->text(), QStringLiteral("Copy to external disk"));
+    QVERIFY(copy->isEnabled());
+    QCOMPARE(copy->palette().color(QPalette::Button), QColor("#646464"));
+    // The external tab is empty: no copy from there.
+    tabs->setCurrentIndex(0);
+    QCOMPARE(copy->text(), QStringLiteral("Copy to internal disk"));
+    QVERIFY(!copy->isEnabled());
+}
+
+void tst_files_file_manager::filter_dialog_choices()
+{
+    {
+        // Return at once: "All" and the keywords as handed over.
+        rvx_dlg_file_filter d;
+        d.set_keyword(1, "abc");
+        QCOMPARE(child<QPushButton>(&d, "btnKeyWord2")->text(), QStringLiteral("abc"));
+        shell_test::press(&d, Qt::Key_Escape);
+        QCOMPARE(d.filter_index, 0);
+        QCOMPARE(d.keyword[1], QStringLiteral("abc"));
+    }
+    {
+        // PDF, then Reset: the type stays, every keyword becomes "*".
+        rvx_dlg_file_filter d;
+        for (int i = 0; i < 3; ++i)
+            d.set_keyword(i, "k");
+        child<QRadioButton>(&d, "rdPdfFile")->click();
+        child<QPushButton>(&d, "btnReset")->click();
+        QCOMPARE(d.filter_index, 9);
+        QCOMPARE(d.keyword[0] + d.keyword[1] + d.keyword[2], QStringLiteral("***"));
+        QCOMPARE(child<QPushButton>(&d, "btnKeyWord3")->text(), QStringLiteral("*"));
+    }
+    // Every radio button's index.
+    const char* radios[] = {"rdFileTypeAll", "rdCalFiles", "rdImageFiles", "rdPmFiles", "rdDTF_RL", "rdDTF_VSWR",
+                            "rdFRQ_RL", "rdFRQ_VSWR", "rdCableLoss", "rdPdfFile", "rdDocFile"};
+    rvx_dlg_file_filter d;
+    for (int i = 10; i >= 0; --i) {
+        child<QRadioButton>(&d, radios[i])->click();
+        QCOMPARE(d.filter_index, i);
+    }
+    // A keyword typed with a star is kept as typed; a cancelled entry clears it to "*".
+    d.set_keyword(0, "old");
+    on_next_modal([](QWidget* w) {
+        auto* kb = qobject_cast<rvx_char_input*>(w);
+        kb->set_input_text("a*b");
+        child<QPushButton>(kb, "btnCharInputEnter")->click();
+    });
+    child<QPushButton>(&d, "btnKeyWord1")->click();
+    QCOMPARE(d.keyword[0], QStringLiteral("a*b"));
+    QCOMPARE(child<QPushButton>(&d, "btnKeyWord1")->text(), QStringLiteral("a*b"));
+    on_next_modal([](QWidget* w) { child<QPushButton>(w, "btnCharInputCancel")->click(); });
+    child<QPushButton>(&d, "btnKeyWord1")->click();
+    QCOMPARE(d.keyword[0], QStringLiteral("*"));
+    on_next_modal([](QWidget* w) { child<QPushButton>(w, "btnCharInputEnter")->click(); }); // empty line
+    d.set_keyword(2, "x");
+    child<QPushButton>(&d, "btnKeyWord3")->click();
+    QCOMPARE(d.keyword[2], QStringLiteral("*"));
+}
+
+void tst_files_file_manager::panel_keys_return_and_nothing_else()
+{
+    // Panel keys: 15 F2 and 13 "=" are ignored (no display-mode step, no accept),
+    // 20 Escape returns.
+    display_mode_scope dm(1);
+    rvx_dlg_file_manager manager;
+    rvx_dlg_file_filter filter;
+    for (QDialog* d : {static_cast<QDialog*>(&manager), static_cast<QDialog*>(&filter)}) {
+        QVERIFY(show_active(d));
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 15)));
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 13)));
+        QCOMPARE(g_system_setting.display_mode_index, 1);
+        QVERIFY(d->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, 20)));
+        QVERIFY(!d->isVisible());
+    }
+}
+
+void tst_files_file_manager::select_all_toggles_and_outlives_the_dialog()
+{
+    g_select_all_internal = false;
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("MeasureData/DataFile_DTF_2.csv");
+    {
+        rvx_dlg_file_manager d;
+        QTableWidget* list = child<QTableWidget>(&d, "strGridInternalDisk");
+        QPushButton* all = child<QPushButton>(&d, "btnSelectAll");
+        all->click();
+        QCOMPARE(checks(list), (QList<bool>{true, true}));
+        QCOMPARE(all->text(), QStringLiteral("Unselect All"));
+        click_row(list, 1); // a click toggles its row
+        QCOMPARE(checks(list), (QList<bool>{true, false}));
+        all->click();
+        QCOMPARE(checks(list), (QList<bool>{false, false}));
+        QCOMPARE(all->text(), QStringLiteral("Select All"));
+        all->click(); // the flag is set when the dialog closes
+    }
+    rvx_dlg_file_manager d;
+    QTableWidget* list = child<QTableWidget>(&d, "strGridInternalDisk");
+    QPushButton* all = child<QPushButton>(&d, "btnSelectAll");
+    QCOMPARE(all->text(), QStringLiteral("Select All"));
+    QCOMPARE(checks(list), (QList<bool>{false, false}));
+    all->click();
+    QCOMPARE(checks(list), (QList<bool>{false, false}));
+    QVERIFY(!g_select_all_internal);
+}
+
+void tst_files_file_manager::copy_rounds_with_their_messages()
+{
+    write_file("mnt/usb/CalFile_usb.csv", "usb");
+    write_file("mnt/usb/mystery.csv", "?");
+    write_file("MeasureData/DataFile_DTF_1.csv", "dtf");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTabWidget* tabs = child<QTabWidget>(&d, "tabDisk");
+    QPushButton* copy = child<QPushButton>(&d, "btnCopyTo");
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
+
+    // Nothing checked.
+    QString line1, line2;
+    answer_next_box(true, &line1, &line2);
+    copy->click();
+    QCOMPARE(line1, QStringLiteral("No File Selected"));
+
+    // Internal -> external.
+    click_row(internal, 0);
+    answer_next_box(true, &line1, &line2);
+    copy->click();
+    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("dtf"));
+    QCOMPARE(rows(external), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv", "mystery.csv"}));
+
+    // External -> internal: the calibration file into its folder, the unknown file
+    // left where it is and said so.
+    tabs->setCurrentIndex(0);
+    click_row(external, 0);
+    click_row(external, 2);
+    answer_next_box(true, &line1, &line2);
+    copy->click();
+    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(line2, QStringLiteral("Files of unknown type were not copied"));
+    QCOMPARE(read_file("CalibrationData/CalFile_usb.csv"), QByteArray("usb"));
+    QCOMPARE(rows(internal), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv"}));
+    QVERIFY(!QFile::exists("mystery.csv"));
+    // After the copy both lists are fresh: nothing is checked.
+    QCOMPARE(checks(external), (QList<bool>{false, false, false}));
+    d.close();
+}
+
+void tst_files_file_manager::delete_asks_first()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("MeasureData/DataFile_DTF_2.csv");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    QPushButton* del = child<QPushButton>(&d, "btnDeleteAll");
+
+    del->click(); // nothing checked: no question, nothing removed
+    QCOMPARE(rows(internal).size(), 2);
+
+    click_row(internal, 1);
+    QString line1;
+    answer_next_box(false, &line1);
+    del->click();
+    QCOMPARE(line1, QStringLiteral("Confirm Delete ?"));
+    QVERIFY(QFile::exists("MeasureData/DataFile_DTF_2.csv"));
+
+    answer_next_box(true, &line1);
+    del->click();
+    QVERIFY(!QFile::exists("MeasureData/DataFile_DTF_2.csv"));
+    QVERIFY(QFile::exists("MeasureData/DataFile_DTF_1.csv"));
+    QCOMPARE(rows(internal), QStringList{"DataFile_DTF_1.csv"});
+    d.close();
+}
+
+void tst_files_file_manager::filter_narrows_lists_and_stores_keywords()
+{
+    write_file("MeasureData/DataFile_DTF_test.csv");
+    write_file("MeasureData/DataFile_DTF_other.csv");
+    write_file("MeasureData/DataFile_VSWR_test.csv");
+    {
+        rvx_dlg_file_manager d;
+        QVERIFY(show_active(&d));
+        on_next_modal([](QWidget* f) {
+            child<QRadioButton>(f, "rdDTF_RL")->click();
+            on_next_modal([](QWidget* kb) {
+                qobject_cast<rvx_char_input*>(kb)->set_input_text("TEST");
+                child<QPushButton>(kb, "btnCharInputEnter")->click();
+            }, f);
+            child<QPushButton>(f, "btnKeyWord2")->click();
+            child<QPushButton>(f, "btnHome")->click();
+        }, &d);
+        child<QPushButton>(&d, "btnFilter")->click();
+        QCOMPARE(d.filter_index, 4);
+        QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:DTF-Return Loss"));
+        QCOMPARE(rows(child<QTableWidget>(&d, "strGridInternalDisk")), QStringList{"DataFile_DTF_test.csv"});
+        d.close();
+    }
+    QString k[3];
+    QVERIFY(load_keyword_setting(&k[0], &k[1], &k[2]));
+    QCOMPARE(QStringList({k[0], k[1], k[2]}), (QStringList{"*", "TEST", "*"}));
+    // The next opening takes the stored keywords and starts at "All".
+    rvx_dlg_file_manager again;
+    QCOMPARE(again.filter_index, 0);
+    QCOMPARE(again.keyword[1], QStringLiteral("TEST"));
+    QCOMPARE(rows(child<QTableWidget>(&again, "strGridInternalDisk")),
+             (QStringList{"DataFile_DTF_test.csv", "DataFile_VSWR_test.csv"}));
+}
+
+void tst_files_file_manager::no_external_disk_disables_its_side()
+{
+    write_file("mnt/usb/CalFile_1.csv");
+    g_external_disk_found = 0;
+    rvx_dlg_file_manager d;
+    g_external_disk_found = 1;
+    QVERIFY(!child<QWidget>(&d, "tabExternalDisk")->isEnabled());
+    QVERIFY(!child<QWidget>(&d, "strGridExternalDisk")->isEnabled());
+    QVERIFY(!child<QPushButton>(&d, "btnCopyTo")->isEnabled());
+}
+
+void tst_files_file_manager::settings_open_the_manager()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    QCOMPARE(clipped_texts(&settings), QStringList());
+    save_shot(&settings, "sysset_file_management");
+    g_external_disk_found = 0;
+    bool manager_shown = false;
+    // The external-disk pop-up closes itself; then the file manager comes up.
+    on_modal_of<rvx_dlg_file_manager>([&](rvx_dlg_file_manager* w) {
+        manager_shown = true;
+        QCOMPARE(rows(child<QTableWidget>(w, "strGridInternalDisk")), QStringList{"DataFile_DTF_1.csv"});
+        QVERIFY(child<QWidget>(w, "tabExternalDisk")->isEnabled()); // the pop-up found the disk
+        shell_test::press(w, Qt::Key_Escape);
+    });
+    child<QPushButton>(&settings, "btnFileManagement")->click();
+    QVERIFY(manager_shown);
+    settings.close();
+}
+
+void tst_files_file_manager::screenshots_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    for (int m = 0; m < 4; ++m) {
+        QTest::newRow(qPrintable(QStringLiteral("english mode %1").arg(m))) << m << QString() << 1;
+        QTest::newRow(qPrintable(QStringLiteral("chinese mode %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
+        QTest::newRow(qPrintable(QStringLiteral("spanish mode %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
+    }
+}
+
+void tst_files_file_manager::screenshots()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    display_mode_scope dm(mode);
+    language_scope lang(catalogue, language);
+    QVERIFY(lang.loaded);
+    for (const char* name : {"MeasureData/DataFile_DTF_25_6000_551_03152024143005.csv",
+                             "MeasureData/DataFile_DTF_test_1.csv", "MeasureData/ImageFile_DTF_1.jpg",
+                             "CalibrationData/CalFile_03152024143005.csv", "mnt/usb/CalFile_usb_test.csv",
+                             "mnt/usb/DataFile_DTF_test_usb.csv"})
+        write_file(QString::fromLatin1(name));
+    QVERIFY(save_keyword_setting("test", "*", "*"));
+    const QString tag = QStringLiteral("_m%1_l%2").arg(mode).arg(language);
+
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QCOMPARE(clipped_texts(&d), QStringList());
+    if (language == 0)
+        QCOMPARE(child<QLabel>(&d, "lblTitle")->text(), QStringLiteral("文件管理"));
+    d.filter_index = 4; // as the filter dialog hands it back
+    d.ui_update();
+    QCOMPARE(rows(child<QTableWidget>(&d, "strGridInternalDisk")), QStringList{"DataFile_DTF_test_1.csv"});
+    click_row(child<QTableWidget>(&d, "strGridInternalDisk"), 0);
+    save_shot(&d, "file_manager_internal" + tag);
+    child<QTabWidget>(&d, "tabDisk")->setCurrentIndex(0);
+    QCOMPARE(clipped_texts(&d), QStringList());
+    save_shot(&d, "file_manager_external" + tag);
+    d.close();
+
+    rvx_dlg_file_filter f;
+    f.set_keyword(0, "test");
+    child<QRadioButton>(&f, "rdDTF_RL")->click();
+    QVERIFY(show_active(&f));
+    QCOMPARE(clipped_texts(&f), QStringList());
+    save_shot(&f, "file_filter" + tag);
+    f.close();
+}
+
+QTEST_MAIN(tst_files_file_manager)
+#include "tst_files_file_manager.moc"

@@ -1,0 +1,547 @@
+// The PC-link protocol: the frame receiver fed byte by byte with a clock, the command
+// handler over a small data tree, and the worker on its own thread answering a PC
+// played over a pseudo-terminal pair.
+#include "app/state_globals.h"
+#include "files/linkpc_thread.h"
+#include "files/pclink_protocol.h"
+#include "shell/shell_files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// A 12-byte request header.
+QByteArray request(char command, int kind = 0, int index = 0, int name_len = 0, uint32_t data_len = 0)
+{
+    QByteArray h(12, '\0');
+    h[0] = char(0x5A);
+    h[1] = char(0xA5);
+    h[2] = command;
+    h[3] = char(kind);
+    h[5] = char(index);
+    h[6] = char(name_len & 0xFF);
+    h[7] = char((name_len >> 8) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        h[8 + i] = char((data_len >> (8 * i)) & 0xFF);
+    return h;
+}
+
+// A whole store frame: header, name, data and the closing byte.
+QByteArray store_request(int kind, const QByteArray& name, const QByteArray& data)
+{
+    return request('x', kind, 0, name.size(), uint32_t(data.size())) + name + data + QByteArray(1, '\0');
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A calibration file, two measurement files (one with fewer lines than a summary
+// reads), a picture, a file of another type, a hidden file and the two list files.
+void make_tree(const QString& root)
+{
+    write_file(root + "/CalibrationData/CalFile_1.csv", "File Name:,CalFile\nDate Time:,01-02-2024 10:00\nA,1\nB,2\nC,3\n");
+    write_file(root + "/MeasureData/b_DataFile_DTF.csv", "File Name:,DataFile_DTF\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\n");
+    write_file(root + "/MeasureData/A_short.csv", "only\n");
+    write_file(root + "/MeasureData/ImageFile_DTF.jpg", QByteArray("\xff\xd8jpeg\x00\x01", 8));
+    write_file(root + "/MeasureData/notes.txt", "x");
+    write_file(root + "/MeasureData/.hidden.csv", "x");
+    write_file(root + "/cfg/signal_para.csv", "GSM,1,2,3\n");
+    write_file(root + "/cfg/cable_para.csv", "RG58,1,2,3,4,5,6\n");
+}
+
+// Every file under `root`, hidden ones included, as sorted relative paths.
+QStringList all_files(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+struct fed {
+    QList<QByteArray> frames;
+    int refused = 0;
+};
+
+// Chunks with the clock time at which they arrive.
+using timed_chunks = QList<QPair<QByteArray, int>>;
+
+fed feed_all(const timed_chunks& chunks)
+{
+    pclink::receiver rx;
+    fed out;
+    for (const auto& chunk : chunks) {
+        for (char c : chunk.first) {
+            const auto ev = rx.feed(uint8_t(c), chunk.second);
+            if (ev == pclink::receiver::event::frame)
+                out.frames.append(rx.frame());
+            else if (ev == pclink::receiver::event::refused)
+                ++out.refused;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(timed_chunks)
+
+class tst_files_pclink : public QObject {
+    Q_OBJECT
+private slots:
+    void receiver_frames_data();
+    void receiver_frames();
+    void fixed_answers_data();
+    void fixed_answers();
+    void listing_names_and_files();
+    void summaries();
+    void storing_data();
+    void storing();
+    void worker_serves_a_pc_over_a_pty();
+    void worker_survives_noise_and_a_vanished_peer();
+};
+
+void tst_files_pclink::receiver_frames_data()
+{
+    QTest::addColumn<timed_chunks>("chunks");
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::addColumn<int>("refused");
+
+    const QByteArray ver = request('_');
+    const QByteArray hw = request('d');
+    const QByteArray store = store_request(1, "a.csv", "12");
+    const int late = int(pclink::k_interbyte_timeout_ms) + 1;
+
+    QTest::newRow("two requests in one read") << timed_chunks{{ver + hw, 0}} << QList<QByteArray>{ver, hw} << 0;
+    QTest::newRow("request split over reads")
+        << timed_chunks{{ver.left(1), 0}, {ver.mid(1, 6), 10}, {ver.mid(7), 20}} << QList<QByteArray>{ver} << 0;
+    QTest::newRow("noise then a request") << timed_chunks{{hex("00 ff a5 13") + ver, 0}} << QList<QByteArray>{ver} << 0;
+    QTest::newRow("5A 5A A5 loses the frame")
+        << timed_chunks{{QByteArray(1, char(0x5A)) + ver, 0}} << QList<QByteArray>{} << 0;
+    QTest::newRow("wrong second byte then a request")
+        << timed_chunks{{hex("5a 00") + ver, 0}} << QList<QByteArray>{ver} << 0;
+    QTest::newRow("store frame with its payload") << timed_chunks{{store, 0}} << QList<QByteArray>{store} << 0;
+    QTest::newRow("store frame split in the data")
+        << timed_chunks{{store.left(15), 0}, {store.mid(15), 5}} << QList<QByteArray>{store} << 0;
+    QTest::newRow("truncated frame is dropped after a pause")
+        << timed_chunks{{ver.left(7), 0}, {hw, late}} << QList<QByteArray>{hw} << 0;
+    QTest::newRow("truncated frame completed without a pause")
+        << timed_chunks{{ver.left(7), 0}, {hw.left(5), 100}} << QList<QByteArray>{ver.left(7) + hw.left(5)} << 0;
+    QTest::newRow("name longer than the name buffer is refused and drained")
+        << timed_chunks{{request('x', 1, 0, 255, 0) + QByteArray(256, 'a') + ver, 0}, {hw, late}}
+        << QList<QByteArray>{hw} << 1;
+    QTest::newRow("frame longer than the buffer is refused and drained")
+        << timed_chunks{{request('x', 1, 0, 5, 102400 - 17), 0}, {ver, 10}, {hw, 20 + late}}
+        << QList<QByteArray>{hw} << 1;
+    QTest::newRow("data length near 4 GiB is refused")
+        << timed_chunks{{request('x', 1, 0, 5, 0xFFFFFFFFu), 0}, {ver, late}} << QList<QByteArray>{ver} << 1;
+    QTest::newRow("largest frame that fits is taken")
+        << timed_chunks{{store_request(1, "a.csv", QByteArray(102400 - 18, 'z')), 0}}
+        << QList<QByteArray>{store_request(1, "a.csv", QByteArray(102400 - 18, 'z'))} << 0;
+}
+
+void tst_files_pclink::receiver_frames()
+{
+    QFETCH(timed_chunks, chunks);
+    QFETCH(QList<QByteArray>, frames);
+    QFETCH(int, refused);
+    const fed got = feed_all(chunks);
+    QCOMPARE(got.frames, frames);
+    QCOMPARE(got.refused, refused);
+}
+
+void tst_files_pclink::fixed_answers_data()
+{
+    QTest::addColumn<QByteArray>("req");
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("software version") << hex("5a a5 5f 00 00 00 00 00 00 00 00 00")
+                                      << hex("5a a5 5f c8 00 64 00 64 00 00 00 00");
+    QTest::newRow("hardware version") << hex("5a a5 64 00 00 00 00 00 00 00 00 00")
+                                      << hex("5a a5 64 f4 01 90 01 2c 01 32 42 00");
+    QTest::newRow("identify before the serial number is read")
+        << hex("5a a5 5a 00 07 00 00 00 00 00 00 33") << hex("5a a5 5a 2d 2d 2d 2d 2d 2d 2d 00 33");
+    QTest::newRow("count kind 3 is 0") << request('i', 3) << hex("5a a5 69 00 00 00 00 00 00 00 00 00");
+    QTest::newRow("count kind 2 takes pictures only") << request('i', 2) << hex("5a a5 69 01 00 00 00 00 00 00 00 00");
+    QTest::newRow("count kind 1 skips hidden and other files") << request('i', 1) << hex("5a a5 69 02 00 00 00 00 00 00 00 00");
+    QTest::newRow("name of a kind without files") << request('n', 0, 0) << request('n', 0, 0);
+    QTest::newRow("name with kind 3") << request('n', 3) << request('n', 3);
+    QTest::newRow("name past the listing") << request('n', 1, 2) << request('n', 1, 2);
+    QTest::newRow("file past the listing") << request('s', 2, 1) << request('s', 2, 1);
+    QTest::newRow("file of kind 5") << request('s', 5) << request('s', 5);
+    QTest::newRow("summary past the listing") << request('u', 1, 200) << request('u', 1, 200);
+    QTest::newRow("summary of pictures") << request('u', 2, 0) << request('u', 2, 0);
+    QTest::newRow("unknown letter below n is echoed") << request('A', 1, 2) << request('A', 1, 2);
+    QTest::newRow("unknown letter from n up gets nothing") << request('z', 1, 2) << QByteArray();
+}
+
+void tst_files_pclink::fixed_answers()
+{
+    QFETCH(QByteArray, req);
+    QFETCH(QByteArray, answer);
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    QDir(dir.path() + "/CalibrationData").removeRecursively(); // kind 0 has no files here
+    pclink::context ctx{dir.path(), "cfg", g_board_id.left(7), {}};
+    QCOMPARE(pclink::handle_frame(req, ctx), answer);
+}
+
+void tst_files_pclink::listing_names_and_files()
+{
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    pclink::context ctx{dir.path(), "cfg", QByteArray("1234567"), {}};
+    bool identified = false;
+    QCOMPARE(pclink::handle_frame(request('Z'), ctx, &identified), hex("5a a5 5a 31 32 33 34 35 36 37 00 00"));
+    QVERIFY(identified);
+
+    // Names sorted ignoring case, each answer: request bytes 0..5, length, name, zero.
+    QCOMPARE(pclink::handle_frame(request('n', 1, 0), ctx), hex("5a a5 6e 01 00 00 0b 00") + "A_short.csv" + QByteArray(1, '\0'));
+    QCOMPARE(pclink::handle_frame(request('n', 1, 1), ctx).mid(8), QByteArray("b_DataFile_DTF.csv") + '\0');
+    QCOMPARE(ctx.names[1], (QStringList{"A_short.csv", "b_DataFile_DTF.csv"}));
+
+    // Files of every kind: length of the path, size, path, the whole file, zero.
+    struct fetch { int kind; int index; QByteArray path; };
+    const fetch fetches[] = {{0, 0, "CalibrationData/CalFile_1.csv"},
+                             {1, 1, "MeasureData/b_DataFile_DTF.csv"},
+                             {2, 0, "MeasureData/ImageFile_DTF.jpg"},
+                             {3, 0, "cfg/signal_para.csv"},
+                             {4, 9, "cfg/cable_para.csv"}};
+    for (const fetch& f : fetches) {
+        const QByteArray data = read_file(dir.path() + '/' + f.path);
+        QByteArray want = request('s', f.kind, f.index).left(6);
+        want += char(f.path.size()) + QByteArray(1, '\0');
+        want += char(data.size()) + QByteArray(3, '\0');
+        want += f.path + data + QByteArray(1, '\0');
+        QCOMPARE(pclink::handle_frame(request('s', f.kind, f.index), ctx), want);
+    }
+    // A file that vanished after the listing: answered as unknown.
+    QFile::remove(dir.path() + "/cfg/cable_para.csv");
+    QCOMPARE(pclink::handle_frame(request('s', 4), ctx), request('s', 4));
+}
+
+void tst_files_pclink::summaries()
+{
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+
+    // Measurement file: six lines, line ends turned into spaces, each followed by ",".
+    const QByteArray path = "MeasureData/b_DataFile_DTF.csv,";
+    const QByteArray body = "File Name:,DataFile_DTF  ,l2  ,l3  ,l4  ,l5  ,l6  ,";
+    QByteArray want = request('u', 1, 1).left(6) + char(path.size()) + '\0' + char(body.size()) + '\0';
+    QCOMPARE(pclink::handle_frame(request('u', 1, 1), ctx), want + path + body + '\0');
+
+    // A one-line file gives five empty lines after its own.
+    QCOMPARE(pclink::handle_frame(request('u', 1, 0), ctx).mid(10),
+             QByteArray("MeasureData/A_short.csv,only ,,,,,,") + '\0');
+    // Calibration file: four lines.
+    QCOMPARE(pclink::handle_frame(request('u', 0, 0), ctx).mid(10),
+             QByteArray("CalibrationData/CalFile_1.csv,File Name:,CalFile ,Date Time:,01-02-2024 10:00 ,A,1 ,B,2 ,") + '\0');
+}
+
+void tst_files_pclink::storing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("target"); // empty: nothing may be written anywhere
+
+    QTest::newRow("calibration file") << 0 << QByteArray("CalFile_new.csv") << "CalibrationData/CalFile_new.csv";
+    QTest::newRow("measurement file") << 1 << QByteArray("m.CSV") << "MeasureData/m.CSV";
+    QTest::newRow("picture") << 2 << QByteArray("p.jpg") << "MeasureData/p.jpg";
+    QTest::newRow("name ends at its zero byte") << 1 << QByteArray("m.csv\0/../../x.csv", 19) << "MeasureData/m.csv";
+    QTest::newRow("signal list whatever the name") << 3 << QByteArray("../../evil.csv") << "cfg/signal_para.csv";
+    QTest::newRow("cable list whatever the name") << 4 << QByteArray() << "cfg/cable_para.csv";
+    QTest::newRow("kind 7") << 7 << QByteArray("x.csv") << QString();
+    QTest::newRow("parent folder") << 1 << QByteArray("../x.csv") << QString();
+    QTest::newRow("absolute path") << 0 << QByteArray("/tmp/x.csv") << QString();
+    QTest::newRow("backslash") << 1 << QByteArray("..\\x.csv") << QString();
+    QTest::newRow("drive") << 1 << QByteArray("c:x.csv") << QString();
+    QTest::newRow("hidden") << 1 << QByteArray(".x.csv") << QString();
+    QTest::newRow("control character") << 1 << QByteArray("a\nb.csv") << QString();
+    QTest::newRow("other type in a data folder") << 0 << QByteArray("run.sh") << QString();
+    QTest::newRow("picture name for data") << 1 << QByteArray("p.jpg") << QString();
+    QTest::newRow("suffix alone") << 1 << QByteArray(".csv") << QString();
+    QTest::newRow("empty name") << 1 << QByteArray() << QString();
+}
+
+void tst_files_pclink::storing()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    QDir(dir.path()).mkpath("a/b");
+    const QString root = dir.path() + "/a/b"; // room above it for names that climb
+    QDir(root).mkpath("cfg");
+    QDir(root).mkpath("CalibrationData");
+    QDir(root).mkpath("MeasureData");
+    write_file(root + "/cfg/cable_para.csv", "old cable list, longer than the new one\n");
+    pclink::context ctx{root, "cfg", QByteArray(), {}};
+    const QStringList tree_before = all_files(dir.path());
+
+    const QByteArray data("New,1\n\0binary\xff", 14);
+    const QByteArray req = store_request(kind, name, data);
+    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12)); // always the header unchanged
+    QStringList want = tree_before;
+    if (!target.isEmpty() && !want.contains("a/b/" + target))
+        want << "a/b/" + target;
+    want.sort();
+    QCOMPARE(all_files(dir.path()), want);
+    if (!target.isEmpty())
+        QCOMPARE(read_file(root + '/' + target), data);
+    if (target != "cfg/cable_para.csv")
+        QCOMPARE(read_file(root + "/cfg/cable_para.csv"), QByteArray("old cable list, longer than the new one\n"));
+
+    // Data length 0 empties the target.
+    if (!target.isEmpty()) {
+        QCOMPARE(pclink::handle_frame(store_request(kind, name, QByteArray()), ctx).size(), 12);
+        QCOMPARE(read_file(root + '/' + target), QByteArray());
+    }
+}
+
+namespace {
+
+// One socat pseudo-terminal pair: the instrument's end and the PC's end.
+struct pty_pair {
+    QProcess socat;
+    QString device, peer;
+    bool start(const QString& dir)
+    {
+        device = dir + "/pclink";
+        peer = dir + "/pc";
+        QFile::remove(device);
+        QFile::remove(peer);
+        const QString exe = QStandardPaths::findExecutable("socat");
+        if (exe.isEmpty())
+            return false;
+        socat.start(exe, {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + peer});
+        if (!socat.waitForStarted())
+            return false;
+        for (int i = 0; i < 500 && !(QFileInfo::exists(device) && QFileInfo::exists(peer)); ++i)
+            QTest::qWait(10);
+        return QFileInfo::exists(device) && QFileInfo::exists(peer);
+    }
+    void stop()
+    {
+        socat.terminate();
+        socat.waitForFinished(3000);
+    }
+};
+
+// The PC's end of the line.
+struct pc_end {
+    QSerialPort port;
+    bool open(const QString& path)
+    {
+        port.setPortName(path);
+        if (!port.open(QIODevice::ReadWrite))
+            return false;
+        port.setBaudRate(115200);
+        return true;
+    }
+    void send(const QByteArray& bytes)
+    {
+        port.write(bytes);
+        port.waitForBytesWritten(2000);
+    }
+    // Reads until `want` bytes arrived or the line stays quiet for `quiet_ms`.
+    QByteArray read(int want, int quiet_ms = 3000)
+    {
+        QByteArray got;
+        while (got.size() < want && port.waitForReadyRead(quiet_ms))
+            got += port.readAll();
+        return got;
+    }
+    QByteArray ask(const QByteArray& req, int want)
+    {
+        send(req);
+        return read(want);
+    }
+    // Nothing arrives within `ms`.
+    bool silent(int ms)
+    {
+        return !port.waitForReadyRead(ms) && port.readAll().isEmpty();
+    }
+};
+
+// The worker on a thread of its own, as start-up runs it.
+struct worker_thread {
+    QThread thread;
+    rvx_linkpc_thread* worker = nullptr;
+    void start()
+    {
+        worker = new rvx_linkpc_thread(nullptr);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread.start(QThread::TimeCriticalPriority);
+    }
+    ~worker_thread()
+    {
+        thread.quit();
+        thread.wait(5000);
+    }
+};
+
+// A pseudo-terminal pair with the worker on the instrument's end (RVX_PORT_PCLINK
+// names it while the session lasts, so a reopened port finds it again) and the PC's
+// end open.
+struct link_session {
+    QTemporaryDir dir;
+    pty_pair pty;
+    worker_thread w;
+    pc_end pc;
+    bool start()
+    {
+        if (!pty.start(dir.path()))
+            return false;
+        qputenv("RVX_PORT_PCLINK", QFile::encodeName(pty.device));
+        w.start();
+        for (int i = 0; i < 500 && !w.worker->port_is_open(); ++i)
+            QTest::qWait(10);
+        return w.worker->port_is_open() && pc.open(pty.peer);
+    }
+    ~link_session()
+    {
+        qunsetenv("RVX_PORT_PCLINK");
+        pty.stop();
+    }
+};
+
+} // namespace
+
+void tst_files_pclink::worker_serves_a_pc_over_a_pty()
+{
+    // The program's working directory is the instrument's disk.
+    QDir().mkpath("CalibrationData");
+    make_tree(QDir::currentPath());
+    QDir().mkpath(g_data_dir);
+    write_file(g_data_dir + "/signal_para.csv", "GSM,1,2,3\n");
+    write_file(g_data_dir + "/cable_para.csv", "RG58,1,2,3,4,5,6\n");
+    write_file("BrdId.bin", "123456789\n");
+    load_device_sn();
+
+    link_session link;
+    QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
+    pc_end& pc = link.pc;
+
+    QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 59 00 00"));
+    QCOMPARE(pc.ask(hex("5a a5 5f 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
+    QCOMPARE(pc.ask(hex("5a a5 64 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 64 f4 01 90 01 2c 01 32 42 00"));
+    // Counts and names of every listed kind.
+    const int counts[3] = {1, 2, 1};
+    for (int kind = 0; kind < 3; ++kind)
+        QCOMPARE(pc.ask(request('i', kind), 12).at(3), char(counts[kind]));
+    QCOMPARE(pc.ask(request('n', 0, 0), 8 + 14 + 1).mid(8), QByteArray("CalFile_1.csv") + '\0');
+    QCOMPARE(pc.ask(request('n', 2, 0), 8 + 17 + 1).mid(8), QByteArray("ImageFile_DTF.jpg") + '\0');
+    // Fetch one file of every kind.
+    const QByteArray kinds_paths[5] = {"CalibrationData/CalFile_1.csv", "MeasureData/A_short.csv",
+                                       "MeasureData/ImageFile_DTF.jpg", (g_data_dir + "/signal_para.csv").toLatin1(),
+                                       (g_data_dir + "/cable_para.csv").toLatin1()};
+    for (int kind = 0; kind < 5; ++kind) {
+        const QByteArray data = read_file(kinds_paths[kind]);
+        const QByteArray got = pc.ask(request('s', kind, 0), 13 + kinds_paths[kind].size() + data.size());
+        QCOMPARE(got.mid(12, kinds_paths[kind].size()), kinds_paths[kind]);
+        QCOMPARE(got.mid(12 + kinds_paths[kind].size(), data.size()), data);
+    }
+    // Two requests in one write are both answered, in order.
+    QCOMPARE(pc.ask(request('_') + request('d'), 24).mid(12, 3), hex("5a a5 64"));
+
+    // Storing a data file and the two list files.
+    const QByteArray upload = QByteArray("File Name:,DataFile_DTF\n").repeated(2000); // ~48 KB, one frame
+    QCOMPARE(pc.ask(store_request(1, "DataFile_DTF_up.csv", upload), 12), request('x', 1, 0, 19, uint32_t(upload.size())));
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_up.csv"), upload);
+    QCOMPARE(pc.ask(store_request(3, "ignored", "S,1,2,3\n"), 12).size(), 12);
+    QCOMPARE(pc.ask(store_request(4, "ignored", "C,1,2,3,4,5,6\n"), 12).size(), 12);
+    QCOMPARE(read_file(g_data_dir + "/signal_para.csv"), QByteArray("S,1,2,3\n"));
+    QCOMPARE(read_file(g_data_dir + "/cable_para.csv"), QByteArray("C,1,2,3,4,5,6\n"));
+    QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(3));
+
+    // Malformed input: each gets its defined answer or none, and the next good
+    // request is answered.
+    const int pause = int(pclink::k_interbyte_timeout_ms) + 200;
+    pc.send(request('_').left(7)); // truncated frame
+    QVERIFY(pc.silent(pause));
+    QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
+    pc.send(hex("a5 5a 00 5a 5a a5 5f 00 00 00 00 00 00 00 00 00")); // wrong start bytes
+    QVERIFY(pc.silent(300));
+    QCOMPARE(pc.ask(request('d'), 12).left(3), hex("5a a5 64"));
+    pc.send(request('x', 1, 0, 300, 10) + QByteArray(311, 'n')); // name too long
+    QVERIFY(pc.silent(pause));
+    pc.send(request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')); // frame too long
+    QVERIFY(pc.silent(pause));
+    QCOMPARE(pc.ask(request('n', 1, 250), 12), request('n', 1, 250)); // index past the list
+    QCOMPARE(pc.ask(store_request(1, "../escape.csv", "x"), 12).size(), 12); // name leaving its folder
+    QVERIFY(!QFileInfo::exists("escape.csv"));
+    QCOMPARE(pc.ask(request('Z'), 12).mid(3, 7), hex("0c 03 04 05 42 43 59"));
+}
+
+void tst_files_pclink::worker_survives_noise_and_a_vanished_peer()
+{
+    link_session link;
+    QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
+    pc_end& pc = link.pc;
+
+    // Two seconds of seeded noise; whatever the link answers to it is read away.
+    QRandomGenerator rng(470);
+    QElapsedTimer noise;
+    noise.start();
+    while (noise.elapsed() < 2000) {
+        QByteArray chunk(512, '\0');
+        for (char& c : chunk)
+            c = char(rng.bounded(256));
+        pc.send(chunk);
+        pc.port.readAll();
+    }
+    // Read away the last answers until the line has been quiet long enough for a half
+    // frame or a refused one to be dropped.
+    while (pc.port.waitForReadyRead(int(pclink::k_interbyte_timeout_ms) + 200))
+        pc.port.readAll();
+    QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
+
+    // The PC goes away in the middle of a frame: the pair is torn down with it.
+    pc.send(request('d').left(5));
+    pc.port.close();
+    link.pty.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!link.w.worker->port_is_open(), 5000);
+
+    // The next connection, under the same device name, is served from its first frame.
+    QVERIFY(link.pty.start(link.dir.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(link.w.worker->port_is_open(), 5000);
+    pc_end next;
+    QVERIFY(next.open(link.pty.peer));
+    QCOMPARE(next.ask(request('d'), 12), hex("5a a5 64 f4 01 90 01 2c 01 32 42 00"));
+}
+
+QTEST_GUILESS_MAIN(tst_files_pclink)
+#include "tst_files_pclink.moc"
