@@ -1,5 +1,7 @@
 #include "files/save_import_rules.h"
 
+#include "files/file_manager_core.h"
+
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -56,7 +58,7 @@ QString local_folder(int code)
 
 QString usb_list_folder()
 {
-    return QStringLiteral("mnt/usb/");
+    return QString::fromLatin1(k_external_disk_folder);
 }
 
 QString usb_path_prefix()
