@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -679,8 +680,9 @@ private slots:
     // Answers the import dialog by importing the first file of its list.
     static void import_first_file(QDialog* d)
     {
-        if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
-            list->setCurrentRow(0);
+        if (auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"))) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(0, 0)).center());
             // Pressed from the event loop, so that the driver sees the box it opens.
             QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
         } else {
