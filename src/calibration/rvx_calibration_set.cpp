@@ -1,0 +1,220 @@
+#include "calibration/rvx_calibration_set.h"
+#include "ui_rvx_calibration_set.h"
+
+#include "calibration/calibration_core.h"
+
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "measure/measure_core.h"
+#include "measure_setup/measure_sweep_change.h"
+#include "widgets/rvx_num_input.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr double k_default_kit_phase = 12.0;
+constexpr double k_user_kit_phase = -20.0;
+} // namespace
+
+rvx_calibration_set::rvx_calibration_set(QWidget* parent)
+    : rvx_keypad_dialog(parent, "rvx_calibration_set", 370, 470), ui(new Ui::rvx_calibration_set)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->btnCalibrationSetBack->setDefault(true);
+    start_freq = g_signal_setting.start_freq;
+    stop_freq = g_signal_setting.stop_freq;
+    // Only the offered point counts can be chosen; another stored index (the 2207 points
+    // of an imported file) shows as 551 and counts as a change on Ok.
+    points_index = calibration_core::offered_points_index(g_signal_setting.points_index)
+        ? g_signal_setting.points_index
+        : 2;
+    cal_open_phase = g_devtest_setting.cal_open_phase;
+    cal_short_phase = g_devtest_setting.cal_short_phase;
+    cal_kit_type = g_devtest_setting.cal_kit_type;
+    ui_update();
+    set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
+    finish_setup();
+    ui->lblCalibrationSetTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+rvx_calibration_set::~rvx_calibration_set()
+{
+    delete ui;
+}
+
+void rvx_calibration_set::ui_update()
+{
+    ui->edtCalibrationSetSignalType->setText(g_signal_setting.signal_name);
+    ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
+    ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
+    ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));
+    ui->edtCalibrationInitPhase_Short->setText(QString::number(cal_short_phase, 'g', 6));
+    QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
+    for (int i = 0; i < 4; ++i)
+        points[i]->setChecked(i == points_index);
+    ui->gpbSelCalKitType->setChecked(cal_kit_type != 2);
+    ui->chkSelECalKit->setChecked(cal_kit_type == 2);
+    const bool default_kit = cal_open_phase == k_default_kit_phase && cal_short_phase == k_default_kit_phase;
+    ui->rbCalKitPNA->setChecked(default_kit);
+    ui->rbCalKitUserDef->setChecked(!default_kit);
+    ui->edtCalibrationInitPhase_Open->setEnabled(!default_kit);
+    ui->edtCalibrationInitPhase_Short->setEnabled(!default_kit);
+}
+
+bool rvx_calibration_set::enter_number(double* value)
+{
+    keypad_detach_self();
+    auto* input = new rvx_num_input(nullptr);
+    input->exec();
+    const bool accepted = input->is_accepted;
+    if (accepted)
+        *value = input->input_value;
+    delete input;
+    keypad_attach_self();
+    return accepted;
+}
+
+void rvx_calibration_set::enter_frequency(bool start_field)
+{
+    double value = 0.0;
+    if (enter_number(&value)) {
+        const bool out = start_field ? measure_setup::apply_start_entry(value, &start_freq, &stop_freq)
+                                     : measure_setup::apply_stop_entry(value, &start_freq, &stop_freq);
+        if (out) {
+            const int lowest = start_field ? 1 : 2;
+            const int highest = start_field ? 5999 : 6000;
+            show_box(2, QObject::tr("Minium Input Range: ") + QString::number(lowest) + QObject::tr(" MHz"),
+                     QObject::tr("Maxium Input Range: ") + QString::number(highest) + QObject::tr(" MHz"));
+        }
+    }
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationFrequencyStart_clicked()
+{
+    enter_frequency(true);
+}
+
+void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
+{
+    enter_frequency(false);
+}
+
+void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
+{
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
+{
+    enter_number(&cal_open_phase);
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
+{
+    enter_number(&cal_short_phase);
+    ui_update();
+}
+
+void rvx_calibration_set::on_rbPoint137_clicked()
+{
+    points_index = 0;
+}
+
+void rvx_calibration_set::on_rbPoint275_clicked()
+{
+    points_index = 1;
+}
+
+void rvx_calibration_set::on_rbPoint551_clicked()
+{
+    points_index = 2;
+}
+
+void rvx_calibration_set::on_rbPoint1103_clicked()
+{
+    points_index = 3;
+}
+
+void rvx_calibration_set::on_rbCalKitPNA_clicked()
+{
+    cal_kit_type = 0;
+    cal_open_phase = cal_short_phase = k_default_kit_phase;
+    ui_update();
+}
+
+void rvx_calibration_set::on_rbCalKitUserDef_clicked()
+{
+    cal_kit_type = 1;
+    cal_open_phase = cal_short_phase = k_user_kit_phase;
+    ui_update();
+}
+
+void rvx_calibration_set::on_chkSelECalKit_clicked()
+{
+    cal_kit_type = 2;
+    ui->gpbSelCalKitType->setChecked(false);
+    ui->chkSelECalKit->setChecked(true);
+}
+
+void rvx_calibration_set::on_gpbSelCalKitType_clicked()
+{
+    ui->gpbSelCalKitType->setChecked(true);
+    ui->chkSelECalKit->setChecked(false);
+    if (ui->rbCalKitUserDef->isChecked() && !ui->rbCalKitPNA->isChecked()) {
+        cal_kit_type = 1;
+    } else {
+        cal_kit_type = 0;
+        ui->rbCalKitPNA->setChecked(true);
+    }
+}
+
+void rvx_calibration_set::chk_mindtf_frq_range()
+{
+    const double span = stop_freq - start_freq;
+    if (!measure_core::span_ok(span, points_index))
+        show_box(0, measure_core::min_delta_f_message(span, points_index), tr("for DTF mode"));
+}
+
+void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
+{
+    keypad_detach_self();
+    const bool changed = start_freq != g_signal_setting.start_freq || stop_freq != g_signal_setting.stop_freq
+        || points_index != g_signal_setting.points_index || cal_kit_type != g_devtest_setting.cal_kit_type
+        || cal_open_phase != g_devtest_setting.cal_open_phase
+        || cal_short_phase != g_devtest_setting.cal_short_phase;
+    if (changed) {
+        g_signal_setting.start_freq = start_freq;
+        g_signal_setting.stop_freq = stop_freq;
+        g_signal_setting.points_index = points_index;
+        g_devtest_setting.cal_kit_type = cal_kit_type;
+        g_devtest_setting.cal_open_phase = cal_open_phase;
+        g_devtest_setting.cal_short_phase = cal_short_phase;
+        if (cal_kit_type == 2 && load_ecal_data()) {
+            save_last_cal_file();
+            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+            g_cal_on = 1;
+        } else {
+            g_cal_on = 0;
+            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        }
+        save_system_setting_all();
+    }
+    keypad_attach_self();
+    chk_mindtf_frq_range();
+    leave();
+}
+
+void rvx_calibration_set::on_btnCalibrationSetBack_clicked()
+{
+    leave();
+}
