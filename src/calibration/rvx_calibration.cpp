@@ -60,9 +60,9 @@ void clear_calibration()
 QString power_mode_text(int index)
 {
     switch (index) {
-    case 1: return QObject::tr("[Power Saving Mode]");
-    case 2: return QObject::tr("[Standby Mode]");
-    default: return QObject::tr("[Standard Mode]");
+    case 1: return rvx_calibration::tr("[Power Saving Mode]");
+    case 2: return rvx_calibration::tr("[Standby Mode]");
+    default: return rvx_calibration::tr("[Standard Mode]");
     }
 }
 } // namespace
@@ -154,7 +154,7 @@ void rvx_calibration::ui_update()
 
 void rvx_calibration::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(QDateTime::currentDateTime().toString(tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_calibration::draw_info()
@@ -184,7 +184,7 @@ void rvx_calibration::draw_left_status_menu()
 
     const int m = current_display_mode();
     ui->lblCalibrationOnOff->setStyleSheet(calibration_core::cal_state_style(g_cal_on, m));
-    ui->lblCalibrationOnOff->setText(g_cal_on ? QObject::tr("Cal.On") : QObject::tr("Cal.Off"));
+    ui->lblCalibrationOnOff->setText(g_cal_on ? tr("Cal.On") : tr("Cal.Off"));
     const struct {
         QWidget* dot;
         bool flag;
@@ -516,7 +516,7 @@ void rvx_calibration::take_screenshot()
 {
     if (!capture_screen_files(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"))) {
         keypad_detach(this);
-        show_failure(QObject::tr("The screenshot could not be written"));
+        show_failure(tr("The screenshot could not be written"));
         keypad_attach(this);
         return;
     }

@@ -89,8 +89,8 @@ void rvx_calibration_set::enter_frequency(bool start_field)
         if (out) {
             const int lowest = start_field ? 1 : 2;
             const int highest = start_field ? 5999 : 6000;
-            show_box(2, QObject::tr("Minium Input Range: ") + QString::number(lowest) + QObject::tr(" MHz"),
-                     QObject::tr("Maxium Input Range: ") + QString::number(highest) + QObject::tr(" MHz"));
+            show_box(2, tr("Minium Input Range: ") + QString::number(lowest) + tr(" MHz"),
+                     tr("Maxium Input Range: ") + QString::number(highest) + tr(" MHz"));
         }
     }
     ui_update();
