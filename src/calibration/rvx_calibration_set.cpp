@@ -3,18 +3,15 @@
 
 #include "calibration/calibration_core.h"
 
-#include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/styling.h"
 #include "measure/measure_core.h"
-#include "measure_setup/measure_sweep_change.h"
-#include "widgets/rvx_num_input.h"
-
-#include <algorithm>
-#include <cstring>
+#include "measure_setup/param_entry.h"
+#include "measure_setup/rvx_measure_signal_style.h"
+#include "measure_setup/sweep_range.h"
 
 namespace {
 constexpr double k_default_kit_phase = 12.0;
@@ -67,59 +64,43 @@ void rvx_calibration_set::ui_update()
     ui->edtCalibrationInitPhase_Short->setEnabled(!default_kit);
 }
 
-bool rvx_calibration_set::enter_number(double* value)
-{
-    keypad_detach_self();
-    auto* input = new rvx_num_input(nullptr);
-    input->exec();
-    const bool accepted = input->is_accepted;
-    if (accepted)
-        *value = input->input_value;
-    delete input;
-    keypad_attach_self();
-    return accepted;
-}
-
-void rvx_calibration_set::enter_frequency(bool start_field)
-{
-    double value = 0.0;
-    if (enter_number(&value)) {
-        const bool out = start_field ? measure_setup::apply_start_entry(value, &start_freq, &stop_freq)
-                                     : measure_setup::apply_stop_entry(value, &start_freq, &stop_freq);
-        if (out) {
-            const int lowest = start_field ? 1 : 2;
-            const int highest = start_field ? 5999 : 6000;
-            show_box(2, tr("Minium Input Range: ") + QString::number(lowest) + tr(" MHz"),
-                     tr("Maxium Input Range: ") + QString::number(highest) + tr(" MHz"));
-        }
-    }
-    ui_update();
-}
-
 void rvx_calibration_set::on_edtCalibrationFrequencyStart_clicked()
 {
-    enter_frequency(true);
+    measure_setup::run_frequency_entry(this, false, &start_freq, &stop_freq);
+    ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
 {
-    enter_frequency(false);
+    measure_setup::run_frequency_entry(this, true, &start_freq, &stop_freq);
+    ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
 {
+    keypad_detach_self();
+    auto* list = new rvx_measure_signal_style(nullptr);
+    list->exec();
+    const bool accepted = list->accepted;
+    const double start = list->start_freq;
+    const double stop = list->stop_freq;
+    delete list;
+    keypad_attach_self();
+    // The list has stored the standard's name already; its range obeys the entry rule.
+    if (accepted)
+        measure_setup::take_standard_range(this, start, stop, &start_freq, &stop_freq);
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
 {
-    enter_number(&cal_open_phase);
+    measure_setup::run_number_entry(this, &cal_open_phase);
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
 {
-    enter_number(&cal_short_phase);
+    measure_setup::run_number_entry(this, &cal_short_phase);
     ui_update();
 }
 
@@ -186,27 +167,17 @@ void rvx_calibration_set::chk_mindtf_frq_range()
 void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
 {
     keypad_detach_self();
-    const bool changed = start_freq != g_signal_setting.start_freq || stop_freq != g_signal_setting.stop_freq
-        || points_index != g_signal_setting.points_index || cal_kit_type != g_devtest_setting.cal_kit_type
-        || cal_open_phase != g_devtest_setting.cal_open_phase
+    const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
+    // The kit counts as part of the calibration: a changed kit alone invalidates it.
+    const bool changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())
+        || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
     if (changed) {
-        g_signal_setting.start_freq = start_freq;
-        g_signal_setting.stop_freq = stop_freq;
-        g_signal_setting.points_index = points_index;
+        // The kit first, so that the sweep change sees the newly chosen kit type.
         g_devtest_setting.cal_kit_type = cal_kit_type;
         g_devtest_setting.cal_open_phase = cal_open_phase;
         g_devtest_setting.cal_short_phase = cal_short_phase;
-        if (cal_kit_type == 2 && load_ecal_data()) {
-            save_last_cal_file();
-            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-            g_cal_on = 1;
-        } else {
-            g_cal_on = 0;
-            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
-            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
-        }
+        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
         save_system_setting_all();
     }
     keypad_attach_self();

@@ -45,9 +45,5 @@ public slots:
     void on_chkSelECalKit_clicked();
 
 private:
-    // The numeric entry; false when it was not confirmed.
-    bool enter_number(double* value);
-    void enter_frequency(bool start_field);
-
     Ui::rvx_calibration_set* ui;
 };

@@ -254,18 +254,6 @@
         <translation>返回</translation>
     </message>
     <message>
-        <source>Minium Input Range: </source>
-        <translation>最小输入范围: </translation>
-    </message>
-    <message>
-        <source>Maxium Input Range: </source>
-        <translation>最大输入范围: </translation>
-    </message>
-    <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
         <source>for DTF mode</source>
         <translation>用于 DTF 模式</translation>
     </message>

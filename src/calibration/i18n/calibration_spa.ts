@@ -254,18 +254,6 @@
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>Minium Input Range: </source>
-        <translation>Rango mínimo: </translation>
-    </message>
-    <message>
-        <source>Maxium Input Range: </source>
-        <translation>Rango máximo: </translation>
-    </message>
-    <message>
-        <source> MHz</source>
-        <translation> MHz</translation>
-    </message>
-    <message>
         <source>for DTF mode</source>
         <translation>para el modo DTF</translation>
     </message>
