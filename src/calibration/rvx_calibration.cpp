@@ -538,6 +538,12 @@ void rvx_calibration::take_screenshot()
 
 void rvx_calibration::on_btnCalibrationEcal_clicked()
 {
+    if (!calibration_core::offered_points_index(g_signal_setting.points_index)) {
+        keypad_detach(this);
+        show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
+        keypad_attach(this);
+        return;
+    }
     status_timer->stop();
     QByteArray ini;
     if (QFile::exists(QStringLiteral("port_ecal.ini")) && read_file_bytes(QStringLiteral("port_ecal.ini"), &ini))

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 
 namespace cal_test {
@@ -144,6 +145,21 @@ inline QList<QByteArray> kit_rows(const QString& path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.mid(4);
+}
+
+// Rows "en 0" .. "zh 3" (and "es 0" .. with `spanish`) with the columns mode,
+// catalogue and language, for the looks of a dialog in every scheme and language.
+inline void add_scheme_language_rows(bool spanish)
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    for (int m = 0; m < 4; ++m) {
+        QTest::newRow(qPrintable(QStringLiteral("en %1").arg(m))) << m << QString() << 1;
+        QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
+        if (spanish)
+            QTest::newRow(qPrintable(QStringLiteral("es %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
+    }
 }
 
 } // namespace cal_test

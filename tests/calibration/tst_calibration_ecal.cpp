@@ -269,6 +269,8 @@ private slots:
         module_scope scope(&module);
         const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
         QCOMPARE(log.size(), 1);
+        QVERIFY(log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
+        QVERIFY(module.devices.isEmpty());
         QVERIFY(module.states.isEmpty());
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
@@ -276,16 +278,7 @@ private slots:
 
     // Every step text reads in each scheme and language; with RVX_SHOT_DIR set the
     // dialog is stored as a picture.
-    void the_dialog_in_every_scheme_and_language_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        for (int m = 0; m < 4; ++m) {
-            QTest::newRow(qPrintable(QStringLiteral("en %1").arg(m))) << m << QString() << 1;
-            QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
-        }
-    }
+    void the_dialog_in_every_scheme_and_language_data() { add_scheme_language_rows(false); }
     void the_dialog_in_every_scheme_and_language()
     {
         QFETCH(int, mode);

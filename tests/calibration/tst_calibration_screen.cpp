@@ -46,6 +46,27 @@ double spread(const QwtPlotCurve* c)
 }
 
 
+// The user's part on the calibration screen opened from elsewhere: the three
+// standards, each prompt answered OK, then Home (by `home_key` or Escape); notes the
+// home key's text and the state the screen showed before leaving.
+std::function<void(QDialog*)> calibrate_and_leave(QString* home_text, QString* state, bool home_key)
+{
+    return [=](QDialog* d) {
+        if (!is(d, "rvx_calibration")) {
+            answer_box(d, true);
+            return;
+        }
+        *home_text = button(*d, "btnCalibrationHome")->text();
+        for (const char* name : k_standard_buttons)
+            button(*d, name)->click();
+        *state = text_of(*d, "lblCalibrationOnOff");
+        if (home_key)
+            button(*d, "btnCalibrationHome")->click();
+        else
+            QTest::keyClick(d, Qt::Key_Escape);
+    };
+}
+
 } // namespace
 
 class tst_calibration_screen : public QObject
@@ -153,6 +174,24 @@ private slots:
         QCOMPARE(int(g_cal_on), 0);
     }
 
+    // 2207 points (from an imported file) do not fit the raw buffers: no curve reads
+    // them and no standard is measured into them.
+    void an_unoffered_point_count_is_neither_drawn_nor_measured()
+    {
+        g_signal_setting.points_index = 4;
+        rvx_calibration s(nullptr);
+        s.show();
+        for (auto* c : s.curves)
+            QCOMPARE(int(c->dataSize()), 0);
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("2207"));
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        button(s, "btnCalibrationOpen")->click();
+        QCOMPARE(driver.classes(), QStringList{"rvx_message_box"});
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+    }
+
     void the_full_band_kit_measures_the_whole_band_and_rederives_the_sweep()
     {
         g_devtest_setting.cal_kit_type = 2;
@@ -249,7 +288,7 @@ private slots:
         auto* menu = s.findChild<QStackedWidget*>(QStringLiteral("sWidCalibrationRightMenu"));
         QPushButton* side = button(s, "btnSideBarSwitch");
         QCOMPARE(side->text(), QStringLiteral(">"));
-        QTest::keyClick(&s, Qt::Key_F5);
+        s.do_uartkeypad_pressed(6); // the panel's F5
         QVERIFY(!menu->isVisible());
         QCOMPARE(side->text(), QStringLiteral("<"));
         QTest::keyClick(&s, Qt::Key_F5);
@@ -367,20 +406,12 @@ private slots:
         auto* pages = main_dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
         QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 30000);
         modal_driver driver(main_dialog);
-        QString home_text;
-        driver.act = [&](QDialog* d) {
-            if (is(d, "rvx_calibration")) {
-                home_text = button(*d, "btnCalibrationHome")->text();
-                for (const char* name : k_standard_buttons)
-                    button(*d, name)->click();
-                QTest::keyClick(d, Qt::Key_Escape);
-            } else {
-                answer_box(d, true);
-            }
-        };
+        QString home_text, state;
+        driver.act = calibrate_and_leave(&home_text, &state, false);
         button(*main_dialog, "btnMainCalibration")->click();
         QVERIFY(!driver.timed_out);
         QCOMPARE(home_text, QStringLiteral("Return"));
+        QCOMPARE(state, QStringLiteral("Cal.On"));
         QCOMPARE(driver.classes().count(QStringLiteral("rvx_calibration_process")), 3);
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
@@ -394,21 +425,12 @@ private slots:
         rvx_measure m(nullptr);
         m.show();
         modal_driver driver(&m);
-        QString home_text;
-        driver.act = [&](QDialog* d) {
-            if (is(d, "rvx_calibration")) {
-                home_text = button(*d, "btnCalibrationHome")->text();
-                for (const char* name : k_standard_buttons)
-                    button(*d, name)->click();
-                QCOMPARE(text_of(*d, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
-                button(*d, "btnCalibrationHome")->click();
-            } else {
-                answer_box(d, true);
-            }
-        };
+        QString home_text, state;
+        driver.act = calibrate_and_leave(&home_text, &state, true);
         button(m, "btnMeasureCalibration")->click();
         QVERIFY(!driver.timed_out);
         QCOMPARE(home_text, QStringLiteral("Back To Measurement Mode"));
+        QCOMPARE(state, QStringLiteral("Cal.On"));
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
         QCOMPARE(text_of(m, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
@@ -432,17 +454,7 @@ private slots:
 
     // Every text fits and the calibration state reads, in each scheme and language; with
     // RVX_SHOT_DIR set the screen is stored as a picture to look at.
-    void looks_in_every_scheme_and_language_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        for (int m = 0; m < 4; ++m) {
-            QTest::newRow(qPrintable(QStringLiteral("en %1").arg(m))) << m << QString() << 1;
-            QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
-            QTest::newRow(qPrintable(QStringLiteral("es %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
-        }
-    }
+    void looks_in_every_scheme_and_language_data() { add_scheme_language_rows(true); }
     void looks_in_every_scheme_and_language()
     {
         QFETCH(int, mode);

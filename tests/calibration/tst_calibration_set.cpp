@@ -266,17 +266,7 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 
-    void looks_in_every_scheme_and_language_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        for (int m = 0; m < 4; ++m) {
-            QTest::newRow(qPrintable(QStringLiteral("en %1").arg(m))) << m << QString() << 1;
-            QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
-            QTest::newRow(qPrintable(QStringLiteral("es %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
-        }
-    }
+    void looks_in_every_scheme_and_language_data() { add_scheme_language_rows(true); }
     void looks_in_every_scheme_and_language()
     {
         QFETCH(int, mode);
