@@ -2,6 +2,11 @@
 // Helpers of the calibration screen tests: a driver that answers the dialogs shown on
 // top of a screen, and readers of the screen's widgets and files.
 #include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+
+#include <QDir>
+#include <cstring>
 
 #include <QApplication>
 #include <QDialog>
@@ -145,6 +150,21 @@ inline QList<QByteArray> kit_rows(const QString& path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.mid(4);
+}
+
+// Default settings and no calibration: flags off, raw buffers and traces zero, no
+// last calibration and no stored full-band files.
+inline void fresh_calibration_state()
+{
+    load_default_system_para();
+    QDir().mkpath(g_data_dir);
+    for (const QString& f : {k_last_cal_file, k_ecal_t_file, k_ecal_x_file})
+        QFile::remove(g_data_dir + f);
+    g_cal_on = 0;
+    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    g_cal_from_measure = 0;
 }
 
 // Rows "en 0" .. "zh 3" (and "es 0" .. with `spanish`) with the columns mode,

@@ -86,14 +86,9 @@ private slots:
 
     void init()
     {
-        load_default_system_para();
-        QDir().mkpath(g_data_dir);
+        fresh_calibration_state();
         QDir().mkpath(QStringLiteral("RawData"));
-        for (const QString& f : {k_last_cal_file, k_ecal_t_file, k_ecal_x_file})
-            QFile::remove(g_data_dir + f);
         QFile::remove(QStringLiteral("port_ecal.ini"));
-        g_cal_on = 0;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
         g_ecal_id = k_ecal_no_id;
         g_ecal_port_name = QStringLiteral("/dev/ttyUSB4");
         g_debug_mode = 0;

@@ -83,16 +83,8 @@ private slots:
 
     void init()
     {
-        load_default_system_para();
-        QDir().mkpath(g_data_dir);
+        fresh_calibration_state();
         QDir().mkpath(QStringLiteral("MeasureData"));
-        QFile::remove(g_data_dir + k_last_cal_file);
-        QFile::remove(g_data_dir + k_ecal_t_file);
-        QFile::remove(g_data_dir + k_ecal_x_file);
-        g_cal_on = 0;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
-        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
-        g_cal_from_measure = 0;
         g_measure_mode = 0;
         g_work_velocity = 1.0;
     }

@@ -67,10 +67,7 @@ private slots:
 
     void init()
     {
-        load_default_system_para();
-        QDir().mkpath(g_data_dir);
-        for (const QString& f : {k_last_cal_file, k_ecal_t_file, k_ecal_x_file})
-            QFile::remove(g_data_dir + f);
+        fresh_calibration_state();
         QFile::remove(settings_file_path(k_system_setting_file));
         QFile::remove(settings_file_path(k_devtest_setting_file));
         g_devtest_setting.cal_kit_type = 1;
