@@ -27,7 +27,7 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
 // Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to
 // start + 1 when closer. Stop entry: range 1..Dmax (1..1 when Dmax < 1); the start
 // moves to stop - 1 when closer, never below 0. True when the value was out of range
-// (reported with the bounds of dtf_*_distance_bounds, then clamped).
+// (reported with the bounds of start_/stop_distance_bounds, then clamped).
 bool apply_start_distance(double value, double dmax, double* start, double* stop);
 bool apply_stop_distance(double value, double dmax, double* start, double* stop);
 void start_distance_bounds(double dmax, double* lowest, double* highest);
