@@ -346,6 +346,33 @@ private slots:
         QCOMPARE(int(g_devtest_setting.cal_smooth_enable), 1);
     }
 
+    void the_low_battery_warning_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("empty battery") << 4 << true << 1;
+        QTest::newRow("empty, warning switched off") << 4 << false << 0;
+        QTest::newRow("mains power") << 5 << true << 0;
+    }
+    void the_low_battery_warning()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, alarm);
+        QFETCH(int, boxes);
+        g_low_battery_alarm = alarm;
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        s.batterycharging_checkover(level);
+        QCOMPARE(driver.log.size(), boxes);
+        if (boxes)
+            QVERIFY(driver.log[0].lines.contains(QStringLiteral("POWER IS LOW,PLEASE CHARGE THE BATTERY!")));
+        QCOMPARE(button(s, "btnBatteryStatus")->styleSheet(), g_battery_styles[level]);
+        g_low_battery_alarm = 1;
+    }
+
     void file_operations_open_the_save_dialog_with_their_codes()
     {
         rvx_calibration s(nullptr);

@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(QFileInfo::exists(g_data_dir + k_last_cal_file), files); // the re-derived one is stored
     }
 
+    // A stored count the dialog does not offer (2207 points) reads as 551, and Ok makes
+    // it one the buffers hold.
+    void an_unoffered_point_count_becomes_an_offered_one()
+    {
+        g_signal_setting.points_index = 4;
+        rvx_calibration_set d(nullptr);
+        d.show();
+        QCOMPARE(d.points_index, 2);
+        QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("rbPoint551"))->isChecked());
+        modal_driver driver(&d);
+        driver.act = [](QDialog* box) { answer_box(box, true); };
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 0);
+    }
+
     void frequency_entries_follow_the_range_rule()
     {
         rvx_calibration_set d(nullptr);
