@@ -346,7 +346,7 @@ void tst_shell_main::calibration_from_the_menu()
     QString opened, home, problem;
     on_next_front([&](QWidget* w) {
         opened = QLatin1String(w->metaObject()->className());
-        home = child<QPushButton>(w, "btnHome")->text();
+        home = child<QPushButton>(w, "btnCalibrationHome")->text();
         problem = screen_in_front_problem(w);
         QTest::keyClick(w, Qt::Key_Escape);
     });
