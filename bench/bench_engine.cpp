@@ -190,12 +190,15 @@ BENCHMARK(BM_direct_sum_1103)->Unit(benchmark::kMicrosecond);
 void BM_direct_sum_1103_plain_reference(benchmark::State& state)
 {
     direct_fixture f;
-    const dtf_kernel_view k = dtf_kernel();
+    double df;
+    int out;
+    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, 1103, &df, &out);
     std::unique_ptr<double[]> kc(new double[4096 * 1536]), ks(new double[4096 * 1536]);
     for (int j = 0; j < 4096; ++j)
         for (int q = 0; q < 1103; ++q) {
-            kc[j * 1536 + q] = k.data[static_cast<size_t>(j) * 2206 + q];
-            ks[j * 1536 + q] = k.data[static_cast<size_t>(j) * 2206 + 1103 + q];
+            const int k = dtf_kernel_phase_index(f.dt * j, g_signal_setting.start_freq + df * q);
+            kc[j * 1536 + q] = dtf_cos_table()[k];
+            ks[j * 1536 + q] = dtf_sin_table()[k];
         }
     std::vector<double> x(4096), rl(4096);
     for (auto _ : state) {
@@ -216,7 +219,7 @@ void BM_direct_sum_1103_plain_reference(benchmark::State& state)
 }
 BENCHMARK(BM_direct_sum_1103_plain_reference)->Unit(benchmark::kMicrosecond);
 
-// The start-up kernel build for 1103 points (4096 x 1103 look-ups).
+// The first 1103-point sweep after a change of frequencies builds the residue table.
 void BM_kernel_build_1103(benchmark::State& state)
 {
     prepare_sweep(1103);
@@ -224,6 +227,7 @@ void BM_kernel_build_1103(benchmark::State& state)
         build_dtf_kernel(true);
         benchmark::DoNotOptimize(dtf_kernel().data);
     }
+    state.counters["bytes"] = static_cast<double>(dtf_kernel_bytes());
 }
 BENCHMARK(BM_kernel_build_1103)->Unit(benchmark::kMillisecond);
 } // namespace

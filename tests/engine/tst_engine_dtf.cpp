@@ -293,16 +293,6 @@ private slots:
         QVERIFY(g_dtf_time_step != 123.0);
         QCOMPARE(g_dtf_kernel_key.stop, 1100.0);
 
-        // Row 22 of the kernel: phase (dt*22)*(start + df*q) cycles in 0.01-degree steps.
-        const dtf_kernel_view k = dtf_kernel();
-        double df;
-        int out;
-        compute_freq_step(100.0, 1100.0, 1103, &df, &out);
-        const double w = (g_dtf_time_step * 22) * (100.0 + df * 7);
-        const int idx = static_cast<int>((w - std::floor(w)) * 360.0 * 100.0);
-        QCOMPARE(k.data[22 * 2 * 1103 + 7], float(dtf_cos_table()[idx]));
-        QCOMPARE(k.data[22 * 2 * 1103 + 1103 + 7], float(dtf_sin_table()[idx]));
-
         // Other counts do not use the kernel.
         g_signal_setting.points_index = 2;
         build_dtf_kernel(true);
@@ -449,8 +439,7 @@ private slots:
 
         QCOMPARE(peak, c.peak_index);
         QVERIFY(std::fabs(g_x_axis[peak] - c.peak_x) < 1e-9);
-        // The direct path's kernel is single precision: agreement to 1e-4 dB there.
-        const double tol = c.n == 1103 ? 1e-4 : 1e-6;
+        const double tol = 1e-6;
         QVERIFY(std::fabs(rl[peak] - c.peak_db) < tol);
         for (int k = 0; k < 5; ++k)
             QVERIFY2(std::fabs(rl[c.idx[k]] - c.val[k]) < (c.val[k] > -60 ? tol : 1e-3),

@@ -1,0 +1,259 @@
+#include "engine/engine_dtf_kernel.h"
+
+#include "engine/engine_dtf.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) \
+    && !defined(__SANITIZE_ADDRESS__)
+#define RVX_KERNEL_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define RVX_KERNEL_CLONES
+#endif
+
+namespace {
+constexpr int k_steps = 36000;       // 0.01-degree steps per cycle
+constexpr int k_roots = 32;          // p points turn the phase by a 32nd of a cycle per bin
+constexpr int k_turn_per_period = 1125;  // = k_steps / k_roots
+
+constexpr int k_quarter = k_steps / 4;
+
+// Cosine and sine of the steps of the first quarter cycle side by side: 144 kB stays
+// in the core's cache where the whole circle (576 kB) would not. A step k is
+// j^(k / 9000) times the entry k % 9000; the table holds that as quadrant << 14 | rest.
+struct step_pair
+{
+    double c, s;
+};
+
+const step_pair* quarter_table()
+{
+    static const std::vector<step_pair> t = [] {
+        std::vector<step_pair> v(k_quarter);
+        const double* c = dtf_cos_table();
+        const double* s = dtf_sin_table();
+        for (int k = 0; k < k_quarter; ++k)
+            v[k] = {c[k], s[k]};
+        return v;
+    }();
+    return t.data();
+}
+
+uint16_t packed_step(int k)
+{
+    return static_cast<uint16_t>(((k / k_quarter) << 14) | (k % k_quarter));
+}
+
+step_pair step_value(const step_pair* quarter, int k)
+{
+    const step_pair e = quarter[k % k_quarter];
+    switch (k / k_quarter) {
+    case 1:
+        return {-e.s, e.c};
+    case 2:
+        return {-e.c, -e.s};
+    case 3:
+        return {e.s, -e.c};
+    default:
+        return e;
+    }
+}
+
+// Distance of a phase in 0.01-degree steps to the nearest step.
+double distance_to_step(double bin_time_us, double freq_mhz)
+{
+    const double w = bin_time_us * freq_mhz;
+    const double v = (w - std::floor(w)) * 360.0 * 100.0;
+    const double f = v - std::floor(v);
+    return std::min(f, 1.0 - f);
+}
+
+// Residue sums Z[b][r] = sum_t Gamma_(r + p*t) * e^(j*2*pi*b*t/32), b = 0..31.
+struct residue_sums
+{
+    std::vector<double> re, im;
+};
+
+residue_sums& sums_for(int size)
+{
+    thread_local residue_sums z;
+    if (static_cast<int>(z.re.size()) < size) {
+        z.re.assign(size, 0.0);
+        z.im.assign(size, 0.0);
+    }
+    return z;
+}
+
+RVX_KERNEL_CLONES
+void residue_dft(const double* gr, const double* gi, int n, int p, const step_pair* quarter,
+                 double* zr, double* zi)
+{
+    for (int b = 0; b < k_roots; ++b) {
+        double* rr = zr + b * p;
+        double* ri = zi + b * p;
+        std::fill(rr, rr + p, 0.0);
+        std::fill(ri, ri + p, 0.0);
+        for (int t = 0; t * p < n; ++t) {
+            const step_pair w = step_value(quarter, ((b * t) % k_roots) * k_turn_per_period);
+            const int q0 = t * p;
+            const int len = std::min(p, n - q0);
+            for (int r = 0; r < len; ++r) {
+                const double xr = gr[q0 + r], xi = gi[q0 + r];
+                rr[r] += xr * w.c - xi * w.s;
+                ri[r] += xr * w.s + xi * w.c;
+            }
+        }
+    }
+}
+
+// Z[b] turned by each power of j: [b][quadrant][r], real and imaginary parts apart.
+void turn_by_quadrants(const double* zr, const double* zi, int p, double* tr, double* ti)
+{
+    for (int b = 0; b < k_roots; ++b) {
+        const double* ar = zr + b * p;
+        const double* ai = zi + b * p;
+        double* o_r = tr + b * 4 * p;
+        double* o_i = ti + b * 4 * p;
+        for (int r = 0; r < p; ++r) {
+            o_r[r] = ar[r];
+            o_i[r] = ai[r];
+            o_r[p + r] = -ai[r];
+            o_i[p + r] = ar[r];
+            o_r[2 * p + r] = -ar[r];
+            o_i[2 * p + r] = -ai[r];
+            o_r[3 * p + r] = ai[r];
+            o_i[3 * p + r] = -ar[r];
+        }
+    }
+}
+
+RVX_KERNEL_CLONES
+void residue_bins(const uint16_t* index, const double* tr, const double* ti, int p, int first,
+                  int last, const step_pair* quarter, double* out_re, double* out_im)
+{
+    for (int j = first; j <= last; ++j) {
+        const uint16_t* row = index + static_cast<size_t>(j) * p;
+        const double* a = tr + (j % k_roots) * 4 * p;
+        const double* b = ti + (j % k_roots) * 4 * p;
+        double re0 = 0.0, im0 = 0.0, re1 = 0.0, im1 = 0.0;
+        int r = 0;
+        for (; r + 2 <= p; r += 2) {
+            const unsigned x0 = row[r], x1 = row[r + 1];
+            const step_pair k0 = quarter[x0 & 0x3fff], k1 = quarter[x1 & 0x3fff];
+            const size_t z0 = (x0 >> 14) * p + r, z1 = (x1 >> 14) * p + r + 1;
+            re0 += a[z0] * k0.c - b[z0] * k0.s;
+            im0 += a[z0] * k0.s + b[z0] * k0.c;
+            re1 += a[z1] * k1.c - b[z1] * k1.s;
+            im1 += a[z1] * k1.s + b[z1] * k1.c;
+        }
+        for (; r < p; ++r) {
+            const unsigned x0 = row[r];
+            const step_pair k0 = quarter[x0 & 0x3fff];
+            const size_t z0 = (x0 >> 14) * p + r;
+            re0 += a[z0] * k0.c - b[z0] * k0.s;
+            im0 += a[z0] * k0.s + b[z0] * k0.c;
+        }
+        out_re[j - first] = re0 + re1;
+        out_im[j - first] = im0 + im1;
+    }
+}
+} // namespace
+
+int dtf_kernel_phase_index(double bin_time_us, double freq_mhz)
+{
+    const double w = bin_time_us * freq_mhz;  // phase in cycles
+    const double frac = w - std::floor(w);
+    const int k = static_cast<int>(frac * 360.0 * 100.0);
+    return k < 0 ? 0 : (k > k_steps - 1 ? k_steps - 1 : k);
+}
+
+bool dtf_quantised_kernel::build(double start_mhz, double df_mhz, double dt_us, int n, int nd)
+{
+    release();
+    if (n <= 0 || nd < k_roots || nd > 65536 || (nd & (nd - 1)) != 0 || n > 65535
+        || !std::isfinite(start_mhz) || !std::isfinite(df_mhz) || !std::isfinite(dt_us))
+        return false;
+    const int p = nd / k_roots;
+    std::vector<double> freq(n);
+    for (int q = 0; q < n; ++q)
+        freq[q] = start_mhz + df_mhz * q;
+    // A residue whose phase lies this close to a step may round differently at its
+    // other points; far above the rounding of w (a few 1e-16 relative).
+    const double w_max = std::fabs(dt_us * (nd - 1)) * std::max(std::fabs(freq.front()), std::fabs(freq.back()));
+    const double near = 1e-3 + k_steps * w_max * 1e-13;
+
+    index_.resize(static_cast<size_t>(nd) * p);
+    fix_first_.assign(nd + 1, 0);
+    for (int i = 0; i < nd; ++i) {
+        const double ti = dt_us * i;
+        uint16_t* row = index_.data() + static_cast<size_t>(i) * p;
+        fix_first_[i] = static_cast<uint32_t>(fixes_.size());
+        for (int r = 0; r < p && r < n; ++r) {
+            const int k0 = dtf_kernel_phase_index(ti, freq[r]);
+            row[r] = packed_step(k0);
+            if (distance_to_step(ti, freq[r]) > near)
+                continue;
+            const long long turn = static_cast<long long>(k_turn_per_period) * i;
+            for (int t = 1, q = r + p; q < n; ++t, q += p) {
+                const int plain = dtf_kernel_phase_index(ti, freq[q]);
+                const int implied = static_cast<int>((k0 + turn * t) % k_steps);
+                if (plain != implied)
+                    fixes_.push_back({static_cast<uint16_t>(q), static_cast<uint16_t>(plain),
+                                      static_cast<uint16_t>(implied)});
+            }
+        }
+        for (int r = n; r < p; ++r)
+            row[r] = 0;  // multiplies an all-zero residue
+    }
+    fix_first_[nd] = static_cast<uint32_t>(fixes_.size());
+    fixes_.shrink_to_fit();
+    n_ = n;
+    nd_ = nd;
+    period_ = p;
+    return true;
+}
+
+void dtf_quantised_kernel::release()
+{
+    // swap rather than clear: leaving the count must give the memory back
+    std::vector<uint16_t>().swap(index_);
+    std::vector<uint32_t>().swap(fix_first_);
+    std::vector<fix>().swap(fixes_);
+    n_ = nd_ = period_ = 0;
+}
+
+size_t dtf_quantised_kernel::bytes() const
+{
+    return index_.capacity() * sizeof(uint16_t) + fix_first_.capacity() * sizeof(uint32_t)
+           + fixes_.capacity() * sizeof(fix);
+}
+
+void dtf_quantised_kernel::transform(const double* gamma_re, const double* gamma_im, int first,
+                                     int last, double* out_re, double* out_im) const
+{
+    if (empty() || first < 0 || last >= nd_ || first > last)
+        return;
+    const step_pair* quarter = quarter_table();
+    const int size = k_roots * period_;
+    residue_sums& z = sums_for(5 * size);
+    double* tr = z.re.data() + size;
+    double* ti = z.im.data() + size;
+    residue_dft(gamma_re, gamma_im, n_, period_, quarter, z.re.data(), z.im.data());
+    turn_by_quadrants(z.re.data(), z.im.data(), period_, tr, ti);
+    residue_bins(index_.data(), tr, ti, period_, first, last, quarter, out_re, out_im);
+    for (int j = first; j <= last; ++j) {
+        double re = 0.0, im = 0.0;
+        for (uint32_t f = fix_first_[j]; f < fix_first_[j + 1]; ++f) {
+            const fix& x = fixes_[f];
+            const step_pair kp = step_value(quarter, x.k_plain);
+            const step_pair kr = step_value(quarter, x.k_residue);
+            const double dc = kp.c - kr.c;
+            const double ds = kp.s - kr.s;
+            re += gamma_re[x.q] * dc - gamma_im[x.q] * ds;
+            im += gamma_re[x.q] * ds + gamma_im[x.q] * dc;
+        }
+        out_re[j - first] += re;
+        out_im[j - first] += im;
+    }
+}
