@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 const double g_dtf_window_gain[4][4] = {
@@ -311,7 +312,8 @@ int dtf_transform_bins(const double* gamma_re, const double* gamma_im, const dtf
         }
         hr *= inv_n;
         hi *= inv_n;
-        const double a = std::max(std::sqrt(hr * hr + hi * hi), k_magnitude_floor);
+        const double m = std::sqrt(hr * hr + hi * hi);
+        const double a = m >= k_magnitude_floor ? m : k_magnitude_floor;  // NaN too
         const double x = metres_per_bin * j;
         x_axis[k] = x;
         rl[k] = 20.0 * std::log10(a) + gain + 2.0 * s.loss_db_per_m * x;
@@ -329,8 +331,22 @@ void dtf_process(const double* gamma_re, const double* gamma_im, const dtf_setup
     if (count <= 0 || count > k_raw_points)
         return;
     const int bins = dtf_transform_bins(gamma_re, gamma_im, s, x_axis, rl);
-    if (!spline_resample_to(bins, x_axis, rl, count))
+    if (bins > count) {
+        // More bins than points: the spline between points can miss a fault's peak, so
+        // each point shows at least the highest bin it stands for (the nearest).
+        std::vector<double>& peak = work().gr;
+        std::fill(peak.begin(), peak.begin() + count, -std::numeric_limits<double>::infinity());
+        for (int k = 0; k < bins; ++k) {
+            const long long i = (2LL * k * (count - 1) + (bins - 1)) / (2LL * (bins - 1));
+            peak[i] = std::max(peak[i], rl[k]);
+        }
+        if (!spline_resample_to(bins, x_axis, rl, count))
+            linear_resample(bins, x_axis, rl, count);
+        for (int i = 0; i < count; ++i)
+            rl[i] = std::max(rl[i], peak[i]);
+    } else if (!spline_resample_to(bins, x_axis, rl, count)) {
         linear_resample(bins, x_axis, rl, count);
+    }
     for (int i = 0; i < count; ++i) {
         if (rl[i] >= -0.25)
             rl[i] = -0.25;
