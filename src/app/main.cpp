@@ -55,6 +55,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 
 int main(int argc, char* argv[])
 {
+    skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     set_locale_codec_utf8();
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     int rc = 0;
     {
         rvx_main main_dialog(nullptr);
+        arm_startup_probe(&main_dialog);
         main_dialog.show();
         arm_quit_timer();
         rc = app.exec();

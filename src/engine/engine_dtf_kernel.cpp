@@ -8,8 +8,11 @@
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) \
     && !defined(__SANITIZE_ADDRESS__)
 #define RVX_KERNEL_CLONES __attribute__((target_clones("avx2", "default")))
+#define RVX_KERNEL_AVX2 1
+#include <immintrin.h>
 #else
 #define RVX_KERNEL_CLONES
+#define RVX_KERNEL_AVX2 0
 #endif
 
 namespace {
@@ -158,6 +161,82 @@ void residue_bins(const uint16_t* index, const double* tr, const double* ti, int
         out_im[j - first] = im0 + im1;
     }
 }
+#if RVX_KERNEL_AVX2
+// Four residues of one bin into the accumulators.
+__attribute__((target("avx2,fma"), always_inline)) inline void
+residue_step_avx2(const uint16_t* row, const double* a, const double* b, int at, const double* quarter,
+                  __m256d& acc_re, __m256d& acc_im)
+{
+    const __m256i one = _mm256_set1_epi64x(1), two = _mm256_set1_epi64x(2);
+    const __m128i x = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at)));
+    const __m256i quad = _mm256_cvtepu32_epi64(_mm_srli_epi32(x, 14));
+    // Four (cos, sin) pairs loaded whole and regrouped: faster than two gathers.
+    const double* e0 = quarter + 2 * (row[at] & 0x3fff);
+    const double* e1 = quarter + 2 * (row[at + 1] & 0x3fff);
+    const double* e2 = quarter + 2 * (row[at + 2] & 0x3fff);
+    const double* e3 = quarter + 2 * (row[at + 3] & 0x3fff);
+    const __m256d v02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(e0)), _mm_loadu_pd(e2), 1);
+    const __m256d v13 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(e1)), _mm_loadu_pd(e3), 1);
+    const __m256d c = _mm256_unpacklo_pd(v02, v13);
+    const __m256d s = _mm256_unpackhi_pd(v02, v13);
+    const __m256d odd = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(quad, one), one));
+    // j^q (c + js): quadrants 1 and 3 swap the halves; 1 and 2 negate the real
+    // part, 2 and 3 the imaginary part.
+    __m256d kc = _mm256_blendv_pd(c, s, odd);
+    __m256d ks = _mm256_blendv_pd(s, c, odd);
+    kc = _mm256_xor_pd(kc, _mm256_castsi256_pd(
+                               _mm256_slli_epi64(_mm256_and_si256(_mm256_add_epi64(quad, one), two), 62)));
+    ks = _mm256_xor_pd(ks, _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_and_si256(quad, two), 62)));
+    const __m256d za = _mm256_loadu_pd(a + at), zb = _mm256_loadu_pd(b + at);
+    acc_re = _mm256_fmadd_pd(za, kc, acc_re);
+    acc_re = _mm256_fnmadd_pd(zb, ks, acc_re);
+    acc_im = _mm256_fmadd_pd(za, ks, acc_im);
+    acc_im = _mm256_fmadd_pd(zb, kc, acc_im);
+}
+
+// residue_bins on 4-wide vectors: the steps are read from the quarter table and
+// turned by their quadrant with a swap and sign flips, so the residue sums are read
+// in place rather than from their turned copies.
+__attribute__((target("avx2,fma")))
+void residue_bins_avx2(const uint16_t* index, const double* tr, const double* ti, int p, int first,
+                       int last, const double* quarter, double* out_re, double* out_im)
+{
+    for (int j = first; j <= last; ++j) {
+        const uint16_t* row = index + static_cast<size_t>(j) * p;
+        const double* a = tr + (j % k_roots) * 4 * p;  // quadrant 0 of the turned sums
+        const double* b = ti + (j % k_roots) * 4 * p;
+        __m256d re = _mm256_setzero_pd(), im = _mm256_setzero_pd();
+        __m256d re2 = _mm256_setzero_pd(), im2 = _mm256_setzero_pd();
+        int r = 0;
+        for (; r + 8 <= p; r += 8) {
+            residue_step_avx2(row, a, b, r, quarter, re, im);
+            residue_step_avx2(row, a, b, r + 4, quarter, re2, im2);
+        }
+        for (; r + 4 <= p; r += 4)
+            residue_step_avx2(row, a, b, r, quarter, re, im);
+        alignas(32) double vr[4], vi[4];
+        _mm256_store_pd(vr, _mm256_add_pd(re, re2));
+        _mm256_store_pd(vi, _mm256_add_pd(im, im2));
+        double sr = (vr[0] + vr[1]) + (vr[2] + vr[3]);
+        double si = (vi[0] + vi[1]) + (vi[2] + vi[3]);
+        for (; r < p; ++r) {
+            const unsigned x0 = row[r];
+            const double c = quarter[2 * (x0 & 0x3fff)], s = quarter[2 * (x0 & 0x3fff) + 1];
+            const size_t z0 = (x0 >> 14) * p + r;
+            sr += a[z0] * c - b[z0] * s;
+            si += a[z0] * s + b[z0] * c;
+        }
+        out_re[j - first] = sr;
+        out_im[j - first] = si;
+    }
+}
+
+bool have_avx2()
+{
+    static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return yes;
+}
+#endif
 } // namespace
 
 int dtf_kernel_phase_index(double bin_time_us, double freq_mhz)
@@ -241,7 +320,12 @@ void dtf_quantised_kernel::transform(const double* gamma_re, const double* gamma
     double* ti = z.im.data() + size;
     residue_dft(gamma_re, gamma_im, n_, period_, quarter, z.re.data(), z.im.data());
     turn_by_quadrants(z.re.data(), z.im.data(), period_, tr, ti);
-    residue_bins(index_.data(), tr, ti, period_, first, last, quarter, out_re, out_im);
+#if RVX_KERNEL_AVX2
+    if (have_avx2()) {
+        residue_bins_avx2(index_.data(), tr, ti, period_, first, last, &quarter->c, out_re, out_im);
+    } else
+#endif
+        residue_bins(index_.data(), tr, ti, period_, first, last, quarter, out_re, out_im);
     for (int j = first; j <= last; ++j) {
         double re = 0.0, im = 0.0;
         for (uint32_t f = fix_first_[j]; f < fix_first_[j + 1]; ++f) {
