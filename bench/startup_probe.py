@@ -4,7 +4,9 @@ resident set size after idling on it, with and without Qt's OpenGL integration.
 
 Runs the program (build/src/zkt470) on one Xvfb server through the xcb platform, in a
 scratch working directory, with RVX_STARTUP_PROBE=1 (the program prints the wall-clock
-time of its first painted frame, idles for a second, prints its RSS and quits).
+time of its first painted frame and the processor time spent until then, idles for a
+second, prints its RSS and quits). The processor time shows the program's own cost
+when other work shares the machine and stretches the wall-clock time.
 "old" sets RVX_LOAD_GL=1, which lets Qt load its OpenGL integration as before; "new"
 is the program as shipped. One warm-up run per variant, then the median of the runs.
 
@@ -34,7 +36,7 @@ def one_run(workdir, extra_env):
     out = subprocess.run([PROGRAM], cwd=workdir, env=env, capture_output=True, text=True, timeout=60).stdout
     values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
     first_ms = (int(values["first-frame-us"]) / 1e6 - started) * 1000.0
-    return first_ms, int(values["idle-rss-kb"]) / 1024.0
+    return first_ms, float(values["first-frame-cpu-ms"]), int(values["idle-rss-kb"]) / 1024.0
 
 
 def main():
@@ -47,11 +49,11 @@ def main():
         for name, extra in (("old (RVX_LOAD_GL=1)", {"RVX_LOAD_GL": "1"}), ("new", {})):
             one_run(workdir, extra)  # warm-up: data directories, settings files, caches
             runs = [one_run(workdir, extra) for _ in range(RUNS)]
-            results[name] = (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
-        print("| Program | First painted frame | Idle RSS, main menu |")
-        print("|---|---|---|")
-        for name, (ms, mb) in results.items():
-            print("| %s | %.0f ms | %.0f MB |" % (name, ms, mb))
+            results[name] = [statistics.median(r[k] for r in runs) for k in range(3)]
+        print("| Program | First painted frame | Processor time until then | Idle RSS, main menu |")
+        print("|---|---|---|---|")
+        for name, (ms, cpu, mb) in results.items():
+            print("| %s | %.0f ms | %.0f ms | %.0f MB |" % (name, ms, cpu, mb))
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/time.h>
 
 const char* const k_data_directories[12] = {
@@ -167,6 +168,13 @@ long long wall_clock_us()
     return static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec;
 }
 
+double cpu_ms()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 long resident_kb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -192,7 +200,7 @@ protected:
             seen = true;
             // After the paint returns and the backing store is flushed.
             QTimer::singleShot(0, this, [this] {
-                std::printf("first-frame-us=%lld\n", wall_clock_us());
+                std::printf("first-frame-us=%lld\nfirst-frame-cpu-ms=%.1f\n", wall_clock_us(), cpu_ms());
                 std::fflush(stdout);
                 QTimer::singleShot(idle_ms, this, [] {
                     std::printf("idle-rss-kb=%ld\n", resident_kb());

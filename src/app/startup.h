@@ -70,6 +70,7 @@ void skip_unused_gl_integration();
 
 // Start-up probe for bench/startup_probe.py, on when RVX_STARTUP_PROBE=1: prints the
 // wall-clock time of the first painted frame of the main dialog (microseconds since
-// the epoch), then, after idle_ms of idling, the resident set size, and quits.
+// the epoch) and the processor time spent until then, then, after idle_ms of idling,
+// the resident set size, and quits.
 void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 
