@@ -39,7 +39,7 @@ extern dtf_kernel_key_t g_dtf_kernel_key;
 // 1 MB instead of the 36 MB of a full table.
 struct dtf_kernel_view
 {
-    const dtf_quantised_kernel* data;  // null when no kernel is held
+    dtf_quantised_kernel* data;  // null when no kernel is held
     int n;
     int nd;
 };

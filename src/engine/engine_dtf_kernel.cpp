@@ -73,21 +73,6 @@ double distance_to_step(double bin_time_us, double freq_mhz)
 }
 
 // Residue sums Z[b][r] = sum_t Gamma_(r + p*t) * e^(j*2*pi*b*t/32), b = 0..31.
-struct residue_sums
-{
-    std::vector<double> re, im;
-};
-
-residue_sums& sums_for(int size)
-{
-    thread_local residue_sums z;
-    if (static_cast<int>(z.re.size()) < size) {
-        z.re.assign(size, 0.0);
-        z.im.assign(size, 0.0);
-    }
-    return z;
-}
-
 RVX_KERNEL_CLONES
 void residue_dft(const double* gr, const double* gi, int n, int p, const step_pair* quarter,
                  double* zr, double* zi)
@@ -287,6 +272,8 @@ bool dtf_quantised_kernel::build(double start_mhz, double df_mhz, double dt_us, 
     }
     fix_first_[nd] = static_cast<uint32_t>(fixes_.size());
     fixes_.shrink_to_fit();
+    sums_re_.assign(static_cast<size_t>(5) * k_roots * p, 0.0);
+    sums_im_.assign(static_cast<size_t>(5) * k_roots * p, 0.0);
     n_ = n;
     nd_ = nd;
     period_ = p;
@@ -299,27 +286,30 @@ void dtf_quantised_kernel::release()
     std::vector<uint16_t>().swap(index_);
     std::vector<uint32_t>().swap(fix_first_);
     std::vector<fix>().swap(fixes_);
+    std::vector<double>().swap(sums_re_);
+    std::vector<double>().swap(sums_im_);
     n_ = nd_ = period_ = 0;
 }
 
 size_t dtf_quantised_kernel::bytes() const
 {
     return index_.capacity() * sizeof(uint16_t) + fix_first_.capacity() * sizeof(uint32_t)
-           + fixes_.capacity() * sizeof(fix);
+           + fixes_.capacity() * sizeof(fix) + (sums_re_.capacity() + sums_im_.capacity()) * sizeof(double);
 }
 
 void dtf_quantised_kernel::transform(const double* gamma_re, const double* gamma_im, int first,
-                                     int last, double* out_re, double* out_im) const
+                                     int last, double* out_re, double* out_im)
 {
     if (empty() || first < 0 || last >= nd_ || first > last)
         return;
     const step_pair* quarter = quarter_table();
     const int size = k_roots * period_;
-    residue_sums& z = sums_for(5 * size);
-    double* tr = z.re.data() + size;
-    double* ti = z.im.data() + size;
-    residue_dft(gamma_re, gamma_im, n_, period_, quarter, z.re.data(), z.im.data());
-    turn_by_quadrants(z.re.data(), z.im.data(), period_, tr, ti);
+    double* zr = sums_re_.data();
+    double* zi = sums_im_.data();
+    double* tr = zr + size;
+    double* ti = zi + size;
+    residue_dft(gamma_re, gamma_im, n_, period_, quarter, zr, zi);
+    turn_by_quadrants(zr, zi, period_, tr, ti);
 #if RVX_KERNEL_AVX2
     if (have_avx2()) {
         residue_bins_avx2(index_.data(), tr, ti, period_, first, last, &quarter->c, out_re, out_im);

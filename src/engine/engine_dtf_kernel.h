@@ -38,9 +38,10 @@ public:
     size_t corrections() const { return fixes_.size(); }
 
     // h_j = sum_q Gamma_q * K(j, q) for bins j = first..last (0 <= first <= last < nd),
-    // unscaled, into out_re[j - first] and out_im[j - first].
+    // unscaled, into out_re[j - first] and out_im[j - first]. Works in buffers of the
+    // kernel (freed with it): one transform at a time per kernel.
     void transform(const double* gamma_re, const double* gamma_im, int first, int last,
-                   double* out_re, double* out_im) const;
+                   double* out_re, double* out_im);
 
 private:
     struct fix
@@ -55,4 +56,5 @@ private:
     std::vector<uint16_t> index_;  // nd rows of period indices
     std::vector<uint32_t> fix_first_;  // nd + 1 offsets into fixes_
     std::vector<fix> fixes_;
+    std::vector<double> sums_re_, sums_im_;  // residue sums and their turned copies
 };
