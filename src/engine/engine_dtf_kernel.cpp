@@ -149,17 +149,17 @@ void residue_bins(const uint16_t* index, const double* tr, const double* ti, int
 #if RVX_KERNEL_AVX2
 // Four residues of one bin into the accumulators.
 __attribute__((target("avx2,fma"), always_inline)) inline void
-residue_step_avx2(const uint16_t* row, const double* a, const double* b, int at, const double* quarter,
+residue_step_avx2(const uint16_t* row, const double* a, const double* b, int at, const step_pair* quarter,
                   __m256d& acc_re, __m256d& acc_im)
 {
     const __m256i one = _mm256_set1_epi64x(1), two = _mm256_set1_epi64x(2);
     const __m128i x = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at)));
     const __m256i quad = _mm256_cvtepu32_epi64(_mm_srli_epi32(x, 14));
     // Four (cos, sin) pairs loaded whole and regrouped: faster than two gathers.
-    const double* e0 = quarter + 2 * (row[at] & 0x3fff);
-    const double* e1 = quarter + 2 * (row[at + 1] & 0x3fff);
-    const double* e2 = quarter + 2 * (row[at + 2] & 0x3fff);
-    const double* e3 = quarter + 2 * (row[at + 3] & 0x3fff);
+    const double* e0 = &quarter[row[at] & 0x3fff].c;
+    const double* e1 = &quarter[row[at + 1] & 0x3fff].c;
+    const double* e2 = &quarter[row[at + 2] & 0x3fff].c;
+    const double* e3 = &quarter[row[at + 3] & 0x3fff].c;
     const __m256d v02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(e0)), _mm_loadu_pd(e2), 1);
     const __m256d v13 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(e1)), _mm_loadu_pd(e3), 1);
     const __m256d c = _mm256_unpacklo_pd(v02, v13);
@@ -183,13 +183,13 @@ residue_step_avx2(const uint16_t* row, const double* a, const double* b, int at,
 // turned by their quadrant with a swap and sign flips, so the residue sums are read
 // in place rather than from their turned copies.
 __attribute__((target("avx2,fma")))
-void residue_bins_avx2(const uint16_t* index, const double* tr, const double* ti, int p, int first,
-                       int last, const double* quarter, double* out_re, double* out_im)
+void residue_bins_avx2(const uint16_t* index, const double* zr, const double* zi, int p, int first,
+                       int last, const step_pair* quarter, double* out_re, double* out_im)
 {
     for (int j = first; j <= last; ++j) {
         const uint16_t* row = index + static_cast<size_t>(j) * p;
-        const double* a = tr + (j % k_roots) * 4 * p;  // quadrant 0 of the turned sums
-        const double* b = ti + (j % k_roots) * 4 * p;
+        const double* a = zr + (j % k_roots) * p;
+        const double* b = zi + (j % k_roots) * p;
         __m256d re = _mm256_setzero_pd(), im = _mm256_setzero_pd();
         __m256d re2 = _mm256_setzero_pd(), im2 = _mm256_setzero_pd();
         int r = 0;
@@ -206,10 +206,9 @@ void residue_bins_avx2(const uint16_t* index, const double* tr, const double* ti
         double si = (vi[0] + vi[1]) + (vi[2] + vi[3]);
         for (; r < p; ++r) {
             const unsigned x0 = row[r];
-            const double c = quarter[2 * (x0 & 0x3fff)], s = quarter[2 * (x0 & 0x3fff) + 1];
-            const size_t z0 = (x0 >> 14) * p + r;
-            sr += a[z0] * c - b[z0] * s;
-            si += a[z0] * s + b[z0] * c;
+            const step_pair k = step_value(quarter, (x0 >> 14) * k_quarter + (x0 & 0x3fff));
+            sr += a[r] * k.c - b[r] * k.s;
+            si += a[r] * k.s + b[r] * k.c;
         }
         out_re[j - first] = sr;
         out_im[j - first] = si;
@@ -309,13 +308,15 @@ void dtf_quantised_kernel::transform(const double* gamma_re, const double* gamma
     double* tr = zr + size;
     double* ti = zi + size;
     residue_dft(gamma_re, gamma_im, n_, period_, quarter, zr, zi);
-    turn_by_quadrants(zr, zi, period_, tr, ti);
 #if RVX_KERNEL_AVX2
     if (have_avx2()) {
-        residue_bins_avx2(index_.data(), tr, ti, period_, first, last, &quarter->c, out_re, out_im);
+        residue_bins_avx2(index_.data(), zr, zi, period_, first, last, quarter, out_re, out_im);
     } else
 #endif
+    {
+        turn_by_quadrants(zr, zi, period_, tr, ti);
         residue_bins(index_.data(), tr, ti, period_, first, last, quarter, out_re, out_im);
+    }
     for (int j = first; j <= last; ++j) {
         double re = 0.0, im = 0.0;
         for (uint32_t f = fix_first_[j]; f < fix_first_[j + 1]; ++f) {
