@@ -60,6 +60,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 
 int main(int argc, char* argv[])
 {
+    skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     set_locale_codec_utf8();
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
     int rc = 0;
     {
         rvx_main main_dialog(nullptr);
+        arm_startup_probe(&main_dialog);
         main_dialog.show();
         qCInfo(lc_startup, "main dialog shown");
         arm_quit_timer();

@@ -307,6 +307,38 @@ private slots:
         QVERIFY2(menu > factory, r.log.constData());
         QVERIFY(QFileInfo(dir.filePath(g_data_dir + k_last_cal_file)).isFile());
     }
+
+    // The unused OpenGL integration is skipped unless the user chose one or asked for
+    // the old behaviour.
+    void gl_integration_choice_data()
+    {
+        QTest::addColumn<QByteArray>("user");     // QT_XCB_GL_INTEGRATION before, "-" unset
+        QTest::addColumn<QByteArray>("load_gl");  // RVX_LOAD_GL, "-" unset
+        QTest::addColumn<QByteArray>("expect");   // after, "-" unset
+        QTest::newRow("nothing set") << QByteArray("-") << QByteArray("-") << QByteArray("none");
+        QTest::newRow("user's choice wins") << QByteArray("xcb_egl") << QByteArray("-") << QByteArray("xcb_egl");
+        QTest::newRow("old behaviour asked for") << QByteArray("-") << QByteArray("1") << QByteArray("-");
+        QTest::newRow("other value of the switch") << QByteArray("-") << QByteArray("0") << QByteArray("none");
+    }
+    void gl_integration_choice()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, load_gl);
+        QFETCH(QByteArray, expect);
+        const auto set = [](const char* name, const QByteArray& v) {
+            if (v == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, v);
+        };
+        set("QT_XCB_GL_INTEGRATION", user);
+        set("RVX_LOAD_GL", load_gl);
+        skip_unused_gl_integration();
+        QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") ? qgetenv("QT_XCB_GL_INTEGRATION") : QByteArray("-"),
+                 expect);
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qunsetenv("RVX_LOAD_GL");
+    }
 };
 
 QTEST_MAIN(tst_app_startup)
