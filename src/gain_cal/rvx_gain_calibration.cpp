@@ -270,16 +270,8 @@ void rvx_gain_calibration::on_btnMeasureAutoRun_clicked()
 
 void rvx_gain_calibration::on_btnMeasureDisplay_clicked()
 {
-    keypad_detach(this);
-    rvx_gain_calibration_set* dlg = new rvx_gain_calibration_set(nullptr);
-    dlg->exec();
-    if (dlg->accepted) {
-        frontend.start_freq = dlg->start_freq;
-        frontend.stop_freq = dlg->stop_freq;
-        frontend.step_freq = dlg->step_freq;
-    }
-    delete dlg;
-    keypad_attach(this);
+    // Labels keep the last capture's values until the next capture.
+    run_gain_parameter_dialog(this, &frontend);
 }
 
 void rvx_gain_calibration::on_btnMeasureSingleRun_clicked()

@@ -3,9 +3,12 @@
 // and serves capture blocks of a chosen level, and the answering of message boxes.
 #include "gain_cal/gain_frontend.h"
 
+#include "app/settings_store.h"
+#include "app/state_settings.h"
 #include "engine/dsp_board.h"
 #include "shell/shell_test_support.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVector>
@@ -110,4 +113,12 @@ inline void answer_next_box(box_capture* cap, QWidget* current = nullptr)
         ok->click();
     }, current);
 }
+// Default settings and an empty settings folder, as every test starts.
+inline void reset_settings()
+{
+    load_default_system_para();
+    QDir(settings_file_path(QString())).removeRecursively();
+    shell_test::make_settings_dir();
+}
+
 } // namespace gain_test

@@ -98,9 +98,7 @@ private slots:
     }
     void init()
     {
-        load_default_system_para();
-        QDir(settings_file_path(QString())).removeRecursively();
-        shell_test::make_settings_dir();
+        reset_settings();
         set_sim_gain_random(nullptr);
     }
     void cleanup()

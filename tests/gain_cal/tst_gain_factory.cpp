@@ -119,9 +119,7 @@ private slots:
     }
     void init()
     {
-        load_default_system_para();
-        QDir(settings_file_path(QString())).removeRecursively();
-        shell_test::make_settings_dir();
+        reset_settings();
         QDir(QStringLiteral("RawData")).removeRecursively();
         QDir().mkpath(QStringLiteral("RawData"));
         g_debug_mode = 0;
@@ -791,6 +789,18 @@ private slots:
         g_picker_point[0] = 1;
         QTest::mousePress(&s, Qt::LeftButton, Qt::NoModifier, inside + QPoint(1, 0));
         QCOMPARE(edit(s)->text(), QStringLiteral("3412.50"));
+
+        // The tracker reports the sweep start plus the sample index under the pointer.
+        g_signal_setting.start_freq = 3400;
+        s.draw_measure_curve();
+        s.plot->replot();
+        const QPoint at(int(s.plot->transform(QwtPlot::xBottom, 20)), int(s.plot->transform(QwtPlot::yLeft, 57.5)));
+        const double x = 3400 + s.plot->invTransform(QwtPlot::xBottom, at.x());
+        const double y = s.plot->invTransform(QwtPlot::yLeft, at.y());
+        QCOMPARE(static_cast<QwtPicker*>(s.picker)->trackerText(at).text(),
+                 QString::asprintf("%.3f[MHz] %.2f", x, y));
+        QTest::mousePress(&s, Qt::LeftButton, Qt::NoModifier, canvas->mapTo(&s, at));
+        QCOMPARE(edit(s)->text(), QString::number(x, 'f', 2));
     }
 
     // --- markers -------------------------------------------------------------------------
