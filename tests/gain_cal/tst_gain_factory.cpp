@@ -963,6 +963,12 @@ private slots:
             QCOMPARE(btn(s, "btnMeasureCalibration")->text(), plain("-10dB [开]/关"));
         QCOMPARE(clipped_texts(&s), QStringList());
         save_shot(&s, QStringLiteral("gain_factory_lang%1").arg(language));
+        // The marker settings with the side pad open.
+        s.mark_select(1);
+        btn(s, "btnMeasureMarkSetEdit")->click();
+        s.draw_right_menu();
+        QCOMPARE(clipped_texts(&s), QStringList());
+        save_shot(&s, QStringLiteral("gain_factory_pad_lang%1").arg(language));
         QCoreApplication::removeTranslator(&scope.translator);
         use_language_font(1);
     }
