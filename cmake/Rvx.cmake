@@ -14,9 +14,19 @@ function(rvx_folder_library name dir)
     # An empty folder still yields a target so that dependants link uniformly.
     set(srcs ${PROJECT_SOURCE_DIR}/src/empty.cpp)
   endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${dir})
+  # Forms are compiled by explicit rules rather than AUTOUIC: a form added to a folder
+  # then reaches an existing build directory through the glob's re-configure, where
+  # AUTOUIC's cached state would miss it.
+  set(forms ${srcs})
+  list(FILTER forms INCLUDE REGEX "\\.ui$")
+  list(FILTER srcs EXCLUDE REGEX "\\.ui$")
+  set(form_headers)
+  if(forms)
+    qt5_wrap_ui(form_headers ${forms})
+  endif()
+  add_library(${name} STATIC ${srcs} ${form_headers})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_BINARY_DIR})
+  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
