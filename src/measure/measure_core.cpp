@@ -118,6 +118,27 @@ bool control_enabled(int key, int state)
     return table[key][state];
 }
 
+QString power_mode_caption(int index)
+{
+    switch (index) {
+    case 1:
+        return QObject::tr("[Power Saving Mode]");
+    case 2:
+        return QObject::tr("[Standby Mode]");
+    default:
+        return QObject::tr("[Standard Mode]");
+    }
+}
+
+QString measure_mode_title(int mode)
+{
+    static const char* const titles[6] = {
+        QT_TRANSLATE_NOOP("QObject", "DTF Return Loss"), QT_TRANSLATE_NOOP("QObject", "DTF SWR"),
+        QT_TRANSLATE_NOOP("QObject", "Frequency RL"),    QT_TRANSLATE_NOOP("QObject", "Frequency SWR"),
+        QT_TRANSLATE_NOOP("QObject", "Cable Loss"),      QT_TRANSLATE_NOOP("QObject", "Spectrum")};
+    return mode >= 0 && mode < 6 ? QObject::tr(titles[mode]) : QString();
+}
+
 QString busy_mark_text(bool idle, int step)
 {
     if (idle)

@@ -71,6 +71,12 @@ int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, doub
 
 // ---- panel texts ------------------------------------------------------------------
 
+// Status-row caption of a power-mode index: "[Standard Mode]" (0 and any unknown
+// index), "[Power Saving Mode]", "[Standby Mode]".
+QString power_mode_caption(int index);
+// Title of a measurement mode 0..5 ("DTF Return Loss" ... "Spectrum"); empty otherwise.
+QString measure_mode_title(int mode);
+
 // "12.5" style: fixed with one decimal, trimmed.
 QString distance_text(double value);
 // Shortest form of at most six significant digits ("25", "2500.5").

@@ -14,36 +14,6 @@
 
 namespace {
 
-QString power_mode_text(int index)
-{
-    switch (index) {
-    case 1:
-        return QObject::tr("[Power Saving Mode]");
-    case 2:
-        return QObject::tr("[Standby Mode]");
-    default:
-        return QObject::tr("[Standard Mode]");
-    }
-}
-
-QString mode_title(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QObject::tr("DTF Return Loss");
-    case 1:
-        return QObject::tr("DTF SWR");
-    case 2:
-        return QObject::tr("Frequency RL");
-    case 3:
-        return QObject::tr("Frequency SWR");
-    case 4:
-        return QObject::tr("Cable Loss");
-    default:
-        return QString();
-    }
-}
-
 // Shrinks the label's font, from the screen's own, until its text fits the label's
 // fixed width: the panel labels are 100 pixels wide whatever font the platform
 // substitutes, and a cut-off "6000 [MHz]" would misread as "000 [MHz".
@@ -100,7 +70,7 @@ void rvx_measure::open_entry_panel()
 
 void rvx_measure::draw_top_status_menu()
 {
-    ui->lblPwrMode->setText(power_mode_text(g_system_setting.power_mode_index));
+    ui->lblPwrMode->setText(measure_core::power_mode_caption(g_system_setting.power_mode_index));
 }
 
 void rvx_measure::draw_left_status_menu()
@@ -129,7 +99,7 @@ void rvx_measure::draw_left_status_menu()
                 measure_core::cable_loss_average_text(g_trace_pages[0][4], point_count()));
         }
     }
-    ui->lblMeasureTitle->setText(mode_title(m));
+    ui->lblMeasureTitle->setText(measure_core::measure_mode_title(m));
     ui->lblMeasurePointVision->setText(g_points_text[std::min(std::max(points_index, 0), 5)]);
     ui->lblMeasureFrequencyStartVision->setText(measure_core::frequency_text(f0)
                                                 + QObject::tr(" [MHz]"));
