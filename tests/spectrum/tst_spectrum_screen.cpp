@@ -9,6 +9,7 @@
 #include "app/state_settings.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
+#include "shell/rvx_main.h"
 #include "spectrum/rvx_spectrum_set.h"
 #include "widgets/widgets_test_util.h"
 
@@ -52,10 +53,16 @@ private:
         classes << QString::fromLatin1(d->metaObject()->className());
         for (QLabel* l : d->findChildren<QLabel*>())
             texts << l->text();
-        if (act)
-            act(d);
-        else
-            d->close();
+        // Answered after this tick returns, so that a box the answer opens is seen too.
+        QPointer<QDialog> guard(d);
+        QTimer::singleShot(0, this, [this, guard] {
+            if (!guard)
+                return;
+            if (act)
+                act(guard);
+            else
+                guard->close();
+        });
     }
     QTimer timer;
     QPointer<QDialog> last;
@@ -150,6 +157,30 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumTitle"), QStringLiteral("Spectrum"));
     }
 
+    void main_menu_slot_runs_the_screen_modally()
+    {
+        rvx_main menu(nullptr);
+        QPointer<rvx_spectrum> seen;
+        bool reached = false;
+        bool sender_blocked_keypad = false;
+        QTimer::singleShot(200, [&] {
+            seen = qobject_cast<rvx_spectrum*>(QApplication::activeModalWidget());
+            if (!seen)
+                return;
+            reached = true;
+            // The screen alone holds the keypad while it is in front.
+            sender_blocked_keypad = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)),
+                                                        &menu, SLOT(do_uartkeypad_pressed(int)));
+            W<QPushButton>(*seen, "btnSpectrumHome")->click();
+        });
+        QMetaObject::invokeMethod(&menu, "on_btnMeasureSpectrum_clicked");
+        QVERIFY(reached);
+        QVERIFY(!sender_blocked_keypad);
+        QVERIFY(seen.isNull());  // run, closed by Home and deleted by the menu
+        QVERIFY(QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &menu,
+                                    SLOT(do_uartkeypad_pressed(int))));
+    }
+
     void single_run_draws_one_sweep()
     {
         rvx_spectrum s(nullptr);
@@ -236,10 +267,10 @@ private slots:
         s.show();
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));
-        s.on_btnSpectrumDtoM_clicked();  // the answer box closes at once
+        modal_answers answers(&s);
+        s.on_btnSpectrumDtoM_clicked();
         QVERIFY(s.memory_valid);
         g_trace_pages[4][0][7] = 3.0;  // another measurement mode's page
-        modal_answers answers(&s);
         answers.act = [change](QDialog* d) {
             if (qobject_cast<rvx_spectrum_set*>(d)) {
                 if (change == QLatin1String("start"))
@@ -253,7 +284,7 @@ private slots:
         };
         const double level = g_trace_pages[2][5][100];
         click(s, "btnSpectrumSet");
-        QCOMPARE(answers.classes.value(0), QStringLiteral("rvx_spectrum_set"));
+        QCOMPARE(answers.classes.value(1), QStringLiteral("rvx_spectrum_set"));
         QCOMPARE(g_trace_pages[2][5][100] == 0.0, cleared);
         QCOMPARE(g_trace_pages[4][0][7] == 0.0, cleared);
         QCOMPARE(s.memory_valid, !cleared);
