@@ -1,6 +1,6 @@
 #include "measure_setup/rvx_measure_distance_set.h"
 
-#include "measure_setup/measure_sweep_change.h"
+#include "measure_setup/sweep_range.h"
 
 #include "measure/measure_core.h"
 
@@ -187,11 +187,9 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
         return;
     }
     const bool window_changed = window_index != g_devtest_setting.window_index;
-    if (measure_setup::apply_sweep_change(start_freq, stop_freq, points_index) || window_changed) {
-        g_cal_on = 0;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
-        std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+    const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
+    if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep()) || window_changed) {
+        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
         changed = 1;
     }
     if (start_distance != g_devtest_setting.start_distance

@@ -1,6 +1,6 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 
-#include "measure_setup/measure_sweep_change.h"
+#include "measure_setup/sweep_range.h"
 
 #include "app/settings_store.h"
 #include "app/state_globals.h"
@@ -86,7 +86,9 @@ void rvx_measure_frequency_set::read_fields()
 void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
 {
     read_fields();
-    if (measure_setup::apply_sweep_change(start_freq, stop_freq, points_index)) {
+    const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
+    if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
+        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
         save_system_setting_all();
         changed = 1;
     }
@@ -100,8 +102,8 @@ void rvx_measure_frequency_set::on_btnMeasureSetBack_clicked()
 
 void rvx_measure_frequency_set::show_range_error(int lowest, int highest)
 {
-    show_box(2, QObject::tr("Minium Input Range: ") + QString::number(lowest) + QObject::tr(" MHz"),
-             QObject::tr("Maxium Input Range: ") + QString::number(highest) + QObject::tr(" MHz"));
+    const QStringList lines = measure_setup::range_error_lines(lowest, highest, QObject::tr(" MHz"));
+    show_box(2, lines[0], lines[1]);
 }
 
 

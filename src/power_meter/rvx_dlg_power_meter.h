@@ -23,6 +23,7 @@ signals:
 
 private slots:
     void tmr_update();
+    void open_settings();
     void batterycharging_checkover(int level);
 
 protected slots:

@@ -5,6 +5,7 @@
 #include "app/styling.h"
 #include "shell/uartkeypad_thread.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -41,4 +42,24 @@ void run_backlight_dialog_from(QObject* owner)
     keypad_detach(owner);
     run_backlight_dialog();
     keypad_attach(owner);
+}
+
+bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstractButton* back)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        if (back)
+            back->click();
+        return true;
+    case Qt::Key_Equal:
+        if (ok)
+            ok->click();
+        return true;
+    case Qt::Key_F1:
+        run_backlight_dialog_from(owner);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -17,3 +17,8 @@ void run_backlight_dialog_from(QObject* owner);
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
 // key send nothing.
 void deliver_panel_key(QWidget* target, int index);
+// The hot keys of a settings dialog: Escape and Home click `back`, "=" clicks `ok`,
+// F1 opens the backlight pop-up with the keypad handed over from `owner`. A null
+// button leaves its key unused. True when the key was one of these.
+class QAbstractButton;
+bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstractButton* back);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -135,3 +136,30 @@ struct display_mode_scope {
     }
     ~display_mode_scope() { g_system_setting.display_mode_index = saved; }
 };
+
+// The child of `w` named `name`; a missing one ends the test program, since every test
+// that asks for it depends on it.
+template <typename T>
+T* named_child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+// Shows each of the first `count` pages of the stacked widget `stack_name` in turn:
+// every text must fit its widget, and a picture of each page is saved as
+// "<prefix>_page<N>" (see save_shot).
+inline QStringList unfit_texts_on_pages(QWidget* d, const char* stack_name, int count,
+                                        const QString& prefix)
+{
+    QStringList out;
+    auto* stack = named_child<QStackedWidget>(d, stack_name);
+    for (int p = 0; p < count; ++p) {
+        stack->setCurrentIndex(p);
+        out << clipped_texts(d);
+        save_shot(d, prefix + QStringLiteral("_page%1").arg(p));
+    }
+    return out;
+}

@@ -2,7 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>rvx_measure_signal_style</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Signal List</source>
+        <translation>信号列表</translation>
+    </message>
+    <message>
+        <source>Signal Standard</source>
+        <translation>信号制式</translation>
+    </message>
+    <message>
+        <source>Start Frequency[MHz]</source>
+        <translation>起始频率[MHz]</translation>
+    </message>
+    <message>
+        <source>Stop Frequency[MHz]</source>
+        <translation>终止频率[MHz]</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_measure_cable_style</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Cable List</source>
+        <translation>电缆列表</translation>
+    </message>
+    <message>
+        <source>Cable Name</source>
+        <translation>电缆名称</translation>
+    </message>
+    <message>
+        <source>Prop Vel</source>
+        <translation>传播速度</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>频率1</translation>
+    </message>
+    <message>
+        <source>CL 1</source>
+        <translation>损耗1</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>频率2</translation>
+    </message>
+    <message>
+        <source>CL 2</source>
+        <translation>损耗2</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_measure_frequency_set</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Freq Parameter</source>
+        <translation>频率参数</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <source>Start Freq:</source>
+        <translation>起始频率:</translation>
+    </message>
+    <message>
+        <source>Stop Freq:</source>
+        <translation>终止频率:</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Signal Standard:</source>
+        <translation>信号制式:</translation>
+    </message>
+</context>
+<context>
     <name>rvx_measure_distance_set</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
     <message>
         <source>DTF Parameter</source>
         <translation>DTF参数</translation>
@@ -16,12 +125,28 @@
         <translation>终止距离:</translation>
     </message>
     <message>
+        <source>Dmax:</source>
+        <translation>最大距离:</translation>
+    </message>
+    <message>
         <source>Start Freq:</source>
         <translation>起始频率:</translation>
     </message>
     <message>
+        <source>MinΔF:</source>
+        <translation>最小ΔF:</translation>
+    </message>
+    <message>
         <source>Stop Freq:</source>
         <translation>终止频率:</translation>
+    </message>
+    <message>
+        <source>ΔD:</source>
+        <translation>距离分辨率:</translation>
+    </message>
+    <message>
+        <source>Cable Type:</source>
+        <translation>电缆类型:</translation>
     </message>
     <message>
         <source>Prop Vel:</source>
@@ -32,24 +157,16 @@
         <translation>电缆损耗:</translation>
     </message>
     <message>
-        <source>Dmax:</source>
-        <translation>最大距离:</translation>
+        <source>Cable Cal</source>
+        <translation>电缆校准</translation>
     </message>
     <message>
-        <source>Metric</source>
-        <translation>公制</translation>
+        <source>Data Points</source>
+        <translation>数据点数</translation>
     </message>
     <message>
-        <source>Inch</source>
-        <translation>英制</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
+        <source>Window Function</source>
+        <translation>窗函数</translation>
     </message>
     <message>
         <source>Rectangular</source>
@@ -67,25 +184,29 @@
         <source>Blackman</source>
         <translation>布莱克曼窗</translation>
     </message>
-</context>
-<context>
-    <name>rvx_measure_frequency_set</name>
     <message>
-        <source>Freq Parameter</source>
-        <translation>频率参数</translation>
+        <source>Units</source>
+        <translation>单位</translation>
     </message>
     <message>
-        <source>Start Freq:</source>
-        <translation>起始频率:</translation>
+        <source>Metric</source>
+        <translation>公制</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>英制</translation>
     </message>
     <message>
         <source>MHz</source>
         <translation>MHz</translation>
     </message>
     <message>
-        <source>Stop Freq:</source>
-        <translation>终止频率:</translation>
+        <source>Maximum distance below 1: narrow the frequency span or raise the velocity.</source>
+        <translation>最大距离小于1: 请缩小频率范围或提高传播速度。</translation>
     </message>
+</context>
+<context>
+    <name>rvx_measure_cable_cal</name>
     <message>
         <source>Ok</source>
         <translation>确定</translation>
@@ -93,6 +214,34 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Cable Calibration</source>
+        <translation>电缆校准</translation>
+    </message>
+    <message>
+        <source>Cable Length:</source>
+        <translation>电缆长度:</translation>
+    </message>
+    <message>
+        <source>please connect OPEN load to calibrate</source>
+        <translation>请连接开路负载进行校准</translation>
+    </message>
+    <message>
+        <source>Under Cable Calibration...</source>
+        <translation>电缆校准中...</translation>
+    </message>
+    <message>
+        <source>Cable calibration failed</source>
+        <translation>电缆校准失败</translation>
+    </message>
+    <message>
+        <source>No open end found in the sweep</source>
+        <translation>扫描中未找到开路端</translation>
+    </message>
+    <message>
+        <source>Measured velocity %1 is above 1</source>
+        <translation>测得的传播速度%1大于1</translation>
     </message>
 </context>
 </TS>

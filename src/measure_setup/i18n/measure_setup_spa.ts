@@ -2,7 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>rvx_measure_signal_style</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Signal List</source>
+        <translation>Lista de señales</translation>
+    </message>
+    <message>
+        <source>Signal Standard</source>
+        <translation>Estándar de señal</translation>
+    </message>
+    <message>
+        <source>Start Frequency[MHz]</source>
+        <translation>Frec. inicial[MHz]</translation>
+    </message>
+    <message>
+        <source>Stop Frequency[MHz]</source>
+        <translation>Frec. final[MHz]</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_measure_cable_style</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Cable List</source>
+        <translation>Lista de cables</translation>
+    </message>
+    <message>
+        <source>Cable Name</source>
+        <translation>Nombre del cable</translation>
+    </message>
+    <message>
+        <source>Prop Vel</source>
+        <translation>Vel. prop.</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frecuencia 1</translation>
+    </message>
+    <message>
+        <source>CL 1</source>
+        <translation>PC 1</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frecuencia 2</translation>
+    </message>
+    <message>
+        <source>CL 2</source>
+        <translation>PC 2</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_measure_frequency_set</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Freq Parameter</source>
+        <translation>Parámetros de frecuencia</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Start Freq:</source>
+        <translation>Frec. inicial:</translation>
+    </message>
+    <message>
+        <source>Stop Freq:</source>
+        <translation>Frec. final:</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Signal Standard:</source>
+        <translation>Estándar:</translation>
+    </message>
+</context>
+<context>
     <name>rvx_measure_distance_set</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
     <message>
         <source>DTF Parameter</source>
         <translation>Parámetros DTF</translation>
@@ -16,12 +125,28 @@
         <translation>Dist. final:</translation>
     </message>
     <message>
+        <source>Dmax:</source>
+        <translation>Dmáx:</translation>
+    </message>
+    <message>
         <source>Start Freq:</source>
         <translation>Frec. inicial:</translation>
     </message>
     <message>
+        <source>MinΔF:</source>
+        <translation>ΔF mín:</translation>
+    </message>
+    <message>
         <source>Stop Freq:</source>
         <translation>Frec. final:</translation>
+    </message>
+    <message>
+        <source>ΔD:</source>
+        <translation>ΔD:</translation>
+    </message>
+    <message>
+        <source>Cable Type:</source>
+        <translation>Tipo de cable:</translation>
     </message>
     <message>
         <source>Prop Vel:</source>
@@ -29,27 +154,19 @@
     </message>
     <message>
         <source>Cable Loss:</source>
-        <translation>Pérdida de cable:</translation>
+        <translation>Pérdida cable:</translation>
     </message>
     <message>
-        <source>Dmax:</source>
-        <translation>Dmáx:</translation>
+        <source>Cable Cal</source>
+        <translation>Cal. cable</translation>
     </message>
     <message>
-        <source>Metric</source>
-        <translation>Métrico</translation>
+        <source>Data Points</source>
+        <translation>Puntos</translation>
     </message>
     <message>
-        <source>Inch</source>
-        <translation>Pulgadas</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
+        <source>Window Function</source>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Rectangular</source>
@@ -67,25 +184,29 @@
         <source>Blackman</source>
         <translation>Blackman</translation>
     </message>
-</context>
-<context>
-    <name>rvx_measure_frequency_set</name>
     <message>
-        <source>Freq Parameter</source>
-        <translation>Parámetros de frecuencia</translation>
+        <source>Units</source>
+        <translation>Unidades</translation>
     </message>
     <message>
-        <source>Start Freq:</source>
-        <translation>Frec. inicial:</translation>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>MHz</source>
         <translation>MHz</translation>
     </message>
     <message>
-        <source>Stop Freq:</source>
-        <translation>Frec. final:</translation>
+        <source>Maximum distance below 1: narrow the frequency span or raise the velocity.</source>
+        <translation>Distancia máxima menor que 1: reduzca el intervalo de frecuencia o aumente la velocidad.</translation>
     </message>
+</context>
+<context>
+    <name>rvx_measure_cable_cal</name>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
@@ -93,6 +214,34 @@
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Cable Calibration</source>
+        <translation>Calibración de cable</translation>
+    </message>
+    <message>
+        <source>Cable Length:</source>
+        <translation>Longitud del cable:</translation>
+    </message>
+    <message>
+        <source>please connect OPEN load to calibrate</source>
+        <translation>conecte la carga ABIERTA para calibrar</translation>
+    </message>
+    <message>
+        <source>Under Cable Calibration...</source>
+        <translation>Calibrando el cable...</translation>
+    </message>
+    <message>
+        <source>Cable calibration failed</source>
+        <translation>Falló la calibración del cable</translation>
+    </message>
+    <message>
+        <source>No open end found in the sweep</source>
+        <translation>No se encontró el extremo abierto en el barrido</translation>
+    </message>
+    <message>
+        <source>Measured velocity %1 is above 1</source>
+        <translation>La velocidad medida %1 es mayor que 1</translation>
     </message>
 </context>
 </TS>

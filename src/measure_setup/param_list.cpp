@@ -1,0 +1,129 @@
+#include "measure_setup/param_list.h"
+
+#include "app/file_io.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace measure_setup {
+
+QString cable_list_path()
+{
+    return g_data_dir + QStringLiteral("/cable_para.csv");
+}
+
+QString signal_list_path()
+{
+    return g_data_dir + QStringLiteral("/signal_para.csv");
+}
+
+param_list parse_param_list(const QByteArray& text, int fields)
+{
+    param_list list;
+    list.fields = fields;
+    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList pieces = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (pieces.isEmpty())
+            continue; // a blank line holds nothing worth keeping
+        if (pieces.size() == fields && list.rows.size() < k_list_max_rows)
+            list.rows << pieces;
+        else
+            list.kept_lines << line;
+    }
+    return list;
+}
+
+QByteArray param_list_text(const param_list& list)
+{
+    QString out;
+    for (const QStringList& row : list.rows) {
+        for (const QString& field : row)
+            out += field + QLatin1Char(',');
+        out += QLatin1Char('\n');
+    }
+    for (const QString& line : list.kept_lines)
+        out += line + QLatin1Char('\n');
+    return out.toUtf8();
+}
+
+param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows)
+{
+    QByteArray bytes;
+    if (read_file_bytes(path, &bytes))
+        return parse_param_list(bytes, fields);
+    param_list list;
+    list.fields = fields;
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < fields; ++c)
+            row << QString::fromUtf8(builtin[r * fields + c]);
+        list.rows << row;
+    }
+    write_param_list(path, list);
+    return list;
+}
+
+bool write_param_list(const QString& path, const param_list& list)
+{
+    return write_file_whole(path, param_list_text(list));
+}
+
+namespace {
+// The row indices in display order: highest use count first, equal counts in their
+// present order.
+QVector<int> use_order(const QVector<QStringList>& rows)
+{
+    QVector<int> order(rows.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&rows](int a, int b) {
+        return ini_integer_value(rows[a].last()) > ini_integer_value(rows[b].last());
+    });
+    return order;
+}
+
+// Puts the rows in `order`; returns the new index of old row `tracked`.
+int reorder(QVector<QStringList>* rows, const QVector<int>& order, int tracked)
+{
+    QVector<QStringList> sorted;
+    sorted.reserve(rows->size());
+    int moved = -1;
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i] == tracked)
+            moved = i;
+        sorted << rows->at(order[i]);
+    }
+    *rows = sorted;
+    return moved;
+}
+} // namespace
+
+void sort_by_use_count(QVector<QStringList>* rows)
+{
+    reorder(rows, use_order(*rows), -1);
+}
+
+int count_use(QVector<QStringList>* rows, int r)
+{
+    if (r < 0 || r >= rows->size())
+        return -1;
+    QString& count = (*rows)[r].last();
+    count = QString::number(ini_integer_value(count) + 1);
+    return reorder(rows, use_order(*rows), r);
+}
+
+loss_line cable_loss_line(double f1, double l1, double f2, double l2)
+{
+    if (f1 == f2)
+        return {0.0, l1};
+    const double slope = (l2 - l1) / (f2 - f1);
+    return {slope, l1 - f1 * slope};
+}
+
+} // namespace measure_setup

@@ -1,0 +1,69 @@
+#pragma once
+// The editable list files of the cable list ("/cable_para.csv", 7 fields a row) and the
+// signal-standard list ("/signal_para.csv", 4 fields a row): reading, seeding from the
+// built-in table, ordering by use count, counting a choice and writing back.
+//
+// Written form: every field followed by a comma, then a line feed. Read form: a line is
+// cut at commas and empty pieces are dropped; it is a row when exactly `fields` pieces
+// are left (kept as they stand), a carriage return before the line feed is dropped. At
+// most 255 rows are held. Lines that are not rows, and lines after the 255th row, are
+// kept as they stand and written back after the rows, so an edit by hand is never lost.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace measure_setup {
+
+constexpr int k_list_max_rows = 255;
+constexpr int k_cable_fields = 7;  // name, velocity, freq 1, loss 1, freq 2, loss 2, count
+constexpr int k_signal_fields = 4; // name, start, stop, count
+constexpr int k_builtin_cables = 113;
+constexpr int k_builtin_signals = 14;
+
+// The built-in tables, every use count "0".
+extern const char* const g_builtin_cable_table[k_builtin_cables][k_cable_fields];
+extern const char* const g_builtin_signal_table[k_builtin_signals][k_signal_fields];
+
+struct param_list {
+    int fields = 0;
+    QVector<QStringList> rows; // in file order, each of `fields` texts, the last the use count
+    QStringList kept_lines;    // lines that are no row, kept for the next write
+};
+
+// The list files' paths in the settings directory.
+QString cable_list_path();
+QString signal_list_path();
+
+// Takes a file's text apart by the read form.
+param_list parse_param_list(const QByteArray& text, int fields);
+// The rows, then the kept lines, in the written form (UTF-8).
+QByteArray param_list_text(const param_list& list);
+
+// Reads the list file at `path`. When it cannot be read, the list is the built-in
+// table (rows x fields texts) and is written out as the new file (a failed write is
+// not reported: the list is shown all the same). A file that exists but holds no row
+// gives an empty list.
+param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows);
+// Writes the list whole (temporary file renamed into place); false when it cannot.
+bool write_param_list(const QString& path, const param_list& list);
+
+// Counts and numbers of the lists read as the settings read theirs: a count is a whole
+// decimal number (ini_integer_value), a value a decimal number with "." (ini_number_value);
+// a text that does not read as one gives 0.
+// Orders the rows by their last field (the use count), highest first, keeping the
+// order of equal counts.
+void sort_by_use_count(QVector<QStringList>* rows);
+// Raises the count of row r by one and orders the rows again; returns the row's new
+// index. Nothing happens (and -1 is returned) when r is no row.
+int count_use(QVector<QStringList>* rows, int r);
+
+// The straight loss line through (f1, l1) and (f2, l2), f in MHz: loss(f) = slope x f +
+// intercept; equal frequencies give a flat line at l1.
+struct loss_line {
+    double slope;
+    double intercept;
+};
+loss_line cable_loss_line(double f1, double l1, double f2, double l2);
+
+} // namespace measure_setup

@@ -1,0 +1,44 @@
+#include "measure_setup/rvx_measure_cable_style.h"
+
+#include "ui_rvx_measure_cable_style.h"
+
+#include "app/settings_store.h"
+
+rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent)
+    : rvx_param_list_dialog(parent, "rvx_measure_cable_style"), ui(new Ui::rvx_measure_cable_style)
+{
+    ui->setupUi(this);
+    setup_list(ui->label, ui->strGridMeasureCable, ui->btnMeasureCableOK, ui->btnMeasureCableBack,
+               measure_setup::cable_list_path(), measure_setup::k_cable_fields,
+               &measure_setup::g_builtin_cable_table[0][0], measure_setup::k_builtin_cables);
+    static const int widths[measure_setup::k_cable_fields] = {200, 110, 100, 110, 100, 110, 50};
+    for (int c = 0; c < measure_setup::k_cable_fields; ++c)
+        ui->strGridMeasureCable->setColumnWidth(c, widths[c]);
+    ui_update();
+    finish_setup();
+}
+
+rvx_measure_cable_style::~rvx_measure_cable_style()
+{
+    delete ui;
+}
+
+void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
+{
+    QStringList row;
+    if (!take_chosen_row(&row))
+        return; // an empty list has nothing to take; Back leaves
+    cable_name = row[0];
+    cable_vf = ini_number_value(row[1]);
+    const measure_setup::loss_line line =
+        measure_setup::cable_loss_line(ini_number_value(row[2]), ini_number_value(row[3]),
+                                       ini_number_value(row[4]), ini_number_value(row[5]));
+    loss_slope = line.slope;
+    loss_intercept = line.intercept;
+    close_with(true);
+}
+
+void rvx_measure_cable_style::on_btnMeasureCableBack_clicked()
+{
+    close_with(false);
+}

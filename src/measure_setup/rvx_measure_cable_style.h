@@ -1,0 +1,29 @@
+#pragma once
+// Cable list: the cable under test chosen from "/cable_para.csv" (seeded with the 113
+// built-in cables). OK hands back the cable's name, velocity factor and the straight
+// line of its loss (dB per metre) against frequency, read by the opener after exec()
+// when `accepted` is set; the list writes no setting itself.
+#include "measure_setup/rvx_param_list_dialog.h"
+
+namespace Ui {
+class rvx_measure_cable_style;
+}
+
+class rvx_measure_cable_style : public rvx_param_list_dialog {
+    Q_OBJECT
+public:
+    explicit rvx_measure_cable_style(QWidget* parent = nullptr);
+    ~rvx_measure_cable_style() override;
+
+    QString cable_name;
+    double cable_vf = 0.0;
+    double loss_slope = 0.0;     // dB/m per MHz
+    double loss_intercept = 0.0; // dB/m at 0 MHz
+
+public slots:
+    void on_btnMeasureCableOK_clicked();
+    void on_btnMeasureCableBack_clicked();
+
+private:
+    Ui::rvx_measure_cable_style* ui;
+};

@@ -1,0 +1,40 @@
+#include "measure_setup/rvx_measure_signal_style.h"
+
+#include "ui_rvx_measure_signal_style.h"
+
+#include "app/settings_store.h"
+
+#include "app/state_settings.h"
+
+rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
+    : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style)
+{
+    ui->setupUi(this);
+    setup_list(ui->label, ui->strGridMeasureSignal, ui->btnMeasureSignalOK, ui->btnMeasureSignalBack,
+               measure_setup::signal_list_path(), measure_setup::k_signal_fields,
+               &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals);
+    ui->strGridMeasureSignal->setColumnWidth(3, 50);
+    ui_update();
+    finish_setup();
+}
+
+rvx_measure_signal_style::~rvx_measure_signal_style()
+{
+    delete ui;
+}
+
+void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
+{
+    QStringList row;
+    if (!take_chosen_row(&row))
+        return; // an empty list has nothing to take; Back leaves
+    g_signal_setting.signal_name = row[0];
+    start_freq = ini_number_value(row[1]);
+    stop_freq = ini_number_value(row[2]);
+    close_with(true);
+}
+
+void rvx_measure_signal_style::on_btnMeasureSignalBack_clicked()
+{
+    close_with(false);
+}

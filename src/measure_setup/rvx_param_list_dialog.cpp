@@ -1,0 +1,83 @@
+#include "measure_setup/rvx_param_list_dialog.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object_name)
+    : rvx_keypad_dialog(parent, object_name, 800, 480)
+{
+}
+
+void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok,
+                                       QAbstractButton* back, const QString& path, int fields,
+                                       const char* const* builtin, int rows)
+{
+    set_title_label(title);
+    set_keys(ok, back);
+    grid = table;
+    file_path = path;
+    list.fields = fields;
+    builtin_table = builtin;
+    builtin_rows = rows;
+    read_list_file();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(grid, &QTableWidget::itemClicked, this, [this] { show_child(); });
+}
+
+void rvx_param_list_dialog::read_list_file()
+{
+    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows);
+    row_count = list.rows.size();
+}
+
+void rvx_param_list_dialog::write_list_file()
+{
+    // A list that cannot be stored is still handed back: the choice counts for this visit.
+    measure_setup::write_param_list(file_path, list);
+}
+
+void rvx_param_list_dialog::ui_update()
+{
+    measure_setup::sort_by_use_count(&list.rows);
+    grid->setRowCount(list.rows.size());
+    for (int r = 0; r < list.rows.size(); ++r)
+        for (int c = 0; c < list.fields; ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                grid->setItem(r, c, item);
+            }
+            item->setText(list.rows[r].value(c));
+        }
+}
+
+void rvx_param_list_dialog::show_child()
+{
+    selected_row = grid->currentRow();
+}
+
+bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
+{
+    if (selected_row < 0 || selected_row >= list.rows.size())
+        return false;
+    *row = list.rows[selected_row];
+    selected_row = measure_setup::count_use(&list.rows, selected_row);
+    ui_update();
+    write_list_file();
+    return true;
+}
+
+void rvx_param_list_dialog::close_with(bool accept)
+{
+    accepted = accept;
+    leave();
+}
+
+void rvx_param_list_dialog::paintEvent(QPaintEvent* event)
+{
+    // The lists fill the screen: no frame.
+    Q_UNUSED(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the cable list and the signal-standard list share: a list file read (or seeded
+// from the built-in table) into a table shown most-used first, the row chosen by a
+// click, and an OK that counts the choice, orders the rows again and rewrites the file.
+// The title, table and keys come from the subclass's designer form.
+#include "files/keypad_dialog.h"
+#include "measure_setup/param_list.h"
+
+class QAbstractButton;
+class QLabel;
+class QTableWidget;
+
+class rvx_param_list_dialog : public rvx_keypad_dialog {
+    Q_OBJECT
+public:
+    int selected_row = 0;  // the row last clicked; 0 (the most used) until then
+    int row_count = 0;     // rows held, 0..255
+    bool accepted = false; // result: OK took a row
+
+    // The row texts as shown, top first.
+    const QVector<QStringList>& rows() const { return list.rows; }
+
+public slots:
+    void show_child();  // a table row was clicked
+    void ui_update();   // the table from the rows, most used first
+    void paintEvent(QPaintEvent* event) override;
+
+protected:
+    rvx_param_list_dialog(QWidget* parent, const char* object_name);
+
+    // After setupUi: the form's widgets, the file, its field count and built-in table.
+    void setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok, QAbstractButton* back,
+                    const QString& path, int fields, const char* const* builtin, int builtin_rows);
+    void read_list_file();
+    void write_list_file();
+    // OK's common part: false (and nothing done) when the list holds no row; otherwise
+    // gives the chosen row's texts, counts the choice, shows the new order and rewrites
+    // the file.
+    bool take_chosen_row(QStringList* row);
+    void close_with(bool accept);
+
+private:
+    QTableWidget* grid = nullptr;
+    QString file_path;
+    const char* const* builtin_table = nullptr;
+    int builtin_rows = 0;
+    measure_setup::param_list list;
+};

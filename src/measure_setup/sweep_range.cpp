@@ -1,0 +1,91 @@
+#include "measure_setup/sweep_range.h"
+
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+
+#include <QObject>
+#include <algorithm>
+#include <cstring>
+
+namespace measure_setup {
+
+namespace {
+// Clamps *edited into [lo, hi]; true when it had to.
+bool clamp_entry(double value, double lo, double hi, double* edited)
+{
+    // A NaN can come only from a caller, never from the keypad; treat it as the low end.
+    const bool out = !(value >= lo && value <= hi);
+    *edited = value > hi ? hi : (value >= lo ? value : lo);
+    return out;
+}
+} // namespace
+
+bool apply_start_entry(double value, double* start, double* stop)
+{
+    const bool out = clamp_entry(value, k_start_freq_min, k_start_freq_max, start);
+    if (*stop - *start < k_min_freq_gap)
+        *stop = *start + k_min_freq_gap;
+    return out;
+}
+
+bool apply_stop_entry(double value, double* start, double* stop)
+{
+    const bool out = clamp_entry(value, k_stop_freq_min, k_stop_freq_max, stop);
+    if (*stop - *start < k_min_freq_gap)
+        *start = *stop - k_min_freq_gap;
+    return out;
+}
+
+int apply_range_entry(double start_value, double stop_value, double* start, double* stop)
+{
+    int report = range_ok;
+    if (apply_start_entry(start_value, start, stop))
+        report |= range_start_out;
+    if (apply_stop_entry(stop_value, start, stop))
+        report |= range_stop_out;
+    return report;
+}
+
+QStringList range_error_lines(double lowest, double highest, const QString& unit)
+{
+    return {QObject::tr("Minium Input Range: ") + QString::number(lowest, 'g', 6) + unit,
+            QObject::tr("Maxium Input Range: ") + QString::number(highest, 'g', 6) + unit};
+}
+
+sweep_def stored_sweep()
+{
+    return {g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index};
+}
+
+bool sweep_equal(const sweep_def& a, const sweep_def& b)
+{
+    return a.start == b.start && a.stop == b.stop && a.points_index == b.points_index;
+}
+
+void switch_calibration_off()
+{
+    g_cal_on = 0;
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+    std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
+    std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+}
+
+bool apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
+{
+    g_signal_setting.start_freq = sweep.start;
+    g_signal_setting.stop_freq = sweep.stop;
+    g_signal_setting.points_index = sweep.points_index;
+    if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
+        save_last_cal_file();
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        if (traces == traces_on_rederive::zero)
+            std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        return true;
+    }
+    switch_calibration_off();
+    return false;
+}
+
+} // namespace measure_setup

@@ -1,0 +1,69 @@
+#pragma once
+// The rules every dialog that edits the sweep (frequency, DTF and calibration
+// parameters) shares: the limits of the start and stop frequency entries, and what a
+// changed sweep does to the calibration. The smallest span a point count allows for a
+// DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
+#include <QString>
+#include <QStringList>
+
+namespace measure_setup {
+
+// Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap.
+constexpr double k_start_freq_min = 1.0;
+constexpr double k_start_freq_max = 5999.0;
+constexpr double k_stop_freq_min = 2.0;
+constexpr double k_stop_freq_max = 6000.0;
+constexpr double k_min_freq_gap = 1.0;
+
+// Start field: *start takes `value` clamped into 1..5999; when the stop is then less
+// than 1 MHz above it, the stop becomes start + 1. Returns true when `value` was out
+// of range, so the caller reports range_error_lines(1, 5999, " MHz") (the value is
+// clamped all the same, never refused).
+bool apply_start_entry(double value, double* start, double* stop);
+// Stop field: the same with 2..6000, moving the start to stop - 1 when needed.
+bool apply_stop_entry(double value, double* start, double* stop);
+
+// Which field of a range rule was out of range.
+enum range_report { range_ok = 0, range_start_out = 1, range_stop_out = 2 };
+// A whole range taken at once (a signal standard): the start rule, then the stop
+// rule, so the result always lies within the limits with the 1 MHz gap; a standard
+// whose start lies above its stop ends as [stop - 1, stop]. Returns which of the two
+// values was out of range (a bit set of range_report).
+int apply_range_entry(double start_value, double stop_value, double* start, double* stop);
+
+// The two lines of the range message: "Minium Input Range: " + lowest + unit and
+// "Maxium Input Range: " + highest + unit, the captions translated, the limits in
+// shortest form with at most six significant digits.
+QStringList range_error_lines(double lowest, double highest, const QString& unit);
+
+// A sweep definition: start and stop (MHz) and the index into g_points_table.
+struct sweep_def {
+    double start;
+    double stop;
+    int points_index;
+};
+
+// The sweep held in the signal settings.
+sweep_def stored_sweep();
+// Exact comparison of every field: any difference is a change.
+bool sweep_equal(const sweep_def& a, const sweep_def& b);
+
+// What a re-derived calibration does to the trace pages: the frequency and DTF
+// dialogs zero them, the calibration dialog keeps them.
+enum class traces_on_rederive { zero, keep };
+
+// Applies a changed sweep: writes it into g_signal_setting; then with the stored
+// full-band kit (cal_kit_type 2) and both kit files readable, re-derives the
+// calibration for the new sweep (load_ecal_data, which may narrow start and stop to
+// the files' range), stores it as the last calibration and sets "Cal.On" and the three
+// standard flags; otherwise switches the calibration off (flags cleared, raw
+// calibration buffer and every trace page zeroed). Saves nothing: the caller saves the
+// settings once it has written everything it owns. Returns true when the calibration
+// was re-derived, false when it went off.
+bool apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces);
+
+// Switches the calibration off: "Cal.On" and the three standard flags cleared, the raw
+// calibration buffer and every trace page zeroed.
+void switch_calibration_off();
+
+} // namespace measure_setup

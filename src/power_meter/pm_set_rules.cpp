@@ -1,0 +1,73 @@
+#include "power_meter/pm_set_rules.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+const double g_pm_limit_range_forward[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 53}, {0, 53}}};
+const double g_pm_limit_range_peak[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 57}, {0, 57}}};
+const double g_pm_limit_range_reflected[2][2][2] = {{{-40, 25}, {-40, 25}}, {{-30, 53}, {-30, 53}}};
+
+pm_range pm_frequency_range(int dev_type)
+{
+    return dev_type == 1 ? pm_range{300, 4200} : pm_range{50, 4000};
+}
+
+pm_range pm_ccdf_range(int dev_type)
+{
+    return dev_type == 1 ? pm_range{17, 57} : pm_range{-40, 20};
+}
+
+pm_range pm_interval_range(double total_seconds)
+{
+    // A total below 1 s (an imported file) must not turn the range upside down and
+    // let the interval become 0.
+    return {1, std::max(1.0, std::min(60.0, total_seconds))};
+}
+
+pm_range pm_total_range(double interval_seconds)
+{
+    const double lowest = std::max(2.0, interval_seconds);
+    return {lowest, std::max(lowest, 7200.0)};
+}
+
+pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode)
+{
+    const int t = dev_type == 1 ? 1 : 0;
+    const int m = mode == 1 ? 1 : 0;
+    return {table[t][m][0], table[t][m][1]};
+}
+
+pm_limit_groups pm_limit_groups_for(int dev_type, int mode)
+{
+    if (dev_type == 0)
+        return {{mode == 1 ? QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Burst Power (-40~25 dBm)")
+                           : QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Average Power (-40~25 dBm)"),
+                 QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Peak Power (-40~25 dBm)"), nullptr},
+                {true, true, false}};
+    if (dev_type == 1 && mode == 1)
+        return {{QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Burst Power (0~53 dBm)"), nullptr, ""},
+                {true, false, false}};
+    if (dev_type == 1)
+        return {{QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Forward Power (0~53 dBm)"),
+                 QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Peak Power (0~57 dBm)"),
+                 QT_TRANSLATE_NOOP("rvx_dlg_power_meter_set", "Reflected Power (-30~53 dBm)")},
+                {true, true, true}};
+    return {{nullptr, nullptr, nullptr}, {true, true, true}};
+}
+
+const char* pm_type_name(int dev_type)
+{
+    static const char* const names[] = {"TPM", "DPM", "SPM"};
+    return dev_type >= 0 && dev_type < 3 ? names[dev_type] : "";
+}
+
+int32_t pm_whole_seconds(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    const double t = std::trunc(seconds);
+    return static_cast<int32_t>(std::min(std::max(t, double(std::numeric_limits<int32_t>::min())),
+                                         double(std::numeric_limits<int32_t>::max())));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The power-meter settings' value rules without the dialog: entry ranges by meter type
+// (0 TPM, 1 DPM), the bounds that sample interval and total time set each other, the
+// limit groups shown for a type and mode, and the whole seconds that are stored.
+#include <cstdint>
+
+struct pm_range {
+    double lowest;
+    double highest;
+};
+
+// User-defined frequency, MHz: 300..4200 for a DPM, 50..4000 for any other meter.
+pm_range pm_frequency_range(int dev_type);
+// CCDF threshold, dBm: -40..20 for a TPM, 17..57 for a DPM; any other type as a TPM.
+pm_range pm_ccdf_range(int dev_type);
+// Sample interval, s: 1 .. min(60, total), never an empty range (at least 1..1).
+pm_range pm_interval_range(double total_seconds);
+// Total time, s: max(2, interval) .. 7200 (never below its lower end).
+pm_range pm_total_range(double interval_seconds);
+
+// Limit ranges of the three limit groups, dBm, [type][mode] {min, max}: readings 0 and
+// 6 (forward / average / burst power), 2 and 7 (peak power), 1 (reflected power).
+extern const double g_pm_limit_range_forward[2][2][2];
+extern const double g_pm_limit_range_peak[2][2][2];
+extern const double g_pm_limit_range_reflected[2][2][2];
+// A table's range for the meter; a type or mode outside 0..1 reads as 0.
+pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode);
+
+// Titles and visibility of the limit groups gpbLmtRange1..3 for a type and mode. The
+// titles are source texts of the dialog's translation context; a null title leaves the
+// group's title as it is. A type other than 0 and 1 keeps the form's titles and shows
+// all three groups.
+struct pm_limit_groups {
+    const char* title[3];
+    bool visible[3];
+};
+pm_limit_groups pm_limit_groups_for(int dev_type, int mode);
+
+// Type name of the version page: "TPM", "DPM", "SPM"; empty for any other index.
+const char* pm_type_name(int dev_type);
+
+// Whole seconds stored for a time held in the dialog: truncated toward zero, within
+// the range of the stored integer.
+int32_t pm_whole_seconds(double seconds);

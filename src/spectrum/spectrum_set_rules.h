@@ -1,0 +1,56 @@
+#pragma once
+// The spectrum settings' value rules without the dialog: the frequency page's ranges,
+// the coupling of centre, span, start and stop inside the analyzer's band, the steps
+// of reference offset and attenuation, and the bandwidth tables.
+
+// The four frequency values of the settings, MHz.
+struct spectrum_freqs {
+    double start;
+    double stop;
+    double center;
+    double span;
+};
+
+// Ranges of the frequency entries, MHz.
+struct spectrum_range {
+    double lowest;
+    double highest;
+};
+extern const spectrum_range k_spectrum_center_range; // 300.5 .. 3999.5
+extern const spectrum_range k_spectrum_span_range;   // 1 .. 3700
+extern const spectrum_range k_spectrum_start_range;  // 300 .. 3999
+extern const spectrum_range k_spectrum_stop_range;   // 301 .. 4000
+extern const spectrum_range k_spectrum_offset_range; // -80 .. 30 dBm
+extern const spectrum_range k_spectrum_atten_range;  // 0 .. 30 dB
+
+// RBW by index (kHz): 300, 100, 30, 10, 3, 1; VBW by index: the same and 0.3.
+extern const double g_spectrum_rbw_table[6];
+extern const double g_spectrum_vbw_table[7];
+// Index of a bandwidth in a table (exact match), or -1.
+int spectrum_bw_index(const double* table, int count, double kHz);
+
+// Brings start and stop into the band of 300 to 4000 MHz around a fixed centre by
+// shortening the span 1 MHz at a time. A centre or span outside the entries' ranges
+// (a signal standard, an imported file) is first brought into them, so that the fit
+// always ends inside the band with a positive span.
+void fit_span_to_band(spectrum_freqs* f);
+
+// The couplings after an entry has set (and clamped) its own value:
+// centre or span typed: both ends from centre and span;
+spectrum_freqs couple_from_center_span(spectrum_freqs f);
+// start typed: stop kept at least 1 MHz above it, centre and span derived, stop
+// recomputed after the fit;
+spectrum_freqs couple_from_start(spectrum_freqs f);
+// stop typed: the mirror image;
+spectrum_freqs couple_from_stop(spectrum_freqs f);
+// a signal standard chosen (or the list left): centre and span from start and stop.
+spectrum_freqs couple_from_ends(spectrum_freqs f);
+
+// Clamps into the range, then rounds to the nearest step (halves upward): the
+// reference offset to 10 dB in -80..30, the attenuation to 5 dB in 0..30.
+double snap_offset_db(double v);
+double snap_atten_db(double v);
+
+// Value of a plain number field: QString::number(v, 'g', 6).
+class QString;
+QString spectrum_value_text(double v);

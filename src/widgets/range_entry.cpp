@@ -1,0 +1,69 @@
+#include "widgets/range_entry.h"
+
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/rvx_num_input.h"
+
+#include <QObject>
+
+range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
+                                      double partner)
+{
+    range_entry_outcome r;
+    r.stored = x;
+    if (x < fmin || x > fmax) {
+        if (role == range_lower_end)
+            r.stored = fmin;
+        else if (role == range_upper_end)
+            r.stored = fmax;
+        else
+            r.stored = x < fmin ? fmin : fmax;
+        r.box = true;
+        r.box_min = fmin;
+        r.box_max = fmax;
+    } else if (role == range_lower_end && x >= partner) {
+        r.stored = partner - 1;
+        r.box = true;
+        r.box_min = fmin;
+        r.box_max = partner - 1;
+    } else if (role == range_upper_end && x <= partner) {
+        r.stored = partner + 1;
+        r.box = true;
+        r.box_min = partner + 1;
+        r.box_max = fmax;
+    }
+    return r;
+}
+
+QString range_entry_min_line(double value, const QString& unit)
+{
+    return QObject::tr("Minium Input Range: ") + QString::number(value, 'g', 6) + unit;
+}
+
+QString range_entry_max_line(double value, const QString& unit)
+{
+    return QObject::tr("Maxium Input Range: ") + QString::number(value, 'g', 6) + unit;
+}
+
+bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
+                     int role, const QString& unit)
+{
+    keypad_detach(owner);
+    bool accepted = false;
+    double x = 0.0;
+    {
+        rvx_num_input keypad(nullptr);
+        keypad.exec();
+        accepted = keypad.is_accepted;
+        x = keypad.input_value;
+    }
+    if (accepted) {
+        const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
+        *field = r.stored;
+        if (r.box)
+            run_message_box(nullptr, 2, range_entry_min_line(r.box_min, unit),
+                            range_entry_max_line(r.box_max, unit));
+    }
+    keypad_attach(owner);
+    return accepted;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Numeric entry with a range, as the settings dialogs ask for a value: a typed value
+// outside its range is never refused but replaced by a bound, and the "Error" box
+// shows the range that applied. A limit pair keeps its lower end at least 1 below its
+// upper end.
+#include <QString>
+
+class QObject;
+
+enum range_role {
+    range_plain = 0,       // a value on its own
+    range_upper_end = 1,   // the upper end of a pair: must lie above the partner
+    range_lower_end = 2    // the lower end of a pair: must lie below the partner
+};
+
+struct range_entry_outcome {
+    double stored = 0.0;   // what the field holds afterwards
+    bool box = false;      // the error box is shown ...
+    double box_min = 0.0;  // ... with this range
+    double box_max = 0.0;
+};
+
+// The rule for a typed value x in [fmin, fmax] with its role and, for the ends of a
+// pair, the partner's current value:
+// - outside the range: the lower end stores fmin, the upper end fmax, a plain value the
+//   bound it crossed; the box shows fmin..fmax;
+// - a lower end at or above its partner stores partner - 1 (box fmin..partner - 1), an
+//   upper end at or below it stores partner + 1 (box partner + 1..fmax);
+// - otherwise x as typed, no box.
+range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
+                                      double partner);
+
+// The box's two lines: "Minium Input Range: " / "Maxium Input Range: " with the bound
+// (six significant digits) and the unit text.
+QString range_entry_min_line(double value, const QString& unit);
+QString range_entry_max_line(double value, const QString& unit);
+
+// The whole entry: hands the panel keypad from `owner` (its do_uartkeypad_pressed(int)
+// slot) to the numeric keypad, applies check_range_entry to an accepted number, stores
+// the outcome in *field, shows the box when the rule asks for it, and hands the keypad
+// back. Returns true when a number was typed; a cancelled or empty entry changes
+// nothing and shows nothing.
+bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
+                     int role, const QString& unit);

@@ -1,0 +1,235 @@
+// The cable list and the signal-standard list: their file forms (read, seeded, written
+// back with hand edits kept), the most-used-first order, what OK hands back and counts,
+// and the keys.
+#include "measure_setup/param_list.h"
+#include "measure_setup/rvx_measure_cable_style.h"
+#include "measure_setup/rvx_measure_signal_style.h"
+
+#include "widgets/widgets_test_util.h"
+
+#include "app/file_io.h"
+
+#include <QFile>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int k_key_equal = 13;
+constexpr int k_key_escape = 20;
+
+QByteArray file_text(const QString& path)
+{
+    QByteArray bytes;
+    read_file_bytes(path, &bytes);
+    return bytes;
+}
+
+QStringList names(const QVector<QStringList>& rows)
+{
+    QStringList out;
+    for (const QStringList& r : rows)
+        out << r[0];
+    return out;
+}
+
+// Touches row r of the dialog's table as a user would.
+void click_row(QWidget* dialog, int r)
+{
+    auto* grid = dialog->findChild<QTableWidget*>();
+    QVERIFY(grid);
+    grid->scrollToItem(grid->item(r, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
+}
+
+} // namespace
+
+class tst_param_lists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        QFile::remove(measure_setup::cable_list_path());
+        QFile::remove(measure_setup::signal_list_path());
+    }
+
+    void read_form_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("written form") << QByteArray("A,1,2,3,4,5,0,\nB,1,2,3,4,5,0,\n") << QStringList{"A", "B"} << QStringList{};
+        QTest::newRow("no trailing comma, no last line feed") << QByteArray("A,1,2,3,4,5,0") << QStringList{"A"} << QStringList{};
+        QTest::newRow("doubled commas and CR LF") << QByteArray("A,,1,2,,3,4,5,0,,\r\n\r\n") << QStringList{"A"} << QStringList{};
+        QTest::newRow("blanks are kept in the field") << QByteArray(" A ,1,2,3,4,5,0,\n") << QStringList{" A "} << QStringList{};
+        QTest::newRow("6 and 8 fields are no rows")
+            << QByteArray("A,1,2,3,4,5,\nB,1,2,3,4,5,0,\nC,1,2,3,4,5,6,7,\n") << QStringList{"B"}
+            << QStringList{"A,1,2,3,4,5,", "C,1,2,3,4,5,6,7,"};
+        QTest::newRow("an empty field leaves 6 pieces") << QByteArray("A,1,,3,4,5,0,\n") << QStringList{} << QStringList{"A,1,,3,4,5,0,"};
+    }
+    void read_form()
+    {
+        QFETCH(QByteArray, text);
+        const measure_setup::param_list list = measure_setup::parse_param_list(text, 7);
+        QTEST(names(list.rows), "names");
+        QTEST(list.kept_lines, "kept");
+        for (const QStringList& r : list.rows)
+            QCOMPARE(r.size(), 7);
+    }
+
+    // A hand-edited file keeps its odd lines, and the rows beyond the 255 shown, after OK.
+    void ok_rewrites_the_file_and_keeps_what_it_does_not_show()
+    {
+        QByteArray text = "bad,line,\n";
+        for (int i = 0; i < 300; ++i)
+            text += QByteArray("[C") + QByteArray::number(i) + "],0.8,1000,0.1,2000,0.2,0\r\n";
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), text));
+        rvx_measure_cable_style d(nullptr);
+        QCOMPARE(d.row_count, 255);
+        d.show();
+        d.on_btnMeasureCableOK_clicked();
+        QVERIFY(d.accepted);
+        QCOMPARE(d.cable_name, QStringLiteral("[C0]"));
+        const QList<QByteArray> lines = file_text(measure_setup::cable_list_path()).split('\n');
+        QCOMPARE(lines.size(), 302); // 300 rows, the odd line, and the end after the last line feed
+        QCOMPARE(lines[0], QByteArray("[C0],0.8,1000,0.1,2000,0.2,1,"));
+        QCOMPARE(lines[254], QByteArray("[C254],0.8,1000,0.1,2000,0.2,0,"));
+        QVERIFY(lines.contains("bad,line,"));
+        QVERIFY(lines.contains("[C299],0.8,1000,0.1,2000,0.2,0"));
+    }
+
+    void no_file_seeds_the_built_in_cables()
+    {
+        rvx_measure_cable_style d(nullptr);
+        QCOMPARE(d.row_count, 113);
+        QCOMPARE(d.rows()[0][0], QStringLiteral("[NONE]"));
+        QCOMPARE(d.rows()[112][0], QStringLiteral("[VXL7-50 1-5/8]"));
+        const QByteArray text = file_text(measure_setup::cable_list_path());
+        QVERIFY(text.startsWith("[NONE],1,1000,0,2000,0,0,\n[FSJ1-50A],0.84,1000,0.196,2500,0.313,0,\n"));
+        QCOMPARE(text.count('\n'), 113);
+        auto* grid = d.findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
+        QCOMPARE(grid->rowCount(), 113);
+        QCOMPARE(grid->item(33, 0)->text(), QStringLiteral("[FSJ1-50A]")); // a repeated name is its own row
+        QCOMPARE(grid->columnWidth(0), 200);
+    }
+
+    void a_chosen_cable_hands_back_its_loss_line_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("intercept");
+        QTest::newRow("top row without a click") << -1 << "[NONE]" << 1.0 << 0.0 << 0.0;
+        QTest::newRow("FSJ1-50A") << 1 << "[FSJ1-50A]" << 0.84 << 0.117 / 1500 << 0.196 - 1000 * 0.117 / 1500;
+        QTest::newRow("RG-213, equal frequencies") << 82 << "[RG-213]" << 0.66 << 0.0 << 0.262;
+    }
+    void a_chosen_cable_hands_back_its_loss_line()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(double, vf);
+        QFETCH(double, slope);
+        QFETCH(double, intercept);
+        rvx_measure_cable_style d(nullptr);
+        QVERIFY(show_active(&d));
+        if (row >= 0)
+            click_row(&d, row);
+        d.do_uartkeypad_pressed(k_key_equal);
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.accepted);
+        QCOMPARE(d.cable_name, name);
+        QCOMPARE(d.cable_vf, vf);
+        QVERIFY(qAbs(d.loss_slope - slope) < 1e-12);
+        QVERIFY(qAbs(d.loss_intercept - intercept) < 1e-12);
+        // Counted, moved to the top, and the file follows the new order.
+        QCOMPARE(d.rows()[0][0], name);
+        QCOMPARE(d.rows()[0][6], QStringLiteral("1"));
+        QVERIFY(file_text(measure_setup::cable_list_path()).startsWith(name.toUtf8() + ','));
+    }
+
+    void the_order_is_by_count_and_stable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("10 above 9, read as numbers") << QByteArray("A,1,2,9,\nB,1,2,10,\nC,1,2,x,\n") << 0 << QStringList{"B", "A", "C"};
+        QTest::newRow("new count 3 goes just below the 3") << QByteArray("A,1,2,3,\nB,1,2,2,\nC,1,2,2,\n") << 2 << QStringList{"A", "C", "B"};
+    }
+    void the_order_is_by_count_and_stable()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, chosen);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), text));
+        rvx_measure_signal_style d(nullptr);
+        QVERIFY(show_active(&d));
+        click_row(&d, chosen);
+        d.on_btnMeasureSignalOK_clicked();
+        QTEST(names(d.rows()), "order");
+    }
+
+    void an_empty_list_ignores_ok()
+    {
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "only,three,fields,\n"));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_measure_signal_style d(nullptr);
+        QCOMPARE(d.row_count, 0);
+        d.show();
+        d.do_uartkeypad_pressed(k_key_equal);
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.accepted);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QCOMPARE(file_text(measure_setup::signal_list_path()), QByteArray("only,three,fields,\n"));
+        d.do_uartkeypad_pressed(k_key_escape);
+        QVERIFY(!d.isVisible());
+    }
+
+    void a_standard_hands_back_its_range_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("CDMA800") << 1 << "CDMA800 Downlink" << 870.0 << 885.0;
+        QTest::newRow("second GSM900") << 6 << "GSM900 Downlink" << 954.0 << 960.0;
+        QTest::newRow("WLAN") << 11 << "WLAN 2.4G" << 2400.0 << 2483.5;
+    }
+    void a_standard_hands_back_its_range()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        rvx_measure_signal_style d(nullptr);
+        QCOMPARE(d.row_count, 14);
+        QCOMPARE(d.rows()[0][0], QStringLiteral("Custom"));
+        QCOMPARE(file_text(measure_setup::signal_list_path()).count('\n'), 14);
+        QVERIFY(show_active(&d));
+        click_row(&d, row);
+        d.on_btnMeasureSignalOK_clicked();
+        QVERIFY(d.accepted);
+        QTEST(d.start_freq, "start");
+        QTEST(d.stop_freq, "stop");
+        QCOMPARE(g_signal_setting.signal_name, name);
+        QCOMPARE(d.rows()[0][0], name);
+        QCOMPARE(d.rows()[0][3], QStringLiteral("1"));
+    }
+
+    void back_changes_nothing()
+    {
+        rvx_measure_signal_style d(nullptr);
+        const QByteArray before = file_text(measure_setup::signal_list_path());
+        QVERIFY(show_active(&d));
+        click_row(&d, 3);
+        d.do_uartkeypad_pressed(k_key_escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.accepted);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QCOMPARE(file_text(measure_setup::signal_list_path()), before);
+    }
+};
+
+QTEST_MAIN(tst_param_lists)
+#include "tst_param_lists.moc"

@@ -1,0 +1,204 @@
+// The sweep range rule shared by the parameter dialogs: the frequency entry limits with
+// their message, the minimum span of a DTF sweep, and what a changed sweep does to the
+// calibration (off, or re-derived from the stored full-band kit files).
+#include "measure_setup/sweep_range.h"
+
+#include "measure/measure_core.h"
+
+#include "app/cal_files.h"
+#include "app/file_io.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+enum field { start_field, stop_field, both_fields };
+
+bool all_zero(const double* p, size_t n)
+{
+    return std::all_of(p, p + n, [](double v) { return v == 0.0; });
+}
+
+// Kit files of 551 points over 1..6000 MHz that hold the built-in reference sweeps.
+void write_kit_files()
+{
+    QByteArray t = "KIT,\n551,\n1,\n6000,\n";
+    QByteArray x = t;
+    for (int r = 0; r < 551; ++r) {
+        t += "1,0,-1,0,0,0,\n";
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                x += QByteArray::number(g_sim_cal_tables[s][r][c], 'g', 10) + ',';
+        x += "0,0,0,0,0,0,\n";
+    }
+    QVERIFY(write_file_whole(g_data_dir + k_ecal_t_file, t));
+    QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
+}
+
+} // namespace
+
+class tst_sweep_range : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        QFile::remove(g_data_dir + k_ecal_t_file);
+        QFile::remove(g_data_dir + k_ecal_x_file);
+        QFile::remove(g_data_dir + k_last_cal_file);
+    }
+
+    // Every edge of the entry rule: what is reported, what the edited and the other
+    // field become.
+    void frequency_entry_rule_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("v_start");
+        QTest::addColumn<double>("v_stop");
+        QTest::addColumn<double>("start0");
+        QTest::addColumn<double>("stop0");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("report");
+        QTest::newRow("start 0: reported, clamped to 1") << int(start_field) << 0.0 << 0.0 << 500.0 << 1000.0 << 1.0 << 1000.0 << int(measure_setup::range_start_out);
+        QTest::newRow("start 5999.5: 5999, stop 6000 stays") << int(start_field) << 5999.5 << 0.0 << 500.0 << 6000.0 << 5999.0 << 6000.0 << int(measure_setup::range_start_out);
+        QTest::newRow("start 7000 over stop 6000") << int(start_field) << 7000.0 << 0.0 << 1.0 << 6000.0 << 5999.0 << 6000.0 << int(measure_setup::range_start_out);
+        QTest::newRow("start 999.5 pushes the stop") << int(start_field) << 999.5 << 0.0 << 500.0 << 1000.0 << 999.5 << 1000.5 << 0;
+        QTest::newRow("start 1 is accepted") << int(start_field) << 1.0 << 0.0 << 500.0 << 6000.0 << 1.0 << 6000.0 << 0;
+        QTest::newRow("start 5999 is accepted") << int(start_field) << 5999.0 << 0.0 << 500.0 << 6000.0 << 5999.0 << 6000.0 << 0;
+        QTest::newRow("stop 50 pulls the start") << int(stop_field) << 0.0 << 50.0 << 100.0 << 1000.0 << 49.0 << 50.0 << 0;
+        QTest::newRow("stop 1: reported, stop 2, start 1") << int(stop_field) << 0.0 << 1.0 << 100.0 << 1000.0 << 1.0 << 2.0 << int(measure_setup::range_stop_out);
+        QTest::newRow("stop 6000 is accepted") << int(stop_field) << 0.0 << 6000.0 << 1.0 << 1000.0 << 1.0 << 6000.0 << 0;
+        QTest::newRow("stop 6000.5 reported") << int(stop_field) << 0.0 << 6000.5 << 1.0 << 1000.0 << 1.0 << 6000.0 << int(measure_setup::range_stop_out);
+        QTest::newRow("standard inside the range") << int(both_fields) << 870.0 << 885.0 << 1.0 << 6000.0 << 870.0 << 885.0 << 0;
+        QTest::newRow("standard beyond both ends") << int(both_fields) << 0.0 << 7000.0 << 100.0 << 200.0 << 1.0 << 6000.0 << int(measure_setup::range_start_out | measure_setup::range_stop_out);
+        QTest::newRow("standard start above stop") << int(both_fields) << 4000.0 << 25.0 << 100.0 << 200.0 << 24.0 << 25.0 << 0;
+    }
+    void frequency_entry_rule()
+    {
+        QFETCH(int, which);
+        QFETCH(double, v_start);
+        QFETCH(double, v_stop);
+        QFETCH(double, start0);
+        QFETCH(double, stop0);
+        double start = start0, stop = stop0;
+        int report = 0;
+        if (which == start_field)
+            report = measure_setup::apply_start_entry(v_start, &start, &stop) ? measure_setup::range_start_out : 0;
+        else if (which == stop_field)
+            report = measure_setup::apply_stop_entry(v_stop, &start, &stop) ? measure_setup::range_stop_out : 0;
+        else
+            report = measure_setup::apply_range_entry(v_start, v_stop, &start, &stop);
+        QTEST(report, "report");
+        QTEST(start, "start");
+        QTEST(stop, "stop");
+    }
+
+    void range_message_lines()
+    {
+        QCOMPARE(measure_setup::range_error_lines(1, 5999, QStringLiteral(" MHz")),
+                 QStringList({"Minium Input Range: 1 MHz", "Maxium Input Range: 5999 MHz"}));
+        QCOMPARE(measure_setup::range_error_lines(0, 89.7, QStringLiteral(" m")),
+                 QStringList({"Minium Input Range: 0 m", "Maxium Input Range: 89.7 m"}));
+    }
+
+    void minimum_span_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("message"); // empty: the span passes
+        QTest::newRow("137: equal to the minimum passes") << 0 << 1.0 << 14.6 << QString();
+        QTest::newRow("137: just below fails") << 0 << 1.0 << 14.59
+            << QString::fromUtf8("frequency interval [13.59 MHz] must greater than MinΔF:13.6 MHz");
+        QTest::newRow("137: 10 MHz") << 0 << 1000.0 << 1010.0
+            << QString::fromUtf8("frequency interval [10 MHz] must greater than MinΔF:13.6 MHz");
+        QTest::newRow("551: 50 MHz") << 2 << 1000.0 << 1050.0
+            << QString::fromUtf8("frequency interval [50 MHz] must greater than MinΔF:55 MHz");
+        QTest::newRow("1103: 110.2 MHz passes") << 3 << 1000.0 << 1110.2 << QString();
+        QTest::newRow("1103: 50 MHz") << 3 << 1000.0 << 1050.0
+            << QString::fromUtf8("frequency interval [50 MHz] must greater than MinΔF:110.2 MHz");
+    }
+    void minimum_span()
+    {
+        QFETCH(int, points_index);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(QString, message);
+        QCOMPARE(measure_core::span_ok(stop - start, points_index), message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(measure_core::min_delta_f_message(stop - start, points_index), message);
+    }
+
+    void sweeps_compare_exactly()
+    {
+        const measure_setup::sweep_def s = measure_setup::stored_sweep();
+        QVERIFY(measure_setup::sweep_equal(s, {1.0, 6000.0, 2}));
+        QVERIFY(!measure_setup::sweep_equal(s, {1.0, 6000.0 + 1e-9, 2}));
+        QVERIFY(!measure_setup::sweep_equal(s, {1.0, 6000.0, 0}));
+    }
+
+    // A calibration in force, raw data and traces present; then the sweep changes.
+    void a_changed_sweep_switches_the_calibration_data()
+    {
+        QTest::addColumn<int>("kit");
+        QTest::addColumn<bool>("kit_files");
+        QTest::addColumn<bool>("keep_traces");
+        QTest::addColumn<bool>("cal_on");
+        QTest::addColumn<bool>("raw_zero");
+        QTest::addColumn<bool>("traces_zero");
+        QTest::newRow("default kit: off") << 0 << true << false << false << true << true;
+        QTest::newRow("user kit: off") << 1 << true << true << false << true << true;
+        QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << true << false << true << false << true;
+        QTest::newRow("full band, files: re-derived, traces kept") << 2 << true << true << true << false << false;
+        QTest::newRow("full band, a file missing: off") << 2 << false << false << false << true << true;
+    }
+    void a_changed_sweep_switches_the_calibration()
+    {
+        QFETCH(int, kit);
+        QFETCH(bool, kit_files);
+        QFETCH(bool, keep_traces);
+        QFETCH(bool, cal_on);
+        QFETCH(bool, raw_zero);
+        QFETCH(bool, traces_zero);
+        if (kit_files)
+            write_kit_files();
+        else
+            QFile::remove(g_data_dir + k_ecal_x_file);
+        g_devtest_setting.cal_kit_type = kit;
+        g_cal_on = 1;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        for (int s = 0; s < 5; ++s)
+            std::fill(g_cal_raw[s][1], g_cal_raw[s][1] + k_raw_points, 0.5);
+        std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
+
+        // 1103 points down to 137, over a new range.
+        const bool rederived = measure_setup::apply_sweep_change(
+            {1000.0, 1600.0, 0},
+            keep_traces ? measure_setup::traces_on_rederive::keep : measure_setup::traces_on_rederive::zero);
+        QCOMPARE(rederived, cal_on);
+        QCOMPARE(bool(g_cal_on), cal_on);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(bool(g_cal_std_done[k]), cal_on);
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 1600.0);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(all_zero(&g_cal_raw[3][1][0], k_raw_points), raw_zero);
+        QCOMPARE(all_zero(&g_trace_pages[0][0][0], sizeof(g_trace_pages) / sizeof(double)), traces_zero);
+        if (!traces_zero)
+            QCOMPARE(g_trace_pages[8][5][4095], -3.0);
+        // The re-derived calibration is the last calibration from now on.
+        QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), cal_on);
+    }
+};
+
+QTEST_MAIN(tst_sweep_range)
+#include "tst_sweep_range.moc"

@@ -1,0 +1,387 @@
+// Power-meter settings: every entry's range by meter type through the keypad and the
+// error box, the limit groups by type and mode, the version page, Home (the only way
+// out, which always saves) and Load Default.
+#include "power_meter/pm_set_rules.h"
+#include "power_meter/rvx_dlg_power_meter.h"
+#include "power_meter/rvx_dlg_power_meter_set.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "widgets/entry_answerer.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(const char*)
+
+namespace {
+QString stored_tpm(const QString& key)
+{
+    QSettings ini(settings_file_path(k_tpm_setting_file), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Tpm-Dev-Setting"));
+    return ini.value(key).toString();
+}
+
+int stored_tpm_key_count()
+{
+    QSettings ini(settings_file_path(k_tpm_setting_file), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Tpm-Dev-Setting"));
+    return ini.childKeys().size();
+}
+
+// The working-copy field an entry edits, by a short name of the table.
+double& field_of(rvx_dlg_power_meter_set& d, const QString& name)
+{
+    if (name == QLatin1String("frq"))
+        return d.frq;
+    if (name == QLatin1String("ccdf"))
+        return d.ccdf_threshold;
+    if (name == QLatin1String("interval"))
+        return d.plot_interval;
+    if (name == QLatin1String("total"))
+        return d.plot_total_seconds;
+    // "lower<i>" / "upper<i>": an end of reading i's limit pair
+    const int reading = name.right(1).toInt();
+    return d.val_lmt[reading][name.startsWith(QLatin1String("upper")) ? 1 : 0];
+}
+} // namespace
+
+class tst_pm_set : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        g_pm_setting.dev_type_idx = 0;
+        load_default_tpm_para();
+        QFile::remove(settings_file_path(k_tpm_setting_file));
+    }
+
+    void entry_columns()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("interval"); // held interval and total before the entry
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("box"); // "min..max unit", empty for no box
+    }
+    void tpm_entries_data()
+    {
+        entry_columns();
+        QTest::newRow("frequency 5000") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "5000" << 4000.0 << "50..4000 MHz";
+        QTest::newRow("CCDF 10 accepted") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "10" << 10.0 << "";
+        QTest::newRow("CCDF at its bound") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "20" << 20.0 << "";
+        QTest::newRow("interval 90 of 360") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "90" << 60.0 << "1..60 Seconds";
+        QTest::newRow("interval 30 of 20") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 20.0 << "30" << 20.0 << "1..20 Seconds";
+        QTest::newRow("interval 2.7 kept") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "2.7" << 2.7 << "";
+        // An imported total below 1 s must not let the interval become 0.
+        QTest::newRow("interval with total 0") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 0.0 << "5" << 1.0 << "1..1 Seconds";
+        QTest::newRow("total 1 with interval 5") << QByteArray("on_edtTotalTime_clicked") << "total" << 5.0 << 360.0 << "1" << 5.0 << "5..7200 Seconds";
+        QTest::newRow("total 0.5 with interval 1") << QByteArray("on_edtTotalTime_clicked") << "total" << 1.0 << 360.0 << "0.5" << 2.0 << "2..7200 Seconds";
+        QTest::newRow("total at its bound") << QByteArray("on_edtTotalTime_clicked") << "total" << 2.0 << 360.0 << "7200" << 7200.0 << "";
+        QTest::newRow("lower 20 meets upper 20") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "20" << 19.0 << "-40..19 dBm";
+        QTest::newRow("upper 0 meets lower 0") << QByteArray("on_edtLmtMax_Forward_clicked") << "upper0" << 2.0 << 360.0 << "0" << 1.0 << "1..25 dBm";
+        QTest::newRow("lower 30 above the range") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "30" << -40.0 << "-40..25 dBm";
+        QTest::newRow("peak upper -50 below") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "-50" << 25.0 << "-40..25 dBm";
+        QTest::newRow("peak lower inside") << QByteArray("on_edtLmtMin_PeakPower_clicked") << "lower2" << 2.0 << 360.0 << "-12.5" << -12.5 << "";
+        QTest::newRow("cancelled") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << entry_answerer::cancel() << 870.0 << "";
+    }
+    void tpm_entries() { run_entry(0); }
+
+    void dpm_entries_data()
+    {
+        entry_columns();
+        QTest::newRow("frequency 5000") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "5000" << 4200.0 << "300..4200 MHz";
+        QTest::newRow("frequency 30") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "30" << 300.0 << "300..4200 MHz";
+        QTest::newRow("CCDF 10") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "10" << 17.0 << "17..57 dBm";
+        QTest::newRow("forward upper 60") << QByteArray("on_edtLmtMax_Forward_clicked") << "upper0" << 2.0 << 360.0 << "60" << 53.0 << "0..53 dBm";
+        QTest::newRow("peak upper 56") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "56" << 56.0 << "";
+        QTest::newRow("reflected lower -35") << QByteArray("on_edtLmtMin_ReflectedPower_clicked") << "lower1" << 2.0 << 360.0 << "-35" << -30.0 << "-30..53 dBm";
+        QTest::newRow("reflected upper meets lower") << QByteArray("on_edtLmtMax_ReflectedPower_clicked") << "upper1" << 2.0 << 360.0 << "-1" << 1.0 << "1..53 dBm";
+    }
+    void dpm_entries() { run_entry(1); }
+
+    void burst_readings_follow_even_a_cancelled_entry()
+    {
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        entry_answerer user;
+        user.typed << entry_answerer::cancel() << QStringLiteral("7");
+        d.val_lmt[0][0] = -5;
+        d.val_lmt[6][0] = 3;
+        d.on_edtLmtMin_Forward_clicked();
+        QCOMPARE(d.val_lmt[6][0], -5.0);
+        d.on_edtLmtMax_PeakPower_clicked();
+        QCOMPARE(d.val_lmt[2][1], 7.0);
+        QCOMPARE(d.val_lmt[7][1], 7.0);
+        QCOMPARE(user.keypads, 2);
+    }
+
+    void limit_groups_by_type_and_mode_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("titles"); // of the visible groups 1, 3, 2 as laid out
+        QTest::newRow("TPM Normal") << 0 << 0 << QStringList{"Average Power (-40~25 dBm)", "Peak Power (-40~25 dBm)"};
+        QTest::newRow("TPM Burst") << 0 << 1 << QStringList{"Burst Power (-40~25 dBm)", "Peak Power (-40~25 dBm)"};
+        QTest::newRow("DPM Normal") << 1 << 0 << QStringList{"Forward Power (0~53 dBm)", "Reflected Power (-30~53 dBm)", "Peak Power (0~57 dBm)"};
+        QTest::newRow("DPM Burst") << 1 << 1 << QStringList{"Burst Power (0~53 dBm)"};
+        QTest::newRow("unknown type keeps the form") << 2 << 0 << QStringList{"Average Power (-40~20 dBm)", "Reflected Power (-40~23 dBm)", "Peak Power (-40~23 dBm)"};
+    }
+    void limit_groups_by_type_and_mode()
+    {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        g_pm_setting.dev_type_idx = type;
+        g_pm_setting.mode_idx = uint8_t(mode);
+        rvx_dlg_power_meter_set d(nullptr);
+        QStringList shown;
+        for (const char* g : {"gpbLmtRange1", "gpbLmtRange3", "gpbLmtRange2"}) {
+            auto* box = named_child<QGroupBox>(&d, g);
+            if (!box->isHidden())
+                shown << box->title();
+        }
+        QTEST(shown, "titles");
+    }
+
+    void version_page_shows_the_meter_as_decoded()
+    {
+        g_pm_setting.dev_type_idx = 1;
+        g_pm_hw_version = QStringLiteral("1.2");
+        g_pm_sw_version = QStringLiteral("--");
+        g_pm_serial = QStringLiteral("ZKDPM0042");
+        rvx_dlg_power_meter_set d(nullptr);
+        QCOMPARE(named_child<QTableWidget>(&d, "strGridDevVersionInfo")->item(0, 0)->text(), QStringLiteral("V1.0"));
+        auto* t = named_child<QTableWidget>(&d, "strGridVersionInfo");
+        QStringList cells;
+        for (int r = 0; r < 4; ++r)
+            cells << t->item(r, 0)->text();
+        QCOMPARE(cells, (QStringList{"DPM", "1.2", "--", "ZKDPM0042"}));
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+    }
+
+    void band_choice_enables_its_controls()
+    {
+        rvx_dlg_power_meter_set d(nullptr);
+        QVERIFY(named_child<QRadioButton>(&d, "rbBuildInFrq")->isChecked());
+        QVERIFY(named_child<QRadioButton>(&d, "rbFrq0")->isChecked());
+        named_child<QRadioButton>(&d, "rbCustomFrq")->click();
+        QVERIFY(named_child<QWidget>(&d, "edtCustomFrequency")->isEnabled());
+        QVERIFY(!named_child<QWidget>(&d, "gpbBuildInFrqTbl")->isEnabled());
+        named_child<QRadioButton>(&d, "rbBuildInFrq")->click();
+        QVERIFY(!named_child<QWidget>(&d, "edtCustomFrequency")->isEnabled());
+        QCOMPARE(named_child<QPushButton>(&d, "edtCustomFrequency")->text(), QStringLiteral("870"));
+        named_child<QRadioButton>(&d, "rbFrq9")->click();
+        QCOMPARE(d.frq_idx, 9);
+        QCOMPARE(d.frq_type_idx, 0); // a band does not switch the band type
+    }
+
+    void every_way_out_saves_data()
+    {
+        QTest::addColumn<int>("how"); // 0 Return, 1 Escape, 2 Home, 3 panel Escape
+        QTest::newRow("Return") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("Home") << 2;
+        QTest::newRow("panel Escape") << 3;
+    }
+    void every_way_out_saves()
+    {
+        QFETCH(int, how);
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        d.plot_interval = 2.7;
+        d.plot_total_seconds = 100.9;
+        named_child<QRadioButton>(&d, "rbTimeSpan150us")->click();
+        named_child<QAbstractButton>(&d, "chkLmtEn")->click();
+        switch (how) {
+        case 0: named_child<QPushButton>(&d, "btnHome")->click(); break;
+        case 1: QTest::keyClick(&d, Qt::Key_Escape); break;
+        case 2: QTest::keyClick(&d, Qt::Key_Home); break;
+        default: d.do_uartkeypad_pressed(20); break;
+        }
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_pm_setting.plot_interval, 2);
+        QCOMPARE(g_pm_setting.plot_total_seconds, 100);
+        QCOMPARE(g_pm_setting.time_span_idx, 2);
+        QCOMPARE(int(g_pm_setting.lmt_en), 1);
+        QCOMPARE(stored_tpm_key_count(), 52);
+        QCOMPARE(stored_tpm(QStringLiteral("nPlotInterval")), QStringLiteral("2"));
+        QCOMPARE(stored_tpm(QStringLiteral("nTimeSpanIdx")), QStringLiteral("2"));
+    }
+
+    void equal_key_does_nothing()
+    {
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        d.do_uartkeypad_pressed(13);
+        QVERIFY(d.isVisible());
+        QVERIFY(!QFile::exists(settings_file_path(k_tpm_setting_file)));
+    }
+
+    void load_default_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void load_default()
+    {
+        QFETCH(bool, answer);
+        g_pm_setting.mode_idx = 1;
+        g_pm_setting.ccdf_th_enable = 0;
+        g_pm_setting.frq = 2000;
+        g_pm_setting.plot_interval = 10;
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        entry_answerer user;
+        user.question_answer = answer;
+        named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        QCOMPARE(user.boxes, QStringList{QStringLiteral("Tip: Load Default Parameters? | ")});
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.frq, answer ? 870.0 : 2000.0);
+        QCOMPARE(named_child<QPushButton>(&d, "edtTimeInterval")->text(), answer ? QStringLiteral("2") : QStringLiteral("10"));
+        QVERIFY(!QFile::exists(settings_file_path(k_tpm_setting_file))); // nothing saved before Home
+        d.on_btnHome_clicked();
+        QCOMPARE(stored_tpm(QStringLiteral("bModeIdx")), answer ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(stored_tpm(QStringLiteral("bCCDFThEnable")), answer ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(stored_tpm(QStringLiteral("fFrq")), answer ? QStringLiteral("870") : QStringLiteral("2000"));
+    }
+
+    void panel_escape_answers_only_the_question()
+    {
+        // While the question is open, the panel keys reach the question alone: Escape
+        // cancels it and does not also save and close the settings.
+        g_pm_setting.frq = 2000;
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&poll] {
+            if (qobject_cast<rvx_message_box*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                emit g_keypad_thread->uartkeypad_pressed(20);
+            }
+        });
+        poll.start();
+        d.on_btnLoadDefault_clicked();
+        QApplication::processEvents();
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.frq, 2000.0);
+        QVERIFY(!QFile::exists(settings_file_path(k_tpm_setting_file)));
+        // The dialog has the keypad back.
+        emit g_keypad_thread->uartkeypad_pressed(20);
+        QVERIFY(!d.isVisible());
+    }
+
+    void f1_opens_the_backlight_popup()
+    {
+        static int calls = 0;
+        calls = 0;
+        set_backlight_dialog_opener([] { ++calls; });
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        d.do_uartkeypad_pressed(7);
+        set_backlight_dialog_opener(nullptr);
+        QCOMPARE(calls, 1);
+        QVERIFY(d.isVisible());
+    }
+
+    void screen_settings_button_opens_the_dialog()
+    {
+        rvx_dlg_power_meter screen(nullptr);
+        screen.show();
+        QTimer poll;
+        poll.setInterval(10);
+        QString seen;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* s = qobject_cast<rvx_dlg_power_meter_set*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                seen = s->objectName();
+                s->do_uartkeypad_pressed(20);
+            }
+        });
+        poll.start();
+        named_child<QPushButton>(&screen, "btnSetting")->click();
+        QCOMPARE(seen, QStringLiteral("rvx_dlg_power_meter_set"));
+        QVERIFY(QFile::exists(settings_file_path(k_tpm_setting_file)));
+    }
+
+    void every_page_in_every_display_mode_data() { add_display_mode_rows(); }
+    void every_page_in_every_display_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        g_pm_setting.dev_type_idx = 1;
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        const QStringList unfit = unfit_texts_on_pages(&d, "stackedWidget", 6,
+                                                       QStringLiteral("pm_set_mode%1").arg(mode));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(", ")));
+    }
+
+    void texts_fit_in_every_language_data() { add_language_rows(); }
+    void texts_fit_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        g_pm_setting.dev_type_idx = 1;
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        const QStringList unfit = unfit_texts_on_pages(
+            &d, "stackedWidget", 6, QStringLiteral("pm_set_%1").arg(QTest::currentDataTag()));
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(", ")));
+        use_language_font(1);
+    }
+
+private:
+    void run_entry(int type)
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, field);
+        QFETCH(double, interval);
+        QFETCH(double, total);
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        g_pm_setting.dev_type_idx = type;
+        g_pm_setting.records[0].val_lmt_min = 0; // TPM limits 0 and 20
+        g_pm_setting.records[0].val_lmt_max = 20;
+        g_pm_setting.records[1].val_lmt_min = 0;
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        d.plot_interval = interval;
+        d.plot_total_seconds = total;
+        entry_answerer user;
+        user.typed << typed;
+        QVERIFY(QMetaObject::invokeMethod(&d, slot.constData()));
+        QCOMPARE(user.keypads, 1);
+        QTEST(field_of(d, field), "stored");
+        QStringList expected;
+        if (!box.isEmpty()) {
+            const QString unit = box.section(QLatin1Char(' '), 1);
+            const QStringList bounds = box.section(QLatin1Char(' '), 0, 0).split(QStringLiteral(".."));
+            expected << QStringLiteral("Error: Minium Input Range: %1 %3 | Maxium Input Range: %2 %3")
+                            .arg(bounds[0], bounds[1], unit);
+        }
+        QCOMPARE(user.boxes, expected);
+    }
+};
+
+QTEST_MAIN(tst_pm_set)
+#include "tst_pm_set.moc"
