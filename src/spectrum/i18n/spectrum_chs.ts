@@ -371,15 +371,4 @@
         <translation>频谱仪</translation>
     </message>
 </context>
-<context>
-    <name>rvx_spectrum_set</name>
-    <message>
-        <source>Parameter</source>
-        <translation>参数</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-</context>
 </TS>

@@ -363,15 +363,4 @@
         <translation>Espectro</translation>
     </message>
 </context>
-<context>
-    <name>rvx_spectrum_set</name>
-    <message>
-        <source>Parameter</source>
-        <translation>Parametro</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Regresar</translation>
-    </message>
-</context>
 </TS>
