@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -589,8 +590,9 @@ private slots:
         s.open_timer->stop();
         modal_driver driver(&s);
         driver.act = [](QDialog* d) {
-            if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
-                list->setCurrentRow(0);
+            if (auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"))) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(list->item(0, 0)).center());
                 // Pressed from the event loop, so that the driver sees the box it opens.
                 QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
             } else {
