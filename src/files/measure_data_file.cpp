@@ -6,7 +6,7 @@
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/stored_limits.h"
-#include "measure_setup/measure_sweep_change.h"
+#include "measure_setup/sweep_range.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -83,7 +83,9 @@ import_status import_file(const QString& path, int mode)
         return out_of_range;
 
     // Calibration terms belong to the sweep they were measured on.
-    measure_setup::apply_sweep_change(start, stop, points_index);
+    const measure_setup::sweep_def new_sweep{start, stop, points_index};
+    if (!measure_setup::sweep_equal(new_sweep, measure_setup::stored_sweep()))
+        measure_setup::apply_sweep_change(new_sweep, measure_setup::traces_on_rederive::zero);
     g_devtest_setting.start_distance = start_distance;
     g_devtest_setting.end_distance = end_distance;
     const int n = points_for_index(points_index);

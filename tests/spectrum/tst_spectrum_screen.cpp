@@ -124,6 +124,7 @@ private slots:
         g_spectrum_setting.trace_type_idx = 0;
         g_spectrum_setting.offset_db = 0;
         QDir().mkpath(g_data_dir);
+        QDir().mkpath(QStringLiteral("SpectrumData"));  // start-up makes the data folders
         // The screen reads the settings file each time it opens.
         QVERIFY(save_spectrum_setting());
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
