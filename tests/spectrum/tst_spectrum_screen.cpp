@@ -11,6 +11,7 @@
 #include "files/rvx_save_import.h"
 #include "shell/rvx_main.h"
 #include "spectrum/rvx_spectrum_set.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -352,6 +354,84 @@ private slots:
         QCOMPARE(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).size(), 1);
         click(s, "btnSpectrumFile");
         QCOMPARE(s.right_menu_page, 0);
+    }
+
+    // Save Data, then import the file back with another range written into it: the
+    // pages take its levels, the axis follows its range, and the next settings dialog
+    // keeps the imported trace. Delete removes the chosen file.
+    void save_import_and_delete_through_the_file_page()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        modal_answers answers(&s);
+        int pick_row = -1;
+        answers.act = [&pick_row](QDialog* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+            auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!ok) {  // a message box: its default answer
+                d->close();
+                return;
+            }
+            if (table && pick_row >= 0 && table->item(pick_row, 0))
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  table->visualItemRect(table->item(pick_row, 0)).center());
+            ok->click();
+        };
+        click(s, "btnSpectrumFileSaveData");
+        QCOMPARE(g_file_op_mode, 13);
+        const QStringList files = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("SpectrumDataFile_500_1500_551_")), qPrintable(files[0]));
+        const QString path = QStringLiteral("SpectrumData/") + files[0];
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray text = f.readAll();
+        f.close();
+        const double saved_level = g_trace_pages[0][5][200];
+        text.replace("Start Frequency:,500\n", "Start Frequency:,600\n");
+        text.replace("Stop Frequency:,1500\n", "Stop Frequency:,1400\n");
+        text.replace("Span:,1000\n", "Span:,800\n");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        pick_row = 0;
+        click(s, "btnSpectrumFileImportData");
+        QCOMPARE(g_file_op_mode, 14);
+        QCOMPARE(g_spectrum_setting.start_freq, 600.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1400.0);
+        QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+        QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
+        QVERIFY(g_x_axis[550] >= 1400.0 && g_x_axis[550] < 1402.0);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("600 [MHz]"));
+        // The copies took the imported range: leaving the settings dialog keeps the trace.
+        answers.act = [](QDialog* d) { d->close(); };
+        click(s, "btnSpectrumSet");
+        QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+
+        answers.act = [](QDialog* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+            auto* all = d->findChild<QPushButton*>(QStringLiteral("btnSelectAll"));
+            if (ok && all) {
+                all->click();
+                ok->click();  // the dialog stays open on its refreshed list
+                d->close();
+            } else if (auto* box = qobject_cast<rvx_message_box*>(d)) {
+                auto* yes = box->findChild<QPushButton*>(QStringLiteral("btnOkA"));
+                if (yes && yes->isVisibleTo(box))
+                    yes->click();  // "Confirm Delete ?"
+                else
+                    box->close();
+            } else {
+                d->close();
+            }
+        };
+        click(s, "btnSpectrumFileDel");
+        QCOMPARE(g_file_op_mode, 15);
+        QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}).isEmpty());
     }
 
     void unwritten_capture_is_reported_and_nothing_stored()
