@@ -393,6 +393,11 @@ private slots:
         text.replace("Start Frequency:,500\n", "Start Frequency:,600\n");
         text.replace("Stop Frequency:,1500\n", "Stop Frequency:,1400\n");
         text.replace("Span:,1000\n", "Span:,800\n");
+        const int detector_at = text.indexOf("Detector Type:,");
+        QVERIFY(detector_at > 0);
+        const int header_end = text.indexOf("Unit Type:,");
+        text.replace(detector_at, header_end - detector_at,
+                     "Detector Type:,RMS\nTrigger Type:,Video\nTrace Type:,Max Hold\n");
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
         f.close();
@@ -403,6 +408,10 @@ private slots:
         QCOMPARE(g_file_op_mode, 14);
         QCOMPARE(g_spectrum_setting.start_freq, 600.0);
         QCOMPARE(g_spectrum_setting.stop_freq, 1400.0);
+        QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
+        QCOMPARE(s.trace_type, 1);  // the screen's copies follow the file
         QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
         QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
         QVERIFY(g_x_axis[550] >= 1400.0 && g_x_axis[550] < 1402.0);
