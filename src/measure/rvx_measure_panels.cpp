@@ -4,41 +4,14 @@
 
 #include "measure/measure_core.h"
 #include "measure/measure_deps.h"
+#include "widgets/trace_screen_style.h"
 
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
-namespace {
-
-// Shrinks the label's font, from the screen's own, until its text fits the label's
-// fixed width: the panel labels are 100 pixels wide whatever font the platform
-// substitutes, and a cut-off "6000 [MHz]" would misread as "000 [MHz".
-void fit_label_font(QLabel* label, const QFont& base)
-{
-    const int width = label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
-                                                              : label->width();
-    const int room = width - 2 * label->margin() - 2;
-    QFont font = base;
-    const bool points = font.pointSizeF() > 0;
-    for (int step = 0; step < 12; ++step) {
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
-            break;
-        if (points && font.pointSizeF() > 6.0)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        else if (!points && font.pixelSize() > 8)
-            font.setPixelSize(font.pixelSize() - 1);
-        else
-            break;
-    }
-    if (label->font() != font)
-        label->setFont(font);
-}
-
-} // namespace
 
 void rvx_measure::set_right_page(int page)
 {
@@ -117,7 +90,7 @@ void rvx_measure::draw_left_status_menu()
                           ui->lblMeasureFrequencyEnd, ui->lblMeasureFrequencyEndVision,
                           ui->lblMeasureDistanceStart, ui->lblMeasureDistanceStartVision,
                           ui->lblMeasureDistanceEnd, ui->lblMeasureDistanceEndVision})
-        fit_label_font(label, font());
+        trace_screen_style::fit_label_font(label, font());
 }
 
 void rvx_measure::draw_right_menu()

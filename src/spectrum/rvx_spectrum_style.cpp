@@ -84,6 +84,8 @@ void rvx_spectrum::draw_left_status_menu()
     ui->lblSpectrumSpanVision->setText(p.span);
     ui->lblSpectrumRBWVision->setText(p.rbw);
     ui->lblSpectrumVBWVision->setText(p.vbw);
+    for (QLabel* l : ui->pgModeInfo->findChildren<QLabel*>())
+        trace_screen_style::fit_label_font(l, font());
 }
 
 void rvx_spectrum::draw_right_menu()

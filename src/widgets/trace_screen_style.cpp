@@ -2,6 +2,8 @@
 
 #include "widgets/plot.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPen>
 #include <QWidget>
 
@@ -106,6 +108,27 @@ void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* con
     }
     picker->setRubberBandPen(QPen(marker, 1, Qt::SolidLine));
     picker->setTrackerPen(QPen(marker, 1, Qt::SolidLine));
+}
+
+void fit_label_font(QLabel* label, const QFont& base)
+{
+    const int width = label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
+                                                              : label->width();
+    const int room = width - 2 * label->margin() - 2;
+    QFont font = base;
+    const bool points = font.pointSizeF() > 0;
+    for (int step = 0; step < 12; ++step) {
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+        if (points && font.pointSizeF() > 6.0)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else if (!points && font.pixelSize() > 8)
+            font.setPixelSize(font.pixelSize() - 1);
+        else
+            break;
+    }
+    if (label->font() != font)
+        label->setFont(font);
 }
 
 } // namespace trace_screen_style

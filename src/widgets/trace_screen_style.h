@@ -7,6 +7,8 @@
 #include <QString>
 
 class Plot;
+class QFont;
+class QLabel;
 class QWidget;
 class QwtPlotCurve;
 class QwtPlotMarker;
@@ -28,5 +30,10 @@ QColor marker_color(int mode);            // markers and picker
 // colour, and the picker's tracker and rubber-band pens.
 void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],
                         QwtPlotMarker* const markers[5], QwtPlotPicker* picker);
+
+// Shrinks the label's font, from `base`, until its text fits the label's fixed width:
+// the information labels are 100 pixels wide whatever font the platform substitutes,
+// and a cut-off "6000 [MHz]" would misread as "000 [MHz".
+void fit_label_font(QLabel* label, const QFont& base);
 
 } // namespace trace_screen_style

@@ -497,12 +497,14 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("english %1").arg(m))) << m << 1;
             QTest::newRow(qPrintable(QStringLiteral("chinese %1").arg(m))) << m << 0;
         }
+        QTest::newRow("spanish 0") << 0 << 2;
     }
     void colour_schemes_after_a_sweep()
     {
         QFETCH(int, mode);
         QFETCH(int, language);
-        language_scope scope(language == 0 ? QStringLiteral(":/chs.qm") : QString(), language);
+        static const char* const catalogues[3] = {":/chs.qm", "", ":/spa.qm"};
+        language_scope scope(QString::fromLatin1(catalogues[language]), language);
         display_mode_scope dm(mode);
         set_range(25.0, 1000.0);
         QVERIFY(save_spectrum_setting());
@@ -510,6 +512,7 @@ private slots:
         s.show();
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));
+        QCOMPARE(clipped_texts(&s), QStringList());  // the system page
         click(s, "btnSpectrumDigitalFilter");
         QCOMPARE(W(s, "btnSpectrumSet")->isEnabled(), true);
         // The information labels and the menu keys carry the mode's style sheet.
@@ -520,7 +523,8 @@ private slots:
                                                                  + QLatin1String(info_text[mode])));
         QCOMPARE(W(s, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
         QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    25"));
-        save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(language == 0 ? "chs" : "eng").arg(mode));
+        static const char* const names[3] = {"chs", "eng", "spa"};
+        save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));
         QCOMPARE(clipped_texts(&s), QStringList());
     }
 };
