@@ -74,6 +74,13 @@ backlight_dialog_opener g_backlight_opener = nullptr;
 
 } // namespace
 
+QString check_box_style(int mode)
+{
+    // Check boxes take the radio buttons' text colour, or they stay black on the dark
+    // windows of modes 2 and 3.
+    return QStringLiteral("QCheckBox{color:%1;}").arg(display_text_color(mode).name());
+}
+
 void set_button_style(const QObjectList& children)
 {
     style_buttons(children, shared_button_style());
@@ -85,7 +92,7 @@ void apply_display_mode(QWidget* widget)
         return;
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
-                          + g_button_styles[m]);
+                          + g_button_styles[m] + check_box_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);

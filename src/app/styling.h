@@ -31,9 +31,11 @@ int current_display_mode();
 // button style. One style instance serves every button of the process.
 void set_button_style(const QObjectList& children);
 
-// The mode's label, group-box, radio-button and push-button sheets joined into one
-// style sheet on `widget`, and its window colour in the widget's palette.
+// The mode's label, group-box, radio-button, push-button and check-box sheets joined
+// into one style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
+// The check-box part of that sheet: the mode's text colour.
+QString check_box_style(int mode);
 
 // The mode's title style for a title bar that is a push button: the title label sheet
 // (g_title_label_styles) with its selector for push buttons, so that the bar shows the

@@ -3,6 +3,8 @@
 
 #include "spectrum/spectrum_set_rules.h"
 
+#include "measure_setup/rvx_measure_signal_style.h"
+
 #include "app/settings_store.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -40,8 +42,6 @@ rvx_spectrum_set::rvx_spectrum_set(QWidget* parent)
                        static_cast<QWidget*>(ui->btnACPSet), static_cast<QWidget*>(ui->btnOBWSet),
                        static_cast<QWidget*>(ui->btnDefaultSet)})
         w->hide();
-    // The signal-standard list is not part of this build yet.
-    ui->edtSetSignalType->setEnabled(false);
     ui->stackedWidget->setCurrentIndex(0);
     ui_update();
     keypad_attach(this);
@@ -264,7 +264,17 @@ void rvx_spectrum_set::on_edtSetFrequencyEnd_clicked()
 
 void rvx_spectrum_set::on_edtSetSignalType_clicked()
 {
+    keypad_detach(this);
+    auto* list = new rvx_measure_signal_style(nullptr);
+    list->exec();
+    if (list->accepted) {
+        start_freq = list->start_freq;
+        stop_freq = list->stop_freq;
+    }
+    delete list;
+    // Also when the list was left: centre and span follow start and stop again.
     set_freqs(couple_from_ends(freqs()));
+    keypad_attach(this);
     ui_update();
 }
 

@@ -269,15 +269,7 @@ private slots:
         g_pm_setting.frq = 2000;
         rvx_dlg_power_meter_set d(nullptr);
         d.show();
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&poll] {
-            if (qobject_cast<rvx_message_box*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                emit g_keypad_thread->uartkeypad_pressed(20);
-            }
-        });
-        poll.start();
+        act_on_next_modal<rvx_message_box>([](rvx_message_box*) { emit g_keypad_thread->uartkeypad_pressed(20); });
         d.on_btnLoadDefault_clicked();
         QApplication::processEvents();
         QVERIFY(d.isVisible());
@@ -305,17 +297,11 @@ private slots:
     {
         rvx_dlg_power_meter screen(nullptr);
         screen.show();
-        QTimer poll;
-        poll.setInterval(10);
         QString seen;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (auto* s = qobject_cast<rvx_dlg_power_meter_set*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                seen = s->objectName();
-                s->do_uartkeypad_pressed(20);
-            }
+        act_on_next_modal<rvx_dlg_power_meter_set>([&seen](rvx_dlg_power_meter_set* s) {
+            seen = s->objectName();
+            s->do_uartkeypad_pressed(20);
         });
-        poll.start();
         named_child<QPushButton>(&screen, "btnSetting")->click();
         QCOMPARE(seen, QStringLiteral("rvx_dlg_power_meter_set"));
         QVERIFY(QFile::exists(settings_file_path(k_tpm_setting_file)));

@@ -2,6 +2,7 @@
 // entries, and the dialog's working copy: what it shows, what Ok stores and that Back
 // and its keys store nothing.
 #include "spectrum/rvx_spectrum_set.h"
+#include "measure_setup/rvx_measure_signal_style.h"
 #include "spectrum/spectrum_set_rules.h"
 
 #include "app/settings_store.h"
@@ -267,6 +268,19 @@ private slots:
         QTEST(g_spectrum_setting.vbw, "e_vbw");
     }
 
+    void ok_keeps_indexes_the_lists_do_not_offer()
+    {
+        // A hand-edited file can hold an index beyond a list: the combo box then shows
+        // nothing, and Ok keeps the index instead of storing -1.
+        g_spectrum_setting.grid_type_idx = 7;
+        g_spectrum_setting.rbw_vs_vbw_idx = 5;
+        rvx_spectrum_set d(nullptr);
+        QCOMPARE(child<QComboBox>(&d, "cbSetGrid")->currentIndex(), -1);
+        d.on_btnOK_clicked();
+        QCOMPARE(g_spectrum_setting.grid_type_idx, 7);
+        QCOMPARE(g_spectrum_setting.rbw_vs_vbw_idx, 5);
+    }
+
     void ok_writes_the_settings_file()
     {
         g_spectrum_setting.unit_type_idx = 2;
@@ -316,6 +330,8 @@ private slots:
         d.show();
         child<QRadioButton>(&d, "rbDetectorType3")->click();
         child<QComboBox>(&d, "cbSetRBW")->setCurrentIndex(4);
+        act_on_next_modal<rvx_measure_signal_style>(
+            [](rvx_measure_signal_style* list) { list->do_uartkeypad_pressed(20); });
         d.on_edtSetSignalType_clicked();
         switch (how) {
         case 0: child<QPushButton>(&d, "btnBack")->click(); break;
@@ -354,6 +370,43 @@ private slots:
         QCOMPARE(user.keypads, 5);
         // The entries edit the working copy only.
         QCOMPARE(g_spectrum_setting.center_freq, 1000.0);
+    }
+
+    void signal_standard_sets_the_range_data()
+    {
+        QTest::addColumn<QString>("standard"); // empty: the list is left with Back
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("center");
+        QTest::addColumn<double>("span");
+        QTest::newRow("WLAN") << "WLAN 2.4G" << "WLAN 2.4G" << 2400.0 << 2483.5 << 2441.75 << 83.5;
+        QTest::newRow("Custom 25-4000") << "Custom" << "Custom" << 300.0 << 3725.0 << 2012.5 << 3425.0;
+        QTest::newRow("left") << "" << "Custom" << 500.0 << 1500.0 << 1000.0 << 1000.0;
+    }
+    void signal_standard_sets_the_range()
+    {
+        QFETCH(QString, standard);
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_spectrum_set d(nullptr);
+        d.show();
+        act_on_next_modal<rvx_measure_signal_style>([standard](rvx_measure_signal_style* list) {
+            if (standard.isEmpty()) {
+                list->do_uartkeypad_pressed(20);
+                return;
+            }
+            for (int r = 0; r < list->rows().size(); ++r)
+                if (list->rows()[r].value(0) == standard)
+                    list->selected_row = r;
+            list->do_uartkeypad_pressed(13);
+        });
+        child<QPushButton>(&d, "edtSetSignalType")->click();
+        QTEST(d.start_freq, "start");
+        QTEST(d.stop_freq, "stop");
+        QTEST(d.center_freq, "center");
+        QTEST(d.span_freq, "span");
+        QTEST(text_of(&d, "edtSetSignalType"), "name");
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0); // the record waits for Ok
     }
 
     void f1_opens_the_backlight_popup()

@@ -65,3 +65,20 @@ private:
     QTimer timer;
     QPointer<QWidget> last;
 };
+
+// Runs `act` once on the next modal dialog of class T that comes to the front, from
+// the event loop of whoever runs it.
+template <typename T, typename F>
+void act_on_next_modal(F act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (T* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(d);
+        }
+    });
+    poll->start();
+}

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QCheckBox>
 #include <QtTest>
 
 namespace {
@@ -78,11 +79,14 @@ private slots:
         auto* lbl = new QLabel(QStringLiteral("x"), &w);
         apply_display_mode(&w);
         QCOMPARE(w.styleSheet(), g_label_styles[mode] + g_groupbox_styles[mode] + g_radio_styles[mode]
-                                     + g_button_styles[mode]);
+                                     + g_button_styles[mode] + check_box_style(mode));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(w.palette().color(group, QPalette::Window), window);
         lbl->ensurePolished();
         QCOMPARE(lbl->palette().color(QPalette::WindowText), label);
+        auto* check = new QCheckBox(QStringLiteral("x"), &w);
+        check->ensurePolished();
+        QCOMPARE(check->palette().color(QPalette::WindowText), label);
     }
 
     void out_of_range_mode_reads_as_default()

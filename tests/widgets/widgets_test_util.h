@@ -42,16 +42,23 @@ inline QStringList clipped_texts(QWidget* root)
             continue;
         QString text;
         int need = 0;
+        // A text of several lines needs the width of its widest line.
+        auto widest = [](const QFontMetrics& fm, const QString& t) {
+            int px = 0;
+            for (const QString& line : t.split(QLatin1Char('\n')))
+                px = qMax(px, fm.horizontalAdvance(line));
+            return px;
+        };
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             text = b->text();
-            need = b->fontMetrics().horizontalAdvance(text);
+            need = widest(b->fontMetrics(), text);
             if (!b->icon().isNull())
                 need += b->iconSize().width() + 4;
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->wordWrap())
                 continue;
             text = l->text();
-            need = l->fontMetrics().horizontalAdvance(text);
+            need = widest(l->fontMetrics(), text);
         } else {
             continue;
         }
