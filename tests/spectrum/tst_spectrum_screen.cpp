@@ -24,6 +24,8 @@
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include "widgets/plot.h"
 
 #include <cstring>
 #include <functional>
@@ -202,6 +204,22 @@ private slots:
         // The sweep's own axis replaces the node axis.
         QCOMPARE(g_x_axis[0], 500.0);
         QVERIFY(g_x_axis[550] < 1500.0);
+
+        // "Scale" auto-scales the trace on the screen at once, for this sweep only.
+        click(s, "btnSpectrumAutoScale");
+        QCOMPARE(s.scale_mode, 1);
+        QCOMPARE(s.right_menu_page, 5);
+        QVERIFY(!W(s, "btnSpectrumScaleTop")->isEnabled());
+        const QwtScaleDiv& div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+        double lo = 0.0, hi = 0.0;
+        QVERIFY(measure_tools::scan_min_max(g_trace_pages[2][5], 551, &lo, &hi));
+        const measure_tools::y_range want = measure_tools::auto_range(lo, hi, 1.1, 0.9, 1.0);
+        QCOMPARE(div.lowerBound(), want.bottom);
+        QCOMPARE(div.upperBound(), want.top);
+        QVERIFY(want.bottom <= lo && want.top >= hi);
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        QCOMPARE(s.scale_mode, 0);
     }
 
     void auto_run_sweeps_until_pressed_again()
