@@ -236,6 +236,26 @@ private slots:
         QVERIFY(!W(s, "btnSpectrumSet")->isEnabled());
         QVERIFY(!W(s, "btnSpectrumSingleRun")->isEnabled());
         QVERIFY(W(s, "btnSpectrumFile")->isEnabled());
+
+        // Data->Mem in auto-run waits for the sweep in flight and holds the next one
+        // while its box is open.
+        modal_answers answers(&s);
+        bool idle_when_shown = false;
+        int sweeps_while_shown = -1;
+        answers.act = [&](QDialog* d) {
+            idle_when_shown = s.sweep_idle;
+            const int before = requests;
+            QTest::qWait(100);
+            sweeps_while_shown = requests - before;
+            d->close();
+        };
+        click(s, "btnSpectrumDtoM");
+        QVERIFY(idle_when_shown);
+        QCOMPARE(sweeps_while_shown, 0);
+        QVERIFY(s.memory_valid);
+        const int after_box = requests;
+        QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 10000));
+
         click(s, "btnSpectrumAutoRun");
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
         QVERIFY(wait_idle(s));
