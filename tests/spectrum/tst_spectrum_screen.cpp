@@ -496,6 +496,21 @@ private slots:
         QDir().rmdir(QStringLiteral("orginal_spectrum_capture.png"));
     }
 
+    void f2_steps_the_colour_scheme_round()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        const QString info = W(s, "lblMark11")->styleSheet();
+        const QString key = W(s, "btnNum1")->styleSheet();
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(&s, Qt::Key_F2);
+            QCOMPARE(g_system_setting.display_mode_index, press % 4);
+            QCOMPARE(s.display_mode_index, press % 4);
+            QCOMPARE(W(s, "lblMark11")->styleSheet() == info, press == 4);
+            QCOMPARE(W(s, "btnNum1")->styleSheet() == key, press == 4);
+        }
+    }
+
     void form_texts_follow_the_catalogues_data() { add_language_rows(); }
     void form_texts_follow_the_catalogues()
     {
