@@ -23,7 +23,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_calibration_process.h"
 #include "widgets/rvx_message_box.h"
-#include "widgets/screen_capture.h"
+#include "files/screen_capture.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -514,24 +514,7 @@ void rvx_calibration::on_btnCalibrationFileSaveImage_clicked()
 
 void rvx_calibration::take_screenshot()
 {
-    if (!capture_screen_files(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"))) {
-        keypad_detach(this);
-        show_failure(tr("The screenshot could not be written"));
-        keypad_attach(this);
-        return;
-    }
-    g_file_op_mode = 0;
-    keypad_detach(this);
-    auto* preview = new rvx_preview_screen(nullptr);
-    preview->exec();
-    delete preview;
-    if (g_preview_accepted) {
-        g_preview_accepted = 0;
-        auto* dialog = new rvx_save_import(nullptr);
-        dialog->exec();
-        delete dialog;
-    }
-    keypad_attach(this);
+    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"), 0);
 }
 
 // --- electronic calibration -----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "measure/measure_core.h"
 
+#include "widgets/trace_screen_style.h"
+
 #include "app/state_globals.h"
 #include "app/state_tables.h"
 
@@ -125,6 +127,27 @@ bool control_enabled(int key, int state)
     return table[key][state];
 }
 
+QString power_mode_caption(int index)
+{
+    switch (index) {
+    case 1:
+        return QObject::tr("[Power Saving Mode]");
+    case 2:
+        return QObject::tr("[Standby Mode]");
+    default:
+        return QObject::tr("[Standard Mode]");
+    }
+}
+
+QString measure_mode_title(int mode)
+{
+    static const char* const titles[6] = {
+        QT_TRANSLATE_NOOP("QObject", "DTF Return Loss"), QT_TRANSLATE_NOOP("QObject", "DTF SWR"),
+        QT_TRANSLATE_NOOP("QObject", "Frequency RL"),    QT_TRANSLATE_NOOP("QObject", "Frequency SWR"),
+        QT_TRANSLATE_NOOP("QObject", "Cable Loss"),      QT_TRANSLATE_NOOP("QObject", "Spectrum")};
+    return mode >= 0 && mode < 6 ? QObject::tr(titles[mode]) : QString();
+}
+
 QString busy_mark_text(bool idle, int step)
 {
     if (idle)
@@ -231,37 +254,22 @@ QString cable_loss_average_text(const double* row, int n)
     return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
 }
 
-// ---- colour schemes -----------------------------------------------------------------
+// ---- colour schemes (the trace screens' shared table) -----------------------------
 
-namespace {
-const Qt::GlobalColor trace_pen_colours[4][4] = {
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-};
-const Qt::GlobalColor marker_pen_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
-
-int scheme_index(int scheme)
+QColor trace_pen_colour(int scheme, int curve)
 {
-    return scheme >= 0 && scheme < 4 ? scheme : 0;
-}
-} // namespace
-
-Qt::GlobalColor trace_pen_colour(int scheme, int curve)
-{
-    return trace_pen_colours[scheme_index(scheme)][curve >= 0 && curve < 4 ? curve : 0];
+    return trace_screen_style::curve_color(scheme, curve);
 }
 
-Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve)
+QColor display_curve_colour(int scheme, int trace_display_mode, int curve)
 {
     const bool data = curve == 0 && (trace_display_mode == 0 || trace_display_mode == 2);
     return trace_pen_colour(scheme, data ? 0 : 1);
 }
 
-Qt::GlobalColor marker_pen_colour(int scheme)
+QColor marker_pen_colour(int scheme)
 {
-    return marker_pen_colours[scheme_index(scheme)];
+    return trace_screen_style::marker_color(scheme);
 }
 
 } // namespace measure_core

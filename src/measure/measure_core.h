@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 // Numbers and texts of the measurement screen that need no window: the DTF distance
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
@@ -77,16 +78,22 @@ int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, doub
 // Pen colour of trace curve 0..3 in colour scheme 0..3: blue, red, dark gray, gray in
 // the light schemes 0 and 1; green, red, yellow, gray in the dark schemes 2 and 3,
 // where blue would not stand out from the dark plot. A scheme outside 0..3 reads as 0.
-Qt::GlobalColor trace_pen_colour(int scheme, int curve);
+QColor trace_pen_colour(int scheme, int curve);
 // Colour of shown curve 0 or 1 in a trace display mode: the data (curve 0 in Only Data
 // and Data Memory) takes the scheme's first trace colour; the memory, Data+Memory and
 // Data-Memory take its second.
-Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve);
+QColor display_curve_colour(int scheme, int trace_display_mode, int curve);
 // Colour of the marker lines and labels and of the picker: blue in schemes 0 and 1,
 // green in 2 and 3.
-Qt::GlobalColor marker_pen_colour(int scheme);
+QColor marker_pen_colour(int scheme);
 
 // ---- panel texts ------------------------------------------------------------------
+
+// Status-row caption of a power-mode index: "[Standard Mode]" (0 and any unknown
+// index), "[Power Saving Mode]", "[Standby Mode]".
+QString power_mode_caption(int index);
+// Title of a measurement mode 0..5 ("DTF Return Loss" ... "Spectrum"); empty otherwise.
+QString measure_mode_title(int mode);
 
 // "12.5" style: fixed with one decimal, trimmed.
 QString distance_text(double value);

@@ -48,8 +48,13 @@ void widen_min_max(double v, double* min_io, double* max_io);
 // Auto range from the data extremes and the mode's factors (bottom = min x factor_min,
 // top = max x factor_max). Where the factors would cut into the data (data crossing
 // zero, e.g. a Data-Memory trace) that edge is moved out by the same fraction of the
-// span instead, so the whole trace stays visible.
-y_range auto_range(double min, double max, double factor_min, double factor_max);
+// span instead, so the whole trace stays visible. A range narrower than min_span (a
+// flat zero trace) is widened about its middle to min_span, so the axis never collapses.
+y_range auto_range(double min, double max, double factor_min, double factor_max,
+                   double min_span = 0.0);
+
+// Widens r about its middle to at least min_span (equal manual lines, a flat trace).
+y_range widen_to_min_span(y_range r, double min_span);
 
 // Everything the Auto y range looks at (one redraw).
 struct auto_scale_input {
@@ -63,6 +68,7 @@ struct auto_scale_input {
     double extra_max = 0.0;
     double factor_min = 1.0;
     double factor_max = 1.0;
+    double min_span = 0.0;          // see auto_range
 };
 // False when there was nothing to scan (the caller then keeps the normal range).
 bool auto_scale(const auto_scale_input& in, y_range* out);

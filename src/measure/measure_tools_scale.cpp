@@ -71,13 +71,23 @@ void widen_min_max(double v, double* min_io, double* max_io)
         *max_io = v;
 }
 
-y_range auto_range(double min, double max, double factor_min, double factor_max)
+y_range widen_to_min_span(y_range r, double min_span)
+{
+    if (r.top - r.bottom >= min_span)
+        return r;
+    const double middle = (r.top + r.bottom) / 2.0;
+    r.bottom = middle - min_span / 2.0;
+    r.top = middle + min_span / 2.0;
+    return r;
+}
+
+y_range auto_range(double min, double max, double factor_min, double factor_max, double min_span)
 {
     y_range r;
     r.bottom = min * factor_min;
     r.top = max * factor_max;
     if (r.bottom <= min && r.top >= max)
-        return r;
+        return widen_to_min_span(r, min_span);
     // The factors only widen data that lie on one side of zero; elsewhere widen by
     // the same fraction of the span (or of the level, for a flat trace).
     double span = max - min;
@@ -87,7 +97,7 @@ y_range auto_range(double min, double max, double factor_min, double factor_max)
         r.bottom = min - std::fabs(factor_min - 1.0) * span;
     if (r.top < max)
         r.top = max + std::fabs(factor_max - 1.0) * span;
-    return r;
+    return widen_to_min_span(r, min_span);
 }
 
 bool auto_scale(const auto_scale_input& in, y_range* out)
@@ -119,7 +129,7 @@ bool auto_scale(const auto_scale_input& in, y_range* out)
     }
     if (!found)
         return false;
-    *out = auto_range(mn, mx, in.factor_min, in.factor_max);
+    *out = auto_range(mn, mx, in.factor_min, in.factor_max, in.min_span);
     return true;
 }
 

@@ -4,13 +4,12 @@
 
 #include "measure/measure_core.h"
 #include "measure/measure_deps.h"
+#include "files/screen_capture.h"
 
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 
-#include <QCoreApplication>
-#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 
@@ -100,32 +99,7 @@ void rvx_measure::on_btnMeasureFileSaveImage_clicked()
 
 void rvx_measure::take_screenshot()
 {
-    const QString time_text = ui->lblTime->text();
-    ui->lblTime->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + time_text);
-    QCoreApplication::processEvents();
-    const QPixmap shot = grab(rect());
-    bool written = shot.save(QStringLiteral("orginal_capture.png"), "PNG");
-    const QPixmap half = shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
-    written = half.save(QStringLiteral("scaled_capture.png"), "PNG") && written;
-    if (!written) {
-        // Without the capture files the preview and the picture copy would take an older
-        // picture: say so and store nothing.
-        show_message(2, QObject::tr("The screenshot could not be written"));
-        return;
-    }
-    g_file_op_mode = 4;
-    keypad_disconnect();
-    rvx_preview_screen* preview = new rvx_preview_screen(nullptr);
-    preview->exec();
-    delete preview;
-    if (g_preview_accepted) {
-        g_preview_accepted = 0;
-        rvx_save_import* dialog = new rvx_save_import(nullptr);
-        dialog->exec();
-        delete dialog;
-    }
-    keypad_connect();
+    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_capture.png"), 4);
 }
 
 void rvx_measure::on_btnMeasureCalibration_clicked()

@@ -4,71 +4,14 @@
 
 #include "measure/measure_core.h"
 #include "measure/measure_deps.h"
+#include "widgets/trace_screen_style.h"
 
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
-namespace {
-
-QString power_mode_text(int index)
-{
-    switch (index) {
-    case 1:
-        return QObject::tr("[Power Saving Mode]");
-    case 2:
-        return QObject::tr("[Standby Mode]");
-    default:
-        return QObject::tr("[Standard Mode]");
-    }
-}
-
-QString mode_title(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QObject::tr("DTF Return Loss");
-    case 1:
-        return QObject::tr("DTF SWR");
-    case 2:
-        return QObject::tr("Frequency RL");
-    case 3:
-        return QObject::tr("Frequency SWR");
-    case 4:
-        return QObject::tr("Cable Loss");
-    default:
-        return QString();
-    }
-}
-
-// Shrinks the label's font, from the screen's own, until its text fits the label's
-// fixed width: the panel labels are 100 pixels wide whatever font the platform
-// substitutes, and a cut-off "6000 [MHz]" would misread as "000 [MHz".
-void fit_label_font(QLabel* label, const QFont& base)
-{
-    const int width = label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
-                                                              : label->width();
-    const int room = width - 2 * label->margin() - 2;
-    QFont font = base;
-    const bool points = font.pointSizeF() > 0;
-    for (int step = 0; step < 12; ++step) {
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
-            break;
-        if (points && font.pointSizeF() > 6.0)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        else if (!points && font.pixelSize() > 8)
-            font.setPixelSize(font.pixelSize() - 1);
-        else
-            break;
-    }
-    if (label->font() != font)
-        label->setFont(font);
-}
-
-} // namespace
 
 void rvx_measure::set_right_page(int page)
 {
@@ -100,7 +43,7 @@ void rvx_measure::open_entry_panel()
 
 void rvx_measure::draw_top_status_menu()
 {
-    ui->lblPwrMode->setText(power_mode_text(g_system_setting.power_mode_index));
+    ui->lblPwrMode->setText(measure_core::power_mode_caption(g_system_setting.power_mode_index));
 }
 
 void rvx_measure::draw_left_status_menu()
@@ -129,7 +72,7 @@ void rvx_measure::draw_left_status_menu()
                 measure_core::cable_loss_average_text(g_trace_pages[0][4], point_count()));
         }
     }
-    ui->lblMeasureTitle->setText(mode_title(m));
+    ui->lblMeasureTitle->setText(measure_core::measure_mode_title(m));
     ui->lblMeasurePointVision->setText(g_points_text[std::min(std::max(points_index, 0), 5)]);
     ui->lblMeasureFrequencyStartVision->setText(measure_core::frequency_text(f0)
                                                 + QObject::tr(" [MHz]"));
@@ -147,7 +90,7 @@ void rvx_measure::draw_left_status_menu()
                           ui->lblMeasureFrequencyEnd, ui->lblMeasureFrequencyEndVision,
                           ui->lblMeasureDistanceStart, ui->lblMeasureDistanceStartVision,
                           ui->lblMeasureDistanceEnd, ui->lblMeasureDistanceEndVision})
-        fit_label_font(label, font());
+        trace_screen_style::fit_label_font(label, font());
 }
 
 void rvx_measure::draw_right_menu()

@@ -1,5 +1,5 @@
-// Colour schemes of the measurement screen: its own palette and style-sheet tables,
-// the plot items' pens and the title bar.
+// Colour schemes of the measurement screen: the form palettes, the shared trace-screen
+// colours and style sheets on its widgets, and the title bar.
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
@@ -7,6 +7,7 @@
 #include "measure/measure_deps.h"
 
 #include "app/state_settings.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -16,43 +17,6 @@
 #include <qwt_plot_picker.h>
 
 namespace {
-
-const QRgb measure_text_rgb[4] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255),
-                                  qRgb(206, 128, 0)};
-const QRgb measure_window_rgb[4] = {qRgb(240, 240, 240), qRgb(240, 240, 240), qRgb(54, 53, 51),
-                                    qRgb(54, 53, 51)};
-
-const char* const panel_label_styles[4] = {
-    "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}",
-    "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}",
-    "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}",
-    "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}",
-};
-
-const char* const soft_key_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(80,70,60);}",
-    "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}",
-};
-
-const char* const plain_label_styles[4] = {
-    "QLabel{color:rgb(0,0,0);}",
-    "QLabel{color:rgb(0,0,0);}",
-    "QLabel{color:rgb(255,255,255);}",
-    "QLabel{color:rgb(206,128,0);}",
-};
-
-const char* const switch_key_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}",
-};
 
 QPalette base_palette(const QColor& base, const QColor& text)
 {
@@ -98,30 +62,9 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
     const int m = current_display_mode();
     display_mode = m;
     trace_scheme = m;
+    trace_screen_style::apply_plot_colours(m, this, plot, trace_curves, marker_items, picker);
 
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setBrush(group, QPalette::Text, QBrush(QColor(measure_text_rgb[m])));
-        pal.setBrush(group, QPalette::WindowText, QBrush(QColor(measure_text_rgb[m])));
-        pal.setBrush(group, QPalette::Window, QBrush(QColor(measure_window_rgb[m])));
-    }
-    setPalette(pal);
-
-    plot->set_display_mode();
-    for (int i = 0; i < 4; ++i)
-        trace_curves[i]->setPen(QPen(QColor(measure_core::trace_pen_colour(m, i)), 1, Qt::SolidLine));
-    const QColor marker_colour(measure_core::marker_pen_colour(m));
-    for (QwtPlotMarker* item : marker_items) {
-        item->setLinePen(QPen(QBrush(marker_colour), 0, Qt::DashDotLine, Qt::SquareCap,
-                              Qt::BevelJoin));
-        QwtText label = item->label();
-        label.setColor(marker_colour);
-        item->setLabel(label);
-    }
-    picker->setRubberBandPen(QPen(marker_colour, 1, Qt::SolidLine));
-    picker->setTrackerPen(QPen(marker_colour, 1, Qt::SolidLine));
-
-    const QString panel = QString::fromLatin1(panel_label_styles[m]);
+    const QString panel = trace_screen_style::info_label(m);
     QList<QWidget*> panel_labels = {ui->lbledtTitle};
     for (int k = 0; k < 5; ++k) {
         panel_labels << findChild<QWidget*>(QStringLiteral("lblLmtX%1").arg(k))
@@ -137,7 +80,7 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
     for (QWidget* w : panel_labels)
         w->setStyleSheet(panel);
 
-    const QString keys = QString::fromLatin1(soft_key_styles[m]);
+    const QString keys = trace_screen_style::menu_button(m);
     for (QPushButton* b : ui->pgOperate->findChildren<QPushButton*>())
         b->setStyleSheet(keys);
     for (QPushButton* b : ui->sWidMeasureRightMenu->findChildren<QPushButton*>())
@@ -145,7 +88,7 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
     for (QPushButton* b : ui->sWidMeasureLeftMenuInput->findChildren<QPushButton*>())
         b->setStyleSheet(keys);
 
-    const QString plain = QString::fromLatin1(plain_label_styles[m]);
+    const QString plain = trace_screen_style::caption_label(m);
     for (QWidget* w : {static_cast<QWidget*>(ui->lblMeasureTitle),
                        static_cast<QWidget*>(ui->lblMeasureCableLossTitle),
                        static_cast<QWidget*>(ui->lblMeasureCableLoss),
@@ -153,8 +96,8 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
                        static_cast<QWidget*>(ui->lblMeasureUnitConversion),
                        static_cast<QWidget*>(ui->lblMeasureXMax)})
         w->setStyleSheet(plain);
-    ui->btnSideBarSwitch->setStyleSheet(QString::fromLatin1(switch_key_styles[m]));
-    const QString white = QStringLiteral("QLabel{color:white;}");
+    ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
+    const QString white = trace_screen_style::status_label();
     ui->lblPwrMode->setStyleSheet(white);
     ui->lblBusyMark->setStyleSheet(white);
     ui->lblTime->setStyleSheet(white);

@@ -108,7 +108,7 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
 
     ui->stackedWidget->setCurrentIndex(1);
 
-    // No spectrum screen in this build: its cell of the mode row is removed from view.
+    // The spectrum button stays out of the mode row: its cell is removed from view.
     ui->btnMeasureSpectrum->hide();
     ui->lblMeasureSpectrum->hide();
     collapse_spacer(ui->horizontalSpacer_MeasureSpectrumL);

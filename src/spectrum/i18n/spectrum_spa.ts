@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>rvx_spectrum</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <source>[Standard Mode]</source>
+        <translation>[Modo Estandar]</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ingresar</translation>
+    </message>
+    <message>
+        <source>Start Freq.</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Stop Freq.</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maximo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Regresar</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Data-&gt;Mem</source>
+        <translation>Datos -&gt; Memoria</translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>   Medicion Continua  </translation>
+    </message>
+    <message>
+        <source>Single Run</source>
+        <translation>Medicion Unica</translation>
+    </message>
+    <message>
+        <source>Only Data</source>
+        <translation>Datos Unicamente</translation>
+    </message>
+    <message>
+        <source>Only Memory</source>
+        <translation>Memoria Unicamente</translation>
+    </message>
+    <message>
+        <source>Data Memory</source>
+        <translation>Datos y memoria</translation>
+    </message>
+    <message>
+        <source>Data+Memory</source>
+        <translation>Memoria + Datos</translation>
+    </message>
+    <message>
+        <source>Data-Memory</source>
+        <translation>Memoria - Datos</translation>
+    </message>
+    <message>
+        <source>All Off</source>
+        <translation>Todo Apagado</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>Apagado/Encendido</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Valley</source>
+        <translation>Valle</translation>
+    </message>
+    <message>
+        <source>Single Limit</source>
+        <translation>Limite Unico</translation>
+    </message>
+    <message>
+        <source>Multi-Segment</source>
+        <translation>Multi-segmento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavisar</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>guardar datos</translation>
+    </message>
+    <message>
+        <source>Save Pic</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Nav</source>
+        <translation>Navegar</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Smooth/Average</source>
+        <translation>Suavizar/Promedio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Regresar</translation>
+    </message>
+    <message>
+        <source>Chan Pwr</source>
+        <translation>Potencia de Canal</translation>
+    </message>
+    <message>
+        <source>C/N Ratio</source>
+        <translation>Relacion C/N</translation>
+    </message>
+    <message>
+        <source>Mark 1-1</source>
+        <translation>Marcador 1-1</translation>
+    </message>
+    <message>
+        <source>Mark 1-2</source>
+        <translation>Marcador 1-2</translation>
+    </message>
+    <message>
+        <source>Mark 1-3</source>
+        <translation>Marcador 1-3</translation>
+    </message>
+    <message>
+        <source>Mark 1-4</source>
+        <translation>Marcador 1-4</translation>
+    </message>
+    <message>
+        <source>Mark 1-5</source>
+        <translation>Marcador 1-5</translation>
+    </message>
+    <message>
+        <source>Mark 2-1</source>
+        <translation>Marcador 2-1</translation>
+    </message>
+    <message>
+        <source>Mark 2-2</source>
+        <translation>Marcador 2-2</translation>
+    </message>
+    <message>
+        <source>Mark 2-3</source>
+        <translation>Marcador 2-3</translation>
+    </message>
+    <message>
+        <source>Mark 2-4</source>
+        <translation>Marcador 2-4</translation>
+    </message>
+    <message>
+        <source>Mark 2-5</source>
+        <translation>Marca 2-5</translation>
+    </message>
+    <message>
+        <source>Main CH Pwr:</source>
+        <translation>Pwr Canal Principal:</translation>
+    </message>
+    <message>
+        <source>Upper:</source>
+        <translation>Superior:</translation>
+    </message>
+    <message>
+        <source>Adj CH BW:</source>
+        <translation>Ajuste BW de Canal:</translation>
+    </message>
+    <message>
+        <source>Main CH BW:</source>
+        <translation>BW Canal Principal:</translation>
+    </message>
+    <message>
+        <source>Lower:</source>
+        <translation>Inferior:</translation>
+    </message>
+    <message>
+        <source>CH Spacing:</source>
+        <translation>Espaciamiento de CH:</translation>
+    </message>
+    <message>
+        <source>CH Pwr:</source>
+        <translation>Potencia de Canal:</translation>
+    </message>
+    <message>
+        <source>Integ BW:</source>
+        <translation>BW Integr:</translation>
+    </message>
+    <message>
+        <source>CH Pwr Span:</source>
+        <translation>Intervalo Potencia de Canal:</translation>
+    </message>
+    <message>
+        <source>OBW Span:</source>
+        <translation>Intervalo OBW:</translation>
+    </message>
+    <message>
+        <source>Pwr Ratio:</source>
+        <translation>Relacion de Potencia:</translation>
+    </message>
+    <message>
+        <source>EBW Span:</source>
+        <translation>Intervalo EBW:</translation>
+    </message>
+    <message>
+        <source>Carrier Pwr:</source>
+        <translation>Pwr portadora:</translation>
+    </message>
+    <message>
+        <source>Noise Pwr:</source>
+        <translation>Potencia de Ruido:</translation>
+    </message>
+    <message>
+        <source>Offset Frq:</source>
+        <translation>Frecuencia Offset:</translation>
+    </message>
+    <message>
+        <source>Carrier BW:</source>
+        <translation>BW portadora:</translation>
+    </message>
+    <message>
+        <source>Noise BW:</source>
+        <translation>BW de Ruido:</translation>
+    </message>
+    <message>
+        <source>C/N Ratio:</source>
+        <translation>Relacion C/N:</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Data copy to memory finished</source>
+        <translation>Copia de datos a memoria terminada</translation>
+    </message>
+    <message>
+        <source>No Valid Memory</source>
+        <translation>No hay memoria valida</translation>
+    </message>
+    <message>
+        <source>Bottom Line</source>
+        <translation>Linea Inferior</translation>
+    </message>
+    <message>
+        <source>Top Line</source>
+        <translation>Linea Superior</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source> [KHz]</source>
+        <translation> [KHz]</translation>
+    </message>
+    <message>
+        <source> [dBm]</source>
+        <translation> [dBm]</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Espectro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,78 @@
+// File page of the spectrum screen: save data, screenshot, import, delete.
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "files/rvx_save_import.h"
+#include "files/screen_capture.h"
+#include "widgets/keypad_link.h"
+#include "widgets/plot.h"
+
+#include <QStackedWidget>
+
+void rvx_spectrum::run_save_import(int code)
+{
+    g_file_op_mode = code;
+    keypad_detach(this);
+    rvx_save_import* dialog = new rvx_save_import(nullptr);
+    dialog->exec();
+    delete dialog;
+    keypad_attach(this);
+}
+
+void rvx_spectrum::on_btnSpectrumFile_clicked()
+{
+    toggle_right_page(8);
+    close_entry_panel();
+    ui_update();
+}
+
+void rvx_spectrum::on_btnSpectrumFileSaveData_clicked()
+{
+    save_data_from_key();
+}
+
+void rvx_spectrum::save_data_from_key()
+{
+    // The file takes a finished sweep: no sweep writes the pages while it is written.
+    if (hold_sweeps())
+        run_save_import(13);
+    release_sweeps();
+}
+
+void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
+{
+    if (!hold_sweeps()) {
+        release_sweeps();
+        return;
+    }
+    const spectrum_setting before = g_spectrum_setting;
+    run_save_import(14);
+    // An imported range comes with its own axis; the screen's copies follow the file so
+    // that the next settings dialog does not take the import for a range change and
+    // clear the imported trace.
+    take_settings(false);
+    const spectrum_setting& now = g_spectrum_setting;
+    if (spectrum_core::range_changed(spectrum_core::range_of(before), now)
+        || before.rbw_idx != now.rbw_idx || before.detector_type_idx != now.detector_type_idx)
+        build_frequency_axis();
+    plot->set_axis_y_interval(0.0);
+    ui_update();
+    release_sweeps();
+}
+
+void rvx_spectrum::on_btnSpectrumFileDel_clicked()
+{
+    run_save_import(15);
+}
+
+void rvx_spectrum::on_btnSpectrumFileSaveImage_clicked()
+{
+    take_screenshot();
+}
+
+void rvx_spectrum::take_screenshot()
+{
+    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_spectrum_capture.png"), 12);
+}

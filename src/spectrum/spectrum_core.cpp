@@ -1,0 +1,294 @@
+// Axis, settings copies, trace drawing and panel texts of the spectrum screen.
+#include "spectrum/spectrum_core.h"
+
+#include "measure/measure_core.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "engine/engine_spline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace spectrum_core {
+
+frequency_range range_of(const spectrum_setting& s)
+{
+    frequency_range r;
+    r.start = s.start_freq;
+    r.stop = s.stop_freq;
+    r.center = s.center_freq;
+    r.span = s.span_freq;
+    return r;
+}
+
+bool range_changed(const frequency_range& c, const spectrum_setting& s)
+{
+    // Written as "not equal" so that a NaN on either side reads as a change.
+    return !(c.start == s.start_freq) || !(c.stop == s.stop_freq) || !(c.center == s.center_freq)
+           || !(c.span == s.span_freq);
+}
+
+namespace {
+
+int index_in(const double* list, int n, double value)
+{
+    for (int i = 0; i < n; ++i) {
+        if (list[i] == value)
+            return i;
+    }
+    return 0;
+}
+
+void linear_axis(double start, double stop, double* axis)
+{
+    for (int j = 0; j < k_points; ++j)
+        axis[j] = start + j * (stop - start) / (k_points - 1);
+}
+
+} // namespace
+
+int rbw_index(double rbw)
+{
+    static const double list[6] = {300, 100, 30, 10, 3, 1};
+    return index_in(list, 6, rbw);
+}
+
+int vbw_index(double vbw)
+{
+    static const double list[7] = {300, 100, 30, 10, 3, 1, 0.3};
+    return index_in(list, 7, vbw);
+}
+
+int build_frequency_axis(double start, double stop, int rbw_idx, int detector_idx, double* axis)
+{
+    if (!std::isfinite(start) || !std::isfinite(stop) || !(stop > start)) {
+        linear_axis(start, stop, axis);
+        return 0;
+    }
+    // The instrument computes the node step in single precision.
+    const float s = static_cast<float>(start);
+    const float e = static_cast<float>(stop);
+    const float d = e - s;
+    const float f = d / 550.0f;
+    float h;
+    if (detector_idx == 3) {
+        const int k = static_cast<int>(f / 0.01f);
+        h = k > 0 ? static_cast<float>(k) * 0.01f : 0.01f;
+    } else {
+        static const float rbw_mhz[6] = {0.3f, 0.1f, 0.03f, 0.01f, 0.003f, 0.001f};
+        const float r = rbw_mhz[rbw_idx >= 0 && rbw_idx < 6 ? rbw_idx : 0];
+        if (f / r >= 1.0f) {
+            h = std::trunc(f / r) * r;
+        } else {
+            const float b = rbw_idx == 4 ? 0.03f : 0.01f;
+            h = f <= b ? b : std::trunc(f / b) * b;
+        }
+    }
+    const double count = std::trunc(static_cast<double>(d) / h + 1.0);
+    if (!(count >= 1.0) || count > 1.0e7) {
+        linear_axis(start, stop, axis);
+        return 0;
+    }
+    int n = static_cast<int>(count);
+    if (static_cast<double>(s) + (n - 1) * static_cast<double>(h) < e)
+        ++n;
+    // The spline needs three nodes: a span narrower than two node steps keeps the
+    // plain start..stop axis.
+    if (n < 3) {
+        linear_axis(start, stop, axis);
+        return 0;
+    }
+    std::vector<double> nodes(static_cast<size_t>(std::max(n, k_points)));
+    std::vector<double> ordinal(nodes.size());
+    for (int i = 0; i < n; ++i) {
+        nodes[static_cast<size_t>(i)] = start + i * static_cast<double>(h);
+        ordinal[static_cast<size_t>(i)] = i;
+    }
+    // The spline over the nodes yields the 551 equidistant abscissae from the first to
+    // the last node; its ordinates are not used.
+    CCubicSplineInterpolation spline(nodes.data(), ordinal.data(), n);
+    std::vector<double> x_out(static_cast<size_t>(k_points));
+    std::vector<double> y_out(static_cast<size_t>(k_points));
+    if (!spline.resample(k_points, x_out.data(), y_out.data())) {
+        linear_axis(start, stop, axis);
+        return 0;
+    }
+    std::copy(x_out.begin(), x_out.end(), axis);
+    return n;
+}
+
+display_choice choose_display(int requested, bool memory_valid)
+{
+    static const int pages[5] = {0, 1, 0, 3, 3};
+    display_choice c;
+    if (requested < 0 || requested > 4)
+        return c;
+    if (requested != 0 && !memory_valid) {
+        c.refused = true;
+        return c;
+    }
+    c.mode = requested;
+    c.page = pages[requested];
+    return c;
+}
+
+void press_scale(int kind, int* scale_mode, measure_tools::y_range* manual)
+{
+    *scale_mode = kind;
+    if (kind == scale_normal || kind == scale_auto) {
+        manual->bottom = k_default_bottom;
+        manual->top = k_default_top;
+    }
+}
+
+void data_to_memory(const trace_rows& pages)
+{
+    std::copy(pages.rows[0], pages.rows[0] + k_points, pages.rows[1]);
+}
+
+trace_rows spectrum_rows()
+{
+    trace_rows t;
+    for (int p = 0; p < 9; ++p)
+        t.rows[p] = g_trace_pages[p][k_mode];
+    return t;
+}
+
+void apply_hold(int trace_type, const std::vector<double>& previous, double* y, int n)
+{
+    if (previous.size() != static_cast<size_t>(n))
+        return;
+    if (trace_type == trace_max_hold) {
+        for (int i = 0; i < n; ++i)
+            y[i] = std::max(y[i], previous[static_cast<size_t>(i)]);
+    } else if (trace_type == trace_min_hold) {
+        for (int i = 0; i < n; ++i)
+            y[i] = std::min(y[i], previous[static_cast<size_t>(i)]);
+    }
+}
+
+void find_min_max(const trace_rows& pages, int n, double out[2])
+{
+    static const int list[3] = {0, 1, 3};
+    out[0] = out[1] = 0.0;
+    bool first = true;
+    for (int k = 0; k < std::min(n, 3); ++k) {
+        double mn = 0.0;
+        double mx = 0.0;
+        if (!measure_tools::scan_min_max(pages.rows[list[k]], k_points, &mn, &mx))
+            continue;
+        if (first) {
+            out[0] = mn;
+            out[1] = mx;
+            first = false;
+        } else {
+            out[0] = std::min(out[0], mn);
+            out[1] = std::max(out[1], mx);
+        }
+    }
+}
+
+draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vector<double> shown[4])
+{
+    draw_output out;
+    display_choice d;
+    if (in.memory_valid)
+        d = choose_display(in.display_mode, true);
+    out.display_mode = d.mode;
+    out.display_page = d.page;
+
+    double* const page0 = pages.rows[0];
+    measure_core::combine_display(out.display_mode, pages.rows[2], pages.rows[1], page0,
+                                  pages.rows[3], k_points);
+    double both[2] = {0.0, 0.0};
+    if (out.display_mode == 2)
+        find_min_max(pages, 2, both);
+
+    if (in.scale_mode == scale_auto) {
+        measure_tools::auto_scale_input a;
+        a.trace = pages.rows[out.display_page];
+        a.n = k_points;
+        a.limit_on = in.limit_on;
+        a.limit_type = in.limit_type;
+        std::copy(in.limit_y, in.limit_y + measure_tools::k_limit_count, a.limit_y);
+        a.has_extra = out.display_mode == 2;
+        a.extra_min = both[0];
+        a.extra_max = both[1];
+        a.factor_min = k_auto_factor_min;
+        a.factor_max = k_auto_factor_max;
+        a.min_span = k_min_span;
+        out.set_range = measure_tools::auto_scale(a, &out.range);
+    } else if (in.scale_mode == scale_manual) {
+        out.set_range = true;
+        out.range = measure_tools::widen_to_min_span(in.manual, k_min_span);
+    }
+
+    if (in.smooth_on) {
+        std::copy(page0, page0 + k_points, pages.rows[5]);
+        measure_tools::smooth_trace(page0, k_points);
+    }
+
+    for (bool& v : out.visible)
+        v = false;
+    out.visible[0] = true;
+    out.visible[1] = out.display_mode == 2;
+    out.pen[0] = out.display_mode == 0 || out.display_mode == 2 ? Qt::blue : Qt::red;
+    out.pen[1] = Qt::red;
+    for (int k = 0; k < 4; ++k) {
+        if (!out.visible[k])
+            continue;
+        std::vector<double> y(pages.rows[k], pages.rows[k] + k_points);
+        apply_hold(in.trace_type, shown[k], y.data(), k_points);
+        shown[k].swap(y);
+    }
+    std::copy(shown[0].begin(), shown[0].end(), page0);
+    return out;
+}
+
+bool control_enabled(int key, int state)
+{
+    // Columns: busy single run, busy auto-run, idle, idle with auto-run on.
+    static const bool table[k_control_keys][4] = {
+        {false, false, true, true},  // trace mode
+        {false, false, true, true},  // settings
+        {true, true, true, true},    // display
+        {true, true, true, true},    // data to memory
+        {true, true, true, true},    // auto run
+        {true, false, true, true},   // single run
+        {false, false, true, true},  // short cut
+        {false, false, true, true},  // mode switch
+        {true, true, true, true},    // marker
+        {true, true, true, true},    // limit
+        {true, true, true, true},    // scale
+        {true, true, true, true},    // file
+        {false, false, true, true},  // home
+    };
+    if (key < 0 || key >= k_control_keys || state < 0 || state > 3)
+        return false;
+    return table[key][state];
+}
+
+QString number_text(double value)
+{
+    return measure_tools::general_text(value);
+}
+
+left_panel left_panel_texts(const spectrum_setting& s)
+{
+    const QString mhz = QObject::tr(" [MHz]");
+    const QString khz = QObject::tr(" [KHz]");
+    left_panel p;
+    p.x_min = QStringLiteral("    ") + number_text(s.start_freq);
+    p.x_max = number_text(s.stop_freq);
+    p.offset = number_text(s.offset_db) + QObject::tr(" [dBm]");
+    p.start = number_text(s.start_freq) + mhz;
+    p.stop = number_text(s.stop_freq) + mhz;
+    p.center = number_text(s.center_freq) + mhz;
+    p.span = number_text(s.span_freq) + mhz;
+    p.rbw = number_text(s.rbw) + khz;
+    p.vbw = number_text(s.vbw) + khz;
+    return p;
+}
+
+} // namespace spectrum_core

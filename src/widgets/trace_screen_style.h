@@ -1,0 +1,39 @@
+#pragma once
+// Colours of the full-screen trace screens (measurement and spectrum) by display mode
+// 0..3: the dialog's palette, the plot, the pens of the trace curves, markers and
+// picker, and the style sheets of their information labels, menu keys, plot captions
+// and side-bar switch.
+#include <QColor>
+#include <QString>
+
+class Plot;
+class QFont;
+class QLabel;
+class QWidget;
+class QwtPlotCurve;
+class QwtPlotMarker;
+class QwtPlotPicker;
+
+namespace trace_screen_style {
+
+QString info_label(int mode);     // information labels: text on a coloured background
+QString menu_button(int mode);    // menu keys, with disabled and focus rules
+QString caption_label(int mode);  // plot captions: text colour only
+QString flat_button(int mode);    // side-bar switch
+QString status_label();           // status row, the same in every mode
+
+QColor curve_color(int mode, int curve);  // curve 0..3
+QColor marker_color(int mode);            // markers and picker
+
+// The screen's palette (text and window colours of the mode), the plot's colours, a
+// solid one-pixel pen per curve, dash-dotted marker lines with labels of the same
+// colour, and the picker's tracker and rubber-band pens.
+void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],
+                        QwtPlotMarker* const markers[5], QwtPlotPicker* picker);
+
+// Shrinks the label's font, from `base`, until its text fits the label's fixed width:
+// the information labels are 100 pixels wide whatever font the platform substitutes,
+// and a cut-off "6000 [MHz]" would misread as "000 [MHz".
+void fit_label_font(QLabel* label, const QFont& base);
+
+} // namespace trace_screen_style

@@ -1,0 +1,586 @@
+// The spectrum screen in-process: opening idle, sweeps on the worker thread (single run,
+// auto-run), Home, the settings dialog's effect on the pages and the axis, display
+// modes and memory, screenshots, form texts in three languages, and pictures of the
+// screen in the four colour schemes.
+#include "spectrum/rvx_spectrum.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "shell/rvx_main.h"
+#include "spectrum/rvx_spectrum_set.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include "widgets/plot.h"
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Answers the modal dialogs the screen opens: notes each one's class and label texts
+// and hands it to `act`, which closes it (by default it is just closed).
+class modal_answers : public QObject {
+public:
+    std::function<void(QDialog*)> act;
+    QStringList classes;
+    QStringList texts;
+    QWidget* screen;
+
+    explicit modal_answers(QWidget* s) : screen(s)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(20);
+    }
+
+private:
+    void poll()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d == screen || d == last)
+            return;
+        last = d;
+        classes << QString::fromLatin1(d->metaObject()->className());
+        for (QLabel* l : d->findChildren<QLabel*>())
+            texts << l->text();
+        // Answered after this tick returns, so that a box the answer opens is seen too.
+        QPointer<QDialog> guard(d);
+        QTimer::singleShot(0, this, [this, guard] {
+            if (!guard)
+                return;
+            if (act)
+                act(guard);
+            else
+                guard->close();
+        });
+    }
+    QTimer timer;
+    QPointer<QDialog> last;
+};
+
+template <class T = QWidget>
+T* W(QWidget& s, const char* name)
+{
+    T* w = s.findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+QString text_of(QWidget& s, const char* name)
+{
+    QWidget* w = W(s, name);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+
+void click(QWidget& s, const char* name)
+{
+    W<QPushButton>(s, name)->click();
+}
+
+bool wait_idle(rvx_spectrum& s)
+{
+    return QTest::qWaitFor([&s] { return s.sweep_idle; }, 10000);
+}
+
+void set_range(double start, double stop)
+{
+    g_spectrum_setting.start_freq = start;
+    g_spectrum_setting.stop_freq = stop;
+    g_spectrum_setting.center_freq = (start + stop) / 2;
+    g_spectrum_setting.span_freq = stop - start;
+}
+
+} // namespace
+
+class tst_spectrum_screen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void init()
+    {
+        load_default_system_para();
+        load_default_spectrum_para();
+        set_range(500.0, 1500.0);
+        g_spectrum_setting.rbw = 300;
+        g_spectrum_setting.detector_type_idx = 0;
+        g_spectrum_setting.trace_type_idx = 0;
+        g_spectrum_setting.offset_db = 0;
+        QDir().mkpath(g_data_dir);
+        QDir().mkpath(QStringLiteral("SpectrumData"));  // start-up makes the data folders
+        // The screen reads the settings file each time it opens.
+        QVERIFY(save_spectrum_setting());
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    }
+
+    void opens_idle_with_its_axis_and_pages()
+    {
+        g_trace_pages[0][5][10] = -42.0;  // an earlier spectrum trace stays
+        g_trace_pages[2][5][10] = -42.0;
+        rvx_spectrum s(nullptr);
+        s.show();
+        QCOMPARE(g_measure_mode, 5);
+        QCOMPARE(s.size(), QSize(800, 480));
+        QVERIFY(s.sweep_idle);
+        QCOMPARE(text_of(s, "lblBusyMark"), QStringLiteral("Idle"));
+        QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumPageBottom")->currentIndex(), 0);
+        QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumTopMenu")->currentIndex(), 3);
+        QVERIFY(W(s, "sWidSpectrumRightMenu")->isVisible());
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        QCOMPARE(text_of(s, "btnSideBarSwitch"), QStringLiteral(">"));
+        for (const char* hidden : {"btnShortCut", "btnSpectrumModeSwitch", "btnSpectrumTraceMode",
+                                   "btnTraceMode_Freeze", "btnTraceMode_VideoAvg"})
+            QVERIFY2(W(s, hidden)->isHidden(), hidden);
+        // 557 nodes of 1.8 MHz: the axis ends at the last node, 1500.8 MHz.
+        QCOMPARE(g_x_axis[0], 500.0);
+        QVERIFY(std::fabs(g_x_axis[550] - 1500.8) < 1e-3);
+        QCOMPARE(g_trace_pages[0][5][10], -42.0);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
+        QCOMPARE(text_of(s, "lblSpectrumXMax"), QStringLiteral("1500"));
+        QCOMPARE(text_of(s, "lblSpectrumUnitConversion"), QStringLiteral("MHz"));
+        QCOMPARE(text_of(s, "lblSpectrumTitle"), QStringLiteral("Spectrum"));
+    }
+
+    void main_menu_slot_runs_the_screen_modally()
+    {
+        rvx_main menu(nullptr);
+        QPointer<rvx_spectrum> seen;
+        bool reached = false;
+        bool sender_blocked_keypad = false;
+        QTimer::singleShot(200, [&] {
+            seen = qobject_cast<rvx_spectrum*>(QApplication::activeModalWidget());
+            if (!seen)
+                return;
+            reached = true;
+            // The screen alone holds the keypad while it is in front.
+            sender_blocked_keypad = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)),
+                                                        &menu, SLOT(do_uartkeypad_pressed(int)));
+            W<QPushButton>(*seen, "btnSpectrumHome")->click();
+        });
+        QMetaObject::invokeMethod(&menu, "on_btnMeasureSpectrum_clicked");
+        QVERIFY(reached);
+        QVERIFY(!sender_blocked_keypad);
+        QVERIFY(seen.isNull());  // run, closed by Home and deleted by the menu
+        QVERIFY(QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &menu,
+                                    SLOT(do_uartkeypad_pressed(int))));
+    }
+
+    void single_run_draws_one_sweep()
+    {
+        rvx_spectrum s(nullptr);
+        int requests = 0;
+        connect(&s, &rvx_spectrum::go_measure, this, [&requests] { ++requests; });
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(!s.sweep_idle);
+        QVERIFY(wait_idle(s));
+        QTest::qWait(50);
+        QCOMPARE(requests, 1);
+        QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
+        QwtPlotCurve* data = s.trace_curves[0];
+        QCOMPARE(int(data->dataSize()), 551);
+        QVERIFY(g_trace_pages[2][5][100] != 0.0);
+        QCOMPARE(data->sample(100).y(), g_trace_pages[0][5][100]);
+        // The sweep's own axis replaces the node axis.
+        QCOMPARE(g_x_axis[0], 500.0);
+        QVERIFY(g_x_axis[550] < 1500.0);
+
+        // "Scale" auto-scales the trace on the screen at once, for this sweep only.
+        click(s, "btnSpectrumAutoScale");
+        QCOMPARE(s.scale_mode, 1);
+        QCOMPARE(s.right_menu_page, 5);
+        QVERIFY(!W(s, "btnSpectrumScaleTop")->isEnabled());
+        const QwtScaleDiv& div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+        double lo = 0.0, hi = 0.0;
+        QVERIFY(measure_tools::scan_min_max(g_trace_pages[2][5], 551, &lo, &hi));
+        const measure_tools::y_range want = measure_tools::auto_range(lo, hi, 1.1, 0.9, 1.0);
+        QCOMPARE(div.lowerBound(), want.bottom);
+        QCOMPARE(div.upperBound(), want.top);
+        QVERIFY(want.bottom <= lo && want.top >= hi);
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        QCOMPARE(s.scale_mode, 0);
+    }
+
+    void auto_run_sweeps_until_pressed_again()
+    {
+        rvx_spectrum s(nullptr);
+        int requests = 0;
+        connect(&s, &rvx_spectrum::go_measure, this, [&requests] { ++requests; });
+        click(s, "btnSpectrumAutoRun");
+        QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[On]"));
+        QVERIFY(QTest::qWaitFor([&requests] { return requests >= 5; }, 10000));
+        // Busy in auto-run: no Home, no settings, no Single Run; the display keys stay.
+        QVERIFY(!s.sweep_idle);
+        QVERIFY(!W(s, "btnSpectrumHome")->isEnabled());
+        QVERIFY(!W(s, "btnSpectrumSet")->isEnabled());
+        QVERIFY(!W(s, "btnSpectrumSingleRun")->isEnabled());
+        QVERIFY(W(s, "btnSpectrumFile")->isEnabled());
+
+        // Data->Mem in auto-run waits for the sweep in flight and holds the next one
+        // while its box is open.
+        modal_answers answers(&s);
+        bool idle_when_shown = false;
+        int sweeps_while_shown = -1;
+        answers.act = [&](QDialog* d) {
+            idle_when_shown = s.sweep_idle;
+            const int before = requests;
+            QTest::qWait(100);
+            sweeps_while_shown = requests - before;
+            d->close();
+        };
+        click(s, "btnSpectrumDtoM");
+        QVERIFY(idle_when_shown);
+        QCOMPARE(sweeps_while_shown, 0);
+        QVERIFY(s.memory_valid);
+        const int after_box = requests;
+        QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 10000));
+
+        click(s, "btnSpectrumAutoRun");
+        QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
+        QVERIFY(wait_idle(s));
+        const int stopped_at = requests;
+        QTest::qWait(100);
+        QCOMPARE(requests, stopped_at);
+        QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
+        QVERIFY(W(s, "btnSpectrumSingleRun")->isEnabled());
+    }
+
+    void home_writes_back_smooth_and_average_only()
+    {
+        g_spectrum_setting.trace_type_idx = 0;
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumDigitalFilter");
+        click(s, "btnSpectrumFilterSmooth");
+        click(s, "btnSpectrumFilterAverage");
+        QCOMPARE(text_of(s, "btnSpectrumFilterSmooth"), QStringLiteral("Smooth[On]"));
+        QCOMPARE(text_of(s, "btnSpectrumFilterAverage"), QStringLiteral("Average[On]"));
+        s.trace_type = 1;
+        click(s, "btnSpectrumHome");
+        QCOMPARE(g_spectrum_setting.smooth_enable, uint8_t(1));
+        QCOMPARE(g_spectrum_setting.average_enable, uint8_t(1));
+        QCOMPARE(g_spectrum_setting.trace_type_idx, 0);
+        QVERIFY(s.worker == nullptr);  // the worker thread is joined
+        QVERIFY(!s.isVisible());
+        // Nothing is saved to the file.
+        load_spectrum_setting();
+        QCOMPARE(g_spectrum_setting.smooth_enable, uint8_t(0));
+    }
+
+    // The stand-in settings dialog changes nothing; the driver plays its OK.
+    void settings_dialog_clears_pages_only_for_a_new_range_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<double>("last_node");
+        QTest::newRow("start") << "start" << true << 1500.8;
+        QTest::newRow("span") << "span" << true << 1500.8;
+        QTest::newRow("detector") << "detector" << false << 1500.93;
+        QTest::newRow("back") << "" << false << 1500.8;
+    }
+    void settings_dialog_clears_pages_only_for_a_new_range()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, cleared);
+        QFETCH(double, last_node);
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        modal_answers answers(&s);
+        s.on_btnSpectrumDtoM_clicked();
+        QVERIFY(s.memory_valid);
+        g_trace_pages[4][0][7] = 3.0;  // another measurement mode's page
+        answers.act = [change](QDialog* d) {
+            if (qobject_cast<rvx_spectrum_set*>(d)) {
+                if (change == QLatin1String("start"))
+                    g_spectrum_setting.start_freq = 499.0;  // the span still reads 1000
+                else if (change == QLatin1String("span"))
+                    g_spectrum_setting.span_freq = 999.0;
+                else if (change == QLatin1String("detector"))
+                    g_spectrum_setting.detector_type_idx = 3;
+            }
+            d->close();
+        };
+        const double level = g_trace_pages[2][5][100];
+        click(s, "btnSpectrumSet");
+        QCOMPARE(answers.classes.value(1), QStringLiteral("rvx_spectrum_set"));
+        QCOMPARE(g_trace_pages[2][5][100] == 0.0, cleared);
+        QCOMPARE(g_trace_pages[4][0][7] == 0.0, cleared);
+        QCOMPARE(s.memory_valid, !cleared);
+        if (!cleared)
+            QCOMPARE(g_trace_pages[2][5][100], level);
+        QVERIFY2(std::fabs(g_x_axis[550] - last_node) < 0.1 || change == QLatin1String("start"),
+                 qPrintable(QString::number(g_x_axis[550])));
+        QVERIFY(s.status_timer->isActive());
+    }
+
+    void memory_modes_warn_without_memory()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumDisplay");
+        modal_answers answers(&s);
+        click(s, "btnSpectrumDisplayMemory");
+        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_message_box")});
+        QVERIFY(answers.texts.contains(QStringLiteral("No Valid Memory")));
+        QCOMPARE(s.display_mode, 0);
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        click(s, "btnSpectrumDtoM");
+        QVERIFY(answers.texts.contains(QStringLiteral("Data copy to memory finished")));
+        QVERIFY(s.memory_valid);
+        click(s, "btnSpectrumDisplayDandM");
+        QCOMPARE(s.display_mode, 2);
+        QVERIFY(s.trace_curves[1]->isVisible());
+        QCOMPARE(answers.classes.size(), 2);
+    }
+
+    void screenshot_preview_back_saves_nothing_ok_saves_the_picture()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        modal_answers answers(&s);
+        bool accept = false;
+        answers.act = [&accept](QDialog* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnPreviewScreenOk"));
+            auto* back = d->findChild<QPushButton*>(QStringLiteral("btnPreviewScreenBack"));
+            auto* save = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+            if (ok && back)
+                (accept ? ok : back)->click();
+            else if (save)
+                save->click();
+            else
+                d->close();
+        };
+        click(s, "btnSpectrumFile");
+        QCOMPARE(s.right_menu_page, 8);
+        click(s, "btnSpectrumFileSaveImage");
+        QCOMPARE(QImage(QStringLiteral("orginal_spectrum_capture.png")).size(), QSize(800, 480));
+        QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        QVERIFY(text_of(s, "lblTime").startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
+        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_preview_screen")});
+        QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).isEmpty());
+
+        accept = true;
+        click(s, "btnSpectrumFileSaveImage");
+        QCOMPARE(g_file_op_mode, 12);
+        QVERIFY(!g_preview_accepted);
+        QCOMPARE(answers.classes.mid(1, 2),
+                 (QStringList{QStringLiteral("rvx_preview_screen"), QStringLiteral("rvx_save_import")}));
+        QCOMPARE(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).size(), 1);
+        click(s, "btnSpectrumFile");
+        QCOMPARE(s.right_menu_page, 0);
+    }
+
+    // Save Data, then import the file back with another range written into it: the
+    // pages take its levels, the axis follows its range, and the next settings dialog
+    // keeps the imported trace. Delete removes the chosen file.
+    void save_import_and_delete_through_the_file_page()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        modal_answers answers(&s);
+        int pick_row = -1;
+        answers.act = [&pick_row](QDialog* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+            auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!ok) {  // a message box: its default answer
+                d->close();
+                return;
+            }
+            if (table && pick_row >= 0 && table->item(pick_row, 0))
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  table->visualItemRect(table->item(pick_row, 0)).center());
+            ok->click();
+        };
+        click(s, "btnSpectrumFileSaveData");
+        QCOMPARE(g_file_op_mode, 13);
+        const QStringList files = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("SpectrumDataFile_500_1500_551_")), qPrintable(files[0]));
+        const QString path = QStringLiteral("SpectrumData/") + files[0];
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray text = f.readAll();
+        f.close();
+        const double saved_level = g_trace_pages[0][5][200];
+        text.replace("Start Frequency:,500\n", "Start Frequency:,600\n");
+        text.replace("Stop Frequency:,1500\n", "Stop Frequency:,1400\n");
+        text.replace("Span:,1000\n", "Span:,800\n");
+        const int detector_at = text.indexOf("Detector Type:,");
+        QVERIFY(detector_at > 0);
+        const int header_end = text.indexOf("Unit Type:,");
+        text.replace(detector_at, header_end - detector_at,
+                     "Detector Type:,RMS\nTrigger Type:,Video\nTrace Type:,Max Hold\n");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        pick_row = 0;
+        click(s, "btnSpectrumFileImportData");
+        QCOMPARE(g_file_op_mode, 14);
+        QCOMPARE(g_spectrum_setting.start_freq, 600.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1400.0);
+        QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
+        QCOMPARE(s.trace_type, 1);  // the screen's copies follow the file
+        QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+        QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
+        QVERIFY(g_x_axis[550] >= 1400.0 && g_x_axis[550] < 1402.0);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("600 [MHz]"));
+        // The copies took the imported range: leaving the settings dialog keeps the trace.
+        answers.act = [](QDialog* d) { d->close(); };
+        click(s, "btnSpectrumSet");
+        QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+
+        answers.act = [](QDialog* d) {
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+            auto* all = d->findChild<QPushButton*>(QStringLiteral("btnSelectAll"));
+            if (ok && all) {
+                all->click();
+                ok->click();  // the dialog stays open on its refreshed list
+                d->close();
+            } else if (auto* box = qobject_cast<rvx_message_box*>(d)) {
+                auto* yes = box->findChild<QPushButton*>(QStringLiteral("btnOkA"));
+                if (yes && yes->isVisibleTo(box))
+                    yes->click();  // "Confirm Delete ?"
+                else
+                    box->close();
+            } else {
+                d->close();
+            }
+        };
+        click(s, "btnSpectrumFileDel");
+        QCOMPARE(g_file_op_mode, 15);
+        QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}).isEmpty());
+    }
+
+    void unwritten_capture_is_reported_and_nothing_stored()
+    {
+        QFile::remove(QStringLiteral("orginal_spectrum_capture.png"));
+        QVERIFY(QDir().mkpath(QStringLiteral("orginal_spectrum_capture.png")));  // cannot be a file
+        rvx_spectrum s(nullptr);
+        s.show();
+        modal_answers answers(&s);
+        g_file_op_mode = 0;
+        s.take_screenshot();
+        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_message_box")});
+        QVERIFY(answers.texts.contains(QStringLiteral("The screenshot could not be written")));
+        QCOMPARE(g_file_op_mode, 0);
+        QDir().rmdir(QStringLiteral("orginal_spectrum_capture.png"));
+    }
+
+    void f2_steps_the_colour_scheme_round()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        const QString info = W(s, "lblMark11")->styleSheet();
+        const QString key = W(s, "btnNum1")->styleSheet();
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(&s, Qt::Key_F2);
+            QCOMPARE(g_system_setting.display_mode_index, press % 4);
+            QCOMPARE(s.display_mode_index, press % 4);
+            QCOMPARE(W(s, "lblMark11")->styleSheet() == info, press == 4);
+            QCOMPARE(W(s, "btnNum1")->styleSheet() == key, press == 4);
+        }
+    }
+
+    void form_texts_follow_the_catalogues_data() { add_language_rows(); }
+    void form_texts_follow_the_catalogues()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        rvx_spectrum s(nullptr);
+        const bool spanish = language == 2;
+        const bool chinese = language == 0;
+        QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Dialogo") : QStringLiteral("Dialog"));
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStart"),
+                 spanish ? QStringLiteral("F1") : chinese ? QStringLiteral("起始频率") : QStringLiteral("Start Freq."));
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyEnd"),
+                 spanish ? QStringLiteral("F2") : chinese ? QStringLiteral("终止频率") : QStringLiteral("Stop Freq."));
+        QCOMPARE(text_of(s, "lblSpectrumCenterFrq"),
+                 chinese ? QStringLiteral("中心频率") : QStringLiteral("Center Freq."));
+        QCOMPARE(text_of(s, "btnSpectrumAutoRun"),
+                 spanish ? QStringLiteral("   Medicion Continua  ")
+                         : chinese ? QStringLiteral("连续测量") : QStringLiteral("Auto Run"));
+        QCOMPARE(text_of(s, "lblMark25"), spanish ? QStringLiteral("Marca 2-5") : QStringLiteral("Mark 2-5"));
+        QCOMPARE(text_of(s, "btnTraceMode_PwrAvg"), chinese ? QStringLiteral("平均") : QStringLiteral("Power Avg"));
+        QCOMPARE(text_of(s, "btnSpectrumFilterAverage"),
+                 chinese ? QStringLiteral("平均") : spanish ? QStringLiteral("Promedio") : QStringLiteral("Average"));
+        QCOMPARE(text_of(s, "lblSpectrumOffsetTitle"),
+                 chinese ? QStringLiteral("幅度偏移：") : QStringLiteral(" Offset: "));
+        QVERIFY(text_of(s, "btnSpectrumMarkSetDiff").isEmpty());
+        QVERIFY(text_of(s, "lbledtTitle").isEmpty());
+        QCOMPARE(W<QLineEdit>(s, "edtInput")->inputMask(), QString());
+    }
+
+    void colour_schemes_after_a_sweep_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("language");
+        for (int m = 0; m < 4; ++m) {
+            QTest::newRow(qPrintable(QStringLiteral("english %1").arg(m))) << m << 1;
+            QTest::newRow(qPrintable(QStringLiteral("chinese %1").arg(m))) << m << 0;
+        }
+        QTest::newRow("spanish 0") << 0 << 2;
+    }
+    void colour_schemes_after_a_sweep()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, language);
+        static const char* const catalogues[3] = {":/chs.qm", "", ":/spa.qm"};
+        language_scope scope(QString::fromLatin1(catalogues[language]), language);
+        display_mode_scope dm(mode);
+        set_range(25.0, 1000.0);
+        QVERIFY(save_spectrum_setting());
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        QCOMPARE(clipped_texts(&s), QStringList());  // the system page
+        click(s, "btnSpectrumDigitalFilter");
+        QCOMPARE(W(s, "btnSpectrumSet")->isEnabled(), true);
+        // The information labels and the menu keys carry the mode's style sheet.
+        static const char* const info_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
+                                                 "rgb(206,128,0)"};
+        QVERIFY(W(s, "lblSpectrumRBWVision")->styleSheet().contains(QLatin1String(info_text[mode])));
+        QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
+                                                                 + QLatin1String(info_text[mode])));
+        QCOMPARE(W(s, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
+        QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    25"));
+        static const char* const names[3] = {"chs", "eng", "spa"};
+        save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));
+        QCOMPARE(clipped_texts(&s), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_spectrum_screen)
+#include "tst_spectrum_screen.moc"
