@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-#if __has_include("system/rvx_dlg_firmware_update.h")
-#include "system/rvx_dlg_firmware_update.h"
+#if __has_include("system/rvx_help_update.h")
+#include "system/rvx_help_update.h"
 
 void run_firmware_picker(QObject* owner)
 {

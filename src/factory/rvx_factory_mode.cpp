@@ -1,4 +1,4 @@
-#include "factory/rvx_factorymode.h"
+#include "factory/rvx_factory_mode.h"
 
 #include "app/board.h"
 #include "app/state_globals.h"
