@@ -10,10 +10,15 @@
 #include "shell/uartkeypad_thread.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 
 namespace {
+
+// Milestones of the start-up, silent unless QT_LOGGING_RULES turns on
+// "rvx.startup.info": which dialogs ran, in which order.
+Q_LOGGING_CATEGORY(lc_startup, "rvx.startup", QtWarningMsg)
 
 // Test hook: RVX_QUIT_AFTER_MS=<ms> ends the event loop after that time, so that a
 // test can run the whole program headless in a scratch directory. The factory dialog
@@ -61,6 +66,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 
 int main(int argc, char* argv[])
 {
+    skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     set_locale_codec_utf8();
@@ -90,12 +96,15 @@ int main(int argc, char* argv[])
             QTimer::singleShot(quit_after_ms(), factory, &QDialog::close);
         factory->exec();
         delete factory;
+        qCInfo(lc_startup, "factory dialog closed");
     }
 
     int rc = 0;
     {
         rvx_main main_dialog(nullptr);
+        arm_startup_probe(&main_dialog);
         main_dialog.show();
+        qCInfo(lc_startup, "main dialog shown");
         arm_quit_timer();
         rc = app.exec();
     }

@@ -1,213 +1,224 @@
 #include "measure_setup/rvx_measure_distance_set.h"
 
-#include "measure_setup/sweep_range.h"
+#include "ui_rvx_measure_distance_set.h"
+
+#include "measure_setup/param_entry.h"
+#include "measure_setup/rvx_measure_cable_cal.h"
+#include "measure_setup/rvx_measure_cable_style.h"
 
 #include "measure/measure_core.h"
 
-#include "app/settings_store.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
-
-#include <QButtonGroup>
-#include <QDoubleValidator>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
-namespace {
-QLineEdit* add_field(QWidget* parent, QGridLayout* grid, int row, const QString& caption,
-                     const char* name)
-{
-    grid->addWidget(new QLabel(caption, parent), row, 0);
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setValidator(new QDoubleValidator(field));
-    grid->addWidget(field, row, 1, 1, 2);
-    return field;
-}
-
-double max_distance(int points_index, double f0, double f1, double vf, int unit)
-{
-    return measure_core::max_distance(points_for_index(points_index), f0, f1, vf, unit);
-}
-} // namespace
+#include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
-    : rvx_keypad_dialog(parent, "rvx_measure_distance_set", 550, 475)
+    : rvx_keypad_dialog(parent, "rvx_measure_distance_set", 550, 475), ui(new Ui::rvx_measure_distance_set)
 {
-    points_index = g_signal_setting.points_index >= 0 && g_signal_setting.points_index < 4
-        ? g_signal_setting.points_index
-        : 2;
-    unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
-    window_index = std::min(std::max(g_devtest_setting.window_index, 0), 3);
-    start_freq = g_signal_setting.start_freq;
-    stop_freq = g_signal_setting.stop_freq;
-    start_distance = g_devtest_setting.start_distance;
-    end_distance = g_devtest_setting.end_distance;
-    cable_vf = g_cable_setting.cable_vf;
-    cable_rl = g_cable_setting.cable_rl;
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(make_title(tr("DTF Parameter"), "lblMeasureSetDistanceTitle"), 0, 0, 1, 4);
-    edt_start_dist = add_field(this, grid, 1, tr("Start Dist:"), "edtmeasureSetDistanceStart");
-    edt_stop_dist = add_field(this, grid, 2, tr("Stop Dist:"), "edtmeasureSetDistanceEnd");
-    edt_start_freq = add_field(this, grid, 3, tr("Start Freq:"), "edtmeasureSetFrequencyStart");
-    edt_stop_freq = add_field(this, grid, 4, tr("Stop Freq:"), "edtmeasureSetFrequencyEnd");
-    edt_vf = add_field(this, grid, 5, tr("Prop Vel:"), "edtmeasureSetPropagation");
-    edt_rl = add_field(this, grid, 6, tr("Cable Loss:"), "edtmeasureSetCableRL");
-    grid->addWidget(new QLabel(tr("Dmax:"), this), 1, 3);
-    lbl_dmax = new QLabel(this);
-    lbl_dmax->setObjectName(QStringLiteral("lblMeasureSetMaxD"));
-    grid->addWidget(lbl_dmax, 2, 3);
-
-    static const char* const point_names[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
-    static const char* const window_texts[4] = {QT_TR_NOOP("Rectangular"), QT_TR_NOOP("Hamming"),
-                                                QT_TR_NOOP("Kaiser"), QT_TR_NOOP("Blackman")};
-    // Three separate choices: each radio group is exclusive only within itself.
-    auto* point_group = new QButtonGroup(this);
-    auto* window_group = new QButtonGroup(this);
-    auto* unit_group = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        rb_points[i] = new QRadioButton(g_points_text[i], this);
-        point_group->addButton(rb_points[i]);
-        rb_points[i]->setObjectName(QString::fromLatin1(point_names[i]));
-        connect(rb_points[i], &QRadioButton::clicked, this, [this, i] {
-            read_fields();
-            points_index = i;
-            ui_update();
-        });
-        grid->addWidget(rb_points[i], 7, i);
-        rb_window[i] = new QRadioButton(tr(window_texts[i]), this);
-        rb_window[i]->setObjectName(QStringLiteral("rbWinFun%1").arg(i));
-        window_group->addButton(rb_window[i]);
-        connect(rb_window[i], &QRadioButton::clicked, this, [this, i] { window_index = i; });
-        grid->addWidget(rb_window[i], 8, i);
-    }
-    rb_unit[0] = new QRadioButton(tr("Metric"), this);
-    rb_unit[0]->setObjectName(QStringLiteral("rbUnit0"));
-    rb_unit[1] = new QRadioButton(tr("Inch"), this);
-    rb_unit[1]->setObjectName(QStringLiteral("rbUnit1"));
-    for (int u = 0; u < 2; ++u) {
-        unit_group->addButton(rb_unit[u]);
-        connect(rb_unit[u], &QRadioButton::clicked, this, [this, u] {
-            read_fields();
-            if (unit_index == u)
-                return;
-            const double f = u == 1 ? g_feet_per_metre : g_metre_per_foot;
-            unit_index = u;
-            start_distance *= f;
-            end_distance *= f;
-            ui_update();
-            g_system_setting.unit_index = unit_index;
-        });
-        grid->addWidget(rb_unit[u], 9, u);
-    }
-    btn_ok = new QPushButton(tr("Ok"), this);
-    btn_ok->setObjectName(QStringLiteral("btnMeasureSetOK"));
-    btn_back = new QPushButton(tr("Back"), this);
-    btn_back->setObjectName(QStringLiteral("btnMeasureSetBack"));
-    grid->addWidget(btn_ok, 10, 0, 1, 2);
-    grid->addWidget(btn_back, 10, 2, 1, 2);
-    connect(btn_ok, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetOK_clicked);
-    connect(btn_back, &QPushButton::clicked, this, &rvx_measure_distance_set::on_btnMeasureSetBack_clicked);
-
-    set_keys(btn_ok, btn_back);
-    changed = 0;
+    ui->setupUi(this);
+    use_title(ui->lblMeasureSetDistanceTitle);
+    set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
+    work = measure_setup::stored_dtf_params();
+    loss_slope = 0.0;
+    loss_intercept = work.cable_rl;
     ui_update();
     finish_setup();
 }
 
+rvx_measure_distance_set::~rvx_measure_distance_set()
+{
+    delete ui;
+}
 
+QString rvx_measure_distance_set::unit_word() const
+{
+    return work.unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m");
+}
 
+void rvx_measure_distance_set::calculate_max_d()
+{
+    max_distance = measure_setup::dtf_max_distance(work.points_index, work.start_freq, work.stop_freq,
+                                                   work.cable_vf, work.unit_index);
+}
+
+void rvx_measure_distance_set::calculate_min_f()
+{
+    distance_resolution =
+        measure_setup::dtf_resolution(work.start_freq, work.stop_freq, work.cable_vf, work.unit_index);
+}
 
 void rvx_measure_distance_set::ui_update()
 {
-    const double dmax = max_distance(points_index, start_freq, stop_freq, cable_vf, unit_index);
-    const QString unit = unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m");
-    lbl_dmax->setText(QString::number(dmax, 'g', 6) + QLatin1Char(' ') + unit);
-    start_distance = std::min(start_distance, dmax - 1.0);
-    end_distance = std::min(end_distance, dmax);
-    edt_start_dist->setText(QString::number(start_distance, 'f', 1));
-    edt_stop_dist->setText(QString::number(end_distance, 'f', 1));
-    edt_start_freq->setText(QString::number(start_freq, 'g', 6));
-    edt_stop_freq->setText(QString::number(stop_freq, 'g', 6));
-    edt_vf->setText(QString::number(cable_vf, 'g', 6));
-    edt_rl->setText(QString::number(cable_rl, 'f', 3));
+    const QString unit = unit_word();
+    ui->lblStartDistUnit->setText(unit);
+    ui->lblEndDistUnit->setText(unit);
+    calculate_max_d();
+    calculate_min_f();
+    ui->lblMeasureSetMaxD->setText(QString::number(max_distance, 'g', 6) + QLatin1Char(' ') + unit);
+    ui->lblMeasureSetMinF->setText(QString::number(distance_resolution, 'g', 6) + QLatin1Char(' ') + unit);
+    measure_core::clamp_distances(max_distance, &work.start_distance, &work.end_distance);
+    ui->edtmeasureSetDistanceStart->setText(QString::number(work.start_distance, 'f', 1));
+    ui->edtmeasureSetDistanceEnd->setText(QString::number(work.end_distance, 'f', 1));
+    ui->edtmeasureSetFrequencyStart->setText(QString::number(work.start_freq, 'g', 6));
+    ui->edtmeasureSetFrequencyEnd->setText(QString::number(work.stop_freq, 'g', 6));
+    ui->edtmeasureSetPropagation->setText(QString::number(work.cable_vf, 'g', 6));
+    ui->edtmeasureSetCableRL->setText(
+        QString::number(measure_setup::loss_in_unit(work.cable_rl, work.unit_index), 'f', 3));
+    ui->edtmeasureSetCableType->setText(work.cable_name);
+    QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
+    QRadioButton* windows[4] = {ui->rbWinFun0, ui->rbWinFun1, ui->rbWinFun2, ui->rbWinFun3};
     for (int i = 0; i < 4; ++i) {
-        rb_points[i]->setChecked(i == points_index);
-        rb_window[i]->setChecked(i == window_index);
+        points[i]->setChecked(i == work.points_index);
+        windows[i]->setChecked(i == work.window_index);
     }
-    rb_unit[0]->setChecked(unit_index == 0);
-    rb_unit[1]->setChecked(unit_index == 1);
+    ui->rbUnit0->setChecked(work.unit_index == 0);
+    ui->rbUnit1->setChecked(work.unit_index == 1);
+    ui->lblMeasureSetDeltaFValue->setText(measure_core::min_delta_f_text(work.points_index));
 }
 
-void rvx_measure_distance_set::read_fields()
+void rvx_measure_distance_set::distance_entry(bool stop_field)
 {
-    bool ok = false;
-    double v = QLocale::c().toDouble(edt_start_freq->text(), &ok);
-    if (ok && v != start_freq)
-        measure_setup::apply_start_entry(v, &start_freq, &stop_freq);
-    v = QLocale::c().toDouble(edt_stop_freq->text(), &ok);
-    if (ok && v != stop_freq)
-        measure_setup::apply_stop_entry(v, &start_freq, &stop_freq);
-    const double dmax = max_distance(points_index, start_freq, stop_freq, cable_vf, unit_index);
-    v = QLocale::c().toDouble(edt_start_dist->text(), &ok);
-    if (ok && v != QLocale::c().toDouble(QString::number(start_distance, 'f', 1))) {
-        start_distance = std::min(std::max(v, 0.0), std::max(dmax - 1.0, 0.0));
-        if (end_distance - start_distance < 1.0)
-            end_distance = start_distance + 1.0;
+    double v = 0.0;
+    if (measure_setup::run_number_entry(this, &v)) {
+        const double dmax = max_distance;
+        double lo, hi;
+        bool outside;
+        if (stop_field) {
+            outside = measure_setup::apply_stop_distance(v, dmax, &work.start_distance, &work.end_distance);
+            measure_setup::stop_distance_bounds(dmax, &lo, &hi);
+        } else {
+            outside = measure_setup::apply_start_distance(v, dmax, &work.start_distance, &work.end_distance);
+            measure_setup::start_distance_bounds(dmax, &lo, &hi);
+        }
+        if (outside)
+            measure_setup::report_range(this, lo, hi, QLatin1Char(' ') + unit_word());
     }
-    v = QLocale::c().toDouble(edt_stop_dist->text(), &ok);
-    if (ok && v != QLocale::c().toDouble(QString::number(end_distance, 'f', 1))) {
-        end_distance = std::min(std::max(v, 1.0), std::max(dmax, 1.0));
-        if (end_distance - start_distance < 1.0)
-            start_distance = std::max(end_distance - 1.0, 0.0);
-    }
-    v = QLocale::c().toDouble(edt_vf->text(), &ok);
-    if (ok)
-        cable_vf = std::min(std::max(v, 0.01), 1.0);
-    v = QLocale::c().toDouble(edt_rl->text(), &ok);
-    if (ok)
-        cable_rl = std::min(std::max(v, 0.0), unit_index == 1 ? 1.524 : 5.0);
+    ui_update();
 }
+
+void rvx_measure_distance_set::on_edtmeasureSetDistanceStart_clicked()
+{
+    distance_entry(false);
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetDistanceEnd_clicked()
+{
+    distance_entry(true);
+}
+
+void rvx_measure_distance_set::frequency_entry(bool stop_field)
+{
+    if (measure_setup::run_frequency_entry(this, stop_field, &work.start_freq, &work.stop_freq))
+        work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,
+                                                      work.stop_freq);
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetFrequencyStart_clicked()
+{
+    frequency_entry(false);
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetFrequencyEnd_clicked()
+{
+    frequency_entry(true);
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetPropagation_clicked()
+{
+    double v = 0.0;
+    if (measure_setup::run_number_entry(this, &v))
+        work.cable_vf = measure_setup::velocity_entry(v);
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetCableRL_clicked()
+{
+    double v = 0.0;
+    if (measure_setup::run_number_entry(this, &v))
+        work.cable_rl = measure_setup::loss_entry(v, work.unit_index);
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
+{
+    keypad_detach_self();
+    rvx_measure_cable_style* list = new rvx_measure_cable_style(nullptr);
+    list->exec();
+    if (list->accepted) {
+        work.cable_name = list->cable_name;
+        // A hand-edited list can hold any number: the velocity obeys the typed entry's range.
+        work.cable_vf = measure_setup::velocity_entry(list->cable_vf);
+        loss_slope = list->loss_slope;
+        loss_intercept = list->loss_intercept;
+        work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,
+                                                      work.stop_freq);
+    }
+    delete list;
+    keypad_attach_self();
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
+{
+    if (!measure_core::is_dtf_mode(g_measure_mode))
+        return;
+    keypad_detach_self();
+    rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
+    cal->exec();
+    delete cal;
+    keypad_attach_self();
+    work.cable_vf = g_cable_setting.cable_vf;
+    work.cable_rl = g_cable_setting.cable_rl;
+    ui_update();
+}
+
+void rvx_measure_distance_set::set_points(int index)
+{
+    work.points_index = index;
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_rbPoint137_clicked() { set_points(0); }
+void rvx_measure_distance_set::on_rbPoint275_clicked() { set_points(1); }
+void rvx_measure_distance_set::on_rbPoint551_clicked() { set_points(2); }
+void rvx_measure_distance_set::on_rbPoint1103_clicked() { set_points(3); }
+void rvx_measure_distance_set::on_rbWinFun0_clicked() { work.window_index = 0; }
+void rvx_measure_distance_set::on_rbWinFun1_clicked() { work.window_index = 1; }
+void rvx_measure_distance_set::on_rbWinFun2_clicked() { work.window_index = 2; }
+void rvx_measure_distance_set::on_rbWinFun3_clicked() { work.window_index = 3; }
+
+void rvx_measure_distance_set::set_unit(int unit)
+{
+    if (work.unit_index == unit)
+        return;
+    const double factor = unit == 1 ? g_feet_per_metre : g_metre_per_foot;
+    work.unit_index = unit;
+    work.start_distance *= factor;
+    work.end_distance *= factor;
+    // Nothing reaches the settings before OK: Back keeps distances and unit together.
+    ui_update();
+}
+
+void rvx_measure_distance_set::on_rbUnit0_clicked() { set_unit(0); }
+void rvx_measure_distance_set::on_rbUnit1_clicked() { set_unit(1); }
 
 void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
 {
-    read_fields();
-    ui_update();
-    const double span = stop_freq - start_freq;
-    if (!measure_core::span_ok(span, points_index)) {
-        show_box(0, measure_core::min_delta_f_message(span, points_index));
+    switch (measure_setup::check_dtf_params(work)) {
+    case measure_setup::dtf_refusal::span:
+        run_message_box(this, 0,
+                        measure_core::min_delta_f_message(work.stop_freq - work.start_freq, work.points_index));
         return;
+    case measure_setup::dtf_refusal::max_distance:
+        run_message_box(this, 0,
+                        tr("Maximum distance below 1: narrow the frequency span or raise the velocity."));
+        return;
+    case measure_setup::dtf_refusal::none:
+        break;
     }
-    const bool window_changed = window_index != g_devtest_setting.window_index;
-    const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
-    if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep()) || window_changed) {
-        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
-        changed = 1;
-    }
-    if (start_distance != g_devtest_setting.start_distance
-        || end_distance != g_devtest_setting.end_distance) {
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
-        changed = 1;
-    }
-    g_devtest_setting.start_distance = start_distance;
-    g_devtest_setting.end_distance = end_distance;
-    g_system_setting.unit_index = unit_index;
-    g_devtest_setting.window_index = window_index;
-    if (cable_vf != g_cable_setting.cable_vf || cable_rl != g_cable_setting.cable_rl) {
-        changed = 1;
-        g_cable_setting.cable_vf = cable_vf;
-        g_cable_setting.cable_rl = cable_rl;
-    }
-    g_work_velocity = g_cable_setting.cable_vf;
-    save_system_setting_all();
+    changed = measure_setup::apply_dtf_params(work);
     leave();
 }
 

@@ -1,51 +1,63 @@
 #pragma once
 // Parameter dialog of the DTF modes: distance range, sweep range and point count,
-// window function, distance unit, cable velocity factor and loss.
+// window function, distance unit, cable type, velocity factor and loss, with the
+// maximum distance (Dmax), the resolution (ΔD) and the minimum span (MinΔF) they give.
+// It edits a working copy; OK checks the span and Dmax, writes everything back (a
+// changed sweep by the sweep range rule), re-processes the last sweep and saves the
+// settings; `changed` tells the caller after exec() whether the sweep, the distances,
+// the velocity or the loss changed. Back discards everything, the unit included.
 #include "files/keypad_dialog.h"
 
-#include <cstdint>
+#include "measure_setup/dtf_rules.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+namespace Ui {
+class rvx_measure_distance_set;
+}
 
 class rvx_measure_distance_set : public rvx_keypad_dialog {
     Q_OBJECT
 public:
     explicit rvx_measure_distance_set(QWidget* parent = nullptr);
+    ~rvx_measure_distance_set() override;
 
-    // Set by OK when the sweep, the distances, the velocity or the loss changed.
-    uint8_t changed = 0;
-
-    int points_index = 2;
-    int unit_index = 0;
-    int window_index = 0;
-    double start_freq = 1.0;
-    double stop_freq = 6000.0;
-    double start_distance = 0.0;
-    double end_distance = 4.0;
-    double cable_vf = 1.0;
-    double cable_rl = 0.0;
+    measure_setup::dtf_params work; // the working copy
+    double loss_slope = 0.0;        // the chosen cable's loss line, dB/m per MHz
+    double loss_intercept = 0.0;    // dB/m at 0 MHz; flat at the stored loss until a cable is chosen
+    double max_distance = 0.0;      // Dmax in the unit
+    double distance_resolution = 0.0;
+    bool changed = false;
 
 public slots:
     void ui_update();
+    void calculate_min_f();
+    void calculate_max_d();
     void on_btnMeasureSetOK_clicked();
     void on_btnMeasureSetBack_clicked();
+    void on_edtmeasureSetDistanceStart_clicked();
+    void on_edtmeasureSetDistanceEnd_clicked();
+    void on_edtmeasureSetFrequencyStart_clicked();
+    void on_edtmeasureSetFrequencyEnd_clicked();
+    void on_edtmeasureSetPropagation_clicked();
+    void on_edtmeasureSetCableType_clicked();
+    void on_rbPoint137_clicked();
+    void on_rbPoint275_clicked();
+    void on_rbPoint551_clicked();
+    void on_rbPoint1103_clicked();
+    void on_rbWinFun0_clicked();
+    void on_rbWinFun1_clicked();
+    void on_rbWinFun2_clicked();
+    void on_rbWinFun3_clicked();
+    void on_rbUnit0_clicked();
+    void on_rbUnit1_clicked();
+    void on_edtmeasureSetCableRL_clicked();
+    void on_btnCableLengthCal_clicked();
 
 private:
-    void read_fields();
+    QString unit_word() const;
+    void set_points(int index);
+    void set_unit(int unit);
+    void frequency_entry(bool stop_field);
+    void distance_entry(bool stop_field);
 
-    QLineEdit* edt_start_dist = nullptr;
-    QLineEdit* edt_stop_dist = nullptr;
-    QLineEdit* edt_start_freq = nullptr;
-    QLineEdit* edt_stop_freq = nullptr;
-    QLineEdit* edt_vf = nullptr;
-    QLineEdit* edt_rl = nullptr;
-    QLabel* lbl_dmax = nullptr;
-    QRadioButton* rb_points[4] = {};
-    QRadioButton* rb_window[4] = {};
-    QRadioButton* rb_unit[2] = {};
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_back = nullptr;
+    Ui::rvx_measure_distance_set* ui;
 };

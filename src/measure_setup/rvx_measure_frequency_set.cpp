@@ -1,96 +1,86 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 
+#include "ui_rvx_measure_frequency_set.h"
+
+#include "measure_setup/param_entry.h"
+#include "measure_setup/rvx_measure_signal_style.h"
 #include "measure_setup/sweep_range.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
 #include "app/state_settings.h"
-#include "app/state_tables.h"
-
-#include <QDoubleValidator>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
-    : rvx_keypad_dialog(parent, "rvx_measure_frequency_set", 400, 300)
+    : rvx_keypad_dialog(parent, "rvx_measure_frequency_set", 400, 300),
+      ui(new Ui::rvx_measure_frequency_set)
 {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(make_title(tr("Freq Parameter"), "lblMeasureSetTitle"), 0, 0, 1, 4);
-
-    grid->addWidget(new QLabel(tr("Start Freq:"), this), 1, 0);
-    edt_start = new QLineEdit(this);
-    edt_start->setObjectName(QStringLiteral("edtmeasureSetFrequencyStart"));
-    edt_start->setValidator(new QDoubleValidator(this));
-    grid->addWidget(edt_start, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("MHz"), this), 1, 3);
-    grid->addWidget(new QLabel(tr("Stop Freq:"), this), 2, 0);
-    edt_stop = new QLineEdit(this);
-    edt_stop->setObjectName(QStringLiteral("edtmeasureSetFrequencyEnd"));
-    edt_stop->setValidator(new QDoubleValidator(this));
-    grid->addWidget(edt_stop, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("MHz"), this), 2, 3);
-
-    static const char* const names[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
-    for (int i = 0; i < 4; ++i) {
-        rb_points[i] = new QRadioButton(g_points_text[i], this);
-        rb_points[i]->setObjectName(QString::fromLatin1(names[i]));
-        connect(rb_points[i], &QRadioButton::clicked, this, [this, i] { points_index = i; });
-        grid->addWidget(rb_points[i], 3, i);
-    }
-    btn_ok = new QPushButton(tr("Ok"), this);
-    btn_ok->setObjectName(QStringLiteral("btnMeasureSetOK"));
-    btn_back = new QPushButton(tr("Back"), this);
-    btn_back->setObjectName(QStringLiteral("btnMeasureSetBack"));
-    grid->addWidget(btn_ok, 4, 0, 1, 2);
-    grid->addWidget(btn_back, 4, 2, 1, 2);
-    connect(btn_ok, &QPushButton::clicked, this, &rvx_measure_frequency_set::on_btnMeasureSetOK_clicked);
-    connect(btn_back, &QPushButton::clicked, this, &rvx_measure_frequency_set::on_btnMeasureSetBack_clicked);
-
+    ui->setupUi(this);
+    use_title(ui->lblMeasureSetTitle);
+    set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     start_freq = g_signal_setting.start_freq;
     stop_freq = g_signal_setting.stop_freq;
-    points_index = g_signal_setting.points_index >= 0 && g_signal_setting.points_index < 4
-        ? g_signal_setting.points_index
-        : 2;
-    set_keys(btn_ok, btn_back);
-    changed = 0;
+    // The dialog offers 137..1103 points; another stored index (2207 points, from an
+    // edited file, which the raw buffers cannot hold) shows as 551 and OK applies it.
+    const int p = g_signal_setting.points_index;
+    points_index = p >= 0 && p < 4 ? p : 2;
     ui_update();
     finish_setup();
 }
 
-
-
+rvx_measure_frequency_set::~rvx_measure_frequency_set()
+{
+    delete ui;
+}
 
 void rvx_measure_frequency_set::ui_update()
 {
+    QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
     for (int i = 0; i < 4; ++i)
-        rb_points[i]->setChecked(i == points_index);
-    edt_start->setText(QString::number(start_freq, 'g', 6));
-    edt_stop->setText(QString::number(stop_freq, 'g', 6));
+        points[i]->setChecked(i == points_index);
+    ui->edtmeasureSetFrequencyStart->setText(QString::number(start_freq, 'g', 6));
+    ui->edtmeasureSetFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
+    ui->edtmeasureSetSignalType->setText(g_signal_setting.signal_name);
 }
 
-void rvx_measure_frequency_set::read_fields()
+void rvx_measure_frequency_set::on_rbPoint137_clicked() { points_index = 0; }
+void rvx_measure_frequency_set::on_rbPoint275_clicked() { points_index = 1; }
+void rvx_measure_frequency_set::on_rbPoint551_clicked() { points_index = 2; }
+void rvx_measure_frequency_set::on_rbPoint1103_clicked() { points_index = 3; }
+
+void rvx_measure_frequency_set::on_edtmeasureSetFrequencyStart_clicked()
 {
-    bool ok = false;
-    const double start = QLocale::c().toDouble(edt_start->text(), &ok);
-    if (ok && start != start_freq
-        && measure_setup::apply_start_entry(start, &start_freq, &stop_freq))
-        show_range_error(1, 5999);
-    const double stop = QLocale::c().toDouble(edt_stop->text(), &ok);
-    if (ok && stop != stop_freq && measure_setup::apply_stop_entry(stop, &start_freq, &stop_freq))
-        show_range_error(2, 6000);
+    measure_setup::run_frequency_entry(this, false, &start_freq, &stop_freq);
+    ui_update();
+}
+
+void rvx_measure_frequency_set::on_edtmeasureSetFrequencyEnd_clicked()
+{
+    measure_setup::run_frequency_entry(this, true, &start_freq, &stop_freq);
+    ui_update();
+}
+
+void rvx_measure_frequency_set::on_edtmeasureSetSignalType_clicked()
+{
+    keypad_detach_self();
+    rvx_measure_signal_style* list = new rvx_measure_signal_style(nullptr);
+    list->exec();
+    const bool accepted = list->accepted;
+    const double start = list->start_freq;
+    const double stop = list->stop_freq;
+    delete list;
+    keypad_attach_self();
+    // The list has already stored the standard's name; its range obeys the entry rule.
+    if (accepted)
+        measure_setup::take_standard_range(this, start, stop, &start_freq, &stop_freq);
+    ui_update();
 }
 
 void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
 {
-    read_fields();
     const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
     if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
         measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
         save_system_setting_all();
-        changed = 1;
+        changed = true;
     }
     leave();
 }
@@ -99,13 +89,3 @@ void rvx_measure_frequency_set::on_btnMeasureSetBack_clicked()
 {
     leave();
 }
-
-void rvx_measure_frequency_set::show_range_error(int lowest, int highest)
-{
-    const QStringList lines = measure_setup::range_error_lines(lowest, highest, QObject::tr(" MHz"));
-    show_box(2, lines[0], lines[1]);
-}
-
-
-
-

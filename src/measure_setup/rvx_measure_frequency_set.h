@@ -1,37 +1,40 @@
 #pragma once
 // Parameter dialog of the frequency modes (frequency return loss and VSWR, cable loss):
-// start and stop frequency and point count of the sweep.
+// start and stop frequency, point count and signal standard of the sweep. It edits a
+// working copy; OK applies a changed sweep by the sweep range rule (calibration off or
+// re-derived), saves the settings and sets `changed`, which the caller reads after
+// exec(); Back discards the copy.
 #include "files/keypad_dialog.h"
 
-#include <cstdint>
-
-class QLineEdit;
-class QRadioButton;
-class QPushButton;
+namespace Ui {
+class rvx_measure_frequency_set;
+}
 
 class rvx_measure_frequency_set : public rvx_keypad_dialog {
     Q_OBJECT
 public:
     explicit rvx_measure_frequency_set(QWidget* parent = nullptr);
+    ~rvx_measure_frequency_set() override;
 
-    // Set by OK when it wrote a changed sweep back; read by the caller after exec().
-    uint8_t changed = 0;
+    bool changed = false;
+
+    // The working copy.
+    int points_index = 2;
+    double start_freq = 1.0;
+    double stop_freq = 6000.0;
 
 public slots:
     void ui_update();
     void on_btnMeasureSetOK_clicked();
     void on_btnMeasureSetBack_clicked();
+    void on_rbPoint137_clicked();
+    void on_rbPoint275_clicked();
+    void on_rbPoint551_clicked();
+    void on_rbPoint1103_clicked();
+    void on_edtmeasureSetFrequencyStart_clicked();
+    void on_edtmeasureSetFrequencyEnd_clicked();
+    void on_edtmeasureSetSignalType_clicked();
 
 private:
-    void read_fields();
-    void show_range_error(int lowest, int highest);
-
-    int points_index = 2;
-    double start_freq = 1.0;
-    double stop_freq = 6000.0;
-    QLineEdit* edt_start = nullptr;
-    QLineEdit* edt_stop = nullptr;
-    QRadioButton* rb_points[4] = {};
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_back = nullptr;
+    Ui::rvx_measure_frequency_set* ui;
 };

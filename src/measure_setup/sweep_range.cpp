@@ -10,16 +10,12 @@
 
 namespace measure_setup {
 
-namespace {
-// Clamps *edited into [lo, hi]; true when it had to.
-bool clamp_entry(double value, double lo, double hi, double* edited)
+bool clamp_entry(double value, double lo, double hi, double* out)
 {
-    // A NaN can come only from a caller, never from the keypad; treat it as the low end.
-    const bool out = !(value >= lo && value <= hi);
-    *edited = value > hi ? hi : (value >= lo ? value : lo);
-    return out;
+    const bool outside = !(value >= lo && value <= hi);
+    *out = value > hi ? hi : (value >= lo ? value : lo);
+    return outside;
 }
-} // namespace
 
 bool apply_start_entry(double value, double* start, double* stop)
 {

@@ -8,6 +8,11 @@
 
 namespace measure_setup {
 
+// Puts `value` into [lo, hi] (a NaN becomes lo) in *out; true when it had to: the
+// clamp of every numeric entry of the parameter dialogs, which report and clamp but
+// never refuse.
+bool clamp_entry(double value, double lo, double hi, double* out);
+
 // Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap.
 constexpr double k_start_freq_min = 1.0;
 constexpr double k_start_freq_max = 5999.0;

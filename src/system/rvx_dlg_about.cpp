@@ -3,6 +3,7 @@
 #include "app/state_globals.h"
 #include "app/styling.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
+#include "gain_cal/rvx_gain_calibration.h"
 #include "widgets/keypad_link.h"
 
 #include <QLayout>
@@ -30,7 +31,9 @@ void rvx_dlg_about::on_btnGainCalibration_clicked()
 {
     // The common order: only the screen in front takes panel keys.
     keypad_detach(this);
-    rvx_dlg_usr_gain_cal* dlg = new rvx_dlg_usr_gain_cal(nullptr);
+    // Debug mode opens the factory screen, which can open the user dialog in turn.
+    QDialog* dlg = g_debug_mode ? static_cast<QDialog*>(new rvx_gain_calibration(nullptr))
+                                : static_cast<QDialog*>(new rvx_dlg_usr_gain_cal(nullptr));
     dlg->exec();
     delete dlg;
     keypad_attach(this);

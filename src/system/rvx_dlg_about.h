@@ -1,6 +1,6 @@
 #pragma once
 // Device information (frame only in this build): type, serial number and versions, and
-// the key that opens gain calibration.
+// the key that opens gain calibration (the factory screen in debug mode).
 #include "shell/shell_standin_screen.h"
 
 class QPushButton;

@@ -12,7 +12,6 @@
 #include "app/state_tables.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -69,10 +68,10 @@ private slots:
         QFETCH(bool, written);
         rvx_measure_frequency_set d(nullptr);
         d.show();
-        child<QLineEdit>(&d, "edtmeasureSetFrequencyStart")->setText(QStringLiteral("100"));
+        d.start_freq = 100.0;
         d.do_uartkeypad_pressed(key);
         QVERIFY(!d.isVisible());
-        QCOMPARE(d.changed, uint8_t(written ? 1 : 0));
+        QCOMPARE(d.changed, written);
         QCOMPARE(g_signal_setting.start_freq, written ? 100.0 : 1.0);
         // A changed sweep switches the calibration off; Back leaves it on.
         QCOMPARE(bool(g_cal_on), !written);
@@ -83,7 +82,7 @@ private slots:
         rvx_measure_frequency_set d(nullptr);
         d.show();
         d.on_btnMeasureSetOK_clicked();
-        QCOMPARE(d.changed, uint8_t(0));
+        QVERIFY(!d.changed);
         QVERIFY(g_cal_on);
     }
 

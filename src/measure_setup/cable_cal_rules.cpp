@@ -1,0 +1,93 @@
+#include "measure_setup/cable_cal_rules.h"
+
+#include "measure_setup/sweep_range.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace measure_setup {
+
+void find_peaks_valleys(double threshold, int n, const double* trace, QVector<peak_valley>* peaks,
+                        QVector<peak_valley>* valleys)
+{
+    peaks->clear();
+    valleys->clear();
+    if (n < 2)
+        return;
+    double mn = trace[1];
+    double mx = trace[1];
+    int mn_pos = 0;
+    int mx_pos = 0;
+    bool look_for_peak = true;
+    for (int i = 1; i < n; ++i) {
+        const double t = trace[i];
+        bool peak_test;
+        if (t >= mx) {
+            mx = t;
+            mx_pos = i;
+            peak_test = !(t <= mn);
+            if (!peak_test) {
+                mn = t;
+                mn_pos = i;
+            }
+        } else if (t <= mn) {
+            mn = t;
+            mn_pos = i;
+            peak_test = false;
+        } else {
+            peak_test = look_for_peak;
+        }
+        if (peak_test) {
+            if (std::fabs(mx - t) > threshold && peaks->size() < k_pv_capacity) {
+                peaks->append({uint16_t(mx_pos), trace[mx_pos]});
+                mn = mx = t;
+                look_for_peak = false;
+            } else {
+                look_for_peak = true;
+            }
+        } else if (std::fabs(t - mn) > threshold && valleys->size() < k_pv_capacity) {
+            valleys->append({uint16_t(mn_pos), trace[mn_pos]});
+            mn = mx = t;
+            look_for_peak = true;
+        } else {
+            look_for_peak = false;
+        }
+    }
+}
+
+QVector<peak_valley> best_hits(QVector<peak_valley> hits)
+{
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const peak_valley& a, const peak_valley& b) { return a.value > b.value; });
+    if (hits.size() > k_pv_best)
+        hits.resize(k_pv_best);
+    return hits;
+}
+
+double cable_velocity(double length_m, double apparent_distance_m)
+{
+    return length_m / apparent_distance_m;
+}
+
+bool velocity_accepted(double v)
+{
+    return v > 0.0 && v <= 1.0;
+}
+
+double cable_loss_per_metre(double peak_db, double length_m)
+{
+    return std::fabs(peak_db / length_m * 0.5);
+}
+
+double two_decimals(double v)
+{
+    return QString::asprintf("%10.2f", v).trimmed().toDouble();
+}
+
+bool apply_cable_length(double value, double* length)
+{
+    return clamp_entry(value, k_cable_length_min, k_cable_length_max, length);
+}
+
+} // namespace measure_setup

@@ -1,0 +1,48 @@
+#pragma once
+// The arithmetic of the cable-length calibration: the peaks and valleys of a DTF trace
+// found with a hysteresis, the strongest of them, and the velocity factor and loss a
+// known length gives.
+#include <QVector>
+#include <cstdint>
+
+namespace measure_setup {
+
+struct peak_valley {
+    uint16_t position; // index into the trace
+    double value;      // the trace value there
+};
+
+constexpr int k_pv_capacity = 1200;
+constexpr int k_pv_best = 10;
+constexpr double k_pv_threshold = 0.2; // dB
+
+// Peaks and valleys of trace[0..n-1] with hysteresis `threshold`: a peak is recorded
+// once the trace has fallen more than the threshold below its running maximum, a
+// valley once it has risen more than the threshold above its running minimum; the scan
+// starts at index 1. Every hit is recorded (at most 1200 of each kind); a trace of
+// fewer than two points gives none.
+void find_peaks_valleys(double threshold, int n, const double* trace, QVector<peak_valley>* peaks,
+                        QVector<peak_valley>* valleys);
+
+// The hits ordered by value, highest first (equal values in detection order), at most
+// k_pv_best of them.
+QVector<peak_valley> best_hits(QVector<peak_valley> hits);
+
+// Lengths and distances in metres. The velocity factor a length gives when its open end
+// shows at `apparent_distance` with velocity 1.
+double cable_velocity(double length_m, double apparent_distance_m);
+// Only 0 < v <= 1 is a velocity factor (not a number or infinite is none).
+bool velocity_accepted(double v);
+// Loss in dB per metre of a cable whose open end shows with `peak_db` return loss:
+// the signal crosses the length twice.
+double cable_loss_per_metre(double peak_db, double length_m);
+// Two decimals, as the settings keep them ("%10.2f" read back: 0.8449 -> 0.84,
+// 0.1251 -> 0.13).
+double two_decimals(double v);
+
+// The length entry: 0.5..10 in the unit of the entry, clamped; true when out of range.
+constexpr double k_cable_length_min = 0.5;
+constexpr double k_cable_length_max = 10.0;
+bool apply_cable_length(double value, double* length);
+
+} // namespace measure_setup

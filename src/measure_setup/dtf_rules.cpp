@@ -1,0 +1,166 @@
+#include "measure_setup/dtf_rules.h"
+
+#include "measure_setup/sweep_range.h"
+
+#include "measure/measure_core.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_processing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace measure_setup {
+
+namespace {
+bool gives_no_distance(double start_freq, double stop_freq, double vf)
+{
+    return start_freq == 0.0 || stop_freq == 0.0 || start_freq == stop_freq || vf == 0.0;
+}
+} // namespace
+
+double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index)
+{
+    if (gives_no_distance(start_freq, stop_freq, vf))
+        return 0.0;
+    return measure_core::max_distance(points_for_index(points_index), start_freq, stop_freq, vf,
+                                      unit_index);
+}
+
+double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_index)
+{
+    if (gives_no_distance(start_freq, stop_freq, vf))
+        return 0.0;
+    double d = vf * 150.0 / (stop_freq - start_freq);
+    if (unit_index == 1)
+        d *= g_feet_per_metre;
+    return std::trunc(d * 100.0) / 100.0;
+}
+
+void start_distance_bounds(double dmax, double* lowest, double* highest)
+{
+    *lowest = 0.0;
+    *highest = std::max(dmax - 1.0, 0.0);
+}
+
+void stop_distance_bounds(double dmax, double* lowest, double* highest)
+{
+    *lowest = 1.0;
+    *highest = std::max(dmax, 1.0);
+}
+
+bool apply_start_distance(double value, double dmax, double* start, double* stop)
+{
+    double lo, hi;
+    start_distance_bounds(dmax, &lo, &hi);
+    const bool outside = clamp_entry(value, lo, hi, start);
+    if (*stop - *start < 1.0)
+        *stop = *start + 1.0;
+    return outside;
+}
+
+bool apply_stop_distance(double value, double dmax, double* start, double* stop)
+{
+    double lo, hi;
+    stop_distance_bounds(dmax, &lo, &hi);
+    const bool outside = clamp_entry(value, lo, hi, stop);
+    if (*stop - *start < 1.0)
+        *start = std::max(*stop - 1.0, 0.0);
+    return outside;
+}
+
+double velocity_entry(double value)
+{
+    double v;
+    clamp_entry(value, k_velocity_min, k_velocity_max, &v);
+    return v;
+}
+
+double loss_in_unit(double db_per_metre, int unit_index)
+{
+    return unit_index == 1 ? db_per_metre * g_metre_per_foot : db_per_metre;
+}
+
+double loss_entry(double value, int unit_index)
+{
+    double v;
+    if (unit_index == 1) {
+        clamp_entry(value, 0.0, k_loss_max_per_foot, &v);
+        return v * g_feet_per_metre;
+    }
+    clamp_entry(value, 0.0, k_loss_max_per_metre, &v);
+    return v;
+}
+
+double loss_at_centre(const loss_line& line, double start_freq, double stop_freq)
+{
+    double v;
+    clamp_entry(line.slope * (start_freq + stop_freq) * 0.5 + line.intercept, 0.0,
+               k_loss_max_per_metre, &v);
+    return v;
+}
+
+dtf_params stored_dtf_params()
+{
+    dtf_params p;
+    const int points = g_signal_setting.points_index;
+    p.points_index = points >= 0 && points < 4 ? points : 2;
+    p.unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
+    p.window_index = std::min(std::max(g_devtest_setting.window_index, 0), 3);
+    p.cable_name = g_cable_setting.cable_name;
+    p.start_freq = g_signal_setting.start_freq;
+    p.stop_freq = g_signal_setting.stop_freq;
+    p.start_distance = g_devtest_setting.start_distance;
+    p.end_distance = g_devtest_setting.end_distance;
+    p.cable_vf = g_cable_setting.cable_vf;
+    p.cable_rl = g_cable_setting.cable_rl;
+    return p;
+}
+
+dtf_refusal check_dtf_params(const dtf_params& p)
+{
+    if (!measure_core::span_ok(p.stop_freq - p.start_freq, p.points_index))
+        return dtf_refusal::span;
+    if (dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index) < 1.0)
+        return dtf_refusal::max_distance;
+    return dtf_refusal::none;
+}
+
+bool apply_dtf_params(const dtf_params& p)
+{
+    bool changed = false;
+    const sweep_def sweep{p.start_freq, p.stop_freq, p.points_index};
+    if (!sweep_equal(sweep, stored_sweep()) || p.window_index != g_devtest_setting.window_index) {
+        apply_sweep_change(sweep, traces_on_rederive::zero);
+        changed = true;
+    }
+    if (p.start_distance != g_devtest_setting.start_distance
+        || p.end_distance != g_devtest_setting.end_distance) {
+        const int n = points_for_index(p.points_index);
+        for (int c = col_phase; c <= col_gain; ++c)
+            std::fill(g_cal_raw[slot_measure][c], g_cal_raw[slot_measure][c] + n, 0.0);
+        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        changed = true;
+    }
+    g_devtest_setting.start_distance = p.start_distance;
+    g_devtest_setting.end_distance = p.end_distance;
+    g_system_setting.unit_index = p.unit_index;
+    g_devtest_setting.window_index = p.window_index;
+    g_cable_setting.cable_name = p.cable_name;
+    if (p.cable_vf != g_cable_setting.cable_vf || p.cable_rl != g_cable_setting.cable_rl) {
+        changed = true;
+        g_cable_setting.cable_vf = p.cable_vf;
+        g_cable_setting.cable_rl = p.cable_rl;
+    }
+    g_work_velocity = g_cable_setting.cable_vf;
+    if (changed)
+        process_measurement(0);
+    save_system_setting_all();
+    return changed;
+}
+
+} // namespace measure_setup

@@ -1,0 +1,76 @@
+#pragma once
+// Numbers of the DTF parameter dialog that need no window: the maximum distance and
+// the resolution a sweep gives, the distance and loss entries, and what OK writes.
+//
+// Distances are in the unit of the dialog (metres or feet, feet = metres x 3.275); the
+// cable loss is held in dB per metre everywhere (the distance transform reads it so)
+// and shown and typed per foot only while the unit is feet.
+#include "measure_setup/param_list.h"
+
+#include <QString>
+
+namespace measure_setup {
+
+constexpr double k_loss_max_per_metre = 5.0;
+constexpr double k_loss_max_per_foot = 1.524;
+constexpr double k_velocity_min = 0.01;
+constexpr double k_velocity_max = 1.0;
+
+// Dmax in the unit: 0 for a sweep that gives no distance (a start or stop of 0, equal
+// frequencies, velocity 0); otherwise the measurement screen's maximum distance
+// (capped at 1500 m / 4921.2 ft, truncated to 0.1), so the dialog and the screen
+// never disagree on it.
+double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index);
+// ΔD in the unit: vf x 150 / span (x 3.275 in feet), truncated to 0.01; 0 as above.
+double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_index);
+
+// Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to
+// start + 1 when closer. Stop entry: range 1..Dmax (1..1 when Dmax < 1); the start
+// moves to stop - 1 when closer, never below 0. True when the value was out of range
+// (reported with the bounds of start_/stop_distance_bounds, then clamped).
+bool apply_start_distance(double value, double dmax, double* start, double* stop);
+bool apply_stop_distance(double value, double dmax, double* start, double* stop);
+void start_distance_bounds(double dmax, double* lowest, double* highest);
+void stop_distance_bounds(double dmax, double* lowest, double* highest);
+
+// Velocity entry: 0.01..1, clamped silently.
+double velocity_entry(double value);
+// The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
+// loss is clamped silently to 0..5 dB/m or 0..1.524 dB/ft.
+double loss_in_unit(double db_per_metre, int unit_index);
+double loss_entry(double value, int unit_index);
+// The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m.
+double loss_at_centre(const loss_line& line, double start_freq, double stop_freq);
+
+// Everything the DTF dialog edits.
+struct dtf_params {
+    int points_index = 2;
+    int unit_index = 0;
+    int window_index = 0;
+    QString cable_name;
+    double start_freq = 1.0;
+    double stop_freq = 6000.0;
+    double start_distance = 0.0; // in the unit
+    double end_distance = 4.0;
+    double cable_vf = 1.0;
+    double cable_rl = 0.0;       // dB/m
+};
+
+// The dialog's working copy of the shared settings (a stored point count outside
+// 137..1103 shows as 551).
+dtf_params stored_dtf_params();
+
+// Why OK refuses: the span is below the minimum of the point count, or the sweep gives
+// less than 1 (metre or foot) of distance to show.
+enum class dtf_refusal { none, span, max_distance };
+dtf_refusal check_dtf_params(const dtf_params& p);
+
+// OK after the checks passed: a changed sweep or window goes through the sweep range
+// rule (traces zeroed); changed distances (or unit) zero the measurement sweep and the
+// traces; distances, unit, window and cable name are written; a changed velocity or
+// loss is written and, as after any change, the last sweep is processed again with the
+// new values; the settings are saved, also when nothing changed. Returns whether the
+// sweep, the distances, the velocity or the loss changed.
+bool apply_dtf_params(const dtf_params& p);
+
+} // namespace measure_setup

@@ -1,0 +1,61 @@
+#include "measure_setup/param_entry.h"
+
+#include "measure_setup/sweep_range.h"
+
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/rvx_num_input.h"
+
+#include <QObject>
+
+namespace measure_setup {
+
+bool run_number_entry(QObject* owner, double* value)
+{
+    keypad_detach(owner);
+    rvx_num_input* entry = new rvx_num_input(nullptr);
+    entry->exec();
+    const bool accepted = entry->is_accepted;
+    if (accepted)
+        *value = entry->input_value;
+    delete entry;
+    keypad_attach(owner);
+    return accepted;
+}
+
+void report_range(QObject* owner, double lowest, double highest, const QString& unit)
+{
+    const QStringList lines = range_error_lines(lowest, highest, unit);
+    run_message_box(owner, 2, lines[0], lines[1]);
+}
+
+namespace {
+QString mhz()
+{
+    return QObject::tr(" MHz");
+}
+} // namespace
+
+bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double* stop)
+{
+    double v = 0.0;
+    if (!run_number_entry(owner, &v))
+        return false;
+    if (!stop_field && apply_start_entry(v, start, stop))
+        report_range(owner, k_start_freq_min, k_start_freq_max, mhz());
+    else if (stop_field && apply_stop_entry(v, start, stop))
+        report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
+    return true;
+}
+
+void take_standard_range(QObject* owner, double standard_start, double standard_stop,
+                         double* start, double* stop)
+{
+    const int report = apply_range_entry(standard_start, standard_stop, start, stop);
+    if (report & range_start_out)
+        report_range(owner, k_start_freq_min, k_start_freq_max, mhz());
+    if (report & range_stop_out)
+        report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
+}
+
+} // namespace measure_setup

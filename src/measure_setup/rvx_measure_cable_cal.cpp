@@ -1,0 +1,175 @@
+#include "measure_setup/rvx_measure_cable_cal.h"
+
+#include "ui_rvx_measure_cable_cal.h"
+
+#include "measure_setup/param_entry.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_workers.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// A sweep that has not come back by then is taken as failed.
+constexpr int k_sweep_timeout_ms = 30000;
+
+double to_metres(double value, int unit_index)
+{
+    return unit_index == 1 ? value * g_metre_per_foot : value;
+}
+} // namespace
+
+rvx_measure_cable_cal::rvx_measure_cable_cal(QWidget* parent, int unit)
+    : rvx_keypad_dialog(parent, "rvx_measure_cable_cal", 400, 240), ui(new Ui::rvx_measure_cable_cal)
+{
+    ui->setupUi(this);
+    use_title(ui->lblmeasureCableCalTitle);
+    set_keys(ui->btnmeasureCableCalOK, ui->btnmeasureCableCalBack);
+    unit_index = (unit < 0 ? g_system_setting.unit_index : unit) == 1 ? 1 : 0;
+    ui->stackedWidget->setCurrentIndex(0);
+    ui_update();
+    thread = new QThread;
+    worker = new rvx_measure_thread;
+    worker->moveToThread(thread);
+    connect(this, &rvx_measure_cable_cal::go_measure, worker, &rvx_measure_thread::do_measure);
+    connect(worker, &rvx_measure_thread::measure_done, this, &rvx_measure_cable_cal::measure_over);
+    thread->start(QThread::TimeCriticalPriority);
+    finish_setup();
+}
+
+rvx_measure_cable_cal::~rvx_measure_cable_cal()
+{
+    thread->quit();
+    thread->wait();
+    delete worker;
+    delete thread;
+    delete ui;
+}
+
+void rvx_measure_cable_cal::ui_update()
+{
+    ui->lblmeasureCableCalUnit->setText(unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m"));
+    ui->edtmeasureCableCal->setText(QString::number(cable_length[unit_index], 'g', 6));
+}
+
+void rvx_measure_cable_cal::keyPressEvent(QKeyEvent* event)
+{
+    // While the sweeps run the input page is hidden: its keys must not act.
+    if (busy)
+        return;
+    rvx_keypad_dialog::keyPressEvent(event);
+}
+
+void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
+{
+    double v = 0.0;
+    if (measure_setup::run_number_entry(this, &v)
+        && measure_setup::apply_cable_length(v, &cable_length[unit_index]))
+        measure_setup::report_range(this, measure_setup::k_cable_length_min,
+                                    measure_setup::k_cable_length_max,
+                                    unit_index == 1 ? QStringLiteral(" Feet") : QStringLiteral(" m"));
+    ui_update();
+}
+
+void rvx_measure_cable_cal::measure_over()
+{
+    sweep_done = true;
+}
+
+bool rvx_measure_cable_cal::run_sweep()
+{
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(worker, &rvx_measure_thread::measure_done, &loop, &QEventLoop::quit);
+    sweep_done = false;
+    emit go_measure();
+    guard.start(k_sweep_timeout_ms);
+    while (!sweep_done && guard.isActive())
+        loop.exec();
+    return sweep_done;
+}
+
+bool rvx_measure_cable_cal::sweep_strongest_peak(measure_setup::peak_valley* top)
+{
+    best_peaks.clear();
+    if (!run_sweep())
+        return false;
+    QVector<measure_setup::peak_valley> peaks, valleys;
+    measure_setup::find_peaks_valleys(measure_setup::k_pv_threshold, current_points(),
+                                      g_trace_pages[0][0], &peaks, &valleys);
+    best_peaks = measure_setup::best_hits(peaks);
+    if (best_peaks.isEmpty())
+        return false;
+    *top = best_peaks[0];
+    return true;
+}
+
+double rvx_measure_cable_cal::length_m() const
+{
+    return to_metres(cable_length[unit_index], unit_index);
+}
+
+void rvx_measure_cable_cal::report_failure(const QString& why)
+{
+    run_message_box(this, 2, tr("Cable calibration failed"), why);
+}
+
+void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
+{
+    busy = true;
+    ui->stackedWidget->setCurrentIndex(1);
+    const int saved_mode = g_measure_mode;
+    const double saved_velocity = g_work_velocity;
+    // The sweeps are DTF return loss at velocity 1 without loss compensation, whatever
+    // the screen shows.
+    g_measure_mode = 0;
+    g_work_velocity = 1.0;
+    g_no_loss_comp = 1;
+    // The distance axis is in the stored unit, whatever unit the length was entered in.
+    const int axis_unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    QString failure;
+    measure_setup::peak_valley top{};
+    double v = 0.0;
+    if (!sweep_strongest_peak(&top)) {
+        failure = tr("No open end found in the sweep");
+    } else {
+        v = measure_setup::cable_velocity(length_m(), to_metres(g_x_axis[top.position], axis_unit));
+        if (!measure_setup::velocity_accepted(v))
+            failure = tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
+    }
+    if (failure.isEmpty()) {
+        g_work_velocity = v;
+        if (sweep_strongest_peak(&top)) {
+            g_cable_setting.cable_vf = measure_setup::two_decimals(v);
+            g_cable_setting.cable_rl =
+                measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
+            g_no_loss_comp = 0;
+            // Leave a trace measured with the new velocity and loss.
+            run_sweep();
+            calibrated = true;
+        } else {
+            failure = tr("No open end found in the sweep");
+        }
+    }
+    g_measure_mode = saved_mode;
+    g_no_loss_comp = 0;
+    if (!calibrated) {
+        g_work_velocity = saved_velocity;
+        report_failure(failure);
+    }
+    busy = false;
+    leave();
+}
+
+void rvx_measure_cable_cal::on_btnmeasureCableCalBack_clicked()
+{
+    leave();
+}

@@ -1,0 +1,189 @@
+// Cable-length calibration: the peak search with its hysteresis, the velocity and loss
+// a known length gives, the length entry, and the dialog running its sweeps on its own
+// worker.
+#include "measure_setup/cable_cal_rules.h"
+#include "measure_setup/rvx_measure_cable_cal.h"
+
+#include "setup_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include "engine/engine_workers.h"
+
+#include <QStackedWidget>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void calibrate()
+{
+    rvx_calibration_thread cal;
+    for (int slot = 0; slot < 3; ++slot) {
+        g_sweep_slot = slot;
+        cal.do_calibration();
+    }
+}
+
+QVector<int> positions(const QVector<measure_setup::peak_valley>& hits)
+{
+    QVector<int> out;
+    for (const auto& h : hits)
+        out << h.position;
+    return out;
+}
+
+} // namespace
+
+class tst_cable_cal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        g_measure_mode = 1;
+        g_work_velocity = 0.7;
+        g_no_loss_comp = 0;
+    }
+
+    void peaks_and_valleys_data()
+    {
+        QTest::addColumn<QVector<double>>("trace");
+        QTest::addColumn<QVector<int>>("peaks");
+        QTest::addColumn<QVector<int>>("valleys");
+        QTest::newRow("three peaks, the last one counted too")
+            << QVector<double>{-30, -30, -20, -10, -20, -30, -25, -20, -22, -27, -30, -15, -5, -15, -30}
+            << QVector<int>{3, 7, 12} << QVector<int>{5};
+        QTest::newRow("a single peak") << QVector<double>{-30, -30, -20, -10, -20, -30} << QVector<int>{3} << QVector<int>{};
+        QTest::newRow("ripple inside the hysteresis") << QVector<double>{0, -1, -1.1, -1, -1.15, -1}
+                                                     << QVector<int>{} << QVector<int>{};
+        QTest::newRow("index 0 is never read") << QVector<double>{100, -30, -20, -10, -20, -30} << QVector<int>{3} << QVector<int>{};
+        QTest::newRow("one point") << QVector<double>{-10} << QVector<int>{} << QVector<int>{};
+    }
+    void peaks_and_valleys()
+    {
+        QFETCH(QVector<double>, trace);
+        QVector<measure_setup::peak_valley> p, v;
+        // Leftovers of a previous sweep must not survive.
+        p.append({7, 99.0});
+        measure_setup::find_peaks_valleys(0.2, trace.size(), trace.data(), &p, &v);
+        QTEST(positions(p), "peaks");
+        QTEST(positions(v), "valleys");
+        for (const auto& h : p)
+            QCOMPARE(h.value, trace[h.position]);
+    }
+
+    void the_best_peaks_come_first()
+    {
+        QVector<measure_setup::peak_valley> hits;
+        for (int i = 0; i < 12; ++i)
+            hits.append({uint16_t(i), double(i % 4)});
+        const QVector<measure_setup::peak_valley> best = measure_setup::best_hits(hits);
+        QCOMPARE(best.size(), 10);
+        // Highest first, equal values in detection order.
+        QCOMPARE(positions(best), (QVector<int>{3, 7, 11, 2, 6, 10, 1, 5, 9, 0}));
+    }
+
+    void velocity_and_loss()
+    {
+        // 5 m whose open end shows at 6.25 m: velocity 0.8; -6 dB there: 0.6 dB/m.
+        QCOMPARE(measure_setup::cable_velocity(5.0, 6.25), 0.8);
+        QVERIFY(measure_setup::velocity_accepted(0.8));
+        QCOMPARE(measure_setup::cable_loss_per_metre(-6.0, 5.0), 0.6);
+        QVERIFY(!measure_setup::velocity_accepted(measure_setup::cable_velocity(5.0, 4.0)));
+        QVERIFY(!measure_setup::velocity_accepted(measure_setup::cable_velocity(5.0, 0.0)));
+        QVERIFY(!measure_setup::velocity_accepted(std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(measure_setup::two_decimals(0.8449), 0.84);
+        QCOMPARE(measure_setup::two_decimals(0.1251), 0.13);
+    }
+
+    void the_length_entry_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message"); // second line of the range box, empty: none
+        QTest::newRow("0.2 m") << 0 << "0.2" << "0.5" << "Maxium Input Range: 10 m";
+        QTest::newRow("12 m") << 0 << "12" << "10" << "Maxium Input Range: 10 m";
+        QTest::newRow("0.5 m") << 0 << "0.5" << "0.5" << QString();
+        QTest::newRow("10 m") << 0 << "10" << "10" << QString();
+        QTest::newRow("12 feet") << 1 << "12" << "10" << "Maxium Input Range: 10 Feet";
+    }
+    void the_length_entry()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        rvx_measure_cable_cal d(nullptr, unit);
+        d.show();
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblmeasureCableCalUnit"))->text(),
+                 unit == 1 ? QStringLiteral("Feet") : QStringLiteral("m"));
+        auto* field = d.findChild<QPushButton*>(QStringLiteral("edtmeasureCableCal"));
+        QCOMPARE(field->text(), unit == 1 ? QStringLiteral("3.275") : QStringLiteral("1"));
+        modal_player user(&d);
+        user.then_type(typed);
+        if (!message.isEmpty())
+            user.then_ok();
+        field->click();
+        QVERIFY(user.done());
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(user.seen.size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QVERIFY2(user.seen[1].texts.contains(message), qPrintable(user.seen[1].texts.join('|')));
+        d.do_uartkeypad_pressed(20); // Escape: Back, nothing measured
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.calibrated);
+    }
+
+    // The simulated cable shows its open end at about 3 m with velocity 1: a 2.4 m
+    // length gives velocity 0.8, a 5 m length a velocity above 1, which is refused.
+    void a_calibration_runs_on_its_worker_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("2.4 m: velocity 0.8") << 2.4 << true;
+        QTest::newRow("5 m: velocity above 1") << 5.0 << false;
+    }
+    void a_calibration_runs_on_its_worker()
+    {
+        QFETCH(double, length);
+        QFETCH(bool, accepted);
+        calibrate();
+        g_devtest_setting.end_distance = 13.0;
+        g_cable_setting.cable_vf = 0.5;
+        g_cable_setting.cable_rl = 0.3;
+        rvx_measure_cable_cal d(nullptr);
+        d.show();
+        d.cable_length[0] = length;
+        modal_player user(&d);
+        if (!accepted)
+            user.then_ok(); // the failure box
+        d.do_uartkeypad_pressed(13); // "=": OK
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 20000);
+        QVERIFY(user.done());
+        QCOMPARE(d.calibrated, accepted);
+        // The screen's mode and loss compensation come back either way.
+        QCOMPARE(g_measure_mode, 1);
+        QCOMPARE(int(g_no_loss_comp), 0);
+        if (accepted) {
+            QCOMPARE(g_cable_setting.cable_vf, 0.8);
+            QVERIFY(!d.best_peaks.isEmpty());
+            QCOMPARE(g_cable_setting.cable_rl,
+                     measure_setup::two_decimals(std::fabs(d.best_peaks[0].value) / length * 0.5));
+            QVERIFY(qAbs(g_work_velocity - 0.8) < 0.01);
+        } else {
+            QCOMPARE(user.seen.size(), 1);
+            QVERIFY(user.seen[0].texts.contains(QStringLiteral("Cable calibration failed")));
+            QCOMPARE(g_cable_setting.cable_vf, 0.5);
+            QCOMPARE(g_cable_setting.cable_rl, 0.3);
+            QCOMPARE(g_work_velocity, 0.7);
+        }
+    }
+};
+
+QTEST_MAIN(tst_cable_cal)
+#include "tst_cable_cal.moc"

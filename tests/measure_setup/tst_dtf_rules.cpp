@@ -1,0 +1,82 @@
+// The DTF dialog's arithmetic: the distance entries and their companions (never a
+// negative start, whatever Dmax), and the cable loss kept per metre and read from the
+// cable's loss line at the sweep centre.
+#include "measure_setup/dtf_rules.h"
+
+#include "app/state_tables.h"
+
+#include <QtTest>
+
+class tst_dtf_rules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void distance_entries_data()
+    {
+        QTest::addColumn<bool>("stop_field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("dmax");
+        QTest::addColumn<double>("start0");
+        QTest::addColumn<double>("stop0");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("start beyond Dmax - 1") << false << 100.0 << 90.7 << 0.0 << 4.0 << 89.7 << 90.7 << true;
+        QTest::newRow("start pushes the stop") << false << 3.5 << 90.7 << 0.0 << 4.0 << 3.5 << 4.5 << false;
+        QTest::newRow("negative start") << false << -2.0 << 90.7 << 1.0 << 4.0 << 0.0 << 4.0 << true;
+        QTest::newRow("stop below 1") << true << 0.5 << 90.7 << 0.0 << 4.0 << 0.0 << 1.0 << true;
+        QTest::newRow("stop pulls the start") << true << 5.0 << 90.7 << 4.5 << 8.0 << 4.0 << 5.0 << false;
+        QTest::newRow("Dmax below 1: start stays at 0") << false << 2.0 << 0.5 << 0.0 << 0.5 << 0.0 << 1.0 << true;
+        QTest::newRow("Dmax below 1: stop 1, start not negative") << true << 3.0 << 0.5 << 0.0 << 0.5 << 0.0 << 1.0 << true;
+    }
+    void distance_entries()
+    {
+        QFETCH(bool, stop_field);
+        QFETCH(double, value);
+        QFETCH(double, dmax);
+        QFETCH(double, start0);
+        QFETCH(double, stop0);
+        double start = start0, stop = stop0;
+        const bool reported = stop_field ? measure_setup::apply_stop_distance(value, dmax, &start, &stop)
+                                         : measure_setup::apply_start_distance(value, dmax, &start, &stop);
+        QTEST(reported, "reported");
+        QTEST(start, "start");
+        QTEST(stop, "stop");
+    }
+
+    void loss_at_the_sweep_centre_data()
+    {
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<double>("l2");
+        QTest::addColumn<double>("f0");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("loss");
+        // Lines through 0.2 dB/m at 1000 MHz and l2 at f2.
+        QTest::newRow("1000-2000: the line at 1500, not at half the span") << 2500.0 << 0.35 << 1000.0 << 2000.0 << 0.25;
+        QTest::newRow("a steep line is held at 5 dB/m") << 2500.0 << 20.0 << 5000.0 << 6000.0 << 5.0;
+        QTest::newRow("a falling line is never negative") << 2500.0 << -1.3 << 5000.0 << 6000.0 << 0.0;
+        QTest::newRow("equal frequencies: flat at the first loss") << 1000.0 << 0.35 << 1.0 << 2.0 << 0.2;
+    }
+    void loss_at_the_sweep_centre()
+    {
+        QFETCH(double, f2);
+        QFETCH(double, l2);
+        QFETCH(double, f0);
+        QFETCH(double, f1);
+        QFETCH(double, loss);
+        const measure_setup::loss_line line = measure_setup::cable_loss_line(1000, 0.2, f2, l2);
+        const double got = measure_setup::loss_at_centre(line, f0, f1);
+        QVERIFY2(qAbs(got - loss) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    void loss_per_foot_is_stored_per_metre()
+    {
+        QCOMPARE(measure_setup::loss_entry(1.0, 1), g_feet_per_metre);
+        QCOMPARE(measure_setup::loss_entry(2.0, 1), 1.524 * g_feet_per_metre); // 1.524 dB/ft at most
+        QCOMPARE(measure_setup::loss_entry(7.0, 0), 5.0);
+        QVERIFY(qAbs(measure_setup::loss_in_unit(g_feet_per_metre, 1) - 1.0) < 1e-15);
+    }
+};
+
+QTEST_MAIN(tst_dtf_rules)
+#include "tst_dtf_rules.moc"

@@ -1,0 +1,338 @@
+// The frequency and DTF parameter dialogs as a user drives them: values typed into the
+// numeric entry, range messages that keep the dialog open, the signal standard and the
+// cable list, the unit that waits for OK, and what OK writes or refuses.
+#include "measure_setup/rvx_measure_distance_set.h"
+#include "measure_setup/rvx_measure_frequency_set.h"
+#include "measure_setup/param_list.h"
+
+#include "setup_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include "app/file_io.h"
+#include "app/settings_store.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+QString text_of(QWidget* d, const char* name)
+{
+    if (auto* b = d->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        return b->text();
+    if (auto* l = d->findChild<QLabel*>(QString::fromLatin1(name)))
+        return l->text();
+    qFatal("no widget %s", name);
+}
+
+void click(QWidget* d, const char* name)
+{
+    auto* b = d->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!b)
+        qFatal("no button %s", name);
+    b->click();
+}
+
+bool traces_hold(double v)
+{
+    const double* p = &g_trace_pages[0][0][0];
+    return std::all_of(p, p + sizeof(g_trace_pages) / sizeof(double), [v](double x) { return x == v; });
+}
+
+QString settings_path(const QString& file)
+{
+    return g_data_dir + file;
+}
+
+} // namespace
+
+class tst_measure_setup_dialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        for (const QString& f : {k_signal_setting_file, k_devtest_setting_file, k_system_setting_file})
+            QFile::remove(settings_path(f));
+        QFile::remove(measure_setup::signal_list_path());
+        QFile::remove(measure_setup::cable_list_path());
+        g_measure_mode = 0;
+        g_cal_on = 1;
+        std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -1.0);
+    }
+
+    // ---- frequency dialog ----------------------------------------------------------
+
+    // A start of 7000 is reported and clamped; the dialog stays open, and Back leaves the
+    // sweep and the calibration as they were.
+    void frequency_entry_reports_and_stays_open()
+    {
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_type(QStringLiteral("7000"));
+        user.then_ok(); // the range message
+        d.on_edtmeasureSetFrequencyStart_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.size(), 2);
+        QCOMPARE(user.seen[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Error")));
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 1 MHz")));
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 5999 MHz")));
+        QVERIFY(d.isVisible());
+        QCOMPARE(text_of(&d, "edtmeasureSetFrequencyStart"), QStringLiteral("5999"));
+        QCOMPARE(text_of(&d, "edtmeasureSetFrequencyEnd"), QStringLiteral("6000"));
+        d.do_uartkeypad_pressed(20); // Escape: Back
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.changed);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QVERIFY(g_cal_on);
+        QVERIFY(!QFile::exists(settings_path(k_signal_setting_file)));
+    }
+
+    void frequency_ok_data()
+    {
+        QTest::addColumn<QString>("point");   // radio button to touch, or empty
+        QTest::addColumn<bool>("ok");          // OK, else Back
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("OK at once changes nothing") << QString() << true << false;
+        QTest::newRow("275 points then OK") << "rbPoint275" << true << true;
+        QTest::newRow("551 points then Back") << "rbPoint551" << false << false;
+    }
+    void frequency_ok()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, ok);
+        QFETCH(bool, changed);
+        g_signal_setting.points_index = 3;
+        g_devtest_setting.cal_kit_type = 0;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        if (!point.isEmpty())
+            click(&d, qPrintable(point));
+        click(&d, ok ? "btnMeasureSetOK" : "btnMeasureSetBack");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.changed, changed);
+        QCOMPARE(g_signal_setting.points_index, changed ? 1 : 3);
+        QCOMPARE(bool(g_cal_on), !changed);
+        QCOMPARE(traces_hold(0.0), changed);
+        QCOMPARE(QFile::exists(settings_path(k_signal_setting_file)), changed);
+    }
+
+    // A standard's range obeys the entry rule; its name is kept even after Back.
+    void a_signal_standard_obeys_the_range_rule_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("inside the range") << QByteArray("CDMA800 Downlink,870,885,0,\n") << 870.0 << 885.0 << 0;
+        QTest::newRow("beyond both ends") << QByteArray("Wide,0,7000,0,\n") << 1.0 << 6000.0 << 2;
+    }
+    void a_signal_standard_obeys_the_range_rule()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, messages);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), list));
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 200.0;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_click("btnMeasureSignalOK");
+        for (int i = 0; i < messages; ++i)
+            user.then_ok();
+        d.on_edtmeasureSetSignalType_clicked();
+        QTRY_VERIFY(user.done());
+        QCOMPARE(user.seen.size(), 1 + messages);
+        QCOMPARE(d.start_freq, start);
+        QCOMPARE(d.stop_freq, stop);
+        const QString name = QString::fromUtf8(list.left(list.indexOf(',')));
+        QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), name);
+        click(&d, "btnMeasureSetBack");
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.signal_name, name);
+    }
+
+    // ---- DTF dialog ----------------------------------------------------------------
+
+    void dmax_and_resolution_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("f0");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("dmax");
+        QTest::addColumn<QString>("resolution");
+        QTest::newRow("551, 1000-1600, vf 1") << 2 << 1000.0 << 1600.0 << 1.0 << 0 << "137.5 m" << "0.25 m";
+        QTest::newRow("the same in feet") << 2 << 1000.0 << 1600.0 << 1.0 << 1 << "450.3 Feet" << "0.81 Feet";
+        QTest::newRow("vf 0.66") << 2 << 1000.0 << 1600.0 << 0.66 << 0 << "90.7 m" << "0.16 m";
+        QTest::newRow("capped") << 2 << 1000.0 << 1010.0 << 1.0 << 0 << "1500 m" << "15 m";
+        // The screen's cap in feet, so that dialog and screen agree.
+        QTest::newRow("capped in feet") << 2 << 1000.0 << 1010.0 << 1.0 << 1 << "4921.1 Feet" << "49.12 Feet";
+        QTest::newRow("137, 1-6000") << 0 << 1.0 << 6000.0 << 1.0 << 0 << "3.4 m" << "0.02 m";
+    }
+    void dmax_and_resolution()
+    {
+        QFETCH(int, points);
+        QFETCH(double, f0);
+        QFETCH(double, f1);
+        QFETCH(double, vf);
+        QFETCH(int, unit);
+        g_signal_setting.points_index = points;
+        g_signal_setting.start_freq = f0;
+        g_signal_setting.stop_freq = f1;
+        g_cable_setting.cable_vf = vf;
+        g_system_setting.unit_index = unit;
+        rvx_measure_distance_set d(nullptr);
+        QTEST(text_of(&d, "lblMeasureSetMaxD"), "dmax");
+        QTEST(text_of(&d, "lblMeasureSetMinF"), "resolution");
+        QCOMPARE(text_of(&d, "lblMeasureSetDeltaFValue"), g_min_delta_f_text[points]);
+    }
+
+    void distance_entry_reports_the_bounds()
+    {
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1600.0;
+        g_cable_setting.cable_vf = 0.66;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_type(QStringLiteral("100"));
+        user.then_ok();
+        d.on_edtmeasureSetDistanceStart_clicked();
+        QVERIFY(user.done());
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 0 m")));
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("89.7"));
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("90.7"));
+    }
+
+    // The chosen cable's loss line is read at the centre of the sweep.
+    void the_loss_follows_the_cable_line_at_the_sweep_centre()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[T],0.8,1000,0.2,2500,0.35,0,\n"));
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_ok(); // the cable list: its top row
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[T]"));
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
+        user.then_type(QStringLiteral("1600"));
+        d.on_edtmeasureSetFrequencyEnd_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.230"));
+        click(&d, "btnMeasureSetOK");
+        QVERIFY(qAbs(g_cable_setting.cable_rl - 0.23) < 1e-12);
+        QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
+    }
+
+    void a_listed_velocity_obeys_the_entry_range()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Odd],5,1000,0.1,1000,0.1,0,\n"));
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_ok();
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("1"));
+    }
+
+    // The unit reaches the settings with OK only; the loss stays per metre inside.
+    void the_unit_waits_for_ok_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Back") << false;
+        QTest::newRow("OK") << true;
+    }
+    void the_unit_waits_for_ok()
+    {
+        QFETCH(bool, ok);
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1600.0;
+        g_devtest_setting.start_distance = 20.0;
+        g_devtest_setting.end_distance = 100.0;
+        g_cable_setting.cable_rl = 0.5;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        click(&d, "rbUnit1");
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("65.5"));
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("327.5"));
+        QCOMPARE(text_of(&d, "lblEndDistUnit"), QStringLiteral("Feet"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.153")); // dB per foot
+        QCOMPARE(g_system_setting.unit_index, 0);
+        modal_player user(&d);
+        user.then_type(QStringLiteral("1"));
+        d.on_edtmeasureSetCableRL_clicked(); // 1 dB per foot
+        QVERIFY(user.done());
+        click(&d, ok ? "btnMeasureSetOK" : "btnMeasureSetBack");
+        QCOMPARE(d.changed, ok);
+        QCOMPARE(g_system_setting.unit_index, ok ? 1 : 0);
+        QCOMPARE(g_devtest_setting.start_distance, ok ? 65.5 : 20.0);
+        QCOMPARE(g_devtest_setting.end_distance, ok ? 327.5 : 100.0);
+        QCOMPARE(g_cable_setting.cable_rl, ok ? g_feet_per_metre : 0.5);
+    }
+
+    void dtf_ok_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("cal_on");
+        QTest::newRow("nothing changed") << 2 << 6000.0 << 1.0 << QString() << true << false << true;
+        QTest::newRow("window only") << 2 << 6000.0 << 1.0 << "rbWinFun2" << true << true << false;
+        QTest::newRow("span below the minimum") << 3 << 50.0 << 1.0 << QString() << false << false << true;
+        QTest::newRow("Dmax below 1") << 0 << 6000.0 << 0.01 << QString() << false << false << true;
+    }
+    void dtf_ok()
+    {
+        QFETCH(int, points);
+        QFETCH(double, stop);
+        QFETCH(double, vf);
+        QFETCH(QString, touch);
+        QFETCH(bool, closes);
+        QFETCH(bool, changed);
+        QFETCH(bool, cal_on);
+        g_signal_setting.points_index = points;
+        g_signal_setting.stop_freq = stop;
+        g_cable_setting.cable_vf = vf;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        if (!touch.isEmpty())
+            click(&d, qPrintable(touch));
+        modal_player user(&d);
+        if (!closes)
+            user.then_ok(); // the Tip
+        d.do_uartkeypad_pressed(13); // "="
+        QVERIFY(user.done());
+        QCOMPARE(!d.isVisible(), closes);
+        if (!closes) {
+            QVERIFY(user.seen[0].texts.contains(QStringLiteral("Tip")));
+            QVERIFY(!QFile::exists(settings_path(k_devtest_setting_file)));
+        } else {
+            // Saved at every OK, also without a change.
+            QVERIFY(QFile::exists(settings_path(k_devtest_setting_file)));
+        }
+        QCOMPARE(d.changed, changed);
+        QCOMPARE(bool(g_cal_on), cal_on);
+    }
+};
+
+QTEST_MAIN(tst_measure_setup_dialogs)
+#include "tst_measure_setup_dialogs.moc"

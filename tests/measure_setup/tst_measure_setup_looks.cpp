@@ -1,0 +1,78 @@
+// Every dialog of the sweep parameters in the four colour schemes and the three
+// languages: each text fits its widget (pictures go to $RVX_SHOT_DIR when it is set).
+#include "measure_setup/rvx_measure_cable_cal.h"
+#include "measure_setup/rvx_measure_cable_style.h"
+#include "measure_setup/rvx_measure_distance_set.h"
+#include "measure_setup/rvx_measure_frequency_set.h"
+#include "measure_setup/rvx_measure_signal_style.h"
+
+#include "widgets/widgets_test_util.h"
+
+#include <QStackedWidget>
+#include <memory>
+
+namespace {
+std::unique_ptr<QDialog> make_dialog(int which)
+{
+    switch (which) {
+    case 0: return std::make_unique<rvx_measure_frequency_set>(nullptr);
+    case 1: return std::make_unique<rvx_measure_distance_set>(nullptr);
+    case 2: return std::make_unique<rvx_measure_cable_style>(nullptr);
+    case 3: return std::make_unique<rvx_measure_signal_style>(nullptr);
+    default: return std::make_unique<rvx_measure_cable_cal>(nullptr);
+    }
+}
+const char* const k_names[5] = {"frequency", "distance", "cable_list", "signal_list", "cable_cal"};
+} // namespace
+
+class tst_measure_setup_looks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(g_data_dir);
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void texts_fit_in_every_scheme_and_language_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("which");
+        const char* const langs[3][2] = {{"english", ""}, {"chinese", ":/chs.qm"}, {"spanish", ":/spa.qm"}};
+        const int lang_index[3] = {1, 0, 2};
+        for (int l = 0; l < 3; ++l)
+            for (int m = 0; m < 4; ++m)
+                for (int w = 0; w < 5; ++w)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 mode %2 %3").arg(langs[l][0]).arg(m).arg(k_names[w])))
+                        << QString::fromLatin1(langs[l][1]) << lang_index[l] << m << w;
+    }
+    void texts_fit_in_every_scheme_and_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        QFETCH(int, which);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        g_cable_setting.cable_name = QStringLiteral("[LMR400]");
+        std::unique_ptr<QDialog> d = make_dialog(which);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const QString name = QStringLiteral("%1_%2_mode%3").arg(QString::fromLatin1(k_names[which])).arg(language).arg(mode);
+        save_shot(d.get(), name);
+        if (which == 4) {
+            d->findChild<QStackedWidget*>()->setCurrentIndex(1);
+            save_shot(d.get(), name + QStringLiteral("_busy"));
+        }
+        const QStringList clipped = clipped_texts(d.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
+    }
+};
+
+QTEST_MAIN(tst_measure_setup_looks)
+#include "tst_measure_setup_looks.moc"
