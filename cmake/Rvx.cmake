@@ -14,9 +14,9 @@ function(rvx_folder_library name dir)
     # An empty folder still yields a target so that dependants link uniformly.
     set(srcs ${PROJECT_SOURCE_DIR}/src/empty.cpp)
   endif()
-  # Forms are compiled by explicit rules rather than AUTOUIC: a form added to a folder
-  # then reaches an existing build directory through the glob's re-configure, where
-  # AUTOUIC's cached state would miss it.
+  # Forms and meta-object code are made by explicit rules rather than AUTOUIC/AUTOMOC:
+  # a file added to a folder then reaches an existing build directory through the
+  # glob's re-configure, where the automatic tools' cached state would miss it.
   set(forms ${srcs})
   list(FILTER forms INCLUDE REGEX "\\.ui$")
   list(FILTER srcs EXCLUDE REGEX "\\.ui$")
@@ -24,9 +24,24 @@ function(rvx_folder_library name dir)
   if(forms)
     qt5_wrap_ui(form_headers ${forms})
   endif()
-  add_library(${name} STATIC ${srcs} ${form_headers})
+  set(headers ${srcs})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  set(meta_headers)
+  foreach(h ${headers})
+    file(STRINGS ${h} meta REGEX "Q_OBJECT|Q_GADGET")
+    if(meta)
+      list(APPEND meta_headers ${h})
+    endif()
+  endforeach()
+  # A header that gains or loses Q_OBJECT must re-run the scan.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
+  set(meta_sources)
+  if(meta_headers)
+    qt5_wrap_cpp(meta_sources ${meta_headers} TARGET ${name})
+  endif()
+  add_library(${name} STATIC ${srcs} ${form_headers} ${meta_sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_BINARY_DIR})
-  set_target_properties(${name} PROPERTIES AUTOUIC OFF)
+  set_target_properties(${name} PROPERTIES AUTOUIC OFF AUTOMOC OFF)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
