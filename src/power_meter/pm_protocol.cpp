@@ -126,7 +126,8 @@ QByteArray time_span_request(int index, int dev_type)
 
 QByteArray ccdf_threshold_request(float dbm)
 {
-    const int16_t t = int16_t(dbm * 100.0f); // truncated toward zero, as the meter expects
+    // The single-precision value times 100 in double, truncated toward zero (1.15 gives 114).
+    const int16_t t = int16_t(double(dbm) * 100.0);
     const uint16_t u = uint16_t(t);
     return request(0xC3, 0x02, QByteArray().append(char(0x02)).append(char(u >> 8)).append(char(u & 0xFF)));
 }
