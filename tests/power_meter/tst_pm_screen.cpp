@@ -334,22 +334,29 @@ private slots:
         QCOMPARE(g_pm_setting.records[0].value, recorded.last().y());
     }
 
-    void start_page_and_pages_in_every_mode()
+    void pages_in_every_mode_and_language_data() { add_language_rows(); }
+    void pages_in_every_mode_and_language()
     {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        const QString tag = QTest::currentDataTag();
         for (int mode = 0; mode < 4; ++mode) {
             display_mode_scope scope(mode);
             rvx_dlg_power_meter screen(nullptr);
             screen.show();
             QVERIFY(!on_main_page(&screen));
-            QCOMPARE(text_of(&screen, "lblMsg"), QStringLiteral("Power Meter Init...  "));
-            save_shot(&screen, QStringLiteral("pm_start_mode%1").arg(mode));
+            if (language == 1)
+                QCOMPARE(text_of(&screen, "lblMsg"), QStringLiteral("Power Meter Init...  "));
+            save_shot(&screen, QStringLiteral("pm_start_%1_mode%2").arg(tag).arg(mode));
             for (int config = 0; config < 4; ++config) {
                 named_child<QStackedWidget>(&screen, "stackedWidget")->setCurrentIndex(0);
                 named_child<QStackedWidget>(&screen, "stackedWidgetDevMode")->setCurrentIndex(config);
                 named_child<QStackedWidget>(&screen, "stackedWidgetTabBar")->setCurrentIndex(config);
-                const QStringList clipped = clipped_texts(named_child<QStackedWidget>(&screen, "stackedWidgetDevMode")->currentWidget());
+                const QStringList clipped = clipped_texts(&screen);
                 QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
-                save_shot(&screen, QStringLiteral("pm_page%1_mode%2").arg(config).arg(mode));
+                save_shot(&screen, QStringLiteral("pm_page%1_%2_mode%3").arg(config).arg(tag).arg(mode));
             }
         }
     }
