@@ -27,6 +27,7 @@ public:
     QList<QByteArray> requests;
     int bad_checksums = 0;
     bool streaming = false;
+    int ack_delay_ms = 0; // acknowledgements come this late
 
     meter_sim()
     {
@@ -118,6 +119,10 @@ private:
             ack.append(QByteArray::fromHex("7E7E7E"));
         if (cmd == 0xB0 || cmd == 0xB1)
             burst_mode = cmd == 0xB0;
+        if (ack_delay_ms > 0 && cmd != 0x70) {
+            QTimer::singleShot(ack_delay_ms, this, [this, ack] { write(ack); });
+            return;
+        }
         write(ack);
         if (cmd == 0x70) {
             streaming = arg == 1;

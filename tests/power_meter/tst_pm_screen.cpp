@@ -31,9 +31,10 @@ QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButt
 bool on_main_page(QWidget* w) { return named_child<QStackedWidget>(w, "stackedWidget")->currentIndex() == 0; }
 
 // Settings a recording of two samples uses: band 1, CCDF on or off.
-void short_recording(bool ccdf)
+void short_recording(bool ccdf, bool burst = false)
 {
     load_default_tpm_para();
+    g_pm_setting.mode_idx = burst ? 1 : 0;
     g_pm_setting.frq_type_idx = 0;
     g_pm_setting.frq_idx = 1;
     g_pm_setting.ccdf_th_enable = ccdf ? 1 : 0;
@@ -136,17 +137,20 @@ private slots:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("ccdf");
-        QTest::newRow("whole replies, CCDF on") << int(meter_sim::whole) << true;
-        QTest::newRow("whole replies, CCDF off") << int(meter_sim::whole) << false;
-        QTest::newRow("one byte per write") << int(meter_sim::byte_at_a_time) << true;
-        QTest::newRow("two replies per write") << int(meter_sim::two_in_one) << true;
-        QTest::newRow("noise and broken syncs") << int(meter_sim::noisy) << true;
+        QTest::addColumn<bool>("burst");
+        QTest::newRow("whole replies, CCDF on") << int(meter_sim::whole) << true << false;
+        QTest::newRow("whole replies, CCDF off") << int(meter_sim::whole) << false << false;
+        QTest::newRow("burst mode") << int(meter_sim::whole) << true << true;
+        QTest::newRow("one byte per write") << int(meter_sim::byte_at_a_time) << true << false;
+        QTest::newRow("two replies per write") << int(meter_sim::two_in_one) << true << false;
+        QTest::newRow("noise and broken syncs") << int(meter_sim::noisy) << true << false;
     }
     void recording()
     {
         QFETCH(int, style);
         QFETCH(bool, ccdf);
-        short_recording(ccdf);
+        QFETCH(bool, burst);
+        short_recording(ccdf, burst);
         entry_answerer answers;
         session s;
         s.meter.style = meter_sim::write_style(style);
@@ -157,7 +161,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 5000);
         QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(s.meter.bad_checksums, 0);
-        QStringList chain = {"b1 00", "61 02", "c0 00"};
+        QStringList chain = {burst ? "b0 00" : "b1 00", "61 02", "c0 00"};
         if (ccdf)
             chain << "c3 02";
         chain << "70 01" << "70 00" << "70 00";
@@ -165,13 +169,21 @@ private slots:
         QCOMPARE(s.meter.requests[before + 1].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
         QCOMPARE(int(g_pm_setting.running), 0);
         // One point per counted sample (interval 2 s of 2 s: samples 0 and 1), none at -1.
-        for (int i : {0, 2, 3, 4}) {
-            QCOMPARE(g_pm_series[i].size(), 2);
-            QCOMPARE(g_pm_series[i][0].x(), 0.0);
-            QCOMPARE(g_pm_series[i][1].x(), 1.0);
+        const QList<int> set = burst ? QList<int>{6, 7, 8} : QList<int>{0, 2, 3, 4};
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(g_pm_series[i].size(), set.contains(i) ? 2 : 0);
+            if (set.contains(i)) {
+                QCOMPARE(g_pm_series[i][0].x(), 0.0);
+                QCOMPARE(g_pm_series[i][1].x(), 1.0);
+            }
         }
-        QCOMPARE(g_pm_series[0][1].y(), -12.34);
-        QCOMPARE(text_of(s.screen.get(), "lblFWD_TPM"), QStringLiteral("Average Power:-12.340 dBm"));
+        if (burst) {
+            QCOMPARE(g_pm_series[8][1].y(), 40.0);
+            QCOMPARE(text_of(s.screen.get(), "lblBURST_TPM"), QStringLiteral("Burst Power:-3.000 dBm"));
+        } else {
+            QCOMPARE(g_pm_series[0][1].y(), -12.34);
+            QCOMPARE(text_of(s.screen.get(), "lblFWD_TPM"), QStringLiteral("Average Power:-12.340 dBm"));
+        }
         QVERIFY(button(s.screen.get(), "btnHome")->isEnabled());
     }
 
@@ -223,6 +235,37 @@ private slots:
         s.screen->show();
         s.screen->set_port_name(QString());
         QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+    }
+
+    void stop_during_the_chain_ends_it()
+    {
+        entry_answerer answers;
+        session s;
+        s.meter.ack_delay_ms = 3 * k_test_tick_ms / 2;
+        QVERIFY(s.open());
+        const int before = s.meter.requests.size();
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands(before).isEmpty(), 3000);
+        button(s.screen.get(), "btnStart")->click();
+        QTest::qWait(10 * k_test_tick_ms); // the late acknowledgement arrives meanwhile
+        QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
+        QVERIFY(!s.meter.streaming);
+        QVERIFY(answers.boxes.isEmpty());
+    }
+
+    void low_battery_warns_while_the_alarm_is_on()
+    {
+        entry_answerer answers;
+        rvx_dlg_power_meter screen(nullptr);
+        screen.show();
+        g_low_battery_alarm = 0;
+        QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
+        QCOMPARE(button(&screen, "btnBatteryStatus")->styleSheet(), g_battery_styles[4]);
+        QVERIFY(answers.boxes.isEmpty());
+        g_low_battery_alarm = 1;
+        QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
+        QCOMPARE(answers.boxes.size(), 1);
+        QVERIFY(answers.boxes[0].startsWith(QStringLiteral("Warning: POWER IS LOW")));
     }
 
     void escape_inert_during_a_run_and_import_disabled()
