@@ -31,6 +31,10 @@
 namespace {
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
+// How long the meter may take: an acknowledgement half a tick, a data frame a tick, but
+// never so short that a busy line (or a shortened test tick) counts as silence.
+int ack_timeout_ms() { return std::max(g_tick_ms / 2, 500); }
+int sample_timeout_ms() { return std::max(g_tick_ms, 1000); }
 constexpr int k_handshake_retry_period = 6; // ticks 5, 11, 17, 23, 29
 constexpr int k_handshake_last_tick = 29;
 
@@ -369,12 +373,13 @@ void rvx_dlg_power_meter::tmr_update()
         ++interval_ticks;
         const int interval = pm_effective_interval(g_pm_setting);
         if (busy) {
+            // A request or a sample is in flight: its time-out watches it.
         } else if (config_pending) {
             busy = true;
             config_pending = false;
             chain_step = 1;
             const bool burst = g_pm_setting.mode_idx;
-            ask_meter([this, burst] { emit sig_set_work_mode(burst); }, g_tick_ms / 2);
+            ask_meter([this, burst] { emit sig_set_work_mode(burst); }, ack_timeout_ms());
             ui_update();
         } else if (sample_count > pm_axis_samples(g_pm_setting)) {
             sample_count = 0;
@@ -392,7 +397,7 @@ void rvx_dlg_power_meter::tmr_update()
             const bool burst = g_pm_setting.mode_idx;
             resend = [this, burst] { emit sig_set_rcv_mode(true, burst); };
             retries_used = 0;
-            reply_timer->start(g_tick_ms);
+            reply_timer->start(sample_timeout_ms());
             ui_update();
         } else {
             ui_update();
@@ -408,7 +413,7 @@ void rvx_dlg_power_meter::do_sig_set_work_mode_done()
         return;
     chain_step = 2;
     const int mhz = int(g_pm_setting.frq);
-    ask_meter([this, mhz] { emit sig_set_frq(mhz); }, g_tick_ms / 2);
+    ask_meter([this, mhz] { emit sig_set_frq(mhz); }, ack_timeout_ms());
 }
 
 void rvx_dlg_power_meter::do_sig_set_frq_done()
@@ -417,7 +422,7 @@ void rvx_dlg_power_meter::do_sig_set_frq_done()
         return;
     chain_step = 3;
     const int idx = g_pm_setting.time_span_idx;
-    ask_meter([this, idx] { emit sig_set_time_span(idx); }, g_tick_ms / 2);
+    ask_meter([this, idx] { emit sig_set_time_span(idx); }, ack_timeout_ms());
 }
 
 void rvx_dlg_power_meter::do_sig_set_time_span_done()
@@ -427,7 +432,7 @@ void rvx_dlg_power_meter::do_sig_set_time_span_done()
     if (g_pm_setting.ccdf_th_enable) {
         chain_step = 4;
         const float th = float(g_pm_setting.ccdf_threshold);
-        ask_meter([this, th] { emit sig_set_ccdf_th(th); }, g_tick_ms / 2);
+        ask_meter([this, th] { emit sig_set_ccdf_th(th); }, ack_timeout_ms());
     } else {
         end_chain_with_receive_on();
     }

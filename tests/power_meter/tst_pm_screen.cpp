@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 01", "55 02"}));
     }
 
+    void menu_port_name_without_the_override()
+    {
+        // The port file's "\\.\name" names the device itself on this system.
+        session s;
+        QVERIFY(s.meter.start());
+        const QByteArray device = qgetenv("RVX_PORT_POWERMETER");
+        qunsetenv("RVX_PORT_POWERMETER");
+        s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        s.screen->show();
+        s.screen->set_port_name(QStringLiteral("\\\\.\\") + QString::fromLocal8Bit(device));
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+    }
+
     void silent_meter_and_missing_port_data()
     {
         QTest::addColumn<bool>("port_exists");
