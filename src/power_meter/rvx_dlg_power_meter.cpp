@@ -1,73 +1,729 @@
 #include "power_meter/rvx_dlg_power_meter.h"
+#include "ui_rvx_dlg_power_meter.h"
 
+#include "app/board.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
 #include "app/styling.h"
+#include "engine/worker_host.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "power_meter/pm_screen_rules.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
+#include "power_meter/rvx_power_meter_thread.h"
 #include "shell/batterycharging_thread.h"
+#include "shell/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/plot.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/screen_capture.h"
 
-#include <QBoxLayout>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
-
+#include <QTabBar>
 #include <QTimer>
+#include <qwt_plot_curve.h>
 
-rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
-    : rvx_shell_standin_screen(QObject::tr("Power Meter"), QObject::tr("Return"), parent)
+namespace {
+int g_tick_ms = 2000;
+constexpr int k_retries = 2;
+// How long the meter may take: an acknowledgement half a tick, a data frame a tick, but
+// never so short that a busy line (or a shortened test tick) counts as silence.
+int ack_timeout_ms() { return std::max(g_tick_ms / 2, 500); }
+int sample_timeout_ms() { return std::max(g_tick_ms, 1000); }
+constexpr int k_handshake_retry_period = 6; // ticks 5, 11, 17, 23, 29
+constexpr int k_handshake_last_tick = 29;
+
+const QString k_header_styles[4] = {
+    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"),
+    QStringLiteral("QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"),
+    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"),
+    QStringLiteral("QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}")};
+const QColor k_text_colours[4] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(255, 255, 255),
+                                  QColor(206, 128, 0)};
+const QColor k_window_colours[4] = {QColor(240, 240, 240), QColor(240, 240, 240), QColor(54, 53, 51),
+                                    QColor(54, 53, 51)};
+const Qt::GlobalColor k_curve_pens[10] = {Qt::blue, Qt::red, Qt::green, Qt::gray, Qt::gray,
+                                          Qt::blue, Qt::red, Qt::green, Qt::gray, Qt::gray};
+
+// Limit colour of a power reading: [limit check on][passed].
+QString limit_style(int mode, bool lmt_en, bool passed)
 {
-    setObjectName(QStringLiteral("rvx_dlg_power_meter"));
-    battery_qthread = start_battery_worker(this, &battery_worker);
-    status_timer = new QTimer(this);
-    connect(status_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::tmr_update);
-    status_timer->start(2000);
-    // The settings button, so the settings dialog is reachable until the full screen
-    // replaces this frame.
-    auto* settings = new QPushButton(tr("Settings"), this);
-    settings->setObjectName(QStringLiteral("btnSetting"));
-    settings->setFixedSize(200, 40);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(box->indexOf(home_button()), settings, 0, Qt::AlignHCenter);
-    set_button_style(children());
-    connect(settings, &QPushButton::clicked, this, &rvx_dlg_power_meter::open_settings);
+    if (!lmt_en)
+        return g_label_styles[std::clamp(mode, 0, 3)];
+    return passed ? QStringLiteral("QLabel{color:green;},") : QStringLiteral("QLabel{color:red;}");
 }
 
-void rvx_dlg_power_meter::open_settings()
+QString six_digits(double v) { return QString::number(v, 'g', 6); }
+} // namespace
+
+void rvx_dlg_power_meter::set_tick_ms(int ms) { g_tick_ms = ms > 0 ? ms : 2000; }
+
+rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
+    : QDialog(parent), ui(new Ui::rvx_dlg_power_meter)
 {
-    status_timer->stop();
-    keypad_detach(this);
-    auto* dialog = new rvx_dlg_power_meter_set(nullptr);
-    dialog->exec();
-    delete dialog;
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentIndex(1);
+    load_tpm_dev_setting();
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    display_mode = current_display_mode();
+    ui->lblTitle->setStyleSheet(g_title_label_styles[display_mode]);
+    ui->lblMsg->setStyleSheet(g_label_styles[display_mode]);
+    ui->btnSetting->setEnabled(false);
+    ui->btnStart->setEnabled(false);
+    g_pm_setting.running = 0;
+
+    const QStringList tab_texts[4] = {{tr("Average Power"), tr("Peak Power")},
+                                      {tr("Burst Power"), tr("Peak Power")},
+                                      {tr("Forward Power"), tr("Reflected Power"), tr("Peak Power")},
+                                      {tr("Burst Power")}};
+    QLayout* tab_places[4] = {ui->verticalLayoutNormal_TPM, ui->verticalLayoutBurst_TPM,
+                              ui->verticalLayoutNormal_DPM, ui->verticalLayoutBurst_DPM};
+    for (int i = 0; i < 4; ++i) {
+        tab_bars[i] = new QTabBar(this);
+        tab_bars[i]->setExpanding(true);
+        for (const QString& t : tab_texts[i])
+            tab_bars[i]->addTab(t);
+        tab_places[i]->addWidget(tab_bars[i]);
+        connect(tab_bars[i], &QTabBar::currentChanged, this, &rvx_dlg_power_meter::do_currentTabChanged);
+    }
+    ui->stackedWidgetDevMode->setCurrentIndex(pm_configuration(g_pm_setting));
+    ui->stackedWidgetTabBar->setCurrentIndex(pm_configuration(g_pm_setting));
+    draw_date_time();
+    if (read_battery_level(&battery_level))
+        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[std::clamp(battery_level, 0, 6)]);
+    ui->sWidPowerMeterRightMenu->setCurrentIndex(0);
+
+    plot = new Plot(this);
+    for (int i = 0; i < 10; ++i) {
+        curves[i] = new QwtPlotCurve(QString());
+        curves[i]->setLegendAttribute(QwtPlotCurve::LegendShowLine);
+        curves[i]->setYAxis(QwtPlot::yLeft);
+        curves[i]->attach(plot);
+        g_pm_series[i].clear();
+        curves[i]->setSamples(g_pm_series[i]);
+    }
+    ui->horizontalLayout->addWidget(plot);
+    system_set_display_mode(this);
+    ui_update();
+
+    battery_thread = start_battery_worker(this, &battery_worker);
+
+    worker_host = std::make_unique<rvx_worker_host<rvx_power_meter_thread>>(QThread::TimeCriticalPriority);
+    rvx_power_meter_thread* w = worker_host->worker();
+    connect(this, &rvx_dlg_power_meter::open_port, w, &rvx_power_meter_thread::do_open_port);
+    connect(this, &rvx_dlg_power_meter::close_port, w, &rvx_power_meter_thread::do_close_port);
+    connect(this, &rvx_dlg_power_meter::sig_get_dev_hw_info, w, &rvx_power_meter_thread::do_sig_get_dev_hw_info);
+    connect(this, &rvx_dlg_power_meter::sig_get_dev_sw_info, w, &rvx_power_meter_thread::do_sig_get_dev_sw_info);
+    connect(this, &rvx_dlg_power_meter::sig_set_work_mode, w, &rvx_power_meter_thread::do_sig_set_work_mode);
+    connect(this, &rvx_dlg_power_meter::sig_set_rcv_mode, w, &rvx_power_meter_thread::do_sig_set_rcv_mode);
+    connect(this, &rvx_dlg_power_meter::sig_set_frq, w, &rvx_power_meter_thread::do_sig_set_frq);
+    connect(this, &rvx_dlg_power_meter::sig_set_time_span, w, &rvx_power_meter_thread::do_sig_set_time_span);
+    connect(this, &rvx_dlg_power_meter::sig_set_ccdf_th, w, &rvx_power_meter_thread::do_sig_set_ccdf_th);
+    connect(this, &rvx_dlg_power_meter::sig_get_dev_data, w, &rvx_power_meter_thread::do_sig_get_dev_data);
+    connect(w, &rvx_power_meter_thread::sig_set_port_done, this, &rvx_dlg_power_meter::do_sig_set_port_done);
+    connect(w, &rvx_power_meter_thread::sig_free_busy_flag_done, this,
+            &rvx_dlg_power_meter::do_sig_free_busy_flag_done);
+    connect(w, &rvx_power_meter_thread::sig_get_dev_hw_info_done, this,
+            &rvx_dlg_power_meter::do_sig_get_dev_hw_info_done);
+    connect(w, &rvx_power_meter_thread::sig_get_dev_sw_info_done, this,
+            &rvx_dlg_power_meter::do_sig_get_dev_sw_info_done);
+    connect(w, &rvx_power_meter_thread::sig_set_work_mode_done, this,
+            &rvx_dlg_power_meter::do_sig_set_work_mode_done);
+    connect(w, &rvx_power_meter_thread::sig_set_frq_done, this, &rvx_dlg_power_meter::do_sig_set_frq_done);
+    connect(w, &rvx_power_meter_thread::sig_set_time_span_done, this,
+            &rvx_dlg_power_meter::do_sig_set_time_span_done);
+    connect(w, &rvx_power_meter_thread::sig_set_ccdf_th_done, this,
+            &rvx_dlg_power_meter::do_sig_set_ccdf_th_done);
+    connect(w, &rvx_power_meter_thread::sig_get_data_done, this, &rvx_dlg_power_meter::do_sig_get_data_done);
+    connect(w, &rvx_power_meter_thread::sig_port_error, this, &rvx_dlg_power_meter::do_sig_port_error);
+
+    update_timer = new QTimer(this);
+    connect(update_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::tmr_update);
+    init_timer = new QTimer(this);
+    connect(init_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::tmr_dev_init_update);
+    init_timer->start(g_tick_ms);
+    reply_timer = new QTimer(this);
+    reply_timer->setSingleShot(true);
+    connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
+
     keypad_attach(this);
-    status_timer->start(2000);
+    move_to_screen_center(this);
+    set_button_style(children());
 }
 
 rvx_dlg_power_meter::~rvx_dlg_power_meter()
 {
-    while (status_timer->isActive())
-        status_timer->stop();
-    stop_battery_worker(battery_qthread);
+    init_timer->stop();
+    update_timer->stop();
+    reply_timer->stop();
+    stop_battery_worker(battery_thread);
+    // The worker goes on its own thread, releasing the port there.
+    worker_host.reset();
+    keypad_detach(this);
+    delete ui;
 }
 
 void rvx_dlg_power_meter::set_port_name(const QString& name)
 {
     port = name;
-    add_info_line(name);
-    emit open_port(name);
+    emit open_port(port);
+}
+
+// --- handshake ----------------------------------------------------------------------
+
+void rvx_dlg_power_meter::do_sig_set_port_done(bool ok)
+{
+    if (ok)
+        emit sig_get_dev_hw_info();
+    else
+        give_up_opening();
+}
+
+void rvx_dlg_power_meter::give_up_opening()
+{
+    if (closing)
+        return;
+    closing = true;
+    init_timer->stop();
+    keypad_detach(this);
+    run_message_box(nullptr, 2, tr("open power meter error!"));
+    leave_screen();
+}
+
+void rvx_dlg_power_meter::do_sig_get_dev_hw_info_done(const QString& hw_version)
+{
+    g_pm_hw_version = hw_version;
+    emit sig_get_dev_sw_info();
+}
+
+void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version, const QString& serial,
+                                                      int dev_type)
+{
+    if (dev_type >= 0) { // a repeated answer carries nothing new
+        g_pm_setting.dev_type_idx = dev_type;
+        g_pm_sw_version = sw_version;
+        g_pm_serial = serial;
+    }
+    if (closing)
+        return;
+    meter_ready = true;
+    set_run_buttons();
+    init_timer->stop();
+    update_timer->start(g_tick_ms);
+    ui->stackedWidget->setCurrentIndex(0);
+    ui_update();
+}
+
+void rvx_dlg_power_meter::do_sig_free_busy_flag_done()
+{
+    // A reply the worker cannot use: the step waits on for its own answer or time-out.
+    if (chain_step == 0 && !sample_awaited)
+        busy = false;
+}
+
+void rvx_dlg_power_meter::tmr_dev_init_update()
+{
+    const int n = ++init_ticks;
+    if (n % k_handshake_retry_period == 5)
+        emit sig_get_dev_hw_info();
+    if (n > k_handshake_last_tick) {
+        give_up_opening();
+        return;
+    }
+    static const char* const dots[5] = {QT_TR_NOOP("Power Meter Init...  "), QT_TR_NOOP("Power Meter Init.... "),
+                                        QT_TR_NOOP("Power Meter Init....."), QT_TR_NOOP("Power Meter Init.    "),
+                                        QT_TR_NOOP("Power Meter Init..   ")};
+    ui->lblMsg->setText(tr(dots[(n % 6) % 5]));
+}
+
+void rvx_dlg_power_meter::on_btnHome_clicked()
+{
+    if (closing || g_pm_setting.running)
+        return;
+    closing = true;
+    leave_screen();
+}
+
+void rvx_dlg_power_meter::leave_screen()
+{
+    init_timer->stop();
+    reply_timer->stop();
+    stop_battery_worker(battery_thread);
+    if (rvx_power_meter_thread* w = worker_host ? worker_host->worker() : nullptr) {
+        // The meter stops streaming, and the port is closed on the worker's thread
+        // before the screen goes (the worker answers at once: no request blocks it).
+        if (meter_ready)
+            emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
+        QMetaObject::invokeMethod(w, &rvx_power_meter_thread::do_close_port, Qt::BlockingQueuedConnection);
+        worker_host->stop();
+    }
+    keypad_detach(this);
+    done(QDialog::Accepted);
+}
+
+// --- measurement cycle --------------------------------------------------------------
+
+int rvx_dlg_power_meter::GetFrqRangeIndex(int* n_frq_) { return pm_resolve_frequency(g_pm_setting, n_frq_); }
+
+void rvx_dlg_power_meter::set_run_buttons()
+{
+    const bool idle = !g_pm_setting.running;
+    ui->btnSetting->setEnabled(idle && meter_ready);
+    ui->btnMode->setEnabled(idle);
+    ui->btnHome->setEnabled(idle);
+    ui->btnFileImportData->setEnabled(idle); // an import would mix with the series being recorded
+    ui->btnStart->setEnabled(meter_ready && !port_lost);
+}
+
+void rvx_dlg_power_meter::on_btnStart_clicked()
+{
+    g_pm_setting.running = g_pm_setting.running ? 0 : 1;
+    ui->btnStart->setText(g_pm_setting.running ? tr("Stop") : tr("Run"));
+    if (g_pm_setting.running) {
+        sample_count = 0;
+        interval_ticks = 0;
+        for (int i = 0; i < 10; ++i) {
+            g_pm_series[i].clear();
+            curves[i]->setSamples(g_pm_series[i]);
+        }
+        int mhz = 870;
+        const int res = GetFrqRangeIndex(&mhz);
+        config_pending = true;
+        busy = false;
+        chain_step = 0;
+        sample_awaited = false;
+        if (res == -1) {
+            const int t = g_pm_setting.dev_type_idx;
+            run_message_box(this, 2,
+                            tr("Minium Input Range: ") + QString::number(int(pm_user_frq_min(t))) + QStringLiteral(" MHz"),
+                            tr("Maxium Input Range: ") + QString::number(int(pm_user_frq_max(t))) + QStringLiteral(" MHz"));
+        }
+        hw_set_led(0, true);
+    } else {
+        // A chain under way is dropped: no step switches the receive mode on again.
+        reply_timer->stop();
+        chain_step = 0;
+        sample_awaited = false;
+        busy = false;
+        emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
+        hw_set_led(0, false);
+    }
+    set_run_buttons();
+}
+
+void rvx_dlg_power_meter::ask_meter(const std::function<void()>& send, int timeout_ms)
+{
+    resend = send;
+    retries_used = 0;
+    send();
+    reply_timer->start(timeout_ms);
+}
+
+void rvx_dlg_power_meter::on_reply_timeout()
+{
+    if (!g_pm_setting.running || !resend)
+        return;
+    if (retries_used < k_retries) {
+        ++retries_used;
+        resend();
+        reply_timer->start();
+        return;
+    }
+    fail_run(tr("The power meter does not answer."));
+}
+
+void rvx_dlg_power_meter::fail_run(const QString& text)
+{
+    reply_timer->stop();
+    resend = nullptr;
+    if (g_pm_setting.running)
+        on_btnStart_clicked();
+    ui_update();
+    run_message_box(this, 2, text);
+}
+
+void rvx_dlg_power_meter::do_sig_port_error()
+{
+    port_lost = true;
+    if (!meter_ready) {
+        give_up_opening();
+        return;
+    }
+    set_run_buttons();
+    if (!closing)
+        fail_run(tr("The power meter's port was lost."));
 }
 
 void rvx_dlg_power_meter::tmr_update()
 {
+    draw_date_time();
+    if (status_ticks > 59) {
+        status_ticks = 0;
+        hw_update_fan();
+    } else {
+        ++status_ticks;
+    }
+    if (g_pm_setting.running) {
+        ++interval_ticks;
+        const int interval = pm_effective_interval(g_pm_setting);
+        if (busy) {
+            // A request or a sample is in flight: its time-out watches it.
+        } else if (config_pending) {
+            busy = true;
+            config_pending = false;
+            chain_step = 1;
+            const bool burst = g_pm_setting.mode_idx;
+            ask_meter([this, burst] { emit sig_set_work_mode(burst); }, ack_timeout_ms());
+            ui_update();
+        } else if (sample_count > pm_axis_samples(g_pm_setting)) {
+            sample_count = 0;
+            interval_ticks = 0;
+            emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
+            on_btnStart_clicked();
+            ui_update();
+            run_message_box(this, 0, tr("Finished."));
+        } else if (interval_ticks >= interval / 2) {
+            ++sample_count;
+            busy = true;
+            sample_awaited = true;
+            interval_ticks = 0;
+            // The meter streams by itself; on silence the receive mode is asked again.
+            const bool burst = g_pm_setting.mode_idx;
+            resend = [this, burst] { emit sig_set_rcv_mode(true, burst); };
+            retries_used = 0;
+            reply_timer->start(sample_timeout_ms());
+            ui_update();
+        } else {
+            ui_update();
+        }
+    }
+    draw_busy_info();
     emit gocheck_batterycharging();
+}
+
+void rvx_dlg_power_meter::do_sig_set_work_mode_done()
+{
+    if (chain_step != 1)
+        return;
+    chain_step = 2;
+    const int mhz = int(g_pm_setting.frq);
+    ask_meter([this, mhz] { emit sig_set_frq(mhz); }, ack_timeout_ms());
+}
+
+void rvx_dlg_power_meter::do_sig_set_frq_done()
+{
+    if (chain_step != 2)
+        return;
+    chain_step = 3;
+    const int idx = g_pm_setting.time_span_idx;
+    ask_meter([this, idx] { emit sig_set_time_span(idx); }, ack_timeout_ms());
+}
+
+void rvx_dlg_power_meter::do_sig_set_time_span_done()
+{
+    if (chain_step != 3)
+        return;
+    if (g_pm_setting.ccdf_th_enable) {
+        chain_step = 4;
+        const float th = float(g_pm_setting.ccdf_threshold);
+        ask_meter([this, th] { emit sig_set_ccdf_th(th); }, ack_timeout_ms());
+    } else {
+        end_chain_with_receive_on();
+    }
+}
+
+void rvx_dlg_power_meter::do_sig_set_ccdf_th_done()
+{
+    if (chain_step != 4)
+        return;
+    end_chain_with_receive_on();
+}
+
+void rvx_dlg_power_meter::end_chain_with_receive_on()
+{
+    chain_step = 0;
+    busy = false;
+    reply_timer->stop();
+    resend = nullptr;
+    emit sig_set_rcv_mode(true, g_pm_setting.mode_idx);
+}
+
+void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data)
+{
+    if (!g_pm_setting.running)
+        return;
+    for (int i = 0; i < 10; ++i)
+        if (data.mask & (1u << i))
+            g_pm_setting.records[i].value = data.value[i];
+    const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
+    pm_judge(g_pm_setting, set);
+    if (!sample_awaited)
+        return; // frames between samples refresh the readings only
+    sample_awaited = false;
+    busy = false;
+    reply_timer->stop();
+    resend = nullptr;
+    for (int p = 0; p < set.count; ++p) {
+        const int i = set.index[p];
+        g_pm_series[i].append(QPointF(sample_count - 1, pm_clamped(set, p, g_pm_setting.records[i].value)));
+        curves[i]->setSamples(g_pm_series[i]);
+    }
+}
+
+void rvx_dlg_power_meter::on_btnMode_clicked()
+{
+    g_pm_setting.mode_idx = g_pm_setting.mode_idx ? 0 : 1;
+    config_pending = true;
+    ui_update();
+}
+
+void rvx_dlg_power_meter::on_btnUnit_clicked()
+{
+    g_pm_setting.unit_idx = g_pm_setting.unit_idx ? 0 : 1;
+    ui_update();
+}
+
+void rvx_dlg_power_meter::draw_busy_info()
+{
+    if (!ui->btnStart->isEnabled())
+        return;
+    if (g_pm_setting.running) {
+        static const char* const marks[5] = {">", ">>", ">>>", ">>>>", ">>>>>"};
+        ui->lblBusyMark->setText(QLatin1String(marks[busy_anim_step % 5]));
+        ++busy_anim_step;
+    } else {
+        ui->lblBusyMark->setText(tr("Idle"));
+        busy_anim_step = 0;
+    }
+}
+
+// --- readings display ---------------------------------------------------------------
+
+void rvx_dlg_power_meter::do_currentTabChanged(int) { ui_update(); }
+
+void rvx_dlg_power_meter::ui_update()
+{
+    const pm_setting& s = g_pm_setting;
+    ui->lblMode->setText(s.mode_idx == 1 ? tr("Mode:Burst") : tr("Mode:Normal"));
+    static const char* const bands[11] = {
+        QT_TR_NOOP("Band:CDMA800"), QT_TR_NOOP("Band:GSM900"),   QT_TR_NOOP("Band:EGSM900"),
+        QT_TR_NOOP("Band:954~960MHz"), QT_TR_NOOP("Band:GSM1800"), QT_TR_NOOP("Band:1840~1850MHz"),
+        QT_TR_NOOP("Band:CDMA1900"), QT_TR_NOOP("Band:TD-SCDMA"), QT_TR_NOOP("Band:CDMA2000"),
+        QT_TR_NOOP("Band:WCDMA"),    QT_TR_NOOP("Band:WLAN2.4G")};
+    if (s.frq_type_idx == 0)
+        ui->lblFrq->setText(tr(bands[std::clamp(int(s.frq_idx), 0, 10)]));
+    else
+        ui->lblFrq->setText(tr("Band:") + six_digits(s.frq) + QStringLiteral(" MHz"));
+    static const char* const spans[4] = {QT_TR_NOOP("Time Span:0.1us"), QT_TR_NOOP("Time Span:1us  "),
+                                         QT_TR_NOOP("Time Span:15us "), QT_TR_NOOP("Time Span:150us")};
+    ui->lblTimeSpan->setText(tr(spans[std::clamp(int(s.time_span_idx), 0, 3)]));
+    ui->lblCCDFTh->setText(tr("CCDF:") + six_digits(s.ccdf_threshold) + QStringLiteral(" dBm"));
+
+    const int config = pm_configuration(s);
+    ui->stackedWidgetDevMode->setCurrentIndex(config);
+    ui->stackedWidgetTabBar->setCurrentIndex(config);
+    if (s.dev_type_idx != 0 && s.dev_type_idx != 1)
+        return;
+
+    struct row { QLabel* label; const char* caption; int reading; int decimals; const char* unit; bool limit; };
+    const row rows[] = {
+        {ui->lblFWD_TPM, QT_TR_NOOP("Average Power:"), 0, 3, nullptr, true},
+        {ui->lblPEAK_TPM, QT_TR_NOOP("Peak Power:"), 2, 3, nullptr, true},
+        {ui->lblCREST_TPM, QT_TR_NOOP("Crest Factor:"), 3, 3, QT_TR_NOOP(" dB"), false},
+        {ui->lblCCDF_TPM, QT_TR_NOOP("CCDF:"), 4, 2, QT_TR_NOOP(" %"), false},
+        {ui->lblBURST_TPM, QT_TR_NOOP("Burst Power:"), 6, 3, nullptr, true},
+        {ui->lblPEAK_TPM_2, QT_TR_NOOP("Peak Power:"), 7, 3, nullptr, true},
+        {ui->lblDUTYCYCLE_TPM, QT_TR_NOOP("Duty Cycle:"), 8, 2, QT_TR_NOOP(" %"), false},
+        {ui->lblFWD_DPM, QT_TR_NOOP("Forward Power:"), 0, 3, nullptr, true},
+        {ui->lblRFL_DPM, QT_TR_NOOP("Reflected Power:"), 1, 3, nullptr, true},
+        {ui->lblPEAK_DPM, QT_TR_NOOP("Peak Power:"), 2, 3, nullptr, true},
+        {ui->lblCREST_DPM, QT_TR_NOOP("CREST:"), 3, 2, QT_TR_NOOP(" dB"), false},
+        {ui->lblCCDF_DPM, QT_TR_NOOP("CCDF:"), 9, 2, QT_TR_NOOP(" %"), false},
+        {ui->lblRL_DPM, QT_TR_NOOP("RL:"), 4, 2, QT_TR_NOOP(" dB"), false},
+        {ui->lblVSWR_DPM, QT_TR_NOOP("VSWR:"), 5, 2, QT_TR_NOOP(" "), false},
+        {ui->lblBURST_DPM, QT_TR_NOOP("Burst Power:"), 6, 3, nullptr, true},
+        {ui->lblDUTYCYCLE_DPM, QT_TR_NOOP("Duty Cycle:"), 7, 2, QT_TR_NOOP(" %"), false},
+    };
+    const int first[5] = {0, 4, 7, 14, 16};
+    for (int k = first[config]; k < first[config + 1]; ++k) {
+        const row& r = rows[k];
+        const pm_record& rec = s.records[r.reading];
+        const QString value = r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
+                                     : pm_power_text(rec.value, s.unit_idx);
+        r.label->setText(tr(r.caption) + value);
+        if (r.limit)
+            r.label->setStyleSheet(limit_style(display_mode, s.lmt_en, rec.pass));
+    }
+    if (config == 3)
+        ui->lblPEAK_DPM_2->hide();
+
+    plot->setAxisScale(QwtPlot::xBottom, 0, pm_axis_samples(s), 0);
+    ui->lblXMax->setText(QString::number(s.plot_total_seconds));
+    const pm_plot_view view = pm_plot_view_of(config, tab_bars[config]->currentIndex());
+    plot->setAxisScale(QwtPlot::yLeft, view.y_min, view.y_max, 0);
+    for (int i = 0; i < 10; ++i)
+        curves[i]->setVisible(i == view.curve);
+}
+
+// --- files, settings, keys ----------------------------------------------------------
+
+void rvx_dlg_power_meter::on_btnFileMenu_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(1); }
+void rvx_dlg_power_meter::on_btnFileBack_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(0); }
+
+void rvx_dlg_power_meter::run_file_dialog(int op_mode)
+{
+    g_file_op_mode = op_mode;
+    keypad_detach(this);
+    auto* dialog = new rvx_save_import(nullptr);
+    dialog->exec();
+    delete dialog;
+    keypad_attach(this);
+}
+
+void rvx_dlg_power_meter::on_btnFileSaveData_clicked()
+{
+    run_file_dialog(9);
+    ui_update();
+}
+
+void rvx_dlg_power_meter::on_btnFileDel_clicked()
+{
+    run_file_dialog(11);
+    ui_update();
+}
+
+void rvx_dlg_power_meter::on_btnFileImportData_clicked()
+{
+    if (g_pm_setting.running)
+        return;
+    run_file_dialog(10);
+    for (int i = 0; i < 10; ++i)
+        curves[i]->setSamples(g_pm_series[i]);
+    const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
+    for (int p = 0; p < set.count; ++p) {
+        const QVector<QPointF>& series = g_pm_series[set.index[p]];
+        if (!series.isEmpty()) // an empty series keeps the reading shown
+            g_pm_setting.records[set.index[p]].value = series.last().y();
+    }
+    ui_update();
+}
+
+void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
+{
+    capture_screen_files(this, ui->lblTime, QStringLiteral("orginal_powermeter_capture.png"));
+    g_file_op_mode = 8;
+    keypad_detach(this);
+    auto* preview = new rvx_preview_screen(nullptr);
+    preview->exec();
+    delete preview;
+    if (g_preview_accepted) {
+        g_preview_accepted = 0;
+        auto* dialog = new rvx_save_import(nullptr);
+        dialog->exec();
+        delete dialog;
+    }
+    keypad_attach(this);
+}
+
+void rvx_dlg_power_meter::on_btnSetting_clicked()
+{
+    update_timer->stop();
+    keypad_detach(this);
+    auto* dialog = new rvx_dlg_power_meter_set(nullptr);
+    dialog->exec();
+    delete dialog;
+    keypad_attach(this);
+    sample_count = 0;
+    interval_ticks = 0;
+    int mhz = 870;
+    GetFrqRangeIndex(&mhz);
+    ui_update();
+    if (meter_ready)
+        update_timer->start(g_tick_ms);
+}
+
+void rvx_dlg_power_meter::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        if (ui->btnHome->isEnabled())
+            ui->btnHome->click();
+        break;
+    case Qt::Key_F1: run_backlight_dialog_from(this); break;
+    case Qt::Key_F2:
+        display_mode = cycle_display_mode();
+        system_set_display_mode(this);
+        break;
+    case Qt::Key_F3: on_btnFileSaveImage_clicked(); break;
+    case Qt::Key_F4: run_file_dialog(9); break;
+    default: break;
+    }
+    if (!closing)
+        ui_update();
+}
+
+void rvx_dlg_power_meter::do_uartkeypad_pressed(int n_idx) { deliver_panel_key(this, n_idx); }
+
+// --- colour scheme, status line, painting -------------------------------------------
+
+void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
+{
+    const int m = std::clamp(display_mode, 0, 3);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Text, k_text_colours[m]);
+    pal.setBrush(QPalette::All, QPalette::WindowText, k_text_colours[m]);
+    pal.setBrush(QPalette::All, QPalette::Window, k_window_colours[m]);
+    setPalette(pal);
+    for (int i = 0; i < 10; ++i)
+        curves[i]->setPen(QPen(QColor(k_curve_pens[i])));
+    plot->set_display_mode();
+    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    for (QLabel* l : {ui->lblMode, ui->lblFrq, ui->lblTimeSpan, ui->lblCCDFTh})
+        l->setStyleSheet(k_header_styles[m]);
+    for (QTabBar* t : tab_bars)
+        t->setStyleSheet(g_label_styles[m]);
+    for (QLabel* l : {ui->lblFWD_TPM, ui->lblPEAK_TPM, ui->lblCREST_TPM, ui->lblCCDF_TPM, ui->lblBURST_TPM,
+                      ui->lblPEAK_TPM_2, ui->lblDUTYCYCLE_TPM, ui->lblFWD_DPM, ui->lblRFL_DPM, ui->lblRL_DPM,
+                      ui->lblVSWR_DPM, ui->lblPEAK_DPM, ui->lblCREST_DPM, ui->lblCCDF_DPM, ui->lblBURST_DPM,
+                      ui->lblPEAK_DPM_2, ui->lblDUTYCYCLE_DPM, ui->lblUnit, ui->lblXMin, ui->lblXMax})
+        l->setStyleSheet(g_label_styles[m]);
+    for (QPushButton* b : {ui->btnSetting, ui->btnMode, ui->btnUnit, ui->btnStart, ui->btnFileSaveData,
+                           ui->btnFileSaveImage, ui->btnFileImportData, ui->btnFileDel, ui->btnFileBack,
+                           ui->btnFileMenu, ui->btnHome})
+        b->setStyleSheet(g_button_styles[m]);
+}
+
+void rvx_dlg_power_meter::draw_date_time()
+{
+    ui->lblTime->setText(QDateTime::currentDateTime().toString(tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_dlg_power_meter::batterycharging_checkover(int level)
 {
-    Q_UNUSED(level);
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[std::clamp(level, 0, 6)]);
+    if (level == 4 && g_low_battery_alarm)
+        run_low_battery_warning(this);
 }
 
-void rvx_dlg_power_meter::on_home()
+void rvx_dlg_power_meter::paintEvent(QPaintEvent*)
 {
-    while (status_timer->isActive())
-        status_timer->stop();
-    stop_battery_worker(battery_qthread);
-    rvx_shell_standin_screen::on_home();
+    QPainter painter(this);
+    if (ui->stackedWidget->currentIndex() == 1) {
+        painter.setPen(current_display_mode() == 0 ? Qt::black : Qt::white);
+        const QPoint o = ui->lblTitle->geometry().topLeft();
+        const int w = width() - 301, h = height() - 181;
+        const QPoint pts[5] = {o, o + QPoint(w, 0), o + QPoint(w, h), o + QPoint(0, h), o};
+        painter.drawPolyline(pts, 5);
+        return;
+    }
+    display_mode = current_display_mode();
+    painter.drawPixmap(QRect(0, 0, width(), 30),
+                       QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(display_mode)));
 }

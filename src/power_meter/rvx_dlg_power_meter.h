@@ -1,37 +1,136 @@
 #pragma once
-// Power-meter screen (frame only in this build): the main menu hands it the serial port
-// of the meter before it runs.
-#include "shell/shell_standin_screen.h"
+// Power-meter screen: finds the meter on its serial port (identity handshake), runs a
+// recording (configuration chain, then one trend point per counted sample), shows the
+// readings with their limit colours and hands data and pictures to the file dialogs.
+// The serial work is done by rvx_power_meter_thread on a thread of its own; the two
+// meet only through queued signals.
+#include "power_meter/pm_protocol.h"
 
+#include <QDialog>
+#include <QPointF>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace Ui { class rvx_dlg_power_meter; }
+class Plot;
+class QLabel;
+class QTabBar;
 class QThread;
 class QTimer;
+class QwtPlotCurve;
 class rvx_batterycharging_thread;
+class rvx_power_meter_thread;
+template <class Worker> class rvx_worker_host;
 
-class rvx_dlg_power_meter : public rvx_shell_standin_screen {
+class rvx_dlg_power_meter : public QDialog {
     Q_OBJECT
 public:
     explicit rvx_dlg_power_meter(QWidget* parent = nullptr);
     ~rvx_dlg_power_meter() override;
 
-    // Stores the port name of the meter and asks for it to be opened.
+    // Stores the port name of the meter and asks the worker to open it.
     void set_port_name(const QString& name);
     QString port_name() const { return port; }
 
+    // Test hook: the length of the screen's tick (2000 ms in use); the meter's reply
+    // time-outs scale with it.
+    static void set_tick_ms(int ms);
+
 signals:
-    void open_port(const QString& name);
     void gocheck_batterycharging();
+    void open_port(const QString& name);
+    void close_port();
+    void sig_get_dev_hw_info();
+    void sig_get_dev_sw_info();
+    void sig_get_dev_info();
+    void sig_set_work_mode(bool burst);
+    void sig_set_rcv_mode(bool on, bool burst);
+    void sig_set_frq(int mhz);
+    void sig_set_time_span(int index);
+    void sig_set_ccdf_th(float dbm);
+    void sig_get_dev_data(bool burst);
+
+public slots:
+    void do_uartkeypad_pressed(int n_idx);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
+    void ui_update();
+    void draw_date_time();
+    void draw_busy_info();
     void tmr_update();
-    void open_settings();
+    void tmr_dev_init_update();
+    void system_set_display_mode(QWidget* obj);
     void batterycharging_checkover(int level);
+    void do_currentTabChanged(int);
+    void do_sig_set_port_done(bool ok);
+    void do_sig_get_dev_hw_info_done(const QString& hw_version);
+    void do_sig_get_dev_sw_info_done(const QString& sw_version, const QString& serial, int dev_type);
+    void do_sig_free_busy_flag_done();
+    void do_sig_set_work_mode_done();
+    void do_sig_set_frq_done();
+    void do_sig_set_time_span_done();
+    void do_sig_set_ccdf_th_done();
+    void do_sig_get_data_done(const pm_protocol::readings& data);
+    void do_sig_port_error();
+    void on_btnHome_clicked();
+    void on_btnSetting_clicked();
+    void on_btnStart_clicked();
+    void on_btnMode_clicked();
+    void on_btnUnit_clicked();
+    void on_btnFileMenu_clicked();
+    void on_btnFileSaveData_clicked();
+    void on_btnFileSaveImage_clicked();
+    void on_btnFileImportData_clicked();
+    void on_btnFileDel_clicked();
+    void on_btnFileBack_clicked();
 
-protected slots:
-    void on_home() override;
+public:
+    // Resolves the measurement frequency (see pm_resolve_frequency); -1 when a user
+    // frequency was out of range and 870 MHz took its place.
+    int GetFrqRangeIndex(int* n_frq_);
 
 private:
-    QString port;
-    QTimer* status_timer = nullptr;
-    QThread* battery_qthread = nullptr;
+    // Sends a request that the meter must answer, and re-sends it on silence.
+    void ask_meter(const std::function<void()>& send, int timeout_ms);
+    void on_reply_timeout();
+    void end_chain_with_receive_on();
+    // Stops a run that lost its meter, keeping the series, with one "Error" box.
+    void fail_run(const QString& text);
+    void give_up_opening();
+    void leave_screen();
+    void run_file_dialog(int op_mode);
+    void set_run_buttons();
+
+    Ui::rvx_dlg_power_meter* ui;
+    Plot* plot = nullptr;
+    QwtPlotCurve* curves[10] = {};
+    QTabBar* tab_bars[4] = {};
+    int display_mode = 0;
+    int battery_level = 5;
+    QTimer* update_timer = nullptr;
+    QTimer* init_timer = nullptr;
+    QTimer* reply_timer = nullptr;
+    QThread* battery_thread = nullptr;
     rvx_batterycharging_thread* battery_worker = nullptr;
+    std::unique_ptr<rvx_worker_host<rvx_power_meter_thread>> worker_host;
+    QString port;
+    int init_ticks = 0;
+    bool busy = false;
+    bool config_pending = false;
+    int chain_step = 0;          // the acknowledgement the chain waits for (0 none)
+    bool sample_awaited = false; // a counted sample waits for its data frame
+    int interval_ticks = 0;
+    int sample_count = 0;
+    int status_ticks = 0;
+    int busy_anim_step = 0;
+    bool meter_ready = false;
+    bool port_lost = false;
+    bool closing = false;
+    std::function<void()> resend;
+    int retries_used = 0;
 };

@@ -302,7 +302,8 @@ private slots:
             seen = s->objectName();
             s->do_uartkeypad_pressed(20);
         });
-        named_child<QPushButton>(&screen, "btnSetting")->click();
+        // The button itself waits for a meter; its slot is what opens the dialog.
+        QVERIFY(QMetaObject::invokeMethod(&screen, "on_btnSetting_clicked"));
         QCOMPARE(seen, QStringLiteral("rvx_dlg_power_meter_set"));
         QVERIFY(QFile::exists(settings_file_path(k_tpm_setting_file)));
     }

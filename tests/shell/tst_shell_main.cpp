@@ -110,6 +110,9 @@ void tst_shell_main::initTestCase()
     load_default_system_para();
     g_system_setting.language_index = 1;
     g_keypad_thread = new rvx_uartkeypad_thread(this); // no keypad attached: stays idle
+    // The power meter gets a line that opens and never answers, so its screen stays in
+    // front (still looking for the meter) instead of reporting a port that is missing.
+    qputenv("RVX_PORT_POWERMETER", "/dev/ptmx");
 }
 
 void tst_shell_main::cleanupTestCase()

@@ -1,0 +1,82 @@
+#include "power_meter/pm_screen_rules.h"
+
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QtMath>
+#include <algorithm>
+
+int pm_configuration(const pm_setting& s)
+{
+    const int type = s.dev_type_idx == 1 ? 1 : 0;
+    const int mode = s.mode_idx == 1 ? 1 : 0;
+    return type * 2 + mode;
+}
+
+double pm_user_frq_min(int dev_type) { return dev_type == 1 ? 300.0 : 50.0; }
+double pm_user_frq_max(int dev_type) { return dev_type == 1 ? 4200.0 : 4000.0; }
+
+int pm_resolve_frequency(pm_setting& s, int* mhz)
+{
+    if (s.frq_type_idx == 0) {
+        const pm_band& band = g_pm_band_table[std::clamp(int(s.frq_idx), 0, 10)];
+        *mhz = int(band.middle);
+        s.frq = *mhz;
+        return band.code_middle;
+    }
+    if (s.frq < pm_user_frq_min(s.dev_type_idx) || s.frq > pm_user_frq_max(s.dev_type_idx)) {
+        s.frq = 870.0;
+        *mhz = 870;
+        return -1;
+    }
+    *mhz = int(s.frq);
+    return 0;
+}
+
+const pm_reading_set& pm_reading_set_of(int configuration)
+{
+    static const pm_reading_set sets[4] = {
+        {4, {0, 2, 3, 4}, {-40, -40, 0, 0}, {25, 25, 999, 999}, 2},
+        {3, {6, 7, 8, 0}, {-40, -40, 0, 0}, {25, 25, 999, 0}, 2},
+        {3, {0, 1, 2, 0}, {0, -30, 0, 0}, {70, 70, 70, 0}, 3},
+        {2, {6, 7, 0, 0}, {0, 0, 0, 0}, {70, 999, 0, 0}, 1},
+    };
+    return sets[std::clamp(configuration, 0, 3)];
+}
+
+double pm_clamped(const pm_reading_set& set, int p, double value)
+{
+    return std::clamp(value, set.lo[p], set.hi[p]);
+}
+
+void pm_judge(pm_setting& s, const pm_reading_set& set)
+{
+    for (int p = 0; p < set.count; ++p) {
+        pm_record& r = s.records[set.index[p]];
+        r.pass = 1;
+        if (p < set.judged && s.lmt_en && (r.value < r.val_lmt_min || r.value > r.val_lmt_max))
+            r.pass = 0;
+    }
+}
+
+QString pm_power_text(double dbm, int unit_idx)
+{
+    if (unit_idx == 1)
+        return QString::number(qPow(10.0, dbm / 10.0), 'f', 3) + QStringLiteral(" mW");
+    return QString::number(dbm, 'f', 3) + QStringLiteral(" dBm");
+}
+
+int pm_effective_interval(const pm_setting& s) { return std::max(1, int(s.plot_interval)); }
+int pm_effective_total(const pm_setting& s) { return std::max(2, int(s.plot_total_seconds)); }
+int pm_axis_samples(const pm_setting& s) { return pm_effective_total(s) / pm_effective_interval(s); }
+
+pm_plot_view pm_plot_view_of(int configuration, int tab)
+{
+    static const pm_plot_view views[4][3] = {
+        {{0, -40, 25}, {2, -40, 25}, {2, -40, 25}},
+        {{6, -40, 25}, {7, -40, 25}, {7, -40, 25}},
+        {{0, 0, 70}, {1, -30, 70}, {2, 0, 70}},
+        {{6, 0, 70}, {6, 0, 70}, {6, 0, 70}},
+    };
+    return views[std::clamp(configuration, 0, 3)][std::clamp(tab, 0, 2)];
+}

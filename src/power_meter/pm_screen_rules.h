@@ -1,0 +1,49 @@
+#pragma once
+// What the power-meter screen computes without a window: the measurement frequency,
+// the reading set of a meter type and mode with its trend clamps and limit verdicts,
+// the reading texts, the plot ranges and the trend timing.
+#include <QString>
+
+struct pm_setting;
+
+// Display configuration 0..3: meter type x 2 + mode (other values read as 0).
+int pm_configuration(const pm_setting& s);
+
+// Frequency in whole MHz written to *mhz; frq becomes the band's middle frequency or,
+// for a user frequency outside the meter type's range, 870. Returns -1 in that case,
+// the band's code for a band, 0 for an accepted user frequency.
+int pm_resolve_frequency(pm_setting& s, int* mhz);
+// The user-frequency range of a meter type, MHz.
+double pm_user_frq_min(int dev_type);
+double pm_user_frq_max(int dev_type);
+
+// The readings of a configuration, in file and plot order, with the trend clamp of each
+// and how many of the first are judged against their limits.
+struct pm_reading_set {
+    int count;
+    int index[4];
+    double lo[4], hi[4];
+    int judged;
+};
+const pm_reading_set& pm_reading_set_of(int configuration);
+
+// Applies one counted sample's verdicts (records' pass) and returns the plotted value of
+// position p (the clamp).
+double pm_clamped(const pm_reading_set& set, int p, double value);
+void pm_judge(pm_setting& s, const pm_reading_set& set);
+
+// "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
+QString pm_power_text(double dbm, int unit_idx);
+
+// Trend timing as a run uses it: interval at least 1 s, total at least 2 s.
+int pm_effective_interval(const pm_setting& s);
+int pm_effective_total(const pm_setting& s);
+// Samples of a complete recording's axis: total / interval.
+int pm_axis_samples(const pm_setting& s);
+
+// Visible curve and left-axis range of a configuration's tab.
+struct pm_plot_view {
+    int curve;
+    double y_min, y_max;
+};
+pm_plot_view pm_plot_view_of(int configuration, int tab);

@@ -1,0 +1,190 @@
+#pragma once
+// A power meter played over a socat pseudo-terminal pair: the program's end is named
+// by RVX_PORT_POWERMETER, the meter reads every request there, checks its checksum and
+// answers with frames of the exact lengths the host expects. Knobs make it slow,
+// silent, chatty or clumsy in how it writes.
+#include "power_meter/pm_protocol.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+class meter_sim : public QObject {
+public:
+    enum write_style { whole, byte_at_a_time, two_in_one, noisy };
+    QByteArray serial = "PM0131234A"; // fifth character '3': a TPM
+    int hw_requests_ignored = 0;     // hardware identity requests left unanswered first
+    bool silent = false;
+    write_style style = whole;
+    qint16 normal[6] = {-1234, 0, -500, 0, 567, 89};
+    qint16 burst[3] = {-300, 150, 4000};
+    QList<QByteArray> requests;
+    int bad_checksums = 0;
+    bool streaming = false;
+    int ack_delay_ms = 0; // acknowledgements come this late
+
+    meter_sim()
+    {
+        stream_timer.setInterval(25);
+        connect(&stream_timer, &QTimer::timeout, this, [this] { stream_once(); });
+    }
+    ~meter_sim() override { stop(); }
+
+    bool start()
+    {
+        device = dir.path() + QStringLiteral("/meter_host");
+        peer = dir.path() + QStringLiteral("/meter");
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (exe.isEmpty())
+            return false;
+        socat.start(exe, {QStringLiteral("pty,raw,echo=0,link=") + device, QStringLiteral("pty,raw,echo=0,link=") + peer});
+        if (!socat.waitForStarted())
+            return false;
+        for (int i = 0; i < 500 && !(QFileInfo::exists(device) && QFileInfo::exists(peer)); ++i)
+            QTest::qWait(10);
+        port.setPortName(peer);
+        if (!port.open(QIODevice::ReadWrite))
+            return false;
+        port.setBaudRate(115200);
+        connect(&port, &QSerialPort::readyRead, this, [this] { on_read(); });
+        qputenv("RVX_PORT_POWERMETER", device.toLocal8Bit());
+        return true;
+    }
+    // Pulls the plug: the program's end of the line hangs up.
+    void stop()
+    {
+        stream_timer.stop();
+        if (port.isOpen())
+            port.close();
+        if (socat.state() != QProcess::NotRunning) {
+            socat.kill();
+            socat.waitForFinished(3000);
+        }
+    }
+    // The commands received, as "cmd arg" hex pairs, from index `from`.
+    QStringList commands(int from = 0) const
+    {
+        QStringList out;
+        for (int i = from; i < requests.size(); ++i)
+            out << QString::fromLatin1(requests[i].mid(4, 2).toHex(' '));
+        return out;
+    }
+
+private:
+    void on_read()
+    {
+        in += port.readAll();
+        for (;;) {
+            const int at = in.indexOf(QByteArray::fromHex("555A555A"));
+            if (at < 0 || in.size() < at + 6)
+                return;
+            const uint8_t cmd = uint8_t(in[at + 4]);
+            const int len = cmd == 0x61 ? 10 : cmd == 0xC3 ? 11 : 8;
+            if (in.size() < at + len)
+                return;
+            const QByteArray req = in.mid(at, len);
+            in.remove(0, at + len);
+            const uint16_t crc = pm_protocol::crc16_modbus(req.mid(4, len - 6));
+            if (uint8_t(req[len - 2]) != (crc & 0xFF) || uint8_t(req[len - 1]) != (crc >> 8))
+                ++bad_checksums;
+            requests << req;
+            answer(req);
+        }
+    }
+
+    void answer(const QByteArray& req)
+    {
+        if (silent)
+            return;
+        const uint8_t cmd = uint8_t(req[4]), arg = uint8_t(req[5]);
+        QByteArray head = QByteArray::fromHex("AAA5AAA5");
+        if (cmd == 0x55) {
+            if (arg == 1 && hw_requests_ignored > 0) {
+                --hw_requests_ignored;
+                return;
+            }
+            QByteArray f = head + "1x23" + serial.left(10) + QByteArray::fromHex("DEADBEEF");
+            write(f);
+            return;
+        }
+        QByteArray ack = head;
+        ack.append(char(cmd)).append(QByteArray::fromHex("7E7E7E"));
+        if (cmd == 0xC3)
+            ack.append(QByteArray::fromHex("7E7E7E"));
+        if (cmd == 0xB0 || cmd == 0xB1)
+            burst_mode = cmd == 0xB0;
+        if (ack_delay_ms > 0 && cmd != 0x70) {
+            QTimer::singleShot(ack_delay_ms, this, [this, ack] { write(ack); });
+            return;
+        }
+        write(ack);
+        if (cmd == 0x70) {
+            streaming = arg == 1;
+            if (streaming)
+                stream_timer.start();
+            else
+                stream_timer.stop();
+        }
+    }
+
+    QByteArray data_frame() const
+    {
+        QByteArray f = QByteArray::fromHex("AAA5AAA5");
+        f.append(char(burst_mode ? 0xB2 : 0xC6)).append(QByteArray::fromHex("5151"));
+        const int n = burst_mode ? 3 : 6;
+        for (int i = 0; i < n; ++i) {
+            const quint16 v = quint16(burst_mode ? burst[i] : normal[i]);
+            f.append(char(v >> 8)).append(char(v & 0xFF));
+        }
+        f.append(QByteArray(burst_mode ? 4 : 2, char(0x99)));
+        return f;
+    }
+
+    void stream_once()
+    {
+        if (silent || !streaming)
+            return;
+        write(data_frame());
+    }
+
+    void write(const QByteArray& frame)
+    {
+        switch (style) {
+        case whole: port.write(frame); break;
+        case noisy:
+            // Noise, a broken start and a doubled first sync byte before the reply.
+            port.write(QByteArray::fromHex("0113AAA5AA00AA") + frame);
+            break;
+        case two_in_one:
+            // Replies wait and go out two at a time (data frames pair up).
+            held += frame;
+            if (held.count(QByteArray::fromHex("AAA5AAA5")) >= 2 || !streaming) {
+                port.write(held);
+                held.clear();
+            }
+            break;
+        case byte_at_a_time:
+            for (char c : frame) {
+                port.write(&c, 1);
+                port.flush();
+                QThread::usleep(200);
+            }
+            break;
+        }
+        port.flush();
+    }
+
+    QTemporaryDir dir;
+    QProcess socat;
+    QString device, peer;
+    QSerialPort port;
+    QByteArray in, held;
+    QTimer stream_timer;
+    bool burst_mode = false;
+};

@@ -1,0 +1,290 @@
+// The power meter's bytes: every request frame with its checksum, the receiver's
+// framing under noise and split or joined reads, and the decoding of identities and
+// readings.
+#include "power_meter/pm_protocol.h"
+#include "power_meter/pm_screen_rules.h"
+
+#include "app/state_settings.h"
+
+#include <QtTest>
+
+using namespace pm_protocol;
+
+namespace {
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+QByteArray identity_reply(const char* version, const char* serial)
+{
+    QByteArray f = hex("AAA5AAA5");
+    f.append(version[0]).append('x').append(version[1]).append(version[2]);
+    QByteArray sn(serial);
+    sn.append(QByteArray(10 - sn.size(), '\0'));
+    f.append(sn).append(hex("01020304"));
+    return f;
+}
+
+QByteArray normal_frame(qint16 n0, qint16 n1, qint16 n2, qint16 n4, qint16 n5)
+{
+    QByteArray f = hex("AAA5AAA5C60000");
+    for (qint16 n : {n0, n1, n2, qint16(999), n4, n5})
+        f.append(char(quint16(n) >> 8)).append(char(quint16(n) & 0xFF));
+    return f.append(hex("EEEE"));
+}
+
+QByteArray burst_frame(qint16 b0, qint16 b1, qint16 b2)
+{
+    QByteArray f = hex("AAA5AAA5B20000");
+    for (qint16 n : {b0, b1, b2})
+        f.append(char(quint16(n) >> 8)).append(char(quint16(n) & 0xFF));
+    return f.append(hex("00000000"));
+}
+
+// Feeds bytes through a receiver expecting `len` and decodes every frame it cuts.
+QList<reply> receive(const QByteArray& bytes, link_state& st, int len)
+{
+    receiver rx;
+    rx.reset(len);
+    QList<reply> out;
+    for (char c : bytes)
+        if (rx.feed(uint8_t(c)))
+            out << decode(rx.frame(), st);
+    return out;
+}
+} // namespace
+
+class tst_pm_protocol : public QObject {
+    Q_OBJECT
+
+private slots:
+    void crc_check_value() { QCOMPARE(crc16_modbus("123456789"), uint16_t(0x4B37)); }
+
+    void requests_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("hardware identity") << hw_identity_request() << hex("555A555A5501FF20");
+        QTest::newRow("software identity") << sw_identity_request() << hex("555A555A5502BF21");
+        QTest::newRow("receive on") << rcv_mode_request(true) << hex("555A555A7001E5B0");
+        QTest::newRow("receive off") << rcv_mode_request(false) << request(0x70, 0x00);
+        QTest::newRow("870 MHz") << frequency_request(870) << hex("555A555A610203663EC2");
+        QTest::newRow("942 MHz") << frequency_request(942) << hex("555A555A610203AE3F54");
+        QTest::newRow("CCDF 17 dBm") << ccdf_threshold_request(17.0f) << hex("555A555AC3020206A4C272");
+        QTest::newRow("CCDF 1.15 dBm truncates to 114")
+            << ccdf_threshold_request(1.15f) << request(0xC3, 0x02, hex("020072"));
+        QTest::newRow("CCDF -40 dBm") << ccdf_threshold_request(-40.0f) << request(0xC3, 0x02, hex("02F060"));
+        QTest::newRow("span 2 TPM") << time_span_request(2, 0) << request(0xC0, 2);
+        QTest::newRow("span 2 DPM") << time_span_request(2, 1) << request(0xC0, 3);
+        QTest::newRow("work mode Normal") << work_mode_request(false) << request(0xB1, 0);
+        QTest::newRow("work mode Burst") << work_mode_request(true) << request(0xB0, 0);
+        QTest::newRow("poll Normal") << data_poll_request(false) << request(0xC6, 0);
+    }
+    void requests()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(frame.toHex(' '), expected.toHex(' '));
+        // The checksum covers command, argument and data, low byte first.
+        const uint16_t crc = crc16_modbus(frame.mid(4, frame.size() - 6));
+        QCOMPARE(uint8_t(frame[frame.size() - 2]), uint8_t(crc & 0xFF));
+        QCOMPARE(uint8_t(frame[frame.size() - 1]), uint8_t(crc >> 8));
+    }
+
+    void identities_data()
+    {
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("dev_type");
+        const int hw = int(reply_kind::hw_identity), sw = int(reply_kind::sw_identity);
+        QTest::newRow("hardware 1.23") << 1 << identity_reply("123", "") << hw << "1.23" << "" << -1;
+        QTest::newRow("hardware not a digit") << 1 << identity_reply("A23", "") << hw << "-.--" << "" << -1;
+        QTest::newRow("hardware cut after the point") << 1 << identity_reply("1x3", "") << hw << "1." << "" << -1;
+        QTest::newRow("TPM by '3'") << 2 << identity_reply("201", "PM0131234") << sw << "2.01" << "PM0131234" << 0;
+        QTest::newRow("DPM by '1'") << 2 << identity_reply("201", "PM0111234") << sw << "2.01" << "PM0111234" << 1;
+        QTest::newRow("unknown by '2'") << 2 << identity_reply("201", "PM0121234") << sw << "*.**"
+                                        << "************" << 0;
+    }
+    void identities()
+    {
+        QFETCH(int, selector);
+        QFETCH(QByteArray, frame);
+        QFETCH(int, kind);
+        QFETCH(QString, version);
+        link_state st;
+        st.sent_cmd = 0x55;
+        st.sent_arg = uint8_t(selector);
+        const QList<reply> r = receive(frame, st, 22);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(int(r[0].kind), kind);
+        QCOMPARE(r[0].version, version);
+        if (selector == 2) {
+            QFETCH(QString, serial);
+            QFETCH(int, dev_type);
+            QCOMPARE(r[0].serial, serial);
+            QCOMPARE(r[0].dev_type, dev_type);
+            // A known type is taken once; an unknown one is decoded again.
+            const reply again = decode(identity_reply("999", "XX0111"), st);
+            QCOMPARE(int(again.kind), int(reply_kind::sw_identity));
+            QCOMPARE(again.dev_type >= 0, serial.startsWith('*'));
+        }
+    }
+
+    void identity_only_when_asked_and_never_from_data()
+    {
+        link_state st; // the last request was a frequency: 0x55 frames are nobody's answer
+        st.sent_cmd = 0x61;
+        QCOMPARE(int(decode(identity_reply("123", "PM0131234").left(8), st).kind), int(reply_kind::ignored));
+        st.sent_cmd = 0x55;
+        st.sent_arg = 2;
+        QByteArray data_coded = identity_reply("123", "PM0131234");
+        data_coded[4] = char(0xC6);
+        QCOMPARE(int(decode(data_coded, st).kind), int(reply_kind::ignored));
+        QVERIFY(!st.identity_taken);
+    }
+
+    void normal_and_burst_readings()
+    {
+        link_state dpm;
+        dpm.dev_type = 1;
+        reply r = decode(normal_frame(2000, 1000, 2500, 345, 0), dpm);
+        QCOMPARE(int(r.kind), int(reply_kind::data));
+        QCOMPARE(r.data.value[0], 20.0);
+        QCOMPARE(r.data.value[1], 10.0);
+        QCOMPARE(r.data.value[3], 5.0);  // crest = peak - average
+        QCOMPARE(r.data.value[4], 10.0); // return loss
+        QVERIFY(qAbs(r.data.value[5] - 1.9249) < 1e-3);
+        QCOMPARE(r.data.value[9], 34.5);
+        QVERIFY(r.data.mask & (1u << 9));
+
+        r = decode(normal_frame(1500, 1500, 0, 0, 0), dpm);
+        QCOMPARE(r.data.value[5], 1.0); // matched: not infinity
+
+        link_state tpm;
+        r = decode(normal_frame(-1234, 0, -500, 567, 89), tpm);
+        QCOMPARE(r.data.value[0], -12.34);
+        QCOMPARE(r.data.value[4], 56.7);
+        QCOMPARE(r.data.value[5], 8.9);
+        QVERIFY(!(r.data.mask & (1u << 9)));
+
+        r = decode(burst_frame(-100, 250, 4000), tpm);
+        QCOMPARE(r.data.mask, uint16_t(0x1C0));
+        QCOMPARE(r.data.value[8], 40.0);
+        r = decode(burst_frame(-100, 250, 4000), dpm);
+        QCOMPARE(r.data.mask, uint16_t(0x0C0)); // a DPM's third field is not a reading
+    }
+
+    void data_only_at_its_own_length()
+    {
+        link_state st;
+        // A Normal frame cut at the 17 bytes of a Burst frame, or at 8 after receive off.
+        QCOMPARE(int(decode(normal_frame(1, 2, 3, 4, 5).left(17), st).kind), int(reply_kind::ignored));
+        QCOMPARE(int(decode(normal_frame(1, 2, 3, 4, 5).left(8), st).kind), int(reply_kind::ignored));
+        QCOMPARE(int(decode(burst_frame(1, 2, 3).left(8), st).kind), int(reply_kind::ignored));
+    }
+
+    void framing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("frames");
+        const QByteArray f = normal_frame(100, 0, 200, 0, 0);
+        QTest::newRow("one") << f << 1;
+        QTest::newRow("two joined") << f + f << 2;
+        QTest::newRow("leading noise") << hex("0102AA55A5FF") + f << 1;
+        QTest::newRow("AA AA A5 AA A5 resynchronises") << hex("AA") + f << 1;
+        QTest::newRow("broken sync then frame") << hex("AAA5AA00") + f << 1;
+        QTest::newRow("garbage between") << f + hex("13AA37A5") + f << 2;
+    }
+    void framing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, frames);
+        link_state st;
+        const QList<reply> r = receive(bytes, st, 21);
+        QCOMPARE(r.size(), frames);
+        for (const reply& one : r) {
+            QCOMPARE(int(one.kind), int(reply_kind::data));
+            QCOMPARE(one.data.value[0], 1.0);
+        }
+    }
+
+    void acknowledgements_and_strays()
+    {
+        link_state st;
+        st.sent_cmd = 0x61;
+        QCOMPARE(int(decode(hex("AAA5AAA561FFFFFF"), st).kind), int(reply_kind::frequency_ack));
+        QCOMPARE(int(decode(hex("AAA5AAA5700000FF"), st).kind), int(reply_kind::receive_ack));
+        QCOMPARE(int(decode(hex("AAA5AAA55A000000"), st).kind), int(reply_kind::announcement));
+        QCOMPARE(int(decode(hex("AAA5AAA5C3000000000000"), st).kind), int(reply_kind::ccdf_ack));
+        QCOMPARE(int(decode(hex("AAA5AAA512000000"), st).kind), int(reply_kind::unknown_code));
+    }
+
+    void frequency_resolution_data()
+    {
+        QTest::addColumn<int>("dev_type");
+        QTest::addColumn<int>("frq_type");
+        QTest::addColumn<double>("frq");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("band GSM900") << 0 << 0 << 0.0 << 4 << 942 << 942.0;
+        QTest::newRow("DPM 4200") << 1 << 1 << 4200.0 << 0 << 4200 << 4200.0;
+        QTest::newRow("TPM 4200 refused") << 0 << 1 << 4200.0 << -1 << 870 << 870.0;
+        QTest::newRow("TPM 50") << 0 << 1 << 50.0 << 0 << 50 << 50.0;
+        QTest::newRow("TPM 49.9") << 0 << 1 << 49.9 << -1 << 870 << 870.0;
+        QTest::newRow("DPM 299.9") << 1 << 1 << 299.9 << -1 << 870 << 870.0;
+        QTest::newRow("truncated, kept") << 0 << 1 << 1234.9 << 0 << 1234 << 1234.9;
+    }
+    void frequency_resolution()
+    {
+        QFETCH(int, dev_type);
+        QFETCH(int, frq_type);
+        QFETCH(double, frq);
+        QFETCH(int, result);
+        QFETCH(int, sent);
+        QFETCH(double, stored);
+        pm_setting s{};
+        s.dev_type_idx = dev_type;
+        s.frq_type_idx = uint8_t(frq_type);
+        s.frq_idx = 1;
+        s.frq = frq;
+        int mhz = 870;
+        QCOMPARE(pm_resolve_frequency(s, &mhz), result);
+        QCOMPARE(mhz, sent);
+        QCOMPARE(s.frq, stored);
+    }
+
+    void clamp_verdict_and_texts()
+    {
+        pm_setting s{};
+        s.lmt_en = 1;
+        s.records[0] = {-55, 0, 0, -50, 20, 1};
+        s.records[2] = {10, 0, 0, -50, 20, 0};
+        const pm_reading_set& set = pm_reading_set_of(0);
+        pm_judge(s, set);
+        QCOMPARE(pm_clamped(set, 0, -55), -40.0); // plotted at the axis floor...
+        QCOMPARE(int(s.records[0].pass), 0);      // ...judged on the value sent
+        QCOMPARE(int(s.records[2].pass), 1);
+        s.lmt_en = 0;
+        pm_judge(s, set);
+        QCOMPARE(int(s.records[0].pass), 1);
+
+        QCOMPARE(pm_power_text(-12.345, 0), QStringLiteral("-12.345 dBm"));
+        QCOMPARE(pm_power_text(0, 1), QStringLiteral("1.000 mW"));
+        QCOMPARE(pm_power_text(30, 1), QStringLiteral("1000.000 mW"));
+        QCOMPARE(pm_power_text(-40, 1), QStringLiteral("0.000 mW"));
+
+        s.plot_interval = 0; // only a file could bring it: never divides by zero
+        s.plot_total_seconds = 0;
+        QCOMPARE(pm_axis_samples(s), 2);
+        s.plot_interval = 2;
+        s.plot_total_seconds = 7;
+        QCOMPARE(pm_axis_samples(s), 3);
+        QCOMPARE(pm_plot_view_of(2, 1).curve, 1);
+        QCOMPARE(pm_plot_view_of(2, 1).y_min, -30.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_pm_protocol)
+#include "tst_pm_protocol.moc"

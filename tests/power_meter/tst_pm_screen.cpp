@@ -1,0 +1,422 @@
+// The power-meter screen against a played meter on a pseudo-terminal: the handshake
+// (prompt, answering only the retry, silent, missing port), a recording with its
+// configuration chain and end, meters that fall silent or are unplugged mid-run,
+// leaving and reopening, the readings display, and the file and panel keys.
+#include "meter_sim.h"
+
+#include "power_meter/rvx_dlg_power_meter.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/styling.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "widgets/entry_answerer.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTabBar>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+
+namespace {
+constexpr int k_test_tick_ms = 100;
+
+QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, name)->text(); }
+QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
+bool on_main_page(QWidget* w) { return named_child<QStackedWidget>(w, "stackedWidget")->currentIndex() == 0; }
+
+// Settings a recording of two samples uses: band 1, CCDF on or off.
+void short_recording(bool ccdf, bool burst = false)
+{
+    load_default_tpm_para();
+    g_pm_setting.mode_idx = burst ? 1 : 0;
+    g_pm_setting.frq_type_idx = 0;
+    g_pm_setting.frq_idx = 1;
+    g_pm_setting.ccdf_th_enable = ccdf ? 1 : 0;
+    g_pm_setting.plot_interval = 2;
+    g_pm_setting.plot_total_seconds = 2;
+    save_tpm_dev_setting();
+}
+
+struct session {
+    meter_sim meter;
+    std::unique_ptr<rvx_dlg_power_meter> screen;
+    bool open(bool expect_main = true)
+    {
+        if (!meter.start())
+            return false;
+        screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        screen->show();
+        screen->set_port_name(QStringLiteral("\\\\.\\com6"));
+        if (!expect_main)
+            return true;
+        return QTest::qWaitFor([this] { return on_main_page(screen.get()); }, 5000);
+    }
+};
+} // namespace
+
+class tst_pm_screen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        rvx_dlg_power_meter::set_tick_ms(k_test_tick_ms);
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        rvx_dlg_power_meter::set_tick_ms(k_test_tick_ms);
+        load_default_tpm_para();
+        save_tpm_dev_setting();
+    }
+
+    void prompt_meter_needs_no_tick()
+    {
+        rvx_dlg_power_meter::set_tick_ms(2000);
+        session s;
+        QVERIFY(s.meter.start());
+        QElapsedTimer clock;
+        clock.start();
+        s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        s.screen->show();
+        s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 1500);
+        QVERIFY(clock.elapsed() < 1900); // before the first 2 s tick
+        QVERIFY(button(s.screen.get(), "btnStart")->isEnabled());
+        QVERIFY(button(s.screen.get(), "btnSetting")->isEnabled());
+        QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 02"}));
+        QCOMPARE(g_pm_serial, QStringLiteral("PM0131234A"));
+        QCOMPARE(g_pm_hw_version, QStringLiteral("1.23"));
+        QCOMPARE(g_pm_setting.dev_type_idx, 0);
+    }
+
+    void meter_answering_only_the_retry()
+    {
+        session s;
+        s.meter.hw_requests_ignored = 1;
+        QVERIFY(s.open(false));
+        QTest::qWait(3 * k_test_tick_ms);
+        QVERIFY(!on_main_page(s.screen.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000); // the retry at tick 5
+        QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 01", "55 02"}));
+    }
+
+    void menu_port_name_without_the_override()
+    {
+        // The port file's "\\.\name" names the device itself on this system.
+        session s;
+        QVERIFY(s.meter.start());
+        const QByteArray device = qgetenv("RVX_PORT_POWERMETER");
+        qunsetenv("RVX_PORT_POWERMETER");
+        s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        s.screen->show();
+        s.screen->set_port_name(QStringLiteral("\\\\.\\") + QString::fromLocal8Bit(device));
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+    }
+
+    void silent_meter_and_missing_port_data()
+    {
+        QTest::addColumn<bool>("port_exists");
+        QTest::newRow("silent meter") << true;
+        QTest::newRow("no such port") << false;
+    }
+    void silent_meter_and_missing_port()
+    {
+        QFETCH(bool, port_exists);
+        entry_answerer answers;
+        session s;
+        s.meter.silent = true;
+        QVERIFY(s.meter.start());
+        if (!port_exists)
+            qputenv("RVX_PORT_POWERMETER", "/nonexistent/meter");
+        s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        s.screen->show();
+        s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 6000);
+        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Error: open power meter error! | ")});
+        if (port_exists)
+            QCOMPARE(s.meter.commands().count(QStringLiteral("55 01")), 5 + 1); // first and five retries
+    }
+
+    void recording_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("ccdf");
+        QTest::addColumn<bool>("burst");
+        QTest::newRow("whole replies, CCDF on") << int(meter_sim::whole) << true << false;
+        QTest::newRow("whole replies, CCDF off") << int(meter_sim::whole) << false << false;
+        QTest::newRow("burst mode") << int(meter_sim::whole) << true << true;
+        QTest::newRow("one byte per write") << int(meter_sim::byte_at_a_time) << true << false;
+        QTest::newRow("two replies per write") << int(meter_sim::two_in_one) << true << false;
+        QTest::newRow("noise and broken syncs") << int(meter_sim::noisy) << true << false;
+    }
+    void recording()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, ccdf);
+        QFETCH(bool, burst);
+        short_recording(ccdf, burst);
+        entry_answerer answers;
+        session s;
+        s.meter.style = meter_sim::write_style(style);
+        QVERIFY(s.open());
+        const int before = s.meter.requests.size();
+        button(s.screen.get(), "btnStart")->click();
+        QVERIFY(s.meter.commands(before).isEmpty()); // nothing before the first tick
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 5000);
+        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
+        QCOMPARE(s.meter.bad_checksums, 0);
+        QStringList chain = {burst ? "b0 00" : "b1 00", "61 02", "c0 00"};
+        if (ccdf)
+            chain << "c3 02";
+        chain << "70 01" << "70 00" << "70 00";
+        QCOMPARE(s.meter.commands(before), chain);
+        QCOMPARE(s.meter.requests[before + 1].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
+        QCOMPARE(int(g_pm_setting.running), 0);
+        // One point per counted sample (interval 2 s of 2 s: samples 0 and 1), none at -1.
+        const QList<int> set = burst ? QList<int>{6, 7, 8} : QList<int>{0, 2, 3, 4};
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(g_pm_series[i].size(), set.contains(i) ? 2 : 0);
+            if (set.contains(i)) {
+                QCOMPARE(g_pm_series[i][0].x(), 0.0);
+                QCOMPARE(g_pm_series[i][1].x(), 1.0);
+            }
+        }
+        if (burst) {
+            QCOMPARE(g_pm_series[8][1].y(), 40.0);
+            QCOMPARE(text_of(s.screen.get(), "lblBURST_TPM"), QStringLiteral("Burst Power:-3.000 dBm"));
+        } else {
+            QCOMPARE(g_pm_series[0][1].y(), -12.34);
+            QCOMPARE(text_of(s.screen.get(), "lblFWD_TPM"), QStringLiteral("Average Power:-12.340 dBm"));
+        }
+        QVERIFY(button(s.screen.get(), "btnHome")->isEnabled());
+    }
+
+    void meter_lost_mid_run_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("falls silent") << false;
+        QTest::newRow("unplugged") << true;
+    }
+    void meter_lost_mid_run()
+    {
+        QFETCH(bool, unplugged);
+        load_default_tpm_para();
+        save_tpm_dev_setting(); // 181 samples: the run would go on for long
+        entry_answerer answers;
+        session s;
+        QVERIFY(s.open());
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 5000);
+        if (unplugged)
+            s.meter.stop();
+        else
+            s.meter.silent = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 8000);
+        QTest::qWait(10 * k_test_tick_ms); // no second box follows
+        QCOMPARE(answers.boxes.size(), 1);
+        QVERIFY(answers.boxes[0].startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(int(g_pm_setting.running), 0);
+        QVERIFY(g_pm_series[0].size() >= 2); // the recording so far is kept
+        QCOMPARE(button(s.screen.get(), "btnStart")->text(), QStringLiteral("Run"));
+        // The screen is still usable and leaves normally.
+        button(s.screen.get(), "btnHome")->click();
+        QTRY_VERIFY(!s.screen->isVisible());
+    }
+
+    void stop_switches_streaming_off_and_home_reopens()
+    {
+        session s;
+        QVERIFY(s.open());
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 3000);
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 3000);
+        QTest::keyClick(s.screen.get(), Qt::Key_Escape);
+        QVERIFY(!s.screen->isVisible());
+        QCOMPARE(s.meter.commands().last(), QStringLiteral("70 00"));
+        // The port was released: a new screen opens it at once.
+        s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        s.screen->show();
+        s.screen->set_port_name(QString());
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+    }
+
+    void stop_during_the_chain_ends_it()
+    {
+        entry_answerer answers;
+        session s;
+        s.meter.ack_delay_ms = 3 * k_test_tick_ms / 2;
+        QVERIFY(s.open());
+        const int before = s.meter.requests.size();
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands(before).isEmpty(), 3000);
+        button(s.screen.get(), "btnStart")->click();
+        QTest::qWait(10 * k_test_tick_ms); // the late acknowledgement arrives meanwhile
+        QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
+        QVERIFY(!s.meter.streaming);
+        QVERIFY(answers.boxes.isEmpty());
+    }
+
+    void low_battery_warns_while_the_alarm_is_on()
+    {
+        entry_answerer answers;
+        rvx_dlg_power_meter screen(nullptr);
+        screen.show();
+        g_low_battery_alarm = 0;
+        QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
+        QCOMPARE(button(&screen, "btnBatteryStatus")->styleSheet(), g_battery_styles[4]);
+        QVERIFY(answers.boxes.isEmpty());
+        g_low_battery_alarm = 1;
+        QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
+        QCOMPARE(answers.boxes.size(), 1);
+        QVERIFY(answers.boxes[0].startsWith(QStringLiteral("Warning: POWER IS LOW")));
+    }
+
+    void escape_inert_during_a_run_and_import_disabled()
+    {
+        session s;
+        QVERIFY(s.open());
+        button(s.screen.get(), "btnStart")->click();
+        QTest::keyClick(s.screen.get(), Qt::Key_Escape);
+        QVERIFY(s.screen->isVisible());
+        QVERIFY(!button(s.screen.get(), "btnFileImportData")->isEnabled());
+        QVERIFY(!button(s.screen.get(), "btnMode")->isEnabled());
+        button(s.screen.get(), "btnStart")->click();
+        QVERIFY(button(s.screen.get(), "btnFileImportData")->isEnabled());
+        QTest::keyClick(s.screen.get(), Qt::Key_Escape);
+        QVERIFY(!s.screen->isVisible());
+    }
+
+    void dpm_readings_limits_and_axes()
+    {
+        load_default_tpm_para();
+        g_pm_setting.lmt_en = 1;
+        g_pm_setting.records[1].val_lmt_min = 16; // reflected 15 dBm fails
+        save_tpm_dev_setting();
+        session s;
+        s.meter.serial = "PM0111234B";
+        s.meter.normal[0] = 1500; // forward 15 dBm
+        s.meter.normal[1] = 1500; // reflected 15 dBm: matched, VSWR 1
+        s.meter.normal[2] = 2000;
+        QVERIFY(s.open());
+        QCOMPARE(g_pm_setting.dev_type_idx, 1);
+        button(s.screen.get(), "btnStart")->click();
+        QWidget* w = s.screen.get();
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:1.00 "), 5000);
+        button(s.screen.get(), "btnStart")->click();
+        QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
+        QCOMPARE(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_DPM")->styleSheet(), QStringLiteral("QLabel{color:green;},"));
+        QCOMPARE(named_child<QLabel>(w, "lblRFL_DPM")->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        QCOMPARE(text_of(w, "lblXMax"), QStringLiteral("360"));
+        auto* plot = w->findChild<QwtPlot*>();
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), 180.0);
+        // The "Reflected Power" tab shows curve 1 on -30..70.
+        auto bars = w->findChildren<QTabBar*>();
+        for (QTabBar* bar : bars)
+            if (bar->count() == 3)
+                bar->setCurrentIndex(1);
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).lowerBound(), -30.0);
+        button(w, "btnUnit")->click();
+        QCOMPARE(text_of(w, "lblFWD_DPM"), QStringLiteral("Forward Power:31.623 mW"));
+        for (int mode = 0; mode < 4; ++mode) {
+            display_mode_scope scope(mode);
+            QTest::keyClick(w, Qt::Key_F2); // steps from the mode in force
+            save_shot(w, QStringLiteral("pm_dpm_mode%1").arg(current_display_mode()));
+        }
+    }
+
+    void f2_cycles_and_saves_the_display_mode()
+    {
+        display_mode_scope scope(1);
+        session s;
+        QVERIFY(s.open());
+        QTest::keyClick(s.screen.get(), Qt::Key_F2);
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+        QCOMPARE(button(s.screen.get(), "btnStart")->styleSheet(), g_button_styles[2]);
+        load_default_system_para();
+        load_system_setting();
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+    }
+
+    void picture_and_data_files()
+    {
+        QFile::remove(QStringLiteral("orginal_powermeter_capture.png"));
+        QFile::remove(QStringLiteral("scaled_capture.png"));
+        short_recording(false);
+        entry_answerer answers;
+        session s;
+        QVERIFY(s.open());
+        QString time_at_preview;
+        act_on_next_modal<rvx_preview_screen>([&](rvx_preview_screen* p) {
+            time_at_preview = text_of(s.screen.get(), "lblTime");
+            button(p, "btnPreviewScreenBack")->click();
+        });
+        QTest::keyClick(s.screen.get(), Qt::Key_F3);
+        QVERIFY(time_at_preview.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
+        QVERIFY(QFile::exists(QStringLiteral("orginal_powermeter_capture.png")));
+        QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        QCOMPARE(g_file_op_mode, 8);
+
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes.contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        const QVector<QPointF> recorded = g_pm_series[0];
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) { button(d, "btnSaveImportOK")->click(); });
+        QTest::keyClick(s.screen.get(), Qt::Key_F4);
+        const QStringList files = QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files[0].startsWith(QStringLiteral("PowerMeterDataFile_TPM_")) && files[0].endsWith(".csv"));
+
+        g_pm_setting.records[0].value = 99;
+        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) {
+            auto* table = named_child<QTableWidget>(d, "strGridSaveImportFile");
+            table->setCurrentCell(0, 0);
+            emit table->itemClicked(table->item(0, 0));
+            button(d, "btnSaveImportOK")->click();
+        });
+        button(s.screen.get(), "btnFileImportData")->click();
+        QCOMPARE(g_pm_series[0], recorded);
+        QCOMPARE(g_pm_setting.records[0].value, recorded.last().y());
+    }
+
+    void pages_in_every_mode_and_language_data() { add_language_rows(); }
+    void pages_in_every_mode_and_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        const QString tag = QTest::currentDataTag();
+        for (int mode = 0; mode < 4; ++mode) {
+            display_mode_scope scope(mode);
+            rvx_dlg_power_meter screen(nullptr);
+            screen.show();
+            QVERIFY(!on_main_page(&screen));
+            if (language == 1)
+                QCOMPARE(text_of(&screen, "lblMsg"), QStringLiteral("Power Meter Init...  "));
+            save_shot(&screen, QStringLiteral("pm_start_%1_mode%2").arg(tag).arg(mode));
+            for (int config = 0; config < 4; ++config) {
+                named_child<QStackedWidget>(&screen, "stackedWidget")->setCurrentIndex(0);
+                named_child<QStackedWidget>(&screen, "stackedWidgetDevMode")->setCurrentIndex(config);
+                named_child<QStackedWidget>(&screen, "stackedWidgetTabBar")->setCurrentIndex(config);
+                const QStringList clipped = clipped_texts(&screen);
+                QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+                save_shot(&screen, QStringLiteral("pm_page%1_%2_mode%3").arg(config).arg(tag).arg(mode));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(tst_pm_screen)
+#include "tst_pm_screen.moc"
