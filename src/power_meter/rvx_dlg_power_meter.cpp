@@ -18,7 +18,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
-#include "widgets/screen_capture.h"
+#include "files/screen_capture.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -616,19 +616,7 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
 
 void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
 {
-    capture_screen_files(this, ui->lblTime, QStringLiteral("orginal_powermeter_capture.png"));
-    g_file_op_mode = 8;
-    keypad_detach(this);
-    auto* preview = new rvx_preview_screen(nullptr);
-    preview->exec();
-    delete preview;
-    if (g_preview_accepted) {
-        g_preview_accepted = 0;
-        auto* dialog = new rvx_save_import(nullptr);
-        dialog->exec();
-        delete dialog;
-    }
-    keypad_attach(this);
+    take_screenshot(this, ui->lblTime, QStringLiteral("orginal_powermeter_capture.png"), 8);
 }
 
 void rvx_dlg_power_meter::on_btnSetting_clicked()
