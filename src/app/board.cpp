@@ -5,37 +5,135 @@
 #include "engine/dsp_board.h"
 #include "engine/engine_services.h"
 
+#include <atomic>
+#include <cstring>
+
+namespace {
+std::atomic<sim_board*> g_sim{nullptr};
+
+// Records the call on the installed sim, if any.
+void note(board_call::kind k, int a, int b)
+{
+    if (sim_board* s = g_sim.load())
+        s->record(k, a, b);
+}
+} // namespace
+
+void board_install_sim(sim_board* sim)
+{
+    g_sim.store(sim);
+    dsp_set_link(sim);
+}
+
+sim_board* board_sim()
+{
+    return g_sim.load();
+}
+
+void sim_board::record(board_call::kind k, int a, int b)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.push_back({k, a, b});
+}
+
+std::vector<board_call> sim_board::calls() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_calls;
+}
+
+std::vector<board_call> sim_board::calls_of(board_call::kind k) const
+{
+    std::vector<board_call> out;
+    for (const board_call& c : calls())
+        if (c.what == k)
+            out.push_back(c);
+    return out;
+}
+
+void sim_board::clear_calls()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_calls.clear();
+}
+
+int sim_board::write_reg(int code, int value)
+{
+    record(board_call::reg_write, code, value);
+    return dsp_link::write_reg(code, value);
+}
+
+bool sim_board::read_block(int code, char* buffer)
+{
+    if (block_read_fails) {
+        std::memset(buffer, 0, k_dsp_block_bytes);
+        record(board_call::block_read, code, 0);
+        return false;
+    }
+    record(board_call::block_read, code, 1);
+    return dsp_link::read_block(code, buffer);
+}
+
 void hw_start_hook_1() {}
 void hw_start_hook_2() {}
 void hw_start_hook_3() {}
-void hw_init_backlight(int /*level*/) {}
+void hw_init_backlight(int level)
+{
+    note(board_call::backlight, level, 1);
+}
 
 double read_board_temperature()
 {
-    return 0.0;
+    const sim_board* s = g_sim.load();
+    return s ? s->temperature : 0.0;
 }
 
 bool hw_battery_present()
 {
-    return false;
+    const sim_board* s = g_sim.load();
+    return s && s->battery_fitted;
 }
 
 bool read_battery_level(int* level)
 {
+    const sim_board* s = g_sim.load();
     if (level)
-        *level = 5; // mains power: the "BatteryAcIn" image
+        *level = s ? s->battery_level : 5; // 5, mains power: the "BatteryAcIn" image
     return true;
 }
 
-void hw_set_led(int /*index*/, bool /*on*/) {}
-void hw_set_fan(int /*fan*/, bool /*on*/) {}
-void hw_set_gpio(int /*line*/, bool /*level*/) {}
-void hw_update_fan() {}
-void hw_apply_backlight() {}
+void hw_set_led(int index, bool on)
+{
+    note(board_call::led, index, on);
+}
+
+void hw_set_fan(int fan, bool on)
+{
+    note(board_call::fan, fan, on);
+}
+
+void hw_set_gpio(int line, bool level)
+{
+    note(board_call::gpio, line, level);
+}
+
+void hw_update_fan()
+{
+    const sim_board* s = g_sim.load();
+    if (s && s->fan_refuses_always_off && g_system_setting.fan_mode_index == 2)
+        g_system_setting.fan_mode_index = 0;
+    note(board_call::fan_update, g_system_setting.fan_mode_index, 0);
+}
+
+void hw_apply_backlight()
+{
+    note(board_call::backlight, g_system_setting.backlight_index, 0);
+}
 
 int hw_probe_external_disk()
 {
-    return 1;
+    const sim_board* s = g_sim.load();
+    return (s && !s->external_disk_present) ? 0 : 1;
 }
 
 power_mode_action power_mode_action_for(int power_mode_index, bool busy)

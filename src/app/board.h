@@ -4,6 +4,10 @@
 // attached to this build: every function answers as a healthy instrument on mains power
 // with its external storage present would. A real board layer may replace them with
 // the same signatures and answers in the same ranges.
+#include "engine/dsp_board.h"
+
+#include <mutex>
+#include <vector>
 
 // Start-up hooks, called once each in this order, then hw_init_backlight.
 void hw_start_hook_1();
@@ -50,3 +54,49 @@ power_mode_action power_mode_action_for(int power_mode_index, bool busy);
 // Register code of the DSP power mode and the wake-up wait of Power Saving mode.
 constexpr int k_dsp_power_register = 252;
 constexpr int k_dsp_wake_ms = 500;
+
+// --- simulated board --------------------------------------------------------------------
+// A test installs a sim_board to see what the program asks of the board and to stage
+// faults. While one is installed every function above records its call and answers from
+// the sim's fields; the sim is also the DSP link, so register writes and block reads are
+// recorded too. Nothing reaches the host: lines, fans and LEDs are only recorded.
+struct board_call {
+    enum kind { led, fan, gpio, backlight, fan_update, reg_write, block_read };
+    kind what;
+    int a;  // LED/fan/line index, backlight level or index, fan-mode index applied,
+            // register or block code
+    int b;  // on/level; register value; block read succeeded (1) or failed (0);
+            // backlight: 1 from hw_init_backlight, 0 from hw_apply_backlight
+    bool operator==(const board_call& o) const { return what == o.what && a == o.a && b == o.b; }
+};
+
+class sim_board : public dsp_link {
+public:
+    // Staged answers and faults; set them before the code under test runs.
+    double temperature = 0.0;
+    bool battery_fitted = false;
+    int battery_level = 5;
+    bool fan_refuses_always_off = false;  // "Always Off" falls back to automatic
+    bool external_disk_present = true;
+    bool block_read_fails = false;
+
+    // Every call so far, in order (safe to read once worker threads are quiet).
+    std::vector<board_call> calls() const;
+    // Only the calls of one kind.
+    std::vector<board_call> calls_of(board_call::kind k) const;
+    void clear_calls();
+
+    void record(board_call::kind k, int a, int b);
+
+    int write_reg(int code, int value) override;
+    bool read_block(int code, char* buffer) override;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<board_call> m_calls;
+};
+
+// Installs sim (not owned) as the board and as the DSP link; null restores the built-in
+// answers of both.
+void board_install_sim(sim_board* sim);
+sim_board* board_sim();
