@@ -583,7 +583,7 @@ void tst_files_file_manager::settings_open_the_manager()
         QVERIFY(child<QWidget>(w, "tabExternalDisk")->isEnabled()); // the pop-up found the disk
         shell_test::press(w, Qt::Key_Escape);
     });
-    child<QPushButton>(&settings, "btnFileManagement")->click();
+    child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(manager_shown);
     settings.close();
 }
