@@ -79,6 +79,11 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
     btnGainCalibration->setObjectName(QStringLiteral("btnGainCalibration"));
     btnGainCalibration->setText(QObject::tr("Gain Calibration"));
     ui->strGridDeviceStatusInfo->setCellWidget(2, 1, btnGainCalibration);
+    // Equal columns would clip the key's caption in some languages: its column takes
+    // the caption's width and the status texts the rest.
+    QHeaderView* status_columns = ui->strGridDeviceStatusInfo->horizontalHeader();
+    status_columns->setSectionResizeMode(1, QHeaderView::Fixed);
+    status_columns->resizeSection(1, btnGainCalibration->sizeHint().width() + 16);
     connect(btnGainCalibration, &QPushButton::clicked, this, &rvx_dlg_about::onbtnGainCalibrationclicked);
 
     ui->stackedWidget->setCurrentIndex(0);

@@ -427,8 +427,14 @@ void rvx_dlg_sysset::on_btnTsCal_clicked()
 
 void rvx_dlg_sysset::update_user_info()
 {
-    for (int r = 0; r < 6; ++r)
-        ui->strGridUserInfo->setItem(r, 1, new QTableWidgetItem(user_info_values[r]));
+    QTableWidget* table = ui->strGridUserInfo;
+    for (int r = 0; r < 6; ++r) {
+        // The row names sit in the hidden header; the first column repeats them so
+        // that each value shows what it is.
+        const QTableWidgetItem* name = table->verticalHeaderItem(r);
+        table->setItem(r, 0, new QTableWidgetItem(name ? name->text() : QString()));
+        table->setItem(r, 1, new QTableWidgetItem(user_info_values[r]));
+    }
 }
 
 void rvx_dlg_sysset::copy_user_info()
