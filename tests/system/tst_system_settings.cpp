@@ -427,6 +427,38 @@ private slots:
         QCOMPARE(stored, QStringList{"Unknown"});
     }
 
+    void file_management_after_the_wait()
+    {
+        board->external_disk_present = false;
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        QStringList order;
+        bool external = false, settings_had_keys = true, timer_ran = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            const QString name = w ? QLatin1String(w->metaObject()->className()) : QString();
+            if (!w || w == &d || (!order.isEmpty() && order.last() == name))
+                return;
+            order << name;
+            if (name == QLatin1String("rvx_dlg_file_manager")) {
+                external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
+                settings_had_keys = keypad_connected(&d);
+                timer_ran = d.refresh_timer()->isActive();
+                emit g_keypad_thread->uartkeypad_pressed(20);
+            }
+        });
+        watch.start(5);
+        named_child<QPushButton>(&d, "btnFileManager")->click();
+        watch.stop();
+        QCOMPARE(order, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
+        // Marked present whatever the probe found.
+        QVERIFY(external);
+        QVERIFY(!settings_had_keys && !timer_ran);
+        QVERIFY(d.isVisible() && keypad_connected(&d) && d.refresh_timer()->isActive());
+        QCOMPARE(d.current_page(), 0);
+    }
+
     void panel_keys_reach_only_the_keypad_in_front()
     {
         rvx_dlg_sysset d;
