@@ -245,8 +245,9 @@ private slots:
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
         entry_answerer answer;
-        answer.typed = QStringList{"2016", "12", "20", "10", "0"};
-        for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute"})
+        // Seconds last, so that the minute cannot roll over before it is read back.
+        answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
+        for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
             named_child<QPushButton>(&d, b)->click();
         const QDateTime now = hw_clock_now();
         QCOMPARE(now.date(), QDate(2016, 12, 20));
