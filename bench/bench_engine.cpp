@@ -10,10 +10,13 @@
 #include "engine/engine_fft.h"
 #include "engine/engine_processing.h"
 #include "engine/engine_sim_tables.h"
+#include "bench_sweep.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -21,44 +24,6 @@
 
 namespace {
 constexpr double k_pi = 3.14159265358979323846;
-
-int index_of(int n)
-{
-    for (int i = 0; i < 4; ++i)
-        if (g_points_table[i] == n)
-            return i;
-    return 2;
-}
-
-// A calibrated sweep of n points over 100 MHz .. 100 + (n - 1) MHz, a stop distance
-// beyond the last bin (the whole range), Hamming window.
-void prepare_sweep(int n)
-{
-    load_default_system_para();
-    g_signal_setting.points_index = index_of(n);
-    g_signal_setting.start_freq = 100.0;
-    g_signal_setting.stop_freq = 100.0 + (n - 1);
-    g_devtest_setting.start_distance = 0.0;
-    g_devtest_setting.end_distance = 1500.0;
-    g_devtest_setting.window_index = 1;
-    g_measure_mode = 0;
-    g_work_velocity = 1.0;
-    for (int s = 0; s < 3; ++s) {
-        const double(*rows)[3] = sim_cal_rows(s, n);
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < n; ++i)
-                g_cal_raw[s][c][i] = rows[i][c];
-    }
-    const double(*rows)[3] = sim_measure_rows(0, n);
-    for (int c = 0; c < 3; ++c)
-        for (int i = 0; i < n; ++i)
-            g_cal_raw[3][c][i] = rows[i][c];
-    calculate_abc(1);
-    build_dtf_kernel(true);
-    double step;
-    int out;
-    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, n, &step, &out);
-}
 
 void BM_sweep_processing(benchmark::State& state)
 {
@@ -72,16 +37,6 @@ void BM_sweep_processing(benchmark::State& state)
     state.counters["bins"] = dist_points_for(n);
 }
 BENCHMARK(BM_sweep_processing)->Arg(137)->Arg(275)->Arg(551)->Arg(1103)->Unit(benchmark::kMicrosecond);
-
-void test_input(int n, std::vector<double>& re, std::vector<double>& im)
-{
-    re.resize(n);
-    im.resize(n);
-    for (int k = 0; k < n; ++k) {
-        re[k] = std::sin(0.37 * k) * 0.3;
-        im[k] = std::cos(0.11 * k) * 0.2;
-    }
-}
 
 void BM_chirp_transform(benchmark::State& state)
 {
@@ -97,47 +52,119 @@ void BM_chirp_transform(benchmark::State& state)
 }
 BENCHMARK(BM_chirp_transform)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The same chirp-z transform with FFTW's planned FFTs for the convolution.
+// The same chirp-z transform on FFTW: interleaved complex buffers and the convolution
+// length FFTW runs fastest among the 2-3-5-7-smooth lengths from N + Nd - 1 (the least
+// that does not wrap) up to the engine's 2 Nd, each planned with FFTW_MEASURE and timed.
+struct fftw_chirp
+{
+    int n = 0, nd = 0, len = 0;
+    std::vector<std::complex<double>> pre, post, filter;  // filter with 1/len folded in
+    fftw_complex* buf = nullptr;
+    fftw_plan fwd = nullptr, inv = nullptr;
+
+    explicit fftw_chirp(int s)
+    {
+        const chirp_size z = k_chirp_sizes[s];
+        const chirp_tables t = chirp_tables_of(s);
+        n = z.n;
+        nd = z.nd;
+        len = fastest_length(n + nd - 1, z.m);
+        pre.resize(n);
+        for (int k = 0; k < n; ++k)
+            pre[k] = {t.pre[2 * k], t.pre[2 * k + 1]};
+        post.resize(nd);
+        for (int m = 0; m < nd; ++m)
+            post[m] = {t.post[2 * (m + n - 1)], t.post[2 * (m + n - 1) + 1]};
+        buf = fftw_alloc_complex(len);
+        fwd = fftw_plan_dft_1d(len, buf, buf, FFTW_FORWARD, FFTW_MEASURE);
+        inv = fftw_plan_dft_1d(len, buf, buf, FFTW_BACKWARD, FFTW_MEASURE);
+        // Conjugate chirp for lags -(N-1)..Nd-1, shifted by N-1, and its spectrum.
+        for (int k = 0; k < len; ++k) {
+            const double lag = k - (n - 1);
+            const double a = k < n + nd - 1 ? k_pi * lag * lag / nd : 0.0;
+            buf[k][0] = k < n + nd - 1 ? std::cos(a) : 0.0;
+            buf[k][1] = k < n + nd - 1 ? std::sin(a) : 0.0;
+        }
+        fftw_execute(fwd);
+        filter.resize(len);
+        for (int k = 0; k < len; ++k)
+            filter[k] = std::complex<double>(buf[k][0], buf[k][1]) / double(len);
+    }
+    ~fftw_chirp()
+    {
+        fftw_destroy_plan(fwd);
+        fftw_destroy_plan(inv);
+        fftw_free(buf);
+    }
+    void run(const double* re, const double* im, double* xr, double* xi)
+    {
+        auto* b = reinterpret_cast<std::complex<double>*>(buf);
+        for (int k = 0; k < n; ++k)
+            b[k] = std::complex<double>(re[k], im[k]) * pre[k];
+        std::fill(b + n, b + len, std::complex<double>());
+        fftw_execute(fwd);
+        for (int k = 0; k < len; ++k)
+            b[k] *= filter[k];
+        fftw_execute(inv);
+        for (int m = 0; m < nd; ++m) {
+            const std::complex<double> v = b[m + n - 1] * post[m];
+            xr[m] = v.real();
+            xi[m] = v.imag();
+        }
+    }
+
+    static bool smooth(int v)
+    {
+        for (int p : {2, 3, 5, 7})
+            while (v % p == 0)
+                v /= p;
+        return v == 1;
+    }
+    static int fastest_length(int least, int most)
+    {
+        int best = most;
+        double best_time = 1e300;
+        for (int len = least; len <= most; ++len) {
+            if (!smooth(len))
+                continue;
+            fftw_complex* b = fftw_alloc_complex(len);
+            fftw_plan p = fftw_plan_dft_1d(len, b, b, FFTW_FORWARD, FFTW_MEASURE);
+            for (int k = 0; k < len; ++k)
+                b[k][0] = b[k][1] = 0.0;
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int r = 0; r < 200; ++r)
+                fftw_execute(p);
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (t < best_time) {
+                best_time = t;
+                best = len;
+            }
+            fftw_destroy_plan(p);
+            fftw_free(b);
+        }
+        return best;
+    }
+};
+
 void BM_chirp_transform_fftw_reference(benchmark::State& state)
 {
     const int s = static_cast<int>(state.range(0));
-    const chirp_size z = k_chirp_sizes[s];
-    const chirp_tables t = chirp_tables_of(s);
-    std::vector<double> re, im, xr(z.nd), xi(z.nd);
-    test_input(z.n, re, im);
-    fftw_complex* buf = fftw_alloc_complex(z.m);
-    fftw_plan fwd = fftw_plan_dft_1d(z.m, buf, buf, FFTW_FORWARD, FFTW_MEASURE);
-    fftw_plan inv = fftw_plan_dft_1d(z.m, buf, buf, FFTW_BACKWARD, FFTW_MEASURE);
-    // Filter spectrum with the inverse transform's 1/M folded in, as the engine does.
-    std::vector<double> h(2 * z.m);
-    for (int k = 0; k < 2 * z.m; ++k)
-        h[k] = t.filter[k] / z.m;
-    const double* q = t.post + 2 * (z.n - 1);
+    fftw_chirp c(s);
+    std::vector<double> re, im, xr(c.nd), xi(c.nd), er(c.nd), ei(c.nd);
+    test_input(c.n, re, im);
+    // Same values as the engine's transform.
+    c.run(re.data(), im.data(), xr.data(), xi.data());
+    dtf_chirp_transform(re.data(), im.data(), s, er.data(), ei.data());
+    double diff = 0.0;
+    for (int m = 0; m < c.nd; ++m)
+        diff = std::max(diff, std::hypot(xr[m] - er[m], xi[m] - ei[m]));
     for (auto _ : state) {
-        for (int k = 0; k < z.n; ++k) {
-            buf[k][0] = re[k] * t.pre[2 * k] - im[k] * t.pre[2 * k + 1];
-            buf[k][1] = re[k] * t.pre[2 * k + 1] + im[k] * t.pre[2 * k];
-        }
-        for (int k = z.n; k < z.m; ++k)
-            buf[k][0] = buf[k][1] = 0.0;
-        fftw_execute(fwd);
-        for (int k = 0; k < z.m; ++k) {
-            const double a = buf[k][0], b = buf[k][1];
-            buf[k][0] = a * h[2 * k] - b * h[2 * k + 1];
-            buf[k][1] = a * h[2 * k + 1] + b * h[2 * k];
-        }
-        fftw_execute(inv);
-        for (int m = 0; m < z.nd; ++m) {
-            const double a = buf[m + z.n - 1][0], b = buf[m + z.n - 1][1];
-            xr[m] = a * q[2 * m] - b * q[2 * m + 1];
-            xi[m] = a * q[2 * m + 1] + b * q[2 * m];
-        }
+        c.run(re.data(), im.data(), xr.data(), xi.data());
         benchmark::DoNotOptimize(xr.data());
     }
-    fftw_destroy_plan(fwd);
-    fftw_destroy_plan(inv);
-    fftw_free(buf);
-    state.SetLabel(std::to_string(z.n) + " -> " + std::to_string(z.nd));
+    state.counters["length"] = c.len;
+    state.counters["max_diff"] = diff;
+    state.SetLabel(std::to_string(c.n) + " -> " + std::to_string(c.nd));
 }
 BENCHMARK(BM_chirp_transform_fftw_reference)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -190,12 +217,15 @@ BENCHMARK(BM_direct_sum_1103)->Unit(benchmark::kMicrosecond);
 void BM_direct_sum_1103_plain_reference(benchmark::State& state)
 {
     direct_fixture f;
-    const dtf_kernel_view k = dtf_kernel();
+    double df;
+    int out;
+    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, 1103, &df, &out);
     std::unique_ptr<double[]> kc(new double[4096 * 1536]), ks(new double[4096 * 1536]);
     for (int j = 0; j < 4096; ++j)
         for (int q = 0; q < 1103; ++q) {
-            kc[j * 1536 + q] = k.data[static_cast<size_t>(j) * 2206 + q];
-            ks[j * 1536 + q] = k.data[static_cast<size_t>(j) * 2206 + 1103 + q];
+            const int k = dtf_kernel_phase_index(f.dt * j, g_signal_setting.start_freq + df * q);
+            kc[j * 1536 + q] = dtf_cos_table()[k];
+            ks[j * 1536 + q] = dtf_sin_table()[k];
         }
     std::vector<double> x(4096), rl(4096);
     for (auto _ : state) {
@@ -216,7 +246,95 @@ void BM_direct_sum_1103_plain_reference(benchmark::State& state)
 }
 BENCHMARK(BM_direct_sum_1103_plain_reference)->Unit(benchmark::kMicrosecond);
 
-// The start-up kernel build for 1103 points (4096 x 1103 look-ups).
+// An exact transform of the quantised kernel on FFTW, written from the kernel's
+// algebra rather than the engine's tables: with dt*df*4096 = 1 the quantised phase of
+// bin i is the exact phase i*q/4096 plus the row offset a_i = dt*i*start, less a
+// correction that depends on q only through r = i*q mod 128:
+//   K(i, q) = e^(j2pi a_i) e^(j2pi iq/4096) e^(-j eps (t + d)), t = (p + 101 r) mod 128,
+// with 128 frac(36000 a_i) = p + d and eps = 2pi / (128 * 36000). Expanding the
+// correction over r in 128 Fourier terms gives each bin from the zero-padded 4096-point
+// FFT G of Gamma: h_i = e^(...) sum_m T[p][m] G[i (1 + 32 m) mod 4096]. Exact in exact
+// arithmetic; where a phase lies on a 0.01-degree step the double evaluation may round
+// the other way (the engine keeps those as corrections, this reference does not).
+struct fftw_exact_1103
+{
+    static constexpr int nd = 4096, period = 128;
+    double start = 0.0, dt = 0.0;
+    std::vector<std::complex<double>> table;  // [p][m]
+    fftw_complex* buf = nullptr;
+    fftw_plan plan = nullptr;
+
+    fftw_exact_1103(double start_mhz, double dt_us) : start(start_mhz), dt(dt_us)
+    {
+        buf = fftw_alloc_complex(nd);
+        plan = fftw_plan_dft_1d(nd, buf, buf, FFTW_BACKWARD, FFTW_MEASURE);
+        const double eps = 2.0 * k_pi / (period * 36000.0);
+        int inv = 1;
+        while ((101 * inv) % period != 1)
+            ++inv;
+        std::vector<std::complex<double>> e(period);  // DFT of e^(-j eps u), u = 0..127
+        for (int k = 0; k < period; ++k)
+            for (int u = 0; u < period; ++u)
+                e[k] += std::polar(1.0, -eps * u - 2.0 * k_pi * k * u / period);
+        table.resize(period * period);
+        for (int p = 0; p < period; ++p)
+            for (int m = 0; m < period; ++m) {
+                const int k = (m * inv) % period;
+                table[p * period + m] = e[k] * std::polar(1.0, 2.0 * k_pi * ((k * p) % period) / period) / double(period);
+            }
+    }
+    ~fftw_exact_1103()
+    {
+        fftw_destroy_plan(plan);
+        fftw_free(buf);
+    }
+    // Return loss of all 4096 bins, as the engine computes it (no window gain).
+    void run(const double* re, const double* im, double* rl)
+    {
+        auto* g = reinterpret_cast<std::complex<double>*>(buf);
+        for (int q = 0; q < 1103; ++q)
+            g[q] = {re[q], im[q]};
+        std::fill(g + 1103, g + nd, std::complex<double>());
+        fftw_execute(plan);
+        for (int i = 0; i < nd; ++i) {
+            const double a = 36000.0 * (dt * i * start);
+            const int p = static_cast<int>((a - std::floor(a)) * period);
+            const std::complex<double>* t = &table[std::min(p, period - 1) * period];
+            std::complex<double> h;
+            for (int m = 0; m < period; ++m)
+                h += t[m] * g[(i + 32 * m * i) & (nd - 1)];
+            const double mag = std::abs(h) / 1103.0;
+            rl[i] = 20.0 * std::log10(mag >= 1e-5 ? mag : 1e-5);
+        }
+    }
+};
+
+void BM_direct_sum_1103_fftw_exact_reference(benchmark::State& state)
+{
+    direct_fixture f;
+    fftw_exact_1103 x(g_signal_setting.start_freq, f.dt);
+    std::vector<double> rl(4096), ax(4096), eng(4096);
+    // Agreement with the engine, bins above the -70 dB floor.
+    dtf_setup s;
+    s.count = 1103;
+    s.stop_m = 1e6;
+    s.time_step = f.dt;
+    s.kernel = dtf_kernel();
+    dtf_transform_bins(f.re.data(), f.im.data(), s, ax.data(), eng.data());
+    x.run(f.re.data(), f.im.data(), rl.data());
+    double diff = 0.0;
+    for (int j = 0; j < 4096; ++j)
+        if (eng[j] > -70.0)
+            diff = std::max(diff, std::fabs(eng[j] - rl[j]));
+    for (auto _ : state) {
+        x.run(f.re.data(), f.im.data(), rl.data());
+        benchmark::DoNotOptimize(rl.data());
+    }
+    state.counters["max_db_diff"] = diff;
+}
+BENCHMARK(BM_direct_sum_1103_fftw_exact_reference)->Unit(benchmark::kMicrosecond);
+
+// The first 1103-point sweep after a change of frequencies builds the residue table.
 void BM_kernel_build_1103(benchmark::State& state)
 {
     prepare_sweep(1103);
@@ -224,6 +342,7 @@ void BM_kernel_build_1103(benchmark::State& state)
         build_dtf_kernel(true);
         benchmark::DoNotOptimize(dtf_kernel().data);
     }
+    state.counters["bytes"] = static_cast<double>(dtf_kernel_bytes());
 }
 BENCHMARK(BM_kernel_build_1103)->Unit(benchmark::kMillisecond);
 } // namespace

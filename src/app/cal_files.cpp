@@ -158,6 +158,86 @@ bool save_last_cal_file()
     return write_file(settings_file_path(k_last_cal_file), out);
 }
 
+namespace {
+
+// What taking over a stored calibration replaces: the sweep range, the module id, the
+// raw standards, the frequency axis and every term vector. Put back when the standards
+// taken over do not determine the terms, so that a load that is refused changes
+// nothing.
+class calibration_backup {
+public:
+    calibration_backup()
+        : start(g_signal_setting.start_freq),
+          stop(g_signal_setting.stop_freq),
+          id(g_ecal_id),
+          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]),
+          axis(std::begin(g_freq_axis), std::end(g_freq_axis))
+    {
+        engine_quiet_gsl();
+        for (int k = 0; k < 3; ++k) {
+            terms[k] = copy_term(g_x_terms[k]);
+            terms[3 + k] = copy_term(g_t_terms[k]);
+            terms[6 + k] = copy_term(g_abc_terms[k]);
+        }
+    }
+    ~calibration_backup()
+    {
+        for (gsl_matrix_complex*& t : terms)
+            replace_term(t, nullptr);
+    }
+    calibration_backup(const calibration_backup&) = delete;
+    calibration_backup& operator=(const calibration_backup&) = delete;
+
+    void restore()
+    {
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_ecal_id = id;
+        std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
+        std::copy(axis.begin(), axis.end(), g_freq_axis);
+        for (int k = 0; k < 3; ++k) {
+            replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
+            replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
+            replace_term(g_abc_terms[k], std::exchange(terms[6 + k], nullptr));
+        }
+    }
+
+private:
+    static gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
+    {
+        if (!m)
+            return nullptr;
+        gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
+        if (c)
+            gsl_matrix_complex_memcpy(c, m);
+        return c;
+    }
+
+    double start, stop;
+    QString id;
+    std::vector<double> raw; // slots 0..2 of g_cal_raw
+    std::vector<double> axis;
+    gsl_matrix_complex* terms[9] = {};
+};
+
+// Terms under which some point has A = C = 0: the correction (X - B) / (A - C X)
+// divides by zero whatever is measured. Non-finite terms are refused as well.
+bool terms_usable(const std::vector<double>& terms, int n)
+{
+    for (double v : terms)
+        if (!std::isfinite(v))
+            return false;
+    for (int i = 0; i < n; ++i) {
+        const double ar = terms[static_cast<size_t>(i)], ai = terms[static_cast<size_t>(n + i)];
+        const double cr = terms[static_cast<size_t>(4 * n + i)], ci = terms[static_cast<size_t>(5 * n + i)];
+        if (ar == 0.0 && ai == 0.0 && cr == 0.0 && ci == 0.0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool load_last_cal_file()
 {
     QByteArray bytes;
@@ -218,16 +298,26 @@ bool load_last_cal_file()
     // All-zero standards were never measured: such a file is no calibration.
     if (!any_raw)
         return false;
+    if (!raw_only && !terms_usable(terms, n)) {
+        qWarning("%s refused: its error terms cannot correct a sweep", qPrintable(k_last_cal_file));
+        return false;
+    }
 
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
     if (raw_only) {
+        // A failed solve installs neutral terms; the terms in force stay instead.
+        calibration_backup backup;
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
         if (!calculate_abc(1)) {
+            backup.restore();
             std::memset(g_cal_raw, 0, sizeof g_cal_raw);
             return false;
         }
     } else {
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
         for (int k = 0; k < 3; ++k)
             replace_term(g_abc_terms[k], make_vector(&terms[static_cast<size_t>(2 * k * n)],
                                                        &terms[static_cast<size_t>((2 * k + 1) * n)], n));
@@ -251,6 +341,10 @@ struct ecal_file {
     std::vector<std::vector<double>> columns;
 };
 
+// The instrument's frequency band, MHz.
+constexpr double k_band_min_mhz = 1.0;
+constexpr double k_band_max_mhz = 6000.0;
+
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
 {
     const QString path = settings_file_path(name);
@@ -262,7 +356,9 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     const double m_value = csv_cell_number(table, 1, 0, &ok_m);
     const double sf = csv_cell_number(table, 2, 0, &ok_sf);
     const double ef = csv_cell_number(table, 3, 0, &ok_ef);
-    if (!ok_m || !ok_sf || !ok_ef || !(m_value >= 1.0) || !(m_value < max_points + 1.0) || !(ef > sf)) {
+    // The grid must be finite, ordered and inside the band, or its spacing is no number.
+    if (!ok_m || !ok_sf || !ok_ef || !(m_value >= 1.0) || !(m_value < max_points + 1.0) || !(ef > sf)
+        || !(sf >= k_band_min_mhz) || !(ef <= k_band_max_mhz)) {
         qWarning("%s refused: point count or frequency range out of bounds", qPrintable(path));
         return false;
     }
@@ -386,66 +482,6 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     set_sweep_axis(start, stop, n);
 }
 
-// What taking over the stored full-band calibration replaces: the sweep range, the
-// module id, the raw standards, the frequency axis and every term vector. Put back
-// when the standards taken over do not determine the terms, so that a load that is
-// refused changes nothing.
-class ecal_backup {
-public:
-    ecal_backup()
-        : start(g_signal_setting.start_freq),
-          stop(g_signal_setting.stop_freq),
-          id(g_ecal_id),
-          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]),
-          axis(std::begin(g_freq_axis), std::end(g_freq_axis))
-    {
-        engine_quiet_gsl();
-        for (int k = 0; k < 3; ++k) {
-            terms[k] = copy_term(g_x_terms[k]);
-            terms[3 + k] = copy_term(g_t_terms[k]);
-            terms[6 + k] = copy_term(g_abc_terms[k]);
-        }
-    }
-    ~ecal_backup()
-    {
-        for (gsl_matrix_complex*& t : terms)
-            replace_term(t, nullptr);
-    }
-    ecal_backup(const ecal_backup&) = delete;
-    ecal_backup& operator=(const ecal_backup&) = delete;
-
-    void restore()
-    {
-        g_signal_setting.start_freq = start;
-        g_signal_setting.stop_freq = stop;
-        g_ecal_id = id;
-        std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
-        std::copy(axis.begin(), axis.end(), g_freq_axis);
-        for (int k = 0; k < 3; ++k) {
-            replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
-            replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
-            replace_term(g_abc_terms[k], std::exchange(terms[6 + k], nullptr));
-        }
-    }
-
-private:
-    static gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
-    {
-        if (!m)
-            return nullptr;
-        gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
-        if (c)
-            gsl_matrix_complex_memcpy(c, m);
-        return c;
-    }
-
-    double start, stop;
-    QString id;
-    std::vector<double> raw; // slots 0..2 of g_cal_raw
-    std::vector<double> axis;
-    gsl_matrix_complex* terms[9] = {};
-};
-
 // The sweep range narrowed into the given files' grids; false when nothing is left.
 bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, double* stop)
 {
@@ -505,7 +541,7 @@ bool load_ecal_data()
     double start = 0.0, stop = 0.0;
     if (!t_ok || !x_ok || !ecal_sweep_range(&t, &x, &start, &stop))
         return false;
-    ecal_backup backup;
+    calibration_backup backup;
     commit_ecal(&t, &x, start, stop);
     if (calculate_abc(1))
         return true;

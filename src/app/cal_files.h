@@ -44,7 +44,8 @@ bool save_last_cal_file();
 
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
 // the three standard flags) only for a file made for exactly this start, stop and
-// points index that carries a full sweep of measured (not all-zero) standards.
+// points index that carries a full sweep of measured (not all-zero) standards and
+// terms that can correct a sweep (finite, and no point where A and C are both zero).
 // Any file that is opened clears the calibration first (flags off, raw calibration
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and
@@ -52,12 +53,13 @@ bool save_last_cal_file();
 bool load_last_cal_file();
 
 // --- stored full-band calibration ----------------------------------------------------
-// Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, stop of
-// the file's grid above its start, every data line complete and numeric, a sweep range
-// that overlaps the file's grid) and only then narrows the sweep range of the signal
-// settings into the file's grid, stores the module identity and resamples the file
-// onto the current point count: T1..T3 (T file) or the raw open/short/load sweeps and
-// X1..X3 (X file). False, with nothing changed, when the file is missing or refused.
+// Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, a grid
+// inside the 1..6000 MHz band with its stop above its start, every data line complete
+// and numeric, a sweep range that overlaps the file's grid) and only then narrows the
+// sweep range of the signal settings into the file's grid, stores the module identity
+// and resamples the file onto the current point count: T1..T3 (T file) or the raw
+// open/short/load sweeps and X1..X3 (X file). False, with nothing changed, when the
+// file is missing or refused.
 bool load_ecal_data_t();
 bool load_ecal_data_x();
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start

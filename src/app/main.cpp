@@ -10,19 +10,30 @@
 #include "shell/uartkeypad_thread.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 
 namespace {
 
+// Milestones of the start-up, silent unless QT_LOGGING_RULES turns on
+// "rvx.startup.info": which dialogs ran, in which order.
+Q_LOGGING_CATEGORY(lc_startup, "rvx.startup", QtWarningMsg)
+
 // Test hook: RVX_QUIT_AFTER_MS=<ms> ends the event loop after that time, so that a
-// test can run the whole program headless in a scratch directory.
-void arm_quit_timer()
+// test can run the whole program headless in a scratch directory. The factory dialog
+// of debug mode, which only its "Return" leaves, is closed after that time as well.
+int quit_after_ms()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("RVX_QUIT_AFTER_MS", &ok);
-    if (ok && ms >= 0)
-        QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+    return (ok && ms >= 0) ? ms : -1;
+}
+
+void arm_quit_timer()
+{
+    if (quit_after_ms() >= 0)
+        QTimer::singleShot(quit_after_ms(), qApp, &QCoreApplication::quit);
 }
 
 // Creates a worker without parent, moves it to a new thread and starts that thread.
@@ -55,6 +66,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 
 int main(int argc, char* argv[])
 {
+    skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     set_locale_codec_utf8();
@@ -80,14 +92,19 @@ int main(int argc, char* argv[])
 
     if (apply_debug_mode()) {
         auto* factory = new rvx_factorymode(nullptr);
+        if (quit_after_ms() >= 0)
+            QTimer::singleShot(quit_after_ms(), factory, &QDialog::close);
         factory->exec();
         delete factory;
+        qCInfo(lc_startup, "factory dialog closed");
     }
 
     int rc = 0;
     {
         rvx_main main_dialog(nullptr);
+        arm_startup_probe(&main_dialog);
         main_dialog.show();
+        qCInfo(lc_startup, "main dialog shown");
         arm_quit_timer();
         rc = app.exec();
     }

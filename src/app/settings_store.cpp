@@ -5,6 +5,7 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/engine_dtf.h"
 
 #include <QDir>
@@ -423,13 +424,6 @@ void keep_in_range(T& value, long lo, long hi, T fallback)
         value = fallback;
 }
 
-// Largest distance the distance-to-fault range can take (4921.2 ft = 1500 m).
-constexpr double k_max_distance = 4921.2;
-// Limits of the cable and antenna sweep, MHz.
-constexpr double k_min_sweep_freq = 1.0;
-constexpr double k_max_sweep_freq = 6000.0;
-constexpr double k_min_sweep_span = 1.0;
-
 void check_system(system_setting& s)
 {
     const system_setting d = system_setting_defaults();
@@ -454,9 +448,7 @@ void check_signal(signal_setting& s)
     keep_in_range(s.points_index, 0, 3, def.points_index);
     // A sweep the frequency entry cannot produce (outside 1..6000 MHz or narrower than
     // 1 MHz) would run the frequency axis backwards or divide by a zero span.
-    const bool sweep_ok = s.start_freq >= k_min_sweep_freq && s.stop_freq <= k_max_sweep_freq
-                          && s.stop_freq - s.start_freq >= k_min_sweep_span;
-    if (!sweep_ok) {
+    if (!stored_sweep_ok(s.start_freq, s.stop_freq, s.points_index)) {
         s.start_freq = def.start_freq;
         s.stop_freq = def.stop_freq;
     }
@@ -480,9 +472,7 @@ void check_devtest(devtest_setting& d)
             d.scale_range[m] = def.scale_range[m];
     }
     // The distances size the distance-to-fault bin loop.
-    const bool distances_ok = d.start_distance >= 0.0 && d.end_distance <= k_max_distance
-                              && d.start_distance < d.end_distance;
-    if (!distances_ok) {
+    if (!stored_distances_ok(d.start_distance, d.end_distance)) {
         d.start_distance = def.start_distance;
         d.end_distance = def.end_distance;
     }
@@ -504,8 +494,10 @@ void check_tpm(pm_setting& p, const pm_setting& def)
     keep_in_range(p.frq_idx, 0, 10, def.frq_idx);
     keep_in_range(p.time_span_idx, 0, 3, def.time_span_idx);
     // The trend plot divides by the interval and counts samples up to total / interval.
-    keep_in_range(p.plot_interval, 1, 60, def.plot_interval);
-    keep_in_range(p.plot_total_seconds, 1, 24L * 3600L, def.plot_total_seconds);
+    if (!stored_pm_timing_ok(p.plot_interval, 1))
+        p.plot_interval = def.plot_interval;
+    if (!stored_pm_timing_ok(1, p.plot_total_seconds))
+        p.plot_total_seconds = def.plot_total_seconds;
 }
 
 } // namespace

@@ -11,13 +11,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTextCodec>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/time.h>
 
 const char* const k_data_directories[12] = {
     "MeasureData",     "CalibrationData",     "PowerMeterData",     "SpectrumData",
@@ -144,4 +150,79 @@ bool apply_debug_mode()
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     }
     return true;
+}
+
+void skip_unused_gl_integration()
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || qEnvironmentVariableIntValue("RVX_LOAD_GL") == 1)
+        return;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+namespace {
+
+long long wall_clock_us()
+{
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    return static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec;
+}
+
+double cpu_ms()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+long resident_kb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Notes the first paint of the watched window once it has been handed to the screen.
+class first_frame_probe : public QObject
+{
+public:
+    first_frame_probe(QWidget* window, int idle_ms) : QObject(window), window(window), idle_ms(idle_ms) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window) {
+            seen = true;
+            // After the paint returns and the backing store is flushed.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first-frame-us=%lld\nfirst-frame-cpu-ms=%.1f\n", wall_clock_us(), cpu_ms());
+                std::fflush(stdout);
+                QTimer::singleShot(idle_ms, this, [] {
+                    std::printf("idle-rss-kb=%ld\n", resident_kb());
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+    int idle_ms;
+    bool seen = false;
+};
+
+} // namespace
+
+void arm_startup_probe(QWidget* main_dialog, int idle_ms)
+{
+    if (!main_dialog || qEnvironmentVariableIntValue("RVX_STARTUP_PROBE") != 1)
+        return;
+    qApp->installEventFilter(new first_frame_probe(main_dialog, idle_ms));
 }

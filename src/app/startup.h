@@ -8,6 +8,8 @@
 // factory dialog when it returns true) and shows the main dialog.
 #include <QString>
 
+class QWidget;
+
 // The twelve data directories, relative to the working directory, parents first.
 extern const char* const k_data_directories[12];
 // Its presence in the working directory switches debug mode on.
@@ -59,3 +61,16 @@ bool debug_marker_present();
 // cleared (flags off, raw calibration buffer and trace pages zero). Returns
 // g_debug_mode: true means the factory dialog runs before the main dialog.
 bool apply_debug_mode();
+
+// Qt's xcb platform loads an OpenGL integration (Mesa, LLVM: some 50 MB and 50 ms at
+// start) that nothing in this program paints with. Sets QT_XCB_GL_INTEGRATION=none
+// before the application object exists, unless the user set the variable or
+// RVX_LOAD_GL=1 asks for the old behaviour (the start-up benchmark compares both).
+void skip_unused_gl_integration();
+
+// Start-up probe for bench/startup_probe.py, on when RVX_STARTUP_PROBE=1: prints the
+// wall-clock time of the first painted frame of the main dialog (microseconds since
+// the epoch) and the processor time spent until then, then, after idle_ms of idling,
+// the resident set size, and quits.
+void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
+

@@ -40,6 +40,8 @@ extern const uint16_t g_spectrum_points;
 // Units: feet = metres x 3.275 on this instrument (not 3.2808).
 constexpr double g_feet_per_metre = 3.275;
 constexpr double g_metre_per_foot = 1.0 / 3.275;
+// Largest distance-to-fault distance any setting or file may hold (1500 m in feet).
+constexpr double k_max_distance_cap = 4921.2;
 
 extern const double g_min_delta_f[4];         // MHz, by point-count index 0..3
 extern const double g_plot_scale_table[6][5]; // bottom, top, sign, up step, down step

@@ -20,9 +20,32 @@ BtnStyle::BtnStyle() = default;
 
 BtnStyle::~BtnStyle() = default;
 
+QColor disabled_text_color(const QColor& text, const QColor& background)
+{
+    // Half way to the background: the caption stays legible but plainly weaker than the
+    // enabled keys around it, whatever the scheme's colours.
+    return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                  (text.blue() + background.blue()) / 2);
+}
+
 void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
 {
+    if (element == CE_PushButtonLabel && option && !(option->state & State_Enabled)) {
+        // A key whose palette or style sheet gives its disabled state no colour of its
+        // own would look exactly like an enabled one: dim its caption.
+        const QColor active = widget ? widget->palette().color(QPalette::Active, QPalette::ButtonText)
+                                     : option->palette.color(QPalette::Active, QPalette::ButtonText);
+        if (option->palette.color(QPalette::ButtonText) == active
+            && option->type == QStyleOption::SO_Button
+            && option->version >= QStyleOptionButton::Version) {
+            QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
+            copy.palette.setColor(QPalette::ButtonText,
+                                  disabled_text_color(active, option->palette.color(QPalette::Button)));
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+    }
     if (element == CE_PushButton && option && option->type == QStyleOption::SO_Button
         && option->version >= QStyleOptionButton::Version) {
         if (option->state & State_HasFocus) {

@@ -13,6 +13,8 @@ class QPainter;
 class QWidget;
 
 // Push-button style that never draws the keyboard-focus indication; focus itself stays.
+// A disabled button whose palette or style sheet gives it no disabled text colour of its
+// own gets its caption dimmed half way to its background (disabled_text_color).
 class BtnStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
+
+// Caption colour of a disabled key: half way from its text colour to its background.
+QColor disabled_text_color(const QColor& text, const QColor& background);
 
 // The display mode in force, 0..3; a value outside that range (a hand-edited settings
 // file) reads as 0, "Default Colors".

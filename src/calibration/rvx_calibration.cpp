@@ -1,19 +1,71 @@
 #include "calibration/rvx_calibration.h"
+#include "ui_rvx_calibration.h"
 
+#include "calibration/calibration_core.h"
+#include "calibration/ecal_port.h"
+#include "calibration/rvx_calibration_ecal_process.h"
+#include "calibration/rvx_calibration_set.h"
+
+#include "app/board.h"
+#include "app/cal_files.h"
+#include "app/file_io.h"
+#include "app/screen_styles.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/styling.h"
+#include "engine/engine_calibration.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
 #include "shell/batterycharging_thread.h"
+#include "shell/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/plot.h"
 #include "widgets/rvx_calibration_process.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/screen_capture.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QDateTime>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <qwt_plot_curve.h>
+
+#include <cstring>
+
+namespace {
+constexpr double k_full_band_start = 1.0;
+constexpr double k_full_band_stop = 6000.0;
+constexpr int k_full_band_points_index = 2; // 551 points
+
+const Qt::GlobalColor k_curve_colours[2][3] = {{Qt::blue, Qt::red, Qt::black}, {Qt::green, Qt::red, Qt::yellow}};
+
+bool all_standards_done()
+{
+    return g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2];
+}
+
+// The calibration goes off together with the data it was made from: a standard flag
+// left over zeroed data would let the next standard make "Cal.On" from nothing.
+void clear_calibration()
+{
+    g_cal_on = 0;
+    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+}
+
+QString power_mode_text(int index)
+{
+    switch (index) {
+    case 1: return rvx_calibration::tr("[Power Saving Mode]");
+    case 2: return rvx_calibration::tr("[Standby Mode]");
+    default: return rvx_calibration::tr("[Standard Mode]");
+    }
+}
+} // namespace
 
 QString calibration_prompt_text(int slot)
 {
@@ -25,165 +77,520 @@ QString calibration_prompt_text(int slot)
     }
 }
 
-rvx_calibration::rvx_calibration(QWidget* parent)
-    : rvx_shell_standin_screen(QObject::tr("CALIBRATION"),
-                               g_cal_from_measure ? QObject::tr("Back To Measurement Mode") : QObject::tr("Return"),
-                               parent)
+QString calibration_component_text(int slot)
 {
-    setObjectName(QStringLiteral("rvx_calibration"));
-    home_button()->setIcon(QIcon(g_cal_from_measure ? QStringLiteral(":photo-ps/back.png")
-                                                    : QStringLiteral(":photo-ps/user-home.png")));
+    switch (slot) {
+    case slot_open: return rvx_calibration::tr("Open");
+    case slot_short: return rvx_calibration::tr("Short");
+    case slot_load: return rvx_calibration::tr("Load");
+    default: return QStringLiteral("-----");
+    }
+}
+
+rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_calibration)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    ui->btnShortCut->hide();
+    ui->btnCalibrationSmooth->hide();
+
+    display_mode = current_display_mode();
+    cal_smooth = g_devtest_setting.cal_smooth_enable != 0;
+    draw_date_time();
     g_sweep_slot = slot_measure; // no standard selected yet
-
-    // Status row: calibration valid, then each standard measured; buttons row under it.
-    auto* status_row = new QHBoxLayout;
-    status_row->setSpacing(6);
-    status_row->addStretch(1);
-    dots[0] = add_dot(status_row, "widCalibrationOnOff", "lblCalibrationOnOff", QString(), &lbl_cal_on_off);
-    status_row->addSpacing(30);
-    dots[1] = add_dot(status_row, "widCalibrationOpen", "lblCalibrationOpenFinish", tr("Open"), nullptr);
-    dots[2] = add_dot(status_row, "widCalibrationShort", "lblCalibrationShortFinish", tr("Short"), nullptr);
-    dots[3] = add_dot(status_row, "widCalibrationLoad", "lblCalibration50omsFinish", tr("Load"), nullptr);
-    status_row->addStretch(1);
-
-    auto* button_row = new QHBoxLayout;
-    button_row->setSpacing(10);
-    button_row->addStretch(1);
-    const struct {
-        const char* name;
-        QString text;
-        void (rvx_calibration::*slot)();
-    } buttons[] = {
-        {"btnCalibrationOpen", tr("Open"), &rvx_calibration::on_btnCalibrationOpen_clicked},
-        {"btnCalibrationShort", tr("Short"), &rvx_calibration::on_btnCalibrationShort_clicked},
-        {"btnCalibration50oms", tr("Load"), &rvx_calibration::on_btnCalibration50oms_clicked},
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(b.text, this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setFlat(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(120, 48);
-        connect(button, &QPushButton::clicked, this, b.slot);
-        button_row->addWidget(button);
+    int level = 0;
+    if (read_battery_level(&level) && level >= 0 && level < 7) {
+        battery_level = level;
+        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[level]);
     }
-    button_row->addStretch(1);
+    right_menu_page = 0;
+    ui->sWidCalibrationRightMenu->setCurrentIndex(0);
+    if (!g_cal_on)
+        clear_calibration();
 
-    // Between the (empty) information area and the home key, with room above and below.
-    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) {
-        const int at = outer->indexOf(home_button());
-        outer->insertStretch(at, 1);
-        outer->insertLayout(at, button_row);
-        outer->insertSpacing(at, 20);
-        outer->insertLayout(at, status_row);
+    plot = new Plot(this);
+    for (auto*& curve : curves) {
+        curve = new QwtPlotCurve(QString());
+        curve->setLegendAttribute(QwtPlotCurve::LegendShowLine);
+        curve->setYAxis(QwtPlot::yLeft);
+        curve->attach(plot);
     }
-    // "Back To Measurement Mode" and its translations are wider than the frame's home key.
-    QPushButton* home = home_button();
-    const int needed = home->fontMetrics().horizontalAdvance(home->text()) + home->iconSize().width() + 40;
-    if (needed > home->width())
-        home->setFixedWidth(qMin(needed, 780));
-    set_button_style(children());
+    ui->horizontalLayout->addWidget(plot);
+    system_set_display_mode(this);
+    plot->setAxisScale(QwtPlot::yLeft, 60.0, 0.0);
+
+    side_bar_visible = true;
+    resize_plot();
     ui_update();
 
     battery_qthread = start_battery_worker(this, &battery_worker);
+    tick_count = 0;
     status_timer = new QTimer(this);
     connect(status_timer, &QTimer::timeout, this, &rvx_calibration::tmr_update);
     status_timer->start(2000);
+
+    keypad_attach(this);
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
+    set_button_style(children());
 }
 
 rvx_calibration::~rvx_calibration()
 {
-    while (status_timer->isActive())
-        status_timer->stop();
+    status_timer->stop();
     stop_battery_worker(battery_qthread);
+    keypad_detach(this);
+    delete ui;
 }
 
-QWidget* rvx_calibration::add_dot(QLayout* row, const char* dot_name, const char* label_name,
-                                  const QString& text, QLabel** label)
-{
-    auto* dot = new QWidget(this);
-    dot->setObjectName(QString::fromLatin1(dot_name));
-    dot->setFixedSize(13, 13);
-    auto* caption = new QLabel(text, this);
-    caption->setObjectName(QString::fromLatin1(label_name));
-    row->addWidget(dot);
-    row->addWidget(caption);
-    if (label)
-        *label = caption;
-    return dot;
-}
+// --- drawing ------------------------------------------------------------------------------
 
 void rvx_calibration::ui_update()
 {
-    const int mode = current_display_mode();
-    lbl_cal_on_off->setStyleSheet(g_cal_on ? QStringLiteral("QLabel{color:Green;}")
-                                           : QStringLiteral("QLabel{color:red;}"));
-    lbl_cal_on_off->setText(g_cal_on ? QObject::tr("Cal.On") : QObject::tr("Cal.Off"));
-    const bool flags[4] = {g_cal_on != 0, g_cal_std_done[0] != 0, g_cal_std_done[1] != 0,
-                           g_cal_std_done[2] != 0};
-    for (int i = 0; i < 4; ++i)
-        set_widget_background_pixmap(dots[i], g_status_dots[mode][flags[i] ? 1 : 0]);
+    draw_info();
+    draw_calibration();
 }
 
-void rvx_calibration::do_calibration(int slot)
+void rvx_calibration::draw_date_time()
 {
-    if (slot < slot_open || slot > slot_load)
-        return;
-    g_sweep_slot = slot;
-    ui_update();
-    if (g_devtest_setting.cal_kit_type == 2) {
-        // The full-band kit needs its own sequence (kit model, three standards, kit files);
-        // measuring single standards here would mark the calibration valid without terms.
-        run_message_box(this, 2, tr("The RaroDur kit cannot be calibrated on this screen"));
-        ui_update();
-        return;
+    ui->lblTime->setText(QDateTime::currentDateTime().toString(tr("MM-dd-yyyy hh:mm")));
+}
+
+void rvx_calibration::draw_info()
+{
+    draw_top_status_menu();
+    draw_left_status_menu();
+    draw_right_menu();
+    draw_bottom_menu();
+}
+
+void rvx_calibration::draw_top_status_menu()
+{
+    ui->lblPwrMode->setText(power_mode_text(g_system_setting.power_mode_index));
+}
+
+void rvx_calibration::draw_left_status_menu()
+{
+    const int index = g_signal_setting.points_index;
+    ui->lblCalibrationPointVision->setText(index >= 0 && index < 6 ? g_points_text[index] : QString());
+    ui->lblCalibrationChoixVision->setText(calibration_component_text(g_sweep_slot));
+    const QString start = QString::number(g_signal_setting.start_freq, 'g', 6);
+    const QString stop = QString::number(g_signal_setting.stop_freq, 'g', 6);
+    ui->lblCalibrationFrequencyStartVision->setText(start + tr(" [MHz]"));
+    ui->lblCalibrationFrequencyEndVision->setText(stop + tr(" [MHz]"));
+    ui->lblCalibrationXMin->setText(start + QStringLiteral("    "));
+    ui->lblCalibrationXMax->setText(stop);
+
+    const int m = current_display_mode();
+    ui->lblCalibrationOnOff->setStyleSheet(calibration_core::cal_state_style(g_cal_on, m));
+    ui->lblCalibrationOnOff->setText(g_cal_on ? tr("Cal.On") : tr("Cal.Off"));
+    const struct {
+        QWidget* dot;
+        bool flag;
+    } dots[4] = {{ui->widCalibrationOnOff, g_cal_on != 0},
+                 {ui->widCalibrationOpen, g_cal_std_done[0] != 0},
+                 {ui->widCalibrationShort, g_cal_std_done[1] != 0},
+                 {ui->widCalibrationLoad, g_cal_std_done[2] != 0}};
+    for (const auto& d : dots)
+        set_widget_background_pixmap(d.dot, g_status_dots[m][d.flag ? 1 : 0]);
+}
+
+void rvx_calibration::draw_right_menu()
+{
+    ui->btnCalibrationSmooth->setText(cal_smooth ? tr("Smooth[On]") : tr("Smooth[Off]"));
+}
+
+void rvx_calibration::draw_bottom_menu()
+{
+    if (g_cal_from_measure) {
+        ui->btnCalibrationHome->setIcon(QIcon(QStringLiteral(":photo-ps/back.png")));
+        ui->btnCalibrationHome->setText(tr("Back To Measurement Mode"));
+    } else {
+        ui->btnCalibrationHome->setIcon(QIcon(QStringLiteral(":photo-ps/user-home.png")));
+        ui->btnCalibrationHome->setText(tr("Return"));
     }
-    if (run_message_box(this, 0, calibration_prompt_text(slot), QString(), true)) {
-        keypad_detach(this);
-        auto* process = new rvx_calibration_process(nullptr);
-        process->exec();
-        delete process;
-        keypad_attach(this);
+}
+
+void rvx_calibration::draw_calibration()
+{
+    ui->lblCalibrationUnitConversion->setText(tr("MHz"));
+    const double span = g_signal_setting.stop_freq - g_signal_setting.start_freq;
+    plot->set_xmax_length(span);
+    if (calibration_core::offered_points_index(g_signal_setting.points_index)) {
+        const int n = current_points();
+        const QVector<double> x = calibration_core::curve_x(span, n);
+        for (int s = 0; s < 3; ++s)
+            curves[s]->setSamples(x, calibration_core::curve_levels(g_cal_raw[s][col_magnitude],
+                                                                    g_cal_raw[s][col_gain], n, cal_smooth));
+    } else {
+        // A point count the raw buffers cannot hold (from an imported file) has no curves.
+        for (auto* curve : curves)
+            curve->setSamples(QVector<double>(), QVector<double>());
     }
-    ui_update();
+    plot->replot();
 }
 
-void rvx_calibration::on_btnCalibrationOpen_clicked()
+void rvx_calibration::resize_plot()
 {
-    do_calibration(slot_open);
+    ui->sWidCalibrationRightMenu->setVisible(side_bar_visible);
+    ui->btnSideBarSwitch->setText(g_arrow_texts[side_bar_visible ? 1 : 0]);
 }
 
-void rvx_calibration::on_btnCalibrationShort_clicked()
+void rvx_calibration::on_btnSideBarSwitch_clicked()
 {
-    do_calibration(slot_short);
+    side_bar_visible = !side_bar_visible;
+    resize_plot();
 }
 
-void rvx_calibration::on_btnCalibration50oms_clicked()
+void rvx_calibration::on_btnCalibrationSmooth_clicked()
 {
-    do_calibration(slot_load);
+    cal_smooth = !cal_smooth;
+    draw_info();
+    draw_calibration();
 }
 
-void rvx_calibration::keyPressEvent(QKeyEvent* key)
+void rvx_calibration::system_set_display_mode(QWidget*)
 {
-    rvx_shell_standin_screen::keyPressEvent(key);
-    ui_update();
+    const int m = current_display_mode();
+    display_mode = m;
+    const bool dark = m >= 2;
+    QLabel* legends[3] = {ui->lblCalibrationOpenFinish, ui->lblCalibrationShortFinish, ui->lblCalibration50omsFinish};
+    apply_display_mode(this);
+    for (int s = 0; s < 3; ++s) {
+        const QColor colour(k_curve_colours[dark][s]);
+        legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(colour.name()));
+        curves[s]->setPen(QPen(colour));
+    }
+    plot->set_display_mode();
+    ui->lblPwrMode->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    for (QLabel* l : {ui->lblCalibrationPointVision, ui->lblCalibrationChoixVision,
+                      ui->lblCalibrationFrequencyStartVision, ui->lblCalibrationFrequencyEndVision,
+                      ui->lblCalibrationPoint, ui->lblCalibrationChoix, ui->lblCalibrationFrequencyStart,
+                      ui->lblCalibrationFrequencyEnd})
+        l->setStyleSheet(panel_label_style(m));
+    ui->lblCalibrationOnOff->setStyleSheet(calibration_core::cal_state_style(g_cal_on, m));
+    ui->btnSideBarSwitch->setStyleSheet(side_switch_style(m));
+    update();
 }
+
+void rvx_calibration::paintEvent(QPaintEvent*)
+{
+    display_mode = current_display_mode();
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), 30), QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(display_mode)));
+}
+
+// --- status timer and battery ---------------------------------------------------------------
 
 void rvx_calibration::tmr_update()
 {
+    draw_date_time();
+    if (tick_count > 59) {
+        tick_count = 0;
+        hw_update_fan();
+    } else {
+        ++tick_count;
+    }
     emit gocheck_batterycharging();
 }
 
 void rvx_calibration::batterycharging_checkover(int level)
 {
-    Q_UNUSED(level);
+    if (level < 0 || level >= 7)
+        return;
+    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[level]);
+    if (level == 4 && g_low_battery_alarm)
+        run_low_battery_warning(this);
 }
 
-void rvx_calibration::on_home()
+// --- keys ---------------------------------------------------------------------------------
+
+void rvx_calibration::do_uartkeypad_pressed(int index)
 {
-    while (status_timer->isActive())
-        status_timer->stop();
-    stop_battery_worker(battery_qthread);
+    deliver_panel_key(this, index);
+}
+
+void rvx_calibration::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        ui->btnCalibrationHome->click();
+        return; // the screen is closed
+    case Qt::Key_F1:
+        run_backlight_dialog_from(this);
+        break;
+    case Qt::Key_F2:
+        display_mode = cycle_display_mode();
+        system_set_display_mode(this);
+        break;
+    case Qt::Key_F3:
+        take_screenshot();
+        break;
+    case Qt::Key_F4:
+        run_file_operation(1);
+        break;
+    case Qt::Key_F5:
+        on_btnSideBarSwitch_clicked();
+        break;
+    default:
+        break;
+    }
+    ui_update();
+}
+
+// --- standards ----------------------------------------------------------------------------
+
+void rvx_calibration::on_btnCalibrationOpen_clicked()
+{
+    g_sweep_slot = slot_open;
+    do_calibration(slot_open);
+}
+
+void rvx_calibration::on_btnCalibrationShort_clicked()
+{
+    g_sweep_slot = slot_short;
+    do_calibration(slot_short);
+}
+
+void rvx_calibration::on_btnCalibration50oms_clicked()
+{
+    g_sweep_slot = slot_load;
+    do_calibration(slot_load);
+}
+
+bool rvx_calibration::ask_for_standard(bool auto_close)
+{
+    auto* box = new rvx_message_box(nullptr);
+    box->set_page(0);
+    box->set_title(message_box_title(0));
+    box->set_message(false, calibration_prompt_text(g_sweep_slot));
+    box->set_auto_close(auto_close);
+    box->exec();
+    const bool ok = box->b_ok;
+    delete box;
+    return ok;
+}
+
+void rvx_calibration::measure_standard()
+{
+    auto* process = new rvx_calibration_process(nullptr);
+    process->exec();
+    delete process;
+}
+
+void rvx_calibration::show_failure(const QString& text)
+{
+    run_message_box(nullptr, 2, text);
+}
+
+void rvx_calibration::do_calibration(int slot)
+{
+    if (slot < slot_open || slot > slot_load || g_sweep_slot != slot)
+        return;
+    ui_update();
+    keypad_detach(this);
+    if (!calibration_core::offered_points_index(g_signal_setting.points_index)) {
+        show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
+    } else if (g_devtest_setting.cal_kit_type == 2) {
+        run_full_band_sequence();
+    } else if (ask_for_standard(true)) {
+        measure_standard();
+    }
+    keypad_attach(this);
+    ui_update();
+}
+
+void rvx_calibration::run_full_band_sequence()
+{
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    const int points_index = g_signal_setting.points_index;
+    g_signal_setting.points_index = k_full_band_points_index;
+    g_signal_setting.start_freq = k_full_band_start;
+    g_signal_setting.stop_freq = k_full_band_stop;
+    const int n = current_points();
+    const QVector<double> axis = calibration_core::sweep_axis(k_full_band_start, k_full_band_stop, n);
+    std::copy(axis.begin(), axis.end(), g_freq_axis);
+    clear_calibration();
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+
+    for (int j = slot_open; j <= slot_load; ++j) {
+        g_sweep_slot = j;
+        if (ask_for_standard(false)) {
+            ui_update();
+            measure_standard();
+            ui_update();
+        }
+    }
+    if (!all_standards_done())
+        return; // the calibration stays off; the stored files are kept
+
+    // Both files at once, and only from a complete set of standards.
+    using namespace calibration_core;
+    calculate_x1x2x3();
+    QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
+    kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
+              t[0].data(), t[1].data(), t[2].data());
+    const bool written = write_kit_files(
+        g_data_dir, kit_t_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
+        kit_x_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
+                        term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
+    g_signal_setting.start_freq = start;
+    g_signal_setting.points_index = points_index;
+    g_signal_setting.stop_freq = stop;
+    if (written && load_ecal_data()) {
+        save_last_cal_file();
+        g_cal_on = 1;
+        ui_update();
+        return;
+    }
+    // The terms in force belong to an earlier calibration: without the stored files
+    // there is no calibration for this sweep.
+    clear_calibration();
+    ui_update();
+    show_failure(tr("RaroDur calibration failed"));
+}
+
+// --- parameter dialog ---------------------------------------------------------------------
+
+void rvx_calibration::on_btnCalibrationSet_clicked()
+{
+    status_timer->stop();
+    keypad_detach(this);
+    auto* dialog = new rvx_calibration_set(nullptr);
+    dialog->exec();
+    delete dialog;
+    keypad_attach(this);
+    ui_update();
+    status_timer->start(2000);
+}
+
+// --- file page ------------------------------------------------------------------------------
+
+void rvx_calibration::on_btnCalibrationFileOp_clicked()
+{
+    right_menu_page = right_menu_page == 0 ? 1 : 0;
+    ui->sWidCalibrationRightMenu->setCurrentIndex(right_menu_page);
+}
+
+void rvx_calibration::on_btnCalibrationFileBack_clicked()
+{
+    on_btnCalibrationFileOp_clicked();
+}
+
+void rvx_calibration::run_file_operation(int code)
+{
+    g_file_op_mode = code;
+    keypad_detach(this);
+    auto* dialog = new rvx_save_import(nullptr);
+    dialog->exec();
+    delete dialog;
+    keypad_attach(this);
+    ui_update();
+}
+
+void rvx_calibration::on_btnCalibrationFileSaveData_clicked()
+{
+    run_file_operation(1);
+}
+
+void rvx_calibration::on_btnCalibrationFileImportData_clicked()
+{
+    run_file_operation(2);
+}
+
+void rvx_calibration::on_btnCalibrationFileDel_clicked()
+{
+    run_file_operation(3);
+}
+
+void rvx_calibration::on_btnCalibrationFileSaveImage_clicked()
+{
+    take_screenshot();
+}
+
+void rvx_calibration::take_screenshot()
+{
+    if (!capture_screen_files(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"))) {
+        keypad_detach(this);
+        show_failure(tr("The screenshot could not be written"));
+        keypad_attach(this);
+        return;
+    }
+    g_file_op_mode = 0;
+    keypad_detach(this);
+    auto* preview = new rvx_preview_screen(nullptr);
+    preview->exec();
+    delete preview;
+    if (g_preview_accepted) {
+        g_preview_accepted = 0;
+        auto* dialog = new rvx_save_import(nullptr);
+        dialog->exec();
+        delete dialog;
+    }
+    keypad_attach(this);
+}
+
+// --- electronic calibration -----------------------------------------------------------------
+
+void rvx_calibration::on_btnCalibrationEcal_clicked()
+{
+    if (!calibration_core::offered_points_index(g_signal_setting.points_index)) {
+        keypad_detach(this);
+        show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
+        keypad_attach(this);
+        return;
+    }
+    status_timer->stop();
+    QByteArray ini;
+    if (QFile::exists(QStringLiteral("port_ecal.ini")) && read_file_bytes(QStringLiteral("port_ecal.ini"), &ini))
+        g_ecal_port_name = QString::fromLatin1(calibration_core::port_from_ini(ini, g_ecal_port_name.toLatin1()));
+    keypad_detach(this);
+
+    auto* sequence = new rvx_calibration_ecal_process(nullptr);
+    connect(sequence, &rvx_calibration_ecal_process::need_ui_update, this, &rvx_calibration::ui_update);
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    const int points_index = g_signal_setting.points_index;
+    sequence->exec();
+    const bool completed = sequence->completed;
+    const bool started = sequence->started;
+    delete sequence;
+    g_signal_setting.start_freq = start;
+    g_signal_setting.stop_freq = stop;
+    g_signal_setting.points_index = points_index;
+
+    if (completed && load_ecal_data()) {
+        save_last_cal_file();
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        ui_update();
+        g_devtest_setting.cal_kit_type = 2;
+    } else if (started) {
+        // The module's standards were measured but make no calibration: the terms in
+        // force would belong to the calibration the sequence replaced.
+        clear_calibration();
+        ui_update();
+        show_failure(tr("RaroDur calibration failed"));
+    }
+    // A module refused before anything was measured leaves everything as it was.
+    keypad_attach(this);
+    ui_update();
+    status_timer->start(2000);
+}
+
+// --- leaving --------------------------------------------------------------------------------
+
+void rvx_calibration::on_btnCalibrationHome_clicked()
+{
+    g_devtest_setting.cal_smooth_enable = cal_smooth ? 1 : 0;
     g_cal_from_measure = 0;
-    rvx_shell_standin_screen::on_home();
+    stop_battery_worker(battery_qthread);
+    if (!g_cal_on)
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    keypad_detach(this);
+    close();
 }

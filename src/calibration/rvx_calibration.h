@@ -1,56 +1,98 @@
 #pragma once
-// Calibration screen (short form in this build): opened from the main menu and from the
-// measurement screen; the home key leads back to whichever opened it. It shows the
-// calibration state and measures the open, short and load standards one at a time.
-#include "shell/shell_standin_screen.h"
+// Calibration screen: the calibration state, the standards measured so far, the sweep
+// range and point count, and the raw curves of the open, short and load standards.
+// The user measures the standards one at a time (or, with the stored full-band kit,
+// all three over the whole band), opens the calibration parameters, runs the
+// electronic calibration module and saves, imports or deletes calibrations and
+// screenshots. Opened from the main menu and from the measurement screen; the home
+// key leads back to whichever opened it.
+#include <QDialog>
 
-class QLabel;
+class Plot;
+class QKeyEvent;
+class QPaintEvent;
 class QThread;
 class QTimer;
-class QWidget;
+class QwtPlotCurve;
 class rvx_batterycharging_thread;
+namespace Ui {
+class rvx_calibration;
+}
 
 // Prompt before the standard of a raw-buffer slot is measured: "Please connect the
 // 'Open' calibration", ... (translated); empty for any slot that is not a standard.
 QString calibration_prompt_text(int slot);
+// "Open", "Short", "Load" for slots 0..2, "-----" otherwise.
+QString calibration_component_text(int slot);
 
-class rvx_calibration : public rvx_shell_standin_screen {
+class rvx_calibration : public QDialog
+{
     Q_OBJECT
 public:
     explicit rvx_calibration(QWidget* parent = nullptr);
     ~rvx_calibration() override;
 
+    Plot* plot = nullptr;
+    QwtPlotCurve* curves[3] = {}; // open, short, load
+    int battery_level = 5;
+    int right_menu_page = 0;      // 0 calibration page, 1 file page
+    bool side_bar_visible = true;
+    int display_mode = 0;
+    bool cal_smooth = false;
+    int tick_count = 0;
+
 signals:
     void gocheck_batterycharging();
 
 public slots:
-    // Redraws the calibration state and the standards measured so far.
     void ui_update();
-    // Asks for the standard of `slot` (0 open, 1 short, 2 load) to be connected and, on
-    // OK, measures it in the progress dialog; once all three are measured the worker
-    // makes the calibration valid and stores it. Any other slot does nothing.
+    void draw_date_time();
+    void draw_info();
+    void draw_top_status_menu();
+    void draw_left_status_menu();
+    void draw_right_menu();
+    void draw_bottom_menu();
+    void draw_calibration();
+    // Measures the standard `slot` (0 open, 1 short, 2 load) after its prompt; with the
+    // stored full-band kit runs the full-band sequence instead. Other slots do nothing.
     void do_calibration(int slot);
+    void resize_plot();
+    void do_uartkeypad_pressed(int index);
+    void tmr_update();
+    void system_set_display_mode(QWidget* w);
+    void batterycharging_checkover(int level);
+    void on_btnCalibrationFileOp_clicked();
+    void on_btnCalibrationHome_clicked();
+    void on_btnCalibrationSet_clicked();
     void on_btnCalibrationOpen_clicked();
     void on_btnCalibrationShort_clicked();
     void on_btnCalibration50oms_clicked();
-
-private slots:
-    void tmr_update();
-    void batterycharging_checkover(int level);
-
-protected slots:
-    void on_home() override;
+    void on_btnCalibrationFileSaveData_clicked();
+    void on_btnCalibrationFileSaveImage_clicked();
+    void on_btnCalibrationFileImportData_clicked();
+    void on_btnCalibrationFileDel_clicked();
+    void on_btnCalibrationFileBack_clicked();
+    void on_btnSideBarSwitch_clicked();
+    void on_btnCalibrationSmooth_clicked();
+    void on_btnCalibrationEcal_clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent* key) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* add_dot(QLayout* row, const char* dot_name, const char* label_name, const QString& text,
-                     QLabel** label);
+    // Measures the three standards over the whole band (1 to 6000 MHz, 551 points) and
+    // stores them as the full-band calibration; then re-derives the sweep's calibration.
+    void run_full_band_sequence();
+    // Prompt for the standard in g_sweep_slot; `auto_close` lets its countdown answer OK.
+    bool ask_for_standard(bool auto_close);
+    void measure_standard();
+    void run_file_operation(int code);
+    void take_screenshot();
+    void show_failure(const QString& text);
 
-    QTimer* status_timer = nullptr;
+    Ui::rvx_calibration* ui;
     QThread* battery_qthread = nullptr;
     rvx_batterycharging_thread* battery_worker = nullptr;
-    QWidget* dots[4] = {}; // calibration valid, open, short, load measured
-    QLabel* lbl_cal_on_off = nullptr;
+    QTimer* status_timer = nullptr;
 };

@@ -27,6 +27,7 @@ struct boot_image
     size_t length = 0;
     size_t pos = 0;
     bool overrun = false;  // a read went past the end of the image
+    int crc_restarts = 0;
 };
 boot_image g_boot;
 
@@ -121,6 +122,8 @@ int run_command(uint32_t op)
             return -1;
         if (board_crc == image_crc)
             return skip_bytes(4) ? 0 : -1;
+        if (++g_boot.crc_restarts > k_ais_max_crc_restarts)
+            return -1;
         if (ais_sync_opcode(op_start_over) != 0)
             return -1;
         const int32_t seek = static_cast<int32_t>(read_word());

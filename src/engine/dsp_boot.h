@@ -13,6 +13,9 @@ constexpr uint32_t k_ais_ping = 0x5853590Bu;
 constexpr int k_ais_timeout_ms = 1000;
 // Wrong answers tolerated in one handshake before the boot gives up.
 constexpr int k_ais_max_resync = 256;
+// CRC mismatches (each answered by Start Over and a seek back) tolerated in one boot:
+// a board that never receives a section intact ends the boot instead of looping.
+constexpr int k_ais_max_crc_restarts = 16;
 // Reception failures tolerated in one opcode handshake (the eleventh ends it).
 constexpr int k_ais_max_opcode_failures = 10;
 

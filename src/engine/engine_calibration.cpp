@@ -24,14 +24,20 @@ double to_single(double v)
     return f;
 }
 
-std::vector<cplx> read_term(const gsl_matrix_complex* m)
+// The values of a term vector where they lie: a GSL complex matrix of N rows and one
+// column stores N {re, im} pairs side by side, the layout of std::complex<double>[N],
+// so a sweep reads its terms without copying them. Any other layout is copied into
+// spare.
+const cplx* term_values(const gsl_matrix_complex* m, std::vector<cplx>& spare)
 {
-    std::vector<cplx> v(term_length(m));
-    for (size_t i = 0; i < v.size(); ++i) {
+    if (m->size2 == 1 && m->tda == 1)
+        return reinterpret_cast<const cplx*>(m->data);
+    spare.resize(m->size1);
+    for (size_t i = 0; i < m->size1; ++i) {
         const gsl_complex z = gsl_matrix_complex_get(m, i, 0);
-        v[i] = cplx(GSL_REAL(z), GSL_IMAG(z));
+        spare[i] = cplx(GSL_REAL(z), GSL_IMAG(z));
     }
-    return v;
+    return spare.data();
 }
 
 // Value of a term vector at row i, 0 when the vector is shorter (dumps only).
@@ -268,13 +274,15 @@ bool calculate_abc(int recompute)
         for (int k = 0; k < 3; ++k)
             sizes_ok = sizes_ok && term_length(g_x_terms[k]) == n && term_length(g_t_terms[k]) == n;
         if (sizes_ok) {
-            const std::vector<cplx> x1 = read_term(g_x_terms[0]), x2 = read_term(g_x_terms[1]),
-                                    x3 = read_term(g_x_terms[2]);
-            const std::vector<cplx> t1 = read_term(g_t_terms[0]), t2 = read_term(g_t_terms[1]),
-                                    t3 = read_term(g_t_terms[2]);
+            std::vector<cplx> spare[6];
+            const cplx* x[3];
+            const cplx* t[3];
+            for (int k = 0; k < 3; ++k) {
+                x[k] = term_values(g_x_terms[k], spare[k]);
+                t[k] = term_values(g_t_terms[k], spare[3 + k]);
+            }
             std::vector<cplx> a(n), b(n), c(n);
-            if (solve_error_terms(x1.data(), x2.data(), x3.data(), t1.data(), t2.data(), t3.data(), n,
-                                  a.data(), b.data(), c.data())) {
+            if (solve_error_terms(x[0], x[1], x[2], t[0], t[1], t[2], n, a.data(), b.data(), c.data())) {
                 gsl_matrix_complex* va = make_term_vector(a.data(), n);
                 gsl_matrix_complex* vb = make_term_vector(b.data(), n);
                 gsl_matrix_complex* vc = make_term_vector(c.data(), n);
@@ -313,9 +321,10 @@ bool apply_calibration()
         raw_slot_to_reflection(slot_measure, n, x4.data());
         if (term_length(g_abc_terms[0]) == n && term_length(g_abc_terms[1]) == n
             && term_length(g_abc_terms[2]) == n) {
-            const std::vector<cplx> a = read_term(g_abc_terms[0]), b = read_term(g_abc_terms[1]),
-                                    c = read_term(g_abc_terms[2]);
-            correct_reflection(x4.data(), a.data(), b.data(), c.data(), n, g_gamma_re, g_gamma_im);
+            std::vector<cplx> spare[3];
+            correct_reflection(x4.data(), term_values(g_abc_terms[0], spare[0]),
+                               term_values(g_abc_terms[1], spare[1]), term_values(g_abc_terms[2], spare[2]),
+                               n, g_gamma_re, g_gamma_im);
             ok = true;
         }
     } catch (...) {

@@ -9,18 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#include <mutex>
+#include <limits>
 #include <vector>
-
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) \
-    && !defined(__SANITIZE_ADDRESS__)
-#define RVX_DTF_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define RVX_DTF_CLONES
-#endif
 
 const double g_dtf_window_gain[4][4] = {
     {0.0, 0.0, 0.0, 0.0},
@@ -125,13 +115,13 @@ const trig_tables& trig()
     return t;
 }
 
-// The shared kernel: storage kept across builds, filled for 1103 points only.
+// The shared kernel and the settings it is due for; built on first use.
 struct kernel_store
 {
-    std::unique_ptr<float[]> data;
-    size_t capacity = 0;
-    int n = 0;
-    int nd = 0;
+    dtf_quantised_kernel kernel;
+    bool due = false;  // settings recorded, table not built yet
+    double start = 0.0, df = 0.0, dt = 0.0;
+    int n = 0, nd = 0;
 };
 kernel_store g_kernel;
 
@@ -160,43 +150,6 @@ int bin_of(double metres, double velocity, double dt, int nd)
     if (v >= nd)
         return nd - 1;
     return static_cast<int>(v);
-}
-
-// Sum over q of Gamma_q * (cos + j sin) for one kernel row.
-RVX_DTF_CLONES
-void direct_row(const double* gr, const double* gi, const float* c, const float* s, int n,
-                double* out_re, double* out_im)
-{
-#if defined(__GNUC__)
-    typedef double v4 __attribute__((vector_size(32)));
-    typedef float v4f __attribute__((vector_size(16)));
-    v4 ar = {0, 0, 0, 0}, ai = {0, 0, 0, 0};
-    int q = 0;
-    for (; q + 4 <= n; q += 4) {
-        v4 xr, xi;
-        v4f fc, fs;
-        std::memcpy(&xr, gr + q, sizeof xr);
-        std::memcpy(&xi, gi + q, sizeof xi);
-        std::memcpy(&fc, c + q, sizeof fc);
-        std::memcpy(&fs, s + q, sizeof fs);
-        const v4 vc = __builtin_convertvector(fc, v4);
-        const v4 vs = __builtin_convertvector(fs, v4);
-        ar += xr * vc - xi * vs;
-        ai += xr * vs + xi * vc;
-    }
-    double re = (ar[0] + ar[1]) + (ar[2] + ar[3]);
-    double im = (ai[0] + ai[1]) + (ai[2] + ai[3]);
-#else
-    double re = 0.0, im = 0.0;
-    int q = 0;
-#endif
-    for (; q < n; ++q) {
-        const double cq = c[q], sq = s[q];
-        re += gr[q] * cq - gi[q] * sq;
-        im += gr[q] * sq + gi[q] * cq;
-    }
-    *out_re = re;
-    *out_im = im;
 }
 
 void linear_resample(int n, double* x, double* y, int count)
@@ -268,61 +221,41 @@ const double* dtf_cos_table()
     return trig().c.data();
 }
 
-void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int nd, float* storage)
-{
-    const double* sin_t = trig().s.data();
-    const double* cos_t = trig().c.data();
-    std::vector<double> freq(n);
-    for (int q = 0; q < n; ++q)
-        freq[q] = start_mhz + df_mhz * q;
-    for (int i = 0; i < nd; ++i) {
-        const double ti = dt_us * i;
-        float* c = storage + static_cast<size_t>(i) * 2 * n;
-        float* s = c + n;
-        for (int q = 0; q < n; ++q) {
-            const double w = ti * freq[q];  // phase in cycles
-            const double frac = w - std::floor(w);
-            int k = static_cast<int>(frac * 360.0 * 100.0);
-            k = k < 0 ? 0 : (k > 35999 ? 35999 : k);
-            c[q] = static_cast<float>(cos_t[k]);
-            s[q] = static_cast<float>(sin_t[k]);
-        }
-    }
-}
-
 void build_dtf_kernel(bool force)
 {
     const int n = current_points();
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     if (!force && g_dtf_kernel_key.start == start && g_dtf_kernel_key.stop == stop
-        && g_dtf_kernel_key.points == n && (n != 1103 || g_kernel.n == n))
+        && g_dtf_kernel_key.points == n)
         return;
     double df = 0.1;
     int out = n;
     compute_freq_step(start, stop, n, &df, &out);
-    const int nd = dist_points_for(n);
-    if (n == 1103) {
-        const size_t need = static_cast<size_t>(nd) * 2 * n;
-        if (g_kernel.capacity < need) {
-            g_kernel.data.reset(new float[need]);
-            g_kernel.capacity = need;
-        }
-        build_kernel_into(start, df, g_dtf_time_step, n, nd, g_kernel.data.get());
-        g_kernel.n = n;
-        g_kernel.nd = nd;
-    } else {
-        g_kernel.n = 0;
-        g_kernel.nd = 0;
-    }
+    g_kernel.kernel.release();
+    g_kernel.due = n == 1103;
+    g_kernel.start = start;
+    g_kernel.df = df;
+    g_kernel.dt = g_dtf_time_step;
+    g_kernel.n = n;
+    g_kernel.nd = dist_points_for(n);
     g_dtf_kernel_key = {start, stop, static_cast<double>(n)};
 }
 
 dtf_kernel_view dtf_kernel()
 {
-    if (g_kernel.n <= 0)
+    if (g_kernel.due) {
+        g_kernel.due = false;
+        g_kernel.kernel.build(g_kernel.start, g_kernel.df, g_kernel.dt, g_kernel.n, g_kernel.nd);
+    }
+    if (g_kernel.kernel.empty())
         return {nullptr, 0, 0};
-    return {g_kernel.data.get(), g_kernel.n, g_kernel.nd};
+    return {&g_kernel.kernel, g_kernel.kernel.points(), g_kernel.kernel.bins()};
+}
+
+size_t dtf_kernel_bytes()
+{
+    return g_kernel.kernel.bytes();
 }
 
 void apply_dtf_window(int kind)
@@ -357,7 +290,9 @@ int dtf_transform_bins(const double* gamma_re, const double* gamma_im, const dtf
 
     const bool direct = n == 1103 && s.kernel.data && s.kernel.n == n && s.kernel.nd == nd;
     dtf_work& w = work();
-    if (!direct) {
+    if (direct) {
+        s.kernel.data->transform(gamma_re, gamma_im, l, e, w.xr.data(), w.xi.data());
+    } else {
         const int si = size_index_of(n);
         if (si >= 0)
             dtf_chirp_transform(gamma_re, gamma_im, si, w.xr.data(), w.xi.data());
@@ -368,8 +303,8 @@ int dtf_transform_bins(const double* gamma_re, const double* gamma_im, const dtf
         const int j = l + k;
         double hr, hi;
         if (direct) {
-            const float* c = s.kernel.data + static_cast<size_t>(j) * 2 * n;
-            direct_row(gamma_re, gamma_im, c, c + n, n, &hr, &hi);
+            hr = w.xr[k];
+            hi = w.xi[k];
         } else {
             const int idx = (nd - j) % nd;
             hr = w.xr[idx];
@@ -377,7 +312,8 @@ int dtf_transform_bins(const double* gamma_re, const double* gamma_im, const dtf
         }
         hr *= inv_n;
         hi *= inv_n;
-        const double a = std::max(std::sqrt(hr * hr + hi * hi), k_magnitude_floor);
+        const double m = std::sqrt(hr * hr + hi * hi);
+        const double a = m >= k_magnitude_floor ? m : k_magnitude_floor;  // NaN too
         const double x = metres_per_bin * j;
         x_axis[k] = x;
         rl[k] = 20.0 * std::log10(a) + gain + 2.0 * s.loss_db_per_m * x;
@@ -395,8 +331,22 @@ void dtf_process(const double* gamma_re, const double* gamma_im, const dtf_setup
     if (count <= 0 || count > k_raw_points)
         return;
     const int bins = dtf_transform_bins(gamma_re, gamma_im, s, x_axis, rl);
-    if (!spline_resample_to(bins, x_axis, rl, count))
+    if (bins > count) {
+        // More bins than points: the spline between points can miss a fault's peak, so
+        // each point shows at least the highest bin it stands for (the nearest).
+        std::vector<double>& peak = work().gr;
+        std::fill(peak.begin(), peak.begin() + count, -std::numeric_limits<double>::infinity());
+        for (int k = 0; k < bins; ++k) {
+            const long long i = (2LL * k * (count - 1) + (bins - 1)) / (2LL * (bins - 1));
+            peak[i] = std::max(peak[i], rl[k]);
+        }
+        if (!spline_resample_to(bins, x_axis, rl, count))
+            linear_resample(bins, x_axis, rl, count);
+        for (int i = 0; i < count; ++i)
+            rl[i] = std::max(rl[i], peak[i]);
+    } else if (!spline_resample_to(bins, x_axis, rl, count)) {
         linear_resample(bins, x_axis, rl, count);
+    }
     for (int i = 0; i < count; ++i) {
         if (rl[i] >= -0.25)
             rl[i] = -0.25;

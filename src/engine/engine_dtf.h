@@ -3,6 +3,8 @@
 // direct transforms to distance bins, return loss with window gain and two-way cable
 // loss, resampling onto the sweep's point count, and the VSWR rows.
 
+#include "engine/engine_dtf_kernel.h"
+
 // Frequency step (MHz) of a sweep from whole tenths of a MHz, at least 0.1 MHz.
 // Writes the step and the unchanged point count, sets g_dtf_time_step to
 // 1/(step*Nd) microseconds; false when the step had to be raised to 0.1 MHz.
@@ -32,24 +34,25 @@ struct dtf_kernel_key_t
 extern dtf_kernel_key_t g_dtf_kernel_key;
 
 // Direct-transform kernel: for bin i and sweep point q, cos and sin of the phase
-// (dt*i)*(start + df*q) cycles quantised down to 0.01 degree. Row i holds N cosines
-// followed by N sines. Only the direct (1103-point) path reads it. Single precision:
-// the 0.01-degree quantisation (1.7e-4 rad) dwarfs float's 6e-8, and the sum streams
-// the whole kernel on every sweep, so half the bytes is half the time.
+// (dt*i)*(start + df*q) cycles quantised down to 0.01 degree. Only the direct
+// (1103-point) path reads it; it is held in residue form (engine_dtf_kernel.h), about
+// 1 MB instead of the 36 MB of a full table.
 struct dtf_kernel_view
 {
-    const float* data;  // nd rows of 2*n values, or null
+    dtf_quantised_kernel* data;  // null when no kernel is held
     int n;
     int nd;
 };
-// Builds a kernel for explicit parameters into storage (resized as needed).
-void build_kernel_into(double start_mhz, double df_mhz, double dt_us, int n, int nd,
-                       float* storage);
-// Builds the shared kernel for the current signal settings unless force is false and
-// the key matches. Sets g_dtf_time_step through compute_freq_step. The table itself
-// is filled only for 1103 points, the one count whose transform reads it.
+// Records the kernel for the current signal settings unless force is false and the
+// key matches, and sets g_dtf_time_step through compute_freq_step. Nothing is built
+// here: the table is built by the first dtf_kernel() of a 1103-point sweep, and any
+// other point count frees it.
 void build_dtf_kernel(bool force);
+// The kernel for the recorded settings, built now when it is due; empty view for
+// any count but 1103.
 dtf_kernel_view dtf_kernel();
+// Bytes the kernel holds now (0 before its first use and after a change of count).
+size_t dtf_kernel_bytes();
 
 // Restores Gamma from g_gamma_copy and windows the current point count in place.
 void apply_dtf_window(int kind);

@@ -18,10 +18,54 @@ constexpr double k_magnitude_floor = 1e-5;
 constexpr double k_deg_per_rad = 57.29578049;  // the instrument's constant, kept for its values
 constexpr double k_average_max_diff = 5.0;
 
+// What a sweep's result depends on besides Gamma: a kept row serves the mean only
+// for a sweep with the same key.
+struct average_key
+{
+    int mode = -1, points = 0, window = 0, unit = 0;
+    double start_freq = 0.0, stop_freq = 0.0, start_distance = 0.0, end_distance = 0.0;
+    double velocity = 0.0, loss = 0.0;
+    int no_loss_comp = 0, cal_on = 0;
+
+    bool operator==(const average_key& o) const
+    {
+        return mode == o.mode && points == o.points && window == o.window && unit == o.unit
+               && start_freq == o.start_freq && stop_freq == o.stop_freq
+               && start_distance == o.start_distance && end_distance == o.end_distance
+               && velocity == o.velocity && loss == o.loss && no_loss_comp == o.no_loss_comp
+               && cal_on == o.cal_on;
+    }
+};
+
+average_key current_average_key(int mode, int n)
+{
+    average_key k;
+    k.mode = mode;
+    k.points = n;
+    k.start_freq = g_signal_setting.start_freq;
+    k.stop_freq = g_signal_setting.stop_freq;
+    k.cal_on = g_cal_on;
+    if (mode <= 1) {  // only the distance modes read these
+        k.window = g_devtest_setting.window_index;
+        k.unit = g_system_setting.unit_index;
+        k.start_distance = g_devtest_setting.start_distance;
+        k.end_distance = g_devtest_setting.end_distance;
+        k.velocity = g_work_velocity;
+        k.loss = g_cable_setting.cable_rl;
+        k.no_loss_comp = g_no_loss_comp;
+    }
+    return k;
+}
+
+// The result of the last new sweep and what it was measured with (the worker's
+// thread or the GUI thread, never both at once, as for every sweep buffer).
+average_key g_kept_key;
+double g_kept_row[k_trace_points];
+
 double magnitude(double re, double im)
 {
     const double r = std::sqrt(re * re + im * im);
-    return r == 0.0 ? k_magnitude_floor : r;
+    return (r == 0.0 || std::isnan(r)) ? k_magnitude_floor : r;
 }
 } // namespace
 
@@ -98,11 +142,8 @@ void process_measurement(int flag)
 {
     const int n = current_points();
     const int m = g_measure_mode;
-    if (m < 0 || m > 4 || n <= 0)
+    if (m < 0 || m > 4 || n <= 0 || n > k_trace_points)
         return;
-    const bool averaging = g_devtest_setting.measure_average_enable && flag == 1;
-    if (averaging)
-        std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[4][m]);
 
     if (m <= 1) {
         if (n == 1103)
@@ -124,10 +165,19 @@ void process_measurement(int flag)
     if (flag == 1) {
         stretch_row(g_trace_pages[0][m], n, g_mode_scale_stretch[m][0], g_mode_scale_stretch[m][1]);
         clamp_measure_result(n);
+        // Averaging compares finished results, and only with the kept result of a sweep
+        // of the same mode and settings: a first sweep, or one after a change, shows
+        // as measured rather than halved against an empty or stale row. Page 4 holds
+        // a copy of the kept row, which is held here so that clearing the pages (a new
+        // calibration) cannot leave an empty row to average with.
+        const average_key key = current_average_key(m, n);
+        if (g_devtest_setting.measure_average_enable && key == g_kept_key) {
+            average_rows(g_trace_pages[0][m], g_kept_row, n, k_average_max_diff);
+            clamp_measure_result(n);
+        }
+        std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_kept_row);
+        std::copy(g_kept_row, g_kept_row + n, g_trace_pages[4][m]);
+        g_kept_key = key;
     }
-    // Averaging compares finished results: the kept row went through the same
-    // clamp and stretch, so a steady trace settles and a changed one shows at once.
-    if (averaging)
-        average_rows(g_trace_pages[0][m], g_trace_pages[4][m], n, k_average_max_diff);
     std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[2][m]);
 }

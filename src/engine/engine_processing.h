@@ -30,4 +30,7 @@ void compute_phase_deg(unsigned short index);
 void clamp_measure_result(int count);
 // Processes the current sweep for g_measure_mode (0..4) into the trace pages.
 // flag 1: a new sweep (scale stretch applied); flag 0: re-processing (DTF modes).
+// Every new sweep's result is kept (and copied to page 4); with averaging on, a new
+// sweep is averaged with the kept result only when that came from the same mode and
+// settings, and the mean is clamped to the mode's range.
 void process_measurement(int flag);

@@ -118,22 +118,39 @@ bool rvx_measure_thread::write_raw_measure_csv()
 rvx_calibration_thread::rvx_calibration_thread(QObject* parent) : QObject(parent) {}
 rvx_calibration_thread::~rvx_calibration_thread() = default;
 
+sim_factors acquire_standard(int slot)
+{
+    process_dsp_sweep();
+    if (slot < slot_open || slot > slot_load)
+        return {1.0, 1.0};
+    const int n = current_points();
+    copy_dsp_to_cal(slot, n);
+    const int first = std::rand();
+    const int second = std::rand();
+    const sim_factors f = calibration_factors(first, second);
+    fill_simulated(slot, sim_cal_rows(slot, n), n, f);
+    if (g_debug_mode)
+        write_standard_csv(slot);
+    return f;
+}
+
+bool write_standard_csv(int slot)
+{
+    static const char* const names[3] = {"RawData/RawData_Cal_Open.csv", "RawData/RawData_Cal_Short.csv",
+                                         "RawData/RawData_Cal_50om.csv"};
+    if (slot < slot_open || slot > slot_load)
+        return false;
+    return write_slot_csv(QString::fromLatin1(names[slot]), slot, current_points());
+}
+
 void rvx_calibration_thread::do_calibration()
 {
     set_led(true);
-    process_dsp_sweep();
     const int slot = g_sweep_slot;
-    const int n = current_points();
+    const sim_factors f = acquire_standard(slot);
     if (slot >= slot_open && slot <= slot_load) {
-        copy_dsp_to_cal(slot, n);
-        const int first = std::rand();
-        const int second = std::rand();
-        const sim_factors f = calibration_factors(first, second);
         scale_factor = f.scale;
         offset_factor = f.offset;
-        fill_simulated(slot, sim_cal_rows(slot, n), n, f);
-        if (g_debug_mode)
-            write_raw_data();
         g_cal_std_done[slot] = 1;
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
             std::memset(g_trace_pages, 0, sizeof g_trace_pages);
@@ -160,12 +177,7 @@ void rvx_calibration_thread::do_calibration()
 
 bool rvx_calibration_thread::write_raw_data()
 {
-    static const char* const names[3] = {"RawData/RawData_Cal_Open.csv", "RawData/RawData_Cal_Short.csv",
-                                         "RawData/RawData_Cal_50om.csv"};
-    const int slot = g_sweep_slot;
-    if (slot < slot_open || slot > slot_load)
-        return false;
-    return write_slot_csv(QString::fromLatin1(names[slot]), slot, current_points());
+    return write_standard_csv(g_sweep_slot);
 }
 
 // --- spectrum --------------------------------------------------------------------------

@@ -71,3 +71,13 @@ struct sim_factors
 sim_factors measure_factors(int mode, int first_draw, int second_draw);
 sim_factors calibration_factors(int first_draw, int second_draw);
 sim_factors spectrum_factors(int first_draw, int second_draw);
+
+// One simulated acquisition of standard `slot` (0 open, 1 short, 2 load) into
+// g_cal_raw: a board read, then the built-in reference sweep of the standard for the
+// current point count, scaled by fresh factors (returned), and in debug mode its dump.
+// Any other slot only reads the board and gives {1, 1}. Shared by the calibration
+// workers (one standard per button, and the electronic calibration module's sequence).
+sim_factors acquire_standard(int slot);
+// The debug dump of standard `slot` ("RawData/RawData_Cal_Open.csv", "..._Short.csv",
+// "..._50om.csv"); false for any other slot or when the file cannot be written.
+bool write_standard_csv(int slot);

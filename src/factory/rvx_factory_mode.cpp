@@ -1,14 +1,252 @@
 #include "factory/rvx_factory_mode.h"
 
+#include "app/board.h"
+#include "app/state_globals.h"
+#include "app/styling.h"
+#include "factory/factory_firmware_picker.h"
+#include "factory/factory_rules.h"
+#include "factory/rvx_external_io_test.h"
+#include "factory/rvx_fan_test.h"
+#include "factory/rvx_keypad_test.h"
+#include "factory/rvx_lcd_test.h"
+#include "factory/rvx_set_sn.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/shell_files.h"
+#include "shell/shell_services.h"
+#include "ui_rvx_factorymode.h"
+#include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
+namespace {
+const QString k_debug_config_file = QStringLiteral("DebugModeSetLv1.ini");
+const QString k_serial_file = QStringLiteral("BrdId.bin");
+const QString k_snapshot_file = QStringLiteral("version_capture.png");
+
+void set_cell(QTableWidget* table, int row, const QString& text)
+{
+    table->setItem(row, 0, new QTableWidgetItem(text));
+}
+} // namespace
+
 rvx_factorymode::rvx_factorymode(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), ui(new Ui::rvx_factorymode)
 {
     setWindowFlags(Qt::FramelessWindowHint);
-    resize(800, 480);
-    // Nothing to show yet: leave as soon as exec() runs the event loop.
-    QTimer::singleShot(0, this, &QDialog::close);
+    ui->setupUi(this);
+    setFixedSize(800, 480);
+
+    // Para0 is free text from a file: shown as it stands, never as markup.
+    ui->lblTitle->setTextFormat(Qt::PlainText);
+    base_title = factory_base_title(read_debug_para0(k_debug_config_file), ui->lblTitle->text(),
+                                    g_sw_release_stamp);
+    ui->lblTitle->setText(base_title);
+
+    load_device_sn();
+
+    for (QTableWidget* t : {ui->strGridVersionInfo, ui->strGridBatteryInfo, ui->strGridDiskInfo}) {
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->resizeColumnsToContents();
+        t->resizeRowsToContents();
+    }
+    QTableWidget* v = ui->strGridVersionInfo;
+    set_cell(v, 0, g_hw_version);
+    set_cell(v, 1, software_version_text(g_debug_mode != 0));
+    set_cell(v, 2, QStringLiteral("[Linux 2.6.35.7 armv7l]"));
+    set_cell(v, 3, QStringLiteral("1.0"));
+    set_cell(v, 4, qt_version_text());
+    set_cell(v, 5, ec_firmware_text(g_keypad_fw_version));
+    sn_button = new QPushButton(g_device_sn, this);
+    sn_button->setObjectName(QStringLiteral("btnSetSN"));
+    v->setCellWidget(6, 0, sn_button);
+    connect(sn_button, &QPushButton::clicked, this, &rvx_factorymode::onbtnSetSNclicked);
+
+    system_set_display_mode(this);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &rvx_factorymode::tmr_update);
+    timer->start(k_refresh_ms);
+    tmr_update();
+
+    keypad_attach(this);
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
+    set_button_style(children());
 }
 
-rvx_factorymode::~rvx_factorymode() = default;
+rvx_factorymode::~rvx_factorymode()
+{
+    wait_until_idle();
+    timer->stop();
+    delete ui;
+}
+
+void rvx_factorymode::tmr_update()
+{
+    busy = true;
+    ui->lblTitle->setText(base_title + QLatin1Char(' ') + temperature_text(read_board_temperature()));
+    const bool battery = hw_battery_present();
+    for (int row = 0; row < 6; ++row)
+        set_cell(ui->strGridBatteryInfo, row, battery ? g_battery_info[row] : QStringLiteral("-----"));
+    busy = false;
+}
+
+void rvx_factorymode::system_set_display_mode(QWidget* w)
+{
+    apply_factory_display_mode(w, ui->lblTitle);
+}
+
+void rvx_factorymode::do_uartkeypad_pressed(int i)
+{
+    deliver_panel_key(this, i);
+}
+
+void rvx_factorymode::keyPressEvent(QKeyEvent* event)
+{
+    // Only "Return" leaves: Escape and Home, like every key not listed, do nothing.
+    switch (event->key()) {
+    case Qt::Key_F1:
+        run_backlight_dialog_from(this);
+        break;
+    case Qt::Key_F3:
+        save_version_snapshot();
+        break;
+    case Qt::Key_F4:
+        QApplication::aboutQt();
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_factorymode::save_version_snapshot()
+{
+    const bool saved = grab(rect()).save(k_snapshot_file, "PNG");
+    if (saved)
+        run_message_box(this, 0, QObject::tr("save version snapshot finished."));
+    else
+        run_message_box(this, 2, QObject::tr("save version snapshot failed."));
+}
+
+void rvx_factorymode::wait_until_idle()
+{
+    while (busy)
+        QCoreApplication::processEvents();
+}
+
+void rvx_factorymode::pause_for_child()
+{
+    wait_until_idle();
+    timer->stop();
+    keypad_detach(this);
+}
+
+void rvx_factorymode::resume_after_child()
+{
+    keypad_attach(this);
+    timer->start(k_refresh_ms);
+}
+
+template <class Test>
+void rvx_factorymode::run_test()
+{
+    pause_for_child();
+    auto* test = new Test(nullptr);
+    test->exec();
+    delete test;
+    resume_after_child();
+}
+
+void rvx_factorymode::on_btnFunc00_clicked()
+{
+    run_test<rvx_lcd_test>();
+}
+
+void rvx_factorymode::on_btnFunc10_clicked()
+{
+    run_test<rvx_fan_test>();
+}
+
+void rvx_factorymode::on_btnFunc01_clicked()
+{
+    run_test<rvx_keypad_test>();
+    // The keypad worker takes the firmware byte from every frame it received meanwhile.
+    set_cell(ui->strGridVersionInfo, 5, ec_firmware_text(g_keypad_fw_version));
+}
+
+void rvx_factorymode::on_btnIOtest_clicked()
+{
+    run_test<rvx_external_io_test>();
+}
+
+void rvx_factorymode::on_btnFunc12_clicked()
+{
+    pause_for_child();
+    resume_after_child();
+}
+
+void rvx_factorymode::on_btnFunc02_clicked()
+{
+    const int s = g_led_test_state % 2;
+    g_led_test_state = s;
+    hw_set_led(0, s != 0);
+    ui->btnFunc02->setText(s == 0 ? QObject::tr("Green Led On") : QObject::tr("Red Led On"));
+    ++g_led_test_state;
+}
+
+void rvx_factorymode::on_btnFwUpdate_clicked()
+{
+    pause_for_child();
+    auto* wait = new rvx_enumerate_external_disk(nullptr);
+    wait->exec();
+    delete wait;
+    QCoreApplication::processEvents();
+    // The picker opens whatever the probe found; it reports an empty folder itself.
+    g_external_disk_found = 1;
+    run_firmware_picker(this);
+    resume_after_child();
+}
+
+void rvx_factorymode::onbtnSetSNclicked()
+{
+    pause_for_child();
+    auto* entry = new rvx_set_sn(nullptr);
+    entry->exec();
+    const QString serial = entry->sn_text;
+    delete entry;
+    // The refresh restarts as after every test, so temperature and battery keep moving.
+    resume_after_child();
+    if (!serial.isEmpty())
+        store_serial(serial);
+}
+
+void rvx_factorymode::store_serial(const QString& serial)
+{
+    // Every reader derives the board identity from nine digits; anything else would
+    // never read back.
+    if (!is_storable_serial(serial)) {
+        run_message_box(this, 1, QObject::tr("The serial number must have nine digits."));
+        return;
+    }
+    if (!write_serial_file(k_serial_file, serial)) {
+        run_message_box(this, 2, QObject::tr("The serial number could not be saved."));
+        return;
+    }
+    // The derived form (with "B") appears once the file is read again.
+    sn_button->setText(serial);
+}
+
+void rvx_factorymode::on_btnHome_clicked()
+{
+    wait_until_idle();
+    timer->stop();
+    keypad_detach(this);
+    close();
+}

@@ -34,8 +34,8 @@ public slots:
 protected:
     // The title strip, 30 pixels high, centred text.
     QLabel* make_title(const QString& text, const char* object_name);
-    // A title strip that a designer form built: styled like make_title's.
-    void set_title_label(QLabel* label) { title = label; }
+    // A title strip that a designer form built: it takes the display mode's title style.
+    void use_title(QLabel* label) { title = label; }
     void set_keys(QAbstractButton* ok, QAbstractButton* back);
     // Styles the dialog, connects the keypad, centres the dialog and installs the
     // button style: the last step of a subclass constructor.

@@ -1,43 +1,36 @@
 #include "files/rvx_preview_screen.h"
 
 #include "app/state_globals.h"
+#include "ui_rvx_preview_screen.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include <QPalette>
 #include <QPixmap>
-#include <QPushButton>
 
 rvx_preview_screen::rvx_preview_screen(QWidget* parent)
-    : rvx_keypad_dialog(parent, "rvx_preview_screen", 450, 350)
+    : rvx_keypad_dialog(parent, "rvx_preview_screen", 450, 350), ui(new Ui::rvx_preview_screen)
 {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(make_title(tr("Image Preview"), "lblPreviewScreenTitle"), 0, 0, 1, 2);
-    picture = new QWidget(this);
-    picture->setObjectName(QStringLiteral("wdgPreviewScreen"));
-    picture->setFixedSize(400, 240);
-    picture->setAutoFillBackground(true);
-    grid->addWidget(picture, 1, 0, 1, 2, Qt::AlignCenter);
-    btn_ok = new QPushButton(QIcon(QStringLiteral(":/photo-ps/object-select.png")), tr("Ok"), this);
-    btn_ok->setObjectName(QStringLiteral("btnPreviewScreenOk"));
-    btn_ok->setFixedSize(120, 40);
-    btn_back = new QPushButton(QIcon(QStringLiteral(":/photo-ps/window-close.png")), tr("Back"), this);
-    btn_back->setObjectName(QStringLiteral("btnPreviewScreenBack"));
-    btn_back->setFixedSize(120, 40);
-    grid->addWidget(btn_ok, 2, 0, Qt::AlignCenter);
-    grid->addWidget(btn_back, 2, 1, Qt::AlignCenter);
-    connect(btn_ok, &QPushButton::clicked, this, &rvx_preview_screen::on_btnPreviewScreenOk_clicked);
-    connect(btn_back, &QPushButton::clicked, this, &rvx_preview_screen::on_btnPreviewScreenBack_clicked);
-    set_keys(btn_ok, btn_back);
-
-    finish_setup();
+    ui->setupUi(this);
+    use_title(ui->lblPreviewScreenTitle);
+    set_keys(ui->btnPreviewScreenOk, ui->btnPreviewScreenBack);
     ui_update();
+    finish_setup();
+}
+
+rvx_preview_screen::~rvx_preview_screen()
+{
+    delete ui;
 }
 
 void rvx_preview_screen::ui_update()
 {
-    QPalette pal = picture->palette();
-    pal.setBrush(picture->backgroundRole(), QBrush(QPixmap(QStringLiteral("scaled_capture.png"))));
-    picture->setPalette(pal);
+    // The half-size capture of an 800 x 480 screen fills the 400 x 240 area exactly; a
+    // missing file leaves the area plain.
+    const QPixmap picture(QStringLiteral("scaled_capture.png"));
+    if (picture.isNull())
+        return;
+    QPalette palette = ui->wdgPreviewScreen->palette();
+    palette.setBrush(QPalette::All, ui->wdgPreviewScreen->backgroundRole(), QBrush(picture));
+    ui->wdgPreviewScreen->setPalette(palette);
 }
 
 void rvx_preview_screen::on_btnPreviewScreenOk_clicked()

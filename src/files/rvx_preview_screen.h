@@ -3,13 +3,15 @@
 // g_preview_accepted, Back clears it.
 #include "files/keypad_dialog.h"
 
-class QPushButton;
-class QWidget;
+namespace Ui {
+class rvx_preview_screen;
+}
 
 class rvx_preview_screen : public rvx_keypad_dialog {
     Q_OBJECT
 public:
     explicit rvx_preview_screen(QWidget* parent = nullptr);
+    ~rvx_preview_screen() override;
 
 public slots:
     void ui_update();
@@ -17,7 +19,5 @@ public slots:
     void on_btnPreviewScreenBack_clicked();
 
 private:
-    QWidget* picture = nullptr;
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_back = nullptr;
+    Ui::rvx_preview_screen* ui;
 };

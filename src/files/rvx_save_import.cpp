@@ -1,119 +1,111 @@
 #include "files/rvx_save_import.h"
 
+#include "files/cal_data_file.h"
 #include "files/measure_data_file.h"
+#include "files/pm_data_file.h"
+#include "files/save_import_rules.h"
+#include "files/spectrum_data_file.h"
 
-#include "app/settings_store.h"
+#include "app/file_io.h"
 #include "app/state_globals.h"
+#include "app/state_settings.h"
 #include "app/state_tables.h"
-#include "app/styling.h"
+#include "engine/engine_dtf.h"
+#include "shell/rvx_enumerate_external_disk.h"
 #include "shell/shell_services.h"
+#include "widgets/rvx_char_input.h"
+#include "ui_rvx_save_import.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSaveFile>
+#include <QTableWidget>
+
+using namespace save_import;
 
 namespace {
-const char* const k_titles[16] = {
-    QT_TRANSLATE_NOOP("QObject", "Save Calibration Plot Image File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Calibration Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Import Calibration Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Delete Calibration Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Measure Plot Image File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Measure Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Import Measure Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Delete Measure Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Power Meter Plot Image File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Power Meter Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Import Power Meter Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Delete Power Meter Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Spectrum Plot Image File"),
-    QT_TRANSLATE_NOOP("QObject", "Save Spectrum Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Import Spectrum Data File"),
-    QT_TRANSLATE_NOOP("QObject", "Delete Spectrum Data File"),
-};
-const char* const k_folders[4] = {"CalibrationData/", "MeasureData/", "PowerMeterData/", "SpectrumData/"};
-const char* const k_captures[4] = {"orginal_calibration_capture.png", "orginal_capture.png",
-                                   "orginal_powermeter_capture.png", "orginal_spectrum_capture.png"};
-
-QString default_name(int code)
+QString wrong_measure_type_text(int mode)
 {
-    static const char* const measure_types[5] = {"DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL"};
-    const int action = code % 4;
-    const int category = code / 4;
-    QString type;
-    if (category == 1 && g_measure_mode >= 0 && g_measure_mode < 5)
-        type = QString::fromLatin1(action == 0 ? "ImageFile_" : "DataFile_")
-            + QString::fromLatin1(measure_types[g_measure_mode]);
-    else if (action == 0)
-        type = QStringLiteral("ImageFile");
-    else if (action == 1)
-        type = QStringLiteral("DataFile");
-    if (type.isEmpty())
-        return QString();
-    return type + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    static const char* const texts[5] = {
+        QT_TRANSLATE_NOOP("QObject", "This file isn't a DTF data file"),
+        QT_TRANSLATE_NOOP("QObject", "This file isn't a VSWR data file"),
+        QT_TRANSLATE_NOOP("QObject", "This file isn't a FreqRL data file"),
+        QT_TRANSLATE_NOOP("QObject", "This file isn't a FreqVSWR data file"),
+        QT_TRANSLATE_NOOP("QObject", "This file isn't a CableRL data file")};
+    return mode >= 0 && mode < 5 ? QObject::tr(texts[mode]) : QObject::tr("This document is not a measurement file");
 }
 
-bool copy_file_whole(const QString& from, const QString& to)
+QString wrong_meter_type_text(int dev_type)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (bytes.isEmpty())
-        return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    static const char* const texts[3] = {
+        QT_TRANSLATE_NOOP("QObject", "This document is not a TPM data file"),
+        QT_TRANSLATE_NOOP("QObject", "This document is not a DPM data file"),
+        QT_TRANSLATE_NOOP("QObject", "This document is not a SPM data file")};
+    return QObject::tr(texts[dev_type >= 0 && dev_type < 3 ? dev_type : 0]);
+}
+
+QString damaged_text()
+{
+    return QObject::tr("The file is damaged or incomplete");
 }
 } // namespace
 
 rvx_save_import::rvx_save_import(QWidget* parent)
-    : rvx_keypad_dialog(parent, "rvx_save_import", 600, 400)
+    : rvx_keypad_dialog(parent, "rvx_save_import", 800, 480), ui(new Ui::rvx_save_import)
 {
-    code = g_file_op_mode >= 0 && g_file_op_mode < 16 ? g_file_op_mode : 5;
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(make_title(QObject::tr(k_titles[code]), "lblSaveImportTitle"), 0, 0, 1, 2);
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("strGridSaveImportFile"));
-    grid->addWidget(list, 1, 0, 1, 2);
-    edt_name = new QLineEdit(this);
-    edt_name->setObjectName(QStringLiteral("edtSaveImportName"));
-    edt_name->setMaxLength(64);
-    grid->addWidget(edt_name, 2, 0, 1, 2);
-    btn_ok = new QPushButton(code % 4 == 3 ? tr("Delete") : tr("Ok"), this);
-    btn_ok->setObjectName(QStringLiteral("btnSaveImportOK"));
-    btn_back = new QPushButton(tr("Back"), this);
-    btn_back->setObjectName(QStringLiteral("btnSaveImportBack"));
-    grid->addWidget(btn_ok, 3, 0);
-    grid->addWidget(btn_back, 3, 1);
-    connect(btn_ok, &QPushButton::clicked, this, &rvx_save_import::on_btnSaveImportOK_clicked);
-    connect(btn_back, &QPushButton::clicked, this, &rvx_save_import::on_btnSaveImportBack_clicked);
-    connect(list, &QListWidget::currentTextChanged, this, [this](const QString& t) {
-        file_name = t;
-        if (code % 4 == 2)
-            edt_name->setText(t);
-    });
-    set_keys(btn_ok, btn_back);
+    ui->setupUi(this);
+    use_title(ui->lblSaveImportTitle);
+    set_keys(ui->btnSaveImportOK, ui->btnSaveImportBack);
+    code = checked_code(g_file_op_mode);
 
-    edt_name->setText(default_name(code));
-    edt_name->setReadOnly(code % 4 >= 2);
-    fill_list();
+    // Keeps the distance-to-fault time step in line with the sweep, as every sweep
+    // dialog does.
+    double step = 0.0;
+    int points = 0;
+    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq,
+                      points_for_index(g_signal_setting.points_index), &step, &points);
+
+    ui->btnSaveImportOK->setText(action_of(code) == delete_files ? QObject::tr("Delete") : QObject::tr("Ok"));
+    stamp = time_stamp(QDateTime::currentDateTime());
+
+    const bool save = is_save(code);
+    ui->edtSaveImportName->setVisible(!save);
+    ui->edtSaveImportType->setVisible(save);
+    ui->edtSaveImportOth->setVisible(save);
+    ui->edtSaveImportType->setText(type_part(code));
+    const bool sweep = has_sweep_parts(code);
+    ui->edtSaveImportPara1->setVisible(sweep);
+    ui->edtSaveImportPara2->setVisible(sweep);
+    ui->edtSaveImportPnts->setVisible(sweep);
+    if (sweep) {
+        const QStringList parts = sweep_parts(code);
+        ui->edtSaveImportPara1->setText(parts.value(0));
+        ui->edtSaveImportPara2->setText(parts.value(1));
+        ui->edtSaveImportPnts->setText(parts.value(2));
+    }
+    if (save)
+        ui->edtSaveImportOth->setText(stamp);
+
+    ui->cBoxSaveImportChoix->addItem(file_type_text(code));
+    connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
+            &rvx_save_import::show_selected_file_name);
+    fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+    ui->btnSelectAll->setVisible(action_of(code) == delete_files);
+    ui_update();
     finish_setup();
+}
+
+rvx_save_import::~rvx_save_import()
+{
+    delete ui;
 }
 
 QString rvx_save_import::folder() const
 {
-    return storage == 1 ? QStringLiteral("./mnt/usb/") : QString::fromLatin1(k_folders[code / 4]);
+    return storage == 1 ? usb_path_prefix() : local_folder(code);
 }
 
 QString rvx_save_import::safe_file_name(const QString& typed, const QString& extension)
@@ -127,109 +119,275 @@ QString rvx_save_import::safe_file_name(const QString& typed, const QString& ext
     return name;
 }
 
-void rvx_save_import::fill_list()
+void rvx_save_import::ui_update()
 {
-    list->clear();
-    static const char* const filters[4] = {"*.jpg", "*.csv", "*.csv", "*"};
-    const QFileInfoList files = QDir(folder()).entryInfoList(
-        QStringList() << QString::fromLatin1(filters[code % 4]), QDir::Files, QDir::Time);
-    for (const QFileInfo& fi : files) {
-        auto* item = new QListWidgetItem(fi.fileName(), list);
-        if (code % 4 == 3)
+    ui->lblSaveImportTitle->setText(QObject::tr(title_source(code)));
+    ui->lblSaveImportPosition->setText(storage == 1 ? QObject::tr("External Storage")
+                                                    : QObject::tr("Local Storage"));
+}
+
+void rvx_save_import::fill_str_grid(QTableWidget* table, int on_storage, int order)
+{
+    setCursor(Qt::BusyCursor);
+    const QString dir = on_storage == 1 ? usb_list_folder() : local_folder(code);
+    show_file_list(table, list_folder(dir, name_filter(code), order));
+    setCursor(Qt::ArrowCursor);
+}
+
+void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& names)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->clearContents();
+    table->setRowCount(names.size());
+    for (int row = 0; row < names.size(); ++row) {
+        auto* item = new QTableWidgetItem(names[row]);
+        if (action_of(code) == delete_files)
             item->setCheckState(Qt::Unchecked);
+        table->setItem(row, 0, item);
     }
 }
 
-void rvx_save_import::on_btnSaveImportOK_clicked()
+void rvx_save_import::show_selected_file_name()
 {
-    const int action = code % 4;
-    const int category = code / 4;
-    bool close_after = true;
-    if (action == 0 || action == 1) {
-        const QString name = safe_file_name(edt_name->text(), action == 0 ? QStringLiteral(".jpg")
-                                                                          : QStringLiteral(".csv"));
-        if (name.isEmpty()) {
-            show_box(2, QObject::tr("Please input the file name"));
-            return;
-        }
-        file_name = name;
-        QDir().mkpath(folder());
-        const QString path = folder() + name;
-        bool go = true;
-        bool finished_due = true;
-        if (QFileInfo::exists(path)) {
-            go = show_box(1, QObject::tr("File already exists,overwrite?"), QString(), true);
-            finished_due = false;
-        }
-        if (go) {
-            bool written = false;
-            if (action == 0)
-                written = copy_file_whole(QString::fromLatin1(k_captures[category]), path);
-            else if (category == 1)
-                written = measure_data_file::write_file(
-                    path, g_measure_mode,
-                    QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
-            if (!written)
-                show_box(2, QObject::tr("The file could not be written"));
-            else if (finished_due)
-                show_box(0, QObject::tr("File Operation Finished"));
-        }
-    } else if (action == 2) {
-        const QString name = safe_file_name(file_name, QString());
-        const QString path = folder() + name;
-        if (category != 1) {
-            show_box(0, QObject::tr("File Operation Finished"));
-        } else {
-            static const char* const wrong[5] = {
-                QT_TRANSLATE_NOOP("QObject", "This file isn't a DTF data file"),
-                QT_TRANSLATE_NOOP("QObject", "This file isn't a VSWR data file"),
-                QT_TRANSLATE_NOOP("QObject", "This file isn't a FreqRL data file"),
-                QT_TRANSLATE_NOOP("QObject", "This file isn't a FreqVSWR data file"),
-                QT_TRANSLATE_NOOP("QObject", "This file isn't a CableRL data file")};
-            switch (name.isEmpty() ? measure_data_file::cannot_open
-                                   : measure_data_file::import_file(path, g_measure_mode)) {
-            case measure_data_file::imported:
-                save_system_setting_all();
-                show_box(0, QObject::tr("File Operation Finished"));
-                break;
-            case measure_data_file::cannot_open:
-                show_box(2, QObject::tr("This document is not a measurement file"));
-                close_after = false;
-                break;
-            case measure_data_file::wrong_type:
-                show_box(2, g_measure_mode >= 0 && g_measure_mode < 5
-                                ? QObject::tr(wrong[g_measure_mode])
-                                : QObject::tr("This document is not a measurement file"));
-                break;
-            case measure_data_file::out_of_range:
-                show_box(2, QObject::tr("frequency out of range"));
-                break;
-            }
-        }
+    QTableWidgetItem* item = ui->strGridSaveImportFile->currentItem();
+    if (!item)
+        return;
+    if (action_of(code) == delete_files)
+        item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+    file_name = item->text();
+    ui->edtSaveImportName->setText(file_name);
+    ui->edtSaveImportName->setVisible(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui->edtSaveImportType), static_cast<QWidget*>(ui->edtSaveImportPara1),
+                       static_cast<QWidget*>(ui->edtSaveImportPara2), static_cast<QWidget*>(ui->edtSaveImportPnts),
+                       static_cast<QWidget*>(ui->edtSaveImportOth)})
+        w->setVisible(false);
+}
+
+void rvx_save_import::on_btnSortByName_clicked()
+{
+    sort_order = 0;
+    fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+}
+
+void rvx_save_import::on_btnSortByTime_clicked()
+{
+    sort_order = 1;
+    fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+}
+
+void rvx_save_import::on_btnSelectAll_clicked()
+{
+    ui->btnSelectAll->setText(all_selected ? QObject::tr("Select All") : QObject::tr("Unselect All"));
+    all_selected = !all_selected;
+    QTableWidget* table = ui->strGridSaveImportFile;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem* item = table->item(row, 0))
+            item->setCheckState(all_selected ? Qt::Checked : Qt::Unchecked);
+}
+
+void rvx_save_import::on_btnSaveImportLocal_clicked()
+{
+    storage = 0;
+    fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
+    ui_update();
+}
+
+void rvx_save_import::on_btnSaveImportUSB_clicked()
+{
+    keypad_detach_self();
+    auto* probe = new rvx_enumerate_external_disk(nullptr);
+    probe->exec();
+    delete probe;
+    QCoreApplication::processEvents();
+    if (g_external_disk_found) {
+        storage = 1;
+        fill_str_grid(ui->strGridSaveImportFile, 1, sort_order);
     } else {
-        if (show_box(0, QObject::tr("Confirm Delete ?"), QString(), true)) {
-            bool all_removed = true;
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->item(i)->checkState() != Qt::Checked)
-                    continue;
-                const QString name = safe_file_name(list->item(i)->text(), QString());
-                if (name.isEmpty() || !QFile::remove(folder() + name))
-                    all_removed = false;
-            }
-            // A file that stayed is not reported as deleted.
-            if (all_removed)
-                show_box(0, QObject::tr("File Operation Finished"));
-            else
-                show_box(2, QObject::tr("The file could not be deleted"));
-        }
-        fill_list();
-        close_after = false;
+        show_box(1, ext_storage_not_found_text());
+        on_btnSaveImportLocal_clicked();
+        ui->btnSaveImportLocal->setFocus();
     }
-    if (close_after)
-        leave();
+    keypad_attach_self();
+    ui_update();
+}
+
+void rvx_save_import::on_edtSaveImportOth_clicked()
+{
+    if (is_save(code)) {
+        keypad_detach_self();
+        auto* keyboard = new rvx_char_input(nullptr);
+        keyboard->set_input_text(ui->edtSaveImportOth->text());
+        keyboard->exec();
+        const bool accepted = keyboard->is_accepted;
+        const QString typed = keyboard->input_text;
+        delete keyboard;
+        keypad_attach_self();
+        if (accepted) {
+            // The typed part becomes part of a path: it must stay one plain name that
+            // internal and USB storage can both hold.
+            const QString problem = name_part_problem(typed);
+            if (problem.isEmpty())
+                ui->edtSaveImportOth->setText(typed);
+            else
+                show_box(2, problem);
+        }
+    }
+    ui_update();
 }
 
 void rvx_save_import::on_btnSaveImportBack_clicked()
 {
+    storage = 0;
     leave();
+}
+
+QString rvx_save_import::final_name() const
+{
+    if (ui->edtSaveImportName->isVisible() || !is_save(code))
+        return file_name;
+    QStringList sweep;
+    if (has_sweep_parts(code))
+        sweep << ui->edtSaveImportPara1->text() << ui->edtSaveImportPara2->text() << ui->edtSaveImportPnts->text();
+    return composed_name(code, ui->edtSaveImportType->text(), sweep, ui->edtSaveImportOth->text());
+}
+
+bool rvx_save_import::save_file(const QString& path)
+{
+    if (action_of(code) == save_picture) {
+        QByteArray bytes;
+        return read_file_bytes(capture_file(code), &bytes) && !bytes.isEmpty() && write_file_whole(path, bytes);
+    }
+    const QString date_time = data_file::date_time_now();
+    switch (category_of(code)) {
+    case calibration:
+        return cal_data_file::write_file(path, date_time);
+    case measurement:
+        return measure_data_file::write_file(path, g_measure_mode, date_time);
+    case power_meter:
+        return pm_data_file::write_file(path, date_time);
+    default:
+        return spectrum_data_file::write_file(path, date_time);
+    }
+}
+
+bool rvx_save_import::import_file(const QString& path)
+{
+    data_file::import_status status = data_file::cannot_open;
+    QString wrong_type;
+    QString cannot_open;
+    switch (category_of(code)) {
+    case calibration:
+        status = cal_data_file::import_file(path);
+        wrong_type = cannot_open = QObject::tr("This document is not a calibration file");
+        break;
+    case measurement:
+        status = measure_data_file::import_file(path, g_measure_mode);
+        wrong_type = wrong_measure_type_text(g_measure_mode);
+        cannot_open = QObject::tr("This document is not a measurement file");
+        break;
+    case power_meter:
+        status = pm_data_file::import_file(path);
+        wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
+        break;
+    default:
+        status = spectrum_data_file::import_file(path);
+        wrong_type = cannot_open = QObject::tr("This document is not a spectrum file");
+        break;
+    }
+    const bool sweep_file = category_of(code) == calibration || category_of(code) == measurement;
+    switch (status) {
+    case data_file::imported:
+        show_box(0, QObject::tr("File Operation Finished"));
+        return true;
+    case data_file::cannot_open:
+        show_box(2, cannot_open);
+        return false;
+    case data_file::wrong_type:
+        show_box(2, wrong_type);
+        return true;
+    case data_file::out_of_range:
+        show_box(2, sweep_file ? QObject::tr("frequency out of range") : damaged_text());
+        return true;
+    case data_file::incomplete:
+        show_box(2, damaged_text());
+        return true;
+    }
+    return true;
+}
+
+void rvx_save_import::delete_checked()
+{
+    if (!show_box(0, QObject::tr("Confirm Delete ?"), QString(), true))
+        return;
+    bool all_removed = true;
+    QTableWidget* table = ui->strGridSaveImportFile;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        const QString path = folder() + item->text();
+        if (is_plain_file_name(item->text()) && QFileInfo(path).isFile()) {
+            if (!QFile::remove(path))
+                all_removed = false;
+        }
+    }
+    // A file that stayed is not reported as deleted.
+    if (all_removed)
+        show_box(0, QObject::tr("File Operation Finished"));
+    else
+        show_box(2, QObject::tr("The file could not be deleted"));
+}
+
+void rvx_save_import::on_btnSaveImportOK_clicked()
+{
+    const int action = action_of(code);
+    const QString name = final_name();
+    if (is_save(code))
+        file_name = name;
+    keypad_detach_self();
+    // A picked or composed name must stay one plain file inside the folder; an import
+    // with nothing picked reaches the folder itself and reports it cannot be read.
+    const bool name_ok = name.isEmpty() ? !is_save(code) : is_plain_file_name(name);
+    const QString path = target_path(code, storage, name);
+    bool close_after = true;
+    if (!name_ok) {
+        const QString problem = name_part_problem(name);
+        show_box(2, problem.isEmpty() ? QObject::tr("Please input the file name") : problem);
+        close_after = false;
+    } else if (!QFileInfo::exists(path) && !is_save(code)) {
+        // The picked file went away (another program, a pulled stick): nothing to do.
+        show_box(2, QObject::tr("Please input the file name"));
+    } else if (is_save(code)) {
+        bool go = true;
+        bool finished_due = true;
+        if (QFileInfo::exists(path)) {
+            go = show_box(1, QObject::tr("File already exists,overwrite?"), QString(), true);
+            g_overwrite_confirmed = go ? 1 : 0;
+            finished_due = false;
+        } else {
+            g_overwrite_confirmed = 0;
+        }
+        if (go) {
+            if (!save_file(path))
+                show_box(2, QObject::tr("The file could not be written"));
+            else if (finished_due)
+                show_box(0, QObject::tr("File Operation Finished"));
+        }
+    } else if (action == import_data) {
+        g_overwrite_confirmed = 0;
+        close_after = import_file(path);
+    } else {
+        g_overwrite_confirmed = 0;
+        delete_checked();
+        storage = 0;
+        fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
+        close_after = false;
+    }
+    if (close_after) {
+        storage = 0;
+        leave();
+        return;
+    }
+    ui_update();
+    keypad_attach_self();
 }

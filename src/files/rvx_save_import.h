@@ -1,37 +1,57 @@
 #pragma once
-// Save / import / delete dialog of the data files. The calling screen sets
-// g_file_op_mode (category x 4 + action) before it creates the dialog.
+// Save / import / delete dialog of the data files and pictures. The calling screen sets
+// g_file_op_mode (category x 4 + action, 0..15) before it creates the dialog; OK runs
+// the operation, Cancel leaves without touching a file.
 #include "files/keypad_dialog.h"
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+class rvx_save_import;
+}
+class QTableWidget;
 
 class rvx_save_import : public rvx_keypad_dialog {
     Q_OBJECT
 public:
     explicit rvx_save_import(QWidget* parent = nullptr);
+    ~rvx_save_import() override;
 
-    QString file_name;
-    int storage = 0;     // 0 local storage, 1 "mnt/usb/"
-    int sort_order = 1;
+    QString file_name;  // the name picked from the list; OK completes it for a save
+    int storage = 0;    // 0 local storage (the category folder), 1 "mnt/usb/"
+    int sort_order = 1; // 0 by name, 1 newest first
+    bool all_selected = false;
 
-    // Folder of the operation's category on the chosen storage, ending in "/".
+    // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;
     // A name typed or picked by the user, reduced to a plain file name inside that
     // folder; empty when nothing usable is left.
     static QString safe_file_name(const QString& typed, const QString& extension);
 
 public slots:
+    void ui_update();
     void on_btnSaveImportOK_clicked();
     void on_btnSaveImportBack_clicked();
+    void on_btnSaveImportLocal_clicked();
+    void on_btnSaveImportUSB_clicked();
+    void show_selected_file_name();
+    void show_file_list(QTableWidget* table, const QStringList& names);
+    void fill_str_grid(QTableWidget* table, int storage, int sort_order);
+    void on_btnSortByName_clicked();
+    void on_btnSortByTime_clicked();
+    void on_btnSelectAll_clicked();
+    void on_edtSaveImportOth_clicked();
 
 private:
-    void fill_list();
+    // The name OK works on: the composed name of a save, or the picked one.
+    QString final_name() const;
+    bool save_file(const QString& path);
+    // Runs the import; false when the dialog must stay open (its file could not be read).
+    bool import_file(const QString& path);
+    void delete_checked();
 
-    int code = 0;
-    QLineEdit* edt_name = nullptr;
-    QListWidget* list = nullptr;
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_back = nullptr;
+    Ui::rvx_save_import* ui;
+    int code = 5;
+    QString stamp;
 };

@@ -97,16 +97,7 @@ void rvx_dlg_usr_gain_cal::system_set_display_mode(QWidget* w)
 
 void rvx_dlg_usr_gain_cal::on_btnSetFrq_clicked()
 {
-    keypad_detach(this);
-    rvx_gain_calibration_set* dlg = new rvx_gain_calibration_set(nullptr);
-    dlg->exec();
-    if (dlg->accepted) {
-        frontend.start_freq = dlg->start_freq;
-        frontend.stop_freq = dlg->stop_freq;
-        frontend.step_freq = dlg->step_freq;
-    }
-    delete dlg;
-    keypad_attach(this);
+    run_gain_parameter_dialog(this, &frontend);
     ui->lblFrq->setText(QObject::tr("    Frq:  ") + QString::number(frontend.start_freq, 'g', 6) +
                         QObject::tr("Mhz"));
     ui->lblVpp->setText(QObject::tr("    Vpp:  ------"));

@@ -1,4 +1,5 @@
 #include "gain_cal/rvx_gain_calibration_set.h"
+#include "gain_cal/gain_frontend.h"
 #include "ui_rvx_gain_calibration_set.h"
 
 #include "app/state_tables.h"
@@ -107,4 +108,20 @@ void rvx_gain_calibration_set::enter_value(gain_param which, double value)
         member = std::min(std::max(member, b.minimum), b.maximum);
     }
     ui_update();
+}
+
+bool run_gain_parameter_dialog(QObject* owner, frontend_setting* fe)
+{
+    keypad_detach(owner);
+    rvx_gain_calibration_set* dlg = new rvx_gain_calibration_set(nullptr);
+    dlg->exec();
+    const bool accepted = dlg->accepted;
+    if (accepted) {
+        fe->start_freq = dlg->start_freq;
+        fe->stop_freq = dlg->stop_freq;
+        fe->step_freq = dlg->step_freq;
+    }
+    delete dlg;
+    keypad_attach(owner);
+    return accepted;
 }

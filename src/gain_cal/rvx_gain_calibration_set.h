@@ -4,6 +4,8 @@
 // from 3400 / 4000 / 20 MHz; callers copy the values only when `accepted` is set.
 #include "files/keypad_dialog.h"
 
+struct frontend_setting;
+
 namespace Ui {
 class rvx_gain_calibration_set;
 }
@@ -49,3 +51,8 @@ private:
 
     Ui::rvx_gain_calibration_set* ui;
 };
+
+// Hands the keypad from `owner` to the parameter dialog, runs it and hands the keypad
+// back; copies start, stop and step into `fe` only when the dialog was left with Ok.
+// Returns whether it was.
+bool run_gain_parameter_dialog(QObject* owner, frontend_setting* fe);

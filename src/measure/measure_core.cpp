@@ -13,7 +13,7 @@ double max_distance(int n, double f0, double f1, double vf, int unit_index)
 {
     // The cap is the double 4921.2 (just below 4921.2), so at the cap 10 x D truncates
     // to 49211: 4921.1 ft.
-    const long double cap = unit_index == 1 ? static_cast<long double>(4921.2) : 1500.0L;
+    const long double cap = unit_index == 1 ? static_cast<long double>(k_max_distance_cap) : 1500.0L;
     long double d = cap;
     const long double span = static_cast<long double>(f1) - static_cast<long double>(f0);
     if (span > 0.0L && n > 1) {
@@ -44,6 +44,13 @@ bool clamp_distances(double dmax, double* start, double* stop)
         *stop = dmax;
     if (*stop < 0.0)
         *stop = 0.0;
+    // A reversed or empty range would run the axis backwards or draw nothing: keep a
+    // positive stop and open the range below it, else take the whole range.
+    if (!(*stop > *start)) {
+        if (!(*stop > 0.0))
+            *stop = dmax;
+        *start = std::max(0.0, std::min(*start, *stop - 1.0));
+    }
     return *start != s0 || *stop != e0;
 }
 
@@ -222,6 +229,39 @@ QString cable_loss_average_text(const double* row, int n)
         mean = 0.0;
     const double shown = mean == 0.0 ? 0.0 : -mean;
     return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
+}
+
+// ---- colour schemes -----------------------------------------------------------------
+
+namespace {
+const Qt::GlobalColor trace_pen_colours[4][4] = {
+    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
+    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
+    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
+    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
+};
+const Qt::GlobalColor marker_pen_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
+
+int scheme_index(int scheme)
+{
+    return scheme >= 0 && scheme < 4 ? scheme : 0;
+}
+} // namespace
+
+Qt::GlobalColor trace_pen_colour(int scheme, int curve)
+{
+    return trace_pen_colours[scheme_index(scheme)][curve >= 0 && curve < 4 ? curve : 0];
+}
+
+Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve)
+{
+    const bool data = curve == 0 && (trace_display_mode == 0 || trace_display_mode == 2);
+    return trace_pen_colour(scheme, data ? 0 : 1);
+}
+
+Qt::GlobalColor marker_pen_colour(int scheme)
+{
+    return marker_pen_colours[scheme_index(scheme)];
 }
 
 } // namespace measure_core

@@ -3,6 +3,7 @@
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
 #include <QString>
+#include <qnamespace.h>
 
 namespace measure_core {
 
@@ -16,8 +17,10 @@ inline bool is_dtf_mode(int mode) { return mode == 0 || mode == 1; }
 // 4921.1). A zero or negative span, or a non-finite result, gives the cap.
 double max_distance(int n, double f0, double f1, double vf, int unit_index);
 
-// Keeps the DTF distances inside [0, dmax]: the start at most dmax - 1 and never below
-// 0, the stop at most dmax. Returns true when something changed.
+// Keeps the DTF distances inside [0, dmax] with start < stop (for dmax > 0): the start
+// at most dmax - 1 and never below 0, the stop at most dmax; a reversed or empty range
+// keeps a positive stop with the start at most 1 below it, or becomes 0..dmax. Returns
+// true when something changed.
 bool clamp_distances(double dmax, double* start, double* stop);
 
 // ---- run checks ---------------------------------------------------------------------
@@ -68,6 +71,20 @@ int partner_mode(int mode);
 // first to the last bin into out (at most cap values) and returns how many.
 int dtf_bin_axis(double start_m, double stop_m, double velocity, double dt, double t0,
                  double* out, int cap);
+
+// ---- colour schemes -----------------------------------------------------------------
+
+// Pen colour of trace curve 0..3 in colour scheme 0..3: blue, red, dark gray, gray in
+// the light schemes 0 and 1; green, red, yellow, gray in the dark schemes 2 and 3,
+// where blue would not stand out from the dark plot. A scheme outside 0..3 reads as 0.
+Qt::GlobalColor trace_pen_colour(int scheme, int curve);
+// Colour of shown curve 0 or 1 in a trace display mode: the data (curve 0 in Only Data
+// and Data Memory) takes the scheme's first trace colour; the memory, Data+Memory and
+// Data-Memory take its second.
+Qt::GlobalColor display_curve_colour(int scheme, int trace_display_mode, int curve);
+// Colour of the marker lines and labels and of the picker: blue in schemes 0 and 1,
+// green in 2 and 3.
+Qt::GlobalColor marker_pen_colour(int scheme);
 
 // ---- panel texts ------------------------------------------------------------------
 

@@ -6,13 +6,14 @@
 #include "measure/measure_deps.h"
 #include "measure/measure_entry.h"
 
+#include "widgets/stacked_marker.h"
+
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QRegExpValidator>
 #include <QThread>
@@ -119,7 +120,10 @@ rvx_measure::rvx_measure(QWidget* parent)
     for (int k = 1; k < 4; ++k)
         trace_curves[k]->hide();
     for (int k = 0; k < 5; ++k) {
-        marker_items[k] = new QwtPlotMarker();
+        auto* item = new StackedLabelMarker();
+        marker_label_group.append(item);
+        item->set_label_group(&marker_label_group);
+        marker_items[k] = item;
         marker_items[k]->setLineStyle(QwtPlotMarker::VLine);
         marker_items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
         marker_items[k]->setValue(-100.0, 0.0);
@@ -234,12 +238,12 @@ double rvx_measure::span_stop() const
                                                       : g_signal_setting.stop_freq;
 }
 
-void rvx_measure::clamp_dtf_distances()
+bool rvx_measure::clamp_dtf_distances()
 {
     const double dmax = measure_core::max_distance(point_count(), g_signal_setting.start_freq,
                                                    g_signal_setting.stop_freq,
                                                    g_cable_setting.cable_vf, unit_index);
-    measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
+    return measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
 }
 
 bool rvx_measure::current_memory_valid() const
@@ -265,24 +269,14 @@ void rvx_measure::recheck_memory()
 
 bool rvx_measure::hold_sweeps()
 {
-    ++sweep_holds;
-    if (idle)
-        return true;
-    QEventLoop loop;
-    sweep_waits.append(&loop);
-    // A sweep takes a few hundred milliseconds; the guard only keeps a stalled worker
-    // from freezing the screen.
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    sweep_waits.removeOne(&loop);
-    return idle;
+    return handover.hold(idle);
 }
 
 void rvx_measure::release_sweeps()
 {
-    if (sweep_holds > 0)
-        --sweep_holds;
-    if (sweep_holds == 0 && auto_run && idle) {
+    // Only a sweep that the hold kept back is requested: after a refused request the
+    // screen stays idle until the user acts, auto-run or not.
+    if (handover.release() && auto_run && idle) {
         do_measure();
         set_control_state();
     }
@@ -410,9 +404,7 @@ bool rvx_measure::do_measure()
 void rvx_measure::measure_over()
 {
     idle = true;
-    // Every operation waiting for this sweep goes on, nested ones included.
-    for (QEventLoop* wait : sweep_waits)
-        wait->quit();
+    handover.landed();
     if (scale_mode == 1)
         scale_mode = 0;
     if (first_sweep_pending) {
@@ -424,7 +416,7 @@ void rvx_measure::measure_over()
     // The finished sweep is drawn before the next one is requested, so the redraw
     // never meets the worker writing the pages.
     ui_update();
-    if (auto_run && sweep_holds == 0)
+    if (auto_run && handover.may_repeat())
         do_measure();
     set_control_state();
 }

@@ -8,12 +8,14 @@
 // (rvx_measure_panels.cpp), files and linked screens (rvx_measure_files.cpp), colour
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
+#include "widgets/sweep_handover.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointF>
+#include <QVector>
 #include <QString>
 
-class QEventLoop;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -51,7 +53,8 @@ public:
     rvx_measure_thread* worker = nullptr;  // lives on worker_thread; deleted with it
     Plot* plot = nullptr;
     QwtPlotCurve* trace_curves[4] = {};
-    QwtPlotMarker* marker_items[5] = {};
+    QwtPlotMarker* marker_items[5] = {};  // StackedLabelMarker: labels never overlap
+    QVector<const QwtPlotMarker*> marker_label_group; // the five, M1 keeps the top row
     QwtPlotPicker* picker = nullptr;
     QwtPlotCurve* limit_curve = nullptr;
     QTimer* status_timer = nullptr;
@@ -89,6 +92,9 @@ public:
     int unit_index = 0;
     int window_index = 0;
     int display_mode = 0;
+    // Scheme the plot and its items were last coloured for (system_set_display_mode);
+    // the trace redraw takes its pens from it.
+    int trace_scheme = 0;
     bool smooth_on = false;
     bool average_on = false;
     bool first_sweep_pending = true;
@@ -101,9 +107,8 @@ public:
     // writes them only while no sweep is in flight: redraws asked for during a sweep are
     // deferred to its end, and operations that need the pages (Data->Mem, file
     // operations) hold the automatic repetition and wait for the sweep to land.
-    int sweep_holds = 0;           // measure_over() requests no further sweep while > 0
+    sweep_handover handover;
     bool redraw_pending = false;   // a redraw was asked for while a sweep ran
-    QList<QEventLoop*> sweep_waits; // the waits of hold_sweeps(), ended by measure_over()
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
@@ -112,6 +117,7 @@ public:
     // repetition until the matching release_sweeps(); holds nest. Returns false when
     // the sweep did not land in time (the caller then leaves the pages alone).
     bool hold_sweeps();
+    // Ends a hold; the last one requests the sweep that the hold kept back, if any.
     void release_sweeps();
 
     // Runs a modal dialog with the keypad handed over to it.
@@ -124,8 +130,9 @@ public:
     // Span of the x axis: distances in the DTF modes, frequencies otherwise.
     double span_start() const;
     double span_stop() const;
-    // Re-clamps the DTF distances to the maximum distance of the current sweep settings.
-    void clamp_dtf_distances();
+    // Re-clamps the DTF distances to the maximum distance of the current sweep settings;
+    // true when they changed.
+    bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
 

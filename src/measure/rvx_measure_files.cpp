@@ -77,9 +77,10 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
         g_signal_setting.points_index = 2;
     }
     // An import replaces the sweep range, the point count and the distances: the
-    // distance limits and every memory trace are judged again against them.
-    if (measure_core::is_dtf_mode(g_measure_mode))
-        clamp_dtf_distances();
+    // distance limits and every memory trace are judged again against them. The dialog
+    // has stored the file's distances already; the clamped ones replace them at once.
+    if (measure_core::is_dtf_mode(g_measure_mode) && clamp_dtf_distances())
+        save_system_setting_all();
     for (bool& v : memory_valid)
         v = false;
     recheck_memory();

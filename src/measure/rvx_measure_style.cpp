@@ -3,6 +3,7 @@
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
+#include "measure/measure_core.h"
 #include "measure/measure_deps.h"
 
 #include "app/state_settings.h"
@@ -20,15 +21,6 @@ const QRgb measure_text_rgb[4] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 
                                   qRgb(206, 128, 0)};
 const QRgb measure_window_rgb[4] = {qRgb(240, 240, 240), qRgb(240, 240, 240), qRgb(54, 53, 51),
                                     qRgb(54, 53, 51)};
-
-const Qt::GlobalColor trace_pen_colours[4][4] = {
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-};
-
-const Qt::GlobalColor marker_pen_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
 
 const char* const panel_label_styles[4] = {
     "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}",
@@ -105,6 +97,7 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
     Q_UNUSED(obj);
     const int m = current_display_mode();
     display_mode = m;
+    trace_scheme = m;
 
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -116,8 +109,8 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
 
     plot->set_display_mode();
     for (int i = 0; i < 4; ++i)
-        trace_curves[i]->setPen(QPen(QColor(trace_pen_colours[m][i]), 1, Qt::SolidLine));
-    const QColor marker_colour(marker_pen_colours[m]);
+        trace_curves[i]->setPen(QPen(QColor(measure_core::trace_pen_colour(m, i)), 1, Qt::SolidLine));
+    const QColor marker_colour(measure_core::marker_pen_colour(m));
     for (QwtPlotMarker* item : marker_items) {
         item->setLinePen(QPen(QBrush(marker_colour), 0, Qt::DashDotLine, Qt::SquareCap,
                               Qt::BevelJoin));

@@ -18,15 +18,6 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 
-namespace {
-// Page of each curve and its colour by trace display mode: curve 0 draws page 0, curve 1
-// the memory (page 1) in Data Memory only.
-QColor curve0_colour(int display_mode)
-{
-    return display_mode == 0 || display_mode == 2 ? QColor(Qt::blue) : QColor(Qt::red);
-}
-} // namespace
-
 void rvx_measure::draw_measure_curve()
 {
     const int m = g_measure_mode;
@@ -90,7 +81,9 @@ void rvx_measure::draw_measure_curve()
         trace_curves[k]->setVisible(shown);
         if (!shown)
             continue;
-        const QColor colour = k == 0 ? curve0_colour(trace_display_mode) : QColor(Qt::red);
+        // The trace follows the scheme the plot was coloured for, so that it stands out
+        // from that plot's background.
+        const QColor colour(measure_core::display_curve_colour(trace_scheme, trace_display_mode, k));
         trace_curves[k]->setPen(QPen(colour, 0, Qt::SolidLine));
         const double* row = g_trace_pages[k][m];
         for (int j = 0; j < count; ++j)

@@ -29,7 +29,7 @@ rvx_measure_cable_cal::rvx_measure_cable_cal(QWidget* parent, int unit)
     : rvx_keypad_dialog(parent, "rvx_measure_cable_cal", 400, 240), ui(new Ui::rvx_measure_cable_cal)
 {
     ui->setupUi(this);
-    set_title_label(ui->lblmeasureCableCalTitle);
+    use_title(ui->lblmeasureCableCalTitle);
     set_keys(ui->btnmeasureCableCalOK, ui->btnmeasureCableCalBack);
     unit_index = (unit < 0 ? g_system_setting.unit_index : unit) == 1 ? 1 : 0;
     ui->stackedWidget->setCurrentIndex(0);

@@ -17,7 +17,7 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     : rvx_keypad_dialog(parent, "rvx_measure_distance_set", 550, 475), ui(new Ui::rvx_measure_distance_set)
 {
     ui->setupUi(this);
-    set_title_label(ui->lblMeasureSetDistanceTitle);
+    use_title(ui->lblMeasureSetDistanceTitle);
     set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     work = measure_setup::stored_dtf_params();
     loss_slope = 0.0;

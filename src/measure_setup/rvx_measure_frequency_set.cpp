@@ -14,7 +14,7 @@ rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
       ui(new Ui::rvx_measure_frequency_set)
 {
     ui->setupUi(this);
-    set_title_label(ui->lblMeasureSetTitle);
+    use_title(ui->lblMeasureSetTitle);
     set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     start_freq = g_signal_setting.start_freq;
     stop_freq = g_signal_setting.stop_freq;

@@ -13,7 +13,7 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
                                        QAbstractButton* back, const QString& path, int fields,
                                        const char* const* builtin, int rows)
 {
-    set_title_label(title);
+    use_title(title);
     set_keys(ok, back);
     grid = table;
     file_path = path;

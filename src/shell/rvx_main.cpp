@@ -125,6 +125,9 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
     boot_timer->start(100);
 
     countdown_timer = new QTimer(this);
+    // A coarse timer may stretch or shrink each second by 5 %: the eleven seconds on
+    // screen would last anywhere from 10.5 to 11.5 s.
+    countdown_timer->setTimerType(Qt::PreciseTimer);
     connect(countdown_timer, &QTimer::timeout, this, &rvx_main::tmr_counter_update);
 
     main_page = 0;
@@ -422,6 +425,9 @@ void rvx_main::back_from_screen(int page)
         show_menu_page(page);
     keypad_attach(this);
     system_set_display_mode(this);
+    // The status timer stood still while the screen was open: the clock shows the time
+    // now rather than the time the screen opened at, until the next tick.
+    draw_date_time();
     status_timer->start(2000);
 }
 

@@ -5,6 +5,7 @@
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/styling.h"
+#include "factory/factory_rules.h"
 #include "factory/rvx_factory_mode.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
 #include "shell/rvx_enumerate_external_disk.h"

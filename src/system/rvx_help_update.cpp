@@ -22,7 +22,7 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     ui->btnHelpUpdateNet->hide();
     file_list_update();
     connect(ui->strGridHelpUpdateFile, &QTableWidget::itemClicked, this, &rvx_help_update::show_selected_file_name);
-    set_title_label(ui->lblHelpUpdateTitle);
+    use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
     finish_setup();
     ui_update();

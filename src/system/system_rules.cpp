@@ -90,11 +90,6 @@ int octet_from_entry(double value)
     return qBound(0, static_cast<int>(entry_to_int16(value)), 255);
 }
 
-QString temperature_text(double celsius)
-{
-    return QString::number(celsius, 'g', 6) + QChar(0x309C) + QLatin1Char('C');
-}
-
 QString firmware_folder()
 {
     return QStringLiteral("mnt/usb/");

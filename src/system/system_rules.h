@@ -1,7 +1,7 @@
 #pragma once
 // The rules behind the settings and device-information screens, free of widgets: the
-// calendar and the clock-field entries, the clock command text, the address octets,
-// the temperature text and the firmware-file listing.
+// calendar and the clock-field entries, the clock command text, the address octets
+// and the firmware-file listing.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,10 +45,6 @@ QString clock_command_text(const clock_fields& c);
 
 // An address octet from a keypad value: truncated toward zero, held to 0..255.
 int octet_from_entry(double value);
-
-// A board temperature as the device information shows it: up to six significant
-// digits and the degree mark U+309C, e.g. "28.25゜C".
-QString temperature_text(double celsius);
 
 // Listing orders of the firmware picker.
 enum firmware_sort { sort_by_name = 0, sort_by_time = 1 };

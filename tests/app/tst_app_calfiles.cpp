@@ -283,6 +283,8 @@ private slots:
         QTest::newRow("data lines missing") << 1;
         QTest::newRow("line too short") << 2;
         QTest::newRow("cell not numeric") << 3;
+        QTest::newRow("terms all zero at a point") << 4;
+        QTest::newRow("raw sweeps only, standards alike") << 5;
     }
     void unusable_calibration_files_are_refused()
     {
@@ -298,9 +300,18 @@ private slots:
             lines[100] = "1,2,3,";
         else if (damage == 3)
             lines[100].replace(0, 1, "x");
+        else if (damage == 4)
+            lines[100] = lines[100].split(',').mid(0, 9).join(',') + ",0,0,0,0,0,0,";
+        for (int i = 3; damage == 5 && i < lines.size(); ++i)
+            lines[i] = "1,1,1,1,1,1,1,1,1,";
         write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
+        const cplx a5 = term(0, 5), b5 = term(1, 5), c5 = term(2, 5);
         QVERIFY(!load_last_cal_file());
         QCOMPARE(int(g_cal_on), 0);
+        // A refused file leaves the terms in force.
+        QCOMPARE(term(0, 5), a5);
+        QCOMPARE(term(1, 5), b5);
+        QCOMPARE(term(2, 5), c5);
     }
 
     // --- stored full-band calibration ---------------------------------------------------
@@ -413,6 +424,9 @@ private slots:
         QTest::newRow("line incomplete") << 0 << QByteArray(good_t).replace("\n0.001,", "\n") << 1.0 << 6000.0;
         QTest::newRow("not numeric") << 1 << QByteArray(good_x).replace("\n10.01,", "\n10.01x,") << 1.0 << 6000.0;
         QTest::newRow("sweep outside the grid") << 0 << good_t << 7000.0 << 8000.0;
+        QTest::newRow("grid of the whole double range") << 1 << ecal_text("X", 551, -1e308, 1e308, 15, x_value) << 1000.0 << 2000.0;
+        QTest::newRow("grid beyond the band") << 0 << ecal_text("T", 551, 1, 7000, 6, linear_value) << 1000.0 << 2000.0;
+        QTest::newRow("grid start not finite") << 0 << QByteArray(good_t).replace("\n1,\n6000,", "\n-inf,\n6000,") << 1000.0 << 2000.0;
     }
     void bad_ecal_files_change_nothing()
     {

@@ -65,6 +65,7 @@ QMap<QString, QPair<QByteArray, QDateTime>> tree(const QString& root)
 struct run_result {
     int exit_code = -1;
     QByteArray out;
+    QByteArray log; // the start-up milestones, in order
 };
 
 run_result run_program(const QString& dir)
@@ -74,6 +75,7 @@ run_result run_program(const QString& dir)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("RVX_QUIT_AFTER_MS", "1500");
+    env.insert("QT_LOGGING_RULES", "rvx.startup.info=true");
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(RVX_APP_PATH), QStringList());
     run_result r;
@@ -84,6 +86,7 @@ run_result run_program(const QString& dir)
     }
     r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     r.out = p.readAllStandardOutput();
+    r.log = p.readAllStandardError();
     return r;
 }
 
@@ -252,6 +255,8 @@ private slots:
         const run_result first = run_program(dir.path());
         QCOMPARE(first.exit_code, 0);
         QCOMPARE(first.out.count("[ZKT470 running under Windows]\n"), 1);
+        QVERIFY2(first.log.contains("main dialog shown"), first.log.constData());
+        QVERIFY2(!first.log.contains("factory dialog"), first.log.constData()); // not in debug mode
         for (const char* d : k_data_directories)
             QVERIFY2(QFileInfo(dir.filePath(QString::fromLatin1(d))).isDir(), d);
         const QString settings = dir.filePath(g_data_dir);
@@ -295,7 +300,44 @@ private slots:
         const run_result r = run_program(dir.path());
         QCOMPARE(r.exit_code, 0);
         QCOMPARE(r.out.count("[ZKT470 running under Windows]\n"), 1);
+        // The factory dialog ran and was closed before the main dialog came up.
+        const int factory = r.log.indexOf("factory dialog closed");
+        const int menu = r.log.indexOf("main dialog shown");
+        QVERIFY2(factory >= 0, r.log.constData());
+        QVERIFY2(menu > factory, r.log.constData());
         QVERIFY(QFileInfo(dir.filePath(g_data_dir + k_last_cal_file)).isFile());
+    }
+
+    // The unused OpenGL integration is skipped unless the user chose one or asked for
+    // the old behaviour.
+    void gl_integration_choice_data()
+    {
+        QTest::addColumn<QByteArray>("user");     // QT_XCB_GL_INTEGRATION before, "-" unset
+        QTest::addColumn<QByteArray>("load_gl");  // RVX_LOAD_GL, "-" unset
+        QTest::addColumn<QByteArray>("expect");   // after, "-" unset
+        QTest::newRow("nothing set") << QByteArray("-") << QByteArray("-") << QByteArray("none");
+        QTest::newRow("user's choice wins") << QByteArray("xcb_egl") << QByteArray("-") << QByteArray("xcb_egl");
+        QTest::newRow("old behaviour asked for") << QByteArray("-") << QByteArray("1") << QByteArray("-");
+        QTest::newRow("other value of the switch") << QByteArray("-") << QByteArray("0") << QByteArray("none");
+    }
+    void gl_integration_choice()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, load_gl);
+        QFETCH(QByteArray, expect);
+        const auto set = [](const char* name, const QByteArray& v) {
+            if (v == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, v);
+        };
+        set("QT_XCB_GL_INTEGRATION", user);
+        set("RVX_LOAD_GL", load_gl);
+        skip_unused_gl_integration();
+        QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") ? qgetenv("QT_XCB_GL_INTEGRATION") : QByteArray("-"),
+                 expect);
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qunsetenv("RVX_LOAD_GL");
     }
 };
 

@@ -123,6 +123,17 @@ def gain_levels(first_rows, count, lo, hi):
     return sorted(levels[:count])
 
 
+RUN = 6  # points at most held on a gain step that the device alone would not use
+
+
+def levels_mag(terms, mode, i, g, s0, o0):
+    """Table magnitude of point i on gain step g (undoes the drawn factors' centre)."""
+    a, b, c = terms[i]
+    t = device(mode, i)
+    level = abs((a * t + b) / (c * t + 1.0))
+    return (level * 10.0 ** ((g * s0 + o0) / 20.0) - o0) / s0
+
+
 def mode_table(mode, shape, terms):
     first, (plo, phi), (mlo, mhi), nsteps, (glo, ghi), (s0, o0) = shape
     levels = gain_levels(first, nsteps, glo, ghi)
@@ -147,8 +158,40 @@ def mode_table(mode, shape, terms):
         raw_phase = (-math.degrees(cmath.phase(x))) % 360.0
         phase = (raw_phase - o0) % 360.0
         rows.append([min(max(phase, plo), phi), mag, stage])
+    # Every gain step of the mode is used: a step the device never needed takes the
+    # longest run of points (at most RUN) where it keeps the magnitude in the window.
+    used = {r[2] for r in rows[len(first):]} | {r[2] for r in first}
+    for g in levels:
+        if g in used:
+            continue
+        counts = {}
+        for r in rows[len(first):]:
+            counts[r[2]] = counts.get(r[2], 0) + 1
+        # a step used elsewhere keeps some of its points
+        fits = [mlo <= levels_mag(terms, mode, i, g, s0, o0) <= mhi and counts.get(rows[i][2], 2) > 1
+                for i in range(ROWS)]
+        best, start, length = (0, 0), None, 0
+        for i in range(len(first), ROWS + 1):
+            if i < ROWS and fits[i] and length < RUN:
+                start = i if length == 0 else start
+                length += 1
+                continue
+            if length > best[0]:
+                best = (length, start)
+            length = 0
+            if i < ROWS and fits[i]:
+                start, length = i, 1
+        if best[0] == 0:
+            sys.stderr.write("mode %d: gain %g fits nowhere\n" % (mode, g))
+            continue
+        for i in range(best[1], best[1] + best[0]):
+            if counts[rows[i][2]] <= 1:
+                break
+            counts[rows[i][2]] -= 1
+            rows[i][1] = levels_mag(terms, mode, i, g, s0, o0)
+            rows[i][2] = g
     # The extremes touch the mode's ranges where that moves a point only slightly.
-    for col, lo, hi, near in ((0, plo, phi, 1.0), (1, mlo, mhi, 0.03)):
+    for col, lo, hi, near in ((0, plo, phi, 1.0), (1, mlo, mhi, 0.06)):
         body = range(len(first), ROWS)
         i_lo = min(body, key=lambda i: rows[i][col])
         i_hi = max(body, key=lambda i: rows[i][col])

@@ -214,6 +214,28 @@ private slots:
         }
     }
 
+    // Terms that cannot correct (A = B = C = 0) make every Gamma non-finite; no mode
+    // shows a NaN: each trace reads at its floor or cap instead.
+    void degenerate_terms_reach_no_trace()
+    {
+        g_signal_setting.points_index = 0;
+        for (int i = 0; i < 137; ++i)
+            put_reflection(3, i, std::polar(0.5, 0.3 * i));
+        for (auto& t : g_abc_terms)
+            replace_term(t, make_filled_term_vector(cplx(0.0, 0.0), 137));
+        QVERIFY(apply_calibration());
+        QVERIFY(!std::isfinite(g_gamma_re[0]) || !std::isfinite(g_gamma_im[0]));
+        for (int mode = 0; mode <= 4; ++mode) {
+            g_measure_mode = mode;
+            process_measurement(1);
+            for (int page : {0, 2, 8})
+                for (int row = 0; row < 5; ++row)
+                    for (int i = 0; i < 137; ++i)
+                        QVERIFY2(std::isfinite(g_trace_pages[page][row][i]),
+                                 qPrintable(QStringLiteral("mode %1 page %2 row %3").arg(mode).arg(page).arg(row)));
+        }
+    }
+
     // Terms of another point count: no abort, the sweep reads as not calibrated.
     void mismatched_terms_not_calibrated()
     {
@@ -406,6 +428,51 @@ private slots:
         set_gamma(137, std::pow(10.0, -35.0 / 20.0));
         process_measurement(1);
         QVERIFY(std::fabs(g_trace_pages[0][2][0] + 35.0) < 1e-9);
+        g_devtest_setting.measure_average_enable = 0;
+    }
+
+    // The first sweep after opening the screen, after a change of settings and after
+    // the pages were cleared reads as measured: it is never averaged with an empty or
+    // stale row, and DTF-VSWR never drops below 1.
+    void averaging_only_with_kept_row()
+    {
+        g_signal_setting.points_index = 0;
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 236.0;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 10.0;
+        for (int i = 0; i < 137; ++i) {  // a reflector at about 3 m
+            const cplx g = std::polar(0.3, -2.0 * k_pi * (100.0 + i) * 6.0 / 300.0);
+            g_gamma_copy[0][i] = g.real();
+            g_gamma_copy[1][i] = g.imag();
+        }
+        const auto sweep = [](bool average) {
+            g_devtest_setting.measure_average_enable = average ? 1 : 0;
+            process_measurement(1);
+            return std::vector<double>(g_trace_pages[0][1], g_trace_pages[0][1] + 137);
+        };
+        g_measure_mode = 1;
+        const std::vector<double> measured = sweep(false);
+        g_measure_mode = 2;
+        process_measurement(1);
+        g_measure_mode = 1;
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);  // a freshly opened screen
+        QCOMPARE(sweep(true), measured);
+        const std::vector<double> steady = sweep(true);
+        for (int i = 0; i < 137; ++i) {
+            QVERIFY(std::fabs(steady[i] - measured[i]) < 1e-12);
+            QVERIFY(steady[i] >= 1.0);
+        }
+
+        g_devtest_setting.end_distance = 20.0;  // a change of range
+        const std::vector<double> after_change = sweep(true);
+        const std::vector<double> wider = sweep(false);
+        QCOMPARE(after_change, wider);
+
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);  // a new calibration clears them
+        const std::vector<double> after_clear = sweep(true);
+        for (int i = 0; i < 137; ++i)
+            QVERIFY(std::fabs(after_clear[i] - wider[i]) < 1e-12);
         g_devtest_setting.measure_average_enable = 0;
     }
 };

@@ -412,6 +412,31 @@ private slots:
         QCOMPARE(sent_start_over, !match);
     }
 
+    // A board whose every CRC disagrees, with an image that seeks back to the request
+    // each time: the host gives up after a bounded number of restarts, with the
+    // board's answers still queued (it stopped on its own, not for want of answers).
+    void boot_crc_mismatch_bounded()
+    {
+        board.answer_sync();
+        for (int i = 0; i < 1000; ++i) {
+            board.answer_word(ais_opcode_ack(op_request_crc));
+            board.answer_word(0x0BADu);
+            board.answer_word(ais_opcode_ack(op_start_over));
+        }
+        image_builder b;
+        // Seek -12: back over the seek word, the CRC word and the opcode.
+        b.word(k_ais_magic).word(op_request_crc).word(0xCAFEF00Du).word(static_cast<uint32_t>(-12));
+        b.word(op_jump_close).word(0x11800000u);
+        QCOMPARE(ais_boot_dsp(b.bytes.data(), b.bytes.size()), -1);
+        QVERIFY(!board.answers.empty());
+        const auto start_over = le(op_start_over);
+        int restarts = 0;
+        for (auto it = board.sent.begin();
+             (it = std::search(it, board.sent.end(), start_over.begin(), start_over.end())) != board.sent.end(); ++it)
+            ++restarts;
+        QCOMPARE(restarts, k_ais_max_crc_restarts);
+    }
+
     // The image ends before Jump & Close, or a section claims more bytes than the
     // image holds: the host stops without reading past the end.
     void boot_short_image_fails_data()

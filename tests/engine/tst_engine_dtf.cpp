@@ -8,6 +8,7 @@
 #include "engine/engine_processing.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QtTest>
 #include <cmath>
 #include <complex>
@@ -207,6 +208,53 @@ private slots:
         QVERIFY(std::fabs(g_trace_pages[0][0][peak] - 20.0 * std::log10(0.5)) < 2.0);
     }
 
+    // With more bins than points a fault still reads at the level of its highest bin,
+    // whatever the window and range; with fewer bins the spline runs through the bins.
+    void reflector_peak_kept_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("window");
+        for (int w = 0; w < 4; ++w) {
+            const QByteArray name = "window " + QByteArray::number(w);
+            QTest::newRow(name + ", 551 pts, 0-13.7 m, fewer bins") << 551 << 9.37 << 13.7 << w;
+            QTest::newRow(name + ", 551 pts, whole range") << 551 << 101.3 << 1e4 << w;
+            QTest::newRow(name + ", 137 pts, whole range") << 137 << 55.55 << 1e4 << w;
+            QTest::newRow(name + ", 1103 pts, whole range") << 1103 << 140.2 << 1e4 << w;
+            QTest::newRow(name + ", 275 pts, 0-3 m") << 275 << 1.77 << 3.0 << w;
+        }
+    }
+    void reflector_peak_kept()
+    {
+        QFETCH(int, n);
+        QFETCH(double, distance);
+        QFETCH(double, stop);
+        QFETCH(int, window);
+        load_reflector(n, distance, 0.1, 1.0);
+        g_devtest_setting.window_index = window;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = stop;
+        g_no_loss_comp = 1;
+        process_dtf(n);
+        const double* trace = g_trace_pages[0][0];
+        const double shown = *std::max_element(trace, trace + n);
+
+        dtf_setup s;
+        s.count = n;
+        s.window_kind = window;
+        s.stop_m = stop;
+        s.time_step = g_dtf_time_step;
+        s.kernel = dtf_kernel();
+        std::vector<double> x(4096), rl(4096);
+        apply_dtf_window(window);
+        const int bins = dtf_transform_bins(g_gamma_re, g_gamma_im, s, x.data(), rl.data());
+        const double top = *std::max_element(rl.begin(), rl.begin() + bins);
+        QVERIFY2(std::fabs(shown - top) <= 0.1,
+                 qPrintable(QStringLiteral("%1 bins: shown %2 dB, highest bin %3 dB").arg(bins).arg(shown).arg(top)));
+        QVERIFY(std::fabs(top + 20.0) < 1.0);
+    }
+
     // An empty sweep (all-zero Gamma) reads as the floor, never -inf or NaN.
     void zero_gamma_reads_floor()
     {
@@ -292,16 +340,6 @@ private slots:
         build_dtf_kernel(false);
         QVERIFY(g_dtf_time_step != 123.0);
         QCOMPARE(g_dtf_kernel_key.stop, 1100.0);
-
-        // Row 22 of the kernel: phase (dt*22)*(start + df*q) cycles in 0.01-degree steps.
-        const dtf_kernel_view k = dtf_kernel();
-        double df;
-        int out;
-        compute_freq_step(100.0, 1100.0, 1103, &df, &out);
-        const double w = (g_dtf_time_step * 22) * (100.0 + df * 7);
-        const int idx = static_cast<int>((w - std::floor(w)) * 360.0 * 100.0);
-        QCOMPARE(k.data[22 * 2 * 1103 + 7], float(dtf_cos_table()[idx]));
-        QCOMPARE(k.data[22 * 2 * 1103 + 1103 + 7], float(dtf_sin_table()[idx]));
 
         // Other counts do not use the kernel.
         g_signal_setting.points_index = 2;
@@ -449,8 +487,7 @@ private slots:
 
         QCOMPARE(peak, c.peak_index);
         QVERIFY(std::fabs(g_x_axis[peak] - c.peak_x) < 1e-9);
-        // The direct path's kernel is single precision: agreement to 1e-4 dB there.
-        const double tol = c.n == 1103 ? 1e-4 : 1e-6;
+        const double tol = 1e-6;
         QVERIFY(std::fabs(rl[peak] - c.peak_db) < tol);
         for (int k = 0; k < 5; ++k)
             QVERIFY2(std::fabs(rl[c.idx[k]] - c.val[k]) < (c.val[k] > -60 ? tol : 1e-3),

@@ -17,6 +17,7 @@
 #include "shell/shell_test_support.h"
 #include "shell/uartkeypad_thread.h"
 #include "widgets/widgets_test_util.h"
+#include "gain_cal/gain_cal_test_board.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,19 +31,11 @@
 #include <limits>
 
 using shell_test::on_next_modal;
+using namespace gain_test;
 
 namespace {
 constexpr double k_nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double k_inf = std::numeric_limits<double>::infinity();
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // Channel A of a 500-sample capture whose four windows have the given peak-to-peak
 // values around mid-scale; everything outside the windows sits at mid-scale.
@@ -54,64 +47,6 @@ void fill_windows(double* samples, const int pp[4])
         for (int i = 0; i < 100; ++i)
             samples[50 + 100 * w + i] = 128 + ((i % 2) ? pp[w] - pp[w] / 2 : -(pp[w] / 2));
 }
-
-// A board that records every register write and gain-table hand-over and serves
-// capture blocks whose channel-A level it computes from the front end's state.
-struct recording_board : dsp_link
-{
-    QVector<QPair<int, int>> writes;
-    int reads = 0;
-    int loads = 0;
-    double loaded[6] = {};
-    bool fail_reads = false;
-    // Level (ADC counts, may be fractional) for the current registers.
-    std::function<double(const recording_board&)> level = [](const recording_board&) { return 0.0; };
-    int captures_this_arming = 0;
-
-    int reg(int code) const
-    {
-        for (int i = writes.size() - 1; i >= 0; --i)
-            if (writes[i].first == code)
-                return writes[i].second;
-        return -1;
-    }
-    int write_reg(int code, int value) override
-    {
-        writes << qMakePair(code, value);
-        if (code == k_reg_arm)
-            captures_this_arming = 0;
-        return 1;
-    }
-    bool read_block(int, char* buffer) override
-    {
-        ++reads;
-        std::memset(buffer, 0, k_dsp_block_bytes);
-        if (fail_reads)
-            return false;
-        // Spread 12 x level over the 3 captures x 4 windows of one arming, so the
-        // averaged level carries the fraction too.
-        const int total = int(std::lround(level(*this) * 12.0));
-        const int c = captures_this_arming++ % 3;
-        for (int w = 0; w < 4; ++w) {
-            const int slot = c * 4 + w;
-            const int pp = total / 12 + (slot < total % 12 ? 1 : 0);
-            for (int i = 0; i < 100; ++i) {
-                const int v = 128 + ((i % 2) ? pp - pp / 2 : -(pp / 2));
-                buffer[2 + 4 * (50 + 100 * w + i)] = char(static_cast<unsigned char>(v));
-            }
-        }
-        for (int i = 0; i < k_capture_samples; ++i)
-            if (i < 50 || i >= 450)
-                buffer[2 + 4 * i] = char(128);
-        return true;
-    }
-    void load_gain_table(const double* gains) override
-    {
-        ++loads;
-        std::copy(gains, gains + 6, loaded);
-    }
-    QVector<QPair<int, int>> writes_from(int first) const { return writes.mid(first); }
-};
 
 // Level of the seven switch states for chosen stage gains (3, 6, -10, 12, -32, 24 order)
 // and a reference level.
@@ -138,25 +73,6 @@ QString stored_gain(const char* key)
     return texts.value(0);
 }
 
-// Answers the next message box with OK and records its title and lines.
-struct box_capture
-{
-    QString title, line1, line2;
-    bool seen = false;
-};
-void answer_next_box(box_capture* cap)
-{
-    on_next_modal([cap](QWidget* w) {
-        cap->seen = true;
-        cap->title = child<QLabel>(w, "lblMsgTtile")->text();
-        cap->line1 = child<QLabel>(w, "lblMsg1")->text();
-        cap->line2 = child<QLabel>(w, "lblMsg2")->text();
-        QPushButton* ok = child<QPushButton>(w, "btnOkB");
-        if (!ok->isVisible())
-            ok = child<QPushButton>(w, "btnOkA");
-        ok->click();
-    });
-}
 } // namespace
 
 class tst_gain_cal : public QObject
@@ -182,9 +98,7 @@ private slots:
     }
     void init()
     {
-        load_default_system_para();
-        QDir(settings_file_path(QString())).removeRecursively();
-        shell_test::make_settings_dir();
+        reset_settings();
         set_sim_gain_random(nullptr);
     }
     void cleanup()

@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("inside") << 13.7 << 0.0 << 4.0 << 0.0 << 4.0;
         QTest::newRow("both beyond") << 833.3 << 900.0 << 1000.0 << 832.3 << 833.3;
         QTest::newRow("negative start") << 100.0 << -5.0 << 50.0 << 0.0 << 50.0;
+        QTest::newRow("reversed") << 100.0 << 10.0 << 2.0 << 1.0 << 2.0;
+        QTest::newRow("reversed beyond dmax") << 3.4 << 10.0 << 2.0 << 1.0 << 2.0;
+        QTest::newRow("both negative") << 100.0 << -50.0 << -10.0 << 0.0 << 100.0;
+        QTest::newRow("empty") << 100.0 << 20.0 << 20.0 << 19.0 << 20.0;
     }
     void clamp_distances()
     {
@@ -129,15 +133,13 @@ private slots:
         QCOMPARE(int(check_sweep(mode, 1.0, stop, 2, velocity, cal)), result);
     }
 
-    void control_state_table()
+    void control_state_outside_the_table_enables_nothing()
     {
-        // Single Run (key 6) is off only during an automatic run; Home (13) only while busy.
-        QVERIFY(control_enabled(6, 0));
-        QVERIFY(!control_enabled(6, 1));
-        QVERIFY(!control_enabled(13, 0));
-        QVERIFY(control_enabled(13, 2));
-        QVERIFY(control_enabled(12, 1));
+        // The whole table is checked on the screen's keys (tst_measure_screen).
         QVERIFY(!control_enabled(14, 2));
+        QVERIFY(!control_enabled(-1, 2));
+        QVERIFY(!control_enabled(3, 4));
+        QVERIFY(!control_enabled(3, -1));
     }
 
     void busy_mark_steps()

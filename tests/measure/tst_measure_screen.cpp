@@ -10,7 +10,9 @@
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
+#include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/stacked_marker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +25,21 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <functional>
 
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_plot_picker.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_scale_map.h>
+#include <cmath>
+
+#include "../widgets/widgets_test_util.h"
 
 namespace {
 
@@ -119,6 +130,45 @@ void calibrate()
         cal.do_calibration();
     }
     QVERIFY(g_cal_on);
+}
+
+// WCAG contrast ratio of two colours.
+double contrast_ratio(const QColor& a, const QColor& b)
+{
+    auto lum = [](const QColor& c) {
+        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a);
+    const double lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool run_single_sweep(rvx_measure* s);
+
+// A sweep with both default markers, a single limit line and the alarm on.
+bool sweep_with_limit_and_alarm(rvx_measure* s)
+{
+    if (!run_single_sweep(s))
+        return false;
+    s->on_btnMeasureLimitOnOff_clicked();
+    s->on_btnMeasureLimitSingleSeg_clicked();
+    s->on_btnMeasureLimitAlarm_clicked();
+    QTest::qWait(50);
+    return true;
+}
+
+// The plot's canvas in the screen's coordinates.
+QRect canvas_rect(rvx_measure& s)
+{
+    return QRect(s.plot->canvas()->mapTo(&s, QPoint(0, 0)), s.plot->canvas()->size());
+}
+
+void save_picture(const QImage& img, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
+    if (!dir.isEmpty())
+        img.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
 }
 
 bool run_single_sweep(rvx_measure* s)
@@ -313,24 +363,72 @@ private slots:
             QVERIFY(T(s, "lblMeasureCableLoss").endsWith(QStringLiteral(" dB")));
     }
 
+    // The soft keys in the four run states: busy manual, busy auto-run, idle manual,
+    // idle auto-run (state = auto_run + 2 x idle).
+    void soft_keys_follow_the_run_state_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVector<bool>>("enabled");
+        const QVector<bool> idle_only{false, false, true, true};
+        const QVector<bool> always{true, true, true, true};
+        QTest::newRow("Cal Mode") << "btnMeasureCalibration" << idle_only;
+        QTest::newRow("Parameter") << "btnMeasureSet" << idle_only;
+        QTest::newRow("Scan speed") << "btnMeasureScanSpeed" << idle_only;
+        QTest::newRow("Display") << "btnMeasureDisplay" << always;
+        QTest::newRow("Data->Mem") << "btnMeasureDtoM" << always;
+        QTest::newRow("Auto Run") << "btnMeasureAutoRun" << always;
+        QTest::newRow("Single Run") << "btnMeasureSingleRun" << QVector<bool>{true, false, true, true};
+        QTest::newRow("Short cut") << "btnShortCut" << idle_only;
+        QTest::newRow("RL/SWR") << "btnMeasureModeSwitch" << idle_only;
+        QTest::newRow("Marker") << "btnMeasureMark" << always;
+        QTest::newRow("Limit") << "btnMeasureLmt" << always;
+        QTest::newRow("Scale") << "btnMeasureAutoScale" << always;
+        QTest::newRow("File") << "btnMeasureFile" << always;
+        QTest::newRow("Home") << "btnMeasureHome" << idle_only;
+    }
+    void soft_keys_follow_the_run_state()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVector<bool>, enabled);
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        QWidget* w = W(s, qPrintable(key));
+        for (int state = 0; state < 4; ++state) {
+            s.auto_run = state % 2 == 1;
+            s.idle = state >= 2;
+            // Start from the opposite, so that a key the table leaves alone shows up.
+            w->setEnabled(!enabled[state]);
+            s.set_control_state();
+            QVERIFY2(w->isEnabled() == enabled[state], qPrintable(QStringLiteral("state %1").arg(state)));
+        }
+        s.idle = true;
+        s.auto_run = false;
+    }
+
     void auto_run_repeats_and_escape_stops_it()
     {
         calibrate();
         rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        QSignalSpy requests(&s, &rvx_measure::go_measure);
         s.on_btnMeasureAutoRun_clicked();
         QVERIFY(!s.idle);
         QVERIFY(!W(s, "btnMeasureSingleRun")->isEnabled());
-        // Two sweeps land one after the other.
-        QTRY_VERIFY_WITH_TIMEOUT(!s.first_sweep_pending, 10000);
-        QTest::qWait(400);
+        // Two sweeps land one after the other: the second landing requests a third.
+        QTRY_VERIFY_WITH_TIMEOUT(requests.count() >= 3, 15000);
+        QVERIFY(!s.first_sweep_pending);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &esc);
         QVERIFY(!s.auto_run);
         QCOMPARE(T(s, "btnMeasureAutoRun"), QStringLiteral("AutoRun[Off]"));
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        const int landed_with = requests.count();
         QTest::qWait(500);
-        QVERIFY(s.idle); // no further sweep
-        QVERIFY(s.isVisible() || !s.isVisible()); // the screen stays open
+        QCOMPARE(requests.count(), landed_with); // no further sweep
+        QVERIFY(s.idle);
+        // Escape only switched auto-run off: the screen stays open with its worker.
+        QVERIFY(s.isVisible());
         QVERIFY(s.worker_thread != nullptr);
     }
 
@@ -498,6 +596,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
     }
 
+    // After a refused request the screen is idle with auto-run on; an operation that holds
+    // the repetition must not start a sweep when it ends, since none was held back.
+    void operations_after_a_refused_sweep_start_none_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<int>("operation");
+        const char* names[] = {"Data->Mem", "Save Data", "F4", "Import"};
+        for (int op = 0; op < 4; ++op) {
+            QTest::newRow(qPrintable(QStringLiteral("uncalibrated, %1").arg(names[op]))) << false << op;
+            QTest::newRow(qPrintable(QStringLiteral("velocity refused, %1").arg(names[op]))) << true << op;
+        }
+    }
+    void operations_after_a_refused_sweep_start_none()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(int, operation);
+        if (calibrated) {
+            calibrate();
+            g_work_velocity = 0.0; // refused silently
+        }
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        s.on_btnMeasureAutoRun_clicked();
+        QTest::qWait(50);
+        QVERIFY(s.auto_run);
+        QVERIFY(s.idle);
+        const int boxes = driver.log.size();
+        QCOMPARE(boxes, calibrated ? 0 : 1);
+        g_work_velocity = 1.0; // a request would now pass in the calibrated case
+        switch (operation) {
+        case 0: s.on_btnMeasureDtoM_clicked(); break;
+        case 1: s.on_btnMeasureFileSaveData_clicked(); break; // the driver cancels it
+        case 2: {
+            QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s, &f4);
+            break;
+        }
+        default: s.on_btnMeasureFileImportData_clicked(); break;
+        }
+        QTest::qWait(100);
+        QVERIFY2(s.idle, "a sweep nobody asked for started");
+        QCOMPARE(driver.log.size(), boxes + 1); // the operation's own dialog only
+        QVERIFY(!driver.log.last().lines.contains(QStringLiteral("Please Do Calibration")));
+    }
+
     void left_panel_texts_fit_a_wide_font()
     {
         // The platform may put a wider monospace font in the place of the instrument's
@@ -520,30 +665,83 @@ private slots:
         QApplication::setFont(before);
     }
 
-    void import_reclamps_the_distances()
+    // Writes a 137-point DTF data file over 1..6000 MHz with the given distances.
+    static void write_dtf_file(const QString& name, const QByteArray& start, const QByteArray& stop)
     {
-        g_measure_mode = 0;
-        QFile f(QStringLiteral("MeasureData/short.csv"));
+        QFile f(QStringLiteral("MeasureData/") + name);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
         f.write("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
-                "Signal Resolution Pnts:,137\nStart Distance:,2\nStop Distance:,10\n"
-                "Date Time:,01-01-2020 10:00\n");
+                "Signal Resolution Pnts:,137\nStart Distance:," + start + "\nStop Distance:," + stop
+                + "\nDate Time:,01-01-2020 10:00\n");
         for (int i = 0; i < 137; ++i)
             f.write(QByteArray::number(i * 0.025) + ",-20\n");
-        f.close();
+    }
+
+    // Answers the import dialog by importing the first file of its list.
+    static void import_first_file(QDialog* d)
+    {
+        if (auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"))) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(0, 0)).center());
+            // Pressed from the event loop, so that the driver sees the box it opens.
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        } else {
+            d->close();
+        }
+    }
+
+    static QString stored_distance(const char* key)
+    {
+        QSettings ini(g_data_dir + k_devtest_setting_file, QSettings::IniFormat);
+        for (const QString& k : ini.allKeys())
+            if (k.endsWith(QLatin1String(key)))
+                return ini.value(k).toString();
+        return QString();
+    }
+
+    void import_refuses_reversed_or_negative_distances_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("stop");
+        QTest::newRow("reversed") << QByteArray("10") << QByteArray("2");
+        QTest::newRow("negative") << QByteArray("-50") << QByteArray("-10");
+        QTest::newRow("negative start") << QByteArray("-5") << QByteArray("3");
+        QTest::newRow("empty") << QByteArray("2") << QByteArray("2");
+        QTest::newRow("beyond the cap") << QByteArray("0") << QByteArray("6000");
+    }
+    void import_refuses_reversed_or_negative_distances()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, stop);
+        g_measure_mode = 0;
+        write_dtf_file(QStringLiteral("bad.csv"), start, stop);
         rvx_measure s(nullptr);
         s.open_timer->stop();
         modal_driver driver(&s);
-        driver.act = [](QDialog* d) {
-            if (auto* list = d->findChild<QListWidget*>(QStringLiteral("strGridSaveImportFile"))) {
-                list->setCurrentRow(0);
-                // Pressed from the event loop, so that the driver sees the box it opens.
-                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
-            } else {
-                d->close();
-            }
-        };
+        driver.act = import_first_file;
+        s.on_btnMeasureFileImportData_clicked();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("frequency out of range")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        // Nothing of the file was taken over, in memory or in the settings file.
+        QCOMPARE(g_dtf_start_dist, 0.0);
+        QCOMPARE(g_dtf_stop_dist, 4.0);
+        QCOMPARE(s.points_index, 2);
+        QCOMPARE(stored_distance("StartDistance").toDouble(), 0.0);
+        QCOMPARE(stored_distance("EndDistance").toDouble(), 4.0);
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("4.0 [m]"));
+        QFile::remove(QStringLiteral("MeasureData/bad.csv"));
+    }
+
+    void import_reclamps_the_distances()
+    {
+        g_measure_mode = 0;
+        // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
+        write_dtf_file(QStringLiteral("short.csv"), "2", "10");
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_driver driver(&s);
+        driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(g_file_op_mode, 6);
         QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
@@ -554,6 +752,8 @@ private slots:
         QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
         QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("3.4 [m]"));
         QCOMPARE(g_trace_pages[2][0][136], -20.0);
+        // The settings file holds the clamped range, not the file's.
+        QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
     void screenshot_and_save_data()
@@ -593,40 +793,174 @@ private slots:
         QVERIFY(driver.log.size() >= 5);
     }
 
-    void screenshots_in_the_four_colour_schemes_data()
+    void marker_labels_never_stand_on_one_another_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("dtf") << 0;
-        QTest::newRow("freq") << 2;
+        QTest::addColumn<bool>("at_stop");
+        QTest::newRow("all five at the start, before a sweep") << false;
+        QTest::newRow("M3 to M5 at the stop") << true;
     }
-    void screenshots_in_the_four_colour_schemes()
+    void marker_labels_never_stand_on_one_another()
     {
-        QFETCH(int, mode);
+        QFETCH(bool, at_stop);
+        g_measure_mode = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.on_btnMeasureMarkOnOffAll_clicked();
+        if (at_stop) {
+            for (int k = 2; k < 5; ++k)
+                s.marker_points[k].x = g_dtf_stop_dist;
+            s.ui_update();
+        }
+        QTest::qWait(20);
+        const QwtScaleMap map = s.plot->canvasMap(QwtPlot::xBottom);
+        const QRectF canvas = s.plot->canvas()->contentsRect();
+        const QFont font = s.plot->canvas()->font();
+        QRectF rects[5];
+        for (int k = 0; k < 5; ++k) {
+            QVERIFY(s.marker_items[k]->isVisible());
+            const auto* item = dynamic_cast<const StackedLabelMarker*>(s.marker_items[k]);
+            QVERIFY2(item, "the markers do not stack their labels");
+            rects[k] = item->label_rect(map, canvas, font);
+            QVERIFY2(canvas.contains(rects[k]), qPrintable(QStringLiteral("M%1").arg(k + 1)));
+            for (int j = 0; j < k; ++j)
+                QVERIFY2(!rects[k].intersects(rects[j]),
+                         qPrintable(QStringLiteral("M%1 over M%2").arg(k + 1).arg(j + 1)));
+        }
+        save_picture(s.grab().toImage(), QStringLiteral("measure_markers_%1").arg(at_stop ? "stop" : "start"));
+    }
+
+    // The colour schemes as one table: palette, plot item pens, the widget groups' sheets
+    // and the title bar, then what a finished sweep with markers, a limit line and the
+    // alarm draws in each scheme. Pictures go to $RVX_SHOT_DIR for a person to look at.
+    void colour_schemes_follow_their_tables_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("trace");     // curve 0..3 pens
+        QTest::addColumn<QColor>("trace2");
+        QTest::addColumn<QColor>("marker");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QColor>("title");
+        QTest::newRow("default colors")
+            << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(Qt::blue)
+            << QColor(Qt::darkGray) << QColor(Qt::blue)
+            << "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(80,70,60);}"
+            << "QLabel{color:rgb(0,0,0);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
+            << QColor(0, 64, 152);
+        QTest::newRow("black-white")
+            << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(Qt::blue)
+            << QColor(Qt::darkGray) << QColor(Qt::blue)
+            << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
+            << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}"
+            << "QLabel{color:rgb(0,0,0);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}"
+            << QColor(153, 153, 153);
+        QTest::newRow("high contrast")
+            << 2 << QColor(255, 255, 255) << QColor(54, 53, 51) << QColor(Qt::green)
+            << QColor(Qt::yellow) << QColor(Qt::green)
+            << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}"
+            << "QLabel{color:rgb(255,255,255);}"
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
+            << QColor(0, 64, 152);
+        QTest::newRow("night vision")
+            << 3 << QColor(206, 128, 0) << QColor(54, 53, 51) << QColor(Qt::green)
+            << QColor(Qt::yellow) << QColor(Qt::green)
+            << "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}"
+            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
+               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}"
+            << "QLabel{color:rgb(206,128,0);}"
+            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
+            << QColor(114, 112, 113);
+    }
+    void colour_schemes_follow_their_tables()
+    {
+        QFETCH(int, scheme);
+        QFETCH(QColor, text);
+        QFETCH(QColor, window);
+        QFETCH(QColor, trace);
+        QFETCH(QColor, trace2);
+        QFETCH(QColor, marker);
+        QFETCH(QString, panel);
+        QFETCH(QString, key);
+        QFETCH(QString, plain);
+        QFETCH(QString, side);
+        QFETCH(QColor, title);
         calibrate();
-        g_measure_mode = mode;
-        const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
-        for (int scheme = 0; scheme < 4; ++scheme) {
-            g_system_setting.display_mode_index = scheme;
-            rvx_measure s(nullptr);
-            s.open_timer->stop();
-            s.show();
-            QVERIFY(run_single_sweep(&s));
-            s.on_btnMeasureLimitOnOff_clicked();
-            QTest::qWait(50);
-            const QImage img = s.grab().toImage();
-            QCOMPARE(img.size(), QSize(800, 480));
-            // The title bar carries the scheme's colour.
-            static const QRgb title[4] = {qRgb(0, 64, 152), qRgb(153, 153, 153), qRgb(0, 64, 152),
-                                          qRgb(114, 112, 113)};
-            if (!QPixmap(QStringLiteral(":photo-ps/rvx_title_0.png")).isNull())
-                QCOMPARE(img.pixel(400, 2), title[scheme]);
-            else
-                qWarning("the resource bundle is not linked into this program");
-            if (!dir.isEmpty())
-                img.save(QStringLiteral("%1/measure_%2_scheme%3.png")
-                             .arg(dir, mode == 0 ? "dtf" : "freq")
-                             .arg(scheme),
-                         "PNG");
+        g_system_setting.display_mode_index = scheme;
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+
+        QCOMPARE(s.palette().color(QPalette::WindowText), text);
+        QCOMPARE(s.palette().color(QPalette::Text), text);
+        QCOMPARE(s.palette().color(QPalette::Window), window);
+        QCOMPARE(s.trace_curves[1]->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.trace_curves[2]->pen().color(), trace2);
+        QCOMPARE(s.trace_curves[3]->pen().color(), QColor(Qt::gray));
+        for (QwtPlotMarker* item : s.marker_items) {
+            QCOMPARE(item->linePen().color(), marker);
+            QCOMPARE(item->linePen().style(), Qt::DashDotLine);
+            QCOMPARE(item->label().color(), marker);
+        }
+        QCOMPARE(s.picker->rubberBandPen().color(), marker);
+        QCOMPARE(s.picker->trackerPen().color(), marker);
+        for (const char* name : {"lbledtTitle", "lblLmtY4", "lblMark25", "lblMeasureFrequencyEndVision"})
+            QCOMPARE(W(s, name)->styleSheet(), panel);
+        for (const char* name : {"btnMeasureHome", "btnMeasureDisplayDsubM", "btnEnter"})
+            QCOMPARE(W(s, name)->styleSheet(), key);
+        for (const char* name : {"lblMeasureTitle", "lblMeasureXMax"})
+            QCOMPARE(W(s, name)->styleSheet(), plain);
+        QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
+        for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})
+            QCOMPARE(W(s, name)->styleSheet(), QStringLiteral("QLabel{color:white;}"));
+        QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
+                 "the title bar image is missing from the resources");
+
+        QVERIFY(sweep_with_limit_and_alarm(&s));
+        QCOMPARE(s.trace_curves[0]->pen().color(), trace);
+        const QImage img = s.grab().toImage();
+        QCOMPARE(img.size(), QSize(800, 480));
+        QCOMPARE(img.pixelColor(400, 2), title);
+        // The trace is drawn in its colour, and stands out from the plot behind it.
+        const QRect canvas = canvas_rect(s);
+        const int trace_pixels = pixels_of(img.copy(canvas), trace);
+        QVERIFY2(trace_pixels > canvas.width() / 2, qPrintable(QString::number(trace_pixels)));
+        const QColor behind = img.pixelColor(canvas.center().x(), canvas.bottom() - 2);
+        QVERIFY2(contrast_ratio(trace, behind) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(trace.name(), behind.name())));
+        // L2..L5 are disabled with a single limit line and look it: their captions stand
+        // out less than L1's.
+        QVERIFY(!W(s, "edtLmtLX1")->isEnabled());
+        QVERIFY(caption_contrast(W(s, "edtLmtLX1")->grab().toImage())
+                < caption_contrast(W(s, "edtLmtLX0")->grab().toImage()));
+        save_picture(img, QStringLiteral("measure_freq_scheme%1_en").arg(scheme));
+
+        // In Chinese, in a DTF and a frequency mode: the trace shows the same way.
+        for (int mode : {0, 2}) {
+            language_scope chinese(QStringLiteral(":/chs.qm"), 0);
+            QVERIFY(chinese.loaded);
+            g_measure_mode = mode;
+            rvx_measure zh(nullptr);
+            zh.open_timer->stop();
+            zh.show();
+            QVERIFY(sweep_with_limit_and_alarm(&zh));
+            const QImage zimg = zh.grab().toImage();
+            QVERIFY(pixels_of(zimg.copy(canvas_rect(zh)), trace) > canvas.width() / 2);
+            save_picture(zimg, QStringLiteral("measure_%1_scheme%2_zh").arg(mode == 0 ? "dtf" : "freq").arg(scheme));
+            QCoreApplication::removeTranslator(&chinese.translator);
+            use_language_font(1);
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "app/state_settings.h"
 #include "app/state_tables.h"
 #include "app/startup.h"
+#include "measure/rvx_measure.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/rvx_main.h"
 #include "shell/uartkeypad_thread.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -80,6 +82,8 @@ private slots:
     void calibration_from_the_menu();
     void power_meter_gets_the_port_of_port_pm_ini();
     void measurement_keeps_the_mode_row();
+    void the_clock_is_redrawn_when_the_menu_shows_again_data();
+    void the_clock_is_redrawn_when_the_menu_shows_again();
     void settings_retranslate_the_menu();
     void settings_clock_reaches_the_menu();
     void low_battery_warning();
@@ -178,6 +182,7 @@ void tst_shell_main::boot_pages_and_countdown()
     QPushButton* ok = child<QPushButton>(main_dialog, "btnOk");
     QTimer* countdown = timer_with_interval(main_dialog, 1000);
     QVERIFY(countdown && countdown->isActive());
+    QCOMPARE(countdown->timerType(), Qt::PreciseTimer); // whole seconds, not about a second
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
     for (int left = 10; left >= 1; --left) {
         QMetaObject::invokeMethod(main_dialog, "tmr_counter_update");
@@ -345,7 +350,7 @@ void tst_shell_main::calibration_from_the_menu()
     QString opened, home, problem;
     on_next_front([&](QWidget* w) {
         opened = QLatin1String(w->metaObject()->className());
-        home = child<QPushButton>(w, "btnHome")->text();
+        home = child<QPushButton>(w, "btnCalibrationHome")->text();
         problem = screen_in_front_problem(w);
         QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -404,6 +409,36 @@ void tst_shell_main::measurement_keeps_the_mode_row()
     QCOMPARE(mode_seen, 3);
     QCOMPARE(menu->currentIndex(), 1);
     expect_menu_in_front();
+}
+
+void tst_shell_main::the_clock_is_redrawn_when_the_menu_shows_again_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("calibration") << QStringLiteral("btnMainCalibration");
+    QTest::newRow("device information") << QStringLiteral("btnMainHelp");
+    QTest::newRow("power meter") << QStringLiteral("btnMeasurePowerMeter");
+    QTest::newRow("measurement") << QStringLiteral("btnMeasureDistanceRL");
+    QTest::newRow("system settings") << QStringLiteral("btnMainSystemSet");
+}
+
+void tst_shell_main::the_clock_is_redrawn_when_the_menu_shows_again()
+{
+    // The status timer is stopped while a screen is open, so the clock would show the
+    // time the screen opened at until its next tick, two seconds after the menu is back.
+    QFETCH(QString, key);
+    QLabel* clock = child<QLabel>(main_dialog, "lblTime");
+    on_next_front([clock](QWidget* w) {
+        clock->setText(QStringLiteral("20:27"));
+        if (qobject_cast<rvx_measure*>(w))
+            w->close();
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
+    main_dialog->findChild<QPushButton*>(key)->click();
+    expect_menu_in_front();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$"))
+                 .match(clock->text()).hasMatch(),
+             qPrintable(clock->text()));
 }
 
 void tst_shell_main::settings_retranslate_the_menu()

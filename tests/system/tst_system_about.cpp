@@ -236,11 +236,21 @@ private slots:
         rvx_dlg_about d;
         QVERIFY(show_active(&d));
         const QString before = cell(&d, "strGridVersionInfo", 5);
-        QFile sn(QStringLiteral("BrdId.bin"));
-        QVERIFY(sn.open(QIODevice::WriteOnly));
-        sn.write("987654321");
-        sn.close();
+        QString seen;
+        bool about_had_keys = true;
+        on_next_modal([&](QWidget* w) {
+            seen = QLatin1String(w->metaObject()->className());
+            about_had_keys = keypad_connected(&d);
+            // What the serial-number entry leaves behind.
+            QFile sn(QStringLiteral("BrdId.bin"));
+            if (sn.open(QIODevice::WriteOnly))
+                sn.write("987654321");
+            sn.close();
+            named_child<QPushButton>(w, "btnHome")->click();
+        }, &d);
         named_child<QPushButton>(&d, "btnFactoryMode")->click();
+        QCOMPARE(seen, QStringLiteral("rvx_factorymode"));
+        QVERIFY(!about_had_keys);
         QVERIFY(before != QStringLiteral("98765B4321"));
         QCOMPARE(cell(&d, "strGridVersionInfo", 5), QStringLiteral("98765B4321"));
         QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());

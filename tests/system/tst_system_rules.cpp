@@ -1,5 +1,5 @@
 // The widget-free rules of the settings screens: clock-field entries and their ranges,
-// the clock command, address octets, the temperature text and the firmware listing.
+// the clock command, address octets and the firmware listing.
 #include "system/system_rules.h"
 
 #include <QDateTime>
@@ -106,22 +106,6 @@ private slots:
         QFETCH(double, typed);
         QFETCH(int, stored);
         QCOMPARE(octet_from_entry(typed), stored);
-    }
-
-    void temperature_texts_data()
-    {
-        QTest::addColumn<double>("celsius");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0.0 << QStringLiteral("0\u309CC");
-        QTest::newRow("28.25") << 28.25 << QStringLiteral("28.25\u309CC");
-        QTest::newRow("123.4567") << 123.4567 << QStringLiteral("123.457\u309CC");
-        QTest::newRow("-5.5") << -5.5 << QStringLiteral("-5.5\u309CC");
-    }
-    void temperature_texts()
-    {
-        QFETCH(double, celsius);
-        QFETCH(QString, text);
-        QCOMPARE(temperature_text(celsius), text);
     }
 
     void firmware_listing()

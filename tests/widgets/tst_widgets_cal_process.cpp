@@ -109,6 +109,8 @@ private slots:
         rvx_calibration_process d;
         d.show();
         save_shot(&d, QStringLiteral("cal_process_mode%1").arg(mode));
+        const QString problem = scheme_picture_problem(&d, mode);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

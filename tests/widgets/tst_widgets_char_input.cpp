@@ -247,6 +247,9 @@ private slots:
             key_of(d, QStringLiteral("Caps"))->click();
         d.show();
         save_shot(&d, QStringLiteral("char_input_mode%1%2").arg(mode).arg(caps ? "_caps" : ""));
+        // A keypad: the keys cover it.
+        const QString problem = scheme_picture_problem(&d, key_background_color(mode), key_text_color(mode));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

@@ -373,6 +373,8 @@ private slots:
         question.show();
         tick(question);
         save_shot(&question, QStringLiteral("message_box_question_mode%1").arg(mode));
+        QString problem = scheme_picture_problem(&question, mode);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         rvx_message_box notice;
         notice.set_title(QStringLiteral("Warning"));
@@ -382,6 +384,8 @@ private slots:
         notice.show();
         tick(notice);
         save_shot(&notice, QStringLiteral("message_box_notice_mode%1").arg(mode));
+        problem = scheme_picture_problem(&notice, mode);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

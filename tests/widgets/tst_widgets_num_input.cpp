@@ -304,6 +304,9 @@ private slots:
         QVERIFY(show_active(&d));
         QTest::keyClicks(line_of(d), QStringLiteral("-12.5"));
         save_shot(&d, QStringLiteral("num_input_mode%1").arg(mode));
+        // A keypad: the keys cover it.
+        const QString problem = scheme_picture_problem(&d, key_background_color(mode), key_text_color(mode));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

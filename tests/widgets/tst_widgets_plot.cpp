@@ -208,6 +208,12 @@ private slots:
         plot.show();
         plot.replot();
         save_shot(&plot, QStringLiteral("plot_mode%1").arg(mode));
+        // The mode's background behind the canvas and its colour for the scale texts and
+        // grid; the curve keeps its own pen.
+        const QImage img = plot.grab().toImage();
+        QVERIFY(pixels_of(img, plot_background(mode)) * 2 > img.width() * img.height());
+        QVERIFY(pixels_of(img, plot_foreground(mode)) > 100);
+        QVERIFY(pixels_of(img, Qt::yellow) > 100);
     }
 };
 

@@ -94,15 +94,20 @@ private slots:
         show_popup_hint(nullptr, QStringLiteral("x")); // returns at once, nothing to show
     }
 
+    // The pop-up stands over the key in the key colours of the mode, its text whole.
     void screenshots_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("mode 0") << 0;
-        QTest::newRow("mode 3") << 3;
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("mode 0") << 0 << key_background_color(0) << key_text_color(0);
+        QTest::newRow("mode 3") << 3 << key_background_color(3) << key_text_color(3);
     }
     void screenshots()
     {
         QFETCH(int, mode);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
         display_mode_scope scope(mode);
         QWidget screen;
         screen.resize(200, 200);
@@ -110,8 +115,26 @@ private slots:
         auto* key = new QPushButton(QStringLiteral("7"), &screen);
         key->setGeometry(60, 100, 80, 60);
         screen.show();
-        QTimer::singleShot(30, [&] { save_shot(&screen, QStringLiteral("popup_mode%1").arg(mode)); });
+        QImage shot;
+        QStringList clipped{QStringLiteral("no pop-up")};
+        QTimer::singleShot(30, [&] {
+            save_shot(&screen, QStringLiteral("popup_mode%1").arg(mode));
+            shot = screen.grab().toImage();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<rvx_frmpopup*>(w) && w->isVisible())
+                    clipped = clipped_texts(w);
+            for (QObject* o : screen.findChildren<rvx_frmpopup*>())
+                if (static_cast<QWidget*>(o)->isVisible())
+                    clipped = clipped_texts(static_cast<QWidget*>(o));
+        });
         show_popup_hint(key, QStringLiteral("Backspace"));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(", "))));
+        // The pop-up rises above the key: the strip above it carries the key colours of
+        // the mode, and the pop-up its text.
+        const QRect popup = popup_hint_geometry(key->geometry());
+        const QImage above = shot.copy(QRect(popup.topLeft(), QPoint(popup.right(), key->y() - 1)));
+        QVERIFY(pixels_of(above, background) * 2 > above.width() * above.height());
+        QVERIFY(pixels_of(shot.copy(popup), text, 40) >= 10);
     }
 };
 

@@ -130,6 +130,10 @@ private slots:
         for (int i = 0; i <= 40; ++i)
             chart.addPoint(0.3 + i * 0.08, -1.5 + i * 0.075);
         save_shot(&chart, QStringLiteral("smith_chart"));
+        // The trace through the forty-one points is drawn, inside the chart.
+        const QImage img = chart.grab().toImage();
+        QVERIFY(red_pixels(img) > 100);
+        QCOMPARE(red_pixels(img.copy(0, 0, 480, 2)), 0);
     }
 };
 

@@ -162,6 +162,47 @@ private slots:
         QCOMPARE(plain->style(), nested->style());
     }
 
+    // Keys styled by the mode's shared sheet, whose disabled rule greys them, and keys
+    // drawn from a palette only (the forms' own colours), which the button style dims.
+    void a_disabled_key_looks_disabled_in_every_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("sheet");
+        for (int mode = 0; mode < 4; ++mode) {
+            QTest::newRow(qPrintable(QStringLiteral("mode %1, sheet").arg(mode))) << mode << true;
+            QTest::newRow(qPrintable(QStringLiteral("mode %1, palette").arg(mode))) << mode << false;
+        }
+    }
+    void a_disabled_key_looks_disabled_in_every_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, sheet);
+        display_mode_scope scope(mode);
+        QWidget root;
+        auto* key = new QPushButton(QStringLiteral("L2: 6000MHz"), &root);
+        key->setGeometry(0, 0, 120, 30);
+        key->setFlat(true);
+        key->setAutoFillBackground(true);
+        if (sheet) {
+            apply_display_mode(&root);
+        } else {
+            QPalette pal(QColor(100, 100, 100));
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                pal.setColor(group, QPalette::ButtonText, display_text_color(mode == 3 ? 3 : 2));
+            key->setPalette(pal);
+        }
+        set_button_style(root.children());
+        root.resize(120, 30);
+        root.show();
+        const int enabled = caption_contrast(key->grab().toImage());
+        key->setEnabled(false);
+        const int disabled = caption_contrast(key->grab().toImage());
+        QVERIFY2(enabled > 150, qPrintable(QString::number(enabled)));
+        // Plainly weaker than an enabled caption, yet still there to read.
+        QVERIFY2(disabled * 10 < enabled * 8, qPrintable(QStringLiteral("%1 vs %2").arg(disabled).arg(enabled)));
+        QVERIFY2(disabled > 60, qPrintable(QString::number(disabled)));
+    }
+
     void f2_steps_the_mode_and_saves_each_step()
     {
         display_mode_scope scope(2);

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -66,6 +67,67 @@ inline QStringList clipped_texts(QWidget* root)
             out << w->objectName() + QStringLiteral(": ") + text;
     }
     return out;
+}
+
+// How far the caption of a key picture stands out from its background: the background
+// is the colour at the key's left edge, the caption the pixel farthest from it (the sum
+// of the three channel differences).
+inline int caption_contrast(const QImage& img)
+{
+    const QRgb background = img.pixel(3, img.height() / 2);
+    int most = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            most = qMax(most, qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
+                                  + qAbs(qBlue(p) - qBlue(background)));
+        }
+    return most;
+}
+
+// Pixels of this colour in a picture, each channel within `tolerance` (anti-aliased
+// text has few pixels of its exact colour).
+inline int pixels_of(const QImage& img, const QColor& colour, int tolerance = 0)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qAbs(qRed(p) - colour.red()) <= tolerance && qAbs(qGreen(p) - colour.green()) <= tolerance
+                 && qAbs(qBlue(p) - colour.blue()) <= tolerance;
+        }
+    return n;
+}
+
+// Background and caption colour of the keys of a display mode (g_button_styles).
+inline QColor key_background_color(int mode)
+{
+    static const QColor c[4] = {QColor(0, 64, 152), QColor(221, 221, 221), QColor(80, 80, 80), QColor(80, 80, 80)};
+    return c[mode];
+}
+inline QColor key_text_color(int mode)
+{
+    static const QColor c[4] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(255, 255, 255), QColor(206, 128, 0)};
+    return c[mode];
+}
+
+// What a picture of a dialog is for: `background` behind its content (a tenth of the
+// picture at least), texts in `text`, no text cut off. Empty when all holds, else what
+// is wrong.
+inline QString scheme_picture_problem(QWidget* w, const QColor& background, const QColor& text)
+{
+    QStringList out = clipped_texts(w);
+    const QImage img = w->grab().toImage();
+    if (pixels_of(img, background) * 10 < img.width() * img.height())
+        out << QStringLiteral("%1 covers less than a tenth").arg(background.name());
+    if (pixels_of(img, text, 40) < 10)
+        out << QStringLiteral("no text in %1").arg(text.name());
+    return out.join(QStringLiteral(", "));
+}
+// The same for a dialog drawn in the mode's window and text colours.
+inline QString scheme_picture_problem(QWidget* w, int mode)
+{
+    return scheme_picture_problem(w, display_window_color(mode), display_text_color(mode));
 }
 
 // Shows a dialog and makes it the active window, as it is when the user touches it.

@@ -4,6 +4,34 @@
 <context>
     <name>rvx_calibration</name>
     <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>[Standard Mode]</source>
+        <translation>[标准模式]</translation>
+    </message>
+    <message>
+        <source>[Power Saving Mode]</source>
+        <translation>[节能模式]</translation>
+    </message>
+    <message>
+        <source>[Standby Mode]</source>
+        <translation>[待机模式]</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <source>Cal.Component</source>
+        <translation>校准件</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>开路</translation>
     </message>
@@ -14,6 +42,94 @@
     <message>
         <source>Load</source>
         <translation>负载</translation>
+    </message>
+    <message>
+        <source>Start Freq.</source>
+        <translation>起始频率</translation>
+    </message>
+    <message>
+        <source>Stop Freq.</source>
+        <translation>终止频率</translation>
+    </message>
+    <message>
+        <source>Cal.valid</source>
+        <translation>校准有效</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Ecal</source>
+        <translation>电子校准</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Smooth[On]</source>
+        <translation>平滑[开]</translation>
+    </message>
+    <message>
+        <source>Smooth[Off]</source>
+        <translation>平滑[关]</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>Save Pic</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Nav</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back To Measurement Mode</source>
+        <translation>返回测量模式</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy hh:mm</source>
+        <translation>MM-dd-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source> [MHz]</source>
+        <translation> [MHz]</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Cal.On</source>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Cal.Off</source>
+        <translation>未校准</translation>
     </message>
     <message>
         <source>Please connect the &apos;Open&apos; calibration</source>
@@ -28,8 +144,118 @@
         <translation>请连接负载校准件</translation>
     </message>
     <message>
-        <source>The RaroDur kit cannot be calibrated on this screen</source>
-        <translation>RaroDur 校准件不能在此界面校准</translation>
+        <source>Set 137, 275, 551 or 1103 data points first</source>
+        <translation>请先设置 137、275、551 或 1103 个数据点</translation>
+    </message>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>RaroDur 校准失败</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be written</source>
+        <translation>无法写入截图</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_calibration_ecal_process</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>处理中...</translation>
+    </message>
+    <message>
+        <source>ecal id different</source>
+        <translation>电子校准件编号不同</translation>
+    </message>
+    <message>
+        <source> vs</source>
+        <translation> 与</translation>
+    </message>
+    <message>
+        <source>overwrite current data?</source>
+        <translation>覆盖当前数据？</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_calibration_set</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Calibration Parameter</source>
+        <translation>校准参数</translation>
+    </message>
+    <message>
+        <source>Frequency Para</source>
+        <translation>频率参数</translation>
+    </message>
+    <message>
+        <source>Signal Standard:</source>
+        <translation>信号制式:</translation>
+    </message>
+    <message>
+        <source>Start Freq:</source>
+        <translation>起始频率:</translation>
+    </message>
+    <message>
+        <source>Stop Freq:</source>
+        <translation>终止频率:</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <source>Cal kit type</source>
+        <translation>校准件类型</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>用户定义</translation>
+    </message>
+    <message>
+        <source>RaroDur</source>
+        <translation>RaroDur</translation>
+    </message>
+    <message>
+        <source>Electrical Length @ 1GHz</source>
+        <translation>电长度 @ 1GHz</translation>
+    </message>
+    <message>
+        <source>Open Phase:</source>
+        <translation>开路相位:</translation>
+    </message>
+    <message>
+        <source>Short Phase:</source>
+        <translation>短路相位:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>for DTF mode</source>
+        <translation>用于 DTF 模式</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,34 @@
 <context>
     <name>rvx_calibration</name>
     <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>[Standard Mode]</source>
+        <translation>[Modo Estándar]</translation>
+    </message>
+    <message>
+        <source>[Power Saving Mode]</source>
+        <translation>[Modo Ahorro]</translation>
+    </message>
+    <message>
+        <source>[Standby Mode]</source>
+        <translation>[Modo Espera]</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Cal.Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Abierto</translation>
     </message>
@@ -16,20 +44,218 @@
         <translation>Carga</translation>
     </message>
     <message>
+        <source>Start Freq.</source>
+        <translation>Frec. Inicio</translation>
+    </message>
+    <message>
+        <source>Stop Freq.</source>
+        <translation>Frec. Fin</translation>
+    </message>
+    <message>
+        <source>Cal.valid</source>
+        <translation>Cal.válida</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Ecal</source>
+        <translation>Ecal</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Smooth[On]</source>
+        <translation>Suav.[Sí]</translation>
+    </message>
+    <message>
+        <source>Smooth[Off]</source>
+        <translation>Suav.[No]</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Guardar Datos</translation>
+    </message>
+    <message>
+        <source>Save Pic</source>
+        <translation>Guardar Imagen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Nav</source>
+        <translation>Nav</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Back To Measurement Mode</source>
+        <translation>Volver a Medición</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy hh:mm</source>
+        <translation>MM-dd-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source> [MHz]</source>
+        <translation> [MHz]</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Cal.On</source>
+        <translation>Cal.Sí</translation>
+    </message>
+    <message>
+        <source>Cal.Off</source>
+        <translation>Cal.No</translation>
+    </message>
+    <message>
         <source>Please connect the &apos;Open&apos; calibration</source>
-        <translation>Conecte el estándar de calibración &apos;Abierto&apos;</translation>
+        <translation>Conecte el estándar de calibración Abierto</translation>
     </message>
     <message>
         <source>Please connect the &apos;Short&apos; calibration</source>
-        <translation>Conecte el estándar de calibración &apos;Corto&apos;</translation>
+        <translation>Conecte el estándar de calibración Corto</translation>
     </message>
     <message>
         <source>Please connect the &apos;Load&apos; calibration</source>
-        <translation>Conecte el estándar de calibración &apos;Carga&apos;</translation>
+        <translation>Conecte el estándar de calibración Carga</translation>
     </message>
     <message>
-        <source>The RaroDur kit cannot be calibrated on this screen</source>
-        <translation>El kit RaroDur no se puede calibrar en esta pantalla</translation>
+        <source>Set 137, 275, 551 or 1103 data points first</source>
+        <translation>Elija primero 137, 275, 551 o 1103 puntos</translation>
+    </message>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>Falló la calibración RaroDur</translation>
+    </message>
+    <message>
+        <source>The screenshot could not be written</source>
+        <translation>No se pudo guardar la captura</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_calibration_ecal_process</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>ecal id different</source>
+        <translation>ID de ecal distinto</translation>
+    </message>
+    <message>
+        <source> vs</source>
+        <translation> frente a</translation>
+    </message>
+    <message>
+        <source>overwrite current data?</source>
+        <translation>¿Sobrescribir los datos actuales?</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_calibration_set</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Calibration Parameter</source>
+        <translation>Parámetros de Calibración</translation>
+    </message>
+    <message>
+        <source>Frequency Para</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Signal Standard:</source>
+        <translation>Estándar:</translation>
+    </message>
+    <message>
+        <source>Start Freq:</source>
+        <translation>Frec. Inicio:</translation>
+    </message>
+    <message>
+        <source>Stop Freq:</source>
+        <translation>Frec. Fin:</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Data Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Cal kit type</source>
+        <translation>Tipo de kit</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Definido</translation>
+    </message>
+    <message>
+        <source>RaroDur</source>
+        <translation>RaroDur</translation>
+    </message>
+    <message>
+        <source>Electrical Length @ 1GHz</source>
+        <translation>Longitud eléctrica @ 1GHz</translation>
+    </message>
+    <message>
+        <source>Open Phase:</source>
+        <translation>Fase Abierto:</translation>
+    </message>
+    <message>
+        <source>Short Phase:</source>
+        <translation>Fase Corto:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>for DTF mode</source>
+        <translation>para el modo DTF</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,70 @@
         <source>The file could not be deleted</source>
         <translation>文件无法删除</translation>
     </message>
+    <message>
+        <source>MMddyyyyhhmmss</source>
+        <translation>yyyyMMddhhmmss</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy hh:mm</source>
+        <translation>MM-dd-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Local Storage</source>
+        <translation>本地存储</translation>
+    </message>
+    <message>
+        <source>External Storage</source>
+        <translation>外部存储</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>This document is not a calibration file</source>
+        <translation>该文件不是校准文件</translation>
+    </message>
+    <message>
+        <source>This document is not a TPM data file</source>
+        <translation>该文件不是TPM数据文件</translation>
+    </message>
+    <message>
+        <source>This document is not a DPM data file</source>
+        <translation>该文件不是DPM数据文件</translation>
+    </message>
+    <message>
+        <source>This document is not a SPM data file</source>
+        <translation>该文件不是SPM数据文件</translation>
+    </message>
+    <message>
+        <source>This document is not a spectrum file</source>
+        <translation>该文件不是频谱文件</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete</source>
+        <translation>文件已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
+        <translation>文件名不能包含 \ / : * ? " &lt; &gt; | 中的任何字符</translation>
+    </message>
+    <message>
+        <source>A file name cannot begin or end with a dot or a blank, nor hold ".."</source>
+        <translation>文件名不能以点或空格开头或结尾，也不能包含".."</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>
@@ -138,16 +202,40 @@
 <context>
     <name>rvx_save_import</name>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>File Manager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message>
+        <source>Sort By Time</source>
+        <translation>按时间排序</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>文件名:</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>文件类型:</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>返回</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -119,35 +119,131 @@
         <source>The file could not be deleted</source>
         <translation>No se pudo borrar el archivo</translation>
     </message>
-</context>
-<context>
-    <name>rvx_preview_screen</name>
     <message>
-        <source>Image Preview</source>
-        <translation>Vista previa</translation>
+        <source>MMddyyyyhhmmss</source>
+        <translation>MMddyyyyhhmmss</translation>
+    </message>
+    <message>
+        <source>MM-dd-yyyy hh:mm</source>
+        <translation>MM-dd-yyyy hh:mm</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>Ok</translation>
     </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-</context>
-<context>
-    <name>rvx_save_import</name>
     <message>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
+        <source>Local Storage</source>
+        <translation>Almacenamiento local</translation>
+    </message>
+    <message>
+        <source>External Storage</source>
+        <translation>Almacenamiento externo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>This document is not a calibration file</source>
+        <translation>Este documento no es un archivo de calibracion</translation>
+    </message>
+    <message>
+        <source>This document is not a TPM data file</source>
+        <translation>Este documento no es un archivo de datos TPM</translation>
+    </message>
+    <message>
+        <source>This document is not a DPM data file</source>
+        <translation>Este documento no es un archivo de datos DPM</translation>
+    </message>
+    <message>
+        <source>This document is not a SPM data file</source>
+        <translation>Este documento no es un archivo de datos SPM</translation>
+    </message>
+    <message>
+        <source>This document is not a spectrum file</source>
+        <translation>Este documento no es un archivo de espectro</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete</source>
+        <translation>El archivo esta danado o incompleto</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
+        <translation>Un nombre de archivo no puede contener \ / : * ? " &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>A file name cannot begin or end with a dot or a blank, nor hold ".."</source>
+        <translation>Un nombre de archivo no puede empezar ni terminar con punto o espacio, ni contener ".."</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_preview_screen</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <source>Image Preview</source>
+        <translation>Pre visualizacion de imagen</translation>
+    </message>
+    <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Atrás</translation>
+        <translation>Atras</translation>
+    </message>
+</context>
+<context>
+    <name>rvx_save_import</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogo</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>Administrador de archivos</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>Sort By Time</source>
+        <translation>Por fecha</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

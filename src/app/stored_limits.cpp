@@ -1,0 +1,25 @@
+#include "app/stored_limits.h"
+
+#include "app/state_tables.h"
+
+namespace {
+constexpr double k_min_sweep_freq = 1.0;
+constexpr double k_max_sweep_freq = 6000.0;
+constexpr double k_min_sweep_span = 1.0;
+} // namespace
+
+bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
+{
+    return start_mhz >= k_min_sweep_freq && stop_mhz <= k_max_sweep_freq
+           && stop_mhz - start_mhz >= k_min_sweep_span && points_index >= 0 && points_index <= 3;
+}
+
+bool stored_distances_ok(double start, double end)
+{
+    return start >= 0.0 && end <= k_max_distance_cap && start < end;
+}
+
+bool stored_pm_timing_ok(long interval_s, long total_s)
+{
+    return interval_s >= 1 && interval_s <= 60 && total_s >= 1 && total_s <= 24L * 3600L;
+}

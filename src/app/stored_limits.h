@@ -1,0 +1,15 @@
+#pragma once
+// What a stored sweep, distance range and power-meter timing may be. The settings
+// loader and the data-file imports judge by the same rule, so a value that an import
+// accepts is never reset at the next start.
+
+// Cable and antenna sweep: 1..6000 MHz, at least 1 MHz wide, a point-count index the
+// raw buffers can hold (0..3; 2207 points do not fit them).
+bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
+
+// Distance-to-fault range: from 0 up to 4921.2 (1500 m in feet), start below end.
+bool stored_distances_ok(double start, double end);
+
+// Trend plot timing of the power meter: interval 1..60 s, total 1 s..24 h (the plot
+// divides by the interval).
+bool stored_pm_timing_ok(long interval_s, long total_s);

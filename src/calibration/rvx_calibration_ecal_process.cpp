@@ -1,0 +1,192 @@
+#include "calibration/rvx_calibration_ecal_process.h"
+#include "ui_rvx_calibration_ecal_process.h"
+
+#include "calibration/calibration_core.h"
+#include "calibration/ecal_port.h"
+
+#include "app/board.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_services.h"
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
+#include "shell/shell_services.h"
+#include "widgets/rvx_calibration_process.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstring>
+
+bool write_ecal_files_for_sweep()
+{
+    using namespace calibration_core;
+    const int n = current_points();
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    const QVector<double> axis = sweep_axis(start, stop, n);
+    QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
+    kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
+              t[0].data(), t[1].data(), t[2].data());
+    const QByteArray t_text = kit_t_file_text(g_ecal_id, start, stop, t[0], t[1], t[2]);
+    const QByteArray x_text =
+        kit_x_file_text(g_ecal_id, start, stop, g_cal_raw, term_values(g_x_terms[0], n),
+                        term_values(g_x_terms[1], n), term_values(g_x_terms[2], n));
+    return write_kit_files(g_data_dir, t_text, x_text);
+}
+
+// --- worker -------------------------------------------------------------------------------
+
+rvx_calibration_ecal_thread::rvx_calibration_ecal_thread(QObject* parent) : QObject(parent) {}
+rvx_calibration_ecal_thread::~rvx_calibration_ecal_thread() = default;
+
+void rvx_calibration_ecal_thread::do_ecal_calibration()
+{
+    hw_set_led(0, true);
+    const int slot = g_sweep_slot;
+    const sim_factors f = acquire_standard(slot);
+    scale_factor = f.scale;
+    offset_factor = f.offset;
+    engine_wait_ms(wait_ms);
+    if (slot >= slot_open && slot <= slot_load) {
+        g_cal_std_done[slot] = 1;
+        if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
+            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+            calculate_x1x2x3();
+            files_written = write_ecal_files_for_sweep();
+            // The error terms come from the stored files (the caller loads them); without
+            // them the measured standards make no calibration.
+            g_cal_on = files_written ? 1 : 0;
+        }
+    }
+    hw_set_led(0, false);
+    emit calibration_ecal_done();
+}
+
+bool rvx_calibration_ecal_thread::write_raw_data()
+{
+    return write_standard_csv(g_sweep_slot);
+}
+
+// --- dialog -------------------------------------------------------------------------------
+
+rvx_calibration_ecal_process::rvx_calibration_ecal_process(QWidget* parent)
+    : QDialog(parent), ui(new Ui::rvx_calibration_ecal_process)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    system_set_display_mode(this);
+    g_sweep_slot = slot_open;
+    ui_update();
+
+    worker = std::make_unique<rvx_worker_host<rvx_calibration_ecal_thread>>(QThread::TimeCriticalPriority);
+    connect(this, &rvx_calibration_ecal_process::go_ecal_calibration, worker->worker(),
+            &rvx_calibration_ecal_thread::do_ecal_calibration);
+    connect(worker->worker(), &rvx_calibration_ecal_thread::calibration_ecal_done, this,
+            &rvx_calibration_ecal_process::calibration_ecal_over);
+    move_to_screen_center(this);
+
+    start_timer = new QTimer(this);
+    start_timer->setSingleShot(true);
+    connect(start_timer, &QTimer::timeout, this, &rvx_calibration_ecal_process::tmr_update);
+    start_timer->start(100);
+    set_button_style(children());
+}
+
+rvx_calibration_ecal_process::~rvx_calibration_ecal_process()
+{
+    worker.reset();
+    delete ui;
+}
+
+void rvx_calibration_ecal_process::ui_update()
+{
+    const QString text = calibration_progress_text(g_sweep_slot);
+    if (!text.isEmpty())
+        ui->lblCalibrationProcess->setText(text);
+}
+
+void rvx_calibration_ecal_process::system_set_display_mode(QWidget* w)
+{
+    apply_display_mode(w);
+    ui->lblCalibrationProcessTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_calibration_ecal_process::paintEvent(QPaintEvent*)
+{
+    draw_dialog_frame(this);
+}
+
+bool rvx_calibration_ecal_process::ecal_open_and_check_id()
+{
+    ecal_open_port();
+    const QString read = ecal_read_id();
+    bool go_on = g_ecal_id == read || g_ecal_id == k_ecal_no_id || read == k_ecal_no_id;
+    if (!go_on)
+        go_on = run_message_box(nullptr, 1,
+                                tr("ecal id different") + QStringLiteral(" [") + g_ecal_id + QStringLiteral("]")
+                                    + tr(" vs") + QStringLiteral(" [") + read + QStringLiteral("]"),
+                                tr("overwrite current data?"), true);
+    QCoreApplication::processEvents();
+    if (go_on)
+        g_ecal_id = read;
+    return go_on;
+}
+
+void rvx_calibration_ecal_process::tmr_update()
+{
+    // Only the offered point counts fit the raw buffers the standards are measured into.
+    if (!calibration_core::offered_points_index(g_signal_setting.points_index) || !ecal_open_and_check_id()) {
+        finish();
+        return;
+    }
+    started = true;
+    g_cal_on = 0;
+    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    emit need_ui_update();
+    g_sweep_slot = slot_open;
+    ecal_select_state(slot_open);
+    emit need_ui_update();
+    running = true;
+    emit go_ecal_calibration();
+}
+
+void rvx_calibration_ecal_process::calibration_ecal_over()
+{
+    switch (g_sweep_slot) {
+    case slot_open:
+    case slot_short:
+        g_sweep_slot += 1;
+        ecal_select_state(g_sweep_slot);
+        ui_update();
+        emit need_ui_update();
+        emit go_ecal_calibration();
+        break;
+    case slot_load:
+        running = false;
+        completed = worker->worker()->files_written;
+        finish();
+        break;
+    default:
+        break;
+    }
+}
+
+void rvx_calibration_ecal_process::finish()
+{
+    ecal_close_port();
+    emit need_ui_update();
+    // exec() may not have started yet when the start check fails at once.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void rvx_calibration_ecal_process::reject()
+{
+    if (!running)
+        QDialog::reject();
+}

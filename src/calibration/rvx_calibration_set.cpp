@@ -1,0 +1,191 @@
+#include "calibration/rvx_calibration_set.h"
+#include "ui_rvx_calibration_set.h"
+
+#include "calibration/calibration_core.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/styling.h"
+#include "measure/measure_core.h"
+#include "measure_setup/param_entry.h"
+#include "measure_setup/rvx_measure_signal_style.h"
+#include "measure_setup/sweep_range.h"
+
+namespace {
+constexpr double k_default_kit_phase = 12.0;
+constexpr double k_user_kit_phase = -20.0;
+} // namespace
+
+rvx_calibration_set::rvx_calibration_set(QWidget* parent)
+    : rvx_keypad_dialog(parent, "rvx_calibration_set", 370, 470), ui(new Ui::rvx_calibration_set)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->btnCalibrationSetBack->setDefault(true);
+    start_freq = g_signal_setting.start_freq;
+    stop_freq = g_signal_setting.stop_freq;
+    // Only the offered point counts can be chosen; another stored index (the 2207 points
+    // of an imported file) shows as 551 and counts as a change on Ok.
+    points_index = calibration_core::offered_points_index(g_signal_setting.points_index)
+        ? g_signal_setting.points_index
+        : 2;
+    cal_open_phase = g_devtest_setting.cal_open_phase;
+    cal_short_phase = g_devtest_setting.cal_short_phase;
+    cal_kit_type = g_devtest_setting.cal_kit_type;
+    ui_update();
+    set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
+    finish_setup();
+    ui->lblCalibrationSetTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+rvx_calibration_set::~rvx_calibration_set()
+{
+    delete ui;
+}
+
+void rvx_calibration_set::ui_update()
+{
+    ui->edtCalibrationSetSignalType->setText(g_signal_setting.signal_name);
+    ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
+    ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
+    ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));
+    ui->edtCalibrationInitPhase_Short->setText(QString::number(cal_short_phase, 'g', 6));
+    QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
+    for (int i = 0; i < 4; ++i)
+        points[i]->setChecked(i == points_index);
+    ui->gpbSelCalKitType->setChecked(cal_kit_type != 2);
+    ui->chkSelECalKit->setChecked(cal_kit_type == 2);
+    const bool default_kit = cal_open_phase == k_default_kit_phase && cal_short_phase == k_default_kit_phase;
+    ui->rbCalKitPNA->setChecked(default_kit);
+    ui->rbCalKitUserDef->setChecked(!default_kit);
+    ui->edtCalibrationInitPhase_Open->setEnabled(!default_kit);
+    ui->edtCalibrationInitPhase_Short->setEnabled(!default_kit);
+}
+
+void rvx_calibration_set::on_edtCalibrationFrequencyStart_clicked()
+{
+    measure_setup::run_frequency_entry(this, false, &start_freq, &stop_freq);
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
+{
+    measure_setup::run_frequency_entry(this, true, &start_freq, &stop_freq);
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
+{
+    keypad_detach_self();
+    auto* list = new rvx_measure_signal_style(nullptr);
+    list->exec();
+    const bool accepted = list->accepted;
+    const double start = list->start_freq;
+    const double stop = list->stop_freq;
+    delete list;
+    keypad_attach_self();
+    // The list has stored the standard's name already; its range obeys the entry rule.
+    if (accepted)
+        measure_setup::take_standard_range(this, start, stop, &start_freq, &stop_freq);
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
+{
+    measure_setup::run_number_entry(this, &cal_open_phase);
+    ui_update();
+}
+
+void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
+{
+    measure_setup::run_number_entry(this, &cal_short_phase);
+    ui_update();
+}
+
+void rvx_calibration_set::on_rbPoint137_clicked()
+{
+    points_index = 0;
+}
+
+void rvx_calibration_set::on_rbPoint275_clicked()
+{
+    points_index = 1;
+}
+
+void rvx_calibration_set::on_rbPoint551_clicked()
+{
+    points_index = 2;
+}
+
+void rvx_calibration_set::on_rbPoint1103_clicked()
+{
+    points_index = 3;
+}
+
+void rvx_calibration_set::on_rbCalKitPNA_clicked()
+{
+    cal_kit_type = 0;
+    cal_open_phase = cal_short_phase = k_default_kit_phase;
+    ui_update();
+}
+
+void rvx_calibration_set::on_rbCalKitUserDef_clicked()
+{
+    cal_kit_type = 1;
+    cal_open_phase = cal_short_phase = k_user_kit_phase;
+    ui_update();
+}
+
+void rvx_calibration_set::on_chkSelECalKit_clicked()
+{
+    cal_kit_type = 2;
+    ui->gpbSelCalKitType->setChecked(false);
+    ui->chkSelECalKit->setChecked(true);
+}
+
+void rvx_calibration_set::on_gpbSelCalKitType_clicked()
+{
+    ui->gpbSelCalKitType->setChecked(true);
+    ui->chkSelECalKit->setChecked(false);
+    if (ui->rbCalKitUserDef->isChecked() && !ui->rbCalKitPNA->isChecked()) {
+        cal_kit_type = 1;
+    } else {
+        cal_kit_type = 0;
+        ui->rbCalKitPNA->setChecked(true);
+    }
+}
+
+void rvx_calibration_set::chk_mindtf_frq_range()
+{
+    const double span = stop_freq - start_freq;
+    if (!measure_core::span_ok(span, points_index))
+        show_box(0, measure_core::min_delta_f_message(span, points_index), tr("for DTF mode"));
+}
+
+void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
+{
+    keypad_detach_self();
+    const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
+    // The kit counts as part of the calibration: a changed kit alone invalidates it.
+    const bool changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())
+        || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
+        || cal_short_phase != g_devtest_setting.cal_short_phase;
+    if (changed) {
+        // The kit first, so that the sweep change sees the newly chosen kit type.
+        g_devtest_setting.cal_kit_type = cal_kit_type;
+        g_devtest_setting.cal_open_phase = cal_open_phase;
+        g_devtest_setting.cal_short_phase = cal_short_phase;
+        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
+        save_system_setting_all();
+    }
+    keypad_attach_self();
+    chk_mindtf_frq_range();
+    leave();
+}
+
+void rvx_calibration_set::on_btnCalibrationSetBack_clicked()
+{
+    leave();
+}

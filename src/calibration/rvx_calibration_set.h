@@ -1,0 +1,49 @@
+#pragma once
+// Calibration parameter dialog: the sweep a calibration is made for (start and stop
+// frequency, point count, signal standard) and the calibration kit (Default, User
+// Define with the kit's open and short phases, or the stored full-band kit). It works
+// on copies and writes them back on Ok only when one differs; a change switches the
+// calibration off, or with the full-band kit re-derives it from the stored files.
+#include "files/keypad_dialog.h"
+
+namespace Ui {
+class rvx_calibration_set;
+}
+
+class rvx_calibration_set : public rvx_keypad_dialog
+{
+    Q_OBJECT
+public:
+    explicit rvx_calibration_set(QWidget* parent = nullptr);
+    ~rvx_calibration_set() override;
+
+    // Working copies.
+    double start_freq = 0.0;
+    double stop_freq = 0.0;
+    int points_index = 2;
+    double cal_open_phase = 0.0;
+    double cal_short_phase = 0.0;
+    int cal_kit_type = 0;
+
+public slots:
+    void ui_update();
+    void chk_mindtf_frq_range();
+    void on_btnCalibrationSetOK_clicked();
+    void on_btnCalibrationSetBack_clicked();
+    void on_rbPoint137_clicked();
+    void on_rbPoint275_clicked();
+    void on_rbPoint551_clicked();
+    void on_rbPoint1103_clicked();
+    void on_edtCalibrationFrequencyStart_clicked();
+    void on_edtCalibrationFrequencyEnd_clicked();
+    void on_edtCalibrationSetSignalType_clicked();
+    void on_edtCalibrationInitPhase_Open_clicked();
+    void on_edtCalibrationInitPhase_Short_clicked();
+    void on_rbCalKitPNA_clicked();
+    void on_rbCalKitUserDef_clicked();
+    void on_gpbSelCalKitType_clicked();
+    void on_chkSelECalKit_clicked();
+
+private:
+    Ui::rvx_calibration_set* ui;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The texts and tables of factory mode and its hardware tests, as plain functions that a
+// test can call without a window.
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+class QLabel;
+
+// The LED test's toggle counter: starts at 0 with the program and survives the dialog.
+extern int g_led_test_state;
+
+// Keypad controller firmware byte as "major.minor": 10 -> "1.0", 255 -> "25.5".
+QString ec_firmware_text(uint8_t version);
+
+// The title without the temperature: Para0, " ", the translated form title, " [Tag: ",
+// the release stamp, "]". An empty Para0 leaves the leading space.
+QString factory_base_title(const QString& para0, const QString& form_title, const QString& stamp);
+// The temperature as the title shows it: %g with six digits and the mark "゜C".
+QString temperature_text(double celsius);
+
+// The software row: the version, and in debug mode " [Factory Mode <factory version>]".
+QString software_version_text(bool debug_mode);
+// The toolkit row: "RT:" + run-time version + " compiled with:5.7.1".
+QString qt_version_text();
+
+// Key Para0 of group DebugMode-Setting of the INI file (UTF-8); empty when the file or
+// the key is missing.
+QString read_debug_para0(const QString& path);
+
+// A serial number factory mode may store: exactly nine decimal digits, the form every
+// reader of the serial-number file derives the board identity from.
+bool is_storable_serial(const QString& serial);
+// Replaces the serial-number file with exactly `serial` (no line end), whole or not at
+// all: on failure the old file stays and false is returned.
+bool write_serial_file(const QString& path, const QString& serial);
+
+// Object name of the keypad-test key button that a key code marks; empty for a key
+// that marks none.
+QString keypad_test_button_for_key(int key);
+
+// The LCD test's twelve colours; `index` 0..11.
+constexpr int k_lcd_test_colours = 12;
+QColor lcd_test_colour(int index);
+
+// The title label and window styling of the current display mode, shared by every
+// factory dialog.
+void apply_factory_display_mode(QWidget* target, QLabel* title);

@@ -1,0 +1,162 @@
+#include "files/cal_data_file.h"
+
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "app/stored_limits.h"
+#include "engine/engine_calibration.h"
+
+#include <gsl/gsl_complex.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace cal_data_file {
+
+namespace {
+const QString k_tag = QStringLiteral("Calibration");
+
+void append(QByteArray& out, double v)
+{
+    out += csv_number(v).toLatin1();
+    out += ',';
+}
+} // namespace
+
+QByteArray file_text(const QString& date_time)
+{
+    const int n = current_points();
+    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3 || n > k_raw_points)
+        return QByteArray();
+    for (int k = 0; k < 3; ++k)
+        if (term_length(g_abc_terms[k]) != n)
+            return QByteArray();
+    QByteArray out;
+    out.reserve(n * 160 + 160);
+    const auto header = [&out](const QString& key, const QString& value) {
+        out += key.toLatin1() + ',' + value.toLatin1() + '\n';
+    };
+    header(g_data_file_header_keys[0], k_tag);
+    header(g_data_file_header_keys[1], csv_number(g_signal_setting.start_freq));
+    header(g_data_file_header_keys[2], csv_number(g_signal_setting.stop_freq));
+    header(g_data_file_header_keys[3], g_points_text[g_signal_setting.points_index]);
+    header(g_data_file_header_keys[6], date_time);
+    for (int i = 0; i < n; ++i) {
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                append(out, g_cal_raw[s][c][i]);
+        for (int k = 0; k < 3; ++k) {
+            const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+            append(out, GSL_REAL(z));
+            append(out, GSL_IMAG(z));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+bool write_file(const QString& path, const QString& date_time)
+{
+    const QByteArray text = file_text(date_time);
+    return !text.isEmpty() && data_file::write_text(path, text);
+}
+
+data_file::import_status import_file(const QString& path)
+{
+    QVector<QStringList> rows;
+    if (!data_file::read_rows(path, 15, &rows))
+        return data_file::cannot_open;
+    if (data_file::text_at(rows, 0, 1) != k_tag)
+        return data_file::wrong_type;
+    const data_file::sweep_header sweep = data_file::read_sweep(rows);
+    const double start = sweep.start;
+    const double stop = sweep.stop;
+    const int points_index = sweep.points_index;
+    if (!stored_sweep_ok(start, stop, points_index))
+        return data_file::out_of_range;
+    if (!data_file::keys_match(rows, 1, {g_data_file_header_keys[1], g_data_file_header_keys[2],
+                                         g_data_file_header_keys[3]}))
+        return data_file::incomplete;
+
+    const int n = points_for_index(points_index);
+    const int first = data_file::text_at(rows, 4, 0) == g_data_file_header_keys[6] ? 5 : 4;
+    if (rows.size() < first + n)
+        return data_file::incomplete;
+    // Rows of 9 to 14 values anywhere make a file of raw sweeps only.
+    bool raw_only = false;
+    for (int i = 0; i < n; ++i)
+        if (rows[first + i].size() < 15)
+            raw_only = true;
+    const int fields = raw_only ? 9 : 15;
+    std::vector<double> values(static_cast<size_t>(n * fields));
+    for (int i = 0; i < n; ++i) {
+        if (rows[first + i].size() < fields)
+            return data_file::incomplete;
+        for (int f = 0; f < fields; ++f) {
+            bool ok = false;
+            values[static_cast<size_t>(i * fields + f)] = csv_cell_number(rows, first + i, f, &ok);
+            if (!ok)
+                return data_file::incomplete;
+        }
+    }
+    const auto value = [&values, fields](int i, int f) {
+        return values[static_cast<size_t>(i * fields + f)];
+    };
+
+    std::vector<cplx> terms[3];
+    if (raw_only) {
+        // Solve before anything changes: standards that determine no terms refuse the file.
+        std::vector<double> freq(static_cast<size_t>(n));
+        const double step = n > 1 ? (stop - start) / (n - 1) : 0.0;
+        for (int i = 0; i < n; ++i)
+            freq[static_cast<size_t>(i)] = start + i * step;
+        std::vector<cplx> x[3], t[3];
+        for (int s = 0; s < 3; ++s) {
+            x[s].resize(static_cast<size_t>(n));
+            t[s].resize(static_cast<size_t>(n));
+            terms[s].resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                x[s][static_cast<size_t>(i)]
+                    = raw_to_reflection(value(i, 3 * s), value(i, 3 * s + 1), value(i, 3 * s + 2));
+        }
+        kit_model(freq.data(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
+                  t[0].data(), t[1].data(), t[2].data());
+        if (!solve_error_terms(x[0].data(), x[1].data(), x[2].data(), t[0].data(), t[1].data(),
+                               t[2].data(), n, terms[0].data(), terms[1].data(), terms[2].data()))
+            return data_file::incomplete;
+    } else {
+        for (int k = 0; k < 3; ++k) {
+            terms[k].resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                terms[k][static_cast<size_t>(i)] = cplx(value(i, 9 + 2 * k), value(i, 10 + 2 * k));
+        }
+    }
+
+    g_signal_setting.start_freq = start;
+    g_signal_setting.stop_freq = stop;
+    g_signal_setting.points_index = points_index;
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    for (int i = 0; i < n; ++i)
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                g_cal_raw[s][c][i] = value(i, 3 * s + c);
+    g_devtest_setting.cal_kit_type = 0;
+    if (raw_only) {
+        // Also rebuilds the frequency axis and the measured and kit standards.
+        calculate_abc(1);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            replace_term(g_abc_terms[k], make_term_vector(terms[k].data(), n));
+    }
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+    g_cal_on = 1;
+    save_system_setting_all();
+    save_last_cal_file();
+    return data_file::imported;
+}
+
+} // namespace cal_data_file

@@ -1,0 +1,27 @@
+#pragma once
+// The calibration data file: the sweep, the raw sweeps of the open, short and load
+// standards and the error terms A, B, C, one row of 15 values per point (rows of 9
+// raw values only are accepted too; the terms are then solved from them).
+#include "files/data_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cal_data_file {
+
+// The file text of the current calibration; empty when the terms do not hold one value
+// per point of the current sweep.
+QByteArray file_text(const QString& date_time);
+
+// Writes the file whole or not at all; false when nothing was written.
+bool write_file(const QString& path, const QString& date_time);
+
+// Makes the file's calibration the current one: sweep, raw data and terms replaced, kit
+// type "Default", every trace cleared, "Cal.On"; then the settings and the last
+// calibration file are saved. Refused, with nothing changed: not a calibration file
+// (wrong_type); a sweep the settings could not keep, 2207 points included
+// (out_of_range); fewer complete numeric rows than the point count, or raw sweeps from
+// which no terms can be solved (incomplete).
+data_file::import_status import_file(const QString& path);
+
+} // namespace cal_data_file

@@ -1,0 +1,64 @@
+#include "files/data_file.h"
+
+#include "app/file_io.h"
+#include "app/cal_files.h"
+#include "app/state_tables.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+
+namespace data_file {
+
+QString date_time_now()
+{
+    return QLocale::c().toString(QDateTime::currentDateTime(), QObject::tr("MM-dd-yyyy hh:mm"));
+}
+
+bool write_text(const QString& path, const QByteArray& text)
+{
+    QString error;
+    if (write_file_whole(path, text, &error))
+        return true;
+    qWarning("%s", qPrintable(error));
+    return false;
+}
+
+bool read_rows(const QString& path, int columns, QVector<QStringList>* rows)
+{
+    QByteArray bytes;
+    if (!read_file_bytes(path, &bytes))
+        return false;
+    *rows = parse_csv_table(bytes, 4096, columns);
+    return true;
+}
+
+QString text_at(const QVector<QStringList>& rows, int row, int field)
+{
+    if (row < 0 || row >= rows.size() || field < 0 || field >= rows[row].size())
+        return QString();
+    return rows[row][field];
+}
+
+sweep_header read_sweep(const QVector<QStringList>& rows)
+{
+    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0};
+    const QString points_text = text_at(rows, 3, 1).trimmed();
+    for (int i = 0; i < 6; ++i) {
+        if (g_points_text[i] == points_text) {
+            h.points_index = i;
+            break;
+        }
+    }
+    return h;
+}
+
+bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys)
+{
+    for (int i = 0; i < keys.size(); ++i)
+        if (text_at(rows, first + i, 0) != keys[i])
+            return false;
+    return true;
+}
+
+} // namespace data_file

@@ -1,0 +1,45 @@
+#pragma once
+// What the data files of every category share: the outcome of an import, the date
+// line, whole-file writes and the reading of a file into rows of fields.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace data_file {
+
+enum import_status {
+    imported,
+    cannot_open,
+    wrong_type,   // not tagged as a file of this kind (or of this mode / meter type)
+    out_of_range, // a sweep or setting the instrument cannot take
+    incomplete    // header lines, rows or fields missing or not numbers
+};
+
+// Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
+// with western digits whatever the language.
+QString date_time_now();
+
+// Writes the file whole or not at all.
+bool write_text(const QString& path, const QByteArray& text);
+
+// The file's first 4096 lines, split at "," with empty fields dropped, at most
+// `columns` fields each. False when the file cannot be opened.
+bool read_rows(const QString& path, int columns, QVector<QStringList>* rows);
+
+// Field `field` of line `row` (both from 0); empty when the line or field is missing.
+QString text_at(const QVector<QStringList>& rows, int row, int field);
+
+// The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz),
+// and the index of the first point-count text equal to the count field (0 for none).
+struct sweep_header {
+    double start;
+    double stop;
+    int points_index;
+};
+sweep_header read_sweep(const QVector<QStringList>& rows);
+
+// True when lines first..first+count-1 start with the given keys.
+bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys);
+
+} // namespace data_file

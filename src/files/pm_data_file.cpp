@@ -1,0 +1,182 @@
+#include "files/pm_data_file.h"
+
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/stored_limits.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QVector>
+#include <vector>
+
+namespace pm_data_file {
+
+namespace {
+const char* const k_band_names[11] = {"CDMA800",      "GSM900",   "EGSM900",  "954~960MHz",
+                                      "GSM1800",      "1840~1850MHz", "CDMA1900", "TD-SCDMA",
+                                      "CDMA2000",     "WCDMA",    "WLAN2.4G"};
+// Exactly five characters each: the blanks are part of the text.
+const char* const k_time_spans[4] = {"0.1us", "1us  ", "15us ", "150us"};
+
+const QStringList& header_keys()
+{
+    static const QStringList keys = {
+        QStringLiteral("File Name:"),    QStringLiteral("Band:"),
+        QStringLiteral("Mode:"),         QStringLiteral("Interval(s):"),
+        QStringLiteral("Total Time(s):"), QStringLiteral("Time Span:"),
+        QStringLiteral("CCDF Threshold(dBm):"), QStringLiteral("Date Time:")};
+    return keys;
+}
+
+struct column_set {
+    QStringList headings;
+    std::vector<int> series;
+};
+
+// Columns of a TPM/DPM file in Normal (burst false) or Burst mode.
+column_set columns_of(int dev_type, bool burst)
+{
+    if (dev_type == 0 && !burst)
+        return {{QStringLiteral("Average Power"), QStringLiteral("Peak Power"),
+                 QStringLiteral("Crest Factor"), QStringLiteral("CCDF")},
+                {0, 2, 3, 4}};
+    if (dev_type == 0)
+        return {{QStringLiteral("Burst Power"), QStringLiteral("Peak Power"),
+                 QStringLiteral("Duty Cycle")},
+                {6, 7, 8}};
+    if (dev_type == 1 && !burst)
+        return {{QStringLiteral("Forward Power"), QStringLiteral("Reflected Power"),
+                 QStringLiteral("Peak Power")},
+                {0, 1, 2}};
+    if (dev_type == 1)
+        return {{QStringLiteral("Burst Power")}, {6}};
+    return {};
+}
+} // namespace
+
+QString type_tag(int dev_type)
+{
+    static const char* const tags[3] = {"TPM", "DPM", "SPM"};
+    return dev_type >= 0 && dev_type < 3 ? QString::fromLatin1(tags[dev_type]) : QString();
+}
+
+QByteArray file_text(const QString& date_time)
+{
+    const pm_setting& p = g_pm_setting;
+    QByteArray out;
+    const auto header = [&out](int line, const QString& value) {
+        out += header_keys()[line].toLatin1() + ',' + value.toLatin1() + '\n';
+    };
+    header(0, type_tag(p.dev_type_idx));
+    header(1, p.frq_type_idx == 0 && p.frq_idx >= 0 && p.frq_idx < 11
+                  ? QString::fromLatin1(k_band_names[p.frq_idx])
+                  : csv_number(p.frq));
+    header(2, p.mode_idx == 1 ? QStringLiteral("Burst") : QStringLiteral("Normal"));
+    header(3, QString::number(p.plot_interval));
+    header(4, QString::number(p.plot_total_seconds));
+    header(5, QString::fromLatin1(k_time_spans[p.time_span_idx >= 0 && p.time_span_idx < 4 ? p.time_span_idx : 0]));
+    header(6, csv_number(p.ccdf_threshold));
+    header(7, date_time);
+    const column_set cols = columns_of(p.dev_type_idx, p.mode_idx == 1);
+    if (cols.series.empty())
+        return out;
+    for (const QString& h : cols.headings)
+        out += h.toLatin1() + ',';
+    out += '\n';
+    int rows = g_pm_series[cols.series[0]].size();
+    for (int s : cols.series)
+        rows = std::min(rows, g_pm_series[s].size());
+    for (int k = 0; k < rows; ++k) {
+        for (int s : cols.series)
+            out += csv_number(g_pm_series[s][k].y()).toLatin1() + ',';
+        out += '\n';
+    }
+    return out;
+}
+
+bool write_file(const QString& path, const QString& date_time)
+{
+    return data_file::write_text(path, file_text(date_time));
+}
+
+data_file::import_status import_file(const QString& path)
+{
+    QVector<QStringList> rows;
+    if (!data_file::read_rows(path, 9, &rows))
+        return data_file::cannot_open;
+    const QString tag = data_file::text_at(rows, 0, 1);
+    const int type = tag == QLatin1String("DPM") ? 1 : tag == QLatin1String("TPM") ? 0 : -1;
+    const int first_data = 9;
+    if (type != g_pm_setting.dev_type_idx || rows.size() <= first_data)
+        return data_file::wrong_type;
+    if (!data_file::keys_match(rows, 0, header_keys()))
+        return data_file::incomplete;
+
+    // Parsed into new series first: a refused file leaves the recorded trend alone.
+    QVector<QPointF> series[10];
+    for (int r = first_data; r < rows.size(); ++r) {
+        const int fields = rows[r].size();
+        const double x = r - first_data;
+        std::vector<int> targets;
+        if (type == 0 && fields > 3)
+            targets = {0, 2, 3, 4};
+        else if (type == 0 && fields == 3)
+            targets = {6, 7, 8};
+        else if (type == 1 && fields == 1)
+            targets = {6};
+        else if (type == 1 && fields >= 3)
+            targets = {0, 1, 2};
+        else
+            return data_file::incomplete;
+        for (size_t f = 0; f < targets.size(); ++f) {
+            bool ok = false;
+            const double y = csv_cell_number(rows, r, static_cast<int>(f), &ok);
+            if (!ok)
+                return data_file::incomplete;
+            series[targets[f]].append(QPointF(x, y));
+        }
+    }
+
+    const QString band = data_file::text_at(rows, 1, 1);
+    int band_idx = -1;
+    for (int i = 0; i < 11 && band_idx < 0; ++i)
+        if (band == QLatin1String(k_band_names[i]))
+            band_idx = i;
+    bool frq_ok = true;
+    const double frq = band_idx < 0 ? csv_cell_number(rows, 1, 1, &frq_ok) : 870.0;
+    bool interval_ok = false;
+    bool total_ok = false;
+    const int interval = data_file::text_at(rows, 3, 1).trimmed().toInt(&interval_ok, 10);
+    const int total = data_file::text_at(rows, 4, 1).trimmed().toInt(&total_ok, 10);
+    bool ccdf_ok = false;
+    const double ccdf = csv_cell_number(rows, 6, 1, &ccdf_ok);
+    if (!frq_ok || !interval_ok || !total_ok || !ccdf_ok)
+        return data_file::incomplete;
+    if (!stored_pm_timing_ok(interval, total) || !(frq > 0.0))
+        return data_file::out_of_range;
+    int span_idx = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (data_file::text_at(rows, 5, 1) == QLatin1String(k_time_spans[i])) {
+            span_idx = i;
+            break;
+        }
+    }
+
+    for (int s = 0; s < 10; ++s) {
+        g_pm_series[s].clear(); // keeps the storage, as the recorder expects
+        g_pm_series[s] += series[s];
+    }
+    pm_setting& p = g_pm_setting;
+    p.frq_type_idx = band_idx < 0 ? 1 : 0;
+    p.frq_idx = band_idx < 0 ? 0 : band_idx;
+    p.frq = frq;
+    p.mode_idx = data_file::text_at(rows, 2, 1) == QLatin1String("Burst") ? 1 : 0;
+    p.plot_interval = interval;
+    p.plot_total_seconds = total;
+    p.time_span_idx = span_idx;
+    p.ccdf_threshold = ccdf;
+    return data_file::imported;
+}
+
+} // namespace pm_data_file

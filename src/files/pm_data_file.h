@@ -1,0 +1,29 @@
+#pragma once
+// The power-meter data file: the meter settings and the recorded trend (eight header
+// lines "key,value", a heading line, then one row per sample of the series that the
+// meter type and mode record; an SPM file ends after the header).
+#include "files/data_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pm_data_file {
+
+// Type tag of a meter type 0..2 ("TPM", "DPM", "SPM").
+QString type_tag(int dev_type);
+
+// The file text of g_pm_setting and g_pm_series. Rows stop at the shortest series of the
+// set, so no value past the end of a series is read.
+QByteArray file_text(const QString& date_time);
+
+bool write_file(const QString& path, const QString& date_time);
+
+// Reads a file of the connected meter type: the trend series are replaced wholesale
+// (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
+// The whole file is checked first; when refused nothing changes: a file of another or
+// unknown type, or without samples (wrong_type); a data line with fewer fields than
+// its kind or a non-numeric value, header lines missing (incomplete); a trend timing
+// the settings could not keep (out_of_range).
+data_file::import_status import_file(const QString& path);
+
+} // namespace pm_data_file

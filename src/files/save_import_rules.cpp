@@ -1,0 +1,210 @@
+#include "files/save_import_rules.h"
+
+#include "files/file_manager_core.h"
+
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QObject>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace save_import {
+
+namespace {
+const char* const k_titles[16] = {
+    QT_TRANSLATE_NOOP("QObject", "Save Calibration Plot Image File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Calibration Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Import Calibration Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Delete Calibration Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Measure Plot Image File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Measure Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Import Measure Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Delete Measure Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Power Meter Plot Image File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Power Meter Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Import Power Meter Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Delete Power Meter Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Spectrum Plot Image File"),
+    QT_TRANSLATE_NOOP("QObject", "Save Spectrum Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Import Spectrum Data File"),
+    QT_TRANSLATE_NOOP("QObject", "Delete Spectrum Data File"),
+};
+const char* const k_folders[4] = {"CalibrationData/", "MeasureData/", "PowerMeterData/", "SpectrumData/"};
+const char* const k_captures[4] = {"orginal_calibration_capture.png", "orginal_capture.png",
+                                   "orginal_powermeter_capture.png", "orginal_spectrum_capture.png"};
+const char* const k_measure_types[5] = {"DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL"};
+const char* const k_meter_types[3] = {"TPM", "DPM", "SPM"};
+} // namespace
+
+int checked_code(int code)
+{
+    return code >= 0 && code < 16 ? code : 5;
+}
+
+const char* title_source(int code)
+{
+    return k_titles[checked_code(code)];
+}
+
+QString local_folder(int code)
+{
+    return QString::fromLatin1(k_folders[category_of(code)]);
+}
+
+QString usb_list_folder()
+{
+    return QString::fromLatin1(k_external_disk_folder);
+}
+
+QString usb_path_prefix()
+{
+    return QStringLiteral("./mnt/usb/");
+}
+
+QString name_filter(int code)
+{
+    switch (action_of(code)) {
+    case save_picture:
+        return QStringLiteral("*.jpg");
+    case delete_files:
+        return QStringLiteral("*");
+    default:
+        return QStringLiteral("*.csv");
+    }
+}
+
+QString file_type_text(int code)
+{
+    switch (action_of(code)) {
+    case save_picture:
+        return QStringLiteral("Image Files (*.jpg)");
+    case delete_files:
+        return QStringLiteral("All Files (*.*)");
+    default:
+        return QStringLiteral("Csv Files (*.csv)");
+    }
+}
+
+QString extension(int code)
+{
+    switch (action_of(code)) {
+    case save_picture:
+        return QStringLiteral(".jpg");
+    case save_data:
+        return QStringLiteral(".csv");
+    default:
+        return QString();
+    }
+}
+
+QString capture_file(int code)
+{
+    return QString::fromLatin1(k_captures[category_of(code)]);
+}
+
+QString type_part(int code)
+{
+    if (!is_save(code))
+        return QString();
+    const bool picture = action_of(code) == save_picture;
+    switch (category_of(code)) {
+    case calibration:
+        return picture ? QStringLiteral("ImageFile_Cal") : QStringLiteral("CalFile");
+    case measurement: {
+        const int m = g_measure_mode >= 0 && g_measure_mode < 5 ? g_measure_mode : 0;
+        return (picture ? QStringLiteral("ImageFile_") : QStringLiteral("DataFile_"))
+               + QLatin1String(k_measure_types[m]);
+    }
+    case power_meter: {
+        const int t = g_pm_setting.dev_type_idx >= 0 && g_pm_setting.dev_type_idx < 3 ? g_pm_setting.dev_type_idx : 0;
+        return (picture ? QStringLiteral("ImageFile_") : QStringLiteral("PowerMeterDataFile_"))
+               + QLatin1String(k_meter_types[t]);
+    }
+    default:
+        return picture ? QStringLiteral("SpectrumImageFile") : QStringLiteral("SpectrumDataFile");
+    }
+}
+
+bool has_sweep_parts(int code)
+{
+    return is_save(code) && category_of(code) != power_meter;
+}
+
+QStringList sweep_parts(int code)
+{
+    if (!has_sweep_parts(code))
+        return {};
+    if (category_of(code) == spectrum)
+        return {general_number(g_spectrum_setting.start_freq), general_number(g_spectrum_setting.stop_freq),
+                QString::number(g_spectrum_points)};
+    return {general_number(g_signal_setting.start_freq), general_number(g_signal_setting.stop_freq),
+            QString::number(points_for_index(g_signal_setting.points_index))};
+}
+
+QString general_number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString time_stamp(const QDateTime& when)
+{
+    return QLocale::c().toString(when, QObject::tr("MMddyyyyhhmmss"));
+}
+
+QString composed_name(int code, const QString& type, const QStringList& sweep, const QString& stamp)
+{
+    QStringList parts{type};
+    if (has_sweep_parts(code))
+        parts += sweep;
+    parts << stamp;
+    return parts.join(QLatin1Char('_')) + extension(code);
+}
+
+QString name_part_problem(const QString& part)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f\\x7f]"));
+    if (part.contains(refused))
+        return QObject::tr("A file name cannot hold any of \\ / : * ? \" < > |");
+    if (part.contains(QLatin1String("..")) || part.startsWith(QLatin1Char('.'))
+        || part.endsWith(QLatin1Char('.')) || part != part.trimmed())
+        return QObject::tr("A file name cannot begin or end with a dot or a blank, nor hold \"..\"");
+    return QString();
+}
+
+bool is_plain_file_name(const QString& name)
+{
+    return !name.isEmpty() && name_part_problem(name).isEmpty();
+}
+
+QString target_path(int code, int storage, const QString& name)
+{
+    return (storage == 1 ? usb_path_prefix() : local_folder(code)) + name;
+}
+
+QStringList list_folder(const QString& folder, const QString& filter, int sort_order)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    QFileInfoList files = dir.entryInfoList(QStringList{filter}, QDir::Files | QDir::NoDotAndDotDot,
+                                            QDir::Unsorted | QDir::IgnoreCase);
+    std::sort(files.begin(), files.end(), [sort_order](const QFileInfo& a, const QFileInfo& b) {
+        if (sort_order == 1) {
+            const QDateTime ta = a.lastModified(), tb = b.lastModified();
+            if (ta != tb)
+                return ta > tb;
+        }
+        return a.fileName() < b.fileName();
+    });
+    QStringList names;
+    for (const QFileInfo& fi : files)
+        names << fi.fileName();
+    return names;
+}
+
+} // namespace save_import

@@ -1,0 +1,66 @@
+#pragma once
+// The rules of the save / import / delete dialog that need no window: the texts,
+// folder and filter of each file-operation code (category x 4 + action), the parts of a
+// proposed file name, the listing of a folder and the checks on typed names.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace save_import {
+
+enum action { save_picture = 0, save_data = 1, import_data = 2, delete_files = 3 };
+enum category { calibration = 0, measurement = 1, power_meter = 2, spectrum = 3 };
+
+// The code's action and category; an out-of-range code reads as 5 (save measurement data).
+int checked_code(int code);
+inline int action_of(int code) { return checked_code(code) % 4; }
+inline int category_of(int code) { return checked_code(code) / 4; }
+inline bool is_save(int code) { return action_of(code) <= save_data; }
+
+// Untranslated title (context "QObject") of the code.
+const char* title_source(int code);
+// Folder of the code's category on local storage ("MeasureData/" ...).
+QString local_folder(int code);
+// The folder every code uses on external storage, as listed, and as written to.
+QString usb_list_folder();
+QString usb_path_prefix();
+// Name filter ("*.jpg", "*.csv", "*") and file-type text of the combo box.
+QString name_filter(int code);
+QString file_type_text(int code);
+// Extension the action adds to a composed name (".jpg", ".csv", none).
+QString extension(int code);
+// Picture file the save-picture action copies, by category.
+QString capture_file(int code);
+
+// Type part of a proposed name, from the current measurement mode or meter type;
+// empty for import and delete.
+QString type_part(int code);
+// Whether the name has start, stop and point-count parts (codes 0, 1, 4, 5, 12, 13).
+bool has_sweep_parts(int code);
+// Start, stop and point-count parts of the code's sweep (signal or spectrum settings).
+QStringList sweep_parts(int code);
+// Number in the general form: six significant digits, no trailing zeros (2500.5,
+// 1234.57, 1e+06).
+QString general_number(double value);
+// The time-stamp part of `when` with the pattern the language's catalogue gives for
+// "MMddyyyyhhmmss" (year first in Chinese).
+QString time_stamp(const QDateTime& when);
+// type[_start_stop_points]_stamp + extension.
+QString composed_name(int code, const QString& type, const QStringList& sweep, const QString& stamp);
+
+// Why a typed name part cannot become part of a file name on internal or USB storage
+// (a folder separator, "..", a character FAT storage refuses, a control character, a
+// leading or trailing blank or dot); empty when it can.
+QString name_part_problem(const QString& part);
+// A picked or composed name that is one plain file name inside its folder.
+bool is_plain_file_name(const QString& name);
+
+// Full path of `name` for the code on storage 0 (local) or 1 (external).
+QString target_path(int code, int storage, const QString& name);
+
+// Regular, visible files of `folder` matching `filter` without regard to case: by name
+// (sort_order 0, character codes ascending) or newest first (1; equal times by name).
+// Empty for a missing or unreadable folder.
+QStringList list_folder(const QString& folder, const QString& filter, int sort_order);
+
+} // namespace save_import

@@ -1,0 +1,165 @@
+#include "files/spectrum_data_file.h"
+
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+
+#include <QStringList>
+#include <QVector>
+#include <cmath>
+#include <vector>
+
+namespace spectrum_data_file {
+
+namespace {
+const char* const k_detectors[4] = {"Pos Peak", "Neg Peak", "RMS", "Sample"};
+const char* const k_triggers[3] = {"Free", "Single", "Video"};
+const char* const k_traces[6] = {"Clear White", "Max Hold", "Min Hold", "Video Avg", "Power Avg", "Freeze"};
+const QString k_tag = QStringLiteral("Spectrum");
+constexpr int k_header_lines = 30;
+constexpr int k_spectrum_mode = 5;
+
+QString name_of(const char* const* names, int count, int index)
+{
+    return QString::fromLatin1(names[index >= 0 && index < count ? index : 0]);
+}
+
+// Index of the first name occurring anywhere in the field, without regard to case.
+int index_in(const char* const* names, int count, const QString& field)
+{
+    for (int i = 0; i < count; ++i)
+        if (field.contains(QLatin1String(names[i]), Qt::CaseInsensitive))
+            return i;
+    return 0;
+}
+
+const QStringList& header_keys()
+{
+    static const QStringList keys = {
+        QStringLiteral("File Name:"),           QStringLiteral("Start Frequency:"),
+        QStringLiteral("Stop Frequency:"),      QStringLiteral("Center Frequency:"),
+        QStringLiteral("Span:"),                QStringLiteral("RBW:"),
+        QStringLiteral("VBW:"),                 QStringLiteral("OffsetdB:"),
+        QStringLiteral("Scan Time:"),           QStringLiteral("Detector Type:"),
+        QStringLiteral("Trigger Type:"),        QStringLiteral("Trace Type:"),
+        QStringLiteral("Unit Type:"),           QStringLiteral("Grid Type:"),
+        QStringLiteral("Points:"),              QStringLiteral("ACP_MainChnBW:"),
+        QStringLiteral("ACP_AdjChnBW:"),        QStringLiteral("ACP_ChnSpacing:"),
+        QStringLiteral("ChnPwr_IntegrationBW:"), QStringLiteral("ChnPwr_ChnPwrSpan:"),
+        QStringLiteral("OBW_MaxHold:"),         QStringLiteral("OBW_Span:"),
+        QStringLiteral("OBW_PwrRatio:"),        QStringLiteral("EBW_MaxHold:"),
+        QStringLiteral("EBW_Span:"),            QStringLiteral("EBW_XdB:"),
+        QStringLiteral("CNRatio_OffsetFrq:"),   QStringLiteral("CNRatio_NoiseBW:"),
+        QStringLiteral("CNRatio_CarrierBW:"),   QStringLiteral("Date Time:")};
+    return keys;
+}
+
+// The numeric fields of lines 2..9, in file order.
+std::vector<double*> sweep_fields(spectrum_setting& s)
+{
+    return {&s.start_freq, &s.stop_freq, &s.center_freq, &s.span_freq,
+            &s.rbw,        &s.vbw,       &s.offset_db,   &s.scan_time};
+}
+
+// The numeric fields of lines 16..29, in file order.
+std::vector<double*> function_fields(spectrum_setting& s)
+{
+    return {&s.acp_main_chn_bw, &s.acp_adj_chn_bw,     &s.acp_chn_spacing,   &s.chnpwr_integration_bw,
+            &s.chnpwr_span,     &s.obw_max_hold,       &s.obw_span,          &s.obw_pwr_ratio,
+            &s.ebw_max_hold,    &s.ebw_span,           &s.ebw_xdb,           &s.cnratio_offset_frq,
+            &s.cnratio_noise_bw, &s.cnratio_carrier_bw};
+}
+} // namespace
+
+QString detector_name(int index)
+{
+    return name_of(k_detectors, 4, index);
+}
+
+QString trigger_name(int index)
+{
+    return name_of(k_triggers, 3, index);
+}
+
+QString trace_name(int index)
+{
+    return name_of(k_traces, 6, index);
+}
+
+QByteArray file_text(const QString& date_time)
+{
+    spectrum_setting s = g_spectrum_setting;
+    QStringList values;
+    values << k_tag;
+    for (double* v : sweep_fields(s))
+        values << csv_number(*v);
+    values << detector_name(s.detector_type_idx) << trigger_name(s.trigger_type_idx)
+           << trace_name(s.trace_type_idx) << QString::number(s.unit_type_idx)
+           << QString::number(s.grid_type_idx) << QString::number(g_spectrum_points);
+    for (double* v : function_fields(s))
+        values << csv_number(*v);
+    values << date_time;
+    QByteArray out;
+    for (int i = 0; i < k_header_lines; ++i)
+        out += header_keys()[i].toLatin1() + ',' + values[i].toLatin1() + '\n';
+    for (int i = 0; i < g_spectrum_points; ++i)
+        out += csv_number(g_x_axis[i]).toLatin1() + ','
+               + csv_number(g_trace_pages[0][k_spectrum_mode][i]).toLatin1() + ",\n";
+    return out;
+}
+
+bool write_file(const QString& path, const QString& date_time)
+{
+    return data_file::write_text(path, file_text(date_time));
+}
+
+data_file::import_status import_file(const QString& path)
+{
+    QVector<QStringList> rows;
+    if (!data_file::read_rows(path, 3, &rows))
+        return data_file::cannot_open;
+    if (data_file::text_at(rows, 0, 1) != k_tag)
+        return data_file::wrong_type;
+    if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points)
+        return data_file::incomplete;
+
+    spectrum_setting s = g_spectrum_setting;
+    bool all_numbers = true;
+    const auto number = [&rows, &all_numbers](int row, int field) {
+        bool ok = false;
+        const double v = csv_cell_number(rows, row, field, &ok);
+        all_numbers = all_numbers && ok;
+        return v;
+    };
+    int line = 1;
+    for (double* v : sweep_fields(s))
+        *v = number(line++, 1);
+    s.detector_type_idx = index_in(k_detectors, 4, data_file::text_at(rows, 9, 1));
+    s.trigger_type_idx = index_in(k_triggers, 3, data_file::text_at(rows, 10, 1));
+    s.trace_type_idx = index_in(k_traces, 6, data_file::text_at(rows, 11, 1));
+    const double unit = number(12, 1);
+    const double grid = number(13, 1);
+    line = 15;
+    for (double* v : function_fields(s))
+        *v = number(line++, 1);
+    std::vector<double> levels(static_cast<size_t>(g_spectrum_points));
+    for (int i = 0; i < g_spectrum_points; ++i)
+        levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
+    if (!all_numbers)
+        return data_file::incomplete;
+    // The unit and grid indexes pick entries of the screen's tables.
+    if (!(unit >= 0.0 && unit < 4.0) || !(grid >= 0.0 && grid < 3.0))
+        return data_file::out_of_range;
+    s.unit_type_idx = static_cast<int>(std::trunc(unit));
+    s.grid_type_idx = static_cast<int>(std::trunc(grid));
+
+    g_spectrum_setting = s;
+    for (int i = 0; i < g_spectrum_points; ++i) {
+        g_trace_pages[0][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
+        g_trace_pages[2][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
+    }
+    return data_file::imported;
+}
+
+} // namespace spectrum_data_file

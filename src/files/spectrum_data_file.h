@@ -1,0 +1,28 @@
+#pragma once
+// The spectrum data file: the spectrum settings (30 header lines "key,value") and the
+// 551-point trace, one row "frequency,level," per point.
+#include "files/data_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace spectrum_data_file {
+
+// Names written for the detector, trigger and trace type indexes.
+QString detector_name(int index);
+QString trigger_name(int index);
+QString trace_name(int index);
+
+// The file text of g_spectrum_setting, the frequencies g_x_axis and the levels of
+// page 0 of the spectrum mode.
+QByteArray file_text(const QString& date_time);
+
+bool write_file(const QString& path, const QString& date_time);
+
+// Takes the file's settings into g_spectrum_setting and its levels into pages 0 and 2
+// of the spectrum mode (the frequency axis is not changed). Refused, with nothing
+// changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
+// missing (incomplete); a unit or grid type the screen does not have (out_of_range).
+data_file::import_status import_file(const QString& path);
+
+} // namespace spectrum_data_file

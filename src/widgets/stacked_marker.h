@@ -1,0 +1,38 @@
+#pragma once
+// Vertical-line plot markers whose labels, drawn along the top of the canvas, never
+// stand on one another: a label that would overlap the label of an earlier marker of
+// its group moves down a row. Side (left or right of the line) stays the caller's.
+#include <QPair>
+#include <QVector>
+
+#include <qwt_plot_marker.h>
+
+class QFont;
+
+// Row (0 = top) of each label, in drawing order, so that labels on one row keep `gap`
+// pixels apart: each takes the first row where it fits beside the labels placed before
+// it. `spans` are the labels' left and right pixel edges.
+QVector<int> stack_label_rows(const QVector<QPair<double, double>>& spans, double gap = 2.0);
+
+class StackedLabelMarker : public QwtPlotMarker {
+public:
+    StackedLabelMarker();
+
+    // The markers whose labels share the canvas top, in priority order (the first keeps
+    // the top row). The list belongs to the caller and must outlive the drawing.
+    void set_label_group(const QVector<const QwtPlotMarker*>* group);
+
+    // Where the label is drawn on a canvas with this x map and font, after stacking.
+    QRectF label_rect(const QwtScaleMap& x_map, const QRectF& canvas_rect, const QFont& font) const;
+
+protected:
+    void draw(QPainter* painter, const QwtScaleMap& x_map, const QwtScaleMap& y_map,
+              const QRectF& canvas_rect) const override;
+    void drawLabel(QPainter* painter, const QRectF& canvas_rect, const QPointF& pos) const override;
+
+private:
+    int stacked_row(const QwtScaleMap& x_map, const QFont& font) const;
+
+    const QVector<const QwtPlotMarker*>* group = nullptr;
+    mutable int row = 0; // of the draw in progress
+};

@@ -1,0 +1,185 @@
+#pragma once
+// Helpers of the calibration screen tests: a driver that answers the dialogs shown on
+// top of a screen, and readers of the screen's widgets and files.
+#include "app/cal_files.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+
+#include <QDir>
+#include <cstring>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace cal_test {
+
+// Answers the dialogs shown on top of `screen`: logs each one's class and label texts
+// when it shows (the progress dialog may close again within milliseconds), then hands it
+// to `act` from the dialog's own event loop. A dialog still up after a minute is closed,
+// so a hang fails the test instead of stalling it.
+class modal_driver : public QObject
+{
+public:
+    struct seen {
+        QString cls;
+        QStringList lines;
+    };
+    std::function<void(QDialog*)> act;
+    QList<seen> log;
+    bool timed_out = false;
+
+    explicit modal_driver(QWidget* s) : screen(s)
+    {
+        qApp->installEventFilter(this);
+        timer.setInterval(100);
+        connect(&timer, &QTimer::timeout, this, [this] { watch(); });
+        timer.start();
+    }
+    ~modal_driver() override { qApp->removeEventFilter(this); }
+
+    QStringList classes() const
+    {
+        QStringList out;
+        for (const seen& s : log)
+            out << s.cls;
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        auto* d = qobject_cast<QDialog*>(obj);
+        if (event->type() == QEvent::Show && d && d != screen && d->isWindow()) {
+            seen s;
+            s.cls = QString::fromLatin1(d->metaObject()->className());
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->isVisibleTo(d) && !l->text().isEmpty())
+                    s.lines << l->text();
+            log << s;
+            QPointer<QDialog> guarded(d);
+            QTimer::singleShot(0, this, [this, guarded] {
+                if (guarded && guarded->isVisible() && act)
+                    act(guarded);
+            });
+        }
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    void watch()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d == screen) {
+            last = nullptr;
+            return;
+        }
+        if (d != last) {
+            last = d;
+            age.start();
+        } else if (age.elapsed() > 60000) {
+            timed_out = true;
+            d->done(QDialog::Rejected);
+        }
+    }
+    QWidget* screen;
+    QTimer timer;
+    QPointer<QDialog> last;
+    QElapsedTimer age;
+};
+
+inline bool is(QDialog* d, const char* cls)
+{
+    return QLatin1String(d->metaObject()->className()) == QLatin1String(cls);
+}
+
+// Presses OK (or Cancel) of a message box; other dialogs are left alone.
+inline void answer_box(QDialog* d, bool ok)
+{
+    if (!is(d, "rvx_message_box"))
+        return;
+    auto* b = d->findChild<QPushButton*>(ok ? QStringLiteral("btnOkA") : QStringLiteral("btnCancelA"));
+    if (b && b->isVisible())
+        b->click();
+    else if (auto* only = d->findChild<QPushButton*>(QStringLiteral("btnOkB")))
+        only->click();
+    else
+        d->close();
+}
+
+inline QString text_of(QWidget& s, const char* name)
+{
+    auto* l = s.findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+inline QPushButton* button(QWidget& s, const char* name)
+{
+    auto* b = s.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!b)
+        qFatal("no button %s", name);
+    return b;
+}
+
+inline bool dot_shows(QWidget& s, const char* name, const QString& image)
+{
+    auto* w = s.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!w)
+        return false;
+    return w->palette().brush(w->backgroundRole()).texture().toImage() == QPixmap(image).toImage();
+}
+
+inline QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Data lines of a kit file (after its four header lines) and their field counts.
+inline QList<QByteArray> kit_rows(const QString& path)
+{
+    QList<QByteArray> lines = file_bytes(path).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.mid(4);
+}
+
+// Default settings and no calibration: flags off, raw buffers and traces zero, no
+// last calibration and no stored full-band files.
+inline void fresh_calibration_state()
+{
+    load_default_system_para();
+    QDir().mkpath(g_data_dir);
+    for (const QString& f : {k_last_cal_file, k_ecal_t_file, k_ecal_x_file})
+        QFile::remove(g_data_dir + f);
+    g_cal_on = 0;
+    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    g_cal_from_measure = 0;
+}
+
+// Rows "en 0" .. "zh 3" (and "es 0" .. with `spanish`) with the columns mode,
+// catalogue and language, for the looks of a dialog in every scheme and language.
+inline void add_scheme_language_rows(bool spanish)
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    for (int m = 0; m < 4; ++m) {
+        QTest::newRow(qPrintable(QStringLiteral("en %1").arg(m))) << m << QString() << 1;
+        QTest::newRow(qPrintable(QStringLiteral("zh %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
+        if (spanish)
+            QTest::newRow(qPrintable(QStringLiteral("es %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
+    }
+}
+
+} // namespace cal_test

@@ -1,0 +1,296 @@
+// The electronic calibration module from the calibration screen's Ecal key: the
+// module check, the three standards, the stored full-band files, the kit type they
+// switch to, and the failures that must leave the calibration as a failure.
+#include "calibration/ecal_port.h"
+#include "calibration/rvx_calibration.h"
+#include "calibration/rvx_calibration_ecal_process.h"
+
+#include "calibration_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include "app/cal_files.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_workers.h"
+#include "measure_setup/sweep_range.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+
+using namespace cal_test;
+
+namespace {
+
+// A module with an identity of its own that notes the device and states asked for.
+class fake_module : public ecal_module
+{
+public:
+    QString id;
+    QList<QByteArray> devices;
+    QList<int> states;
+    explicit fake_module(const QString& identity) : id(identity) {}
+    int open(const QByteArray& device) override
+    {
+        devices << device;
+        return 7;
+    }
+    void configure(int) override {}
+    void close(int) override {}
+    QString read_id(int) override { return id; }
+    void select_state(int, int state) override { states << state; }
+};
+
+struct module_scope {
+    explicit module_scope(ecal_module* m) { ecal_set_module(m); }
+    ~module_scope() { ecal_set_module(nullptr); }
+};
+
+void write_text(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+// Runs the Ecal key on a fresh screen; `act` answers the dialogs shown on top.
+QList<modal_driver::seen> run_ecal(const std::function<void(QDialog*)>& act)
+{
+    rvx_calibration s(nullptr);
+    s.show();
+    modal_driver driver(&s);
+    driver.act = act;
+    button(s, "btnCalibrationEcal")->click();
+    if (driver.timed_out)
+        qWarning("a dialog hung");
+    return driver.log;
+}
+
+} // namespace
+
+class tst_calibration_ecal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        install_engine_services();
+        start_dialog_fixture();
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void init()
+    {
+        fresh_calibration_state();
+        QDir().mkpath(QStringLiteral("RawData"));
+        QFile::remove(QStringLiteral("port_ecal.ini"));
+        g_ecal_id = k_ecal_no_id;
+        g_ecal_port_name = QStringLiteral("/dev/ttyUSB4");
+        g_debug_mode = 0;
+    }
+
+    void the_module_sequence_stores_the_sweep_and_switches_to_the_stored_kit()
+    {
+        g_signal_setting.points_index = 1; // 275 points
+        g_signal_setting.start_freq = 25.0;
+        g_signal_setting.stop_freq = 4000.0;
+        g_debug_mode = 1;
+        QStringList steps;
+        const auto log = run_ecal([&](QDialog* d) {
+            if (is(d, "rvx_calibration_ecal_process")) {
+                // Follow the step text while the dialog runs.
+                auto* label = d->findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"));
+                auto* poll = new QTimer(d);
+                QObject::connect(poll, &QTimer::timeout, [label, &steps] {
+                    if (steps.isEmpty() || steps.last() != label->text())
+                        steps << label->text();
+                });
+                poll->start(20);
+            }
+            answer_box(d, true);
+        });
+        g_debug_mode = 0;
+        QCOMPARE(log.size(), 1); // no question, no failure
+        QCOMPARE(log[0].cls, QStringLiteral("rvx_calibration_ecal_process"));
+        QCOMPARE(steps, (QStringList{"Open calibration...", "Short calibration...", "Load calibration..."}));
+
+        const QList<QByteArray> t_rows = kit_rows(g_data_dir + k_ecal_t_file);
+        const QList<QByteArray> x_rows = kit_rows(g_data_dir + k_ecal_x_file);
+        QCOMPARE(t_rows.size(), 275);
+        QCOMPARE(x_rows.size(), 275);
+        for (int i : {0, 274}) {
+            QCOMPARE(t_rows[i].count(','), 6); // the kit terms T1..T3
+            QCOMPARE(x_rows[i].count(','), 15);
+        }
+        // The kit model at the sweep's first frequency: unit open, ideal load.
+        const QList<QByteArray> t0 = t_rows[0].split(',');
+        QVERIFY(std::abs(std::hypot(t0[0].toDouble(), t0[1].toDouble()) - 1.0) < 1e-5);
+        QCOMPARE(t0[4].toDouble(), 0.0);
+        QVERIFY(file_bytes(g_data_dir + k_ecal_x_file).startsWith("------------,\n275,\n25,\n4000,\n"));
+        for (const char* name : {"RawData/RawData_Cal_Open.csv", "RawData/RawData_Cal_Short.csv",
+                                 "RawData/RawData_Cal_50om.csv"})
+            QCOMPARE(file_bytes(QString::fromLatin1(name)).count('\n'), 275);
+
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]);
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
+        QCOMPARE(g_signal_setting.start_freq, 25.0);
+        QCOMPARE(g_signal_setting.stop_freq, 4000.0);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(g_ecal_fd, -1);
+    }
+
+    // The stored full-band kit serves any sweep inside its range, and a sweep then runs.
+    void the_stored_kit_rederives_a_calibration_for_a_sub_range()
+    {
+        g_signal_setting.points_index = 2;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        run_ecal([](QDialog* d) { answer_box(d, true); });
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+
+        QVERIFY(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        g_measure_mode = 2; // frequency return loss: the corrected reflection itself
+        rvx_measure_thread sweep;
+        sweep.do_measure();
+        QCOMPARE(int(g_cal_on), 1); // the terms fit the new point count
+        for (int i = 0; i < 137; ++i)
+            QVERIFY2(std::isfinite(g_trace_pages[0][2][i]), qPrintable(QString::number(i)));
+    }
+
+    void a_module_of_another_identity_needs_the_users_word_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("overwrite") << true;
+        QTest::newRow("keep") << false;
+    }
+    void a_module_of_another_identity_needs_the_users_word()
+    {
+        QFETCH(bool, agree);
+        write_text(g_data_dir + k_ecal_t_file, "old T\n");
+        write_text(g_data_dir + k_ecal_x_file, "old X\n");
+        g_ecal_id = QStringLiteral("ECAL-AAAA");
+        g_cal_on = 1;
+        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        g_cal_raw[1][1][3] = 0.75;
+        g_devtest_setting.cal_kit_type = 0;
+        fake_module module(QStringLiteral("ECAL-BBBB"));
+        module_scope scope(&module);
+
+        const auto log = run_ecal([agree](QDialog* d) { answer_box(d, agree); });
+        QVERIFY(log.size() >= 2);
+        QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY(log[1].lines.contains(QStringLiteral("Warning")));
+        QVERIFY2(log[1].lines.contains(QStringLiteral("ecal id different [ECAL-AAAA] vs [ECAL-BBBB]")),
+                 qPrintable(log[1].lines.join(QLatin1Char('|'))));
+        QVERIFY(log[1].lines.contains(QStringLiteral("overwrite current data?")));
+        if (agree) {
+            QCOMPARE(log.size(), 2);
+            QCOMPARE(module.states, (QList<int>{0, 1, 2}));
+            QCOMPARE(g_ecal_id, QStringLiteral("ECAL-BBBB"));
+            QVERIFY(file_bytes(g_data_dir + k_ecal_t_file).startsWith("ECAL-BBBB,\n551,\n"));
+            QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+            QCOMPARE(int(g_cal_on), 1);
+        } else {
+            // Refused: nothing measured, nothing loaded, nothing changed.
+            QCOMPARE(log.size(), 2);
+            QVERIFY(module.states.isEmpty());
+            QCOMPARE(g_ecal_id, QStringLiteral("ECAL-AAAA"));
+            QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("old T\n"));
+            QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), QByteArray("old X\n"));
+            QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+            QCOMPARE(int(g_cal_on), 1);
+            QCOMPARE(g_cal_raw[1][1][3], 0.75);
+            QVERIFY(!QFile::exists(g_data_dir + k_last_cal_file));
+        }
+        QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
+    }
+
+    void a_module_without_identity_or_without_stored_data_is_taken()
+    {
+        g_ecal_id = QStringLiteral("ECAL-AAAA");
+        {
+            fake_module module(k_ecal_no_id);
+            module_scope scope(&module);
+            const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+            QCOMPARE(log.size(), 1);
+            QCOMPARE(g_ecal_id, k_ecal_no_id);
+        }
+        fake_module module(QStringLiteral("ECAL-CCCC"));
+        module_scope scope(&module);
+        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(g_ecal_id, QStringLiteral("ECAL-CCCC"));
+    }
+
+    void the_port_comes_from_port_ecal_ini()
+    {
+        write_text(QStringLiteral("port_ecal.ini"), "/dev/ttyS1,115200\n/dev/ttyS2\n");
+        fake_module module(k_ecal_no_id);
+        module_scope scope(&module);
+        run_ecal([](QDialog* d) { answer_box(d, true); });
+        QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyS2"});
+        QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyS2"));
+    }
+
+    void a_sequence_that_cannot_store_its_files_is_a_failure()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
+        g_devtest_setting.cal_kit_type = 1;
+        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+        QCOMPARE(log.size(), 2);
+        QVERIFY(log[1].lines.contains(QStringLiteral("RaroDur calibration failed")));
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+    }
+
+    // Only the offered point counts are measured: 2207 points do not fit the buffers.
+    void an_unoffered_point_count_is_refused()
+    {
+        g_signal_setting.points_index = 4;
+        g_cal_on = 1;
+        fake_module module(k_ecal_no_id);
+        module_scope scope(&module);
+        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        QCOMPARE(log.size(), 1);
+        QVERIFY(log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
+        QVERIFY(module.devices.isEmpty());
+        QVERIFY(module.states.isEmpty());
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+    }
+
+    // Every step text reads in each scheme and language; with RVX_SHOT_DIR set the
+    // dialog is stored as a picture.
+    void the_dialog_in_every_scheme_and_language_data() { add_scheme_language_rows(false); }
+    void the_dialog_in_every_scheme_and_language()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        display_mode_scope scope(mode);
+        QStringList problems;
+        run_ecal([&](QDialog* d) {
+            if (is(d, "rvx_calibration_ecal_process")) {
+                problems << clipped_texts(d);
+                save_shot(d, QStringLiteral("ecal_%1_mode%2").arg(language).arg(mode));
+            }
+        });
+        QCOMPARE(problems, QStringList());
+    }
+};
+
+QTEST_MAIN(tst_calibration_ecal)
+#include "tst_calibration_ecal.moc"

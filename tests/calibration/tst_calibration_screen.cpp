@@ -1,0 +1,519 @@
+// The calibration screen as a user meets it: the three standards with their prompts and
+// progress dialog, the state they leave, the full-band sequence, the raw curves, the
+// side bar, the file page and keys, leaving, and a DTF sweep that the calibration made
+// possible, reached from the main menu and from the measurement screen.
+#include "calibration/rvx_calibration.h"
+
+#include "calibration_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "measure/rvx_measure.h"
+#include "shell/rvx_main.h"
+#include "widgets/rvx_message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+
+#include <qwt_plot_curve.h>
+
+using namespace cal_test;
+
+namespace {
+
+const QString k_green = QStringLiteral(":photo-ps/GreenDot0.png");
+const QString k_red = QStringLiteral(":photo-ps/RedDot0.png");
+const char* const k_standard_buttons[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
+
+// Spread of a curve's levels (0 for a flat line).
+double spread(const QwtPlotCurve* c)
+{
+    double lo = 1e9, hi = -1e9;
+    for (size_t i = 0; i < c->dataSize(); ++i) {
+        lo = qMin(lo, c->sample(i).y());
+        hi = qMax(hi, c->sample(i).y());
+    }
+    return hi - lo;
+}
+
+
+// The user's part on the calibration screen opened from elsewhere: the three
+// standards, each prompt answered OK, then Home (by `home_key` or Escape); notes the
+// home key's text and the state the screen showed before leaving.
+std::function<void(QDialog*)> calibrate_and_leave(QString* home_text, QString* state, bool home_key)
+{
+    return [=](QDialog* d) {
+        if (!is(d, "rvx_calibration")) {
+            answer_box(d, true);
+            return;
+        }
+        *home_text = button(*d, "btnCalibrationHome")->text();
+        for (const char* name : k_standard_buttons)
+            button(*d, name)->click();
+        *state = text_of(*d, "lblCalibrationOnOff");
+        if (home_key)
+            button(*d, "btnCalibrationHome")->click();
+        else
+            QTest::keyClick(d, Qt::Key_Escape);
+    };
+}
+
+} // namespace
+
+class tst_calibration_screen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        install_engine_services();
+        start_dialog_fixture();
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void init()
+    {
+        fresh_calibration_state();
+        QDir().mkpath(QStringLiteral("MeasureData"));
+        g_measure_mode = 0;
+        g_work_velocity = 1.0;
+    }
+
+    void the_three_standards_make_the_calibration_valid()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        QCOMPARE(g_sweep_slot, int(slot_measure));
+        QCOMPARE(text_of(s, "lblCalibrationChoixVision"), QStringLiteral("-----"));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+        QCOMPARE(button(s, "btnCalibrationHome")->text(), QStringLiteral("Return"));
+        QVERIFY(dot_shows(s, "widCalibrationOnOff", k_red));
+        for (auto* c : s.curves)
+            QCOMPARE(spread(c), 0.0); // zeroed standards: flat at the bottom
+
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        for (int slot = 0; slot < 3; ++slot) {
+            button(s, k_standard_buttons[slot])->click();
+            QVERIFY(!driver.timed_out);
+            QCOMPARE(g_sweep_slot, slot);
+            QCOMPARE(int(g_cal_std_done[slot]), 1);
+            QCOMPARE(int(g_cal_on), slot == 2 ? 1 : 0);
+            QCOMPARE(text_of(s, "lblCalibrationChoixVision"), calibration_component_text(slot));
+            QVERIFY(spread(s.curves[slot]) > 0.5);
+        }
+        // Each standard: its prompt, then the progress dialog.
+        QCOMPARE(driver.classes(), (QStringList{"rvx_message_box", "rvx_calibration_process", "rvx_message_box",
+                                                "rvx_calibration_process", "rvx_message_box",
+                                                "rvx_calibration_process"}));
+        for (int slot = 0; slot < 3; ++slot) {
+            QVERIFY(driver.log[2 * slot].lines.contains(QStringLiteral("Tip")));
+            QVERIFY2(driver.log[2 * slot].lines.contains(calibration_prompt_text(slot)),
+                     qPrintable(driver.log[2 * slot].lines.join(QLatin1Char('|'))));
+        }
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        for (const char* dot : {"widCalibrationOnOff", "widCalibrationOpen", "widCalibrationShort", "widCalibrationLoad"})
+            QVERIFY2(dot_shows(s, dot, k_green), dot);
+
+        // Measuring a standard again keeps the calibration valid and stores it again.
+        QFile::remove(g_data_dir + k_last_cal_file);
+        button(s, "btnCalibrationShort")->click();
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).isFile());
+    }
+
+    // Standards measured before the calibration went off are gone with their data: one
+    // more standard must not make "Cal.On" from zeroed sweeps.
+    void opening_without_calibration_forgets_earlier_standards()
+    {
+        g_cal_std_done[0] = g_cal_std_done[1] = 1;
+        g_cal_raw[0][1][10] = 0.5;
+        rvx_calibration s(nullptr);
+        s.show();
+        QCOMPARE(g_cal_raw[0][1][10], 0.0);
+        QVERIFY(dot_shows(s, "widCalibrationOpen", k_red));
+        QVERIFY(dot_shows(s, "widCalibrationShort", k_red));
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        button(s, "btnCalibration50oms")->click();
+        QCOMPARE(int(g_cal_std_done[2]), 1);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+    }
+
+    void a_cancelled_prompt_measures_nothing()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, false); };
+        button(s, "btnCalibrationShort")->click();
+        QCOMPARE(driver.classes(), QStringList{"rvx_message_box"});
+        QCOMPARE(g_sweep_slot, int(slot_short)); // the selection stays
+        QCOMPARE(text_of(s, "lblCalibrationChoixVision"), QStringLiteral("Short"));
+        QCOMPARE(int(g_cal_std_done[1]), 0);
+        QCOMPARE(int(g_cal_on), 0);
+    }
+
+    // 2207 points (from an imported file) do not fit the raw buffers: no curve reads
+    // them and no standard is measured into them.
+    void an_unoffered_point_count_is_neither_drawn_nor_measured()
+    {
+        g_signal_setting.points_index = 4;
+        rvx_calibration s(nullptr);
+        s.show();
+        for (auto* c : s.curves)
+            QCOMPARE(int(c->dataSize()), 0);
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("2207"));
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        button(s, "btnCalibrationOpen")->click();
+        QCOMPARE(driver.classes(), QStringList{"rvx_message_box"});
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+    }
+
+    void the_full_band_kit_measures_the_whole_band_and_rederives_the_sweep()
+    {
+        g_devtest_setting.cal_kit_type = 2;
+        g_signal_setting.start_freq = 25.0;
+        g_signal_setting.stop_freq = 4000.0;
+        g_signal_setting.points_index = 1;
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        QList<bool> auto_close;
+        int sweep_points_seen = 0;
+        driver.act = [&](QDialog* d) {
+            if (is(d, "rvx_message_box")) {
+                auto_close << static_cast<rvx_message_box*>(d)->b_auto_close;
+                sweep_points_seen = current_points(); // the sweep each standard is measured on
+            }
+            answer_box(d, true);
+        };
+        button(s, "btnCalibrationShort")->click(); // any standard button runs the sequence
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(auto_close, (QList<bool>{false, false, false})); // the prompts wait for the user
+        QCOMPARE(sweep_points_seen, 551);
+        QCOMPARE(driver.log.size(), 6);
+
+        const QList<QByteArray> t_rows = kit_rows(g_data_dir + k_ecal_t_file);
+        const QList<QByteArray> x_rows = kit_rows(g_data_dir + k_ecal_x_file);
+        QCOMPARE(t_rows.size(), 551);
+        QCOMPARE(x_rows.size(), 551);
+        QCOMPARE(t_rows[0].count(','), 6);
+        QCOMPARE(x_rows[550].count(','), 15);
+        QVERIFY(file_bytes(g_data_dir + k_ecal_t_file).startsWith("------------,\n551,\n1,\n6000,\n"));
+        // The kit model of the default kit: an ideal load, a unit open.
+        QVERIFY(t_rows[0].endsWith(",0,0,"));
+
+        QCOMPARE(g_signal_setting.start_freq, 25.0);
+        QCOMPARE(g_signal_setting.stop_freq, 4000.0);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("275"));
+    }
+
+    void an_unfinished_full_band_sequence_keeps_the_stored_kit()
+    {
+        QVERIFY(write_file_whole_pair("T before\n", "X before\n"));
+        g_devtest_setting.cal_kit_type = 2;
+        g_signal_setting.points_index = 1;
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        int prompt = 0;
+        driver.act = [&](QDialog* d) {
+            if (is(d, "rvx_message_box"))
+                answer_box(d, ++prompt != 2); // the short standard is skipped
+        };
+        button(s, "btnCalibrationOpen")->click();
+        QCOMPARE(prompt, 3);
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), QByteArray("X before\n"));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+        // The sweep is left on the whole band, as measured.
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("551"));
+        QCOMPARE(text_of(s, "lblCalibrationFrequencyStartVision"), QStringLiteral("1 [MHz]"));
+        QCOMPARE(text_of(s, "lblCalibrationFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
+    }
+
+    void a_full_band_sequence_that_cannot_store_its_kit_fails()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
+        g_devtest_setting.cal_kit_type = 2;
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        button(s, "btnCalibrationOpen")->click();
+        QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+        QVERIFY(!driver.log.isEmpty());
+        QVERIFY(driver.log.last().lines.contains(QStringLiteral("Error")));
+        QVERIFY(driver.log.last().lines.contains(QStringLiteral("RaroDur calibration failed")));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+    }
+
+    void curves_side_bar_and_pages()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        QCOMPARE(int(s.curves[0]->dataSize()), 551); // beyond 550 points no mirrored points
+        QCOMPARE(text_of(s, "lblCalibrationUnitConversion"), QStringLiteral("MHz"));
+        auto* menu = s.findChild<QStackedWidget*>(QStringLiteral("sWidCalibrationRightMenu"));
+        QPushButton* side = button(s, "btnSideBarSwitch");
+        QCOMPARE(side->text(), QStringLiteral(">"));
+        s.do_uartkeypad_pressed(6); // the panel's F5
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(side->text(), QStringLiteral("<"));
+        QTest::keyClick(&s, Qt::Key_F5);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(side->text(), QStringLiteral(">"));
+
+        QCOMPARE(menu->currentIndex(), 0);
+        button(s, "btnCalibrationFileOp")->click();
+        QCOMPARE(menu->currentIndex(), 1);
+        button(s, "btnCalibrationFileBack")->click();
+        QCOMPARE(menu->currentIndex(), 0);
+        QVERIFY(!button(s, "btnCalibrationSmooth")->isVisible());
+        QVERIFY(!button(s, "btnShortCut")->isVisible());
+    }
+
+    void curve_colours_follow_the_display_mode_data() { add_display_mode_rows(); }
+    void curve_colours_follow_the_display_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_calibration s(nullptr);
+        const bool dark = mode >= 2;
+        QCOMPARE(s.curves[0]->pen().color(), QColor(dark ? Qt::green : Qt::blue));
+        QCOMPARE(s.curves[1]->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.curves[2]->pen().color(), QColor(dark ? Qt::yellow : Qt::black));
+        auto* legend = s.findChild<QLabel*>(QStringLiteral("lblCalibrationOpenFinish"));
+        QVERIFY(legend->styleSheet().contains(QColor(dark ? Qt::green : Qt::blue).name()));
+    }
+
+    void f2_steps_the_display_mode_and_stores_it()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        QTest::keyClick(&s, Qt::Key_F2);
+        QCOMPARE(g_system_setting.display_mode_index, 1);
+        QCOMPARE(s.display_mode, 1);
+        QTest::keyClick(&s, Qt::Key_F2);
+        QCOMPARE(s.curves[0]->pen().color(), QColor(Qt::green));
+        QVERIFY(QFileInfo(settings_file_path(k_system_setting_file)).isFile());
+    }
+
+    void home_clears_the_traces_only_without_calibration_data()
+    {
+        QTest::addColumn<bool>("cal_on");
+        QTest::newRow("Cal.Off") << false;
+        QTest::newRow("Cal.On") << true;
+    }
+    void home_clears_the_traces_only_without_calibration()
+    {
+        QFETCH(bool, cal_on);
+        g_cal_on = cal_on;
+        g_cal_from_measure = 1;
+        g_trace_pages[1][0][5] = 7.0;
+        g_devtest_setting.cal_smooth_enable = 0;
+        rvx_calibration s(nullptr);
+        QCOMPARE(button(s, "btnCalibrationHome")->text(), QStringLiteral("Back To Measurement Mode"));
+        s.cal_smooth = true;
+        s.show();
+        QTest::keyClick(&s, Qt::Key_Escape);
+        QVERIFY(!s.isVisible());
+        QCOMPARE(g_trace_pages[1][0][5], cal_on ? 7.0 : 0.0);
+        QCOMPARE(int(g_cal_from_measure), 0);
+        QCOMPARE(int(g_devtest_setting.cal_smooth_enable), 1);
+    }
+
+    void the_low_battery_warning_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("empty battery") << 4 << true << 1;
+        QTest::newRow("empty, warning switched off") << 4 << false << 0;
+        QTest::newRow("mains power") << 5 << true << 0;
+    }
+    void the_low_battery_warning()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, alarm);
+        QFETCH(int, boxes);
+        g_low_battery_alarm = alarm;
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) { answer_box(d, true); };
+        s.batterycharging_checkover(level);
+        QCOMPARE(driver.log.size(), boxes);
+        if (boxes)
+            QVERIFY(driver.log[0].lines.contains(QStringLiteral("POWER IS LOW,PLEASE CHARGE THE BATTERY!")));
+        QCOMPARE(button(s, "btnBatteryStatus")->styleSheet(), g_battery_styles[level]);
+        g_low_battery_alarm = 1;
+    }
+
+    void file_operations_open_the_save_dialog_with_their_codes()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        QList<int> codes;
+        driver.act = [&](QDialog* d) {
+            if (is(d, "rvx_save_import"))
+                codes << g_file_op_mode;
+            QTest::keyClick(d, Qt::Key_Escape);
+        };
+        QTest::keyClick(&s, Qt::Key_F4);
+        button(s, "btnCalibrationFileOp")->click();
+        button(s, "btnCalibrationFileSaveData")->click();
+        button(s, "btnCalibrationFileImportData")->click();
+        button(s, "btnCalibrationFileDel")->click();
+        QCOMPARE(codes, (QList<int>{1, 1, 2, 3}));
+        QVERIFY(!driver.timed_out);
+    }
+
+    void a_screenshot_is_previewed_and_then_saved()
+    {
+        g_device_sn = QStringLiteral("SN0042");
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        int save_code = -1;
+        driver.act = [&](QDialog* d) {
+            if (is(d, "rvx_preview_screen")) {
+                QTest::keyClick(d, Qt::Key_Equal); // accept the picture
+            } else if (is(d, "rvx_save_import")) {
+                save_code = g_file_op_mode;
+                QTest::keyClick(d, Qt::Key_Escape);
+            }
+        };
+        QTest::keyClick(&s, Qt::Key_F3);
+        QCOMPARE(driver.classes(), (QStringList{"rvx_preview_screen", "rvx_save_import"}));
+        QCOMPARE(save_code, 0);
+        const QImage full(QStringLiteral("orginal_calibration_capture.png"));
+        QCOMPARE(full.size(), QSize(800, 480));
+        QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        QVERIFY(text_of(s, "lblTime").startsWith(QStringLiteral("SN:SN0042   ")));
+    }
+
+    // The road a user takes from the main menu: CALIBRATION, the three standards, back.
+    void calibration_from_the_main_menu()
+    {
+        rvx_main* main_dialog = new rvx_main(nullptr);
+        main_dialog->show();
+        auto* pages = main_dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 30000);
+        modal_driver driver(main_dialog);
+        QString home_text, state;
+        driver.act = calibrate_and_leave(&home_text, &state, false);
+        button(*main_dialog, "btnMainCalibration")->click();
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(home_text, QStringLiteral("Return"));
+        QCOMPARE(state, QStringLiteral("Cal.On"));
+        QCOMPARE(driver.classes().count(QStringLiteral("rvx_calibration_process")), 3);
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
+        delete main_dialog;
+    }
+
+    // From the measurement screen's Cal Mode: calibrate, come back, sweep in DTF mode.
+    void a_calibration_from_the_measurement_screen_lets_the_dtf_sweep_draw()
+    {
+        g_measure_mode = 0;
+        rvx_measure m(nullptr);
+        m.show();
+        modal_driver driver(&m);
+        QString home_text, state;
+        driver.act = calibrate_and_leave(&home_text, &state, true);
+        button(m, "btnMeasureCalibration")->click();
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(home_text, QStringLiteral("Back To Measurement Mode"));
+        QCOMPARE(state, QStringLiteral("Cal.On"));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
+        QCOMPARE(text_of(m, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+
+        m.on_btnMeasureSingleRun_clicked();
+        QVERIFY2(!m.idle, "the sweep was refused");
+        QTRY_VERIFY_WITH_TIMEOUT(m.idle, 10000);
+        for (const auto& seen : driver.log)
+            QVERIFY2(!seen.lines.contains(QStringLiteral("Please Do Calibration")),
+                     qPrintable(seen.lines.join(QLatin1Char('|'))));
+        const QwtSeriesData<QPointF>* data = m.trace_curves[0]->data();
+        QCOMPARE(int(data->size()), 551);
+        double lo = 1e9, hi = -1e9;
+        for (size_t i = 0; i < data->size(); ++i) {
+            QVERIFY(std::isfinite(data->sample(i).y()));
+            lo = qMin(lo, data->sample(i).y());
+            hi = qMax(hi, data->sample(i).y());
+        }
+        QVERIFY2(hi > lo, "the trace is flat");
+    }
+
+    // Every text fits and the calibration state reads, in each scheme and language; with
+    // RVX_SHOT_DIR set the screen is stored as a picture to look at.
+    void looks_in_every_scheme_and_language_data() { add_scheme_language_rows(true); }
+    void looks_in_every_scheme_and_language()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scope(mode);
+        // Open and Short measured: two curves, one flat line, mixed dots.
+        {
+            rvx_calibration first(nullptr);
+            modal_driver driver(&first);
+            driver.act = [](QDialog* d) { answer_box(d, true); };
+            button(first, "btnCalibrationOpen")->click();
+            button(first, "btnCalibrationShort")->click();
+        }
+        g_cal_on = 1; // keep the data for the picture
+        g_cal_from_measure = 1;
+        rvx_calibration s(nullptr);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(clipped_texts(&s), QStringList());
+        const QString tag = QStringLiteral("calibration_%1_mode%2").arg(language).arg(mode);
+        save_shot(&s, tag);
+        button(s, "btnCalibrationFileOp")->click();
+        QCOMPARE(clipped_texts(&s), QStringList());
+        save_shot(&s, tag + QStringLiteral("_file"));
+        g_cal_from_measure = 0;
+        g_cal_on = 0;
+    }
+
+private:
+    static bool write_file_whole_pair(const QByteArray& t, const QByteArray& x)
+    {
+        QFile tf(g_data_dir + k_ecal_t_file);
+        QFile xf(g_data_dir + k_ecal_x_file);
+        return tf.open(QIODevice::WriteOnly) && tf.write(t) == t.size() && xf.open(QIODevice::WriteOnly)
+            && xf.write(x) == x.size();
+    }
+};
+
+QTEST_MAIN(tst_calibration_screen)
+#include "tst_calibration_screen.moc"

@@ -1,0 +1,300 @@
+// The calibration parameter dialog: entries through the numeric keypad under the sweep
+// range rule, the kit choice, and what Ok does to the calibration (nothing without a
+// change; off, or re-derived from the stored full-band kit, with one).
+#include "calibration/rvx_calibration.h"
+#include "calibration/rvx_calibration_ecal_process.h"
+#include "calibration/rvx_calibration_set.h"
+
+#include "calibration_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_workers.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <cstring>
+
+using namespace cal_test;
+
+namespace {
+
+// Types `text` into the numeric entry and presses Enter.
+void type_number(QDialog* d, const QString& text)
+{
+    d->findChild<QLineEdit*>(QStringLiteral("edtInput"))->setText(text);
+    button(*d, "btnEnter")->click();
+}
+
+// Calibrates the current sweep with the worker, as the screen's three standards do.
+void calibrate()
+{
+    rvx_calibration_thread worker;
+    for (int slot = 0; slot < 3; ++slot) {
+        g_sweep_slot = slot;
+        worker.do_calibration();
+    }
+}
+
+QString stored_kit_settings()
+{
+    return QString::fromUtf8(file_bytes(settings_file_path(k_devtest_setting_file)));
+}
+
+} // namespace
+
+class tst_calibration_set : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        install_engine_services();
+        start_dialog_fixture();
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void init()
+    {
+        fresh_calibration_state();
+        QFile::remove(settings_file_path(k_system_setting_file));
+        QFile::remove(settings_file_path(k_devtest_setting_file));
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1600.0;
+        g_signal_setting.points_index = 2;
+        calibrate();
+        QVERIFY(g_cal_on);
+        g_trace_pages[2][0][7] = 3.0;
+    }
+
+    void ok_without_a_change_keeps_everything_but_still_warns()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 10.0;
+        g_signal_setting.points_index = 3;
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_driver driver(&d);
+        driver.act = [](QDialog* box) { answer_box(box, true); };
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(driver.log.size(), 1);
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
+        QVERIFY2(driver.log[0].lines.contains(
+                     QStringLiteral("frequency interval [9 MHz] must greater than MinΔF:110.2 MHz")),
+                 qPrintable(driver.log[0].lines.join(QLatin1Char('|'))));
+        QVERIFY(driver.log[0].lines.contains(QStringLiteral("for DTF mode")));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_trace_pages[2][0][7], 3.0);
+        QVERIFY(!QFileInfo::exists(settings_file_path(k_system_setting_file)));
+    }
+
+    void back_applies_nothing()
+    {
+        rvx_calibration_set d(nullptr);
+        d.show();
+        d.findChild<QRadioButton*>(QStringLiteral("rbPoint137"))->click();
+        QCOMPARE(d.points_index, 0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    void a_changed_kit_alone_switches_the_calibration_off()
+    {
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_driver driver(&d);
+        driver.act = [](QDialog* input) {
+            if (is(input, "rvx_num_input"))
+                type_number(input, QStringLiteral("-15"));
+        };
+        button(d, "edtCalibrationInitPhase_Open")->click();
+        QCOMPARE(d.cal_open_phase, -15.0);
+        QCOMPARE(button(d, "edtCalibrationInitPhase_Open")->text(), QStringLiteral("-15"));
+        QTest::keyClick(&d, Qt::Key_Equal); // "=" is Ok
+        QCOMPARE(g_devtest_setting.cal_open_phase, -15.0);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), 0);
+        QCOMPARE(g_cal_raw[0][1][10], 0.0);
+        QCOMPARE(g_trace_pages[2][0][7], 0.0);
+        QVERIFY(stored_kit_settings().contains(QStringLiteral("-15")));
+    }
+
+    void the_stored_kit_rederives_a_changed_sweep_data()
+    {
+        QTest::addColumn<bool>("files");
+        QTest::newRow("kit files present") << true;
+        QTest::newRow("kit files missing") << false;
+    }
+    void the_stored_kit_rederives_a_changed_sweep()
+    {
+        QFETCH(bool, files);
+        if (files) {
+            // A full-band kit stored from a calibration over the whole band.
+            g_signal_setting.start_freq = 1.0;
+            g_signal_setting.stop_freq = 6000.0;
+            calibrate();
+            QVERIFY(write_ecal_files_for_sweep());
+            g_signal_setting.start_freq = 1000.0;
+            g_signal_setting.stop_freq = 1600.0;
+            g_trace_pages[2][0][7] = 3.0;
+        }
+        rvx_calibration_set d(nullptr);
+        d.show();
+        d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
+        d.findChild<QRadioButton*>(QStringLiteral("rbPoint137"))->click();
+        modal_driver driver(&d);
+        driver.act = [](QDialog* box) { answer_box(box, true); };
+        QFile::remove(g_data_dir + k_last_cal_file);
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(int(g_cal_on), files ? 1 : 0);
+        QCOMPARE(int(g_cal_std_done[2]), files ? 1 : 0);
+        // The calibration dialog keeps the traces when the kit re-derives the sweep.
+        QCOMPARE(g_trace_pages[2][0][7], files ? 3.0 : 0.0);
+        QCOMPARE(QFileInfo::exists(g_data_dir + k_last_cal_file), files); // the re-derived one is stored
+    }
+
+    // A stored count the dialog does not offer (2207 points) reads as 551, and Ok makes
+    // it one the buffers hold.
+    void an_unoffered_point_count_becomes_an_offered_one()
+    {
+        g_signal_setting.points_index = 4;
+        rvx_calibration_set d(nullptr);
+        d.show();
+        QCOMPARE(d.points_index, 2);
+        QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("rbPoint551"))->isChecked());
+        modal_driver driver(&d);
+        driver.act = [](QDialog* box) { answer_box(box, true); };
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 0);
+    }
+
+    void frequency_entries_follow_the_range_rule()
+    {
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_driver driver(&d);
+        QString typed;
+        driver.act = [&](QDialog* dlg) {
+            if (is(dlg, "rvx_num_input"))
+                type_number(dlg, typed);
+            else
+                answer_box(dlg, true);
+        };
+        typed = QStringLiteral("0");
+        button(d, "edtCalibrationFrequencyStart")->click();
+        QCOMPARE(d.start_freq, 1.0);
+        QCOMPARE(d.stop_freq, 1600.0);
+        QCOMPARE(driver.classes(), (QStringList{"rvx_num_input", "rvx_message_box"}));
+        QVERIFY(driver.log[1].lines.contains(QStringLiteral("Error")));
+        QCOMPARE(button(d, "edtCalibrationFrequencyStart")->text(), QStringLiteral("1"));
+
+        typed = QStringLiteral("50");
+        d.start_freq = 100.0;
+        button(d, "edtCalibrationFrequencyEnd")->click();
+        QCOMPARE(d.stop_freq, 50.0);
+        QCOMPARE(d.start_freq, 49.0); // kept 1 MHz below, no message
+        QCOMPARE(driver.classes().size(), 3);
+        QCOMPARE(g_signal_setting.start_freq, 1000.0); // nothing applied before Ok
+    }
+
+    void kit_choice_data()
+    {
+        QTest::addColumn<int>("kit");
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<bool>("default_shown");
+        QTest::newRow("default kit") << 0 << 12.0 << true;
+        QTest::newRow("user kit with default phases shows Default") << 1 << 12.0 << true;
+        QTest::newRow("user kit") << 1 << -20.0 << false;
+        QTest::newRow("stored kit") << 2 << -20.0 << false;
+    }
+    void kit_choice()
+    {
+        QFETCH(int, kit);
+        QFETCH(double, phase);
+        QFETCH(bool, default_shown);
+        g_devtest_setting.cal_kit_type = kit;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = phase;
+        rvx_calibration_set d(nullptr);
+        auto* group = d.findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"));
+        auto* stored = d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"));
+        auto* pna = d.findChild<QRadioButton*>(QStringLiteral("rbCalKitPNA"));
+        QCOMPARE(pna->isChecked(), default_shown);
+        QCOMPARE(button(d, "edtCalibrationInitPhase_Open")->isEnabled(), !default_shown);
+        QCOMPARE(group->isChecked(), kit != 2);
+        QCOMPARE(stored->isChecked(), kit == 2);
+
+        // The stored kit twice stays chosen; the group's check goes back to its radio.
+        stored->click();
+        stored->click();
+        QCOMPARE(d.cal_kit_type, 2);
+        QVERIFY(stored->isChecked());
+        QVERIFY(!group->isChecked());
+        group->setChecked(true);
+        d.on_gpbSelCalKitType_clicked();
+        QVERIFY(!stored->isChecked());
+        QCOMPARE(d.cal_kit_type, default_shown ? 0 : 1);
+
+        d.findChild<QRadioButton*>(QStringLiteral("rbCalKitUserDef"))->click();
+        QCOMPARE(d.cal_open_phase, -20.0);
+        QCOMPARE(d.cal_kit_type, 1);
+        pna->click();
+        QCOMPARE(d.cal_short_phase, 12.0);
+        QCOMPARE(d.cal_kit_type, 0);
+        QVERIFY(!button(d, "edtCalibrationInitPhase_Short")->isEnabled());
+    }
+
+    void opened_from_the_screens_parameter_key()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_driver driver(&s);
+        driver.act = [](QDialog* d) {
+            if (is(d, "rvx_calibration_set")) {
+                d->findChild<QRadioButton*>(QStringLiteral("rbPoint275"))->click();
+                button(*d, "btnCalibrationSetOK")->click();
+            }
+        };
+        button(s, "btnCalibrationSet")->click();
+        QCOMPARE(driver.classes(), QStringList{"rvx_calibration_set"});
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("275"));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+    }
+
+    void looks_in_every_scheme_and_language_data() { add_scheme_language_rows(true); }
+    void looks_in_every_scheme_and_language()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        display_mode_scope scope(mode);
+        g_signal_setting.signal_name = QStringLiteral("GSM900");
+        rvx_calibration_set d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(clipped_texts(&d), QStringList());
+        save_shot(&d, QStringLiteral("calset_%1_mode%2").arg(language).arg(mode));
+    }
+};
+
+QTEST_MAIN(tst_calibration_set)
+#include "tst_calibration_set.moc"

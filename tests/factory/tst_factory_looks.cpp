@@ -1,0 +1,77 @@
+// Factory mode and every test dialog in each language and display mode: every text
+// translated and fitting its widget. With RVX_SHOT_DIR set, a picture of each is saved.
+#include "factory/rvx_external_io_test.h"
+#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_fan_test.h"
+#include "factory/rvx_keypad_test.h"
+#include "factory/rvx_lcd_test.h"
+#include "factory/rvx_set_sn.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+class tst_factory_looks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void every_text_fits_and_is_translated_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        const struct {
+            const char* name;
+            const char* qm;
+            int language;
+        } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
+        for (const auto& l : langs)
+            for (int m = 0; m < 4; ++m)
+                QTest::newRow(qPrintable(QStringLiteral("%1 mode %2").arg(QLatin1String(l.name)).arg(m)))
+                    << QString::fromLatin1(l.qm) << l.language << m;
+    }
+    void every_text_fits_and_is_translated()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope dm(mode);
+        const std::function<QDialog*()> makers[] = {
+            [] { return new rvx_factorymode; },      [] { return new rvx_set_sn; },
+            [] { return new rvx_keypad_test; },      [] { return new rvx_fan_test; },
+            [] { return new rvx_external_io_test; }, [] { return new rvx_lcd_test; },
+        };
+        for (const auto& make : makers) {
+            std::unique_ptr<QDialog> d(make());
+            QVERIFY(show_active(d.get()));
+            const QString name = QLatin1String(d->metaObject()->className());
+            QVERIFY2(clipped_texts(d.get()).isEmpty(), qPrintable(name + ": " + clipped_texts(d.get()).join(", ")));
+            if (language != 1) {
+                const QString title = named_child<QLabel>(d.get(), "lblTitle")->text();
+                QVERIFY2(!title.contains(QLatin1String("Test")) && !title.contains(QLatin1String("Mode"))
+                             && !title.contains(QLatin1String("Set SN")),
+                         qPrintable(name + ": " + title));
+            }
+            save_shot(d.get(), QStringLiteral("%1_lang%2_mode%3").arg(name).arg(language).arg(mode));
+            if (auto* lcd = qobject_cast<rvx_lcd_test*>(d.get())) {
+                for (int i = 0; i < 3; ++i)
+                    QTest::mousePress(lcd, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
+                save_shot(lcd, QStringLiteral("%1_lang%2_mode%3_red").arg(name).arg(language).arg(mode));
+            }
+            d->close();
+            QTest::qWait(0);
+        }
+    }
+};
+
+QTEST_MAIN(tst_factory_looks)
+#include "tst_factory_looks.moc"

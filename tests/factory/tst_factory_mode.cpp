@@ -1,0 +1,362 @@
+// Factory mode on the simulated board: title, version and battery rows, LED toggle,
+// snapshot, serial-number storing and the hand-over around every test it opens.
+#include "app/board.h"
+#include "app/state_globals.h"
+#include "factory/factory_rules.h"
+#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_set_sn.h"
+#include "factory_support.h"
+#include "shell/shell_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace factory_test;
+
+namespace {
+QString cell(rvx_factorymode& d, const char* table, int row)
+{
+    auto* t = d.findChild<QTableWidget*>(QLatin1String(table));
+    return t && t->item(row, 0) ? t->item(row, 0)->text() : QStringLiteral("<none>");
+}
+
+QString title_of(rvx_factorymode& d)
+{
+    return d.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+}
+
+QPushButton* button(QWidget& d, const char* name)
+{
+    return d.findChild<QPushButton*>(QLatin1String(name));
+}
+
+void press(QWidget* w, int key)
+{
+    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class tst_factory_mode : public QObject {
+    Q_OBJECT
+    sim_board* sim = nullptr;
+
+private slots:
+    void initTestCase() { install_keypad_and_backlight(this); }
+
+    void init()
+    {
+        sim = new sim_board;
+        board_install_sim(sim);
+        QFile::remove(QStringLiteral("DebugModeSetLv1.ini"));
+        QFile::remove(QStringLiteral("BrdId.bin"));
+        g_debug_mode = 1;
+        g_keypad_fw_version = 10;
+        g_device_sn = QStringLiteral("----------");
+    }
+    void cleanup()
+    {
+        board_install_sim(nullptr);
+        delete sim;
+        sim = nullptr;
+    }
+
+    void title_carries_para0_as_plain_text_and_the_temperature_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<QString>("title");
+        const QString tag = QStringLiteral("Factory Mode [Tag: [2016-12-20 10:00]] ");
+        QTest::newRow("no marker file") << QByteArray() << 0.0 << QString(" " + tag + "0\u309CC");
+        QTest::newRow("36.5 degrees") << QByteArray() << 36.5 << QString(" " + tag + "36.5\u309CC");
+        QTest::newRow("UTF-8 Para0, others unused")
+            << QByteArray("[DebugMode-Setting]\nPara0=工厂 Línea\nPara1=x\n") << 0.0
+            << QString("工厂 Línea " + tag + "0\u309CC");
+        QTest::newRow("markup stays text")
+            << QByteArray("[DebugMode-Setting]\nPara0=<b>Bold</b>\n") << -12.25
+            << QString("<b>Bold</b> " + tag + "-12.25\u309CC");
+    }
+    void title_carries_para0_as_plain_text_and_the_temperature()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(double, celsius);
+        QFETCH(QString, title);
+        if (!ini.isEmpty()) {
+            QFile f(QStringLiteral("DebugModeSetLv1.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ini);
+        }
+        sim->temperature = celsius;
+        rvx_factorymode d;
+        QCOMPARE(title_of(d), title);
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblTitle"))->textFormat(), Qt::PlainText);
+        d.tmr_update();  // the temperature never piles up
+        QCOMPARE(title_of(d), title);
+    }
+
+    void version_rows()
+    {
+        g_keypad_fw_version = 7;
+        rvx_factorymode d;
+        QCOMPARE(cell(d, "strGridVersionInfo", 0), QStringLiteral("500.400.300"));
+        QCOMPARE(cell(d, "strGridVersionInfo", 1), QStringLiteral("200.100.100 [Factory Mode V1.0]"));
+        QCOMPARE(cell(d, "strGridVersionInfo", 2), QStringLiteral("[Linux 2.6.35.7 armv7l]"));
+        QCOMPARE(cell(d, "strGridVersionInfo", 4),
+                 QStringLiteral("RT:%1 compiled with:5.7.1").arg(QLatin1String(qVersion())));
+        QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("0.7"));
+        QCOMPARE(d.serial_button()->text(), QStringLiteral("----------"));
+        g_debug_mode = 0;
+        QCOMPARE(software_version_text(false), QStringLiteral("200.100.100"));
+    }
+
+    void firmware_byte_as_version_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10") << 10 << "1.0";
+        QTest::newRow("7") << 7 << "0.7";
+        QTest::newRow("255") << 255 << "25.5";
+        QTest::newRow("0") << 0 << "0.0";
+    }
+    void firmware_byte_as_version()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, text);
+        QCOMPARE(ec_firmware_text(uint8_t(byte)), text);
+    }
+
+    void battery_rows_follow_the_board_every_refresh()
+    {
+        rvx_factorymode d;
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(cell(d, "strGridBatteryInfo", r), QStringLiteral("-----"));
+        QVERIFY(d.status_timer()->isActive());
+        QCOMPARE(d.status_timer()->interval(), 5000);
+        sim->battery_fitted = true;
+        sim->temperature = 41;
+        d.tmr_update();
+        for (int r = 0; r < 6; ++r)
+            QCOMPARE(cell(d, "strGridBatteryInfo", r), g_battery_info[r]);
+        QVERIFY(title_of(d).endsWith(QStringLiteral(" 41\u309CC")));
+    }
+
+    void serial_button_reads_the_file_whole()
+    {
+        QFile f(QStringLiteral("BrdId.bin"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("123456789,,ABC\nsecond,line\n");
+        f.close();
+        rvx_factorymode d;
+        QCOMPARE(d.serial_button()->text(), QStringLiteral("12345B6789"));
+    }
+
+    void led_toggle_alternates_across_instances()
+    {
+        g_led_test_state = 0;
+        QStringList texts;
+        {
+            rvx_factorymode d;
+            for (int i = 0; i < 3; ++i) {
+                button(d, "btnFunc02")->click();
+                texts << button(d, "btnFunc02")->text();
+            }
+        }
+        rvx_factorymode again;
+        QCOMPARE(button(again, "btnFunc02")->text(), QStringLiteral("Led Test"));
+        button(again, "btnFunc02")->click();
+        texts << button(again, "btnFunc02")->text();
+        QCOMPARE(texts, QStringList({"Green Led On", "Red Led On", "Green Led On", "Red Led On"}));
+        const std::vector<board_call> want = {
+            {board_call::led, 0, 0}, {board_call::led, 0, 1}, {board_call::led, 0, 0}, {board_call::led, 0, 1}};
+        QVERIFY(sim->calls_of(board_call::led) == want);
+    }
+
+    void snapshot_is_checked_before_success_is_reported()
+    {
+        rvx_factorymode d;
+        d.show();
+        {
+            modal_answerer answer(&d);
+            press(&d, Qt::Key_F3);
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
+            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot finished."));
+        }
+        QCOMPARE(QImage(QStringLiteral("version_capture.png")).size(), QSize(800, 480));
+
+        // A picture that cannot be written is an error, not a success.
+        QVERIFY(QFile::remove(QStringLiteral("version_capture.png")));
+        QVERIFY(QDir().mkdir(QStringLiteral("version_capture.png")));
+        {
+            modal_answerer answer(&d);
+            deliver_panel_key_for(&d, Qt::Key_F3);
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].title, QStringLiteral("Error"));
+            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot failed."));
+        }
+        QVERIFY(QDir().rmdir(QStringLiteral("version_capture.png")));
+    }
+
+    void only_return_leaves()
+    {
+        rvx_factorymode d;
+        d.show();
+        for (int key : {Qt::Key_Escape, Qt::Key_Home, Qt::Key_Equal, Qt::Key_F2}) {
+            press(&d, key);
+            QVERIFY(d.isVisible());
+        }
+        d.do_uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
+        QVERIFY(d.isVisible());
+        press(&d, Qt::Key_F1);
+        QCOMPARE(g_backlight_opened, 1);
+        {
+            modal_answerer answer(&d);
+            press(&d, Qt::Key_F4);
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+        }
+        QVERIFY(d.isVisible());
+        button(d, "btnHome")->click();
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.status_timer()->isActive());
+        QCOMPARE(g_keypad_thread->listener_count(), 0);
+    }
+
+    void serial_entry_stores_nine_digits_whole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unwritable");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nine digits") << "123456789" << false << QByteArray("123456789") << "12345B6789" << "";
+        QTest::newRow("cancelled") << "<cancel>" << false << QByteArray("987654321,old") << "98765B4321" << "";
+        QTest::newRow("empty") << "" << false << QByteArray("987654321,old") << "98765B4321" << "";
+        QTest::newRow("eight digits") << "12345678" << false << QByteArray("987654321,old") << "98765B4321"
+                                      << "Warning";
+        QTest::newRow("twelve digits") << "123456789012" << false << QByteArray("987654321,old")
+                                       << "98765B4321" << "Warning";
+        QTest::newRow("cannot be written") << "123456789" << true << QByteArray("987654321,old")
+                                           << "98765B4321" << "Error";
+    }
+    void serial_entry_stores_nine_digits_whole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, unwritable);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        {
+            QFile f(QStringLiteral("BrdId.bin"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("987654321,old");
+        }
+        rvx_factorymode d;
+        d.show();
+        QCOMPARE(d.serial_button()->text(), QStringLiteral("98765B4321"));
+        // A directory in the file's place: nothing can be renamed over it.
+        if (unwritable) {
+            QVERIFY(QFile::remove(QStringLiteral("BrdId.bin")));
+            QVERIFY(QDir().mkpath(QStringLiteral("BrdId.bin/keep")));
+        }
+        bool timer_was_stopped = false;
+        modal_answerer answer(&d, [&](QWidget* w) {
+            if (auto* entry = qobject_cast<rvx_set_sn*>(w)) {
+                timer_was_stopped = !d.status_timer()->isActive();
+                if (typed == QLatin1String("<cancel>")) {
+                    entry->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+                } else {
+                    entry->set_input_text(typed);
+                    entry->findChild<QPushButton*>(QStringLiteral("btnEnter"))->click();
+                }
+                return;
+            }
+            modal_answerer::default_close(w);
+        });
+        d.serial_button()->click();
+
+        QVERIFY(timer_was_stopped);
+        QVERIFY(d.status_timer()->isActive());  // the refresh goes on afterwards
+        QCOMPARE(answer.seen.front().cls, QStringLiteral("rvx_set_sn"));
+        QCOMPARE(answer.seen.front().keypad_listeners, 1);
+        QCOMPARE(int(answer.seen.size()), box.isEmpty() ? 1 : 2);
+        if (!box.isEmpty())
+            QCOMPARE(answer.seen.back().title, box);
+        if (unwritable) {
+            QVERIFY(QDir(QStringLiteral("BrdId.bin/keep")).exists());
+            QVERIFY(QDir(QStringLiteral("BrdId.bin")).removeRecursively());
+            QFile f(QStringLiteral("BrdId.bin"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("987654321,old");
+        }
+        QCOMPARE(file_bytes(QStringLiteral("BrdId.bin")), file);
+        const bool stored = file == QByteArray("123456789");
+        QCOMPARE(d.serial_button()->text(), stored ? typed : QStringLiteral("98765B4321"));
+        QCOMPARE(g_device_sn, QStringLiteral("98765B4321"));  // changed only by the next read
+        load_device_sn();
+        QCOMPARE(g_device_sn, button);
+        QVERIFY(QDir().entryList({QStringLiteral("BrdId.bin*")}, QDir::Files).size() == 1);
+    }
+
+    void every_launcher_hands_over_and_resumes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<int>("listeners");
+        QTest::newRow("Lcd Test") << "btnFunc00" << QStringList{"rvx_lcd_test"} << 0;
+        QTest::newRow("Fan Test") << "btnFunc10" << QStringList{"rvx_fan_test"} << 1;
+        QTest::newRow("KeyPad Test") << "btnFunc01" << QStringList{"rvx_keypad_test"} << 1;
+        QTest::newRow("IO Test") << "btnIOtest" << QStringList{"rvx_external_io_test"} << 1;
+        QTest::newRow("Update Firmware")
+            << "btnFwUpdate" << QStringList{"rvx_enumerate_external_disk", "*"} << 1;
+    }
+    void every_launcher_hands_over_and_resumes()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, listeners);
+        sim->external_disk_present = false;  // the picker opens all the same
+        g_external_disk_found = 0;
+        rvx_factorymode d;
+        d.show();
+        bool timer_ran = false;
+        modal_answerer answer(&d, [&](QWidget* w) {
+            timer_ran = timer_ran || d.status_timer()->isActive();
+            g_keypad_fw_version = 12;  // frames of the keypad seen during the test
+            modal_answerer::default_close(w);
+        });
+        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        d.findChild<QPushButton*>(button)->click();
+        // "*": the firmware picker, whichever dialog serves as one.
+        QStringList seen;
+        for (int i = 0; i < int(answer.seen.size()); ++i)
+            seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.seen[i].cls);
+        QCOMPARE(seen, dialogs);
+        QCOMPARE(answer.seen.back().keypad_listeners, listeners);
+        QVERIFY(!timer_ran);
+        QVERIFY(d.status_timer()->isActive());
+        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        if (button == QLatin1String("btnFunc01"))
+            QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("1.2"));
+        if (button == QLatin1String("btnFwUpdate"))
+            QCOMPARE(int(g_external_disk_found), 1);
+    }
+
+private:
+    void deliver_panel_key_for(rvx_factorymode* d, int key) { d->do_uartkeypad_pressed(panel_index_of(key)); }
+};
+
+QTEST_MAIN(tst_factory_mode)
+#include "tst_factory_mode.moc"

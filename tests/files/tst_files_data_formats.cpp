@@ -1,0 +1,500 @@
+// The measurement, calibration, power-meter and spectrum data files: what they write,
+// what they read back, and that a malformed file is refused without changing anything.
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+#include "files/cal_data_file.h"
+#include "files/measure_data_file.h"
+#include "files/pm_data_file.h"
+#include "files/spectrum_data_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+QString write_fixture(const QTemporaryDir& dir, const QByteArray& text)
+{
+    const QString path = dir.filePath(QStringLiteral("fixture.csv"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text);
+    return path;
+}
+
+QByteArray read_all(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+cplx term(int k, int i)
+{
+    const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+    return {GSL_REAL(z), GSL_IMAG(z)};
+}
+
+// A 137-point calibration from the built-in reference sweeps over 100..500 MHz.
+void make_calibration()
+{
+    load_default_system_para();
+    g_signal_setting.start_freq = 100.0;
+    g_signal_setting.stop_freq = 500.0;
+    g_signal_setting.points_index = 0;
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 137; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    QVERIFY(calculate_abc(1));
+    g_cal_on = 1;
+    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+}
+
+QByteArray cal_header(const char* tag, const char* start, const char* points)
+{
+    return QByteArray("File Name:,") + tag + "\nSignal Start Frequency:," + start
+           + "\nSignal Stop Frequency:,500\nSignal Resolution Pnts:," + points
+           + "\nDate Time:,12-22-2016 14:05\n";
+}
+
+QByteArray cal_rows(int count, const QByteArray& row)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += row + '\n';
+    return out;
+}
+
+// A TPM Normal recording of `samples` samples.
+void make_tpm_recording(int samples)
+{
+    load_default_tpm_para();
+    g_pm_setting.dev_type_idx = 0;
+    g_pm_setting.mode_idx = 0;
+    g_pm_setting.frq_type_idx = 0;
+    g_pm_setting.frq_idx = 1;
+    g_pm_setting.plot_interval = 2;
+    g_pm_setting.plot_total_seconds = 360;
+    g_pm_setting.time_span_idx = 1;
+    g_pm_setting.ccdf_threshold = 17.0;
+    for (auto& s : g_pm_series)
+        s.clear();
+    for (int k = 0; k < samples; ++k)
+        for (int s : {0, 2, 3, 4})
+            g_pm_series[s].append(QPointF(k, 10.0 + s + k * 0.5));
+}
+
+QByteArray pm_header(const char* tag, const char* mode, const char* interval)
+{
+    return QByteArray("File Name:,") + tag + "\nBand:,GSM900\nMode:," + mode + "\nInterval(s):,"
+           + interval + "\nTotal Time(s):,360\nTime Span:,0.1us\nCCDF Threshold(dBm):,17\n"
+           "Date Time:,12-22-2016 14:05\n";
+}
+
+void make_spectrum_trace()
+{
+    load_default_spectrum_para();
+    for (int i = 0; i < 551; ++i) {
+        g_x_axis[i] = 100.0 + i * 0.25;
+        g_trace_pages[0][5][i] = -90.0 + i * 0.1;
+    }
+}
+
+} // namespace
+
+class tst_files_data_formats : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir));
+    }
+    void init()
+    {
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    }
+
+    // --- measurement file --------------------------------------------------------------
+    void measure_import_of_another_sweep_switches_calibration_off()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        const QString path = write_fixture(
+            dir, "File Name:,FreqRL\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                 "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+                 "Date Time:,12-22-2016 14:05\n  500.0000,-12.5,171.25\n");
+        QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+        QCOMPARE(g_cal_raw[0][1][0], 0.0);
+        QCOMPARE(g_trace_pages[0][2][0], -12.5);
+        QCOMPARE(g_phase_deg[0], 171.25);
+
+        // The same sweep keeps the calibration.
+        make_calibration();
+        const QString same = write_fixture(
+            dir, "File Name:,FreqRL\nSignal Start Frequency:,100\nSignal Stop Frequency:,500\n"
+                 "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n");
+        QCOMPARE(measure_data_file::import_file(same, 2), measure_data_file::imported);
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // What the import accepts the settings loader keeps after a restart.
+    void measure_import_survives_the_settings_loader_data()
+    {
+        QTest::addColumn<QByteArray>("sweep");
+        QTest::addColumn<QByteArray>("distances");
+        QTest::addColumn<int>("status");
+        QTest::newRow("narrow but valid") << QByteArray("10\nSignal Stop Frequency:,11") << QByteArray("0,2.5")
+                                          << int(data_file::imported);
+        QTest::newRow("span under 1 MHz") << QByteArray("10\nSignal Stop Frequency:,10.5")
+                                          << QByteArray("0,4") << int(data_file::out_of_range);
+        QTest::newRow("reversed span") << QByteArray("100\nSignal Stop Frequency:,50") << QByteArray("0,4")
+                                       << int(data_file::out_of_range);
+        QTest::newRow("reversed distances") << QByteArray("10\nSignal Stop Frequency:,100")
+                                            << QByteArray("5,4") << int(data_file::out_of_range);
+        QTest::newRow("distance past 1500 m") << QByteArray("10\nSignal Stop Frequency:,100")
+                                              << QByteArray("0,5000") << int(data_file::out_of_range);
+    }
+    void measure_import_survives_the_settings_loader()
+    {
+        QFETCH(QByteArray, sweep);
+        QFETCH(QByteArray, distances);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        load_default_system_para();
+        QVERIFY(save_system_setting_all());
+        const QList<QByteArray> d = distances.split(',');
+        const QString path = write_fixture(
+            dir, "File Name:,DTF\nSignal Start Frequency:," + sweep + "\nSignal Resolution Pnts:,275\n"
+                 "Start Distance:," + d[0] + "\nStop Distance:," + d[1] + "\n0,-20\n");
+        QCOMPARE(int(measure_data_file::import_file(path, 0)), status);
+        const signal_setting sig = g_signal_setting;
+        const devtest_setting dev = g_devtest_setting;
+        load_signal_setting();
+        load_devtest_setting();
+        QCOMPARE(g_signal_setting.start_freq, sig.start_freq);
+        QCOMPARE(g_signal_setting.stop_freq, sig.stop_freq);
+        QCOMPARE(g_signal_setting.points_index, sig.points_index);
+        QCOMPARE(g_devtest_setting.start_distance, dev.start_distance);
+        QCOMPARE(g_devtest_setting.end_distance, dev.end_distance);
+        if (status == data_file::imported)
+            QCOMPARE(g_signal_setting.points_index, 1);
+        else
+            QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+    }
+
+    void measure_file_missing_a_header_line_is_refused()
+    {
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_trace_pages[0][0][0] = -7.0;
+        const QString path = write_fixture(
+            dir, "File Name:,DTF\nSignal Start Frequency:,10\nSignal Stop Frequency:,100\n"
+                 "Signal Resolution Pnts:,137\nStop Distance:,4\n0,-20\n0.1,-21\n");
+        QCOMPARE(measure_data_file::import_file(path, 0), measure_data_file::incomplete);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(g_trace_pages[0][0][0], -7.0);
+    }
+
+    // --- calibration file --------------------------------------------------------------
+    void cal_file_round_trip_restores_the_calibration()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        const cplx a5 = term(0, 5), c136 = term(2, 136);
+        const double raw = g_cal_raw[2][1][70];
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        const QList<QByteArray> lines = read_all(path).split('\n');
+        QCOMPARE(lines.size(), 5 + 137 + 1); // every line, the last row included, ends in "\n"
+        QCOMPARE(lines[0], QByteArray("File Name:,Calibration"));
+        QCOMPARE(lines[3], QByteArray("Signal Resolution Pnts:,137"));
+        QCOMPARE(lines[4], QByteArray("Date Time:,12-22-2016 14:05"));
+        QCOMPARE(lines[5].count(','), 15);
+        QVERIFY(lines[5].endsWith(','));
+
+        load_default_system_para();
+        g_devtest_setting.cal_kit_type = 2;
+        g_cal_on = 0;
+        g_trace_pages[4][1][3] = 9.0;
+        QCOMPARE(cal_data_file::import_file(path), data_file::imported);
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 500.0);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_trace_pages[4][1][3], 0.0);
+        QVERIFY(qAbs(g_cal_raw[2][1][70] - raw) <= 1e-5 * qAbs(raw));
+        QCOMPARE(term_length(g_abc_terms[0]), 137);
+        QVERIFY(std::abs(term(0, 5) - a5) <= 1e-5 * std::abs(a5));
+        QVERIFY(std::abs(term(2, 136) - c136) <= 1e-5 * std::abs(c136) + 1e-9);
+        // Stored as the last calibration too.
+        QVERIFY(load_last_cal_file());
+    }
+
+    void cal_file_of_raw_sweeps_solves_the_terms()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        const cplx b10 = term(1, 10);
+        QByteArray text = "File Name:,Calibration\nSignal Start Frequency:,100\n"
+                          "Signal Stop Frequency:,500\nSignal Resolution Pnts:,137\n"; // no date line
+        for (int i = 0; i < 137; ++i) {
+            for (int s = 0; s < 3; ++s)
+                for (int c = 0; c < 3; ++c)
+                    text += QByteArray::number(g_cal_raw[s][c][i], 'g', 10) + ',';
+            text += '\n';
+        }
+        load_default_system_para();
+        const QString path = write_fixture(dir, text);
+        QCOMPARE(cal_data_file::import_file(path), data_file::imported);
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(std::abs(term(1, 10) - b10) <= 1e-6 * std::abs(b10) + 1e-12);
+    }
+
+    void cal_file_malformed_changes_nothing_data()
+    {
+        const QByteArray full = cal_rows(137, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::newRow("empty file") << QByteArray() << int(data_file::wrong_type);
+        QTest::newRow("tagged DTF") << cal_header("DTF", "100", "137") + full << int(data_file::wrong_type);
+        QTest::newRow("start 0") << cal_header("Calibration", "0", "137") + full << int(data_file::out_of_range);
+        QTest::newRow("start not a number")
+            << cal_header("Calibration", "abc", "137") + full << int(data_file::out_of_range);
+        QTest::newRow("2207 points past the raw columns")
+            << cal_header("Calibration", "100", "2207") + cal_rows(2207, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+            << int(data_file::out_of_range);
+        QTest::newRow("fewer rows than points")
+            << cal_header("Calibration", "100", "137") + cal_rows(136, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+            << int(data_file::incomplete);
+        QTest::newRow("short row") << cal_header("Calibration", "100", "137") + "1,2,3,4,5,\n" + full
+                                   << int(data_file::incomplete);
+        QTest::newRow("non-numeric value")
+            << cal_header("Calibration", "100", "137") + "1,2,3,4,x,6,7,8,9,1,0,0,0,0,0,\n" + full
+            << int(data_file::incomplete);
+        QTest::newRow("missing header line")
+            << QByteArray("File Name:,Calibration\nSignal Start Frequency:,100\nSignal Resolution Pnts:,137\n")
+                   + full
+            << int(data_file::incomplete);
+        // Identical standards determine no terms.
+        QTest::newRow("raw sweeps without terms")
+            << cal_header("Calibration", "100", "137") + cal_rows(137, "1,1,0,1,1,0,1,1,0,")
+            << int(data_file::incomplete);
+    }
+    void cal_file_malformed_changes_nothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_calibration();
+        g_signal_setting.stop_freq = 500.0;
+        g_devtest_setting.cal_kit_type = 2;
+        g_trace_pages[0][0][0] = -3.0;
+        const cplx a0 = term(0, 0);
+        const double raw = g_cal_raw[1][0][10];
+        QCOMPARE(int(cal_data_file::import_file(write_fixture(dir, text))), status);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QCOMPARE(g_cal_raw[1][0][10], raw);
+        QCOMPARE(term(0, 0), a0);
+        QCOMPARE(g_trace_pages[0][0][0], -3.0);
+    }
+
+    // --- power-meter file --------------------------------------------------------------
+    void pm_file_written_as_the_instrument_reads_it()
+    {
+        QTemporaryDir dir;
+        make_tpm_recording(3);
+        const QString path = dir.filePath(QStringLiteral("pm.csv"));
+        QVERIFY(pm_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        QCOMPARE(read_all(path),
+                 QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\n"
+                            "Total Time(s):,360\nTime Span:,1us  \nCCDF Threshold(dBm):,17\n"
+                            "Date Time:,12-22-2016 14:05\n"
+                            "Average Power,Peak Power,Crest Factor,CCDF,\n"
+                            "10,12,13,14,\n10.5,12.5,13.5,14.5,\n11,13,14,15,\n"));
+
+        for (auto& s : g_pm_series)
+            s.clear();
+        g_pm_setting.frq_idx = 5;
+        g_pm_setting.time_span_idx = 0;
+        QCOMPARE(pm_data_file::import_file(path), data_file::imported);
+        QCOMPARE(g_pm_setting.frq_idx, 1);
+        QCOMPARE(g_pm_setting.frq, 870.0);
+        QCOMPARE(g_pm_setting.time_span_idx, 1);
+        QCOMPARE(g_pm_series[3].size(), 3);
+        QCOMPARE(g_pm_series[3][2], QPointF(2, 14));
+        QCOMPARE(g_pm_series[6].size(), 0);
+
+        // An SPM file ends after its header.
+        g_pm_setting.dev_type_idx = 2;
+        QCOMPARE(pm_data_file::file_text(QStringLiteral("x")).count('\n'), 8);
+    }
+
+    void pm_file_lines_by_type_and_mode_data()
+    {
+        QTest::addColumn<int>("dev_type");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("mode");
+        QByteArray burst = pm_header("TPM", "Burst", "2") + "Burst Power,Peak Power,Duty Cycle,\n";
+        for (int k = 0; k < 20; ++k)
+            burst += "1,2,0.5,\n";
+        QTest::newRow("TPM burst") << 0 << burst << 8 << 20 << 1;
+        QTest::newRow("DPM normal") << 1 << pm_header("DPM", "Normal", "2") + "h,\n5,1,6,\n5,1,6,\n" << 1 << 2 << 0;
+        QTest::newRow("DPM burst") << 1 << pm_header("DPM", "Burst", "2") + "Burst Power,\n7,\n" << 6 << 1 << 1;
+    }
+    void pm_file_lines_by_type_and_mode()
+    {
+        QFETCH(int, dev_type);
+        QFETCH(QByteArray, text);
+        QFETCH(int, series);
+        QFETCH(int, samples);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        make_tpm_recording(0);
+        g_pm_setting.dev_type_idx = dev_type;
+        QCOMPARE(pm_data_file::import_file(write_fixture(dir, text)), data_file::imported);
+        QCOMPARE(g_pm_series[series].size(), samples);
+        QCOMPARE(g_pm_series[series].last().x(), double(samples - 1));
+        QCOMPARE(int(g_pm_setting.mode_idx), mode);
+    }
+
+    void pm_file_band_and_time_span_fields()
+    {
+        QTemporaryDir dir;
+        make_tpm_recording(0);
+        QByteArray text = pm_header("TPM", "Normal", "2") + "h,\n1,2,3,4,\n";
+        text.replace("Band:,GSM900", "Band:,1850").replace("Time Span:,0.1us", "Time Span:,1us");
+        g_pm_setting.time_span_idx = 3;
+        QCOMPARE(pm_data_file::import_file(write_fixture(dir, text)), data_file::imported);
+        QCOMPARE(int(g_pm_setting.frq_type_idx), 1);
+        QCOMPARE(g_pm_setting.frq, 1850.0);
+        QCOMPARE(g_pm_setting.time_span_idx, 0); // "1us" without its blanks is no time span
+    }
+
+    void pm_file_malformed_keeps_the_recording_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        const QByteArray rows = "h,\n1,2,3,4,\n";
+        QTest::newRow("empty file") << QByteArray() << int(data_file::wrong_type);
+        QTest::newRow("DPM file on a TPM") << pm_header("DPM", "Normal", "2") + rows << int(data_file::wrong_type);
+        QTest::newRow("no samples") << pm_header("TPM", "Normal", "2") + "h,\n" << int(data_file::wrong_type);
+        QTest::newRow("short data line") << pm_header("TPM", "Normal", "2") + rows + "1,2,\n"
+                                         << int(data_file::incomplete);
+        QTest::newRow("non-numeric value") << pm_header("TPM", "Normal", "2") + "h,\n1,x,3,4,\n"
+                                           << int(data_file::incomplete);
+        QTest::newRow("missing header line")
+            << QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\n"
+                          "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,x\n")
+                   + rows + rows
+            << int(data_file::incomplete);
+        QTest::newRow("interval 0") << pm_header("TPM", "Normal", "0") + rows << int(data_file::out_of_range);
+    }
+    void pm_file_malformed_keeps_the_recording()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_tpm_recording(5);
+        QCOMPARE(int(pm_data_file::import_file(write_fixture(dir, text))), status);
+        QCOMPARE(g_pm_series[0].size(), 5);
+        QCOMPARE(g_pm_setting.plot_interval, 2);
+        QCOMPARE(g_pm_setting.time_span_idx, 1);
+    }
+
+    // --- spectrum file -----------------------------------------------------------------
+    void spectrum_file_round_trip()
+    {
+        QTemporaryDir dir;
+        make_spectrum_trace();
+        g_spectrum_setting.detector_type_idx = 2;
+        g_spectrum_setting.trigger_type_idx = 2;
+        g_spectrum_setting.trace_type_idx = 1;
+        g_spectrum_setting.rbw = 30.0;
+        g_spectrum_setting.cnratio_carrier_bw = 0.00001;
+        g_spectrum_setting.unit_type_idx = 3;
+        const spectrum_setting saved = g_spectrum_setting;
+        const QString path = dir.filePath(QStringLiteral("s.csv"));
+        QVERIFY(spectrum_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        const QList<QByteArray> lines = read_all(path).split('\n');
+        QCOMPARE(lines.size(), 30 + 551 + 1);
+        QCOMPARE(lines[5], QByteArray("RBW:,30"));
+        QCOMPARE(lines[9], QByteArray("Detector Type:,RMS"));
+        QCOMPARE(lines[14], QByteArray("Points:,551"));
+        QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,1e-05"));
+        QCOMPARE(lines[30], QByteArray("100,-90,"));
+
+        load_default_spectrum_para();
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        QCOMPARE(spectrum_data_file::import_file(path), data_file::imported);
+        QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
+        QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
+        QCOMPARE(g_spectrum_setting.unit_type_idx, 3);
+        QCOMPARE(g_spectrum_setting.rbw, saved.rbw);
+        QCOMPARE(g_spectrum_setting.cnratio_carrier_bw, saved.cnratio_carrier_bw);
+        QCOMPARE(g_spectrum_setting.ebw_xdb, saved.ebw_xdb);
+        QVERIFY(qAbs(g_trace_pages[0][5][550] - (-90.0 + 55.0)) < 1e-9);
+        QCOMPARE(g_trace_pages[2][5][10], g_trace_pages[0][5][10]);
+    }
+
+    void spectrum_file_malformed_changes_nothing_data()
+    {
+        make_spectrum_trace();
+        const QByteArray good = spectrum_data_file::file_text(QStringLiteral("x"));
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::newRow("empty file") << QByteArray() << int(data_file::wrong_type);
+        QTest::newRow("tagged DTF") << QByteArray(good).replace("File Name:,Spectrum", "File Name:,DTF")
+                                    << int(data_file::wrong_type);
+        QTest::newRow("rows missing") << good.left(good.lastIndexOf("\n", good.size() - 2) + 1)
+                                      << int(data_file::incomplete);
+        QTest::newRow("header line missing") << QByteArray(good).replace("VBW:,", "").replace("\n30\n", "\n")
+                                             << int(data_file::incomplete);
+        QTest::newRow("non-numeric level") << QByteArray(good).replace("100,-90,", "100,loud,")
+                                           << int(data_file::incomplete);
+        QTest::newRow("non-numeric setting") << QByteArray(good).replace("RBW:,", "RBW:,k")
+                                             << int(data_file::incomplete);
+        QTest::newRow("unit past the table") << QByteArray(good).replace("Unit Type:,0", "Unit Type:,7")
+                                             << int(data_file::out_of_range);
+    }
+    void spectrum_file_malformed_changes_nothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        load_default_spectrum_para();
+        g_spectrum_setting.rbw = 123.0;
+        g_trace_pages[0][5][0] = -55.0;
+        QCOMPARE(int(spectrum_data_file::import_file(write_fixture(dir, text))), status);
+        QCOMPARE(g_spectrum_setting.rbw, 123.0);
+        QCOMPARE(g_trace_pages[0][5][0], -55.0);
+    }
+
+    // Whatever the language, the numbers keep their decimal points.
+    void files_use_the_c_locale()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish));
+        make_spectrum_trace();
+        const QByteArray text = spectrum_data_file::file_text(QStringLiteral("x"));
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(text.contains("\n100.25,-89.9,\n"));
+    }
+};
+
+QTEST_MAIN(tst_files_data_formats)
+#include "tst_files_data_formats.moc"

@@ -1,0 +1,612 @@
+// The save / import / delete dialog and the screenshot preview: proposed names, listing,
+// every operation with its questions and messages, and the end-to-end save of a sweep.
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "files/save_import_rules.h"
+#include "measure/rvx_measure.h"
+#include "widgets/rvx_char_input.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/widgets_test_util.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "engine/engine_calibration.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <utime.h>
+
+#include <qwt_plot_curve.h>
+
+namespace {
+
+template <typename T = QWidget>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no child %s", name);
+    return c;
+}
+
+QString text_of(QWidget* w, const char* name)
+{
+    QWidget* c = child(w, name);
+    if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    return qobject_cast<QAbstractButton*>(c)->text();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void set_mtime(const QString& path, long seconds)
+{
+    utimbuf t{seconds, seconds};
+    utime(QFile::encodeName(path).constData(), &t);
+}
+
+// Answers the message boxes that open over the dialog under test, in turn, and notes
+// their texts; other pop-ups (the external-disk probe) are left to close themselves.
+class box_answerer : public QObject {
+public:
+    QList<bool> answers; // true OK, false Cancel; OK once they run out
+    QList<QStringList> seen;
+
+    box_answerer()
+    {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start();
+    }
+
+    bool saw(const QString& line) const
+    {
+        for (const QStringList& box : seen)
+            if (box.contains(line))
+                return true;
+        return false;
+    }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<rvx_message_box*>(QApplication::activeModalWidget());
+        if (!box || box == last)
+            return;
+        last = box;
+        QStringList lines;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->isVisibleTo(box) && !l->text().isEmpty())
+                lines << l->text();
+        seen << lines;
+        const bool ok = answers.isEmpty() || answers.takeFirst();
+        const char* key = ok ? (box->findChild<QPushButton*>(QStringLiteral("btnOkA"))->isVisibleTo(box)
+                                    ? "btnOkA"
+                                    : "btnOkB")
+                             : "btnCancelA";
+        box->findChild<QPushButton*>(QString::fromLatin1(key))->click();
+    }
+    QTimer timer;
+    QPointer<QWidget> last;
+};
+
+// Runs the dialog of `code` modally and lets `act` work on it once it is up.
+void run_dialog(int code, const std::function<void(rvx_save_import*)>& act)
+{
+    g_file_op_mode = code;
+    rvx_save_import d(nullptr);
+    QTimer::singleShot(0, &d, [&d, &act] {
+        act(&d);
+        if (d.isVisible())
+            d.close();
+    });
+    d.exec();
+}
+
+void click_row(rvx_save_import* d, int row)
+{
+    auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(row, 0)).center());
+}
+
+QStringList rows_of(rvx_save_import* d)
+{
+    QStringList out;
+    auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->item(r, 0)->text();
+    return out;
+}
+
+const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
+
+} // namespace
+
+class tst_files_save_import : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(g_data_dir);
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        load_default_system_para();
+        load_default_spectrum_para();
+        load_default_tpm_para();
+        g_measure_mode = 0;
+        g_pm_setting.dev_type_idx = 0;
+        for (const QString& f : k_folders) {
+            QDir(f).removeRecursively();
+            QDir().mkpath(f);
+        }
+    }
+
+    // --- names -------------------------------------------------------------------------
+    void proposed_names_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("variant"); // measurement mode or meter type
+        QTest::addColumn<QString>("name");
+        QTest::newRow("measure data, FreqRL") << 5 << 2 << "DataFile_FreqRL_800_2500.5_1103_S.csv";
+        QTest::newRow("measure picture, DTF") << 4 << 0 << "ImageFile_DTF_800_2500.5_1103_S.jpg";
+        QTest::newRow("calibration data") << 1 << 0 << "CalFile_800_2500.5_1103_S.csv";
+        QTest::newRow("calibration picture") << 0 << 0 << "ImageFile_Cal_800_2500.5_1103_S.jpg";
+        QTest::newRow("power meter picture, DPM") << 8 << 1 << "ImageFile_DPM_S.jpg";
+        QTest::newRow("power meter data, SPM") << 9 << 2 << "PowerMeterDataFile_SPM_S.csv";
+        QTest::newRow("spectrum data, always 551") << 13 << 0 << "SpectrumDataFile_1234.57_1e+06_551_S.csv";
+        QTest::newRow("spectrum picture") << 12 << 0 << "SpectrumImageFile_1234.57_1e+06_551_S.jpg";
+    }
+    void proposed_names()
+    {
+        QFETCH(int, code);
+        QFETCH(int, variant);
+        QFETCH(QString, name);
+        g_measure_mode = variant;
+        g_pm_setting.dev_type_idx = variant;
+        g_signal_setting.start_freq = 800.0;
+        g_signal_setting.stop_freq = 2500.5;
+        g_signal_setting.points_index = 3;
+        g_spectrum_setting.start_freq = 1234.5678;
+        g_spectrum_setting.stop_freq = 1e6;
+        using namespace save_import;
+        QCOMPARE(composed_name(code, type_part(code), sweep_parts(code), QStringLiteral("S")), name);
+
+        // The dialog shows exactly the parts the name is made of.
+        g_file_op_mode = code;
+        rvx_save_import d(nullptr);
+        const bool sweep = code / 4 != 2;
+        QCOMPARE(child(&d, "edtSaveImportPara1")->isVisibleTo(&d), sweep);
+        QCOMPARE(child(&d, "edtSaveImportPnts")->isVisibleTo(&d), sweep);
+        QVERIFY(!child(&d, "edtSaveImportName")->isVisibleTo(&d));
+        QCOMPARE(text_of(&d, "edtSaveImportType"), save_import::type_part(code));
+        QVERIFY(name.startsWith(text_of(&d, "edtSaveImportType") + QLatin1Char('_')));
+        QCOMPARE(text_of(&d, "edtSaveImportOth").size(), 14);
+        QVERIFY(!child(&d, "edtSaveImportType")->isEnabled());
+        QVERIFY(child(&d, "edtSaveImportOth")->isEnabled());
+    }
+
+    void time_stamp_by_language_data() { add_language_rows(); }
+    void time_stamp_by_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        const QDateTime when(QDate(2024, 3, 15), QTime(14, 30, 5));
+        QCOMPARE(save_import::time_stamp(when),
+                 language == 0 ? QStringLiteral("20240315143005") : QStringLiteral("03152024143005"));
+    }
+
+    void typed_name_parts_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("stamp") << "03152024143005" << true;
+        QTest::newRow("words") << "site A_2" << true;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("parent") << ".." << false;
+        QTest::newRow("dots inside") << "a..b" << false;
+        QTest::newRow("colon") << "12:30" << false;
+        QTest::newRow("star") << "a*" << false;
+        QTest::newRow("question") << "a?" << false;
+        QTest::newRow("quote") << "a\"b" << false;
+        QTest::newRow("angle") << "a<b" << false;
+        QTest::newRow("pipe") << "a|b" << false;
+        QTest::newRow("control") << "a\tb" << false;
+        QTest::newRow("trailing dot") << "name." << false;
+        QTest::newRow("leading blank") << " name" << false;
+    }
+    void typed_name_parts()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, ok);
+        QCOMPARE(save_import::name_part_problem(part).isEmpty(), ok);
+    }
+
+    void listing_order_and_filter()
+    {
+        for (const char* n : {"b.csv", "B.csv", "a.csv", "c.CSV", "pic.jpg", ".hidden.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        QDir().mkpath(QStringLiteral("MeasureData/dir.csv"));
+        set_mtime(QStringLiteral("MeasureData/a.csv"), 1000);
+        set_mtime(QStringLiteral("MeasureData/b.csv"), 3000);
+        set_mtime(QStringLiteral("MeasureData/B.csv"), 2000);
+        set_mtime(QStringLiteral("MeasureData/c.CSV"), 2000);
+        using save_import::list_folder;
+        QCOMPARE(list_folder(QStringLiteral("MeasureData/"), QStringLiteral("*.csv"), 0),
+                 QStringList({"B.csv", "a.csv", "b.csv", "c.CSV"}));
+        QCOMPARE(list_folder(QStringLiteral("MeasureData/"), QStringLiteral("*.csv"), 1),
+                 QStringList({"b.csv", "B.csv", "c.CSV", "a.csv"}));
+        QCOMPARE(list_folder(QStringLiteral("MeasureData/"), QStringLiteral("*"), 0).size(), 5);
+        QVERIFY(list_folder(QStringLiteral("NoSuchFolder/"), QStringLiteral("*"), 0).isEmpty());
+    }
+
+    // --- operations ----------------------------------------------------------------------
+    void save_writes_each_category_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("first_line");
+        QTest::newRow("calibration picture") << 0 << QByteArray("\x89PNG");
+        QTest::newRow("calibration data") << 1 << QByteArray("File Name:,Calibration\n");
+        QTest::newRow("measurement data") << 5 << QByteArray("File Name:,DTF\n");
+        QTest::newRow("power meter data") << 9 << QByteArray("File Name:,TPM\n");
+        QTest::newRow("spectrum data") << 13 << QByteArray("File Name:,Spectrum\n");
+    }
+    void save_writes_each_category()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, first_line);
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(QStringLiteral("orginal_calibration_capture.png"), "PNG"));
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 551; ++i)
+                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        QVERIFY(calculate_abc(1));
+        box_answerer boxes;
+        QString name;
+        QString proposed;
+        run_dialog(code, [&](rvx_save_import* d) {
+            using namespace save_import;
+            proposed = composed_name(code, type_part(code), sweep_parts(code), text_of(d, "edtSaveImportOth"));
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            name = d->file_name;
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(name, proposed);
+        QCOMPARE(QDir(save_import::local_folder(code)).entryList(QDir::Files), QStringList{name});
+        QVERIFY(read_bytes(save_import::local_folder(code) + name).startsWith(first_line));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+    }
+
+    // A save that writes nothing says so instead of "File Operation Finished".
+    void failed_saves_are_errors_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("on_usb");
+        QTest::newRow("picture without capture") << 4 << false;
+        QTest::newRow("data on a pulled stick") << 5 << true;
+    }
+    void failed_saves_are_errors()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, on_usb);
+        QFile::remove(QStringLiteral("orginal_capture.png"));
+        if (on_usb)
+            QDir(QStringLiteral("mnt/usb")).removeRecursively();
+        box_answerer boxes;
+        run_dialog(code, [&](rvx_save_import* d) {
+            d->storage = on_usb ? 1 : 0;
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        QVERIFY(boxes.saw(QStringLiteral("The file could not be written")));
+        QVERIFY(!boxes.saw(QStringLiteral("File Operation Finished")));
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+    }
+
+    void overwrite_question()
+    {
+        write_bytes(QStringLiteral("MeasureData/old.csv"), "old");
+        for (bool answer : {false, true}) {
+            box_answerer boxes;
+            boxes.answers = {answer};
+            run_dialog(5, [](rvx_save_import* d) {
+                click_row(d, 0); // the picked name replaces the proposed one
+                QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("old.csv"));
+                QVERIFY(!child(d, "edtSaveImportOth")->isVisibleTo(d));
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+                QVERIFY(!d->isVisible());
+            });
+            QCOMPARE(boxes.seen.size(), 1);
+            QVERIFY(boxes.saw(QStringLiteral("File already exists,overwrite?")));
+            QCOMPARE(int(g_overwrite_confirmed), int(answer));
+            QCOMPARE(read_bytes(QStringLiteral("MeasureData/old.csv")).startsWith("File Name:,DTF"), answer);
+        }
+    }
+
+    void typed_name_part_that_leaves_the_folder_is_refused()
+    {
+        box_answerer boxes;
+        run_dialog(5, [](rvx_save_import* d) {
+            child<QPushButton>(d, "edtSaveImportOth")->setText(QStringLiteral("../../escape"));
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            QVERIFY(d->isVisible()); // the user may correct the name
+        });
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(QStringLiteral(".")).entryList({"*escape*"}, QDir::Files).isEmpty());
+    }
+
+    // The stamp part is typed on the on-screen keyboard; a text that cannot be part of a
+    // file name is refused there and the old part stays.
+    void stamp_part_typed_on_the_keyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plain") << "site_A" << true;
+        QTest::newRow("folder") << "up/down" << false;
+    }
+    void stamp_part_typed_on_the_keyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        box_answerer boxes;
+        QString before;
+        QString after;
+        run_dialog(5, [&](rvx_save_import* d) {
+            before = text_of(d, "edtSaveImportOth");
+            QTimer::singleShot(0, [typed] {
+                QTRY_VERIFY(qobject_cast<rvx_char_input*>(QApplication::activeModalWidget()));
+                auto* keys = qobject_cast<rvx_char_input*>(QApplication::activeModalWidget());
+                child<QLineEdit>(keys, "edtInput")->setText(typed);
+                child<QPushButton>(keys, "btnCharInputEnter")->click();
+            });
+            child<QPushButton>(d, "edtSaveImportOth")->click();
+            after = text_of(d, "edtSaveImportOth");
+        });
+        QCOMPARE(after, taken ? typed : before);
+        QCOMPARE(boxes.seen.size(), taken ? 0 : 1);
+    }
+
+    void import_messages_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("content"); // empty: nothing picked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("stays_open");
+        QTest::newRow("measure, nothing picked") << 6 << QByteArray() << "This document is not a measurement file" << true;
+        QTest::newRow("measure, other mode") << 6 << QByteArray("File Name:,VSWR\n") << "This file isn't a DTF data file" << false;
+        QTest::newRow("measure, start 0.5")
+            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n")
+            << "frequency out of range" << false;
+        QTest::newRow("calibration, tagged DTF") << 2 << QByteArray("File Name:,DTF\n") << "This document is not a calibration file" << false;
+        QTest::newRow("calibration, short")
+            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
+                               "Signal Resolution Pnts:,137\n1,2,3,4,5,6,7,8,9,\n")
+            << "The file is damaged or incomplete" << false;
+        QTest::newRow("power meter, DPM on a TPM") << 10 << QByteArray("File Name:,DPM\n") << "This document is not a TPM data file" << false;
+        QTest::newRow("spectrum, nothing picked") << 14 << QByteArray() << "This document is not a spectrum file" << true;
+        QTest::newRow("spectrum, tagged DTF") << 14 << QByteArray("File Name:,DTF\n") << "This document is not a spectrum file" << false;
+    }
+    void import_messages()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(bool, stays_open);
+        if (!content.isEmpty())
+            write_bytes(save_import::local_folder(code) + QStringLiteral("f.csv"), content);
+        box_answerer boxes;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            QVERIFY(child(d, "edtSaveImportName")->isVisibleTo(d));
+            QCOMPARE(text_of(d, "edtSaveImportName"), QString());
+            if (!content.isEmpty())
+                click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.saw(message), qPrintable(boxes.seen.value(0).join(QLatin1Char('|'))));
+        QCOMPARE(open, stays_open);
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    void delete_checked_files()
+    {
+        for (const char* n : {"a.csv", "b.jpg", "c.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        write_bytes(QStringLiteral("mnt/usb/u.csv"), "x");
+        box_answerer boxes;
+        run_dialog(7, [](rvx_save_import* d) {
+            QVERIFY(child(d, "btnSelectAll")->isVisibleTo(d));
+            QCOMPARE(text_of(d, "btnSaveImportOK"), QStringLiteral("Delete"));
+            QCOMPARE(child<QComboBox>(d, "cBoxSaveImportChoix")->currentText(), QStringLiteral("All Files (*.*)"));
+            child<QPushButton>(d, "btnSortByName")->click();
+            QCOMPARE(rows_of(d), QStringList({"a.csv", "b.jpg", "c.csv"}));
+            click_row(d, 0);
+            click_row(d, 1);
+            click_row(d, 1); // a second click unchecks
+            click_row(d, 2);
+            QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("c.csv"));
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(rows_of(d), QStringList{"b.jpg"});
+
+            // Select All names the next press's action.
+            child<QPushButton>(d, "btnSelectAll")->click();
+            QCOMPARE(text_of(d, "btnSelectAll"), QStringLiteral("Unselect All"));
+            QCOMPARE(child<QTableWidget>(d, "strGridSaveImportFile")->item(0, 0)->checkState(), Qt::Checked);
+        });
+        QCOMPARE(boxes.seen.size(), 2);
+        QVERIFY(boxes.saw(QStringLiteral("Confirm Delete ?")));
+        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.jpg"});
+        QVERIFY(QFile::exists(QStringLiteral("mnt/usb/u.csv")));
+    }
+
+    // The USB key asks for the stick first, then lists its one folder for every category.
+    void usb_key_lists_the_stick()
+    {
+        write_bytes(QStringLiteral("mnt/usb/cal.csv"), "x");
+        write_bytes(QStringLiteral("mnt/usb/spectrum.jpg"), "x");
+        write_bytes(QStringLiteral("MeasureData/local.csv"), "x");
+        run_dialog(7, [](rvx_save_import* d) {
+            QCOMPARE(text_of(d, "lblSaveImportPosition"), QStringLiteral("Local Storage"));
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QCOMPARE(d->storage, 1);
+            QCOMPARE(text_of(d, "lblSaveImportPosition"), QStringLiteral("External Storage"));
+            QCOMPARE(rows_of(d).size(), 2);
+            QCOMPARE(child<QTableWidget>(d, "strGridSaveImportFile")->item(0, 0)->checkState(), Qt::Unchecked);
+            child<QPushButton>(d, "btnSaveImportLocal")->click();
+            QCOMPARE(rows_of(d), QStringList{"local.csv"});
+            QCOMPARE(text_of(d, "lblSaveImportTitle"), QStringLiteral("Delete Measure Data File"));
+        });
+    }
+
+    // --- preview -------------------------------------------------------------------------
+    void preview_form_and_answer()
+    {
+        QImage shot(400, 240, QImage::Format_RGB32);
+        shot.fill(QColor(10, 200, 30));
+        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
+        for (bool ok : {true, false}) {
+            g_preview_accepted = ok ? 0 : 1;
+            rvx_preview_screen d(nullptr);
+            QCOMPARE(d.size(), QSize(450, 350));
+            QVERIFY(d.isModal());
+            QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
+            QWidget* area = child(&d, "wdgPreviewScreen");
+            QCOMPARE(area->minimumSize(), QSize(400, 240));
+            QCOMPARE(area->maximumSize(), QSize(400, 240));
+            QVERIFY(area->autoFillBackground());
+            QCOMPARE(area->palette().brush(QPalette::Inactive, area->backgroundRole()).textureImage().pixelColor(5, 5),
+                     QColor(10, 200, 30));
+            auto* ok_key = child<QPushButton>(&d, "btnPreviewScreenOk");
+            auto* back_key = child<QPushButton>(&d, "btnPreviewScreenBack");
+            for (QPushButton* b : {ok_key, back_key}) {
+                QCOMPARE(b->minimumSize(), QSize(120, 40));
+                QCOMPARE(b->maximumSize(), QSize(120, 40));
+                QVERIFY(b->isFlat());
+                QVERIFY(!b->icon().isNull());
+                QCOMPARE(b->palette().color(QPalette::Active, QPalette::Button), QColor(0x64, 0x64, 0x64));
+            }
+            auto* title = child<QLabel>(&d, "lblPreviewScreenTitle");
+            QCOMPARE(title->text(), QStringLiteral("Image Preview"));
+            QCOMPARE(title->height() <= 30 && title->maximumHeight() == 30, true);
+            QCOMPARE(title->palette().color(QPalette::Active, QPalette::Window), QColor(0xff, 0xaa, 0x00));
+            QCOMPARE(ok_key->text(), QStringLiteral("Ok"));
+            QCOMPARE(back_key->text(), QStringLiteral("Back"));
+            QKeyEvent key(QEvent::KeyPress, ok ? Qt::Key_Equal : Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &key);
+            QCOMPARE(int(g_preview_accepted), int(ok));
+        }
+    }
+
+    // --- end to end ----------------------------------------------------------------------
+    void single_run_then_save_data_writes_the_trace()
+    {
+        g_measure_mode = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.on_btnMeasureSingleRun_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        box_answerer boxes;
+        QString stamp;
+        QTimer::singleShot(0, [&stamp] {
+            // The save dialog is the modal widget once the screen has opened it.
+            QTRY_VERIFY(qobject_cast<rvx_save_import*>(QApplication::activeModalWidget()));
+            auto* d = qobject_cast<rvx_save_import*>(QApplication::activeModalWidget());
+            stamp = text_of(d, "edtSaveImportOth");
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        s.on_btnMeasureFileSaveData_clicked();
+        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+        const QString path = QStringLiteral("MeasureData/DataFile_DTF_1_6000_551_%1.csv").arg(stamp);
+        const QList<QByteArray> lines = read_bytes(path).split('\n');
+        QCOMPARE(lines.size(), 7 + 551);
+        const QwtSeriesData<QPointF>* data = s.trace_curves[0]->data();
+        QCOMPARE(int(data->size()), 551);
+        for (int i = 0; i < 551; ++i) {
+            const QList<QByteArray> f = lines[7 + i].split(',');
+            QCOMPARE(f.size(), 2);
+            QVERIFY(qAbs(f[0].toDouble() - data->sample(size_t(i)).x()) <= 1e-5 * qMax(1.0, qAbs(data->sample(size_t(i)).x())));
+            QVERIFY(qAbs(f[1].toDouble() - data->sample(size_t(i)).y()) <= 1e-5 * qMax(1.0, qAbs(data->sample(size_t(i)).y())));
+        }
+    }
+
+    // --- looks ---------------------------------------------------------------------------
+    void dialogs_in_every_mode_and_language_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        for (int m = 0; m < 4; ++m) {
+            QTest::newRow(qPrintable(QStringLiteral("mode %1 english").arg(m))) << m << QString() << 1;
+            QTest::newRow(qPrintable(QStringLiteral("mode %1 chinese").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
+        }
+    }
+    void dialogs_in_every_mode_and_language()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        display_mode_scope display(mode);
+        write_bytes(QStringLiteral("MeasureData/DataFile_DTF_1_6000_551_03152024143005.csv"), "x");
+        write_bytes(QStringLiteral("MeasureData/ImageFile_DTF_1_6000_551_03152024143005.jpg"), "x");
+        const QString suffix = QStringLiteral("_mode%1_%2").arg(mode).arg(language == 0 ? "chs" : "eng");
+        for (int code : {5, 6, 7}) {
+            g_file_op_mode = code;
+            rvx_save_import d(nullptr);
+            QVERIFY(show_active(&d));
+            if (code == 7)
+                click_row(&d, 0);
+            QCoreApplication::processEvents(); // the name row lays itself out again
+            QCOMPARE(d.size(), QSize(800, 480));
+            save_shot(&d, QStringLiteral("save_import_%1").arg(code) + suffix);
+            QVERIFY2(clipped_texts(&d).isEmpty(), qPrintable(clipped_texts(&d).join(QLatin1Char('|'))));
+        }
+        QImage shot(400, 240, QImage::Format_RGB32);
+        shot.fill(Qt::darkCyan);
+        shot.save(QStringLiteral("scaled_capture.png"), "PNG");
+        rvx_preview_screen p(nullptr);
+        QVERIFY(show_active(&p));
+        save_shot(&p, QStringLiteral("preview") + suffix);
+        QVERIFY2(clipped_texts(&p).isEmpty(), qPrintable(clipped_texts(&p).join(QLatin1Char('|'))));
+    }
+};
+
+QTEST_MAIN(tst_files_save_import)
+#include "tst_files_save_import.moc"
