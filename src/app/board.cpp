@@ -5,6 +5,8 @@
 #include "engine/dsp_board.h"
 #include "engine/engine_services.h"
 
+#include <QDateTime>
+
 #include <atomic>
 #include <cstring>
 
@@ -155,4 +157,22 @@ void apply_power_mode(bool busy)
     dsp_write_reg(g_dsp_handle, k_dsp_power_register, a.register_value);
     if (a.wait_for_wake)
         engine_wait_ms(k_dsp_wake_ms);
+}
+
+// --- simulated real-time clock ----------------------------------------------------------
+
+namespace {
+std::atomic<qint64> g_clock_offset_ms{0};
+} // namespace
+
+QDateTime hw_clock_now()
+{
+    return QDateTime::currentDateTime().addMSecs(g_clock_offset_ms.load());
+}
+
+void hw_set_clock(const QDateTime& local_time)
+{
+    if (!local_time.isValid())
+        return;
+    g_clock_offset_ms.store(QDateTime::currentDateTime().msecsTo(local_time));
 }

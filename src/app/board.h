@@ -100,3 +100,12 @@ private:
 // answers of both.
 void board_install_sim(sim_board* sim);
 sim_board* board_sim();
+
+// --- simulated real-time clock --------------------------------------------------------
+// The board's clock: the host's time plus an offset the program holds for its run.
+// Setting it moves the offset only; the host clock is never touched and no process is
+// started. Every date and time the program shows or writes reads hw_clock_now().
+#include <QDateTime>
+QDateTime hw_clock_now();
+// Makes the clock read `local_time` now and run on from there.
+void hw_set_clock(const QDateTime& local_time);

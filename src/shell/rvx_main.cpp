@@ -290,7 +290,7 @@ void rvx_main::on_btnOk_clicked()
 
 void rvx_main::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(QObject::tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_main::tmr_update()

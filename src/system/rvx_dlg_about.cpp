@@ -1,41 +1,221 @@
 #include "system/rvx_dlg_about.h"
 
+#include "app/board.h"
 #include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
 #include "app/styling.h"
+#include "factory/factory_rules.h"
+#include "factory/rvx_factory_mode.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
-#include "gain_cal/rvx_gain_calibration.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/shell_files.h"
+#include "shell/shell_services.h"
+#include "system/rvx_help_update.h"
+#include "system/system_keys.h"
+#include "system/system_rules.h"
+#include "ui_rvx_dlg_about.h"
 #include "widgets/keypad_link.h"
 
-#include <QLayout>
+#if __has_include("gain_cal/rvx_gain_calibration.h")
+#include "gain_cal/rvx_gain_calibration.h"
+#define RVX_HAVE_FACTORY_GAIN_CAL 1
+#endif
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+constexpr int k_refresh_ms = 5000;
+} // namespace
 
 rvx_dlg_about::rvx_dlg_about(QWidget* parent)
-    : rvx_shell_standin_screen(QObject::tr("HELP"), QObject::tr("Return"), parent)
+    : QDialog(parent), ui(new Ui::rvx_dlg_about)
 {
-    setObjectName(QStringLiteral("rvx_dlg_about"));
-    add_info_line(g_device_type);
-    add_info_line(g_device_sn);
-    add_info_line(g_sw_version + QLatin1Char(' ') + g_sw_release_stamp);
-    btn_gain_cal = new QPushButton(QObject::tr("Gain Calibration"), this);
-    btn_gain_cal->setObjectName(QStringLiteral("btnGainCalibration"));
-    btn_gain_cal->setFixedSize(200, 40);
-    layout()->addWidget(btn_gain_cal);
-    layout()->setAlignment(btn_gain_cal, Qt::AlignHCenter);
-    connect(btn_gain_cal, &QPushButton::clicked, this, &rvx_dlg_about::on_btnGainCalibration_clicked);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    busy = false;
+    status_language = qBound(0, static_cast<int>(g_system_setting.language_index), 2);
+    ui->btnShortCut->hide();
+    ui->btnFactoryMode->setVisible(g_debug_mode != 0);
+
+    QTableWidget* tables[] = {ui->strGridVersionInfo, ui->strGridDeviceStatusInfo, ui->strGridDiskInfo,
+                              ui->strGridBatteryInfo};
+    for (QTableWidget* t : tables) {
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
+    for (QTableWidget* t : tables)
+        t->resizeRowsToContents();
+    for (QTableWidget* t : tables)
+        t->resizeColumnsToContents();
+
+    QString software = g_sw_version + QLatin1Char('-') + g_sw_release_stamp;
+    if (g_debug_mode)
+        software += QLatin1Char('-') + QObject::tr("[Factory Mode]");
+    const QString versions[6] = {
+        g_device_type + QObject::tr(" with Power Meter plugin"),
+        g_hw_version,
+        software,
+        QStringLiteral("[Linux 2.6.35.7 armv7l]"),
+        QStringLiteral("RT:") + QLatin1String(qVersion()) + QLatin1Char(' ') + QStringLiteral("compiled with:") +
+            QStringLiteral(QT_VERSION_STR),
+        g_device_sn};
+    for (int r = 0; r < 6; ++r)
+        set_cell(ui->strGridVersionInfo, r, versions[r]);
+    ui->strGridVersionInfo->setRowHidden(3, true);
+    ui->strGridVersionInfo->setRowHidden(4, true);
+
+    set_cell(ui->strGridDeviceStatusInfo, 1, g_battery_info[1]);
+    for (int r = 0; r < 3; ++r)
+        set_cell(ui->strGridDeviceStatusInfo, r + 2, g_subsystem_status[status_language][r]);
+    for (int r = 0; r < 6; ++r)
+        set_cell(ui->strGridBatteryInfo, r, g_battery_info[r]);
+
+    btnGainCalibration = new QPushButton(this);
+    btnGainCalibration->setObjectName(QStringLiteral("btnGainCalibration"));
+    btnGainCalibration->setText(QObject::tr("Gain Calibration"));
+    ui->strGridDeviceStatusInfo->setCellWidget(2, 1, btnGainCalibration);
+    // Equal columns would clip the key's caption in some languages: its column takes
+    // the caption's width and the status texts the rest.
+    QHeaderView* status_columns = ui->strGridDeviceStatusInfo->horizontalHeader();
+    status_columns->setSectionResizeMode(1, QHeaderView::Fixed);
+    status_columns->resizeSection(1, btnGainCalibration->sizeHint().width() + 16);
+    connect(btnGainCalibration, &QPushButton::clicked, this, &rvx_dlg_about::onbtnGainCalibrationclicked);
+
+    ui->stackedWidget->setCurrentIndex(0);
+    system_set_display_mode(this);
+    tmr_update();
+    update_timer = new QTimer(this);
+    connect(update_timer, &QTimer::timeout, this, &rvx_dlg_about::tmr_update);
+    update_timer->start(k_refresh_ms);
+    keypad_attach(this);
+    dialog_pre_show_hook(this);
+    move_to_screen_center(this);
     set_button_style(children());
 }
 
-rvx_dlg_about::~rvx_dlg_about() = default;
-
-void rvx_dlg_about::on_btnGainCalibration_clicked()
+rvx_dlg_about::~rvx_dlg_about()
 {
-    // The common order: only the screen in front takes panel keys.
+    wait_while_busy();
+    if (update_timer)
+        update_timer->stop();
+    delete update_timer;
+    update_timer = nullptr;
     keypad_detach(this);
-    // Debug mode opens the factory screen, which can open the user dialog in turn.
-    QDialog* dlg = g_debug_mode ? static_cast<QDialog*>(new rvx_gain_calibration(nullptr))
-                                : static_cast<QDialog*>(new rvx_dlg_usr_gain_cal(nullptr));
-    dlg->exec();
-    delete dlg;
+    delete ui;
+}
+
+void rvx_dlg_about::wait_while_busy()
+{
+    while (busy)
+        QCoreApplication::processEvents();
+}
+
+void rvx_dlg_about::set_cell(QTableWidget* table, int row, const QString& text)
+{
+    table->setItem(row, 0, new QTableWidgetItem(text));
+}
+
+void rvx_dlg_about::tmr_update()
+{
+    busy = true;
+    hw_update_fan();
+    const bool present = hw_battery_present();
+    const double t = read_board_temperature();
+    set_cell(ui->strGridDeviceStatusInfo, 0, temperature_text(t));
+    if (present) {
+        for (int r = 0; r < 6; ++r)
+            set_cell(ui->strGridBatteryInfo, r, g_battery_info[r]);
+        set_cell(ui->strGridDeviceStatusInfo, 1, g_battery_info[1]);
+    } else {
+        set_cell(ui->strGridDeviceStatusInfo, 1, QStringLiteral("-----"));
+    }
+    busy = false;
+}
+
+void rvx_dlg_about::keyPressEvent(QKeyEvent* e)
+{
+    if (handle_screen_hot_key(this, e->key(), ui->btnHome) == screen_hot_key::display_mode)
+        system_set_display_mode(this);
+}
+
+void rvx_dlg_about::do_uartkeypad_pressed(int index)
+{
+    deliver_panel_key(this, index);
+}
+
+void rvx_dlg_about::system_set_display_mode(QWidget* w)
+{
+    apply_display_mode(w);
+    ui->lblTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+void rvx_dlg_about::read_device_sn()
+{
+    load_device_sn();
+}
+
+void rvx_dlg_about::on_btnHome_clicked()
+{
+    keypad_detach(this);
+    close();
+}
+
+void rvx_dlg_about::on_btnVersionInfo_clicked() { ui->stackedWidget->setCurrentIndex(0); }
+void rvx_dlg_about::on_btnDeviceStatusInfo_clicked() { ui->stackedWidget->setCurrentIndex(1); }
+void rvx_dlg_about::on_btnDiskInfo_clicked() { ui->stackedWidget->setCurrentIndex(2); }
+void rvx_dlg_about::on_btnBatteryStatusInfo_clicked() { ui->stackedWidget->setCurrentIndex(3); }
+
+void rvx_dlg_about::onbtnGainCalibrationclicked()
+{
+    update_timer->stop();
+    keypad_detach(this);
+    QDialog* screen = nullptr;
+#ifdef RVX_HAVE_FACTORY_GAIN_CAL
+    if (g_debug_mode)
+        screen = new rvx_gain_calibration(nullptr);
+#endif
+    if (!screen)
+        screen = new rvx_dlg_usr_gain_cal(nullptr);
+    screen->exec();
+    delete screen;
     keypad_attach(this);
-    system_set_display_mode(this);
+    update_timer->start(k_refresh_ms);
+}
+
+void rvx_dlg_about::on_btnUpdateFw_clicked()
+{
+    wait_while_busy();
+    update_timer->stop();
+    keypad_detach(this);
+    rvx_enumerate_external_disk* wait = new rvx_enumerate_external_disk(nullptr);
+    wait->exec();
+    delete wait;
+    QCoreApplication::processEvents();
+    g_external_disk_found = 1;
+    rvx_help_update* picker = new rvx_help_update(nullptr);
+    picker->exec();
+    delete picker;
+    keypad_attach(this);
+    update_timer->start(k_refresh_ms);
+}
+
+void rvx_dlg_about::on_btnFactoryMode_clicked()
+{
+    wait_while_busy();
+    update_timer->stop();
+    keypad_detach(this);
+    rvx_factorymode* factory = new rvx_factorymode(nullptr);
+    factory->exec();
+    delete factory;
+    keypad_attach(this);
+    // Factory mode's serial-number entry may have rewritten the serial-number file.
+    read_device_sn();
+    set_cell(ui->strGridVersionInfo, 5, g_device_sn);
+    update_timer->start(k_refresh_ms);
 }

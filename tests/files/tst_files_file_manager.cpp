@@ -583,21 +583,14 @@ void tst_files_file_manager::settings_open_the_manager()
         QVERIFY(child<QWidget>(w, "tabExternalDisk")->isEnabled()); // the pop-up found the disk
         shell_test::press(w, Qt::Key_Escape);
     });
-    child<QPushButton>(&settings, "btnFileManagement")->click();
+    child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(manager_shown);
     settings.close();
 }
 
 void tst_files_file_manager::screenshots_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("catalogue");
-    QTest::addColumn<int>("language");
-    for (int m = 0; m < 4; ++m) {
-        QTest::newRow(qPrintable(QStringLiteral("english mode %1").arg(m))) << m << QString() << 1;
-        QTest::newRow(qPrintable(QStringLiteral("chinese mode %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
-        QTest::newRow(qPrintable(QStringLiteral("spanish mode %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
-    }
+    add_mode_and_language_rows();
 }
 
 void tst_files_file_manager::screenshots()

@@ -1,5 +1,6 @@
 // The main dialog: boot pages and countdown, the menu and the order in which it opens
 // screens, the status line, colour schemes, keys and power-off.
+#include "app/board.h"
 #include "app/settings_store.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
@@ -10,8 +11,10 @@
 #include "shell/rvx_main.h"
 #include "shell/uartkeypad_thread.h"
 #include "shell_test_support.h"
+#include "widgets/entry_answerer.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QDir>
 #include <QFile>
@@ -82,6 +85,7 @@ private slots:
     void the_clock_is_redrawn_when_the_menu_shows_again_data();
     void the_clock_is_redrawn_when_the_menu_shows_again();
     void settings_retranslate_the_menu();
+    void settings_clock_reaches_the_menu();
     void low_battery_warning();
     void power_off_question();
     void chinese_menu();
@@ -462,6 +466,24 @@ void tst_shell_main::settings_retranslate_the_menu()
     g_system_setting.language_index = 1;
     QCOMPARE(caption, QStringLiteral("测量"));
     QVERIFY(!time.isEmpty() && time != QStringLiteral("Time") && time != QStringLiteral("时间"));
+}
+
+void tst_shell_main::settings_clock_reaches_the_menu()
+{
+    on_next_front([&](QWidget* w) {
+        child<QPushButton>(w, "btnDateTimeSet")->click();
+        entry_answerer answer;
+        // Seconds last, so that the minute cannot roll over before the menu shows it.
+        answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
+        for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
+            child<QPushButton>(w, b)->click();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    child<QPushButton>(main_dialog, "btnMainSystemSet")->click();
+    expect_menu_in_front();
+    const QString time = child<QLabel>(main_dialog, "lblTime")->text();
+    hw_set_clock(QDateTime::currentDateTime());
+    QCOMPARE(time, QStringLiteral("12-20-2016 10:00"));
 }
 
 void tst_shell_main::low_battery_warning()

@@ -182,6 +182,20 @@ inline void add_language_rows()
     QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
 }
 
+// Rows "<language> mode <m>" for every display mode and language, with the columns
+// mode, catalogue and language: the screenshot tests' full set.
+inline void add_mode_and_language_rows()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    for (int m = 0; m < 4; ++m) {
+        QTest::newRow(qPrintable(QStringLiteral("english mode %1").arg(m))) << m << QString() << 1;
+        QTest::newRow(qPrintable(QStringLiteral("chinese mode %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
+        QTest::newRow(qPrintable(QStringLiteral("spanish mode %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
+    }
+}
+
 // Gives the application a language's font and catalogue for the scope of a test.
 struct language_scope {
     QTranslator translator;

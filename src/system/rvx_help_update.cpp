@@ -1,0 +1,142 @@
+#include "system/rvx_help_update.h"
+
+#include "app/board.h"
+#include "app/state_globals.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "system/system_rules.h"
+#include "ui_rvx_help_update.h"
+#include "widgets/keypad_link.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+
+rvx_help_update::rvx_help_update(QWidget* parent)
+    : rvx_keypad_dialog(parent, "rvx_help_update", 800, 480), ui(new Ui::rvx_help_update)
+{
+    ui->setupUi(this);
+    ui->progressBar->hide();
+    ui->edtHelpUpdateName->setText(QString());
+    cur_sort = 1;
+    cur_dst = 1;
+    ui->btnHelpUpdateNet->hide();
+    file_list_update();
+    connect(ui->strGridHelpUpdateFile, &QTableWidget::itemClicked, this, &rvx_help_update::show_selected_file_name);
+    use_title(ui->lblHelpUpdateTitle);
+    set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
+    finish_setup();
+    ui_update();
+}
+
+rvx_help_update::~rvx_help_update()
+{
+    delete ui;
+}
+
+QString rvx_help_update::storage_name(int index)
+{
+    switch (index) {
+    case 0:
+        return QObject::tr("Local Storage");
+    case 2:
+        return QObject::tr("Net Storage");
+    default:
+        return QObject::tr("External Storage");
+    }
+}
+
+void rvx_help_update::ui_update()
+{
+    ui->lblHelpUpdatePosition->setText(storage_name(cur_dst));
+}
+
+void rvx_help_update::file_list_update()
+{
+    g_external_disk_found = 1;
+    ui->strGridHelpUpdateFile->setEnabled(true);
+    fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, cur_sort);
+}
+
+void rvx_help_update::keyPressEvent(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        ui->btnHelpUpdateOK->click();
+        return;
+    }
+    rvx_keypad_dialog::keyPressEvent(key);
+}
+
+void rvx_help_update::on_btnHelpUpdateOK_clicked()
+{
+    const QString name = ui->edtHelpUpdateName->text();
+    if (name.isEmpty()) {
+        show_box(2, QObject::tr("Please Enter File Name"), QString(), true);
+        return;
+    }
+    hw_set_led(0, true);
+    const bool confirmed = show_box(1, QObject::tr("Unsaved Data Will Be Lost,Confirm?"), QString(), true);
+    QCoreApplication::processEvents();
+    hw_set_led(0, false);
+    // This instrument cannot write firmware; a confirmed update must not look done.
+    if (confirmed)
+        show_box(0, QObject::tr("No firmware was updated."), name);
+}
+
+void rvx_help_update::on_btnHelpUpdateBack_clicked()
+{
+    leave();
+}
+
+void rvx_help_update::on_btnHelpUpdateUsb_clicked()
+{
+    keypad_detach_self();
+    rvx_enumerate_external_disk* wait = new rvx_enumerate_external_disk(nullptr);
+    wait->exec();
+    delete wait;
+    QCoreApplication::processEvents();
+    cur_dst = 1;
+    g_external_disk_found = 1;
+    fill_str_grid(ui->strGridHelpUpdateFile, 1, cur_sort);
+    keypad_attach_self();
+}
+
+void rvx_help_update::on_btnHelpUpdateNet_clicked()
+{
+    cur_dst = 2;
+    fill_str_grid(ui->strGridHelpUpdateFile, 2, cur_sort);
+}
+
+void rvx_help_update::show_selected_file_name()
+{
+    QTableWidget* lv = ui->strGridHelpUpdateFile;
+    QTableWidgetItem* item = lv->item(lv->currentRow(), 0);
+    ui->edtHelpUpdateName->setText(item ? item->text() : QString());
+}
+
+void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
+{
+    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setRowCount(flist.size());
+    for (int i = 0; i < flist.size(); ++i)
+        lv->setItem(i, 0, new QTableWidgetItem(flist.at(i)));
+}
+
+void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)
+{
+    Q_UNUSED(cDst); // every storage lists the external storage's folder
+    setCursor(Qt::BusyCursor);
+    show_file_list(lv, firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time));
+    setCursor(Qt::ArrowCursor);
+}
+
+void rvx_help_update::on_btnSortByName_clicked()
+{
+    cur_sort = 0;
+    fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 0);
+}
+
+void rvx_help_update::on_btnSortByTime_clicked()
+{
+    cur_sort = 1;
+    fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 1);
+}

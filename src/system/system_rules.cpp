@@ -1,0 +1,120 @@
+#include "system/system_rules.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <algorithm>
+#include <QTime>
+#include <cmath>
+
+bool is_leap_year(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int days_in_month(int year, int month)
+{
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    month = qBound(1, month, 12);
+    return month == 2 && is_leap_year(year) ? 29 : days[month - 1];
+}
+
+clock_fields clock_fields_of(const QDateTime& t)
+{
+    clock_fields c;
+    c.year = t.date().year();
+    c.month = t.date().month();
+    c.day = t.date().day();
+    c.hour = t.time().hour();
+    c.minute = t.time().minute();
+    c.second = t.time().second();
+    return c;
+}
+
+QDateTime datetime_of(const clock_fields& c)
+{
+    return QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
+}
+
+int16_t entry_to_int16(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double t = std::trunc(value);
+    return static_cast<int16_t>(qBound(-32768.0, t, 32767.0));
+}
+
+void apply_clock_entry(clock_fields* c, clock_field f, int value)
+{
+    switch (f) {
+    case field_year:
+        c->year = qBound(1900, value, 9999);
+        break;
+    case field_month:
+        c->month = qBound(1, value, 12);
+        break;
+    case field_day:
+        c->day = value;
+        break;
+    case field_hour:
+        c->hour = qBound(0, value, 23);
+        break;
+    case field_minute:
+        c->minute = qBound(0, value, 59);
+        break;
+    case field_second:
+        c->second = qBound(0, value, 59);
+        break;
+    }
+    if (f == field_year || f == field_month || f == field_day)
+        c->day = qBound(1, c->day, days_in_month(c->year, c->month));
+}
+
+QString clock_field_text(clock_field f, int value)
+{
+    if (f == field_year)
+        return QStringLiteral("%1%2").arg(value / 100, 2, 10, QLatin1Char('0')).arg(value % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString clock_command_text(const clock_fields& c)
+{
+    return QStringLiteral("date -s ") + clock_field_text(field_year, c.year) + QLatin1Char('.') +
+           clock_field_text(field_month, c.month) + QLatin1Char('.') + clock_field_text(field_day, c.day) +
+           QLatin1Char('-') + clock_field_text(field_hour, c.hour) + QLatin1Char(':') +
+           clock_field_text(field_minute, c.minute) + QLatin1Char(':') + clock_field_text(field_second, c.second);
+}
+
+int octet_from_entry(double value)
+{
+    return qBound(0, static_cast<int>(entry_to_int16(value)), 255);
+}
+
+QString firmware_folder()
+{
+    return QStringLiteral("mnt/usb/");
+}
+
+QStringList firmware_file_names(const QString& folder, firmware_sort order)
+{
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.bin")});
+    dir.setFilter(QDir::Files);
+    // QDir's name order ignores nothing: upper case sorts before lower case. Time order
+    // is newest first; equal times are ordered here by name, which QDir leaves open.
+    dir.setSorting(QDir::Name);
+    const QFileInfoList by_name = dir.entryInfoList();
+    QStringList names;
+    if (order == sort_by_name) {
+        for (const QFileInfo& fi : by_name)
+            names << fi.fileName();
+        return names;
+    }
+    QFileInfoList by_time = by_name;
+    std::stable_sort(by_time.begin(), by_time.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    for (const QFileInfo& fi : by_time)
+        names << fi.fileName();
+    return names;
+}

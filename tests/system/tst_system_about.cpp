@@ -1,0 +1,389 @@
+// Device information and the firmware picker: what they show from the shared texts and
+// the board, their keys, the screens they open with the panel keys handed over, and a
+// picker that lists and asks but never touches the chosen file.
+#include "system/rvx_dlg_about.h"
+#include "system/rvx_help_update.h"
+
+#include "app/board.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/styling.h"
+#include "factory/rvx_factory_mode.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/rvx_system_set_backlight.h"
+#include "shell/shell_test_support.h"
+#include "widgets/entry_answerer.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace shell_test;
+
+namespace {
+QString cell(QWidget* d, const char* table, int row, int col = 0)
+{
+    QTableWidgetItem* it = named_child<QTableWidget>(d, table)->item(row, col);
+    return it ? it->text() : QString();
+}
+
+QStringList column0(QTableWidget* t)
+{
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << t->item(r, 0)->text();
+    return out;
+}
+
+bool keypad_connected(QObject* d)
+{
+    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
+                                         SLOT(do_uartkeypad_pressed(int)));
+    if (was)
+        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
+    return was;
+}
+
+void panel(QObject* d, int index)
+{
+    QMetaObject::invokeMethod(d, "do_uartkeypad_pressed", Q_ARG(int, index));
+}
+
+void write_firmware(const QString& name, const QDateTime& when)
+{
+    QFile f(QStringLiteral("mnt/usb/") + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("image of " + name.toLatin1());
+    f.flush();
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+} // namespace
+
+class tst_system_about : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        make_settings_dir();
+        fill_battery_info();
+        set_backlight_dialog_opener(&open_backlight_dialog);
+        QDir(QStringLiteral("mnt/usb")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb/x.bin")));
+        const QDateTime base(QDate(2016, 12, 1), QTime(9, 0));
+        write_firmware(QStringLiteral("b.bin"), base.addSecs(60));
+        write_firmware(QStringLiteral("A.BIN"), base);
+        write_firmware(QStringLiteral("a.bin"), base);
+        write_firmware(QStringLiteral("notes.txt"), base.addSecs(120));
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+    void init()
+    {
+        load_default_system_para();
+        g_debug_mode = 0;
+        board = std::make_unique<sim_board>();
+        board_install_sim(board.get());
+    }
+    void cleanup() { board_install_sim(nullptr); }
+
+    void version_page_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("software");
+        QTest::newRow("user") << false << QStringLiteral("200.100.100-[2016-12-20 10:00]");
+        QTest::newRow("debug") << true << QStringLiteral("200.100.100-[2016-12-20 10:00]-[Factory Mode]");
+    }
+    void version_page()
+    {
+        QFETCH(bool, debug);
+        QFETCH(QString, software);
+        g_debug_mode = debug;
+        rvx_dlg_about d;
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(cell(&d, "strGridVersionInfo", 0), QStringLiteral("ZKT-470B with Power Meter plugin"));
+        QCOMPARE(cell(&d, "strGridVersionInfo", 1), QStringLiteral("500.400.300"));
+        QCOMPARE(cell(&d, "strGridVersionInfo", 2), software);
+        QCOMPARE(cell(&d, "strGridVersionInfo", 5), g_device_sn);
+        auto* versions = named_child<QTableWidget>(&d, "strGridVersionInfo");
+        QVERIFY(versions->isRowHidden(3) && versions->isRowHidden(4) && !versions->isRowHidden(5));
+        QCOMPARE(named_child<QPushButton>(&d, "btnFactoryMode")->isVisibleTo(&d), debug);
+        QVERIFY(!named_child<QPushButton>(&d, "btnShortCut")->isVisibleTo(&d));
+        QCOMPARE(d.gain_cal_button()->text(), QStringLiteral("Gain Calibration"));
+        QCOMPARE(named_child<QTableWidget>(&d, "strGridDeviceStatusInfo")->cellWidget(2, 1), d.gain_cal_button());
+    }
+
+    void temperatures_data()
+    {
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << QStringLiteral("0\u309CC");
+        QTest::newRow("28.25") << 28.25 << QStringLiteral("28.25\u309CC");
+        QTest::newRow("123.4567") << 123.4567 << QStringLiteral("123.457\u309CC");
+    }
+    void temperatures()
+    {
+        QFETCH(double, celsius);
+        QFETCH(QString, text);
+        board->temperature = celsius;
+        rvx_dlg_about d;
+        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 0), text);
+        board->temperature = -1;
+        QMetaObject::invokeMethod(&d, "tmr_update");
+        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 0), QStringLiteral("-1\u309CC"));
+    }
+
+    void battery_rows()
+    {
+        g_subsystem_status[1][2] = QStringLiteral("303");
+        rvx_dlg_about d;
+        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 1), QStringLiteral("-----"));
+        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 4), QStringLiteral("303"));
+        QCOMPARE(column0(named_child<QTableWidget>(&d, "strGridBatteryInfo")),
+                 (QStringList{g_battery_info[0], "12.6 V", "7.50 Wh", "100 %", "08:00 h", "7.50 Wh"}));
+        // Without a battery a refresh leaves the battery page alone; with one it fills
+        // all six rows and the voltage row.
+        const QString saved = g_battery_info[1];
+        g_battery_info[1] = QStringLiteral("11.9 V");
+        QMetaObject::invokeMethod(&d, "tmr_update");
+        QCOMPARE(cell(&d, "strGridBatteryInfo", 1), QStringLiteral("12.6 V"));
+        board->battery_fitted = true;
+        QMetaObject::invokeMethod(&d, "tmr_update");
+        QCOMPARE(cell(&d, "strGridBatteryInfo", 1), QStringLiteral("11.9 V"));
+        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 1), QStringLiteral("11.9 V"));
+        g_battery_info[1] = saved;
+        g_subsystem_status[1][2] = QStringLiteral("-----");
+    }
+
+    void disk_page_is_fixed()
+    {
+        rvx_dlg_about d;
+        named_child<QPushButton>(&d, "btnDiskInfo")->click();
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 2);
+        auto* disk = named_child<QTableWidget>(&d, "strGridDiskInfo");
+        QStringList rows;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                rows << disk->item(r, c)->text();
+        QCOMPARE(rows, (QStringList{"512M", "200M", "312M", "39%", "1.8G", "0", "1.8G", "0%"}));
+        QVERIFY(!disk->horizontalHeader()->isHidden());
+        QVERIFY(named_child<QTableWidget>(&d, "strGridVersionInfo")->horizontalHeader()->isHidden());
+    }
+
+    void keys()
+    {
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Equal), int(Qt::Key_3)})
+            press(&d, key);
+        QVERIFY(d.isVisible());
+        const int mode = g_system_setting.display_mode_index;
+        panel(&d, 15);
+        QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
+        QCOMPARE(stored_system_value("/DisplayModeIndex"), QString::number((mode + 1) % 4));
+        panel(&d, 20);
+        QVERIFY(!d.isVisible());
+        QVERIFY(!keypad_connected(&d));
+        g_system_setting.display_mode_index = mode;
+    }
+
+    void gain_calibration_by_mode_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("user") << false << QStringLiteral("rvx_dlg_usr_gain_cal");
+#if __has_include("gain_cal/rvx_gain_calibration.h")
+        QTest::newRow("debug") << true << QStringLiteral("rvx_gain_calibration");
+#else
+        QTest::newRow("debug") << true << QStringLiteral("rvx_dlg_usr_gain_cal");
+#endif
+    }
+    void gain_calibration_by_mode()
+    {
+        QFETCH(bool, debug);
+        QFETCH(QString, screen);
+        g_debug_mode = debug;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        QString seen;
+        bool about_had_keys = true, timer_ran = true;
+        on_next_modal([&](QWidget* w) {
+            seen = QLatin1String(w->metaObject()->className());
+            about_had_keys = keypad_connected(&d);
+            timer_ran = d.refresh_timer()->isActive();
+            w->close();
+        }, &d);
+        d.gain_cal_button()->click();
+        QCOMPARE(seen, screen);
+        QVERIFY(!about_had_keys);
+        QVERIFY(!timer_ran);
+        QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());
+    }
+
+    void factory_mode_reads_the_serial_anew()
+    {
+        g_debug_mode = 1;
+        QFile::remove(QStringLiteral("BrdId.bin"));
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        const QString before = cell(&d, "strGridVersionInfo", 5);
+        QString seen;
+        bool about_had_keys = true;
+        on_next_modal([&](QWidget* w) {
+            seen = QLatin1String(w->metaObject()->className());
+            about_had_keys = keypad_connected(&d);
+            // What the serial-number entry leaves behind.
+            QFile sn(QStringLiteral("BrdId.bin"));
+            if (sn.open(QIODevice::WriteOnly))
+                sn.write("987654321");
+            sn.close();
+            named_child<QPushButton>(w, "btnHome")->click();
+        }, &d);
+        named_child<QPushButton>(&d, "btnFactoryMode")->click();
+        QCOMPARE(seen, QStringLiteral("rvx_factorymode"));
+        QVERIFY(!about_had_keys);
+        QVERIFY(before != QStringLiteral("98765B4321"));
+        QCOMPARE(cell(&d, "strGridVersionInfo", 5), QStringLiteral("98765B4321"));
+        QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());
+        QFile::remove(QStringLiteral("BrdId.bin"));
+    }
+
+    void update_firmware_opens_the_picker()
+    {
+        board->external_disk_present = false;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        QStringList order;
+        bool about_had_keys = true;
+        int disk_flag = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            const QString name = w ? QLatin1String(w->metaObject()->className()) : QString();
+            if (!w || w == &d || (!order.isEmpty() && order.last() == name))
+                return;
+            order << name;
+            if (auto* picker = qobject_cast<rvx_help_update*>(w)) {
+                about_had_keys = keypad_connected(&d);
+                disk_flag = g_external_disk_found;
+                panel(picker, 20);
+            }
+        });
+        watch.start(5);
+        named_child<QPushButton>(&d, "btnUpdateFw")->click();
+        watch.stop();
+        QCOMPARE(order, (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
+        QVERIFY(!about_had_keys);
+        QCOMPARE(disk_flag, 1); // set although the probe found nothing
+        QVERIFY(d.isVisible() && keypad_connected(&d));
+    }
+
+    void picker_lists_and_sorts()
+    {
+        rvx_help_update p;
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QCOMPARE(named_child<QLabel>(&p, "lblHelpUpdatePosition")->text(), QStringLiteral("External Storage"));
+        QVERIFY(!named_child<QWidget>(&p, "btnHelpUpdateNet")->isVisibleTo(&p));
+        QVERIFY(!named_child<QWidget>(&p, "progressBar")->isVisibleTo(&p));
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        named_child<QPushButton>(&p, "btnSortByName")->click();
+        QCOMPARE(column0(table), (QStringList{"A.BIN", "a.bin", "b.bin"}));
+        // A touched row names the file; re-sorting keeps the name.
+        table->setCurrentCell(2, 0);
+        emit table->itemClicked(table->item(2, 0));
+        auto* name = named_child<QPushButton>(&p, "edtHelpUpdateName");
+        QCOMPARE(name->text(), QStringLiteral("b.bin"));
+        table->setCurrentCell(0, 0); // moving the current row chooses nothing
+        QCOMPARE(name->text(), QStringLiteral("b.bin"));
+        named_child<QPushButton>(&p, "btnSortByTime")->click();
+        QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QCOMPARE(name->text(), QStringLiteral("b.bin"));
+    }
+
+    void picker_ok_asks_and_updates_nothing_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void picker_ok_asks_and_updates_nothing()
+    {
+        QFETCH(bool, confirm);
+        const QFileInfo before(QStringLiteral("mnt/usb/b.bin"));
+        QFile f(before.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        entry_answerer answer;
+        answer.question_answer = confirm;
+        panel(&p, 13); // "=" presses OK: no name yet
+        QCOMPARE(answer.boxes, QStringList{"Error: Please Enter File Name | "});
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        table->setCurrentCell(0, 0);
+        emit table->itemClicked(table->item(0, 0));
+        board->clear_calls();
+        answer.boxes.clear();
+        press(&p, Qt::Key_Return);
+        QStringList want{"Warning: Unsaved Data Will Be Lost,Confirm? | "};
+        if (confirm)
+            want << "Tip: No firmware was updated. | b.bin";
+        QCOMPARE(answer.boxes, want);
+        QVERIFY(board->calls_of(board_call::led) ==
+                (std::vector<board_call>{{board_call::led, 0, 1}, {board_call::led, 0, 0}}));
+        QVERIFY(p.isVisible());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(QFileInfo(before.filePath()).lastModified(), before.lastModified());
+    }
+
+    void picker_keys()
+    {
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 15, 16, 22, 23, 31})
+            panel(&p, i);
+        QVERIFY(p.isVisible());
+        bool backlight = false;
+        act_on_next_modal<rvx_system_set_backlight>([&](rvx_system_set_backlight* b) {
+            backlight = true;
+            named_child<QPushButton>(b, "btnOk")->click();
+        });
+        panel(&p, 7);
+        QVERIFY(backlight);
+        QVERIFY(keypad_connected(&p));
+        panel(&p, 20);
+        QVERIFY(!p.isVisible());
+        QVERIFY(!keypad_connected(&p));
+    }
+
+    void picker_usb_lists_the_same_folder()
+    {
+        board->external_disk_present = false;
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        g_external_disk_found = 0;
+        named_child<QPushButton>(&p, "btnHelpUpdateUsb")->click();
+        QCOMPARE(int(g_external_disk_found), 1);
+        QCOMPARE(column0(named_child<QTableWidget>(&p, "strGridHelpUpdateFile")),
+                 (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QVERIFY(keypad_connected(&p));
+    }
+
+private:
+    std::unique_ptr<sim_board> board;
+};
+
+QTEST_MAIN(tst_system_about)
+#include "tst_system_about.moc"

@@ -1,0 +1,485 @@
+// The system settings screen as the user meets it: pages, keys, what reaches the shared
+// record and the files and when, the clock, the defaults, and the board calls behind
+// fan and power modes.
+#include "system/rvx_dlg_sysset.h"
+
+#include "app/board.h"
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "app/state_tables.h"
+#include "shell/rvx_system_set_backlight.h"
+#include "shell/shell_test_support.h"
+#include "widgets/entry_answerer.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace shell_test;
+
+namespace {
+// The four files "Return" saves (built on use: the names live in another unit).
+QStringList saved_files()
+{
+    return {k_system_setting_file, k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file};
+}
+
+void remove_settings_files()
+{
+    for (const QString& f : saved_files() + QStringList{k_user_info_file})
+        QFile::remove(settings_file_path(f));
+}
+
+bool all_saved()
+{
+    for (const QString& f : saved_files())
+        if (!QFile::exists(settings_file_path(f)))
+            return false;
+    return true;
+}
+
+QStringList visible_column(QWidget* d)
+{
+    const char* names[] = {"btnLanguageSel", "btnDateTimeSet", "btnBklSel", "btnDisplayModeSel", "btnUserInfoSet",
+                           "btnFanModeSel", "btnPwrSavModeSel", "btnFileManager", "btnEthIpSet", "btnTsCal",
+                           "btnLoadDefault"};
+    QStringList out;
+    for (const char* n : names)
+        if (named_child<QPushButton>(d, n)->isVisibleTo(d))
+            out << named_child<QPushButton>(d, n)->text();
+    return out;
+}
+
+int green_bars(QWidget* d)
+{
+    // The level bars carry the icon of their table entry; count by comparing pictures.
+    const QImage green = QIcon(QStringLiteral(":photo-ps/GreenBar.png")).pixmap(40, 60).toImage();
+    int n = 0;
+    for (const char* name : {"btnBklLv1", "btnBklLv2", "btnBklLv3", "btnBklLv4"})
+        if (named_child<QPushButton>(d, name)->icon().pixmap(40, 60).toImage() == green)
+            ++n;
+    return n;
+}
+
+bool checked(QWidget* d, const char* name)
+{
+    return named_child<QRadioButton>(d, name)->isChecked();
+}
+
+QString octets(QWidget* d, const char* prefix)
+{
+    QStringList parts;
+    for (int j = 0; j < 4; ++j)
+        parts << named_child<QPushButton>(d, qPrintable(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(j)))->text();
+    return parts.join(QLatin1Char('.'));
+}
+
+bool keypad_connected(QObject* d)
+{
+    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
+                                         SLOT(do_uartkeypad_pressed(int)));
+    if (was)
+        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
+    return was;
+}
+} // namespace
+
+class tst_system_settings : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        make_settings_dir();
+        g_app_font = QApplication::font();
+        set_backlight_dialog_opener(&open_backlight_dialog);
+    }
+    void cleanupTestCase()
+    {
+        stop_dialog_fixture();
+        hw_set_clock(QDateTime::currentDateTime());
+    }
+    void init()
+    {
+        load_default_system_para();
+        remove_settings_files();
+        apply_language(1);
+        board = std::make_unique<sim_board>();
+        board_install_sim(board.get());
+    }
+    void cleanup() { board_install_sim(nullptr); }
+
+    void opens_on_the_language_page()
+    {
+        g_system_setting.language_index = 2;
+        g_system_setting.eth_ip[3] = 77;
+        rvx_dlg_sysset d;
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(visible_column(&d), (QStringList{"Language", "Clock", "Back Light", "Display Mode", "Power Mode",
+                                                  "File Management", "Touch Screen Cal", "Default"}));
+        QVERIFY(!named_child<QPushButton>(&d, "btnShortCut")->isVisibleTo(&d));
+        QVERIFY(named_child<QPushButton>(&d, "btnHome")->isVisibleTo(&d));
+        QVERIFY(checked(&d, "rbLanguageSpa"));
+        QCOMPARE(green_bars(&d), 2);
+        QVERIFY(checked(&d, "rbFanMode1") && checked(&d, "rbPwrMode0") && checked(&d, "rbDisplayMode0"));
+        // The stored octets, not the form's placeholders.
+        QCOMPARE(octets(&d, "btnSetIP"), QStringLiteral("192.168.0.77"));
+        QCOMPARE(octets(&d, "btnSetGateway"), QStringLiteral("192.168.0.1"));
+        QVERIFY(keypad_connected(&d));
+        QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+    }
+
+    void ways_out_write_back_and_save_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("Return button") << 0 << -1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << -1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << -1;
+        QTest::newRow("panel Escape") << 0 << 20;
+    }
+    void ways_out_write_back_and_save()
+    {
+        QFETCH(int, key);
+        QFETCH(int, panel);
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QRadioButton>(&d, "rbLanguageSpa")->click();
+        named_child<QPushButton>(&d, "btnBklLv4")->click();
+        // The language takes effect at once but is stored only on the way out.
+        QCOMPARE(g_system_setting.language_index, 1);
+        QCOMPARE(g_system_setting.backlight_index, 3);
+        QVERIFY(!all_saved());
+        if (panel >= 0)
+            d.metaObject()->invokeMethod(&d, "do_uartkeypad_pressed", Q_ARG(int, panel));
+        else if (key)
+            press(&d, key);
+        else
+            named_child<QPushButton>(&d, "btnHome")->click();
+        QVERIFY(!d.isVisible());
+        QVERIFY(!keypad_connected(&d));
+        QVERIFY(all_saved());
+        QVERIFY(!QFile::exists(settings_file_path(k_user_info_file)));
+        QCOMPARE(g_system_setting.language_index, 2);
+        QCOMPARE(stored_system_value("/LanguageIndex"), QStringLiteral("2"));
+        QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("3"));
+    }
+
+    void other_keys_do_nothing()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Equal), int(Qt::Key_5), int(Qt::Key_F3)})
+            press(&d, key);
+        QVERIFY(d.isVisible());
+        QVERIFY(!all_saved());
+    }
+
+    void f2_steps_the_display_mode_and_saves()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        const char* radios[] = {"rbDisplayMode0", "rbDisplayMode1", "rbDisplayMode2", "rbDisplayMode3"};
+        for (int step = 1; step <= 4; ++step) {
+            d.metaObject()->invokeMethod(&d, "do_uartkeypad_pressed", Q_ARG(int, 15));
+            QCOMPARE(g_system_setting.display_mode_index, step % 4);
+            QVERIFY(checked(&d, radios[step % 4]));
+            QCOMPARE(stored_system_value("/DisplayModeIndex"), QString::number(step % 4));
+        }
+        press(&d, Qt::Key_F2);
+        QCOMPARE(d.styleSheet(), ([] { QWidget w; g_system_setting.display_mode_index = 1; apply_display_mode(&w);
+                                      return w.styleSheet(); })());
+    }
+
+    void f1_level_shows_on_the_bars()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        bool settings_had_keys = true;
+        act_on_next_modal<rvx_system_set_backlight>([&](rvx_system_set_backlight* b) {
+            settings_had_keys = keypad_connected(&d);
+            named_child<QPushButton>(b, "btnBklLv3")->click();
+            named_child<QPushButton>(b, "btnOk")->click();
+        });
+        d.metaObject()->invokeMethod(&d, "do_uartkeypad_pressed", Q_ARG(int, 7));
+        QVERIFY(!settings_had_keys);
+        QVERIFY(keypad_connected(&d));
+        QCOMPARE(green_bars(&d), 3);
+        named_child<QPushButton>(&d, "btnHome")->click();
+        QCOMPARE(g_system_setting.backlight_index, 2);
+    }
+
+    void languages_set_font_and_catalogue()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        auto* year = named_child<QPushButton>(&d, "btnSetYear");
+        named_child<QRadioButton>(&d, "rbLanguageChs")->click();
+        QCOMPARE(QApplication::font().family(), application_font(QStringLiteral("Fixedsys")).family());
+        QCOMPARE(named_child<QPushButton>(&d, "btnLanguageSel")->text(), QCoreApplication::translate("rvx_dlg_sysset", "Language"));
+        QVERIFY(named_child<QPushButton>(&d, "btnLanguageSel")->text() != QStringLiteral("Language"));
+        // The form's placeholders never show after the change.
+        QCOMPARE(year->text(), QString::number(hw_clock_now().date().year()));
+        QVERIFY(checked(&d, "rbLanguageChs"));
+        named_child<QRadioButton>(&d, "rbLanguageSpa")->click();
+        QCOMPARE(QApplication::font().family(), g_app_font.family());
+        QCOMPARE(named_child<QPushButton>(&d, "btnHome")->text(), QCoreApplication::translate("rvx_dlg_sysset", "Return"));
+        named_child<QRadioButton>(&d, "rbLanguageEng")->click();
+        QCOMPARE(named_child<QPushButton>(&d, "btnLanguageSel")->text(), QStringLiteral("Language"));
+        QCOMPARE(QApplication::font().family(), application_font(QStringLiteral("Fixedsys")).family());
+    }
+
+    void clock_entries_set_the_board_clock()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        entry_answerer answer;
+        // Seconds last, so that the minute cannot roll over before it is read back.
+        answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
+        for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
+            named_child<QPushButton>(&d, b)->click();
+        const QDateTime now = hw_clock_now();
+        QCOMPARE(now.date(), QDate(2016, 12, 20));
+        QCOMPARE(now.time().hour(), 10);
+        QCOMPARE(now.time().minute(), 0);
+        QVERIFY(d.last_clock_command().startsWith(QStringLiteral("date -s 2016.12.20-10:00:")));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("20"));
+    }
+
+    void cancelled_or_unchanged_entries_set_nothing()
+    {
+        const QDateTime start(QDate(2016, 2, 29), QTime(8, 30, 0));
+        hw_set_clock(start);
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        entry_answerer answer;
+        answer.typed = QStringList{entry_answerer::cancel(), "30", "2016"};
+        named_child<QPushButton>(&d, "btnSetMinute")->click(); // cancelled
+        QVERIFY(!d.clock_changed());
+        named_child<QPushButton>(&d, "btnSetMinute")->click(); // the minute already shown
+        QVERIFY(!d.clock_changed());
+        named_child<QPushButton>(&d, "btnSetYear")->click();   // the year already shown
+        QVERIFY(!d.clock_changed());
+        QCOMPARE(d.last_clock_command(), QString());
+        QVERIFY(qAbs(hw_clock_now().secsTo(start)) < 5);
+        // A year entry moves 29 February to the 28th of a common year.
+        answer.typed = QStringList{"2015"};
+        named_child<QPushButton>(&d, "btnSetYear")->click();
+        QCOMPARE(hw_clock_now().date(), QDate(2015, 2, 28));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("28"));
+    }
+
+    void clock_page_shows_the_board_clock_running()
+    {
+        hw_set_clock(QDateTime(QDate(2016, 12, 31), QTime(10, 0, 0)));
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        // Off the page, time still passes: the page shows the clock as it is when shown.
+        hw_set_clock(QDateTime(QDate(2016, 12, 31), QTime(23, 59, 58)));
+        named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetHour")->text(), QStringLiteral("23"));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetMinute")->text(), QStringLiteral("59"));
+        // Past midnight the date moves on too.
+        hw_set_clock(QDateTime(QDate(2017, 1, 1), QTime(0, 0, 0)));
+        QMetaObject::invokeMethod(&d, "tmr_update");
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetYear")->text(), QStringLiteral("2017"));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetMonth")->text(), QStringLiteral("01"));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("01"));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetHour")->text(), QStringLiteral("00"));
+    }
+
+    void fan_refresh_every_121_ticks()
+    {
+        rvx_dlg_sysset d;
+        board->clear_calls();
+        for (int t = 1; t <= 242; ++t) {
+            QMetaObject::invokeMethod(&d, "tmr_update");
+            const size_t want = t >= 242 ? 2 : (t >= 121 ? 1 : 0);
+            if (board->calls_of(board_call::fan_update).size() != want)
+                QFAIL(qPrintable(QStringLiteral("tick %1").arg(t)));
+        }
+    }
+
+    void fan_always_off_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::newRow("board keeps it off") << false;
+        QTest::newRow("board falls back to auto") << true;
+    }
+    void fan_always_off()
+    {
+        QFETCH(bool, refuses);
+        board->fan_refuses_always_off = refuses;
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnFanModeSel")->click();
+        entry_answerer answer;
+        named_child<QRadioButton>(&d, "rbFanMode2")->click();
+        if (refuses) {
+            QCOMPARE(answer.boxes, QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
+            QVERIFY(checked(&d, "rbFanMode0"));
+            named_child<QPushButton>(&d, "btnHome")->click();
+            QCOMPARE(g_system_setting.fan_mode_index, 0);
+        } else {
+            QCOMPARE(answer.boxes, QStringList());
+            QVERIFY(checked(&d, "rbFanMode2"));
+            named_child<QPushButton>(&d, "btnHome")->click();
+            QCOMPARE(g_system_setting.fan_mode_index, 2);
+        }
+    }
+
+    void power_mode_writes_the_register()
+    {
+        rvx_dlg_sysset d;
+        named_child<QRadioButton>(&d, "rbPwrMode1")->click();
+        named_child<QRadioButton>(&d, "rbPwrMode0")->click();
+        QVERIFY(board->calls_of(board_call::reg_write) ==
+                (std::vector<board_call>{{board_call::reg_write, k_dsp_power_register, 0},
+                                         {board_call::reg_write, k_dsp_power_register, 10}}));
+        QCOMPARE(g_system_setting.power_mode_index, 0);
+    }
+
+    void octet_entries()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        entry_answerer answer;
+        answer.typed = QStringList{"300", entry_answerer::cancel(), "-1"};
+        named_child<QPushButton>(&d, "btnSetIP3")->click();
+        named_child<QPushButton>(&d, "btnSetMask0")->click();
+        named_child<QPushButton>(&d, "btnSetGateway2")->click();
+        QCOMPARE(g_system_setting.eth_ip[3], 255);
+        QCOMPARE(g_system_setting.eth_mask[0], 255);
+        QCOMPARE(g_system_setting.eth_gateway[2], 0);
+        QCOMPARE(octets(&d, "btnSetIP"), QStringLiteral("192.168.0.255"));
+        QCOMPARE(answer.keypads, 3);
+    }
+
+    void default_restores_every_setting_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void default_restores_every_setting()
+    {
+        QFETCH(bool, ok);
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QRadioButton>(&d, "rbLanguageChs")->click();
+        named_child<QRadioButton>(&d, "rbDisplayMode3")->click();
+        named_child<QPushButton>(&d, "btnBklLv4")->click();
+        named_child<QRadioButton>(&d, "rbPwrMode1")->click();
+        entry_answerer answer;
+        answer.question_answer = ok;
+        named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        QCOMPARE(answer.boxes.size(), 1);
+        QVERIFY(d.refresh_timer()->isActive());
+        if (!ok) {
+            QVERIFY(checked(&d, "rbLanguageChs") && checked(&d, "rbDisplayMode3") && checked(&d, "rbPwrMode1"));
+            QCOMPARE(green_bars(&d), 4);
+            QVERIFY(!all_saved());
+            return;
+        }
+        QVERIFY(checked(&d, "rbLanguageEng") && checked(&d, "rbDisplayMode0") && checked(&d, "rbPwrMode0"));
+        QCOMPARE(green_bars(&d), 2);
+        QCOMPARE(named_child<QPushButton>(&d, "btnLanguageSel")->text(), QStringLiteral("Language"));
+        // The files hold the defaults before "Return".
+        QVERIFY(all_saved());
+        QCOMPARE(stored_system_value("/LanguageIndex"), QStringLiteral("1"));
+        QCOMPARE(stored_system_value("/DisplayModeIndex"), QStringLiteral("0"));
+        QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("1"));
+        QCOMPARE(stored_system_value("/PowerModeIndex"), QStringLiteral("0"));
+        QCOMPARE(stored_system_value("/FanModeIndex"), QStringLiteral("1"));
+    }
+
+    void user_information_page()
+    {
+        g_user_info.company = QStringLiteral("Acme Towers");
+        QVERIFY(save_user_info_setting());
+        g_user_info = user_info_defaults();
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        auto* table = named_child<QTableWidget>(&d, "strGridUserInfo");
+        named_child<QPushButton>(&d, "btnUserInfoSet")->click();
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 4);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Acme Towers"));
+        QCOMPARE(table->item(5, 1)->text(), QStringLiteral("None"));
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        entry_answerer answer;
+        named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Unknown"));
+        QCOMPARE(g_user_info.company, QStringLiteral("Unknown"));
+        QStringList stored;
+        QVERIFY(read_ini_entries(settings_file_path(k_user_info_file), QStringLiteral("/user_info-Setting"),
+                                 {QStringLiteral("/Company")}, &stored));
+        QCOMPARE(stored, QStringList{"Unknown"});
+    }
+
+    void file_management_after_the_wait()
+    {
+        board->external_disk_present = false;
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        QStringList order;
+        bool external = false, settings_had_keys = true, timer_ran = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            const QString name = w ? QLatin1String(w->metaObject()->className()) : QString();
+            if (!w || w == &d || (!order.isEmpty() && order.last() == name))
+                return;
+            order << name;
+            if (name == QLatin1String("rvx_dlg_file_manager")) {
+                external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
+                settings_had_keys = keypad_connected(&d);
+                timer_ran = d.refresh_timer()->isActive();
+                emit g_keypad_thread->uartkeypad_pressed(20);
+            }
+        });
+        watch.start(5);
+        named_child<QPushButton>(&d, "btnFileManager")->click();
+        watch.stop();
+        QCOMPARE(order, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
+        // Marked present whatever the probe found.
+        QVERIFY(external);
+        QVERIFY(!settings_had_keys && !timer_ran);
+        QVERIFY(d.isVisible() && keypad_connected(&d) && d.refresh_timer()->isActive());
+        QCOMPARE(d.current_page(), 0);
+    }
+
+    void panel_keys_reach_only_the_keypad_in_front()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        bool settings_had_keys = true;
+        act_on_next_modal<rvx_num_input>([&](rvx_num_input* pad) {
+            settings_had_keys = keypad_connected(&d);
+            Q_UNUSED(pad);
+            emit g_keypad_thread->uartkeypad_pressed(20); // Escape cancels the keypad alone
+        });
+        named_child<QPushButton>(&d, "btnSetIP0")->click();
+        QVERIFY(!settings_had_keys);
+        QVERIFY(d.isVisible());
+        QCOMPARE(g_system_setting.eth_ip[0], 192);
+        QVERIFY(keypad_connected(&d));
+    }
+
+private:
+    std::unique_ptr<sim_board> board;
+};
+
+QTEST_MAIN(tst_system_settings)
+#include "tst_system_settings.moc"
