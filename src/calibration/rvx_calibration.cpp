@@ -154,7 +154,7 @@ void rvx_calibration::ui_update()
 
 void rvx_calibration::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_calibration::draw_info()

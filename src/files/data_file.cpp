@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include "app/board.h"
 #include "app/file_io.h"
 #include "app/cal_files.h"
 #include "app/state_tables.h"
@@ -12,7 +13,7 @@ namespace data_file {
 
 QString date_time_now()
 {
-    return QLocale::c().toString(QDateTime::currentDateTime(), QObject::tr("MM-dd-yyyy hh:mm"));
+    return QLocale::c().toString(hw_clock_now(), QObject::tr("MM-dd-yyyy hh:mm"));
 }
 
 bool write_text(const QString& path, const QByteArray& text)

@@ -6,6 +6,7 @@
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
 
+#include "app/board.h"
 #include "app/file_io.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
@@ -69,7 +70,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
                       points_for_index(g_signal_setting.points_index), &step, &points);
 
     ui->btnSaveImportOK->setText(action_of(code) == delete_files ? QObject::tr("Delete") : QObject::tr("Ok"));
-    stamp = time_stamp(QDateTime::currentDateTime());
+    stamp = time_stamp(hw_clock_now());
 
     const bool save = is_save(code);
     ui->edtSaveImportName->setVisible(!save);

@@ -348,7 +348,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
         curves[1]->setVisible(true);
         draw_measure_curve();
         QString error;
-        last_raw_file = write_raw_data(raw_data_stem(frontend, false, QDateTime::currentDateTime()),
+        last_raw_file = write_raw_data(raw_data_stem(frontend, false, hw_clock_now()),
                                        capture_rows(trace_row(0), trace_row(1), points), &error);
         if (last_raw_file.isEmpty()) {
             line1 = QObject::tr("The raw data file was not written");
@@ -410,7 +410,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
         curves[1]->setVisible(false);
         draw_measure_curve();
         QString error;
-        last_raw_file = write_raw_data(raw_data_stem(frontend, true, QDateTime::currentDateTime()),
+        last_raw_file = write_raw_data(raw_data_stem(frontend, true, hw_clock_now()),
                                        sweep_rows(frontend.start_freq, frontend.step_freq, levels.data(), n), &error);
         if (last_raw_file.isEmpty()) {
             level = 2;
@@ -433,7 +433,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
 
 void rvx_gain_calibration::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(QObject::tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_gain_calibration::draw_battery()

@@ -8,6 +8,7 @@
 
 #include "widgets/stacked_marker.h"
 
+#include "app/board.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -501,7 +502,7 @@ void rvx_measure::tmr_update()
 
 void rvx_measure::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(QObject::tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_measure::draw_busy_info()

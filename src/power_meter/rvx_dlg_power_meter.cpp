@@ -690,7 +690,7 @@ void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
 
 void rvx_dlg_power_meter::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(tr("MM-dd-yyyy hh:mm")));
 }
 
 void rvx_dlg_power_meter::batterycharging_checkover(int level)

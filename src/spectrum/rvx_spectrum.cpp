@@ -323,7 +323,7 @@ void rvx_spectrum::draw_battery()
 
 void rvx_spectrum::draw_date_time()
 {
-    ui->lblTime->setText(QDateTime::currentDateTime().toString(QObject::tr("MM-dd-yyyy hh:mm")));
+    ui->lblTime->setText(hw_clock_now().toString(QObject::tr("MM-dd-yyyy hh:mm")));
 }
 
 // ---- keys ------------------------------------------------------------------------------
