@@ -171,8 +171,7 @@ void rvx_spectrum::keyPressEvent(QKeyEvent* event)
             auto_run = false;
             ui->btnSpectrumAutoRun->setText(QObject::tr("AutoRun[Off]"));
         } else {
-            ui->btnSpectrumHome->click();
-            return;  // the screen may be closing
+            ui->btnSpectrumHome->click();  // does nothing while a sweep is in flight
         }
         break;
     case mt::key_commit:
