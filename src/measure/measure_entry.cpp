@@ -26,7 +26,8 @@ QString position_unit_text(const entry_context& c)
 
 QString level_unit_text(const entry_context& c)
 {
-    return (c.mode == 1 || c.mode == 3) ? QString() : generic(" dB");
+    // VSWR is a ratio; the spectrum's levels (mode 5) are shown without a unit here.
+    return (c.mode == 1 || c.mode == 3 || c.mode == 5) ? QString() : generic(" dB");
 }
 
 // Checks n against [min, max] and returns it, moved onto a bound it touches. Bounds that

@@ -172,6 +172,11 @@ bool limit_violated(int type, const double xs[k_limit_count], const double ys[k_
                     const double* trace, int n, int mode, double start, double stop,
                     const double* axis);
 
+// The same scan over point indices: ends[k] is the (possibly fractional) last point of
+// limit point k's segment; the single line uses ends[0] and ys[0] from point 0.
+bool limit_scan(int type, const double ends[k_limit_count], const double ys[k_limit_count],
+                const double* trace, int n);
+
 // Read-out of one limit coordinate: shortest form of up to 6 digits and the unit ("1500m").
 QString limit_value_text(double value, const QString& unit);
 

@@ -48,19 +48,25 @@ bool limit_violated(int type, const double xs[k_limit_count], const double ys[k_
                     const double* trace, int n, int mode, double start, double stop,
                     const double* axis)
 {
+    double ends[k_limit_count];
+    for (int k = 0; k < k_limit_count; ++k)
+        ends[k] = limit_point_index(position_to_index(xs[k], mode, start, stop, n, axis), n);
+    return limit_scan(type, ends, ys, trace, n);
+}
+
+bool limit_scan(int type, const double ends[k_limit_count], const double ys[k_limit_count],
+                const double* trace, int n)
+{
     if (!trace || n <= 0)
         return false;
-    auto index_of = [&](double x) {
-        return limit_point_index(position_to_index(x, mode, start, stop, n, axis), n);
-    };
     if (type == 1)
-        return segment_violated(trace, n, 0, index_of(xs[0]), ys[0]);
+        return segment_violated(trace, n, 0, ends[0], ys[0]);
     if (type != 0)
         return false;
     bool violated = false;
     double previous = 0.0;
     for (int k = 0; k < k_limit_count; ++k) {
-        const double end = index_of(xs[k]);
+        const double end = ends[k];
         const int first = static_cast<int>(previous);
         // A point on the boundary of two segments is tested against both levels.
         if (end >= first && segment_violated(trace, n, first, end, ys[k]))

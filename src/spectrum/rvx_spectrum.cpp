@@ -284,12 +284,8 @@ void rvx_spectrum::ui_update()
 
 // The marker, limit and measurement-function tools draw here; until they exist the
 // screen shows no markers, no limit line and no function read-outs.
-void rvx_spectrum::check_mark_lmt() {}
+// A function's values stay as its button press left them.
 void rvx_spectrum::draw_mode_info(int function) { Q_UNUSED(function); }
-void rvx_spectrum::draw_mark_xpos() {}
-void rvx_spectrum::draw_mark_info() {}
-void rvx_spectrum::draw_lmt_ypos() {}
-void rvx_spectrum::draw_lmt_info() {}
 
 // ---- status timer ----------------------------------------------------------------------
 
@@ -331,36 +327,6 @@ void rvx_spectrum::draw_date_time()
 void rvx_spectrum::do_uartkeypad_pressed(int index)
 {
     deliver_panel_key(this, index);
-}
-
-void rvx_spectrum::keyPressEvent(QKeyEvent* event)
-{
-    // The panel keys of the screen; the marker, limit and entry keys join them with
-    // those tools.
-    switch (event->key()) {
-    case Qt::Key_F1:
-        run_backlight_dialog_from(this);
-        break;
-    case Qt::Key_F2:
-        cycle_display_mode();
-        system_set_display_mode(this);
-        update();
-        break;
-    case Qt::Key_F3:
-        take_screenshot();
-        break;
-    case Qt::Key_F4:
-        save_data_from_key();
-        ui_update();
-        break;
-    case Qt::Key_Escape:
-    case Qt::Key_Home:
-        if (ui->btnSpectrumHome->isEnabled())
-            on_btnSpectrumHome_clicked();
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- page slots ------------------------------------------------------------------------

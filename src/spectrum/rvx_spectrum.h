@@ -9,13 +9,16 @@
 // display and its pages (rvx_spectrum_trace.cpp), panels and colours
 // (rvx_spectrum_style.cpp), files and screenshots (rvx_spectrum_files.cpp).
 #include "spectrum/spectrum_core.h"
+#include "spectrum/spectrum_functions.h"
 #include "widgets/sweep_handover.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include <vector>
 
 class QKeyEvent;
+class QPushButton;
 class QMouseEvent;
 class QPaintEvent;
 class QTimer;
@@ -144,6 +147,65 @@ public slots:
     void draw_mark_info();
     void draw_lmt_ypos();
     void draw_lmt_info();
+    void draw_mark_curve();
+    void draw_lmt_curve();
+    void get_mark_pv_data(int marker, bool valley);
+
+    // markers
+    void mark_select(int k);
+    void on_btnSpectrumMark1_clicked();
+    void on_btnSpectrumMark2_clicked();
+    void on_btnSpectrumMark3_clicked();
+    void on_btnSpectrumMark4_clicked();
+    void on_btnSpectrumMark5_clicked();
+    void on_btnSpectrumMarkOnOffAll_clicked();
+    void on_btnSpectrumMarkSetOnOff_clicked();
+    void on_btnSpectrumMarkSetEdit_clicked();
+    void on_btnSpectrumMarkSetDiff_clicked();
+    void on_btnSpectrumMarkSetPeak_clicked();
+    void on_btnSpectrumMarkSetValley_clicked();
+    void on_btnSpectrumMarkSetBack_clicked();
+    void on_btnSpectrumMark_clicked();
+
+    // limit lines
+    void on_btnSpectrumLimitOnOff_clicked();
+    void on_btnSpectrumLimitSingleSeg_clicked();
+    void on_btnSpectrumLimitMultiSeg_clicked();
+    void on_btnSpectrumLimitAlarm_clicked();
+    void limit_type_select(int type);
+    void edt_lmt_edit(int point, int coord);
+    void on_edtLmtLX0_clicked();
+    void on_edtLmtLY0_clicked();
+    void on_edtLmtLX1_clicked();
+    void on_edtLmtLY1_clicked();
+    void on_edtLmtLX2_clicked();
+    void on_edtLmtLY2_clicked();
+    void on_edtLmtLX3_clicked();
+    void on_edtLmtLY3_clicked();
+    void on_edtLmtLX4_clicked();
+    void on_edtLmtLY4_clicked();
+    void on_btnSpectrumLmt_clicked();
+
+    // numeric entry, keypad and pointer
+    void on_btnEnter_clicked();
+    void on_btnCancel_clicked();
+    void set_edt_input_back_focus();
+    void on_btnNum1_clicked();
+    void on_btnNum2_clicked();
+    void on_btnNum3_clicked();
+    void on_btnNum4_clicked();
+    void on_btnNum5_clicked();
+    void on_btnNum6_clicked();
+    void on_btnNum7_clicked();
+    void on_btnNum8_clicked();
+    void on_btnNum9_clicked();
+    void on_btnNum0_clicked();
+    void on_btnDot_clicked();
+    void on_btnMinus_clicked();
+    void on_btnClear_clicked();
+    bool CheckMouseXY(QMouseEvent* event);
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
     // trace drawing
     void draw_Spectrum_curve();
@@ -198,6 +260,12 @@ public slots:
     void on_btnSpectrumAutoRun_clicked();
     void on_btnSpectrumSingleRun_clicked();
     void on_btnModeScan_clicked();
+    // The measurement functions: measure once on the trace as drawn.
+    void on_btnModeACP_clicked();
+    void on_btnModeChanPwr_clicked();
+    void on_btnModeOBW_clicked();
+    void on_btnModeEBW_clicked();
+    void on_btnModeCNRatio_clicked();
     void on_btnSideBarSwitch_clicked();
 
     // files and screenshots
@@ -214,7 +282,19 @@ public:
 
 private:
     void show_right_page(int page);
+    // Makes function f (1..5) active on top page `page`, measures it and writes `labels`.
+    void run_function(int f, int page, const QList<QLabel*>& labels,
+                      QStringList (*texts)(const spectrum_functions::trace&,
+                                           const spectrum_functions::parameters&));
     void toggle_right_page(int page);
+    // Level of the data trace at point i as drawn; 0 when the curve holds no data.
+    double trace_level(int i) const;
+    void open_entry_panel(const QString& title);
+    // A character key of the entry keypad: types into the field, then its pop-up.
+    void type_key(QPushButton* button, int key, const QString& text);
+    void pick_from_pointer(QMouseEvent* event);
+    void nudge_marker(int step);
+    void nudge_limit(bool up);
     void close_entry_panel();
     void choose_display(int mode);
     void set_trace_type(int type);

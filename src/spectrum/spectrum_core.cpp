@@ -292,3 +292,39 @@ left_panel left_panel_texts(const spectrum_setting& s)
 }
 
 } // namespace spectrum_core
+
+namespace spectrum_core {
+
+int point_at_or_above(const double* axis, int n, double f)
+{
+    if (!axis || n <= 0)
+        return 0;
+    for (int i = 0; i < n; ++i)
+        if (axis[i] >= f)
+            return i;
+    return n - 1;
+}
+
+measure_tools::marker_readout marker_lines(int k, int type, double f, double f1, double level,
+                                           bool active)
+{
+    const bool delta = type == measure_tools::marker_delta && k > 0;
+    const QString prefix = measure_tools::marker_readout_prefix(k, delta ? type : 0);
+    measure_tools::marker_readout r;
+    r.position = prefix + measure_tools::fixed_text(delta ? f - f1 : f, 3) + QStringLiteral("MHz");
+    r.value = prefix + measure_tools::fixed_text(level, 2) + QStringLiteral("dBm");
+    if (active) {
+        r.position = QLatin1Char('[') + r.position + QLatin1Char(']');
+        r.value = QLatin1Char('[') + r.value + QLatin1Char(']');
+    }
+    return r;
+}
+
+void limit_ends(const double xs[measure_tools::k_limit_count], const double* axis, int n,
+                double ends[measure_tools::k_limit_count])
+{
+    for (int k = 0; k < measure_tools::k_limit_count; ++k)
+        ends[k] = point_at_or_above(axis, n, xs[k]);
+}
+
+} // namespace spectrum_core

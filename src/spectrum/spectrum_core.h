@@ -139,4 +139,20 @@ struct left_panel {
 // The left column and the captions under and over the plot, from the settings.
 left_panel left_panel_texts(const spectrum_setting& s);
 
+// ---- markers and limit lines ----------------------------------------------------------
+
+// Point of a frequency: the first point whose frequency is at or above f. The axis
+// steps by span/551, so its last point lies below the stop frequency: a frequency
+// above the last point takes the last point, not point 0.
+int point_at_or_above(const double* axis, int n, double f);
+
+// Read-outs of marker k on the marker page: "M2:1500.000MHz" and "M2:-45.32dBm"; a
+// delta marker shows f - f1 and its own level; the active one is bracketed.
+measure_tools::marker_readout marker_lines(int k, int type, double f, double f1, double level,
+                                           bool active);
+
+// Segment ends (point indices) of the five limit X values on an axis.
+void limit_ends(const double xs[measure_tools::k_limit_count], const double* axis, int n,
+                double ends[measure_tools::k_limit_count]);
+
 } // namespace spectrum_core

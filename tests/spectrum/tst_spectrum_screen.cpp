@@ -12,6 +12,7 @@
 #include "shell/rvx_main.h"
 #include "spectrum/rvx_spectrum_set.h"
 #include "widgets/rvx_message_box.h"
+#include "spectrum_test_util.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -72,29 +73,6 @@ private:
     QPointer<QDialog> last;
 };
 
-template <class T = QWidget>
-T* W(QWidget& s, const char* name)
-{
-    T* w = s.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-QString text_of(QWidget& s, const char* name)
-{
-    QWidget* w = W(s, name);
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        return b->text();
-    return QString();
-}
-
-void click(QWidget& s, const char* name)
-{
-    W<QPushButton>(s, name)->click();
-}
 
 bool wait_idle(rvx_spectrum& s)
 {

@@ -1,0 +1,465 @@
+// Markers, limit lines, numeric entry, keys, pointer and the measurement-function row
+// of the spectrum screen, worked through its buttons, slots and panel keys on a
+// synthetic trace: a -80 dBm floor with tones, on the engine's axis (span / 551 steps,
+// so the last point lies below the stop frequency).
+#include "spectrum/rvx_spectrum.h"
+
+#include "app/settings_store.h"
+#include "app/state_globals.h"
+#include "app/state_settings.h"
+#include "widgets/plot.h"
+#include "spectrum_test_util.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int n = 551;
+
+// Closes every message box the screen opens and keeps the texts of its labels.
+class box_closer : public QObject {
+public:
+    QStringList texts;
+    int boxes = 0;
+    box_closer()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // Only the message box: the key pop-ups are dialogs of their own.
+            if (!d || d == last || qstrcmp(d->metaObject()->className(), "rvx_message_box") != 0)
+                return;
+            last = d;
+            ++boxes;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    texts << l->text();
+            QPointer<QDialog> g(d);
+            QTimer::singleShot(0, this, [g] { if (g) g->close(); });
+        });
+        timer.start(20);
+    }
+private:
+    QTimer timer;
+    QPointer<QDialog> last;
+};
+
+
+// The engine's axis for 500..1500 MHz and a trace with tones at the given points.
+void load_trace(rvx_spectrum& s, std::initializer_list<std::pair<int, double>> tones)
+{
+    for (int i = 0; i < n; ++i) {
+        g_x_axis[i] = 500.0 + i * (1000.0 / 551.0);
+        g_trace_pages[2][5][i] = -80.0;
+    }
+    for (auto t : tones) g_trace_pages[2][5][t.first] = t.second;
+    s.ui_update();
+}
+
+int point_at(double f)
+{
+    for (int i = 0; i < n; ++i)
+        if (g_x_axis[i] >= f) return i;
+    return n - 1;
+}
+
+void type_and_enter(rvx_spectrum& s, const QString& text)
+{
+    W<QLineEdit>(s, "edtInput")->setText(text);
+    s.on_btnEnter_clicked();
+}
+
+// Panel key through the keypad slot: index of the key in the keypad table.
+enum panel { k_period = 0, k_5 = 10, k_equal = 13, k_f7 = 14, k_f8 = 12, k_f9 = 5, k_f10 = 21,
+             k_escape = 20, k_f5 = 6, k_minus = 16 };
+
+using action = std::function<void(rvx_spectrum&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(action)
+
+class tst_spectrum_tools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void init()
+    {
+        load_default_system_para();
+        load_default_spectrum_para();
+        g_spectrum_setting.start_freq = 500.0;
+        g_spectrum_setting.stop_freq = 1500.0;
+        g_spectrum_setting.center_freq = 1000.0;
+        g_spectrum_setting.span_freq = 1000.0;
+        g_spectrum_setting.offset_db = 0;
+        QDir().mkpath(g_data_dir);
+        QVERIFY(save_spectrum_setting());
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    }
+
+    void markers_data()
+    {
+        QTest::addColumn<action>("act");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("active");
+        QTest::newRow("M3 opens on point 0, bracketed")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark3");
+                   QCOMPARE(s.right_menu_page, 3);
+                   QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumTopMenu")->currentIndex(), 0);
+                   QCOMPARE(text_of(s, "lblMark23"), QStringLiteral("[M3:-80.00dBm]"));
+               })
+            << "lblMark13" << "[M3:500.000MHz]" << 2;
+        QTest::newRow("peak follows the extreme")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark1");
+                   click(s, "btnSpectrumMarkSetPeak");
+                   QCOMPARE(int(s.marker_state[0].index), 100);
+                   load_trace(s, {{300, -10.0}});
+               })
+            << "lblMark21" << "[M1:-10.00dBm]" << 0;
+        QTest::newRow("valley on the lowest point")
+            << action([](rvx_spectrum& s) {
+                   g_trace_pages[2][5][40] = -95.0;
+                   s.ui_update();
+                   click(s, "btnSpectrumMark2");
+                   click(s, "btnSpectrumMarkSetValley");
+                   QCOMPARE(int(s.marker_state[1].index), 40);
+               })
+            << "lblMark22" << "[M2:-95.00dBm]" << 1;
+        QTest::newRow("hand-moved peak stays one redraw")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark1");
+                   click(s, "btnSpectrumMarkSetPeak");
+                   s.do_uartkeypad_pressed(k_f10);
+                   QCOMPARE(int(s.marker_state[0].index), 101);
+                   s.ui_update();
+                   QCOMPARE(int(s.marker_state[0].index), 100);
+               })
+            << "lblMark21" << "[M1:-20.00dBm]" << 0;
+        QTest::newRow("delta -5 with M1 at 1000 MHz")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark1");
+                   click(s, "btnSpectrumMarkSetEdit");
+                   type_and_enter(s, "1000");
+                   QCOMPARE(int(s.marker_state[0].index), point_at(1000.0));
+                   click(s, "btnSpectrumMark2");
+                   click(s, "btnSpectrumMarkSetDiff");
+                   QCOMPARE(text_of(s, "lbledtTitle"), QStringLiteral("△M21"));
+                   type_and_enter(s, "-5");
+                   QCOMPARE(int(s.marker_state[1].index),
+                            point_at(g_x_axis[point_at(1000.0)] - 5.0));
+               })
+            << "lblMark22" << "[△M21:-80.00dBm]" << 1;
+        QTest::newRow("delta on M1's point reads 0")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark1");
+                   click(s, "btnSpectrumMark2");
+                   click(s, "btnSpectrumMarkSetDiff");
+                   s.on_btnCancel_clicked();
+                   QCOMPARE(s.right_menu_page, 2);
+               })
+            << "lblMark12" << "[△M21:0.000MHz]" << 1;
+        QTest::newRow("M4 off with M2 and M5 on makes M2 active")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMark2");
+                   click(s, "btnSpectrumMark5");
+                   click(s, "btnSpectrumMark4");
+                   click(s, "btnSpectrumMarkSetOnOff");
+                   QVERIFY(!s.marker_on[3]);
+               })
+            << "lblMark12" << "[M2:500.000MHz]" << 1;
+        QTest::newRow("all markers on, M1 active")
+            << action([](rvx_spectrum& s) {
+                   click(s, "btnSpectrumMarkOnOffAll");
+                   QCOMPARE(text_of(s, "btnSpectrumMarkOnOffAll"), QStringLiteral("All On"));
+               })
+            << "lblMark11" << "[M1:500.000MHz]" << 0;
+    }
+    void markers()
+    {
+        QFETCH(action, act);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        QFETCH(int, active);
+        rvx_spectrum s(nullptr);
+        s.show();
+        load_trace(s, {{100, -20.0}});
+        act(s);
+        QCOMPARE(text_of(s, qPrintable(label)), expected);
+        QCOMPARE(s.active_marker, active);
+    }
+
+    void limits()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        load_trace(s, {{100, -20.0}});
+        click(s, "btnSpectrumLimitOnOff");
+        const char* xs[5] = {"edtLmtLX0", "edtLmtLX1", "edtLmtLX2", "edtLmtLX3", "edtLmtLX4"};
+        const char* ys[5] = {"edtLmtLY0", "edtLmtLY1", "edtLmtLY2", "edtLmtLY3", "edtLmtLY4"};
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(text_of(s, xs[k]), QStringLiteral("1500MHz"));
+            QCOMPARE(text_of(s, ys[k]), QStringLiteral("-10dBm"));
+        }
+        // 1500 MHz lies above the last point: the line still reaches it.
+        QCOMPARE(s.limit_curve->dataSize(), size_t(2));
+        QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
+
+        click(s, "btnSpectrumLimitAlarm");
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+        g_trace_pages[2][5][550] = -10.0;  // equal to the level, on the line's last point
+        s.ui_update();
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+        g_trace_pages[2][5][550] = -10.01;
+        s.ui_update();
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+
+        // Multi-segment: between L1 and L2 the level of L2 applies.
+        click(s, "btnSpectrumLimitMultiSeg");
+        const double lx[5] = {600, 700, 800, 900, 1000};
+        const double ly[5] = {-30, -10, -10, -10, -10};
+        for (int k = 0; k < 5; ++k) s.limit_points[k] = {lx[k], ly[k]};
+        g_trace_pages[2][5][point_at(650)] = -25.0;  // above L1, below L2
+        s.ui_update();
+        QCOMPARE(s.limit_curve->dataSize(), size_t(6));
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+        g_trace_pages[2][5][point_at(650)] = -10.0;
+        s.ui_update();
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+
+        // 850 for point 2 raises point 3.
+        click(s, "edtLmtLX1");
+        type_and_enter(s, "850");
+        QCOMPARE(s.right_menu_page, 4);
+        const double want[5] = {600, 850, 850, 900, 1000};
+        for (int k = 0; k < 5; ++k) QCOMPARE(s.limit_points[k].x, want[k]);
+        QCOMPARE(text_of(s, "edtLmtLX2"), QStringLiteral("850MHz"));
+    }
+
+    void limit_levels_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("30") << "30" << 30.0 << false;
+        QTest::newRow("-120") << "-120" << -120.0 << false;
+        QTest::newRow("30.5") << "30.5" << -10.0 << true;
+        QTest::newRow("-120.5") << "-120.5" << -10.0 << true;
+    }
+    void limit_levels()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(bool, refused);
+        rvx_spectrum s(nullptr);
+        s.show();
+        box_closer boxes;
+        click(s, "btnSpectrumLimitOnOff");
+        click(s, "edtLmtLY0");
+        QCOMPARE(text_of(s, "lbledtTitle"), QStringLiteral("Limit1[Y]"));
+        type_and_enter(s, typed);
+        QCOMPARE(s.limit_points[0].y, stored);
+        QCOMPARE(boxes.boxes, refused ? 1 : 0);
+        if (refused)
+            QVERIFY(boxes.texts.contains(QStringLiteral("Maxium Input Range: 30")));
+    }
+
+    void entry()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        load_trace(s, {});
+        box_closer boxes;
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetEdit");
+        type_and_enter(s, "1000");
+        const int before = int(s.marker_state[0].index);
+        click(s, "btnSpectrumMarkSetEdit");
+        type_and_enter(s, "499.9");
+        QCOMPARE(boxes.boxes, 1);
+        QVERIFY(boxes.texts.contains(QStringLiteral("Minium Input Range: 500 MHz")));
+        QVERIFY(boxes.texts.contains(QStringLiteral("Maxium Input Range: 1500 MHz")));
+        QCOMPARE(int(s.marker_state[0].index), before);
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+
+        click(s, "btnSpectrumMarkSetEdit");
+        type_and_enter(s, "500");
+        QCOMPARE(int(s.marker_state[0].index), 0);
+        click(s, "btnSpectrumMarkSetEdit");
+        type_and_enter(s, "1500");
+        QCOMPARE(int(s.marker_state[0].index), 550);
+
+        // An empty field and a lone minus store nothing and show no box.
+        for (const char* t : {"", "-"}) {
+            click(s, "btnSpectrumMarkSetEdit");
+            type_and_enter(s, QString::fromLatin1(t));
+            QCOMPARE(int(s.marker_state[0].index), 550);
+            QCOMPARE(s.right_menu_page, 3);
+            QCOMPARE(s.focusWidget(), W(s, "btnSpectrumMarkSetEdit"));
+        }
+        QCOMPARE(boxes.boxes, 1);
+    }
+
+    void keys_and_pointer()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        load_trace(s, {{100, -20.0}});
+        auto* field = W<QLineEdit>(s, "edtInput");
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetEdit");
+        QVERIFY(field->hasFocus());
+        s.do_uartkeypad_pressed(k_5);
+        s.do_uartkeypad_pressed(k_period);
+        s.do_uartkeypad_pressed(k_5);
+        QCOMPARE(field->text(), QStringLiteral("5.5"));
+        s.do_uartkeypad_pressed(k_f5);  // command keys do nothing while typing
+        QVERIFY(s.side_bar_visible);
+        s.do_uartkeypad_pressed(k_equal);  // commits: 5.5 is below the start, refused
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+
+        // A press on the plot writes the picked frequency with two decimals.
+        click(s, "btnSpectrumMarkSetEdit");
+        g_picker_point[0] = 1234.567;
+        QWidget* canvas = s.plot->canvas();
+        const QPoint at = canvas->mapTo(&s, canvas->rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &press);
+        QCOMPARE(field->text(), QStringLiteral("1234.57"));
+        QMouseEvent outside(QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        g_picker_point[0] = 600.0;
+        QCoreApplication::sendEvent(&s, &outside);
+        QCOMPARE(field->text(), QStringLiteral("1234.57"));
+        s.setFocus();  // "=" commits from outside the field too
+        s.do_uartkeypad_pressed(k_equal);
+        QCOMPARE(int(s.marker_state[0].index), point_at(1234.57));
+
+        // F9/F10 step the active marker one point within 0..550; F7/F8 the single line.
+        s.marker_state[0].index = 0;
+        s.do_uartkeypad_pressed(k_f9);
+        QCOMPARE(s.marker_state[0].index, 0.0);
+        s.do_uartkeypad_pressed(k_f10);
+        QCOMPARE(s.marker_state[0].index, 1.0);
+        s.do_uartkeypad_pressed(k_f7);  // limit off: nothing
+        QCOMPARE(s.limit_points[0].y, -10.0);
+        click(s, "btnSpectrumLimitOnOff");
+        s.limit_points[0].y = 29.95;
+        s.do_uartkeypad_pressed(k_f7);
+        QCOMPARE(s.limit_points[0].y, 30.0);
+        s.do_uartkeypad_pressed(k_f8);
+        QCOMPARE(s.limit_points[0].y, 29.9);
+
+        // F5 and the side-bar switch keep the flag and the column together.
+        s.do_uartkeypad_pressed(k_f5);
+        QVERIFY(!s.side_bar_visible);
+        QVERIFY(!W(s, "sWidSpectrumRightMenu")->isVisible());
+        s.do_uartkeypad_pressed(k_f5);
+        QVERIFY(W(s, "sWidSpectrumRightMenu")->isVisible());
+
+        // Escape with auto-run on only switches it off; the screen stays.
+        s.auto_run = true;
+        s.do_uartkeypad_pressed(k_escape);
+        QVERIFY(!s.auto_run);
+        QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
+        QVERIFY(s.isVisible());
+        QCOMPARE(s.side_bar_visible, W(s, "sWidSpectrumRightMenu")->isVisible());
+        s.do_uartkeypad_pressed(k_escape);
+        QVERIFY(!s.isVisible());
+    }
+
+    void function_row()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        load_trace(s, {{200, -20.0}});
+        s.measure_parameters[11] = 50;  // C/N offset
+        auto* top = W<QStackedWidget>(s, "sWidSpectrumTopMenu");
+        s.on_btnModeCNRatio_clicked();
+        QCOMPARE(s.measure_function, 5);
+        QCOMPARE(top->currentIndex(), 8);
+        QCOMPARE(text_of(s, "lblCarrierBWValue"), QStringLiteral("10 Mhz"));
+        QVERIFY(text_of(s, "lblCNRatioValue").endsWith(QLatin1String(" dB")));
+        s.on_btnModeACP_clicked();
+        QCOMPARE(top->currentIndex(), 4);
+        QCOMPARE(text_of(s, "lblMainCHBWValue"), QStringLiteral("100 MHz"));
+        // A later trace leaves the values standing, and markers are not redrawn.
+        const QString main = text_of(s, "lblMainCHPwrValue");
+        click(s, "btnSpectrumMark1");
+        s.marker_items[0]->hide();
+        load_trace(s, {{200, -5.0}});
+        QCOMPARE(text_of(s, "lblMainCHPwrValue"), main);
+        QVERIFY(!s.marker_items[0]->isVisible());
+        s.on_btnModeScan_clicked();
+        QCOMPARE(top->currentIndex(), 3);
+        s.ui_update();
+        QVERIFY(s.marker_items[0]->isVisible());
+    }
+
+    // Pictures for a person to look at: markers, a red limit, the entry column and the
+    // ACP page in display modes 0 and 3.
+    void pictures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("language");
+        for (int m : {0, 3}) {
+            QTest::newRow(qPrintable(QStringLiteral("english %1").arg(m))) << m << 1;
+            QTest::newRow(qPrintable(QStringLiteral("chinese %1").arg(m))) << m << 0;
+        }
+    }
+    void pictures()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, language);
+        language_scope scope(language == 0 ? QStringLiteral(":/chs.qm") : QString(), language);
+        display_mode_scope dm(mode);
+        rvx_spectrum s(nullptr);
+        s.show();
+        load_trace(s, {{100, -20.0}, {300, -35.0}});
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetPeak");
+        click(s, "btnSpectrumMark2");
+        click(s, "btnSpectrumMarkSetDiff");
+        s.on_btnCancel_clicked();
+        click(s, "btnSpectrumLimitOnOff");
+        click(s, "btnSpectrumLimitAlarm");
+        s.limit_points[0].y = -30.0;
+        s.ui_update();
+        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+        const QString lang = language == 0 ? QStringLiteral("chs") : QStringLiteral("eng");
+        save_shot(&s, QStringLiteral("spectrum_tools_%1_mode%2_limit").arg(lang).arg(mode));
+        click(s, "btnSpectrumMark1");
+        save_shot(&s, QStringLiteral("spectrum_tools_%1_mode%2_markers").arg(lang).arg(mode));
+        click(s, "btnSpectrumMarkSetEdit");
+        QVERIFY(W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        save_shot(&s, QStringLiteral("spectrum_tools_%1_mode%2_entry").arg(lang).arg(mode));
+        s.on_btnCancel_clicked();
+        s.on_btnModeACP_clicked();
+        save_shot(&s, QStringLiteral("spectrum_tools_%1_mode%2_acp").arg(lang).arg(mode));
+        QCOMPARE(clipped_texts(W(s, "pgACP")), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_spectrum_tools)
+#include "tst_spectrum_tools.moc"
