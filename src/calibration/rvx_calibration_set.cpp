@@ -10,6 +10,7 @@
 #include "app/styling.h"
 #include "measure/measure_core.h"
 #include "measure_setup/param_entry.h"
+#include "widgets/rvx_num_input.h"
 #include "measure_setup/sweep_range.h"
 
 namespace {
@@ -83,13 +84,13 @@ void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
 {
-    measure_setup::run_number_entry(this, &cal_open_phase);
+    run_number_entry(this, &cal_open_phase);
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
 {
-    measure_setup::run_number_entry(this, &cal_short_phase);
+    run_number_entry(this, &cal_short_phase);
     ui_update();
 }
 

@@ -11,19 +11,6 @@
 
 namespace measure_setup {
 
-bool run_number_entry(QObject* owner, double* value)
-{
-    keypad_detach(owner);
-    rvx_num_input* entry = new rvx_num_input(nullptr);
-    entry->exec();
-    const bool accepted = entry->is_accepted;
-    if (accepted)
-        *value = entry->input_value;
-    delete entry;
-    keypad_attach(owner);
-    return accepted;
-}
-
 void report_range(QObject* owner, double lowest, double highest, const QString& unit)
 {
     const QStringList lines = range_error_lines(lowest, highest, unit);

@@ -36,6 +36,19 @@ QString num_key_image(int mode, const QString& suffix)
     return QStringLiteral(":photo-ps/MODE%1_%2.png").arg(mode).arg(suffix);
 }
 
+bool run_number_entry(QObject* owner, double* value)
+{
+    keypad_detach(owner);
+    rvx_num_input* entry = new rvx_num_input(nullptr);
+    entry->exec();
+    const bool accepted = entry->is_accepted;
+    if (accepted)
+        *value = entry->input_value;
+    delete entry;
+    keypad_attach(owner);
+    return accepted;
+}
+
 rvx_num_input::rvx_num_input(QWidget* parent)
     : QDialog(parent), is_accepted(false), input_value(0.0), input_text(QStringLiteral("0")),
       ui(new Ui::rvx_num_input)
