@@ -98,9 +98,7 @@ void rvx_num_input::paintEvent(QPaintEvent*)
 
 void rvx_num_input::type_key(QPushButton* key, int code, const QString& ch)
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, code, Qt::NoModifier, ch, false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, code, ch);
     show_popup_hint(key, ch);
 }
 
@@ -119,9 +117,7 @@ void rvx_num_input::on_btnDot_clicked() { type_key(ui->btnDot, Qt::Key_Period, Q
 
 void rvx_num_input::on_btnBackSpace_clicked()
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, Qt::Key_Backspace, QString());
     show_popup_hint(ui->btnBackSpace, QObject::tr("Backspace"));
 }
 
