@@ -514,7 +514,7 @@ void rvx_calibration::on_btnCalibrationFileSaveImage_clicked()
 
 void rvx_calibration::take_screenshot()
 {
-    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"), 0);
+    ::take_screenshot(this, ui->lblTime, 0);
 }
 
 // --- electronic calibration -----------------------------------------------------------------

@@ -597,7 +597,7 @@ void rvx_gain_calibration::on_edtInput_returnPressed()
 
 void rvx_gain_calibration::on_btnMeasureFileSaveImage_clicked()
 {
-    take_screenshot(this, ui->lblTime, QStringLiteral("orginal_capture.png"), 4);
+    take_screenshot(this, ui->lblTime, 4);
 }
 
 namespace {
