@@ -9,7 +9,6 @@
 #include "app/board.h"
 #include "app/cal_files.h"
 #include "app/file_io.h"
-#include "app/screen_styles.h"
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
@@ -23,6 +22,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_calibration_process.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/trace_screen_style.h"
 #include "files/screen_capture.h"
 
 #include <QDateTime>
@@ -263,15 +263,15 @@ void rvx_calibration::system_set_display_mode(QWidget*)
         curves[s]->setPen(QPen(colour));
     }
     plot->set_display_mode();
-    ui->lblPwrMode->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
-    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    ui->lblPwrMode->setStyleSheet(trace_screen_style::status_label());
+    ui->lblTime->setStyleSheet(trace_screen_style::status_label());
     for (QLabel* l : {ui->lblCalibrationPointVision, ui->lblCalibrationChoixVision,
                       ui->lblCalibrationFrequencyStartVision, ui->lblCalibrationFrequencyEndVision,
                       ui->lblCalibrationPoint, ui->lblCalibrationChoix, ui->lblCalibrationFrequencyStart,
                       ui->lblCalibrationFrequencyEnd})
-        l->setStyleSheet(panel_label_style(m));
+        l->setStyleSheet(trace_screen_style::info_label(m));
     ui->lblCalibrationOnOff->setStyleSheet(calibration_core::cal_state_style(g_cal_on, m));
-    ui->btnSideBarSwitch->setStyleSheet(side_switch_style(m));
+    ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
     update();
 }
 
@@ -514,7 +514,7 @@ void rvx_calibration::on_btnCalibrationFileSaveImage_clicked()
 
 void rvx_calibration::take_screenshot()
 {
-    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_calibration_capture.png"), 0);
+    ::take_screenshot(this, ui->lblTime, 0);
 }
 
 // --- electronic calibration -----------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "app/styling.h"
 #include "measure/measure_core.h"
 #include "measure_setup/param_entry.h"
-#include "measure_setup/rvx_measure_signal_style.h"
+#include "widgets/rvx_num_input.h"
 #include "measure_setup/sweep_range.h"
 
 namespace {
@@ -78,29 +78,19 @@ void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
 
 void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
 {
-    keypad_detach_self();
-    auto* list = new rvx_measure_signal_style(nullptr);
-    list->exec();
-    const bool accepted = list->accepted;
-    const double start = list->start_freq;
-    const double stop = list->stop_freq;
-    delete list;
-    keypad_attach_self();
-    // The list has stored the standard's name already; its range obeys the entry rule.
-    if (accepted)
-        measure_setup::take_standard_range(this, start, stop, &start_freq, &stop_freq);
+    measure_setup::run_standard_pick(this, &start_freq, &stop_freq);
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
 {
-    measure_setup::run_number_entry(this, &cal_open_phase);
+    run_number_entry(this, &cal_open_phase);
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
 {
-    measure_setup::run_number_entry(this, &cal_short_phase);
+    run_number_entry(this, &cal_short_phase);
     ui_update();
 }
 

@@ -49,9 +49,7 @@ void rvx_set_sn::set_input_text(const QString& text)
 
 void rvx_set_sn::type_key(QPushButton* button, int key, const QString& text, const QString& hint)
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, key, text);
     show_popup_hint(button, hint);
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
+#include "files/save_import_rules.h"
 
 #include "app/state_globals.h"
 #include "widgets/keypad_link.h"
@@ -47,4 +48,10 @@ void take_screenshot(QWidget* screen, QLabel* time_label, const QString& capture
         delete dialog;
     }
     keypad_attach(screen);
+}
+
+void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
+{
+    take_screenshot(screen, time_label, save_import::capture_file(save_picture_code),
+                    save_picture_code);
 }

@@ -19,3 +19,6 @@ bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& ca
 // reported and nothing is stored.
 void take_screenshot(QWidget* screen, QLabel* time_label, const QString& capture_file,
                      int save_picture_code);
+// The same round with the category's own capture file (save_import::capture_file), the
+// one the save dialog copies to the picture.
+void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code);

@@ -8,7 +8,7 @@
 #include "app/state_tables.h"
 #include "app/styling.h"
 #include "engine/dsp_board.h"
-#include "files/rvx_preview_screen.h"
+#include "files/screen_capture.h"
 #include "files/rvx_save_import.h"
 #include "gain_cal/gain_factory.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
@@ -20,6 +20,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -42,37 +43,6 @@ constexpr int k_power_full = 10;
 constexpr int k_power_saving = 0;
 constexpr size_t k_trace_values = size_t(k_trace_page_count) * k_measure_modes * k_trace_points;
 
-const QRgb k_text_rgb[4] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(206, 128, 0)};
-const QRgb k_window_rgb[4] = {qRgb(240, 240, 240), qRgb(240, 240, 240), qRgb(54, 53, 51), qRgb(54, 53, 51)};
-const Qt::GlobalColor k_curve_colours[4][4] = {
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-};
-const Qt::GlobalColor k_marker_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
-const char* const k_readout_styles[4] = {
-    "QLabel{color:rgb(0,0,0);}", "QLabel{color:rgb(0,0,0);}", "QLabel{color:rgb(255,255,255);}",
-    "QLabel{color:rgb(206,128,0);}"};
-const char* const k_boxed_styles[4] = {
-    "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}",
-    "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}",
-    "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}",
-    "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}"};
-const char* const k_switch_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"};
-const char* const k_soft_key_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton::focus{color:white;background:rgb(80,70,60);}",
-    "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}"};
 const char* const k_busy_texts[5] = {">", ">>", ">>>", ">>>>", ">>>>>"};
 
 double* trace_row(int page)
@@ -476,41 +446,24 @@ void rvx_gain_calibration::system_set_display_mode(QWidget*)
 {
     const int m = current_display_mode();
     display_mode = m;
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setBrush(group, QPalette::Text, QBrush(QColor(k_text_rgb[m])));
-        pal.setBrush(group, QPalette::WindowText, QBrush(QColor(k_text_rgb[m])));
-        pal.setBrush(group, QPalette::Window, QBrush(QColor(k_window_rgb[m])));
-    }
-    setPalette(pal);
-    plot->set_display_mode();
-    for (int i = 0; i < 4; ++i)
-        curves[i]->setPen(QPen(QColor(k_curve_colours[m][i])));
-    const QColor marker_colour(k_marker_colours[m]);
-    for (QwtPlotMarker* item : markers) {
-        item->setLinePen(QPen(QBrush(marker_colour), 0, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
-        QwtText label = item->label();
-        label.setColor(marker_colour);
-        item->setLabel(label);
-    }
-    picker->setTrackerPen(QPen(marker_colour));
-    picker->setRubberBandPen(QPen(marker_colour));
+    trace_screen_style::apply_plot_colours(m, this, plot, curves, markers, picker);
 
+    const QString captions = trace_screen_style::caption_label(m);
     for (QWidget* w : {ui->lblMeasureTitle, ui->lblMeasureCableLossTitle, ui->lblMeasureCableLoss, ui->lblMeasureXMin,
                        ui->lblMeasureXMax, ui->lblMeasureUnitConversion})
-        w->setStyleSheet(QString::fromLatin1(k_readout_styles[m]));
-    const QString boxed = QString::fromLatin1(k_boxed_styles[m]);
+        w->setStyleSheet(captions);
+    const QString boxed = trace_screen_style::info_label(m);
     ui->lbledtTitle->setStyleSheet(boxed);
-    ui->lblBusyMark->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
-    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    ui->lblBusyMark->setStyleSheet(trace_screen_style::status_label());
+    ui->lblTime->setStyleSheet(trace_screen_style::status_label());
     for (QLabel* l : ui->pgMarkInfo->findChildren<QLabel*>())
         l->setStyleSheet(boxed);
     for (QLabel* l : ui->pgLmtInfo->findChildren<QLabel*>())
         l->setStyleSheet(boxed);
     for (QLabel* l : ui->pgModeInfo->findChildren<QLabel*>())
         l->setStyleSheet(boxed);
-    ui->btnSideBarSwitch->setStyleSheet(QString::fromLatin1(k_switch_styles[m]));
-    const QString soft = QString::fromLatin1(k_soft_key_styles[m]);
+    ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
+    const QString soft = trace_screen_style::menu_button(m);
     for (QWidget* area : {static_cast<QWidget*>(ui->sWidMeasureRightMenu), static_cast<QWidget*>(ui->pgOperate),
                           static_cast<QWidget*>(ui->sWidMeasureLeftMenuInput)})
         for (QPushButton* b : area->findChildren<QPushButton*>())
@@ -644,31 +597,7 @@ void rvx_gain_calibration::on_edtInput_returnPressed()
 
 void rvx_gain_calibration::on_btnMeasureFileSaveImage_clicked()
 {
-    const QString clock = ui->lblTime->text();
-    ui->lblTime->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + clock);
-    QCoreApplication::processEvents();
-    const QPixmap shot = grab(rect());
-    bool written = shot.save(QStringLiteral("orginal_capture.png"), "PNG");
-    const QPixmap half =
-        shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    written = half.save(QStringLiteral("scaled_capture.png"), "PNG") && written;
-    if (!written) {
-        // The preview and the copy would otherwise show an older picture.
-        run_message_box(this, 2, QObject::tr("The screenshot could not be written"));
-        return;
-    }
-    g_file_op_mode = 4;
-    keypad_detach(this);
-    rvx_preview_screen* preview = new rvx_preview_screen(nullptr);
-    preview->exec();
-    delete preview;
-    if (g_preview_accepted) {
-        g_preview_accepted = 0;
-        rvx_save_import* dialog = new rvx_save_import(nullptr);
-        dialog->exec();
-        delete dialog;
-    }
-    keypad_attach(this);
+    take_screenshot(this, ui->lblTime, 4);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "app/state_settings.h"
 #include "measure/measure_entry.h"
 #include "measure/measure_tools.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
 
@@ -24,9 +25,7 @@ constexpr int k_mode = 3;
 
 void rvx_gain_calibration::type_pad_key(QPushButton* key, int qt_key, const QString& text)
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent press(QEvent::KeyPress, qt_key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(ui->edtInput, &press);
+    type_into_field(ui->edtInput, qt_key, text);
     show_popup_hint(key, text);
 }
 

@@ -82,14 +82,8 @@ void rvx_gain_calibration_set::on_edtmeasureSetCableType_clicked()
 
 void rvx_gain_calibration_set::enter(gain_param which)
 {
-    keypad_detach_self();
-    rvx_num_input* input = new rvx_num_input(nullptr);
-    input->exec();
-    const bool taken = input->is_accepted;
-    const double value = input->input_value;
-    delete input;
-    keypad_attach_self();
-    if (taken)
+    double value = 0.0;
+    if (run_number_entry(this, &value))
         enter_value(which, value);
     ui_update();
 }

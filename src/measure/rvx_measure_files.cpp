@@ -99,7 +99,7 @@ void rvx_measure::on_btnMeasureFileSaveImage_clicked()
 
 void rvx_measure::take_screenshot()
 {
-    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_capture.png"), 4);
+    ::take_screenshot(this, ui->lblTime, 4);
 }
 
 void rvx_measure::on_btnMeasureCalibration_clicked()

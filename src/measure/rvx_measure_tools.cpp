@@ -515,9 +515,7 @@ namespace {
 void type_key(rvx_measure* screen, QLineEdit* field, QPushButton* button, int key,
               const QString& text)
 {
-    field->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(field, &ev);
+    type_into_field(field, key, text);
     Q_UNUSED(screen);
     show_popup_hint(button, text);
 }

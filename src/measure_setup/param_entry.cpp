@@ -1,5 +1,6 @@
 #include "measure_setup/param_entry.h"
 
+#include "measure_setup/rvx_measure_signal_style.h"
 #include "measure_setup/sweep_range.h"
 
 #include "widgets/keypad_link.h"
@@ -9,19 +10,6 @@
 #include <QObject>
 
 namespace measure_setup {
-
-bool run_number_entry(QObject* owner, double* value)
-{
-    keypad_detach(owner);
-    rvx_num_input* entry = new rvx_num_input(nullptr);
-    entry->exec();
-    const bool accepted = entry->is_accepted;
-    if (accepted)
-        *value = entry->input_value;
-    delete entry;
-    keypad_attach(owner);
-    return accepted;
-}
 
 void report_range(QObject* owner, double lowest, double highest, const QString& unit)
 {
@@ -56,6 +44,21 @@ void take_standard_range(QObject* owner, double standard_start, double standard_
         report_range(owner, k_start_freq_min, k_start_freq_max, mhz());
     if (report & range_stop_out)
         report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
+}
+
+bool run_standard_pick(QObject* owner, double* start, double* stop)
+{
+    keypad_detach(owner);
+    rvx_measure_signal_style* list = new rvx_measure_signal_style(nullptr);
+    list->exec();
+    const bool accepted = list->accepted;
+    const double standard_start = list->start_freq;
+    const double standard_stop = list->stop_freq;
+    delete list;
+    keypad_attach(owner);
+    if (accepted)
+        take_standard_range(owner, standard_start, standard_stop, start, stop);
+    return accepted;
 }
 
 } // namespace measure_setup

@@ -1,17 +1,12 @@
 #pragma once
-// The numeric entries of the parameter dialogs: the keypad handed from the dialog to
-// the numeric entry and back, the range message box, and the frequency fields under the
-// sweep range rule.
+// The numeric entries of the parameter dialogs: the range message box, the frequency
+// fields and the signal standards under the sweep range rule (the numeric entry itself
+// is run_number_entry in widgets/rvx_num_input.h).
 #include <QString>
 
 class QObject;
 
 namespace measure_setup {
-
-// Hands the panel keypad from `owner` (its do_uartkeypad_pressed slot) to a numeric
-// entry, runs it and hands the keypad back. True, with the number in *value, when the
-// entry was confirmed; *value is untouched otherwise.
-bool run_number_entry(QObject* owner, double* value);
 
 // The "Error" box with the two range lines (range_error_lines), keypad handed over.
 void report_range(QObject* owner, double lowest, double highest, const QString& unit);
@@ -24,5 +19,10 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
 // A signal standard's range under the same rule, each out-of-range end reported.
 void take_standard_range(QObject* owner, double standard_start, double standard_stop,
                          double* start, double* stop);
+
+// The signal-standard list, keypad handed over; the list stores the chosen standard's
+// name itself, and its range is taken as take_standard_range does. False when the list
+// was left without a choice (nothing changes).
+bool run_standard_pick(QObject* owner, double* start, double* stop);
 
 } // namespace measure_setup

@@ -3,6 +3,7 @@
 #include "ui_rvx_measure_cable_cal.h"
 
 #include "measure_setup/param_entry.h"
+#include "widgets/rvx_num_input.h"
 
 #include "app/state_globals.h"
 #include "app/state_settings.h"
@@ -69,7 +70,7 @@ void rvx_measure_cable_cal::keyPressEvent(QKeyEvent* event)
 void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
 {
     double v = 0.0;
-    if (measure_setup::run_number_entry(this, &v)
+    if (run_number_entry(this, &v)
         && measure_setup::apply_cable_length(v, &cable_length[unit_index]))
         measure_setup::report_range(this, measure_setup::k_cable_length_min,
                                     measure_setup::k_cable_length_max,

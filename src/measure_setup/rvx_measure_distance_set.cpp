@@ -3,6 +3,7 @@
 #include "ui_rvx_measure_distance_set.h"
 
 #include "measure_setup/param_entry.h"
+#include "widgets/rvx_num_input.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 
@@ -80,7 +81,7 @@ void rvx_measure_distance_set::ui_update()
 void rvx_measure_distance_set::distance_entry(bool stop_field)
 {
     double v = 0.0;
-    if (measure_setup::run_number_entry(this, &v)) {
+    if (run_number_entry(this, &v)) {
         const double dmax = max_distance;
         double lo, hi;
         bool outside;
@@ -128,7 +129,7 @@ void rvx_measure_distance_set::on_edtmeasureSetFrequencyEnd_clicked()
 void rvx_measure_distance_set::on_edtmeasureSetPropagation_clicked()
 {
     double v = 0.0;
-    if (measure_setup::run_number_entry(this, &v))
+    if (run_number_entry(this, &v))
         work.cable_vf = measure_setup::velocity_entry(v);
     ui_update();
 }
@@ -136,7 +137,7 @@ void rvx_measure_distance_set::on_edtmeasureSetPropagation_clicked()
 void rvx_measure_distance_set::on_edtmeasureSetCableRL_clicked()
 {
     double v = 0.0;
-    if (measure_setup::run_number_entry(this, &v))
+    if (run_number_entry(this, &v))
         work.cable_rl = measure_setup::loss_entry(v, work.unit_index);
     ui_update();
 }

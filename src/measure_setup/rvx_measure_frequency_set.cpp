@@ -3,7 +3,6 @@
 #include "ui_rvx_measure_frequency_set.h"
 
 #include "measure_setup/param_entry.h"
-#include "measure_setup/rvx_measure_signal_style.h"
 #include "measure_setup/sweep_range.h"
 
 #include "app/settings_store.h"
@@ -60,17 +59,7 @@ void rvx_measure_frequency_set::on_edtmeasureSetFrequencyEnd_clicked()
 
 void rvx_measure_frequency_set::on_edtmeasureSetSignalType_clicked()
 {
-    keypad_detach_self();
-    rvx_measure_signal_style* list = new rvx_measure_signal_style(nullptr);
-    list->exec();
-    const bool accepted = list->accepted;
-    const double start = list->start_freq;
-    const double stop = list->stop_freq;
-    delete list;
-    keypad_attach_self();
-    // The list has already stored the standard's name; its range obeys the entry rule.
-    if (accepted)
-        measure_setup::take_standard_range(this, start, stop, &start_freq, &stop_freq);
+    measure_setup::run_standard_pick(this, &start_freq, &stop_freq);
     ui_update();
 }
 

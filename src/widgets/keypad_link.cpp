@@ -37,6 +37,13 @@ void deliver_panel_key(QWidget* target, int index)
     QCoreApplication::sendEvent(target, &ev);
 }
 
+void type_into_field(QWidget* field, int code, const QString& text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    QKeyEvent ev(QEvent::KeyPress, code, Qt::NoModifier, text, false, 1);
+    QCoreApplication::sendEvent(field, &ev);
+}
+
 void run_backlight_dialog_from(QObject* owner)
 {
     keypad_detach(owner);

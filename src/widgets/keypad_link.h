@@ -4,6 +4,7 @@
 // do_uartkeypad_pressed(int) slot, and turns each key index into a key press that it
 // sends to itself.
 class QObject;
+class QString;
 class QWidget;
 
 // Connects the keypad worker's signal to the receiver's do_uartkeypad_pressed(int)
@@ -17,6 +18,9 @@ void run_backlight_dialog_from(QObject* owner);
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
 // key send nothing.
 void deliver_panel_key(QWidget* target, int index);
+// A key of an on-screen pad: focuses the entry line `field` and sends it the press of
+// key `code` with `text`, as a key typed on a keyboard would arrive.
+void type_into_field(QWidget* field, int code, const QString& text);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" clicks `ok`,
 // F1 opens the backlight pop-up with the keypad handed over from `owner`. A null
 // button leaves its key unused. True when the key was one of these.

@@ -107,9 +107,7 @@ void rvx_char_input::paintEvent(QPaintEvent*)
 
 void rvx_char_input::type_into_line(int code, const QString& text)
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, code, Qt::NoModifier, text, false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, code, text);
 }
 
 void rvx_char_input::type_letter(int letter)

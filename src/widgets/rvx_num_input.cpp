@@ -36,6 +36,19 @@ QString num_key_image(int mode, const QString& suffix)
     return QStringLiteral(":photo-ps/MODE%1_%2.png").arg(mode).arg(suffix);
 }
 
+bool run_number_entry(QObject* owner, double* value)
+{
+    keypad_detach(owner);
+    rvx_num_input* entry = new rvx_num_input(nullptr);
+    entry->exec();
+    const bool accepted = entry->is_accepted;
+    if (accepted)
+        *value = entry->input_value;
+    delete entry;
+    keypad_attach(owner);
+    return accepted;
+}
+
 rvx_num_input::rvx_num_input(QWidget* parent)
     : QDialog(parent), is_accepted(false), input_value(0.0), input_text(QStringLiteral("0")),
       ui(new Ui::rvx_num_input)
@@ -85,9 +98,7 @@ void rvx_num_input::paintEvent(QPaintEvent*)
 
 void rvx_num_input::type_key(QPushButton* key, int code, const QString& ch)
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, code, Qt::NoModifier, ch, false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, code, ch);
     show_popup_hint(key, ch);
 }
 
@@ -106,9 +117,7 @@ void rvx_num_input::on_btnDot_clicked() { type_key(ui->btnDot, Qt::Key_Period, Q
 
 void rvx_num_input::on_btnBackSpace_clicked()
 {
-    ui->edtInput->setFocus(Qt::OtherFocusReason);
-    QKeyEvent ev(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(ui->edtInput, &ev);
+    type_into_field(ui->edtInput, Qt::Key_Backspace, QString());
     show_popup_hint(ui->btnBackSpace, QObject::tr("Backspace"));
 }
 

@@ -8,6 +8,7 @@
 namespace Ui {
 class rvx_num_input;
 }
+class QObject;
 class QPushButton;
 
 // The entry's form: optional minus, 0 or 1..9999 without leading zero, optionally a
@@ -24,6 +25,11 @@ bool num_input_value(const QString& text, double* value);
 // Key image of a character key for display mode m (0..3): suffix "0".."9", "dot" or
 // "minus".
 QString num_key_image(int mode, const QString& suffix);
+
+// Hands the panel keypad from `owner` (its do_uartkeypad_pressed slot) to a numeric
+// keypad dialog, runs it and hands the keypad back. True, with the number in *value,
+// when the entry was confirmed; *value is untouched otherwise.
+bool run_number_entry(QObject* owner, double* value);
 
 class rvx_num_input : public QDialog
 {

@@ -1,8 +1,8 @@
 #pragma once
-// Colours of the full-screen trace screens (measurement and spectrum) by display mode
-// 0..3: the dialog's palette, the plot, the pens of the trace curves, markers and
-// picker, and the style sheets of their information labels, menu keys, plot captions
-// and side-bar switch.
+// Colours of the full-screen trace screens (measurement, spectrum, calibration, gain
+// calibration) by display mode 0..3: the dialog's palette, the plot, the pens of the
+// trace curves, markers and picker, and the style sheets of their information labels,
+// menu keys, plot captions and side-bar switch.
 #include <QColor>
 #include <QString>
 

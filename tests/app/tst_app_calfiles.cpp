@@ -4,6 +4,7 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
+#include "app_test_util.h"
 #include "engine/engine_calibration.h"
 
 #include <QDir>
@@ -16,17 +17,6 @@
 #include <functional>
 
 namespace {
-
-QString path_of(const QString& file)
-{
-    return g_data_dir + file;
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void write_bytes(const QString& path, const QByteArray& bytes)
 {

@@ -4,6 +4,7 @@
 #include "app/state_globals.h"
 #include "app/state_settings.h"
 #include "app/state_tables.h"
+#include "app_test_util.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,17 +16,6 @@
 #include <functional>
 
 namespace {
-
-QString path_of(const QString& file)
-{
-    return g_data_dir + file;
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Writes an INI file the way the instrument's own settings class does.
 void write_with_qsettings(const QString& file, const QString& group,

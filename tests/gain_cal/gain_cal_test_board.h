@@ -7,6 +7,7 @@
 #include "app/state_settings.h"
 #include "engine/dsp_board.h"
 #include "shell/shell_test_support.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QLabel>
@@ -20,15 +21,6 @@
 #include <functional>
 
 namespace gain_test {
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 
 // A board that records every register write and gain-table hand-over and serves
 // capture blocks whose channel-A level it computes from the front end's state.
@@ -104,12 +96,12 @@ inline void answer_next_box(box_capture* cap, QWidget* current = nullptr)
 {
     shell_test::on_next_modal([cap](QWidget* w) {
         cap->seen = true;
-        cap->title = child<QLabel>(w, "lblMsgTtile")->text();
-        cap->line1 = child<QLabel>(w, "lblMsg1")->text();
-        cap->line2 = child<QLabel>(w, "lblMsg2")->text();
-        QPushButton* ok = child<QPushButton>(w, "btnOkB");
+        cap->title = named_child<QLabel>(w, "lblMsgTtile")->text();
+        cap->line1 = named_child<QLabel>(w, "lblMsg1")->text();
+        cap->line2 = named_child<QLabel>(w, "lblMsg2")->text();
+        QPushButton* ok = named_child<QPushButton>(w, "btnOkB");
         if (!ok->isVisible())
-            ok = child<QPushButton>(w, "btnOkA");
+            ok = named_child<QPushButton>(w, "btnOkA");
         ok->click();
     }, current);
 }

@@ -323,24 +323,24 @@ private slots:
             QCOMPARE(box.line2, line2);
         }
         // The shown values follow.
-        QCOMPARE(child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->text(), QString::number(d.start_freq, 'g', 6));
+        QCOMPARE(named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->text(), QString::number(d.start_freq, 'g', 6));
     }
 
     void parameter_entry_through_the_keypad()
     {
         rvx_gain_calibration_set d;
-        QCOMPARE(child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->text(), QStringLiteral("3400"));
-        QCOMPARE(child<QPushButton>(&d, "edtmeasureSetFrequencyEnd")->text(), QStringLiteral("4000"));
-        QCOMPARE(child<QPushButton>(&d, "edtmeasureSetCableType")->text(), QStringLiteral("20"));
+        QCOMPARE(named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->text(), QStringLiteral("3400"));
+        QCOMPARE(named_child<QPushButton>(&d, "edtmeasureSetFrequencyEnd")->text(), QStringLiteral("4000"));
+        QCOMPARE(named_child<QPushButton>(&d, "edtmeasureSetCableType")->text(), QStringLiteral("20"));
         on_next_modal([](QWidget* w) {
             for (const char* key : {"btnNum3", "btnNum5", "btnNum0", "btnNum0", "btnEnter"})
-                child<QPushButton>(w, key)->click();
+                named_child<QPushButton>(w, key)->click();
         });
-        child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->click();
+        named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->click();
         QCOMPARE(d.start_freq, 3500.0);
         // Cancel changes nothing and shows nothing.
-        on_next_modal([](QWidget* w) { child<QPushButton>(w, "btnCancel")->click(); });
-        child<QPushButton>(&d, "edtmeasureSetFrequencyEnd")->click();
+        on_next_modal([](QWidget* w) { named_child<QPushButton>(w, "btnCancel")->click(); });
+        named_child<QPushButton>(&d, "edtmeasureSetFrequencyEnd")->click();
         QCOMPARE(d.stop_freq, 4000.0);
     }
 
@@ -365,7 +365,7 @@ private slots:
         QFETCH(bool, accepted);
         rvx_gain_calibration_set d;
         QVERIFY(show_active(&d));
-        child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->setFocus();
+        named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->setFocus();
         if (index >= 0)
             d.do_uartkeypad_pressed(index);
         else
@@ -405,8 +405,8 @@ private slots:
         QCOMPARE(d.stage_label(2)->text(), QStringLiteral("  -10dB: -10.0"));
         QCOMPARE(d.stage_label(5)->text(), QStringLiteral("   24dB:  24.0"));
         // Nothing measured yet: nothing to write.
-        QVERIFY(!child<QPushButton>(&d, "btnWriteFile")->isEnabled());
-        QCOMPARE(child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+        QVERIFY(!named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
     }
 
     void missing_gain_key_keeps_the_nominal()
@@ -437,19 +437,19 @@ private slots:
             loop << qMakePair(100, f) << qMakePair(103, 3);
         QCOMPARE(w.mid(6), loop);
         QCOMPARE(board->reads, 4);
-        QCOMPARE(child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:  3460 MHz"));
-        QCOMPARE(child<QLabel>(&d, "lblVpp")->text(), QStringLiteral("    Vpp:  80"));
+        QCOMPARE(named_child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:  3460 MHz"));
+        QCOMPARE(named_child<QLabel>(&d, "lblVpp")->text(), QStringLiteral("    Vpp:  80"));
         QCOMPARE(d.frontend.start_freq, 3460.0);
-        QCOMPARE(child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
     }
 
     void scan_without_a_board_visits_every_frequency_and_finds_nothing()
     {
         rvx_dlg_usr_gain_cal d;
         d.on_btnScanFrq_clicked();
-        QCOMPARE(child<QLabel>(&d, "lblInfo1")->text(), QStringLiteral("Frq: 4000.0 MHz"));
-        QCOMPARE(child<QLabel>(&d, "lblInfo2")->text(), QStringLiteral("Vpp: 0.0"));
-        QCOMPARE(child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:"));
+        QCOMPARE(named_child<QLabel>(&d, "lblInfo1")->text(), QStringLiteral("Frq: 4000.0 MHz"));
+        QCOMPARE(named_child<QLabel>(&d, "lblInfo2")->text(), QStringLiteral("Vpp: 0.0"));
+        QCOMPARE(named_child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:"));
         QCOMPARE(d.frontend.start_freq, 3400.0);
         // The same with a board that reads zeros, counting: 31 frequencies.
         install_board();
@@ -492,12 +492,12 @@ private slots:
             QCOMPARE(d.stage_label(s)->styleSheet(), QStringLiteral("QLabel{color:green;}"));
         }
         QCOMPARE(d.stage_label(2)->text(), QStringLiteral("  -10dB: -9.6"));
-        QVERIFY(child<QPushButton>(&d, "btnWriteFile")->isEnabled());
+        QVERIFY(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
 
         // Write File stores the six shown results, hands them to the board and says so.
         box_capture box;
         answer_next_box(&box);
-        child<QPushButton>(&d, "btnWriteFile")->click();
+        named_child<QPushButton>(&d, "btnWriteFile")->click();
         QCOMPARE(box.title, QStringLiteral("Tip"));
         QCOMPARE(box.line1, QStringLiteral("Finished"));
         QCOMPARE(stored_gain("/-10dB"), QString::number(d.stage_gain[2], 'g', 6));
@@ -518,7 +518,7 @@ private slots:
         d.on_btnGainCal_clicked();
         QVERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Error"));
-        QVERIFY(!child<QPushButton>(&d, "btnWriteFile")->isEnabled());
+        QVERIFY(!named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
         QCOMPARE(d.stage_label(0)->text(), QStringLiteral("    3dB:  3.0"));
     }
 
@@ -548,7 +548,7 @@ private slots:
                  failing_draw_stage == 0 ? QStringLiteral("    3dB:  3.6") : QStringLiteral("    3dB:  3.2"));
         if (failing_draw_stage == 0)
             QCOMPARE(d.stage_label(0)->styleSheet(), QStringLiteral("QLabel{color:red;}"));
-        QCOMPARE(child<QPushButton>(&d, "btnWriteFile")->isEnabled(), write_enabled);
+        QCOMPARE(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled(), write_enabled);
     }
 
     void refused_or_failed_calibration_keeps_the_previous_one()
@@ -560,7 +560,7 @@ private slots:
         dsp_set_link(nullptr);
         d.on_btnGainCal_clicked();
         dsp_set_link(board);
-        QVERIFY(!child<QPushButton>(&d, "btnWriteFile")->isEnabled());
+        QVERIFY(!named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
         d.on_btnWriteFile_clicked();  // a refused calibration writes nothing, even asked directly
         QCOMPARE(stored_gain("/3dB"), QStringLiteral("3"));
         QCOMPARE(g_gain_table[0], 3.0);
@@ -571,13 +571,13 @@ private slots:
         dsp_set_link(nullptr);
         d.on_btnGainCal_clicked();
         dsp_set_link(board);
-        QVERIFY(child<QPushButton>(&d, "btnWriteFile")->isEnabled());
+        QVERIFY(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
         const QString file = settings_file_path(k_gain_setting_file);
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));   // a folder where the file belongs cannot be replaced
         box_capture box;
         answer_next_box(&box);
-        child<QPushButton>(&d, "btnWriteFile")->click();
+        named_child<QPushButton>(&d, "btnWriteFile")->click();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(g_gain_table[0], 3.0);
         QCOMPARE(board->loads, 0);
@@ -616,7 +616,7 @@ private slots:
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(d.isVisible());
         QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &d);
-        child<QPushButton>(&d, "btnBack")->click();
+        named_child<QPushButton>(&d, "btnBack")->click();
         QVERIFY(!d.isVisible());
     }
 
@@ -627,16 +627,16 @@ private slots:
             auto* set = qobject_cast<rvx_gain_calibration_set*>(w);
             QVERIFY(set);
             set->start_freq = 1000;
-            child<QPushButton>(w, "btnMeasureSetOK")->click();
+            named_child<QPushButton>(w, "btnMeasureSetOK")->click();
         }, &d);
         d.on_btnSetFrq_clicked();
         QCOMPARE(d.frontend.start_freq, 1000.0);
-        QCOMPARE(child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:  1000Mhz"));
-        QCOMPARE(child<QLabel>(&d, "lblVpp")->text(), QStringLiteral("    Vpp:  ------"));
+        QCOMPARE(named_child<QLabel>(&d, "lblFrq")->text(), QStringLiteral("    Frq:  1000Mhz"));
+        QCOMPARE(named_child<QLabel>(&d, "lblVpp")->text(), QStringLiteral("    Vpp:  ------"));
         on_next_modal([](QWidget* w) {
             auto* set = qobject_cast<rvx_gain_calibration_set*>(w);
             set->start_freq = 2000;
-            child<QPushButton>(w, "btnMeasureSetBack")->click();
+            named_child<QPushButton>(w, "btnMeasureSetBack")->click();
         }, &d);
         d.on_btnSetFrq_clicked();
         QCOMPARE(d.frontend.start_freq, 1000.0);
@@ -653,7 +653,7 @@ private slots:
             // Only the dialog in front takes panel keys.
             about_had_keys = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &about,
                                                  SLOT(do_uartkeypad_pressed(int)));
-            child<QPushButton>(w, "btnBack")->click();
+            named_child<QPushButton>(w, "btnBack")->click();
         }, &about);
         about.gain_cal_button()->click();
         QCOMPARE(seen, QStringLiteral("rvx_dlg_usr_gain_cal"));
@@ -676,11 +676,11 @@ private slots:
         QCOMPARE(clipped_texts(&d), QStringList());
         QCOMPARE(clipped_texts(&p), QStringList());
         // The title strip and the window follow the display mode.
-        QCOMPARE(child<QLabel>(&d, "lblTitle")->styleSheet(), g_title_label_styles[mode]);
-        QCOMPARE(child<QLabel>(&p, "lblMeasureSetDistanceTitle")->styleSheet(), g_title_label_styles[mode]);
+        QCOMPARE(named_child<QLabel>(&d, "lblTitle")->styleSheet(), g_title_label_styles[mode]);
+        QCOMPARE(named_child<QLabel>(&p, "lblMeasureSetDistanceTitle")->styleSheet(), g_title_label_styles[mode]);
         QCOMPARE(d.palette().color(QPalette::Window), display_window_color(mode));
         save_shot(&d, QStringLiteral("usr_gain_cal_page0_mode%1").arg(mode));
-        child<QStackedWidget>(&d, "stackedWidget")->setCurrentIndex(1);
+        named_child<QStackedWidget>(&d, "stackedWidget")->setCurrentIndex(1);
         QCOMPARE(clipped_texts(&d), QStringList());
         save_shot(&d, QStringLiteral("usr_gain_cal_page1_mode%1").arg(mode));
         save_shot(&p, QStringLiteral("gain_cal_set_mode%1").arg(mode));
@@ -701,8 +701,8 @@ private slots:
         d.show();
         p.show();
         if (language == 0) {
-            QCOMPARE(child<QPushButton>(&d, "btnWriteFile")->text(), QStringLiteral("写入文件"));
-            QCOMPARE(child<QLabel>(&p, "lblMeasureSetDistanceTitle")->text(), QStringLiteral("参数"));
+            QCOMPARE(named_child<QPushButton>(&d, "btnWriteFile")->text(), QStringLiteral("写入文件"));
+            QCOMPARE(named_child<QLabel>(&p, "lblMeasureSetDistanceTitle")->text(), QStringLiteral("参数"));
         }
         QCOMPARE(clipped_texts(&d), QStringList());
         QCOMPARE(clipped_texts(&p), QStringList());

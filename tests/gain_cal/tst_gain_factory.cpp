@@ -71,23 +71,23 @@ void press_key(QWidget* w, int key)
 // Widgets of the screen's form by object name.
 QPushButton* btn(QWidget& s, const char* name)
 {
-    return child<QPushButton>(&s, name);
+    return named_child<QPushButton>(&s, name);
 }
 QLabel* lbl(QWidget& s, const char* name)
 {
-    return child<QLabel>(&s, name);
+    return named_child<QLabel>(&s, name);
 }
 QStackedWidget* stack(QWidget& s, const char* name)
 {
-    return child<QStackedWidget>(&s, name);
+    return named_child<QStackedWidget>(&s, name);
 }
 QWidget* page(QWidget& s, const char* name)
 {
-    return child<QWidget>(&s, name);
+    return named_child<QWidget>(&s, name);
 }
 QLineEdit* edit(QWidget& s)
 {
-    return child<QLineEdit>(&s, "edtInput");
+    return named_child<QLineEdit>(&s, "edtInput");
 }
 
 QString plain(const char* s)
@@ -199,14 +199,14 @@ private slots:
             set->start_freq = 1000;
             set->stop_freq = 2000;
             set->step_freq = 50;
-            child<QPushButton>(w, "btnMeasureSetOK")->click();
+            named_child<QPushButton>(w, "btnMeasureSetOK")->click();
         }, &s);
         btn(s, "btnMeasureDisplay")->click();
         QCOMPARE(s.frontend.start_freq, 1000.0);
         QCOMPARE(s.frontend.step_freq, 50.0);
         on_next_modal([](QWidget* w) {
             qobject_cast<rvx_gain_calibration_set*>(w)->start_freq = 1500;
-            child<QPushButton>(w, "btnMeasureSetBack")->click();
+            named_child<QPushButton>(w, "btnMeasureSetBack")->click();
         }, &s);
         btn(s, "btnMeasureDisplay")->click();
         QCOMPARE(s.frontend.start_freq, 1000.0);
@@ -221,7 +221,7 @@ private slots:
         on_next_modal([&](QWidget* w) {
             seen = w->objectName();
             screen_had_keys = keypad_reaches(&s);
-            child<QPushButton>(w, "btnBack")->click();
+            named_child<QPushButton>(w, "btnBack")->click();
         }, &s);
         btn(s, "btnMeasureSingleRun")->click();
         QCOMPARE(seen, QStringLiteral("rvx_dlg_usr_gain_cal"));
@@ -249,7 +249,7 @@ private slots:
             seen = w->objectName();
             about_had_keys = keypad_reaches(&about);
             QPushButton* back = w->findChild<QPushButton*>(QStringLiteral("btnBack"));
-            (back ? back : child<QPushButton>(w, "btnMeasureHome"))->click();
+            (back ? back : named_child<QPushButton>(w, "btnMeasureHome"))->click();
         }, &about);
         about.gain_cal_button()->click();
         QCOMPARE(seen, opened);
@@ -628,10 +628,10 @@ private slots:
                 on_next_modal([&](QWidget* save) {
                     saw_save = save->objectName() == QStringLiteral("rvx_save_import");
                     code = g_file_op_mode;
-                    child<QPushButton>(save, "btnSaveImportBack")->click();
+                    named_child<QPushButton>(save, "btnSaveImportBack")->click();
                 }, preview);
             }
-            child<QPushButton>(preview, accept ? "btnPreviewScreenOk" : "btnPreviewScreenBack")->click();
+            named_child<QPushButton>(preview, accept ? "btnPreviewScreenOk" : "btnPreviewScreenBack")->click();
         }, &s);
         btn(s, "btnMeasureFileSaveImage")->click();
         QCOMPARE(QImage(QStringLiteral("orginal_capture.png")).size(), QSize(800, 480));
@@ -656,7 +656,7 @@ private slots:
             on_next_modal([&](QWidget* w) {
                 code = g_file_op_mode;
                 screen_had_keys = keypad_reaches(&s);
-                child<QPushButton>(w, "btnSaveImportBack")->click();
+                named_child<QPushButton>(w, "btnSaveImportBack")->click();
             }, &s);
             k.first->click();
             QCOMPARE(code, k.second);

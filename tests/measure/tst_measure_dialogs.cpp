@@ -5,6 +5,7 @@
 #include "files/rvx_save_import.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
+#include "widgets/widgets_test_util.h"
 
 #include "app/settings_store.h"
 #include "app/state_globals.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr int k_key_equal = 13;
 constexpr int k_key_escape = 20;
 
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no child %s", name);
-    return c;
-}
 } // namespace
 
 class tst_measure_dialogs : public QObject {
@@ -47,12 +40,12 @@ private slots:
         g_devtest_setting.window_index = 1;
         rvx_measure_distance_set d(nullptr);
         // Points, window and unit are three separate choices, each shown at once.
-        QVERIFY(child<QRadioButton>(&d, "rbPoint551")->isChecked());
-        QVERIFY(child<QRadioButton>(&d, "rbWinFun1")->isChecked());
-        QVERIFY(child<QRadioButton>(&d, "rbUnit0")->isChecked());
-        child<QRadioButton>(&d, "rbWinFun3")->click();
-        QVERIFY(child<QRadioButton>(&d, "rbPoint551")->isChecked());
-        QVERIFY(child<QRadioButton>(&d, "rbUnit0")->isChecked());
+        QVERIFY(named_child<QRadioButton>(&d, "rbPoint551")->isChecked());
+        QVERIFY(named_child<QRadioButton>(&d, "rbWinFun1")->isChecked());
+        QVERIFY(named_child<QRadioButton>(&d, "rbUnit0")->isChecked());
+        named_child<QRadioButton>(&d, "rbWinFun3")->click();
+        QVERIFY(named_child<QRadioButton>(&d, "rbPoint551")->isChecked());
+        QVERIFY(named_child<QRadioButton>(&d, "rbUnit0")->isChecked());
     }
 
     void keypad_keys_reach_the_dialog_data()
@@ -109,9 +102,9 @@ private slots:
     {
         g_file_op_mode = 7;
         rvx_save_import d(nullptr);
-        QCOMPARE(child<QLabel>(&d, "lblSaveImportTitle")->text(),
+        QCOMPARE(named_child<QLabel>(&d, "lblSaveImportTitle")->text(),
                  QStringLiteral("Delete Measure Data File"));
-        QCOMPARE(child<QPushButton>(&d, "btnSaveImportOK")->text(), QStringLiteral("Delete"));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSaveImportOK")->text(), QStringLiteral("Delete"));
         QCOMPARE(d.folder(), QStringLiteral("MeasureData/"));
         d.show();
         d.do_uartkeypad_pressed(k_key_escape);
