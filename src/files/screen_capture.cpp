@@ -27,10 +27,10 @@ bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& ca
     return written;
 }
 
-void take_screenshot(QWidget* screen, QLabel* time_label, const QString& capture_file,
-                     int save_picture_code)
+void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
 {
-    if (!write_screen_capture(screen, time_label, capture_file)) {
+    // The category's own capture file: the one the save dialog copies to the picture.
+    if (!write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code))) {
         // Without the capture files the preview and the picture copy would take an older
         // picture: say so and store nothing.
         run_message_box(screen, 2, QObject::tr("The screenshot could not be written"));
@@ -50,8 +50,3 @@ void take_screenshot(QWidget* screen, QLabel* time_label, const QString& capture
     keypad_attach(screen);
 }
 
-void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
-{
-    take_screenshot(screen, time_label, save_import::capture_file(save_picture_code),
-                    save_picture_code);
-}

@@ -13,12 +13,9 @@ class QWidget;
 // the time in `time_label`. False when either file could not be written.
 bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file);
 
-// The whole screenshot round: the capture, then the preview and the save dialog with
+// The whole screenshot round: the capture into the category's own capture file (the one
+// the save dialog copies to the picture), then the preview and the save dialog with
 // file operation `save_picture_code` (the category's "save picture" code), the keypad
 // handed from `screen` to each dialog and back. A capture that cannot be written is
 // reported and nothing is stored.
-void take_screenshot(QWidget* screen, QLabel* time_label, const QString& capture_file,
-                     int save_picture_code);
-// The same round with the category's own capture file (save_import::capture_file), the
-// one the save dialog copies to the picture.
 void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code);

@@ -616,7 +616,7 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
 
 void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
 {
-    take_screenshot(this, ui->lblTime, QStringLiteral("orginal_powermeter_capture.png"), 8);
+    take_screenshot(this, ui->lblTime, 8);
 }
 
 void rvx_dlg_power_meter::on_btnSetting_clicked()

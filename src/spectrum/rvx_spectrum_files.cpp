@@ -74,5 +74,5 @@ void rvx_spectrum::on_btnSpectrumFileSaveImage_clicked()
 
 void rvx_spectrum::take_screenshot()
 {
-    ::take_screenshot(this, ui->lblTime, QStringLiteral("orginal_spectrum_capture.png"), 12);
+    ::take_screenshot(this, ui->lblTime, 12);
 }
