@@ -2,9 +2,9 @@
 // the whole distance range) for each point count; the chirp transform against the
 // same chirp-z built on FFTW; the 1103-point direct kernel sum against a plain loop
 // over the kernel laid out as two [4096][1536] arrays; and the kernel build.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_fft.h"

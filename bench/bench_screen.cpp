@@ -2,8 +2,8 @@
 // and hands over to the GUI thread, which puts the trace into the curve of a trace
 // plot and redraws the plot (offscreen platform), for every point count over a short
 // and the whole distance range. The screen's own 300 ms sweep wait is not included.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_processing.h"
 #include "widgets/plot.h"

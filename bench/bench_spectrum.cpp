@@ -5,8 +5,8 @@
 #include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/engine_workers.h"
 #include "widgets/plot.h"
 

@@ -1,14 +1,10 @@
 # One static library per source folder, built from every source in it.
-# rvx_folder_library(NAME DIR [FILES f...] [EXCLUDE_REGEX re] [DEPS t...])
+# A layer below a folder's own library has a subfolder of its own (app/state,
+# shell/services); the glob does not descend into it.
+# rvx_folder_library(NAME DIR [DEPS t...])
 function(rvx_folder_library name dir)
-  cmake_parse_arguments(A "" "EXCLUDE_REGEX;INCLUDE_REGEX" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
-  if(A_INCLUDE_REGEX)
-    list(FILTER srcs INCLUDE REGEX "${A_INCLUDE_REGEX}")
-  endif()
-  if(A_EXCLUDE_REGEX)
-    list(FILTER srcs EXCLUDE REGEX "${A_EXCLUDE_REGEX}")
-  endif()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(NOT srcs)
     # An empty folder still yields a target so that dependants link uniformly.

@@ -1,7 +1,7 @@
 #include "app/board.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_services.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/file_io.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"

@@ -2,12 +2,12 @@
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "factory/rvx_factory_mode.h"
 #include "files/linkpc_thread.h"
 #include "shell/rvx_main.h"
 #include "shell/rvx_system_set_backlight.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

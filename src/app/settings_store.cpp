@@ -2,9 +2,9 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 #include "engine/engine_dtf.h"
 

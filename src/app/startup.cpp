@@ -2,9 +2,9 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_services.h"

@@ -1,6 +1,6 @@
 #include "app/stored_limits.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 
 namespace {
 constexpr double k_min_sweep_freq = 1.0;

@@ -1,8 +1,8 @@
 #include "app/styling.h"
 
 #include "app/settings_store.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QApplication>
 #include <QDialog>

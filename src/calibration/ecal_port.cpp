@@ -4,8 +4,8 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_spline.h"
 

@@ -4,9 +4,9 @@
 #include "calibration/calibration_core.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/measure_core.h"
 #include "measure_setup/param_entry.h"

@@ -1,6 +1,6 @@
 #include "engine/dsp_boot.h"
 
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "engine/dsp_board.h"
 
 namespace {

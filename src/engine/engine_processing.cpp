@@ -1,8 +1,8 @@
 #include "engine/engine_processing.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/engine_sim_tables.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr double k_pi = 3.14159265358979323846;
 // The measurement tables hold what the reflectometer reports for a device seen through
 // the built-in reference sweeps (ideal kit lagging 12 degrees per GHz, 1..6000 MHz),
 // laid out for these factors: magnitude and gain at the middle of the draws' range,
-// phase at scale 1 and the middle offset. tests/engine/gen_sim_measure_tables.py uses
+// phase at scale 1 and the middle offset. tools/gen_sim_measure_tables.py uses
 // the same values.
 struct sim_layout
 {

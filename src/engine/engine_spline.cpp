@@ -1,6 +1,6 @@
 #include "engine/engine_spline.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "app/styling.h"
 #include "factory/factory_rules.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "factory/factory_rules.h"
 
 #include "app/file_io.h"
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 
 #include <QFile>

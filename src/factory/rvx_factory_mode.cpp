@@ -1,7 +1,7 @@
 #include "factory/rvx_factory_mode.h"
 
 #include "app/board.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "app/styling.h"
 #include "factory/factory_firmware_picker.h"
 #include "factory/factory_rules.h"
@@ -12,7 +12,7 @@
 #include "factory/rvx_set_sn.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/shell_files.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_factorymode.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"

@@ -2,7 +2,7 @@
 
 #include "app/styling.h"
 #include "factory/factory_rules.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_lcd_test.h"
 
 rvx_lcd_test::rvx_lcd_test(QWidget* parent)

@@ -3,7 +3,7 @@
 #include "app/board.h"
 #include "app/file_io.h"
 #include "app/cal_files.h"
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "app/board.h"
 #include "app/serial_port.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QMetaObject>
 #include <QTimer>

@@ -2,9 +2,9 @@
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 #include "measure_setup/sweep_range.h"
 

@@ -1,8 +1,8 @@
 #include "files/pm_data_file.h"
 
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/stored_limits.h"
 
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "files/rvx_dlg_file_filter.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_file_filter.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_char_input.h"

@@ -1,6 +1,6 @@
 #include "files/rvx_preview_screen.h"
 
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "ui_rvx_preview_screen.h"
 
 #include <QPalette>

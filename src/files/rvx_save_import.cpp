@@ -8,12 +8,12 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
 #include "shell/rvx_enumerate_external_disk.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "widgets/rvx_char_input.h"
 #include "ui_rvx_save_import.h"
 

@@ -2,9 +2,9 @@
 
 #include "files/file_manager_core.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QDir>
 #include <QFileInfo>

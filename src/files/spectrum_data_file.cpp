@@ -1,9 +1,9 @@
 #include "files/spectrum_data_file.h"
 
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,9 +1,9 @@
 #include "gain_cal/gain_frontend.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "engine/dsp_board.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 
 #include <algorithm>
 #include <cmath>

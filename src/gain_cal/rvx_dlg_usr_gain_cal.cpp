@@ -2,14 +2,14 @@
 #include "ui_rvx_dlg_usr_gain_cal.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/dsp_board.h"
 #include "app/board.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 

@@ -2,8 +2,8 @@
 #include "gain_cal/rvx_gain_calibration.h"
 #include "ui_rvx_gain_calibration.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "measure/measure_entry.h"
 #include "measure/measure_tools.h"
 #include "widgets/keypad_link.h"

@@ -2,7 +2,7 @@
 #include "gain_cal/gain_frontend.h"
 #include "ui_rvx_gain_calibration_set.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_num_input.h"

@@ -2,8 +2,8 @@
 
 #include "widgets/trace_screen_style.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 
 #include <QObject>
 #include <algorithm>

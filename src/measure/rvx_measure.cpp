@@ -9,9 +9,9 @@
 #include "widgets/stacked_marker.h"
 
 #include "app/board.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,9 +6,9 @@
 #include "measure/measure_deps.h"
 #include "files/screen_capture.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QTimer>
 #include <algorithm>

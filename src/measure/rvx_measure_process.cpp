@@ -1,9 +1,9 @@
 #include "measure/rvx_measure_process.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_workers.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_measure_process.h"
 
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "measure/measure_core.h"
 #include "measure/measure_deps.h"
 
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QPainter>

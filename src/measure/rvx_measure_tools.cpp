@@ -10,9 +10,9 @@
 #include "measure/measure_entry.h"
 #include "measure/measure_tools.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 #include "measure/measure_core.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_processing.h"
 
 #include <algorithm>

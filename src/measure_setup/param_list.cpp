@@ -2,7 +2,7 @@
 
 #include "app/file_io.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QFile>
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "measure_setup/param_entry.h"
 #include "widgets/rvx_num_input.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 #include "widgets/rvx_message_box.h"
 

@@ -9,9 +9,9 @@
 
 #include "measure/measure_core.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)

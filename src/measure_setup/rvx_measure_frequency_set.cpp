@@ -6,7 +6,7 @@
 #include "measure_setup/sweep_range.h"
 
 #include "app/settings_store.h"
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 
 rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
     : rvx_keypad_dialog(parent, "rvx_measure_frequency_set", 400, 300),

@@ -4,7 +4,7 @@
 
 #include "app/settings_store.h"
 
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 
 rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
     : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style)

@@ -1,8 +1,8 @@
 #include "measure_setup/sweep_range.h"
 
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QObject>
 #include <algorithm>

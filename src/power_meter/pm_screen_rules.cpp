@@ -1,7 +1,7 @@
 #include "power_meter/pm_screen_rules.h"
 
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QtMath>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "shell/rvx_enumerate_external_disk.h"
 
 #include "app/board.h"
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_enumerate_external_disk.h"
 
 #include <QTimer>

@@ -2,11 +2,11 @@
 
 #include "app/board.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_system_set_backlight.h"
 #include "widgets/keypad_link.h"
 

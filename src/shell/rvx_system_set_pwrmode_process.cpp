@@ -1,7 +1,7 @@
 #include "shell/rvx_system_set_pwrmode_process.h"
 
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_system_set_pwrmode_process.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "shell/shell_files.h"
 
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QFile>
 #include <QStringList>

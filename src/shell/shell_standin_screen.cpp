@@ -1,8 +1,8 @@
 #include "shell/shell_standin_screen.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 
 #include <QKeyEvent>

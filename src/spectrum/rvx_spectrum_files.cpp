@@ -2,8 +2,8 @@
 #include "spectrum/rvx_spectrum.h"
 #include "spectrum/rvx_spectrum_form.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "files/rvx_save_import.h"
 #include "files/screen_capture.h"
 #include "widgets/keypad_link.h"

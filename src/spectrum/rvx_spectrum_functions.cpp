@@ -5,7 +5,7 @@
 
 #include <QStackedWidget>
 
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <qwt_plot_curve.h>
 

@@ -6,10 +6,10 @@
 #include "measure_setup/rvx_measure_signal_style.h"
 
 #include "app/settings_store.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/range_entry.h"
 

@@ -3,8 +3,8 @@
 #include "spectrum/rvx_spectrum.h"
 #include "spectrum/rvx_spectrum_form.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "widgets/plot.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "spectrum/rvx_spectrum.h"
 #include "spectrum/rvx_spectrum_form.h"
 
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/trace_screen_style.h"

@@ -3,8 +3,8 @@
 
 #include "measure/measure_core.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/engine_spline.h"
 
 #include <algorithm>

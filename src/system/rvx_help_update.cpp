@@ -1,7 +1,7 @@
 #include "system/rvx_help_update.h"
 
 #include "app/board.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "system/system_rules.h"
 #include "ui_rvx_help_update.h"

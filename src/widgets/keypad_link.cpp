@@ -1,9 +1,9 @@
 #include "widgets/keypad_link.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "widgets/rvx_calibration_process.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_calibration_process.h"
 
 #include <QMetaObject>

@@ -1,9 +1,9 @@
 #include "widgets/rvx_message_box.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_message_box.h"
 #include "widgets/keypad_link.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/rvx_num_input.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "ui_rvx_num_input.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_frmpopup.h"

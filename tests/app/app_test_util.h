@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the start-up and settings-file tests.
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Board functions with fixed answers, the DSP power-mode logic and the serial port.
 #include "app/board.h"
 #include "app/serial_port.h"
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Calibration, stored full-band calibration and memory-trace CSV files.
 #include "app/cal_files.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "engine/engine_calibration.h"
 

@@ -1,9 +1,9 @@
 // Settings INI files: text forms, round trips, missing files and keys, values that do
 // not parse or lie outside their tables, and whole-file writes.
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app_test_util.h"
 
 #include <QDateTime>

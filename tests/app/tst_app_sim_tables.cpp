@@ -1,5 +1,5 @@
 // The built-in reference sweeps of the open, short and load standards.
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 
 #include <QtTest>
 

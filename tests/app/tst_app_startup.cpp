@@ -4,9 +4,9 @@
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 
 #include <QDateTime>

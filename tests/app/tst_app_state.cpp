@@ -1,7 +1,7 @@
 // Defaults and table lookups that every screen relies on.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QtTest>
 

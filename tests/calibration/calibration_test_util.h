@@ -2,8 +2,8 @@
 // Helpers of the calibration screen tests: a driver that answers the dialogs shown on
 // top of a screen, and readers of the screen's widgets and files.
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QDir>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "calibration/ecal_port.h"
 
 #include "app/cal_files.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/styling.h"
 
 #include <QDir>

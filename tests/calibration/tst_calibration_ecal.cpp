@@ -10,9 +10,9 @@
 
 #include "app/cal_files.h"
 #include "app/startup.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 #include "measure_setup/sweep_range.h"
 

@@ -1,8 +1,8 @@
 // Open/short/load error model and correction, and the per-mode processing of the
 // corrected sweep into the trace pages.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_processing.h"
 

@@ -1,8 +1,8 @@
 // DSP board access layer (sweep path and utilities) and the boot-loader host, driven
 // by a fake board: scripted blocks and a scripted UART.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/dsp_board.h"
 #include "engine/dsp_boot.h"
 

@@ -1,9 +1,9 @@
 // Distance-to-fault transform: frequency and time steps, bins, windows, kernel, and
 // the whole chain on synthetic reflections against values computed independently
 // by gen_dtf_golden.py (data/dtf_golden.csv).
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_processing.h"
 

@@ -1,9 +1,9 @@
 // The 1103-point direct transform held in residue form: every bin against a plain
 // double-precision sum over the full quantised kernel, built here from its formula
 // (phase (dt*i)*(start + df*q) cycles, quantised down to 0.01 degree).
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_dtf_kernel.h"
 

@@ -1,9 +1,9 @@
 // Sweep workers on their own threads: calibration standards, a measurement in every
 // mode, the spectrum, the simulated source beyond its table, debug dumps, and the
 // worker host that stops and deletes them.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_services.h"
 #include "engine/engine_sim_tables.h"

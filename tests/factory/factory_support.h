@@ -2,10 +2,10 @@
 // Helpers of the factory tests: a keypad worker to hand around, a counting backlight
 // opener, panel indices by key, and an answerer that records and closes the modal
 // dialogs the code under test opens.
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Factory mode on the simulated board: title, version and battery rows, LED toggle,
 // snapshot, serial-number storing and the hand-over around every test it opens.
 #include "app/board.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_factory_mode.h"
 #include "factory/rvx_set_sn.h"

@@ -1,6 +1,6 @@
 // Serial-number entry by pad, panel and PC keyboard: what the field keeps, how each way
 // out ends the dialog, and that the panel's function keys do nothing here.
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 

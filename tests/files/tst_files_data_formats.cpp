@@ -2,9 +2,9 @@
 // what they read back, and that a malformed file is refused without changing anything.
 #include "app/cal_files.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
 #include "files/cal_data_file.h"
 #include "files/measure_data_file.h"

@@ -2,7 +2,7 @@
 // go, the dialogs' forms and the user's rounds of copying, deleting and filtering with
 // every question and message, and screenshots in every display mode and language.
 #include "app/settings_store.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "files/file_manager_core.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "files/rvx_dlg_file_manager.h"

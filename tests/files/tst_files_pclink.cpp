@@ -1,7 +1,7 @@
 // The PC-link protocol: the frame receiver fed byte by byte with a clock, the command
 // handler over a small data tree, and the worker on its own thread answering a PC
 // played over a pseudo-terminal pair.
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "files/linkpc_thread.h"
 #include "files/pclink_protocol.h"
 #include "shell/shell_files.h"

@@ -4,7 +4,7 @@
 #include "gain_cal/gain_frontend.h"
 
 #include "app/settings_store.h"
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 #include "shell/shell_test_support.h"
 #include "widgets/widgets_test_util.h"

@@ -9,13 +9,13 @@
 
 #include "app/board.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/dsp_board.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "widgets/widgets_test_util.h"
 #include "gain_cal/gain_cal_test_board.h"
 

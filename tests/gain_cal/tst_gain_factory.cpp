@@ -9,9 +9,9 @@
 
 #include "app/board.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "gain_cal/gain_cal_test_board.h"
 #include "shell/shell_test_support.h"
 #include "widgets/plot.h"

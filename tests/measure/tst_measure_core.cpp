@@ -4,9 +4,9 @@
 #include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // must still be sound.
 #include "measure/rvx_measure.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 
 #include <QApplication>

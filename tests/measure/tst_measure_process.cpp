@@ -3,9 +3,9 @@
 #include "measure/rvx_measure_process.h"
 
 #include "app/startup.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "measure/rvx_measure.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"

@@ -3,9 +3,9 @@
 // by object name.
 #include "measure/rvx_measure.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 

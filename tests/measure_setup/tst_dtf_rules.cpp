@@ -3,7 +3,7 @@
 // cable's loss line at the sweep centre.
 #include "measure_setup/dtf_rules.h"
 
-#include "app/state_tables.h"
+#include "app/state/state_tables.h"
 
 #include <QtTest>
 

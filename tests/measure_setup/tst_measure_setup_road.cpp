@@ -6,10 +6,10 @@
 
 #include "setup_test_util.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "engine/engine_workers.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "power_meter/pm_protocol.h"
 #include "power_meter/pm_screen_rules.h"
 
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 
 #include <QtTest>
 

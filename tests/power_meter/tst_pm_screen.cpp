@@ -7,8 +7,8 @@
 #include "power_meter/rvx_dlg_power_meter.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/styling.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"

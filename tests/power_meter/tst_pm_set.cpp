@@ -6,8 +6,8 @@
 #include "power_meter/rvx_dlg_power_meter_set.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "widgets/entry_answerer.h"
 #include "widgets/widgets_test_util.h"
 

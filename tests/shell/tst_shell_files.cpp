@@ -1,5 +1,5 @@
 // "BrdId.bin" (serial number and device identity) and "port_pm.ini" (power-meter port).
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 #include "shell/shell_files.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The keypad frame receiver fed byte by byte, the worker's signals, and the worker on
 // its own thread reading a real pseudo-terminal.
-#include "app/state_globals.h"
-#include "shell/uartkeypad_thread.h"
+#include "app/state/state_globals.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,14 +2,14 @@
 // screens, the status line, colour schemes, keys and power-off.
 #include "app/board.h"
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/startup.h"
 #include "measure/rvx_measure.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/rvx_main.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
 #include "widgets/entry_answerer.h"
 

@@ -1,14 +1,14 @@
 // The backlight pop-up, the external-disk wait pop-up, the power-mode pop-up and the
 // battery worker.
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/styling.h"
 #include "shell/batterycharging_thread.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/rvx_system_set_pwrmode_process.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
 
 #include <QFile>

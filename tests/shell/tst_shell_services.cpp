@@ -1,5 +1,5 @@
 // Message titles, the wait that keeps events flowing, and dialog centring.
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

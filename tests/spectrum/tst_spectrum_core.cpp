@@ -2,8 +2,8 @@
 // settings copies, display modes and memory, scale, smoothing, holds and panel texts.
 #include "spectrum/spectrum_core.h"
 
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 #include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "shell/rvx_main.h"

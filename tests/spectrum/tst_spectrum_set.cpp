@@ -6,7 +6,7 @@
 #include "spectrum/spectrum_set_rules.h"
 
 #include "app/settings_store.h"
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 #include "widgets/range_entry.h"
 #include "widgets/entry_answerer.h"
 #include "widgets/widgets_test_util.h"

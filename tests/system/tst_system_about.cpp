@@ -6,8 +6,8 @@
 
 #include "app/board.h"
 #include "app/startup.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/styling.h"
 #include "factory/rvx_factory_mode.h"
 #include "shell/rvx_enumerate_external_disk.h"

@@ -6,8 +6,8 @@
 #include "system/rvx_help_update.h"
 
 #include "app/startup.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "shell/shell_test_support.h"
 #include "widgets/widgets_test_util.h"
 

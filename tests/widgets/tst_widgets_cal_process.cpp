@@ -1,8 +1,8 @@
 // Calibration progress dialog: the standard's text, the acquisition on the worker's
 // thread, and closing by itself when the worker reports.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/rvx_calibration_process.h"
 #include "widgets_test_util.h"
 

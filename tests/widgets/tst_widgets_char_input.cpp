@@ -1,7 +1,7 @@
 // On-screen keyboard: typing, the 24-character line, Caps Lock and its key images,
 // "@" and "_", Enter and Cancel results, panel keys, screenshots.
-#include "app/state_globals.h"
-#include "shell/uartkeypad_thread.h"
+#include "app/state/state_globals.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets_test_util.h"
 

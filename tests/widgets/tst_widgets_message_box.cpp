@@ -1,9 +1,9 @@
 // Message box: defaults, countdown (a question left alone answers no), keys per page,
 // panel keys through the keypad worker, check box, F1, size and screenshots.
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
 

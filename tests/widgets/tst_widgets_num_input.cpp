@@ -1,8 +1,8 @@
 // Numeric input dialog: what the entry accepts and refuses, Enter and Cancel results,
 // on-screen, panel and PC keys, key images per display mode, screenshots.
-#include "app/state_globals.h"
-#include "app/state_tables.h"
-#include "shell/uartkeypad_thread.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
+#include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_num_input.h"
 #include "widgets_test_util.h"

@@ -1,8 +1,8 @@
 // Plot widget: display-mode colours, bottom axis without numbers, the spectrum's y
 // scale, and the tracker text with the picked point.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/plot.h"
 #include "widgets_test_util.h"
 

@@ -1,9 +1,9 @@
 // Display-mode styling: style sheets and window colour, the dialog frame, the
 // focus-less button style, the F2 mode step and the background image.
 #include "app/settings_store.h"
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "widgets_test_util.h"
 

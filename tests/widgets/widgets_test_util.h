@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers shared by the common-dialog tests.
-#include "app/state_globals.h"
-#include "app/state_settings.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/state_settings.h"
+#include "app/state/state_settings.h"
 
-#include "app/state_globals.h"
-#include "app/state_tables.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
 
 #include <cstring>
 

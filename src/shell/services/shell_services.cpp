@@ -1,4 +1,4 @@
-#include "shell/shell_services.h"
+#include "shell/services/shell_services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QThread>
 

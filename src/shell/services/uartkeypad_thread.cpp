@@ -1,7 +1,7 @@
-#include "shell/uartkeypad_thread.h"
+#include "shell/services/uartkeypad_thread.h"
 
 #include "app/serial_port.h"
-#include "app/state_globals.h"
+#include "app/state/state_globals.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
