@@ -55,7 +55,10 @@ QString limit_style(int mode, bool lmt_en, bool passed)
 {
     if (!lmt_en)
         return g_label_styles[std::clamp(mode, 0, 3)];
-    return passed ? QStringLiteral("QLabel{color:green;},") : QStringLiteral("QLabel{color:red;}");
+    if (!passed)
+        return QStringLiteral("QLabel{color:red;}");
+    // Plain green is too dark to read on the dark windows of modes 2 and 3.
+    return mode >= 2 ? QStringLiteral("QLabel{color:rgb(0,200,0);}") : QStringLiteral("QLabel{color:green;},");
 }
 
 QString six_digits(double v) { return QString::number(v, 'g', 6); }

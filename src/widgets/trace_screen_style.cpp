@@ -43,13 +43,13 @@ const char* const info_label_styles[4] = {
 
 const char* const menu_button_styles[4] = {
     "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(80,70,60);}",
+    "QPushButton:disabled{color:rgb(160,184,220);}QPushButton:focus{color:white;background:rgb(80,70,60);}",
     "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}",
+    "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}",
     "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}",
+    "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}",
     "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}",
+    "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}",
 };
 
 const char* const caption_label_styles[4] = {

@@ -851,7 +851,7 @@ private slots:
             << QColor(Qt::darkGray) << QColor(Qt::blue)
             << "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(80,70,60);}"
+               "QPushButton:disabled{color:rgb(160,184,220);}QPushButton:focus{color:white;background:rgb(80,70,60);}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -860,7 +860,7 @@ private slots:
             << QColor(Qt::darkGray) << QColor(Qt::blue)
             << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
             << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}"
+               "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}"
             << QColor(153, 153, 153);
@@ -869,7 +869,7 @@ private slots:
             << QColor(Qt::yellow) << QColor(Qt::green)
             << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}"
+               "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}"
             << "QLabel{color:rgb(255,255,255);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -878,7 +878,7 @@ private slots:
             << QColor(Qt::yellow) << QColor(Qt::green)
             << "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}"
             << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-               "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}"
+               "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}"
             << "QLabel{color:rgb(206,128,0);}"
             << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(114, 112, 113);

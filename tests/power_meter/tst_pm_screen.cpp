@@ -10,6 +10,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
+#include "calibration/calibration_core.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "widgets/entry_answerer.h"
@@ -332,6 +333,16 @@ private slots:
             display_mode_scope scope(mode);
             QTest::keyClick(w, Qt::Key_F2); // steps from the mode in force
             save_shot(w, QStringLiteral("pm_dpm_mode%1").arg(current_display_mode()));
+            // A passed reading stays readable on the mode's window.
+            const QColor window = display_window_color(current_display_mode());
+            // Grabbed from the window: a label grabbed alone misses the window behind it.
+            const QLabel* fwd = named_child<QLabel>(w, "lblFWD_DPM");
+            const QColor text = farthest_from(w->grab(QRect(fwd->mapTo(w, QPoint()), fwd->size())).toImage(), window);
+            const double ratio = calibration_core::contrast_ratio(text, window);
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("mode %1: %2 on %3, %4")
+                                                  .arg(current_display_mode())
+                                                  .arg(text.name(), window.name())
+                                                  .arg(ratio)));
         }
     }
 

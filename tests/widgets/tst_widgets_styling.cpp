@@ -5,6 +5,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "calibration/calibration_core.h"
 #include "widgets_test_util.h"
 
 #include <QDialog>
@@ -195,12 +196,53 @@ private slots:
         root.resize(120, 30);
         root.show();
         const int enabled = caption_contrast(key->grab().toImage());
+        const auto lit = caption_colors(key->grab().toImage());
+        const double enabled_ratio = calibration_core::contrast_ratio(lit.second, lit.first);
         key->setEnabled(false);
         const int disabled = caption_contrast(key->grab().toImage());
         QVERIFY2(enabled > 150, qPrintable(QString::number(enabled)));
         // Plainly weaker than an enabled caption, yet still there to read.
         QVERIFY2(disabled * 10 < enabled * 8, qPrintable(QStringLiteral("%1 vs %2").arg(disabled).arg(enabled)));
         QVERIFY2(disabled > 60, qPrintable(QString::number(disabled)));
+        if (sheet) {
+            // The mode's own disabled colour must still read against the key, as the save
+            // dialog's greyed-out name fields are meant to be read: 3:1 at least, or nine
+            // tenths of the enabled caption's ratio where the scheme itself is dimmer.
+            const auto colors = caption_colors(key->grab().toImage());
+            const double ratio = calibration_core::contrast_ratio(colors.second, colors.first);
+            QVERIFY2(ratio >= qMin(3.0, 0.9 * enabled_ratio), qPrintable(QStringLiteral("%1 on %2: %3").arg(colors.second.name(),
+                                                                                  colors.first.name())
+                                                  .arg(ratio)));
+        }
+    }
+
+    void a_focused_key_stays_readable_in_every_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int mode = 0; mode < 4; ++mode)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(mode))) << mode;
+    }
+    void a_focused_key_stays_readable_in_every_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        QWidget root;
+        auto* other = new QPushButton(QStringLiteral("Next"), &root);
+        other->setGeometry(0, 0, 120, 30);
+        auto* key = new QPushButton(QStringLiteral("Back"), &root);
+        key->setGeometry(0, 40, 120, 30);
+        key->setAutoFillBackground(true);
+        apply_display_mode(&root);
+        set_button_style(root.children());
+        root.resize(120, 70);
+        QVERIFY(show_active(&root));
+        key->setFocus();
+        QVERIFY(key->hasFocus());
+        const auto colors = caption_colors(key->grab().toImage());
+        const double ratio = calibration_core::contrast_ratio(colors.second, colors.first);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3").arg(colors.second.name(),
+                                                                              colors.first.name())
+                                              .arg(ratio)));
     }
 
     void f2_steps_the_mode_and_saves_each_step()

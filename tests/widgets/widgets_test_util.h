@@ -85,6 +85,33 @@ inline int caption_contrast(const QImage& img)
     return most;
 }
 
+// The colour in a picture farthest from `background` (the sum of the three channel
+// differences): the caption drawn on it.
+inline QColor farthest_from(const QImage& img, const QColor& background)
+{
+    QRgb caption = background.rgb();
+    int most = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const int d = qAbs(qRed(p) - background.red()) + qAbs(qGreen(p) - background.green())
+                          + qAbs(qBlue(p) - background.blue());
+            if (d > most) {
+                most = d;
+                caption = p;
+            }
+        }
+    return QColor(caption);
+}
+
+// The key's background (the colour at its left edge) and its caption colour, as
+// caption_contrast measures them.
+inline QPair<QColor, QColor> caption_colors(const QImage& img)
+{
+    const QColor background(img.pixel(3, img.height() / 2));
+    return {background, farthest_from(img, background)};
+}
+
 // Pixels of this colour in a picture, each channel within `tolerance` (anti-aliased
 // text has few pixels of its exact colour).
 inline int pixels_of(const QImage& img, const QColor& colour, int tolerance = 0)

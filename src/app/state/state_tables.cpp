@@ -31,13 +31,13 @@ const QString g_radio_styles[k_display_modes] = {
     QStringLiteral("QRadioButton{color:rgb(206,128,0);}")};
 const QString g_button_styles[k_display_modes] = {
     QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-                   "QPushButton:disabled{color:gray;}QPushButton::focus{color:white;background:rgb(80,70,60);}"),
+                   "QPushButton:disabled{color:rgb(160,184,220);}QPushButton::focus{color:white;background:rgb(80,70,60);}"),
     QStringLiteral("QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(110,100,90);}"),
+                   "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}"),
     QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(140,130,120);}"),
+                   "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}"),
     QStringLiteral("QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-                   "QPushButton:disabled{color:gray;}QPushButton:focus{color:white;background:rgb(170,160,150);}")};
+                   "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}")};
 const QString g_title_label_styles[k_display_modes] = {
     QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(201,201,201);"
                    "background-image:url(:photo-ps/rvx_title_0.png);}"),
