@@ -18,8 +18,8 @@
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 
-#if __has_include("spectrum/rvx_spectrum.h")
-#include "spectrum/rvx_spectrum.h"
+#if __has_include("analyzer/rvx_analyzer.h")
+#include "analyzer/rvx_analyzer.h"
 #define RVX_HAVE_SPECTRUM_SCREEN 1
 #endif
 
