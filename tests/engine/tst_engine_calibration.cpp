@@ -224,7 +224,11 @@ private slots:
         for (auto& t : g_abc_terms)
             replace_term(t, make_filled_term_vector(cplx(0.0, 0.0), 137));
         QVERIFY(apply_calibration());
-        QVERIFY(!std::isfinite(g_gamma_re[0]) || !std::isfinite(g_gamma_im[0]));
+        // The premise: every corrected point is a division by zero.
+        for (int i = 0; i < 137; ++i) {
+            const bool gamma_finite = std::isfinite(g_gamma_re[i]) && std::isfinite(g_gamma_im[i]);
+            QVERIFY2(!gamma_finite, qPrintable(QStringLiteral("point %1 is finite").arg(i)));
+        }
         for (int mode = 0; mode <= 4; ++mode) {
             g_measure_mode = mode;
             process_measurement(1);
