@@ -12,16 +12,13 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_files.h"
 #include "shell/services/shell_services.h"
+#include "analyzer/rvx_analyzer.h"
 #include "system/rvx_dlg_about.h"
 #include "system/rvx_dlg_sysset.h"
 #include "ui_rvx_main.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 
-#if __has_include("analyzer/rvx_analyzer.h")
-#include "analyzer/rvx_analyzer.h"
-#define RVX_HAVE_SPECTRUM_SCREEN 1
-#endif
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -505,13 +502,11 @@ void rvx_main::on_btnMeasurePowerMeter_clicked()
 
 void rvx_main::on_btnMeasureSpectrum_clicked()
 {
-#ifdef RVX_HAVE_SPECTRUM_SCREEN
     leave_for_screen();
     rvx_spectrum* screen = new rvx_spectrum(nullptr);
     screen->exec();
     delete screen;
     back_from_screen(1);
-#endif
 }
 
 void rvx_main::on_btnExit_clicked()

@@ -17,10 +17,6 @@
 #include "ui_rvx_dlg_about.h"
 #include "widgets/keypad_link.h"
 
-#if __has_include("gain_cal/rvx_gain_calibration.h")
-#include "gain_cal/rvx_gain_calibration.h"
-#define RVX_HAVE_FACTORY_GAIN_CAL 1
-#endif
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -175,13 +171,8 @@ void rvx_dlg_about::onbtnGainCalibrationclicked()
 {
     update_timer->stop();
     keypad_detach(this);
-    QDialog* screen = nullptr;
-#ifdef RVX_HAVE_FACTORY_GAIN_CAL
-    if (g_debug_mode)
-        screen = new rvx_gain_calibration(nullptr);
-#endif
-    if (!screen)
-        screen = new rvx_dlg_usr_gain_cal(nullptr);
+    QDialog* screen = g_debug_mode ? static_cast<QDialog*>(new rvx_gain_calibration(nullptr))
+                                   : new rvx_dlg_usr_gain_cal(nullptr);
     screen->exec();
     delete screen;
     keypad_attach(this);

@@ -201,11 +201,7 @@ private slots:
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("screen");
         QTest::newRow("user") << false << QStringLiteral("rvx_dlg_usr_gain_cal");
-#if __has_include("gain_cal/rvx_gain_calibration.h")
         QTest::newRow("debug") << true << QStringLiteral("rvx_gain_calibration");
-#else
-        QTest::newRow("debug") << true << QStringLiteral("rvx_dlg_usr_gain_cal");
-#endif
     }
     void gain_calibration_by_mode()
     {

@@ -341,9 +341,5 @@
         <source>The serial number could not be saved.</source>
         <translation>序列号无法保存。</translation>
     </message>
-    <message>
-        <source>Firmware update is not available.</source>
-        <translation>固件升级不可用。</translation>
-    </message>
 </context>
 </TS>

@@ -341,9 +341,5 @@
         <source>The serial number could not be saved.</source>
         <translation>No se pudo guardar el número de serie.</translation>
     </message>
-    <message>
-        <source>Firmware update is not available.</source>
-        <translation>La actualización de firmware no está disponible.</translation>
-    </message>
 </context>
 </TS>
