@@ -36,8 +36,6 @@ rvx_dlg_file_manager::rvx_dlg_file_manager(QWidget* parent)
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     filter_index = 0;
-    for (QString& k : keyword)
-        k = QStringLiteral("*");
     load_keyword_setting(&keyword[0], &keyword[1], &keyword[2]);
     for (QString& k : keyword)
         if (k.isEmpty()) // a hand-edited file without the key

@@ -3,8 +3,8 @@
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "widgets/range_entry.h"
 
-#include <QObject>
 #include <algorithm>
 #include <cstring>
 
@@ -45,8 +45,7 @@ int apply_range_entry(double start_value, double stop_value, double* start, doub
 
 QStringList range_error_lines(double lowest, double highest, const QString& unit)
 {
-    return {QObject::tr("Minium Input Range: ") + QString::number(lowest, 'g', 6) + unit,
-            QObject::tr("Maxium Input Range: ") + QString::number(highest, 'g', 6) + unit};
+    return {range_entry_min_line(lowest, unit), range_entry_max_line(highest, unit)};
 }
 
 sweep_def stored_sweep()

@@ -103,18 +103,13 @@ QStringList firmware_file_names(const QString& folder, firmware_sort order)
     // QDir's name order ignores nothing: upper case sorts before lower case. Time order
     // is newest first; equal times are ordered here by name, which QDir leaves open.
     dir.setSorting(QDir::Name);
-    const QFileInfoList by_name = dir.entryInfoList();
+    QFileInfoList files = dir.entryInfoList();
+    if (order == sort_by_time)
+        std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            return a.lastModified() > b.lastModified();
+        });
     QStringList names;
-    if (order == sort_by_name) {
-        for (const QFileInfo& fi : by_name)
-            names << fi.fileName();
-        return names;
-    }
-    QFileInfoList by_time = by_name;
-    std::stable_sort(by_time.begin(), by_time.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() > b.lastModified();
-    });
-    for (const QFileInfo& fi : by_time)
+    for (const QFileInfo& fi : files)
         names << fi.fileName();
     return names;
 }

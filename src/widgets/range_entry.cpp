@@ -1,6 +1,5 @@
 #include "widgets/range_entry.h"
 
-#include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
@@ -48,22 +47,13 @@ QString range_entry_max_line(double value, const QString& unit)
 bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
                      int role, const QString& unit)
 {
-    keypad_detach(owner);
-    bool accepted = false;
     double x = 0.0;
-    {
-        rvx_num_input keypad(nullptr);
-        keypad.exec();
-        accepted = keypad.is_accepted;
-        x = keypad.input_value;
-    }
-    if (accepted) {
-        const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
-        *field = r.stored;
-        if (r.box)
-            run_message_box(nullptr, 2, range_entry_min_line(r.box_min, unit),
-                            range_entry_max_line(r.box_max, unit));
-    }
-    keypad_attach(owner);
-    return accepted;
+    if (!run_number_entry(owner, &x))
+        return false;
+    const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
+    *field = r.stored;
+    if (r.box)
+        run_message_box(owner, 2, range_entry_min_line(r.box_min, unit),
+                        range_entry_max_line(r.box_max, unit));
+    return true;
 }
