@@ -5,6 +5,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
@@ -341,10 +342,6 @@ struct ecal_file {
     std::vector<std::vector<double>> columns;
 };
 
-// The instrument's frequency band, MHz.
-constexpr double k_band_min_mhz = 1.0;
-constexpr double k_band_max_mhz = 6000.0;
-
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
 {
     const QString path = settings_file_path(name);
@@ -358,7 +355,7 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     const double ef = csv_cell_number(table, 3, 0, &ok_ef);
     // The grid must be finite, ordered and inside the band, or its spacing is no number.
     if (!ok_m || !ok_sf || !ok_ef || !(m_value >= 1.0) || !(m_value < max_points + 1.0) || !(ef > sf)
-        || !(sf >= k_band_min_mhz) || !(ef <= k_band_max_mhz)) {
+        || !(sf >= k_min_sweep_freq) || !(ef <= k_max_sweep_freq)) {
         qWarning("%s refused: point count or frequency range out of bounds", qPrintable(path));
         return false;
     }

@@ -32,8 +32,9 @@ int quit_after_ms()
 
 void arm_quit_timer()
 {
-    if (quit_after_ms() >= 0)
-        QTimer::singleShot(quit_after_ms(), qApp, &QCoreApplication::quit);
+    const int ms = quit_after_ms();
+    if (ms >= 0)
+        QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
 }
 
 // Creates a worker without parent, moves it to a new thread and starts that thread.
@@ -92,8 +93,9 @@ int main(int argc, char* argv[])
 
     if (apply_debug_mode()) {
         auto* factory = new rvx_factorymode(nullptr);
-        if (quit_after_ms() >= 0)
-            QTimer::singleShot(quit_after_ms(), factory, &QDialog::close);
+        const int ms = quit_after_ms();
+        if (ms >= 0)
+            QTimer::singleShot(ms, factory, &QDialog::close);
         factory->exec();
         delete factory;
         qCInfo(lc_startup, "factory dialog closed");

@@ -3,8 +3,6 @@
 #include "app/state/state_tables.h"
 
 namespace {
-constexpr double k_min_sweep_freq = 1.0;
-constexpr double k_max_sweep_freq = 6000.0;
 constexpr double k_min_sweep_span = 1.0;
 } // namespace
 

@@ -3,6 +3,10 @@
 // loader and the data-file imports judge by the same rule, so a value that an import
 // accepts is never reset at the next start.
 
+// The instrument's frequency band, MHz.
+constexpr double k_min_sweep_freq = 1.0;
+constexpr double k_max_sweep_freq = 6000.0;
+
 // Cable and antenna sweep: 1..6000 MHz, at least 1 MHz wide, a point-count index the
 // raw buffers can hold (0..3; 2207 points do not fit them).
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
