@@ -8,6 +8,7 @@
 #include "factory/factory_rules.h"
 #include "factory/rvx_factory_mode.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
+#include "gain_cal/rvx_gain_calibration.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/shell_files.h"
 #include "shell/services/shell_services.h"
