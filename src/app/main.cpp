@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "app/styling.h"
 #include "app/state/state_globals.h"
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
 #include "shell/rvx_main.h"
 #include "shell/rvx_system_set_backlight.h"

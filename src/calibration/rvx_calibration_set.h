@@ -4,7 +4,7 @@
 // Define with the kit's open and short phases, or the stored full-band kit). It works
 // on copies and writes them back on Ok only when one differs; a change switches the
 // calibration off, or with the full-band kit re-derives it from the stored files.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 namespace Ui {
 class rvx_calibration_set;

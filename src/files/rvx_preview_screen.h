@@ -1,7 +1,7 @@
 #pragma once
 // Preview of a screenshot ("scaled_capture.png") before it is stored; Ok sets
 // g_preview_accepted, Back clears it.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 namespace Ui {
 class rvx_preview_screen;

@@ -2,7 +2,7 @@
 // Save / import / delete dialog of the data files and pictures. The calling screen sets
 // g_file_op_mode (category x 4 + action, 0..15) before it creates the dialog; OK runs
 // the operation, Cancel leaves without touching a file.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Start, stop and step of a gain-calibration search or sweep, entered on the numeric
 // keypad within bounds that keep start + step <= stop <= 6000 MHz. Every opening starts
 // from 3400 / 4000 / 20 MHz; callers copy the values only when `accepted` is set.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 struct frontend_setting;
 

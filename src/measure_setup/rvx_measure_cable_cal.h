@@ -5,7 +5,7 @@
 // metre, which go into the cable settings (rounded to two decimals). A failed
 // calibration is reported and changes nothing. The caller reads g_cable_setting after
 // exec(); the settings are saved by the caller's OK.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/cable_cal_rules.h"
 

@@ -6,7 +6,7 @@
 // changed sweep by the sweep range rule), re-processes the last sweep and saves the
 // settings; `changed` tells the caller after exec() whether the sweep, the distances,
 // the velocity or the loss changed. Back discards everything, the unit included.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/dtf_rules.h"
 

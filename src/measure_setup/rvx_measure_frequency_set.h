@@ -4,7 +4,7 @@
 // working copy; OK applies a changed sweep by the sweep range rule (calibration off or
 // re-derived), saves the settings and sets `changed`, which the caller reads after
 // exec(); Back discards the copy.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 namespace Ui {
 class rvx_measure_frequency_set;

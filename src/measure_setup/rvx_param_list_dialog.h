@@ -3,7 +3,7 @@
 // from the built-in table) into a table shown most-used first, the row chosen by a
 // click, and an OK that counts the choice, orders the rows again and rewrites the file.
 // The title, table and keys come from the subclass's designer form.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 #include "measure_setup/param_list.h"
 
 class QAbstractButton;

@@ -6,7 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "factory/factory_rules.h"
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
 #include "gain_cal/rvx_gain_calibration.h"
 #include "shell/rvx_enumerate_external_disk.h"

@@ -3,7 +3,7 @@
 // by time, takes a file by touch and asks before an update. This instrument writes no
 // firmware: the chosen file is never opened, and a confirmed update says so. Only
 // Cancel (Escape, Home) leaves.
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Factory mode and every test dialog in each language and display mode: every text
 // translated and fitting its widget. With RVX_SHOT_DIR set, a picture of each is saved.
 #include "factory/rvx_external_io_test.h"
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 #include "factory/rvx_fan_test.h"
 #include "factory/rvx_keypad_test.h"
 #include "factory/rvx_lcd_test.h"

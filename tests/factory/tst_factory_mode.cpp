@@ -3,7 +3,7 @@
 #include "app/board.h"
 #include "app/state/state_globals.h"
 #include "factory/factory_rules.h"
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "shell/shell_files.h"

@@ -9,7 +9,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"

@@ -1,5 +1,5 @@
 // Axis, settings copies, trace drawing and panel texts of the spectrum screen.
-#include "analyzer/analyzer_core.h"
+#include "spectrum/spectrum_core.h"
 
 #include "measure/measure_core.h"
 

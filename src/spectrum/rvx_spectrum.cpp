@@ -1,8 +1,8 @@
 // Lifetime, settings copies, sweep cycle, status timer and page slots of the spectrum
 // screen.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
-#include "analyzer/rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
+#include "spectrum/rvx_spectrum_set.h"
 
 #include "app/board.h"
 #include "app/settings_store.h"
@@ -282,9 +282,8 @@ void rvx_spectrum::ui_update()
     }
 }
 
-// The marker, limit and measurement-function tools draw here; until they exist the
-// screen shows no markers, no limit line and no function read-outs.
-// A function's values stay as its button press left them.
+// A measurement function measures once when its button is pressed; a later sweep
+// leaves its values standing.
 void rvx_spectrum::draw_mode_info(int function) { Q_UNUSED(function); }
 
 // ---- status timer ----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The spectrum screen's five measurement functions on synthetic traces. The expected
-// texts come from tests/analyzer/analyzer_functions_expected.py, which works them out
+// texts come from tests/spectrum/spectrum_functions_expected.py, which works them out
 // from the definitions alone (axis x(i) = 1000 + i MHz, powers added in mW).
-#include "analyzer/analyzer_functions.h"
+#include "spectrum/spectrum_functions.h"
 
 #include <QtTest>
 
@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(function)
 Q_DECLARE_METATYPE(tweak)
 Q_DECLARE_METATYPE(std::vector<double>)
 
-class tst_analyzer_functions : public QObject {
+class tst_spectrum_functions : public QObject {
     Q_OBJECT
 private slots:
     void functions_data()
@@ -152,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_analyzer_functions)
-#include "tst_analyzer_functions.moc"
+QTEST_GUILESS_MAIN(tst_spectrum_functions)
+#include "tst_spectrum_functions.moc"

@@ -1,4 +1,4 @@
-#include "files/keypad_dialog.h"
+#include "files/rvx_keypad_dialog.h"
 
 #include "app/state/state_tables.h"
 #include "app/styling.h"

@@ -2,7 +2,7 @@
 // auto-run), Home, the settings dialog's effect on the pages and the axis, display
 // modes and memory, screenshots, form texts in three languages, and pictures of the
 // screen in the four colour schemes.
-#include "analyzer/rvx_analyzer.h"
+#include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -10,9 +10,9 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "shell/rvx_main.h"
-#include "analyzer/rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum_set.h"
 #include "widgets/rvx_message_box.h"
-#include "analyzer_test_util.h"
+#include "spectrum_test_util.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -89,7 +89,7 @@ void set_range(double start, double stop)
 
 } // namespace
 
-class tst_analyzer_screen : public QObject {
+class tst_spectrum_screen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(g_spectrum_setting.smooth_enable, uint8_t(0));
     }
 
-    // The stand-in settings dialog changes nothing; the driver plays its OK.
+    // The settings dialog is played by a driver that changes one value and closes it.
     void settings_dialog_clears_pages_only_for_a_new_range_data()
     {
         QTest::addColumn<QString>("change");
@@ -560,5 +560,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_analyzer_screen)
-#include "tst_analyzer_screen.moc"
+QTEST_MAIN(tst_spectrum_screen)
+#include "tst_spectrum_screen.moc"

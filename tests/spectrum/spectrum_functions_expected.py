@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Expected read-outs of the spectrum measurement functions on the synthetic traces of
-tst_analyzer_functions.cpp, worked out here from the definitions alone (powers add in
+tst_spectrum_functions.cpp, worked out here from the definitions alone (powers add in
 mW; axis x(i) = 1000 + i MHz). Prints the rows that the test carries."""
 import math
 

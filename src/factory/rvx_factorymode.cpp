@@ -1,4 +1,4 @@
-#include "factory/rvx_factory_mode.h"
+#include "factory/rvx_factorymode.h"
 
 #include "app/board.h"
 #include "app/state/state_globals.h"
