@@ -160,8 +160,28 @@ QString version_text(char c1, char c2, char c3)
     return t;
 }
 
-bool receiver::feed(uint8_t byte)
+namespace {
+// Length of an acknowledgement by its code; 0 for data frames and anything else.
+int ack_length(uint8_t code)
 {
+    switch (code) {
+    case 0x5A:
+    case 0x61:
+    case 0x70:
+    case 0xB0:
+    case 0xB1:
+    case 0xC0: return 8;
+    case 0xC3: return 11;
+    default: return 0;
+    }
+}
+} // namespace
+
+bool receiver::feed(uint8_t byte, int64_t now_ms)
+{
+    if (count > 0 && now_ms - last_ms > k_interbyte_timeout_ms)
+        count = 0;
+    last_ms = now_ms;
     if (count < 4) {
         if (byte == k_sync_rep[count]) {
             buf[count++] = char(byte);
@@ -170,10 +190,13 @@ bool receiver::feed(uint8_t byte)
             count = byte == k_sync_rep[0] ? 1 : 0;
             buf[0] = char(k_sync_rep[0]);
         }
+        frame_len = expected_len;
         return false;
     }
+    if (count == 4 && expected_len != k_identity_len && ack_length(byte) > 0)
+        frame_len = ack_length(byte);
     buf[count++] = char(byte);
-    if (count < expected_len)
+    if (count < frame_len)
         return false;
     count = 0;
     return true;

@@ -34,22 +34,32 @@ constexpr int k_burst_frame_len = 17;
 // Version text of three characters: c1 "." c2 c3, cut at the first non-digit.
 QString version_text(char c1, char c2, char c3);
 
+// A reply whose next byte comes later than this is abandoned: a frame the meter cut off
+// must not be completed with the bytes of the next one.
+constexpr int64_t k_interbyte_timeout_ms = 500;
+
 // Collects reply frames from the byte stream: searches the sync AA A5 AA A5 (a byte
 // that breaks the sync is tried again as a start) and cuts exactly `expected_len`
-// bytes.
+// bytes. An acknowledgement is cut at its own length whatever was asked last, so a late
+// answer to an earlier request never swallows the start of the one asked for; only
+// while an identity is awaited (whose byte 4 is a version digit, not a code) the
+// length of the request rules alone.
 class receiver {
 public:
     void reset(int expected) { count = 0; expected_len = expected; }
     void set_expected(int len) { expected_len = len; }
     int expected() const { return expected_len; }
-    // Feeds one byte; true when it completed a frame, then available in frame().
-    bool feed(uint8_t byte);
-    QByteArray frame() const { return QByteArray(buf, expected_len); }
+    // Feeds one byte that arrived at `now_ms` (any monotonic clock in milliseconds);
+    // true when it completed a frame, then available in frame().
+    bool feed(uint8_t byte, int64_t now_ms);
+    QByteArray frame() const { return QByteArray(buf, frame_len); }
 
 private:
     char buf[32] = {};
     int count = 0;
     int expected_len = 8;
+    int frame_len = 8; // length of the frame being collected or just completed
+    int64_t last_ms = 0;
 };
 
 // The ten readings a data frame carries; mask bit i set = reading i was written.

@@ -49,14 +49,18 @@ double pm_clamped(const pm_reading_set& set, int p, double value)
     return std::clamp(value, set.lo[p], set.hi[p]);
 }
 
+bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p)
+{
+    if (p >= set.judged || !s.lmt_en)
+        return true;
+    const pm_record& r = s.records[set.index[p]];
+    return !(r.value < r.val_lmt_min || r.value > r.val_lmt_max);
+}
+
 void pm_judge(pm_setting& s, const pm_reading_set& set)
 {
-    for (int p = 0; p < set.count; ++p) {
-        pm_record& r = s.records[set.index[p]];
-        r.pass = 1;
-        if (p < set.judged && s.lmt_en && (r.value < r.val_lmt_min || r.value > r.val_lmt_max))
-            r.pass = 0;
-    }
+    for (int p = 0; p < set.count; ++p)
+        s.records[set.index[p]].pass = pm_within_limits(s, set, p) ? 1 : 0;
 }
 
 QString pm_power_text(double dbm, int unit_idx)

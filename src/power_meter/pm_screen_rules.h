@@ -31,6 +31,10 @@ const pm_reading_set& pm_reading_set_of(int configuration);
 // position p (the clamp).
 double pm_clamped(const pm_reading_set& set, int p, double value);
 void pm_judge(pm_setting& s, const pm_reading_set& set);
+// The verdict of the reading at position p against the limits now set: passed when
+// that position is not judged or the limit check is off. pm_judge stores it; the screen
+// draws it, so a reading never judged since opening or an import is not shown failed.
+bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p);
 
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);

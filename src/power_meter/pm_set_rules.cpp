@@ -1,5 +1,7 @@
 #include "power_meter/pm_set_rules.h"
 
+#include "app/state/state_settings.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,30 @@ pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode)
     const int t = dev_type == 1 ? 1 : 0;
     const int m = mode == 1 ? 1 : 0;
     return {table[t][m][0], table[t][m][1]};
+}
+
+void pm_fit_limits(pm_setting& s)
+{
+    // Each reading with the group whose entry edits its pair (the burst readings follow
+    // their normal-mode readings).
+    const struct { int reading; const double (*table)[2][2][2]; } groups[] = {
+        {0, &g_pm_limit_range_forward}, {6, &g_pm_limit_range_forward}, {2, &g_pm_limit_range_peak},
+        {7, &g_pm_limit_range_peak},    {1, &g_pm_limit_range_reflected}};
+    for (const auto& g : groups) {
+        const pm_range r = pm_limit_range(*g.table, s.dev_type_idx, s.mode_idx);
+        pm_record& rec = s.records[g.reading];
+        double lo = std::isnan(rec.val_lmt_min) ? r.lowest : rec.val_lmt_min;
+        double hi = std::isnan(rec.val_lmt_max) ? r.highest : rec.val_lmt_max;
+        if (lo > hi)
+            std::swap(lo, hi);
+        // An entry keeps its end at least 1 dB inside the other: leave it room.
+        lo = std::clamp(lo, r.lowest, r.highest - 1);
+        hi = std::clamp(hi, r.lowest + 1, r.highest);
+        if (lo >= hi)
+            hi = lo + 1;
+        rec.val_lmt_min = lo;
+        rec.val_lmt_max = hi;
+    }
 }
 
 pm_limit_groups pm_limit_groups_for(int dev_type, int mode)

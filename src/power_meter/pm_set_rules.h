@@ -4,6 +4,8 @@
 // limit groups shown for a type and mode, and the whole seconds that are stored.
 #include <cstdint>
 
+struct pm_setting;
+
 struct pm_range {
     double lowest;
     double highest;
@@ -25,6 +27,12 @@ extern const double g_pm_limit_range_peak[2][2][2];
 extern const double g_pm_limit_range_reflected[2][2][2];
 // A table's range for the meter; a type or mode outside 0..1 reads as 0.
 pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode);
+
+// Brings every stored limit pair into its group's range for the meter type and mode,
+// in order and with the lower end below the upper, at least 1 dB inside the range's
+// ends: limits kept from another meter type may lie outside, and an entry (which keeps
+// its end 1 dB clear of the other) would then offer an upside-down range.
+void pm_fit_limits(pm_setting& s);
 
 // Titles and visibility of the limit groups gpbLmtRange1..3 for a type and mode. The
 // titles are source texts of the dialog's translation context; a null title leaves the

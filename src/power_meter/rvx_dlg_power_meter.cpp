@@ -11,6 +11,7 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "power_meter/pm_screen_rules.h"
+#include "power_meter/pm_set_rules.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "power_meter/rvx_power_meter_thread.h"
 #include "shell/batterycharging_thread.h"
@@ -31,10 +32,11 @@
 namespace {
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
-// How long the meter may take: an acknowledgement half a tick, a data frame a tick, but
-// never so short that a busy line (or a shortened test tick) counts as silence.
-int ack_timeout_ms() { return std::max(g_tick_ms / 2, 500); }
-int sample_timeout_ms() { return std::max(g_tick_ms, 1000); }
+// How long the meter may take to answer a request or send the awaited data frame: a
+// slow but working meter answers within a tick, and a resend sent sooner only queues
+// behind the answer still coming. Never so short that a busy line (or a shortened
+// test tick) counts as silence.
+int reply_timeout_ms() { return std::max(g_tick_ms, 1000); }
 constexpr int k_handshake_retry_period = 6; // ticks 5, 11, 17, 23, 29
 constexpr int k_handshake_last_tick = 29;
 
@@ -212,6 +214,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
         g_pm_setting.dev_type_idx = dev_type;
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
+        pm_fit_limits(g_pm_setting); // limits kept from another meter type
     }
     if (closing)
         return;
@@ -320,18 +323,35 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
     set_run_buttons();
 }
 
-void rvx_dlg_power_meter::ask_meter(const std::function<void()>& send, int timeout_ms)
+void rvx_dlg_power_meter::ask_meter(const std::function<void()>& send)
 {
     resend = send;
     retries_used = 0;
+    late_answer_heard = false;
     send();
-    reply_timer->start(timeout_ms);
+    reply_timer->start(reply_timeout_ms());
+}
+
+bool rvx_dlg_power_meter::is_awaited_ack(int step)
+{
+    if (chain_step == step)
+        return true;
+    // An answer to a copy already answered: dropped, but the meter is alive and still
+    // working through the copies it was sent.
+    late_answer_heard = true;
+    return false;
 }
 
 void rvx_dlg_power_meter::on_reply_timeout()
 {
     if (!g_pm_setting.running || !resend)
         return;
+    if (late_answer_heard) {
+        // Another copy would only queue behind the answers still coming: wait on.
+        late_answer_heard = false;
+        reply_timer->start();
+        return;
+    }
     if (retries_used < k_retries) {
         ++retries_used;
         resend();
@@ -348,6 +368,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text)
     if (g_pm_setting.running)
         on_btnStart_clicked();
     ui_update();
+    draw_busy_info();
     run_message_box(this, 2, text);
 }
 
@@ -382,7 +403,7 @@ void rvx_dlg_power_meter::tmr_update()
             config_pending = false;
             chain_step = 1;
             const bool burst = g_pm_setting.mode_idx;
-            ask_meter([this, burst] { emit sig_set_work_mode(burst); }, ack_timeout_ms());
+            ask_meter([this, burst] { emit sig_set_work_mode(burst); });
             ui_update();
         } else if (sample_count > pm_axis_samples(g_pm_setting)) {
             sample_count = 0;
@@ -400,7 +421,8 @@ void rvx_dlg_power_meter::tmr_update()
             const bool burst = g_pm_setting.mode_idx;
             resend = [this, burst] { emit sig_set_rcv_mode(true, burst); };
             retries_used = 0;
-            reply_timer->start(sample_timeout_ms());
+            late_answer_heard = false;
+            reply_timer->start(reply_timeout_ms());
             ui_update();
         } else {
             ui_update();
@@ -412,30 +434,30 @@ void rvx_dlg_power_meter::tmr_update()
 
 void rvx_dlg_power_meter::do_sig_set_work_mode_done()
 {
-    if (chain_step != 1)
+    if (!is_awaited_ack(1))
         return;
     chain_step = 2;
     const int mhz = int(g_pm_setting.frq);
-    ask_meter([this, mhz] { emit sig_set_frq(mhz); }, ack_timeout_ms());
+    ask_meter([this, mhz] { emit sig_set_frq(mhz); });
 }
 
 void rvx_dlg_power_meter::do_sig_set_frq_done()
 {
-    if (chain_step != 2)
+    if (!is_awaited_ack(2))
         return;
     chain_step = 3;
     const int idx = g_pm_setting.time_span_idx;
-    ask_meter([this, idx] { emit sig_set_time_span(idx); }, ack_timeout_ms());
+    ask_meter([this, idx] { emit sig_set_time_span(idx); });
 }
 
 void rvx_dlg_power_meter::do_sig_set_time_span_done()
 {
-    if (chain_step != 3)
+    if (!is_awaited_ack(3))
         return;
     if (g_pm_setting.ccdf_th_enable) {
         chain_step = 4;
         const float th = float(g_pm_setting.ccdf_threshold);
-        ask_meter([this, th] { emit sig_set_ccdf_th(th); }, ack_timeout_ms());
+        ask_meter([this, th] { emit sig_set_ccdf_th(th); });
     } else {
         end_chain_with_receive_on();
     }
@@ -443,7 +465,7 @@ void rvx_dlg_power_meter::do_sig_set_time_span_done()
 
 void rvx_dlg_power_meter::do_sig_set_ccdf_th_done()
 {
-    if (chain_step != 4)
+    if (!is_awaited_ack(4))
         return;
     end_chain_with_receive_on();
 }
@@ -494,7 +516,8 @@ void rvx_dlg_power_meter::on_btnUnit_clicked()
 
 void rvx_dlg_power_meter::draw_busy_info()
 {
-    if (!ui->btnStart->isEnabled())
+    // Before the handshake there is nothing to mark; after a lost port the mark idles.
+    if (!meter_ready)
         return;
     if (g_pm_setting.running) {
         static const char* const marks[5] = {">", ">>", ">>>", ">>>>", ">>>>>"};
@@ -554,14 +577,19 @@ void rvx_dlg_power_meter::ui_update()
         {ui->lblDUTYCYCLE_DPM, QT_TR_NOOP("Duty Cycle:"), 7, 2, QT_TR_NOOP(" %"), false},
     };
     const int first[5] = {0, 4, 7, 14, 16};
+    const pm_reading_set& set = pm_reading_set_of(config);
     for (int k = first[config]; k < first[config + 1]; ++k) {
         const row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
         const QString value = r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
                                      : pm_power_text(rec.value, s.unit_idx);
         r.label->setText(tr(r.caption) + value);
-        if (r.limit)
-            r.label->setStyleSheet(limit_style(display_mode, s.lmt_en, rec.pass));
+        if (!r.limit)
+            continue;
+        // The value shown judged against the limits now set: the stored verdict is stale
+        // for readings not measured since opening, an import or a change of limits.
+        const int p = int(std::find(set.index, set.index + set.count, r.reading) - set.index);
+        r.label->setStyleSheet(limit_style(display_mode, s.lmt_en, pm_within_limits(s, set, p)));
     }
     if (config == 3)
         ui->lblPEAK_DPM_2->hide();

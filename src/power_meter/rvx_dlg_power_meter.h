@@ -96,7 +96,9 @@ public:
 
 private:
     // Sends a request that the meter must answer, and re-sends it on silence.
-    void ask_meter(const std::function<void()>& send, int timeout_ms);
+    void ask_meter(const std::function<void()>& send);
+    // True for the acknowledgement the chain waits on at `step`; others are late.
+    bool is_awaited_ack(int step);
     void on_reply_timeout();
     void end_chain_with_receive_on();
     // Stops a run that lost its meter, keeping the series, with one "Error" box.
@@ -133,4 +135,5 @@ private:
     bool closing = false;
     std::function<void()> resend;
     int retries_used = 0;
+    bool late_answer_heard = false; // since the wait for the current answer began
 };

@@ -8,6 +8,7 @@ rvx_power_meter_thread::rvx_power_meter_thread(QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<pm_protocol::readings>("pm_protocol::readings");
+    clock.start();
 }
 
 rvx_power_meter_thread::~rvx_power_meter_thread()
@@ -90,8 +91,9 @@ void rvx_power_meter_thread::on_ready_read()
         return;
     // An empty read is no answer: it must not free the screen's busy mark mid-chain.
     const QByteArray bytes = port->readAll();
+    const qint64 now = clock.elapsed();
     for (char c : bytes) {
-        if (!rx.feed(uint8_t(c)))
+        if (!rx.feed(uint8_t(c), now))
             continue;
         const reply r = decode(rx.frame(), link);
         switch (r.kind) {

@@ -5,6 +5,7 @@
 // signals, so the screen alone writes the shared records.
 #include "power_meter/pm_protocol.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 
@@ -56,5 +57,6 @@ private:
 
     rvx_serial_port* port = nullptr;
     pm_protocol::receiver rx;
+    QElapsedTimer clock; // arrival times for the receiver's inter-byte time-out
     pm_protocol::link_state link;
 };

@@ -6,6 +6,7 @@
 #include "power_meter/pm_protocol.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSerialPort>
@@ -27,10 +28,17 @@ public:
     QList<QByteArray> requests;
     int bad_checksums = 0;
     bool streaming = false;
-    int ack_delay_ms = 0; // acknowledgements come this late
+    // Acknowledgements come this late, one request after the other: an answer also
+    // waits for those to requests before it.
+    int ack_delay_ms = 0;
+    // The next data frame stops after this many bytes, and the meter then says nothing
+    // for cut_silence_ms before it streams on.
+    int cut_next_frame_at = 0;
+    int cut_silence_ms = 1200;
 
     meter_sim()
     {
+        clock.start();
         stream_timer.setInterval(25);
         connect(&stream_timer, &QTimer::timeout, this, [this] { stream_once(); });
     }
@@ -100,7 +108,7 @@ private:
 
     void answer(const QByteArray& req)
     {
-        if (silent)
+        if (silent || clock.elapsed() < quiet_until)
             return;
         const uint8_t cmd = uint8_t(req[4]), arg = uint8_t(req[5]);
         QByteArray head = QByteArray::fromHex("AAA5AAA5");
@@ -120,7 +128,9 @@ private:
         if (cmd == 0xB0 || cmd == 0xB1)
             burst_mode = cmd == 0xB0;
         if (ack_delay_ms > 0 && cmd != 0x70) {
-            QTimer::singleShot(ack_delay_ms, this, [this, ack] { write(ack); });
+            const qint64 now = clock.elapsed();
+            busy_until = std::max(busy_until, now) + ack_delay_ms;
+            QTimer::singleShot(int(busy_until - now), this, [this, ack] { write(ack); });
             return;
         }
         write(ack);
@@ -148,8 +158,14 @@ private:
 
     void stream_once()
     {
-        if (silent || !streaming)
+        if (silent || !streaming || clock.elapsed() < quiet_until)
             return;
+        if (cut_next_frame_at > 0) {
+            write(data_frame().left(cut_next_frame_at));
+            cut_next_frame_at = 0;
+            quiet_until = clock.elapsed() + cut_silence_ms;
+            return;
+        }
         write(data_frame());
     }
 
@@ -186,5 +202,8 @@ private:
     QSerialPort port;
     QByteArray in, held;
     QTimer stream_timer;
+    QElapsedTimer clock;
+    qint64 busy_until = 0; // when the last delayed acknowledgement goes out
+    qint64 quiet_until = 0;
     bool burst_mode = false;
 };

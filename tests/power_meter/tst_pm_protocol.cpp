@@ -39,15 +39,21 @@ QByteArray burst_frame(qint16 b0, qint16 b1, qint16 b2)
     return f.append(hex("00000000"));
 }
 
-// Feeds bytes through a receiver expecting `len` and decodes every frame it cuts.
-QList<reply> receive(const QByteArray& bytes, link_state& st, int len)
+// Feeds bytes through a receiver expecting `len` and decodes every frame it cuts; the
+// bytes of `later` arrive `pause_ms` after those of `bytes`.
+QList<reply> receive(const QByteArray& bytes, link_state& st, int len, int pause_ms = 0,
+                     const QByteArray& later = QByteArray())
 {
     receiver rx;
     rx.reset(len);
     QList<reply> out;
-    for (char c : bytes)
-        if (rx.feed(uint8_t(c)))
-            out << decode(rx.frame(), st);
+    int64_t now = 1000;
+    for (const QByteArray& part : {bytes, later}) {
+        for (char c : part)
+            if (rx.feed(uint8_t(c), now))
+                out << decode(rx.frame(), st);
+        now += pause_ms;
+    }
     return out;
 }
 } // namespace
@@ -207,6 +213,70 @@ private slots:
             QCOMPARE(int(one.kind), int(reply_kind::data));
             QCOMPARE(one.data.value[0], 1.0);
         }
+    }
+
+    void cut_frame_dropped_after_silence_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("pause_ms");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QList<double>>("forward"); // reading 0 of each frame decoded
+        const QByteArray a = normal_frame(6666, 1000, 2000, 0, 0);
+        const QByteArray b = normal_frame(1500, 1000, 2000, 0, 0);
+        const QByteArray c = normal_frame(1600, 1000, 2000, 0, 0);
+        QTest::newRow("cut after 9 bytes, 1.2 s silence, stream goes on")
+            << a.left(9) << 1200 << b + c << QList<double>{15, 16};
+        QTest::newRow("cut inside the sync") << a.left(3) << 1200 << b << QList<double>{15};
+        QTest::newRow("cut after the code") << a.left(5) << 600 << b + c << QList<double>{15, 16};
+        QTest::newRow("a short pause joins the halves") << a.left(9) << 400 << a.mid(9) << QList<double>{66.66};
+        QTest::newRow("a pause of exactly the time-out joins them")
+            << a.left(9) << int(k_interbyte_timeout_ms) << a.mid(9) << QList<double>{66.66};
+        QTest::newRow("silence between whole frames loses none") << a << 5000 << b << QList<double>{66.66, 15};
+    }
+    void cut_frame_dropped_after_silence()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(int, pause_ms);
+        QFETCH(QByteArray, second);
+        QFETCH(QList<double>, forward);
+        link_state dpm;
+        dpm.dev_type = 1;
+        const QList<reply> r = receive(first, dpm, 21, pause_ms, second);
+        QList<double> got;
+        for (const reply& one : r) {
+            QCOMPARE(int(one.kind), int(reply_kind::data));
+            QCOMPARE(one.data.value[1], 10.0); // never bytes of another frame
+            got << one.data.value[0];
+        }
+        QCOMPARE(got, forward);
+    }
+
+    void late_answer_cut_at_its_own_length_data()
+    {
+        QTest::addColumn<int>("expected_len");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("kinds");
+        const int span = int(reply_kind::time_span_ack), ccdf = int(reply_kind::ccdf_ack);
+        const int rcv = int(reply_kind::receive_ack), data = int(reply_kind::data);
+        // A time-span request sent twice: its second answer comes while the CCDF one is awaited.
+        QTest::newRow("time-span answer before the CCDF one")
+            << 11 << hex("AAA5AAA5C07E7E7E") + hex("AAA5AAA5C37E7E7E7E7E7E") << QList<int>{span, ccdf};
+        QTest::newRow("CCDF answer while 8 bytes are awaited")
+            << 8 << hex("AAA5AAA5C37E7E7E7E7E7E") + hex("AAA5AAA5C07E7E7E") << QList<int>{ccdf, span};
+        QTest::newRow("receive answer amid the stream")
+            << 21 << hex("AAA5AAA5707E7E7E") + normal_frame(100, 0, 0, 0, 0) << QList<int>{rcv, data};
+    }
+    void late_answer_cut_at_its_own_length()
+    {
+        QFETCH(int, expected_len);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, kinds);
+        link_state st;
+        st.sent_cmd = expected_len == 11 ? 0xC3 : 0xC0;
+        QList<int> got;
+        for (const reply& one : receive(bytes, st, expected_len))
+            got << int(one.kind);
+        QCOMPARE(got, kinds);
     }
 
     void acknowledgements_and_strays()

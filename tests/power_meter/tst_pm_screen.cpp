@@ -5,12 +5,14 @@
 #include "meter_sim.h"
 
 #include "power_meter/rvx_dlg_power_meter.h"
+#include "power_meter/rvx_dlg_power_meter_set.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
 #include "calibration/calibration_core.h"
+#include "files/pm_data_file.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "widgets/entry_answerer.h"
@@ -265,6 +267,136 @@ private slots:
         QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
         QVERIFY(!s.meter.streaming);
         QVERIFY(answers.boxes.isEmpty());
+    }
+
+    void cut_frame_never_becomes_a_reading()
+    {
+        entry_answerer answers;
+        session s;
+        s.meter.serial = "PM0111234B"; // a DPM: forward, reflected and peak are recorded
+        s.meter.normal[0] = 1500;
+        s.meter.normal[1] = 1000;
+        s.meter.normal[2] = 2000;
+        QVERIFY(s.open());
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 2, 5000);
+        const int before = g_pm_series[1].size();
+        s.meter.cut_next_frame_at = 9; // sync, code, two bytes and the first field
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 3, 8000); // streaming on after the silence
+        button(s.screen.get(), "btnStart")->click();
+        QVERIFY(answers.boxes.isEmpty());
+        const double sent[3] = {15, 10, 20};
+        for (int i = 0; i < 3; ++i)
+            for (const QPointF& p : g_pm_series[i])
+                QCOMPARE(p.y(), sent[i]);
+    }
+
+    void slow_meter_is_not_declared_dead_data()
+    {
+        QTest::addColumn<int>("tick_ms");
+        QTest::addColumn<int>("late_ms");
+        QTest::newRow("1.3 s late, the 2 s tick") << 2000 << 1300;
+        QTest::newRow("slower than a tick") << 500 << 1300;
+    }
+    void slow_meter_is_not_declared_dead()
+    {
+        QFETCH(int, tick_ms);
+        QFETCH(int, late_ms);
+        rvx_dlg_power_meter::set_tick_ms(tick_ms);
+        short_recording(true);
+        entry_answerer answers;
+        session s;
+        s.meter.ack_delay_ms = late_ms;
+        QVERIFY(s.open());
+        const int before = s.meter.requests.size();
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 40000);
+        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
+        QCOMPARE(g_pm_series[0].size(), 2);
+        if (late_ms < tick_ms) // answered within a tick: nothing is asked twice
+            QCOMPARE(s.meter.commands(before),
+                     (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}));
+    }
+
+    void readings_never_judged_are_not_shown_failed()
+    {
+        display_mode_scope scope(0);
+        const QString passed = QStringLiteral("QLabel{color:green;},");
+        load_default_tpm_para();
+        g_pm_setting.lmt_en = 1; // limits 0..20 dBm
+        save_tpm_dev_setting();
+        for (pm_record& r : g_pm_setting.records)
+            r.pass = 0; // as never judged since the program started
+        session s;
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:0.000 dBm"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), passed);
+        QCOMPARE(named_child<QLabel>(w, "lblPEAK_TPM")->styleSheet(), passed);
+
+        // A file whose last readings lie inside the limits.
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        for (int i : {0, 2, 3, 4})
+            g_pm_series[i] = {QPointF(0, 30), QPointF(1, 5)};
+        QVERIFY(pm_data_file::write_file(QStringLiteral("PowerMeterData/PowerMeterDataFile_TPM_judged.csv"),
+                                         QStringLiteral("2026-01-01 00:00:00")));
+        for (pm_record& r : g_pm_setting.records)
+            r.pass = 0;
+        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) {
+            auto* table = named_child<QTableWidget>(d, "strGridSaveImportFile");
+            table->setCurrentCell(0, 0);
+            emit table->itemClicked(table->item(0, 0));
+            button(d, "btnSaveImportOK")->click();
+        });
+        button(w, "btnFileImportData")->click();
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:5.000 dBm"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), passed);
+        QCOMPARE(named_child<QLabel>(w, "lblPEAK_TPM")->styleSheet(), passed);
+        // Limits that exclude the value shown turn it red at once.
+        g_pm_setting.records[0].val_lmt_min = 6;
+        QTest::keyClick(w, Qt::Key_F5); // every key press refreshes
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+    }
+
+    void limits_follow_a_new_meter_type()
+    {
+        load_default_tpm_para();
+        g_pm_setting.records[0].val_lmt_min = -40; // a TPM's forward limits, below a DPM's 0..53
+        g_pm_setting.records[0].val_lmt_max = -1;
+        g_pm_setting.records[2].val_lmt_min = 30; // a peak pair upside down
+        g_pm_setting.records[2].val_lmt_max = 10;
+        save_tpm_dev_setting();
+        session s;
+        s.meter.serial = "PM0111234B";
+        QVERIFY(s.open());
+        QCOMPARE(g_pm_setting.dev_type_idx, 1);
+        QCOMPARE(g_pm_setting.records[0].val_lmt_min, 0.0);
+        QCOMPARE(g_pm_setting.records[0].val_lmt_max, 1.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_min, 10.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_max, 30.0);
+        // A lower limit at or above the upper one is refused with the room there is.
+        entry_answerer user;
+        user.typed << QStringLiteral("5");
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        d.on_edtLmtMin_Forward_clicked();
+        QCOMPARE(user.boxes, QStringList{QStringLiteral("Error: Minium Input Range: 0 dBm | Maxium Input Range: 0 dBm")});
+        QCOMPARE(d.val_lmt[0][0], 0.0);
+    }
+
+    void busy_mark_idles_after_unplugging()
+    {
+        entry_answerer answers;
+        session s;
+        QVERIFY(s.open());
+        QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
+        button(s.screen.get(), "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 3000);
+        s.meter.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        QCOMPARE(int(g_pm_setting.running), 0);
     }
 
     void low_battery_warns_while_the_alarm_is_on()

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(const char*)
 
@@ -157,6 +158,42 @@ private slots:
                 shown << box->title();
         }
         QTEST(shown, "titles");
+    }
+
+    void limits_fitted_to_the_meter_type_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("fitted_lower");
+        QTest::addColumn<double>("fitted_upper");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("TPM pair below a DPM's forward range") << 1 << 0 << -40.0 << -1.0 << 0.0 << 1.0;
+        QTest::newRow("DPM pair above a TPM's range") << 0 << 0 << 30.0 << 50.0 << 24.0 << 25.0;
+        QTest::newRow("pair inside is kept") << 0 << 2 << -12.5 << 3.0 << -12.5 << 3.0;
+        QTest::newRow("close pair inside is kept") << 1 << 2 << 10.5 << 11.0 << 10.5 << 11.0;
+        QTest::newRow("upside down is put in order") << 1 << 2 << 30.0 << 10.0 << 10.0 << 30.0;
+        QTest::newRow("equal ends part") << 0 << 0 << 5.0 << 5.0 << 5.0 << 6.0;
+        QTest::newRow("straddling pair is cut") << 1 << 1 << -35.0 << 60.0 << -30.0 << 53.0;
+        QTest::newRow("burst reading follows forward") << 1 << 6 << -40.0 << -20.0 << 0.0 << 1.0;
+        QTest::newRow("peak in Burst follows peak") << 1 << 7 << 55.0 << 70.0 << 55.0 << 57.0;
+        QTest::newRow("not a number") << 0 << 0 << nan << nan << -40.0 << 25.0;
+    }
+    void limits_fitted_to_the_meter_type()
+    {
+        QFETCH(int, type);
+        QFETCH(int, reading);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        g_pm_setting.dev_type_idx = type;
+        g_pm_setting.records[reading].val_lmt_min = lower;
+        g_pm_setting.records[reading].val_lmt_max = upper;
+        const pm_record unjudged = g_pm_setting.records[3]; // crest factor: no limit entry
+        pm_fit_limits(g_pm_setting);
+        QTEST(g_pm_setting.records[reading].val_lmt_min, "fitted_lower");
+        QTEST(g_pm_setting.records[reading].val_lmt_max, "fitted_upper");
+        QCOMPARE(g_pm_setting.records[3].val_lmt_max, unjudged.val_lmt_max);
     }
 
     void version_page_shows_the_meter_as_decoded()
