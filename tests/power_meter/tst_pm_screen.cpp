@@ -271,6 +271,7 @@ private slots:
 
     void cut_frame_never_becomes_a_reading()
     {
+        rvx_dlg_power_meter::set_tick_ms(2000);
         entry_answerer answers;
         session s;
         s.meter.serial = "PM0111234B"; // a DPM: forward, reflected and peak are recorded
@@ -278,11 +279,18 @@ private slots:
         s.meter.normal[1] = 1000;
         s.meter.normal[2] = 2000;
         QVERIFY(s.open());
+        QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 10000);
+        // Cut a frame just after a tick, and keep the line silent past the next tick
+        // (whose sample then waits for the frame that resumes the stream) but not until
+        // that sample is asked again, which would start the receiver afresh.
+        const QString mark_before = mark->text();
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 5000);
         const int before = g_pm_series[1].size();
+        s.meter.cut_silence_ms = 2500;
         s.meter.cut_next_frame_at = 9; // sync, code, two bytes and the first field
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 3, 8000); // streaming on after the silence
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(answers.boxes.isEmpty());
         const double sent[3] = {15, 10, 20};
