@@ -221,23 +221,26 @@ private:
     gsl_matrix_complex* terms[9] = {};
 };
 
-// Terms under which some point has A = C = 0: the correction (X - B) / (A - C X)
-// divides by zero whatever is measured. Non-finite terms are refused as well.
-bool terms_usable(const std::vector<double>& terms, int n)
+} // namespace
+
+bool calibration_data_usable(const double* raw, const double* terms, int n)
 {
-    for (double v : terms)
-        if (!std::isfinite(v))
+    if (n < 1)
+        return false;
+    // All-zero standards were never measured: such data is no calibration.
+    if (std::all_of(raw, raw + 9 * n, [](double v) { return v == 0.0; }))
+        return false;
+    if (!terms)
+        return true;
+    // Non-finite terms, or a point with A = C = 0, where the correction
+    // (X - B) / (A - C X) divides by zero whatever is measured.
+    if (!std::all_of(terms, terms + 6 * n, [](double v) { return std::isfinite(v); }))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (terms[i] == 0.0 && terms[n + i] == 0.0 && terms[4 * n + i] == 0.0 && terms[5 * n + i] == 0.0)
             return false;
-    for (int i = 0; i < n; ++i) {
-        const double ar = terms[static_cast<size_t>(i)], ai = terms[static_cast<size_t>(n + i)];
-        const double cr = terms[static_cast<size_t>(4 * n + i)], ci = terms[static_cast<size_t>(5 * n + i)];
-        if (ar == 0.0 && ai == 0.0 && cr == 0.0 && ci == 0.0)
-            return false;
-    }
     return true;
 }
-
-} // namespace
 
 bool load_last_cal_file()
 {
@@ -273,7 +276,6 @@ bool load_last_cal_file()
 
     std::vector<double> raw(static_cast<size_t>(9 * n));
     std::vector<double> terms(static_cast<size_t>(6 * n));
-    bool any_raw = false;
     for (int i = 0; i < n; ++i) {
         const int row = 3 + i;
         if (table[row].size() < (raw_only ? 9 : 15))
@@ -284,7 +286,6 @@ bool load_last_cal_file()
             if (!ok)
                 return false;
             raw[static_cast<size_t>(f * n + i)] = v;
-            any_raw = any_raw || v != 0.0;
         }
         if (!raw_only) {
             for (int f = 0; f < 6; ++f) {
@@ -296,11 +297,8 @@ bool load_last_cal_file()
             }
         }
     }
-    // All-zero standards were never measured: such a file is no calibration.
-    if (!any_raw)
-        return false;
-    if (!raw_only && !terms_usable(terms, n)) {
-        qWarning("%s refused: its error terms cannot correct a sweep", qPrintable(k_last_cal_file));
+    if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n)) {
+        qWarning("%s refused: it holds no usable calibration", qPrintable(k_last_cal_file));
         return false;
     }
 

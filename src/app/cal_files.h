@@ -35,6 +35,15 @@ extern const QString k_ecal_x_file;     // "/ecal_dataX.csv"
 QString memory_trace_file_name(int mode);
 QString memory_trace_tag(int mode);
 
+// --- calibration data ---------------------------------------------------------------
+// The one validity rule for calibration data, whichever way it comes in (an imported
+// calibration file, the last calibration at start-up): the raw open/short/load sweeps
+// hold a measurement (not all zero), and the terms, when given, can correct a sweep
+// (finite, and no point where A and C are both zero). `raw` holds 9 columns of n
+// values (column = standard x 3 + phase/magnitude/gain), `terms` 6 columns of n (real
+// and imaginary of A, B, C) or is null for raw sweeps whose terms are still to be solved.
+bool calibration_data_usable(const double* raw, const double* terms, int n);
+
 // --- last calibration ---------------------------------------------------------------
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
 // and the terms A, B, C. Writes nothing and returns false when the terms do not hold
@@ -44,8 +53,7 @@ bool save_last_cal_file();
 
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
 // the three standard flags) only for a file made for exactly this start, stop and
-// points index that carries a full sweep of measured (not all-zero) standards and
-// terms that can correct a sweep (finite, and no point where A and C are both zero).
+// points index that carries a full sweep the calibration data rule above accepts.
 // Any file that is opened clears the calibration first (flags off, raw calibration
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and

@@ -105,6 +105,16 @@ data_file::import_status import_file(const QString& path)
     const auto value = [&values, fields](int i, int f) {
         return values[static_cast<size_t>(i * fields + f)];
     };
+    // The rule the start-up loader applies: what it would refuse is never taken in.
+    std::vector<double> raw_columns(static_cast<size_t>(9 * n)), term_columns(static_cast<size_t>(6 * n));
+    for (int i = 0; i < n; ++i) {
+        for (int f = 0; f < 9; ++f)
+            raw_columns[static_cast<size_t>(f * n + i)] = value(i, f);
+        for (int f = 0; f < 6 && !raw_only; ++f)
+            term_columns[static_cast<size_t>(f * n + i)] = value(i, 9 + f);
+    }
+    if (!calibration_data_usable(raw_columns.data(), raw_only ? nullptr : term_columns.data(), n))
+        return data_file::incomplete;
 
     std::vector<cplx> terms[3];
     if (raw_only) {

@@ -13,7 +13,8 @@ enum import_status {
     cannot_open,
     wrong_type,   // not tagged as a file of this kind (or of this mode / meter type)
     out_of_range, // a sweep or setting the instrument cannot take
-    incomplete    // header lines, rows or fields missing or not numbers
+    incomplete,   // header lines, rows or fields missing or not numbers
+    distance_out_of_range // a DTF file's distances the settings cannot hold
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),

@@ -1,5 +1,8 @@
 #include "files/file_manager_core.h"
 
+#include "files/data_file_name.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +66,12 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         }
         if (!QFileInfo::exists(e.file_path))
             continue;
+        // A name the save dialog could neither import nor delete stays outside.
+        if (to_internal && !is_data_file_name(e.file_name)) {
+            if (out.name_problem.isEmpty())
+                out.name_problem = data_file_name_problem(e.file_name);
+            continue;
+        }
         const QString destination = folder + e.file_name;
         // QFile::copy never replaces an existing file and writes through a temporary
         // file, so a destination is whole or absent.
@@ -97,6 +106,15 @@ QString category_folder(int category)
     if (category < 1 || category > int(sizeof k_categories / sizeof k_categories[0]))
         return QString();
     return QString::fromLatin1(k_categories[category - 1].folder);
+}
+
+QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_count])
+{
+    QString caption = QCoreApplication::translate("rvx_dlg_file_manager", file_filter(filter_index).label);
+    for (const QString& k : keywords)
+        if (k != QLatin1String("*"))
+            caption += QStringLiteral(" \"%1\"").arg(k);
+    return caption;
 }
 
 QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count])

@@ -38,6 +38,11 @@ int file_category(const QString& name);
 // file of unknown type is not copied in (nothing is written outside the data folders).
 QString category_folder(int category);
 
+// The caption of the filter in force: its translated label, then every user keyword
+// that narrows the lists, in quotes ("Filter:All \"TEST\""), so the caption never
+// claims more than the lists show.
+QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_count]);
+
 // The type keyword of the filter, then every user keyword that is not exactly "*".
 QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count]);
 
@@ -53,11 +58,13 @@ QVector<file_entry> list_external_files(int filter_index, const QString (&keywor
 struct copy_result {
     int counted = 0;  // copied, or already at the destination (never overwritten)
     int unknown = 0;  // of unknown type, left where they are
+    QString name_problem; // why the first file refused by the data-folder name rule stayed out
 };
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is skipped silently; an existing destination
-// is left unchanged and counted.
+// is left unchanged and counted; a file whose name breaks the data-folder name rule is
+// not copied in.
 copy_result copy_to_internal(const QVector<file_entry>& entries);
 copy_result copy_to_external(const QVector<file_entry>& entries);
 

@@ -84,7 +84,7 @@ import_status import_file(const QString& path, int mode)
     // is refused; in the other modes they are not taken over.
     if (!stored_distances_ok(start_distance, end_distance)) {
         if (mode <= 1)
-            return out_of_range;
+            return data_file::distance_out_of_range;
         start_distance = g_devtest_setting.start_distance;
         end_distance = g_devtest_setting.end_distance;
     }

@@ -27,10 +27,10 @@ bool write_file(const QString& path, int mode, const QString& date_time);
 // Reads a file of the current mode into the settings and the trace of that mode (page 0
 // and 2, the distance axis or the phase) and saves the settings. A sweep other than the
 // current one switches the calibration off, as any sweep change does. Refused, with
-// nothing changed: another mode's file (wrong_type); a sweep or distance range the
-// settings could not keep (out_of_range, the rule the settings loader applies too);
-// header lines missing (incomplete). Distances outside 0 <= start < stop <= 4921.2
-// refuse a DTF file and are not taken from a file of another mode. Rows the file lacks read 0.
+// nothing changed: another mode's file (wrong_type); a sweep the settings could not
+// keep (out_of_range, the rule the settings loader applies too); header lines missing
+// (incomplete). Distances outside 0 <= start < stop <= 4921.2 refuse a DTF file
+// (distance_out_of_range) and are not taken from a file of another mode. Rows the file lacks read 0.
 import_status import_file(const QString& path, int mode);
 
 } // namespace measure_data_file

@@ -1,6 +1,7 @@
 #include "files/pclink_protocol.h"
 
 #include "app/file_io.h"
+#include "files/data_file_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,13 +185,8 @@ QStringList list_files(const QString& root, int kind)
 
 bool is_storable_name(const QByteArray& name, int kind)
 {
-    if (name.isEmpty() || name.size() > k_name_capacity || name.startsWith('.'))
+    if (name.size() > k_name_capacity || !is_data_file_name(QString::fromLatin1(name)))
         return false;
-    for (char c : name) {
-        const uint8_t u = uint8_t(c);
-        if (u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':')
-            return false;
-    }
     const QString suffix = kind_pattern(kind).mid(1); // ".csv" / ".jpg"
     return name.size() > suffix.size() && QString::fromLatin1(name).endsWith(suffix, Qt::CaseInsensitive);
 }

@@ -73,9 +73,9 @@ QString list_file_path(const QString& data_dir, int kind);
 // by name ignoring case; names without folder.
 QStringList list_files(const QString& root, int kind);
 
-// True for a name the store command may write into a listed kind's folder: a bare file
-// name (no folder part, not "." or "..", not hidden, no control characters) of at most
-// k_name_capacity bytes that matches the kind's pattern.
+// True for a name the store command may write into a listed kind's folder: a name the
+// data-folder name rule accepts (data_file_name.h), of at most k_name_capacity bytes,
+// that matches the kind's pattern.
 bool is_storable_name(const QByteArray& name, int kind);
 
 // Answer builders; `header` is the request's 12 bytes.

@@ -60,7 +60,7 @@ rvx_dlg_file_manager::~rvx_dlg_file_manager()
 
 void rvx_dlg_file_manager::ui_update()
 {
-    ui->lblCurrentFilter->setText(tr(file_filter(filter_index).label));
+    ui->lblCurrentFilter->setText(filter_caption(filter_index, keyword));
     update_internal_filist();
     update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
@@ -87,6 +87,11 @@ void rvx_dlg_file_manager::fill_list(QTableWidget* table, QVector<file_entry>* e
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     *entries = listed;
+    // Fresh rows are unchecked: the list's select-all toggle starts over with them.
+    if (table == ui->strGridInternalDisk)
+        g_select_all_internal = false;
+    else
+        g_select_all_external = false;
     QStringList names;
     for (const file_entry& e : listed)
         names << e.file_name;
@@ -136,8 +141,16 @@ void rvx_dlg_file_manager::set_selected_external_file_list_chk_state()
     set_selected_chk_state(ui->strGridExternalDisk);
 }
 
+void rvx_dlg_file_manager::show_select_all_text()
+{
+    // The button tells what it does to the list on show, whichever tab was used last.
+    const bool all = ui->tabDisk->currentIndex() == 1 ? g_select_all_internal : g_select_all_external;
+    ui->btnSelectAll->setText(all ? tr("Unselect All") : tr("Select All"));
+}
+
 void rvx_dlg_file_manager::on_tabDisk_currentChanged(int index)
 {
+    show_select_all_text();
     if (index == 0) {
         ui->btnCopyTo->setEnabled(ui->strGridExternalDisk->rowCount() > 0);
         ui->btnCopyTo->setText(tr("Copy to internal disk"));
@@ -154,8 +167,8 @@ void rvx_dlg_file_manager::InternalDisk_currentChanged(int index)
 
 void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
 {
-    ui->btnSelectAll->setText(*flag ? tr("Select All") : tr("Unselect All"));
     *flag = !*flag;
+    show_select_all_text();
     for (int row = 0; row < table->rowCount(); ++row)
         if (QTableWidgetItem* item = table->item(row, 0))
             item->setCheckState(*flag ? Qt::Checked : Qt::Unchecked);
@@ -223,7 +236,9 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
             update_external_filist();
     }
     // Files of unknown type stay where they are: there is no data folder for them.
-    const QString skipped = done.unknown > 0 ? tr("Files of unknown type were not copied") : QString();
+    QString skipped = done.unknown > 0 ? tr("Files of unknown type were not copied") : QString();
+    if (!done.name_problem.isEmpty())
+        skipped = skipped.isEmpty() ? done.name_problem : skipped + QLatin1Char(' ') + done.name_problem;
     run_message_box(this, 0, done.counted > 0 ? tr("File Operation Finished") : tr("No File Selected"), skipped);
 }
 

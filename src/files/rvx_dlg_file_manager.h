@@ -16,7 +16,7 @@ class rvx_dlg_file_manager;
 class QKeyEvent;
 class QTableWidget;
 
-// The select-all toggles of the two lists; they outlive the dialog.
+// The select-all toggles of the two lists; a list filled afresh (unchecked) clears its own.
 extern bool g_select_all_internal;
 extern bool g_select_all_external;
 
@@ -64,6 +64,7 @@ private slots:
 private:
     void fill_list(QTableWidget* table, QVector<file_entry>* entries, const QVector<file_entry>& listed);
     void select_all(QTableWidget* table, bool* flag);
+    void show_select_all_text();
     void delete_checked(QTableWidget* table, const QVector<file_entry>& entries, bool internal);
     void copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal);
 

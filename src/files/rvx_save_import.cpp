@@ -1,6 +1,7 @@
 #include "files/rvx_save_import.h"
 
 #include "files/cal_data_file.h"
+#include "files/data_file_name.h"
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
 #include "files/save_import_rules.h"
@@ -109,17 +110,6 @@ QString rvx_save_import::folder() const
     return storage == 1 ? usb_path_prefix() : local_folder(code);
 }
 
-QString rvx_save_import::safe_file_name(const QString& typed, const QString& extension)
-{
-    // Only a plain name stays: no folder part, no parent reference, no hidden file.
-    QString name = QFileInfo(typed.trimmed()).fileName();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('\\')))
-        return QString();
-    if (!extension.isEmpty() && !name.endsWith(extension, Qt::CaseInsensitive))
-        name += extension;
-    return name;
-}
-
 void rvx_save_import::ui_update()
 {
     ui->lblSaveImportTitle->setText(QObject::tr(title_source(code)));
@@ -226,7 +216,7 @@ void rvx_save_import::on_edtSaveImportOth_clicked()
         if (accepted) {
             // The typed part becomes part of a path: it must stay one plain name that
             // internal and USB storage can both hold.
-            const QString problem = name_part_problem(typed);
+            const QString problem = data_file_name_problem(typed);
             if (problem.isEmpty())
                 ui->edtSaveImportOth->setText(typed);
             else
@@ -309,6 +299,9 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::out_of_range:
         show_box(2, sweep_file ? QObject::tr("frequency out of range") : damaged_text());
         return true;
+    case data_file::distance_out_of_range:
+        show_box(2, QObject::tr("distance out of range"));
+        return true;
     case data_file::incomplete:
         show_box(2, damaged_text());
         return true;
@@ -327,16 +320,27 @@ void rvx_save_import::delete_checked()
         if (!item || item->checkState() != Qt::Checked)
             continue;
         const QString path = folder() + item->text();
-        if (is_plain_file_name(item->text()) && QFileInfo(path).isFile()) {
-            if (!QFile::remove(path))
-                all_removed = false;
-        }
+        if (!is_data_file_name(item->text()))
+            all_removed = false;
+        else if (QFileInfo(path).isFile() && !QFile::remove(path))
+            all_removed = false;
     }
     // A file that stayed is not reported as deleted.
     if (all_removed)
         show_box(0, QObject::tr("File Operation Finished"));
     else
         show_box(2, QObject::tr("The file could not be deleted"));
+}
+
+void rvx_save_import::reset_after_delete()
+{
+    // The deleted file's name must not linger: the next delete acts on the checked rows.
+    file_name.clear();
+    ui->edtSaveImportName->setText(QString());
+    storage = 0;
+    fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
+    all_selected = false;
+    ui->btnSelectAll->setText(QObject::tr("Select All"));
 }
 
 void rvx_save_import::on_btnSaveImportOK_clicked()
@@ -346,13 +350,22 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     if (is_save(code))
         file_name = name;
     keypad_detach_self();
+    if (action == delete_files) {
+        // A delete works on the checked rows, not on the row clicked last.
+        g_overwrite_confirmed = 0;
+        delete_checked();
+        reset_after_delete();
+        ui_update();
+        keypad_attach_self();
+        return;
+    }
     // A picked or composed name must stay one plain file inside the folder; an import
     // with nothing picked reaches the folder itself and reports it cannot be read.
-    const bool name_ok = name.isEmpty() ? !is_save(code) : is_plain_file_name(name);
+    const bool name_ok = name.isEmpty() ? !is_save(code) : is_data_file_name(name);
     const QString path = target_path(code, storage, name);
     bool close_after = true;
     if (!name_ok) {
-        const QString problem = name_part_problem(name);
+        const QString problem = data_file_name_problem(name);
         show_box(2, problem.isEmpty() ? QObject::tr("Please input the file name") : problem);
         close_after = false;
     } else if (!QFileInfo::exists(path) && !is_save(code)) {
@@ -374,15 +387,9 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }
-    } else if (action == import_data) {
-        g_overwrite_confirmed = 0;
-        close_after = import_file(path);
     } else {
         g_overwrite_confirmed = 0;
-        delete_checked();
-        storage = 0;
-        fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
-        close_after = false;
+        close_after = import_file(path);
     }
     if (close_after) {
         storage = 0;

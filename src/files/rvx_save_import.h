@@ -25,9 +25,6 @@ public:
 
     // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;
-    // A name typed or picked by the user, reduced to a plain file name inside that
-    // folder; empty when nothing usable is left.
-    static QString safe_file_name(const QString& typed, const QString& extension);
 
 public slots:
     void ui_update();
@@ -50,6 +47,8 @@ private:
     // Runs the import; false when the dialog must stay open (its file could not be read).
     bool import_file(const QString& path);
     void delete_checked();
+    // After a delete: the list of local storage again, nothing picked, nothing checked.
+    void reset_after_delete();
 
     Ui::rvx_save_import* ui;
     int code = 5;

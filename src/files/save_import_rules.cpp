@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QObject>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace save_import {
@@ -163,22 +162,6 @@ QString composed_name(int code, const QString& type, const QStringList& sweep, c
         parts += sweep;
     parts << stamp;
     return parts.join(QLatin1Char('_')) + extension(code);
-}
-
-QString name_part_problem(const QString& part)
-{
-    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f\\x7f]"));
-    if (part.contains(refused))
-        return QObject::tr("A file name cannot hold any of \\ / : * ? \" < > |");
-    if (part.contains(QLatin1String("..")) || part.startsWith(QLatin1Char('.'))
-        || part.endsWith(QLatin1Char('.')) || part != part.trimmed())
-        return QObject::tr("A file name cannot begin or end with a dot or a blank, nor hold \"..\"");
-    return QString();
-}
-
-bool is_plain_file_name(const QString& name)
-{
-    return !name.isEmpty() && name_part_problem(name).isEmpty();
 }
 
 QString target_path(int code, int storage, const QString& name)

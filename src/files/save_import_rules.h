@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the save / import / delete dialog that need no window: the texts,
 // folder and filter of each file-operation code (category x 4 + action), the parts of a
-// proposed file name, the listing of a folder and the checks on typed names.
+// proposed file name and the listing of a folder (names obey data_file_name.h).
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -47,13 +47,6 @@ QString general_number(double value);
 QString time_stamp(const QDateTime& when);
 // type[_start_stop_points]_stamp + extension.
 QString composed_name(int code, const QString& type, const QStringList& sweep, const QString& stamp);
-
-// Why a typed name part cannot become part of a file name on internal or USB storage
-// (a folder separator, "..", a character FAT storage refuses, a control character, a
-// leading or trailing blank or dot); empty when it can.
-QString name_part_problem(const QString& part);
-// A picked or composed name that is one plain file name inside its folder.
-bool is_plain_file_name(const QString& name);
 
 // Full path of `name` for the code on storage 0 (local) or 1 (external).
 QString target_path(int code, int storage, const QString& name);

@@ -73,6 +73,31 @@ bool apply_stop_distance(double value, double dmax, double* start, double* stop)
     return outside;
 }
 
+void fit_distances(double dmax, double wanted_start, double wanted_end, double* start, double* stop)
+{
+    *start = wanted_start;
+    *stop = wanted_end;
+    if (!(dmax >= 1.0)) {
+        measure_core::clamp_distances(dmax, start, stop);
+        return;
+    }
+    double lo, hi;
+    start_distance_bounds(dmax, &lo, &hi);
+    clamp_entry(std::isfinite(wanted_start) ? wanted_start : 0.0, lo, hi, start);
+    stop_distance_bounds(dmax, &lo, &hi);
+    clamp_entry(std::isfinite(wanted_end) ? wanted_end : hi, lo, hi, stop);
+    if (*stop - *start < 1.0)
+        *start = std::max(*stop - 1.0, 0.0);
+}
+
+bool distances_ok(double dmax, double start, double stop)
+{
+    // Tenths typed or converted do not subtract exactly: allow rounding noise.
+    constexpr double slack = 1e-9;
+    return dmax >= 1.0 && start >= 0.0 && start <= dmax - 1.0 + slack && stop >= 1.0 - slack
+           && stop <= dmax + slack && stop - start >= 1.0 - slack;
+}
+
 double velocity_entry(double value)
 {
     double v;
@@ -125,8 +150,11 @@ dtf_refusal check_dtf_params(const dtf_params& p)
 {
     if (!measure_core::span_ok(p.stop_freq - p.start_freq, p.points_index))
         return dtf_refusal::span;
-    if (dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index) < 1.0)
+    const double dmax = dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index);
+    if (dmax < 1.0)
         return dtf_refusal::max_distance;
+    if (!distances_ok(dmax, p.start_distance, p.end_distance))
+        return dtf_refusal::distances;
     return dtf_refusal::none;
 }
 

@@ -33,6 +33,14 @@ bool apply_stop_distance(double value, double dmax, double* start, double* stop)
 void start_distance_bounds(double dmax, double* lowest, double* highest);
 void stop_distance_bounds(double dmax, double* lowest, double* highest);
 
+// The distances shown for a Dmax, from the ones the user wants: with Dmax of 1 or more
+// a range the two entries accept (start 0..Dmax - 1, stop 1..Dmax, at least 1 apart,
+// the start giving way to the stop); below that, pulled under Dmax as the screen does
+// (OK refuses such a Dmax anyway).
+void fit_distances(double dmax, double wanted_start, double wanted_end, double* start, double* stop);
+// Whether the range is one the two entries accept under Dmax.
+bool distances_ok(double dmax, double start, double stop);
+
 // Velocity entry: 0.01..1, clamped silently.
 double velocity_entry(double value);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
@@ -60,9 +68,10 @@ struct dtf_params {
 // 137..1103 shows as 551).
 dtf_params stored_dtf_params();
 
-// Why OK refuses: the span is below the minimum of the point count, or the sweep gives
-// less than 1 (metre or foot) of distance to show.
-enum class dtf_refusal { none, span, max_distance };
+// Why OK refuses: the span is below the minimum of the point count, the sweep gives
+// less than 1 (metre or foot) of distance to show, or the distances are outside what
+// their entries accept (never stored: the settings must hold what the fields allow).
+enum class dtf_refusal { none, span, max_distance, distances };
 dtf_refusal check_dtf_params(const dtf_params& p);
 
 // OK after the checks passed: a changed sweep or window goes through the sweep range

@@ -21,6 +21,8 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     use_title(ui->lblMeasureSetDistanceTitle);
     set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     work = measure_setup::stored_dtf_params();
+    wanted_start = work.start_distance;
+    wanted_end = work.end_distance;
     loss_slope = 0.0;
     loss_intercept = work.cable_rl;
     ui_update();
@@ -58,7 +60,7 @@ void rvx_measure_distance_set::ui_update()
     calculate_min_f();
     ui->lblMeasureSetMaxD->setText(QString::number(max_distance, 'g', 6) + QLatin1Char(' ') + unit);
     ui->lblMeasureSetMinF->setText(QString::number(distance_resolution, 'g', 6) + QLatin1Char(' ') + unit);
-    measure_core::clamp_distances(max_distance, &work.start_distance, &work.end_distance);
+    measure_setup::fit_distances(max_distance, wanted_start, wanted_end, &work.start_distance, &work.end_distance);
     ui->edtmeasureSetDistanceStart->setText(QString::number(work.start_distance, 'f', 1));
     ui->edtmeasureSetDistanceEnd->setText(QString::number(work.end_distance, 'f', 1));
     ui->edtmeasureSetFrequencyStart->setText(QString::number(work.start_freq, 'g', 6));
@@ -92,6 +94,8 @@ void rvx_measure_distance_set::distance_entry(bool stop_field)
             outside = measure_setup::apply_start_distance(v, dmax, &work.start_distance, &work.end_distance);
             measure_setup::start_distance_bounds(dmax, &lo, &hi);
         }
+        wanted_start = work.start_distance;
+        wanted_end = work.end_distance;
         if (outside)
             measure_setup::report_range(this, lo, hi, QLatin1Char(' ') + unit_word());
     }
@@ -168,10 +172,13 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     keypad_detach_self();
     rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
     cal->exec();
+    // Only a calibration that measured something replaces the values being worked on.
+    if (cal->calibrated) {
+        work.cable_vf = g_cable_setting.cable_vf;
+        work.cable_rl = g_cable_setting.cable_rl;
+    }
     delete cal;
     keypad_attach_self();
-    work.cable_vf = g_cable_setting.cable_vf;
-    work.cable_rl = g_cable_setting.cable_rl;
     ui_update();
 }
 
@@ -196,8 +203,8 @@ void rvx_measure_distance_set::set_unit(int unit)
         return;
     const double factor = unit == 1 ? g_feet_per_metre : g_metre_per_foot;
     work.unit_index = unit;
-    work.start_distance *= factor;
-    work.end_distance *= factor;
+    wanted_start *= factor;
+    wanted_end *= factor;
     // Nothing reaches the settings before OK: Back keeps distances and unit together.
     ui_update();
 }
@@ -216,6 +223,12 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
         run_message_box(this, 0,
                         tr("Maximum distance below 1: narrow the frequency span or raise the velocity."));
         return;
+    case measure_setup::dtf_refusal::distances: {
+        double lo, hi;
+        measure_setup::stop_distance_bounds(max_distance, &lo, &hi);
+        measure_setup::report_range(this, lo, hi, QLatin1Char(' ') + unit_word());
+        return;
+    }
     case measure_setup::dtf_refusal::none:
         break;
     }

@@ -21,6 +21,10 @@ public:
     ~rvx_measure_distance_set() override;
 
     measure_setup::dtf_params work; // the working copy
+    // The distances the user set (or the stored ones), before a small Dmax pulls the
+    // shown ones in: a larger Dmax later gives them back.
+    double wanted_start = 0.0;
+    double wanted_end = 0.0;
     double loss_slope = 0.0;        // the chosen cable's loss line, dB/m per MHz
     double loss_intercept = 0.0;    // dB/m at 0 MHz; flat at the stored loss until a cable is chosen
     double max_distance = 0.0;      // Dmax in the unit

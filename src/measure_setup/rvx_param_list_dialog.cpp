@@ -1,5 +1,7 @@
 #include "measure_setup/rvx_param_list_dialog.h"
 
+#include "widgets/rvx_message_box.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -63,6 +65,11 @@ void rvx_param_list_dialog::show_child()
 
 bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
 {
+    if (list.rows.isEmpty()) {
+        // Nothing to take: say so rather than ignore the key.
+        run_message_box(this, 0, tr("The list is empty"));
+        return false;
+    }
     if (selected_row < 0 || selected_row >= list.rows.size())
         return false;
     *row = list.rows[selected_row];

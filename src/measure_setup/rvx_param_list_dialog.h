@@ -33,7 +33,7 @@ protected:
                     const QString& path, int fields, const char* const* builtin, int builtin_rows);
     void read_list_file();
     void write_list_file();
-    // OK's common part: false (and nothing done) when the list holds no row; otherwise
+    // OK's common part: false (and nothing done but a hint) when the list holds no row; otherwise
     // gives the chosen row's texts, counts the choice, shows the new order and rewrites
     // the file.
     bool take_chosen_row(QStringList* row);

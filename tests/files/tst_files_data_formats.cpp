@@ -159,9 +159,9 @@ private slots:
         QTest::newRow("reversed span") << QByteArray("100\nSignal Stop Frequency:,50") << QByteArray("0,4")
                                        << int(data_file::out_of_range);
         QTest::newRow("reversed distances") << QByteArray("10\nSignal Stop Frequency:,100")
-                                            << QByteArray("5,4") << int(data_file::out_of_range);
+                                            << QByteArray("5,4") << int(data_file::distance_out_of_range);
         QTest::newRow("distance past 1500 m") << QByteArray("10\nSignal Stop Frequency:,100")
-                                              << QByteArray("0,5000") << int(data_file::out_of_range);
+                                              << QByteArray("0,5000") << int(data_file::distance_out_of_range);
     }
     void measure_import_survives_the_settings_loader()
     {
@@ -309,6 +309,41 @@ private slots:
         QCOMPARE(g_cal_raw[1][0][10], raw);
         QCOMPARE(term(0, 0), a0);
         QCOMPARE(g_trace_pages[0][0][0], -3.0);
+    }
+
+    // Data the start-up loader would refuse is refused on import too, before anything
+    // changes: the calibration in force, the traces and the last-calibration file stay.
+    void cal_file_the_loader_refuses_is_not_imported_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::newRow("all-zero rows") << cal_rows(137, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+        QTest::newRow("all-zero raw sweeps") << cal_rows(137, "0,0,0,0,0,0,0,0,0,");
+        QTest::newRow("measured, A and C zero") << cal_rows(137, "1,2,3,4,5,6,7,8,9,0,0,1,0,0,0,");
+    }
+    void cal_file_the_loader_refuses_is_not_imported()
+    {
+        QFETCH(QByteArray, rows);
+        QTemporaryDir dir;
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QString last_path = settings_file_path(k_last_cal_file);
+        const QByteArray last = read_all(last_path);
+        const cplx a0 = term(0, 0);
+        g_trace_pages[0][0][0] = -3.0;
+
+        const QString path = write_fixture(dir, cal_header("Calibration", "100", "137") + rows);
+        QCOMPARE(int(cal_data_file::import_file(path)), int(data_file::incomplete));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(term(0, 0), a0);
+        QCOMPARE(g_trace_pages[0][0][0], -3.0);
+        QCOMPARE(read_all(last_path), last);
+
+        // The loader's verdict on the same rows is the same.
+        QFile f(last_path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("100,\n500,\n0,\n" + rows);
+        f.close();
+        QVERIFY(!load_last_cal_file());
     }
 
     // --- power-meter file --------------------------------------------------------------

@@ -3,6 +3,7 @@
 // every question and message, and screenshots in every display mode and language.
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
+#include "files/data_file_name.h"
 #include "files/file_manager_core.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "files/rvx_dlg_file_manager.h"
@@ -148,6 +149,9 @@ private slots:
     void delete_asks_first();
     void filter_narrows_lists_and_stores_keywords();
     void no_external_disk_disables_its_side();
+    void stored_keywords_show_in_the_caption();
+    void select_all_follows_the_tab_on_show();
+    void copy_in_keeps_names_the_save_dialog_refuses();
     void settings_open_the_manager();
     void screenshots_data();
     void screenshots();
@@ -447,9 +451,10 @@ void tst_files_file_manager::select_all_toggles_and_outlives_the_dialog()
     QPushButton* all = child<QPushButton>(&d, "btnSelectAll");
     QCOMPARE(all->text(), QStringLiteral("Select All"));
     QCOMPARE(checks(list), (QList<bool>{false, false}));
+    // The fresh rows are unchecked, so Select All selects them.
     all->click();
-    QCOMPARE(checks(list), (QList<bool>{false, false}));
-    QVERIFY(!g_select_all_internal);
+    QCOMPARE(checks(list), (QList<bool>{true, true}));
+    QVERIFY(g_select_all_internal);
 }
 
 void tst_files_file_manager::copy_rounds_with_their_messages()
@@ -541,7 +546,7 @@ void tst_files_file_manager::filter_narrows_lists_and_stores_keywords()
         }, &d);
         child<QPushButton>(&d, "btnFilter")->click();
         QCOMPARE(d.filter_index, 4);
-        QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:DTF-Return Loss"));
+        QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:DTF-Return Loss \"TEST\""));
         QCOMPARE(rows(child<QTableWidget>(&d, "strGridInternalDisk")), QStringList{"DataFile_DTF_test.csv"});
         d.close();
     }
@@ -631,6 +636,66 @@ void tst_files_file_manager::screenshots()
     QCOMPARE(clipped_texts(&f), QStringList());
     save_shot(&f, "file_filter" + tag);
     f.close();
+}
+
+// A keyword stored from an earlier visit narrows both lists: the caption says so
+// instead of claiming "All".
+void tst_files_file_manager::stored_keywords_show_in_the_caption()
+{
+    QVERIFY(save_keyword_setting("*", "TEST", "*"));
+    write_file("MeasureData/DataFile_DTF_test.csv");
+    write_file("MeasureData/DataFile_DTF_other.csv");
+    rvx_dlg_file_manager d;
+    QCOMPARE(rows(child<QTableWidget>(&d, "strGridInternalDisk")), QStringList{"DataFile_DTF_test.csv"});
+    QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:All \"TEST\""));
+    QCOMPARE(filter_caption(0, {"*", "*", "*"}), QStringLiteral("Filter:All"));
+    QCOMPARE(filter_caption(1, {"a", "*", "b"}), QStringLiteral("Filter:Calibration \"a\" \"b\""));
+}
+
+// The select-all button names what it does to the list of the tab on show.
+void tst_files_file_manager::select_all_follows_the_tab_on_show()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("mnt/usb/CalFile_usb.csv");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTabWidget* tabs = child<QTabWidget>(&d, "tabDisk");
+    QPushButton* all = child<QPushButton>(&d, "btnSelectAll");
+    QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
+    tabs->setCurrentIndex(1);
+    all->click();
+    QCOMPARE(all->text(), QStringLiteral("Unselect All"));
+    tabs->setCurrentIndex(0);
+    QCOMPARE(checks(external), QList<bool>{false});
+    QCOMPARE(all->text(), QStringLiteral("Select All"));
+    all->click();
+    QCOMPARE(checks(external), QList<bool>{true});
+    tabs->setCurrentIndex(1);
+    QCOMPARE(all->text(), QStringLiteral("Unselect All"));
+    d.close();
+}
+
+// A file from the stick whose name the save dialog could neither import nor delete
+// stays on the stick, and the message says why.
+void tst_files_file_manager::copy_in_keeps_names_the_save_dialog_refuses()
+{
+    write_file("mnt/usb/CalFile_a..csv", "bad");
+    write_file("mnt/usb/CalFile_b.csv", "good");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    child<QTabWidget>(&d, "tabDisk")->setCurrentIndex(0);
+    QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
+    QCOMPARE(rows(external), (QStringList{"CalFile_a..csv", "CalFile_b.csv"}));
+    click_row(external, 0);
+    click_row(external, 1);
+    QString line1, line2;
+    answer_next_box(true, &line1, &line2);
+    child<QPushButton>(&d, "btnCopyTo")->click();
+    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(line2, data_file_name_problem("CalFile_a..csv"));
+    QVERIFY(!line2.isEmpty());
+    QCOMPARE(QDir("CalibrationData").entryList(QDir::Files), QStringList{"CalFile_b.csv"});
+    d.close();
 }
 
 QTEST_MAIN(tst_files_file_manager)

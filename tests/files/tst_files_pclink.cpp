@@ -2,6 +2,7 @@
 // handler over a small data tree, and the worker on its own thread answering a PC
 // played over a pseudo-terminal pair.
 #include "app/state/state_globals.h"
+#include "files/data_file_name.h"
 #include "files/linkpc_thread.h"
 #include "files/pclink_protocol.h"
 #include "shell/shell_files.h"
@@ -128,6 +129,7 @@ private slots:
     void storing();
     void worker_serves_a_pc_over_a_pty();
     void worker_survives_noise_and_a_vanished_peer();
+    void link_stores_only_names_the_save_dialog_takes();
 };
 
 void tst_files_pclink::receiver_frames_data()
@@ -541,6 +543,28 @@ void tst_files_pclink::worker_survives_noise_and_a_vanished_peer()
     pc_end next;
     QVERIFY(next.open(link.pty.peer));
     QCOMPARE(next.ask(request('d'), 12), hex("5a a5 64 f4 01 90 01 2c 01 32 42 00"));
+}
+
+// A name the save / import / delete dialog refuses would sit in the data folder where
+// the user can neither import nor delete it: the link refuses the same names.
+void tst_files_pclink::link_stores_only_names_the_save_dialog_takes()
+{
+    QDir("MeasureData").removeRecursively();
+    QDir().mkpath("MeasureData");
+    link_session link;
+    QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
+    pc_end& pc = link.pc;
+
+    const QList<QByteArray> refused = {"a..csv",    "a*b.csv", "a?b.csv",  "a\"b.csv", "a<b.csv",
+                                       "a>b.csv",   "a|b.csv", "x.csv ",   " x.csv",   "x..csv",
+                                       "x:y.csv"};
+    for (const QByteArray& name : refused) {
+        QVERIFY2(!is_data_file_name(QString::fromLatin1(name)), name.constData());
+        QCOMPARE(pc.ask(store_request(1, name, "File Name:,DTF\n"), 12).size(), 12);
+    }
+    QCOMPARE(pc.ask(store_request(1, "DataFile_DTF_ok.csv", "File Name:,DTF\n"), 12).size(), 12);
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files | QDir::Hidden), QStringList{"DataFile_DTF_ok.csv"});
+    QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(1));
 }
 
 QTEST_GUILESS_MAIN(tst_files_pclink)

@@ -1,6 +1,7 @@
 // The save / import / delete dialog and the screenshot preview: proposed names, listing,
 // every operation with its questions and messages, and the end-to-end save of a sweep.
 #include "files/rvx_preview_screen.h"
+#include "files/data_file_name.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "measure/rvx_measure.h"
@@ -245,12 +246,20 @@ private slots:
         QTest::newRow("control") << "a\tb" << false;
         QTest::newRow("trailing dot") << "name." << false;
         QTest::newRow("leading blank") << " name" << false;
+        // Whole names as the PC link or a copy from the stick bring them.
+        QTest::newRow("trailing blank") << "name.csv " << false;
+        QTest::newRow("dots before the suffix") << "a..csv" << false;
+        QTest::newRow("hidden") << ".x.csv" << false;
+        QTest::newRow("absolute") << "/tmp/y.csv" << false;
+        QTest::newRow("parent path") << "../../etc/x.csv" << false;
+        QTest::newRow("plain csv") << "DataFile_DTF_1_6000_551_03152024143005.csv" << true;
     }
     void typed_name_parts()
     {
         QFETCH(QString, part);
         QFETCH(bool, ok);
-        QCOMPARE(save_import::name_part_problem(part).isEmpty(), ok);
+        QCOMPARE(data_file_name_problem(part).isEmpty(), ok);
+        QCOMPARE(is_data_file_name(part), ok);
     }
 
     void listing_order_and_filter()
@@ -473,6 +482,70 @@ private slots:
         QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
         QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.jpg"});
         QVERIFY(QFile::exists(QStringLiteral("mnt/usb/u.csv")));
+    }
+
+    // After a delete the deleted file's name must not decide the next one: a second
+    // delete in the same dialog (Select All) acts on the checked rows.
+    void delete_twice_in_one_dialog()
+    {
+        for (const char* n : {"a.csv", "b.csv", "c.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        box_answerer boxes;
+        bool open = false;
+        run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            QCOMPARE(rows_of(d), QStringList({"b.csv", "c.csv"}));
+            QCOMPARE(text_of(d, "edtSaveImportName"), QString());
+            QCOMPARE(text_of(d, "btnSelectAll"), QStringLiteral("Select All"));
+            child<QPushButton>(d, "btnSelectAll")->click();
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+            QVERIFY(rows_of(d).isEmpty());
+            // The rows are fresh and unchecked: the button offers to select them again.
+            QCOMPARE(text_of(d, "btnSelectAll"), QStringLiteral("Select All"));
+        });
+        QVERIFY(open);
+        QVERIFY(!boxes.saw(QStringLiteral("Please input the file name")));
+        QCOMPARE(boxes.seen.size(), 4); // confirm and finished, twice
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+    }
+
+    // A file the name rule refuses (left by an older link) must not block a Select All
+    // delete of the others when it was the row clicked last.
+    void select_all_delete_after_clicking_a_refused_name()
+    {
+        for (const char* n : {"a.csv", "b..csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        box_answerer boxes;
+        run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            QCOMPARE(rows_of(d), QStringList({"a.csv", "b..csv"}));
+            click_row(d, 1);
+            click_row(d, 1); // unchecked again, but the last one clicked
+            child<QPushButton>(d, "btnSelectAll")->click();
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        QVERIFY(!boxes.saw(QStringLiteral("Please input the file name")));
+        QVERIFY(boxes.saw(QStringLiteral("Confirm Delete ?")));
+        QVERIFY(!QFile::exists(QStringLiteral("MeasureData/a.csv")));
+    }
+
+    // A DTF file refused for its distances says so, not that its frequencies are wrong.
+    void dtf_import_refused_for_its_distances()
+    {
+        write_bytes(QStringLiteral("MeasureData/f.csv"),
+                    "File Name:,DTF\nSignal Start Frequency:,100\nSignal Stop Frequency:,500\n"
+                    "Signal Resolution Pnts:,137\nStart Distance:,8\nStop Distance:,3\n");
+        box_answerer boxes;
+        run_dialog(6, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.saw(QStringLiteral("distance out of range")), qPrintable(boxes.seen.value(0).join('|')));
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
     // The USB key asks for the stick first, then lists its one folder for every category.

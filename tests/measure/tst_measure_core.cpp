@@ -2,7 +2,6 @@
 // data file.
 #include "measure/measure_core.h"
 #include "files/measure_data_file.h"
-#include "files/rvx_save_import.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -330,24 +329,6 @@ private slots:
         QCOMPARE(g_phase_deg[1], 0.0);
         QCOMPARE(g_trace_pages[0][2][2], -3.0);
         QCOMPARE(g_phase_deg[2], 12.0);
-    }
-
-    void typed_file_names_stay_in_their_folder_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << QStringLiteral("trace1") << QStringLiteral("trace1.csv");
-        QTest::newRow("extension kept") << QStringLiteral("t.csv") << QStringLiteral("t.csv");
-        QTest::newRow("parent folder") << QStringLiteral("../../etc/x") << QStringLiteral("x.csv");
-        QTest::newRow("absolute") << QStringLiteral("/tmp/y") << QStringLiteral("y.csv");
-        QTest::newRow("dots only") << QStringLiteral("..") << QString();
-        QTest::newRow("empty") << QString() << QString();
-    }
-    void typed_file_names_stay_in_their_folder()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, name);
-        QCOMPARE(rvx_save_import::safe_file_name(typed, QStringLiteral(".csv")), name);
     }
 };
 

@@ -721,7 +721,7 @@ private slots:
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
-        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("frequency out of range")),
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("distance out of range")),
                  qPrintable(driver.log[1].lines.join('|')));
         // Nothing of the file was taken over, in memory or in the settings file.
         QCOMPARE(g_dtf_start_dist, 0.0);

@@ -44,6 +44,66 @@ private slots:
         QTEST(stop, "stop");
     }
 
+    // The shown range follows Dmax down and comes back with it, and is always one both
+    // entries accept once Dmax reaches 1.
+    void distances_fitted_under_dmax_data()
+    {
+        QTest::addColumn<double>("dmax");
+        QTest::addColumn<double>("wanted_start");
+        QTest::addColumn<double>("wanted_stop");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("inside: as wanted") << 11.0 << 2.0 << 8.0 << 2.0 << 8.0;
+        QTest::newRow("stop beyond Dmax") << 6.0 << 2.0 << 8.0 << 2.0 << 6.0;
+        QTest::newRow("both beyond Dmax") << 5.0 << 7.0 << 8.0 << 4.0 << 5.0;
+        QTest::newRow("stop below the entry's 1") << 11.0 << 0.0 << 0.1 << 0.0 << 1.0;
+        QTest::newRow("closer than 1") << 11.0 << 3.0 << 3.5 << 2.5 << 3.5;
+        QTest::newRow("Dmax below 1: pulled under it") << 0.1 << 2.0 << 8.0 << 0.0 << 0.1;
+    }
+    void distances_fitted_under_dmax()
+    {
+        QFETCH(double, dmax);
+        QFETCH(double, wanted_start);
+        QFETCH(double, wanted_stop);
+        double start = -1.0, stop = -1.0;
+        measure_setup::fit_distances(dmax, wanted_start, wanted_stop, &start, &stop);
+        QTEST(start, "start");
+        QTEST(stop, "stop");
+        if (dmax >= 1.0)
+            QVERIFY(measure_setup::distances_ok(dmax, start, stop));
+    }
+
+    // OK never stores a range the distance entries would refuse.
+    void ok_refuses_distances_the_entries_refuse_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("refusal");
+        const int none = int(measure_setup::dtf_refusal::none);
+        const int distances = int(measure_setup::dtf_refusal::distances);
+        // 551 points over 1..6000 MHz at velocity 0.8: Dmax 11 m.
+        QTest::newRow("0..4") << 0.0 << 4.0 << none;
+        QTest::newRow("10..11, the top") << 10.0 << 11.0 << none;
+        QTest::newRow("stop 0.1") << 0.0 << 0.1 << distances;
+        QTest::newRow("less than 1 apart") << 3.0 << 3.5 << distances;
+        QTest::newRow("stop beyond Dmax") << 0.0 << 12.0 << distances;
+        QTest::newRow("negative start") << -1.0 << 4.0 << distances;
+    }
+    void ok_refuses_distances_the_entries_refuse()
+    {
+        measure_setup::dtf_params p;
+        p.points_index = 2;
+        p.start_freq = 1.0;
+        p.stop_freq = 6000.0;
+        p.cable_vf = 0.8;
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        p.start_distance = start;
+        p.end_distance = stop;
+        QFETCH(int, refusal);
+        QCOMPARE(int(measure_setup::check_dtf_params(p)), refusal);
+    }
+
     void loss_at_the_sweep_centre_data()
     {
         QTest::addColumn<double>("f2");

@@ -251,6 +251,74 @@ private slots:
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("1"));
     }
 
+    // A cable so slow that Dmax drops below 1 pulls the distances in only while it is
+    // chosen: a normal cable gives them back, and OK stores a range the entries accept.
+    void a_brief_slow_cable_does_not_shrink_the_distances()
+    {
+        g_cable_setting.cable_vf = 0.8;
+        g_devtest_setting.start_distance = 2.0;
+        g_devtest_setting.end_distance = 8.0;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Slow],0.01,1000,0.1,2000,0.1,0,\n"));
+        user.then_ok();
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("0.1"));
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[N],0.8,1000,0.1,2000,0.1,0,\n"));
+        user.then_ok();
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("2.0"));
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("8.0"));
+        click(&d, "btnMeasureSetOK");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_devtest_setting.start_distance, 2.0);
+        QCOMPARE(g_devtest_setting.end_distance, 8.0);
+    }
+
+    // A stop distance stored below the stop entry's minimum is shown, and stored at OK,
+    // as the nearest range the entries accept.
+    void a_stored_range_below_the_entries_is_mended()
+    {
+        g_cable_setting.cable_vf = 0.8;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 0.1;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("1.0"));
+        click(&d, "btnMeasureSetOK");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_devtest_setting.end_distance, 1.0);
+    }
+
+    // A cable calibration left without a result keeps the velocity and loss of the
+    // cable just chosen instead of reloading the stored ones.
+    void a_cable_calibration_without_result_keeps_the_working_cable()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[T],0.8,1000,0.2,2500,0.35,0,\n"));
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
+        g_cable_setting.cable_vf = 0.66;
+        g_cable_setting.cable_rl = 0.5;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_player user(&d);
+        user.then_ok();
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
+        user.then_click("btnmeasureCableCalBack");
+        d.on_btnCableLengthCal_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(user.seen.last().cls, QStringLiteral("rvx_measure_cable_cal"));
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
+        click(&d, "btnMeasureSetOK");
+        QCOMPARE(g_cable_setting.cable_vf, 0.8);
+    }
+
     // The unit reaches the settings with OK only; the loss stays per metre inside.
     void the_unit_waits_for_ok_data()
     {

@@ -5,6 +5,7 @@
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 
+#include "setup_test_util.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/file_io.h"
@@ -172,14 +173,18 @@ private slots:
         QTEST(names(d.rows()), "order");
     }
 
-    void an_empty_list_ignores_ok()
+    void ok_on_an_empty_list_says_so()
     {
         QVERIFY(write_file_whole(measure_setup::signal_list_path(), "only,three,fields,\n"));
         g_signal_setting.signal_name = QStringLiteral("Custom");
         rvx_measure_signal_style d(nullptr);
         QCOMPARE(d.row_count, 0);
         d.show();
+        modal_player user(&d);
+        user.then_ok(); // the hint
         d.do_uartkeypad_pressed(k_key_equal);
+        QVERIFY(user.done());
+        QVERIFY(user.seen[0].texts.contains(QStringLiteral("The list is empty")));
         QVERIFY(d.isVisible());
         QVERIFY(!d.accepted);
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));

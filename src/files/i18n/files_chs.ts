@@ -28,6 +28,10 @@
         <translation>频率超出范围</translation>
     </message>
     <message>
+        <source>distance out of range</source>
+        <translation>距离超出范围</translation>
+    </message>
+    <message>
         <source>Confirm Delete ?</source>
         <translation>确认删除？</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>frecuencia fuera de rango</translation>
     </message>
     <message>
+        <source>distance out of range</source>
+        <translation>distancia fuera de rango</translation>
+    </message>
+    <message>
         <source>Confirm Delete ?</source>
         <translation>¿Confirmar borrado?</translation>
     </message>

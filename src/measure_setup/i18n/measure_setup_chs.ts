@@ -244,4 +244,11 @@
         <translation>测得的传播速度%1大于1</translation>
     </message>
 </context>
+<context>
+    <name>rvx_param_list_dialog</name>
+    <message>
+        <source>The list is empty</source>
+        <translation>列表为空</translation>
+    </message>
+</context>
 </TS>

@@ -244,4 +244,11 @@
         <translation>La velocidad medida %1 es mayor que 1</translation>
     </message>
 </context>
+<context>
+    <name>rvx_param_list_dialog</name>
+    <message>
+        <source>The list is empty</source>
+        <translation>La lista está vacía</translation>
+    </message>
+</context>
 </TS>
