@@ -2,10 +2,17 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
-#include <algorithm>
+#include <QFile>
 #include <QTime>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
 
 bool is_leap_year(int year)
 {
@@ -97,19 +104,42 @@ QString firmware_folder()
 
 QStringList firmware_file_names(const QString& folder, firmware_sort order)
 {
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.bin")});
-    dir.setFilter(QDir::Files);
-    // QDir's name order ignores nothing: upper case sorts before lower case. Time order
-    // is newest first; equal times are ordered here by name, which QDir leaves open.
-    dir.setSorting(QDir::Name);
-    QFileInfoList files = dir.entryInfoList();
+    // One pass of readdir and stat: QDir leaves out names that are not valid in the
+    // locale's encoding, and its sort asks for every file's time again.
+    struct entry {
+        QString name;
+        timespec modified;
+    };
+    std::vector<entry> files;
+    const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR* dir = opendir(path.constData());
+    if (!dir)
+        return {};
+    const int fd = dirfd(dir);
+    while (const dirent* e = readdir(dir)) {
+        const size_t len = std::strlen(e->d_name);
+        if (e->d_name[0] == '.' || len < 4 || strcasecmp(e->d_name + len - 4, ".bin") != 0)
+            continue;
+        struct stat st;
+        // Follows links as the listing always has; anything but a plain file is left out.
+        if (fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        files.push_back({QFile::decodeName(QByteArray(e->d_name, int(len))), st.st_mtim});
+    }
+    closedir(dir);
+    // Character-code order (upper case before lower case); newest first for time, equal
+    // times by name.
+    auto by_name = [](const entry& a, const entry& b) { return QString::compare(a.name, b.name) < 0; };
+    std::sort(files.begin(), files.end(), by_name);
     if (order == sort_by_time)
-        std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-            return a.lastModified() > b.lastModified();
+        std::stable_sort(files.begin(), files.end(), [](const entry& a, const entry& b) {
+            if (a.modified.tv_sec != b.modified.tv_sec)
+                return a.modified.tv_sec > b.modified.tv_sec;
+            return a.modified.tv_nsec > b.modified.tv_nsec;
         });
     QStringList names;
-    for (const QFileInfo& fi : files)
-        names << fi.fileName();
+    names.reserve(int(files.size()));
+    for (const entry& f : files)
+        names << f.name;
     return names;
 }

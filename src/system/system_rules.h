@@ -51,6 +51,7 @@ enum firmware_sort { sort_by_name = 0, sort_by_time = 1 };
 // Bare names of the "*.bin" files (any letter case) directly in `folder`: by name in
 // character-code order, or newest first with equal times in name order. Folders,
 // hidden files and sub-folders' contents are left out; a missing folder lists nothing.
+// A name that is not valid in the locale's encoding is listed with replacement marks.
 QStringList firmware_file_names(const QString& folder, firmware_sort order);
 // The folder the picker lists, relative to the working directory.
 QString firmware_folder();

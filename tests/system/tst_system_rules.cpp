@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(clock_fields)
 
 namespace {
@@ -124,6 +128,28 @@ private slots:
         QCOMPARE(firmware_file_names(d, sort_by_name), (QStringList{"A.BIN", "a.bin", "b.bin"}));
         QCOMPARE(firmware_file_names(d, sort_by_time), (QStringList{"b.bin", "A.BIN", "a.bin"}));
         QCOMPARE(firmware_file_names(d + "missing/", sort_by_time), QStringList());
+    }
+
+    // A stick written by another system may hold names that are not UTF-8; they are
+    // listed (with replacement marks), in their place in both orders.
+    void firmware_listing_keeps_names_in_another_encoding()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString d = tmp.path() + QLatin1Char('/');
+        const QDateTime base(QDate(2020, 1, 1), QTime(12, 0));
+        const QByteArray latin1 = QFile::encodeName(d) + QByteArray("fw_v2_\xe9t\xe9.bin");
+        const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const timespec times[2] = {{base.addSecs(50).toSecsSinceEpoch(), 0}, {base.addSecs(50).toSecsSinceEpoch(), 0}};
+        QCOMPARE(utimensat(AT_FDCWD, latin1.constData(), times, 0), 0);
+        touch(d + "b.bin", base.addSecs(100));
+        touch(d + "a.bin", base);
+        const QString odd = QFile::decodeName(QByteArray("fw_v2_\xe9t\xe9.bin"));
+        QVERIFY(odd.contains(QChar(QChar::ReplacementCharacter)));
+        QCOMPARE(firmware_file_names(d, sort_by_name), (QStringList{"a.bin", "b.bin", odd}));
+        QCOMPARE(firmware_file_names(d, sort_by_time), (QStringList{"b.bin", odd, "a.bin"}));
     }
 };
 
