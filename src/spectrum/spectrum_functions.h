@@ -54,7 +54,7 @@ edges emission_edges(const trace& t, int peak, double xdb);
 
 // Number text of the information pages: 'g' 6, then the unit as given.
 QString value_text(double value, const char* unit);
-// What a window shows when it lies outside the trace.
+// What a window shows when it holds no point of the trace.
 QString no_value_text();
 
 // The value labels of each function in the order of its page:
