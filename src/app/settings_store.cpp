@@ -487,6 +487,16 @@ void check_spectrum(spectrum_setting& s, const spectrum_setting& def)
     keep_in_range(s.trace_type_idx, 0, 5, def.trace_type_idx);
     keep_in_range(s.unit_type_idx, 0, 3, def.unit_type_idx);
     keep_in_range(s.grid_type_idx, 0, 2, def.grid_type_idx);
+    // A range the frequency entries cannot produce would run the screen's axis
+    // backwards; the data-file import refuses the same sweeps.
+    if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw)) {
+        s.start_freq = def.start_freq;
+        s.stop_freq = def.stop_freq;
+        s.center_freq = def.center_freq;
+        s.span_freq = def.span_freq;
+        s.rbw = def.rbw;
+        s.vbw = def.vbw;
+    }
 }
 
 void check_tpm(pm_setting& p, const pm_setting& def)

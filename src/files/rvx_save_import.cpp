@@ -285,7 +285,8 @@ bool rvx_save_import::import_file(const QString& path)
         wrong_type = cannot_open = QObject::tr("This document is not a spectrum file");
         break;
     }
-    const bool sweep_file = category_of(code) == calibration || category_of(code) == measurement;
+    // Spectrum files refuse only their sweep as out of range.
+    const bool sweep_file = category_of(code) != power_meter;
     switch (status) {
     case data_file::imported:
         show_box(0, QObject::tr("File Operation Finished"));

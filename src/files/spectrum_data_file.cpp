@@ -4,6 +4,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 
 #include <QStringList>
 #include <QVector>
@@ -148,9 +149,12 @@ data_file::import_status import_file(const QString& path)
         levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
     if (!all_numbers)
         return data_file::incomplete;
+    // The settings loader refuses the same sweeps at the next start.
+    if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))
+        return data_file::out_of_range;
     // The unit and grid indexes pick entries of the screen's tables.
     if (!(unit >= 0.0 && unit < 4.0) || !(grid >= 0.0 && grid < 3.0))
-        return data_file::out_of_range;
+        return data_file::incomplete;
     s.unit_type_idx = static_cast<int>(std::trunc(unit));
     s.grid_type_idx = static_cast<int>(std::trunc(grid));
 

@@ -22,7 +22,8 @@ bool write_file(const QString& path, const QString& date_time);
 // Takes the file's settings into g_spectrum_setting and its levels into pages 0 and 2
 // of the spectrum mode (the frequency axis is not changed). Refused, with nothing
 // changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
-// missing (incomplete); a unit or grid type the screen does not have (out_of_range).
+// missing, or a unit or grid type the screen does not have (incomplete); a sweep the
+// settings could not keep, by the rule the settings loader applies too (out_of_range).
 data_file::import_status import_file(const QString& path);
 
 } // namespace spectrum_data_file

@@ -6,9 +6,11 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_spline.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace spectrum_core {
 
@@ -31,15 +33,6 @@ bool range_changed(const frequency_range& c, const spectrum_setting& s)
 
 namespace {
 
-int index_in(const double* list, int n, double value)
-{
-    for (int i = 0; i < n; ++i) {
-        if (list[i] == value)
-            return i;
-    }
-    return 0;
-}
-
 void linear_axis(double start, double stop, double* axis)
 {
     for (int j = 0; j < k_points; ++j)
@@ -50,30 +43,35 @@ void linear_axis(double start, double stop, double* axis)
 
 int rbw_index(double rbw)
 {
-    static const double list[6] = {300, 100, 30, 10, 3, 1};
-    return index_in(list, 6, rbw);
+    return std::max(0, spectrum_bw_index(g_spectrum_rbw_table, 6, rbw));
 }
 
 int vbw_index(double vbw)
 {
-    static const double list[7] = {300, 100, 30, 10, 3, 1, 0.3};
-    return index_in(list, 7, vbw);
+    return std::max(0, spectrum_bw_index(g_spectrum_vbw_table, 7, vbw));
 }
 
 int build_frequency_axis(double start, double stop, int rbw_idx, int detector_idx, double* axis)
 {
-    if (!std::isfinite(start) || !std::isfinite(stop) || !(stop > start)) {
+    // The node step is worked in single precision, as the instrument does: a range
+    // beyond float, or a step count beyond int, has no node axis.
+    const double float_max = static_cast<double>(std::numeric_limits<float>::max());
+    if (!(std::fabs(start) <= float_max) || !(std::fabs(stop) <= float_max) || !(stop > start)) {
         linear_axis(start, stop, axis);
         return 0;
     }
-    // The instrument computes the node step in single precision.
     const float s = static_cast<float>(start);
     const float e = static_cast<float>(stop);
     const float d = e - s;
     const float f = d / 550.0f;
     float h;
     if (detector_idx == 3) {
-        const int k = static_cast<int>(f / 0.01f);
+        const float steps = f / 0.01f;
+        if (!(steps < static_cast<float>(std::numeric_limits<int>::max()))) {
+            linear_axis(start, stop, axis);
+            return 0;
+        }
+        const int k = static_cast<int>(steps);
         h = k > 0 ? static_cast<float>(k) * 0.01f : 0.01f;
     } else {
         static const float rbw_mhz[6] = {0.3f, 0.1f, 0.03f, 0.01f, 0.003f, 0.001f};

@@ -36,8 +36,9 @@ frequency_range range_of(const spectrum_setting& s);
 // Exact comparison; a NaN on either side counts as a change.
 bool range_changed(const frequency_range& copy, const spectrum_setting& s);
 
-// Position of the bandwidth (kHz) in its list, 0 when absent: RBW {300, 100, 30, 10,
-// 3, 1}, VBW {300, 100, 30, 10, 3, 1, 0.3}.
+// Position of the list entry nearest to the bandwidth (kHz), as the settings dialog
+// takes it; 0 for a bandwidth that is not a positive number. RBW {300, 100, 30, 10, 3,
+// 1}, VBW {300, 100, 30, 10, 3, 1, 0.3}.
 int rbw_index(double rbw);
 int vbw_index(double vbw);
 

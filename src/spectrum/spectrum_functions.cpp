@@ -1,6 +1,8 @@
 #include "spectrum_functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace spectrum_functions {
 
@@ -33,12 +35,15 @@ int peak_point(const double* level, int n)
 static double mw(double dbm) { return std::pow(10.0, dbm / 10.0); }
 static double dbm_of(double milliwatt) { return 10.0 * std::log10(milliwatt); }
 
-// The point at or below f, clamped into the trace.
-static int point_at_or_below(const trace& t, double f)
+// Share of a point's power that a window integrates: each point stands for the point
+// spacing, but its level is what a filter RBW wide passed. 1 where either is unknown.
+static double integration_factor(const trace& t)
 {
-    int i = 0;
-    while (i + 1 < t.n && t.x[i + 1] <= f) ++i;
-    return i;
+    const double spacing = t.n > 1 ? (t.x[t.n - 1] - t.x[0]) / (t.n - 1) : 0.0;
+    const double rbw_mhz = t.rbw_khz / 1000.0;
+    if (!(spacing > 0.0) || !(rbw_mhz > 0.0) || std::isinf(spacing) || std::isinf(rbw_mhz))
+        return 1.0;
+    return spacing / rbw_mhz;
 }
 
 bool window_power(const trace& t, double centre, double width, double* dbm)
@@ -46,51 +51,65 @@ bool window_power(const trace& t, double centre, double width, double* dbm)
     if (!t.level || !t.x || t.n <= 0) return false;
     const double lo = centre - 0.5 * width;
     const double hi = centre + 0.5 * width;
-    if (!(hi >= t.x[0] && lo <= t.x[t.n - 1])) return false;  // also refuses NaN
-    const int left = point_at_or_below(t, lo);
-    const int right = point_at_or_below(t, hi);
     double sum = 0.0;
-    for (int i = left; i <= right; ++i) sum += mw(t.level[i]);
-    *dbm = dbm_of(sum);
+    int inside = 0;
+    for (int i = 0; i < t.n; ++i)
+        if (t.x[i] >= lo && t.x[i] <= hi) {  // also refuses NaN
+            sum += mw(t.level[i]);
+            ++inside;
+        }
+    if (inside == 0) return false;
+    *dbm = dbm_of(sum * integration_factor(t));
     return true;
 }
 
-band occupied_band(const trace& t, int peak, double ratio_percent)
+band occupied_band(const trace& t, double ratio_percent)
 {
-    band b{peak, peak};
     if (!t.level || t.n <= 0) return band{};
+    const double ratio = std::isnan(ratio_percent) ? 100.0 : std::min(std::max(ratio_percent, 0.0), 100.0);
     double total = 0.0;
     for (int i = 0; i < t.n; ++i) total += mw(t.level[i]);
-    const double target = total * ratio_percent / 100.0;
-    double running = mw(t.level[peak]);
-    bool left_turn = true;
-    while (running < target && (b.left > 0 || b.right < t.n - 1)) {
-        const bool go_left = b.left > 0 && (left_turn || b.right >= t.n - 1);
-        if (go_left)
-            running += mw(t.level[--b.left]);
-        else
-            running += mw(t.level[++b.right]);
-        left_turn = !left_turn;
-    }
-    return b;
-}
-
-band emission_band(const trace& t, int peak, double xdb)
-{
-    band b{0, t.n > 0 ? t.n - 1 : 0};
-    if (!t.level || t.n <= 0) return b;
-    const double edge = t.level[peak] - std::fabs(xdb);
-    for (int i = peak; i >= 0; --i)
-        if (t.level[i] < edge) {
+    const double tail = total * (100.0 - ratio) / 200.0;
+    band b{0, t.n - 1};
+    double from_left = 0.0;
+    for (int i = 0; i < t.n; ++i) {
+        from_left += mw(t.level[i]);
+        if (from_left >= tail) {
             b.left = i;
             break;
         }
-    for (int i = peak; i < t.n; ++i)
-        if (t.level[i] < edge) {
+    }
+    double from_right = 0.0;
+    for (int i = t.n - 1; i >= 0; --i) {
+        from_right += mw(t.level[i]);
+        if (from_right >= tail) {
             b.right = i;
             break;
         }
+    }
+    // A trace whose power sits in one point can meet both tails there; never inverted.
+    if (b.right < b.left) std::swap(b.left, b.right);
     return b;
+}
+
+edges emission_edges(const trace& t, int peak, double xdb)
+{
+    edges e;
+    if (!t.level || !t.x || t.n <= 0) return e;
+    e.low = t.x[0];
+    e.high = t.x[t.n - 1];
+    const double level = t.level[peak] - std::fabs(xdb);
+    for (int i = peak - 1; i >= 0; --i)
+        if (t.level[i] < level) {
+            e.low = 0.5 * (t.x[i] + t.x[i + 1]);
+            break;
+        }
+    for (int i = peak + 1; i < t.n; ++i)
+        if (t.level[i] < level) {
+            e.high = 0.5 * (t.x[i - 1] + t.x[i]);
+            break;
+        }
+    return e;
 }
 
 QString value_text(double value, const char* unit)
@@ -128,18 +147,18 @@ QStringList obw_texts(const trace& t, const parameters& p)
     QStringList out{value_text(p.obw_span, " MHz"), value_text(p.obw_pwr_ratio, " %")};
     if (t.n <= 0) return out << no_value_text() << no_value_text();
     const int peak = peak_point(t.level, t.n);
-    const band b = occupied_band(t, peak, p.obw_pwr_ratio);
-    const double middle = 0.5 * (t.x[b.left] + t.x[b.right]);
+    const band b = occupied_band(t, p.obw_pwr_ratio);
+    const double centre = 0.5 * (t.x[b.left] + t.x[b.right]);
     return out << value_text(t.x[b.right] - t.x[b.left], " MHz")
-               << value_text(middle - t.x[peak], " MHz");
+               << value_text(centre - t.x[peak], " MHz");
 }
 
 QStringList ebw_texts(const trace& t, const parameters& p)
 {
     QStringList out{value_text(p.ebw_span, " MHz"), value_text(p.ebw_xdb, " dB")};
     if (t.n <= 0) return out << no_value_text();
-    const band b = emission_band(t, peak_point(t.level, t.n), p.ebw_xdb);
-    return out << value_text(t.x[b.right] - t.x[b.left], " MHz");
+    const edges e = emission_edges(t, peak_point(t.level, t.n), p.ebw_xdb);
+    return out << value_text(e.high - e.low, " MHz");
 }
 
 QStringList cn_texts(const trace& t, const parameters& p)

@@ -1,7 +1,8 @@
 #pragma once
 // The five measurement functions of the spectrum screen (ACP, channel power, OBW, EBW,
-// C/N) as plain functions over a trace and its frequency axis. Levels are dBm; window
-// sums add the points' powers in mW and give the result in dBm again.
+// C/N) as plain functions over a trace and its frequency axis. Levels are dBm, each the
+// power that the resolution filter passed at its point; window powers integrate them
+// (the point powers in mW, times the point spacing over the RBW) and give dBm again.
 #include <QString>
 #include <QStringList>
 
@@ -19,34 +20,41 @@ parameters from_array(const double values[14]);
 
 struct trace {
     const double* level = nullptr;  // dBm
-    const double* x = nullptr;      // MHz, increasing
+    const double* x = nullptr;      // MHz, increasing and evenly spaced
     int n = 0;
+    double rbw_khz = 300.0;         // resolution bandwidth the levels were measured with
 };
 
 // The first point at the maximum whose right neighbour is lower; a maximum that runs
 // to the last point gives the first point of that run (all levels equal give 0).
 int peak_point(const double* level, int n);
 
-// Power in a window [centre - width/2, centre + width/2]: its edges are the points at
-// or below each end (clamped into the trace). False when the window lies wholly
-// outside the trace or there is no trace.
+// Power in the window centre - width/2 <= f <= centre + width/2: the points inside it,
+// integrated over frequency, so that a band of flat density reads the same whatever
+// the span. False when no point lies inside (or there is no trace).
 bool window_power(const trace& t, double centre, double width, double* dbm);
 
 struct band {
     int left = 0;
     int right = 0;
 };
-// Grows a band from the peak, one point to the left, then one to the right, until it
-// holds ratio_percent of the trace's power; a side at its end stops while the other
-// still grows.
-band occupied_band(const trace& t, int peak, double ratio_percent);
-// The first point on each side of the peak that lies more than |xdb| below the peak
-// level; the trace end where there is none.
-band emission_band(const trace& t, int peak, double xdb);
+// The points where the cumulative power from each end first reaches (100 - ratio)/2 %
+// of the trace's power: 0.5 % and 99.5 % for a ratio of 99. Both ends are found the
+// same way, so a trace symmetric about its peak gives a band centred on it.
+band occupied_band(const trace& t, double ratio_percent);
+
+// Edges (MHz) of the emission around the peak: on each side, half-way between the last
+// point within |xdb| of the peak level and the first one beyond it; the trace end where
+// the trace never leaves that level.
+struct edges {
+    double low = 0.0;
+    double high = 0.0;
+};
+edges emission_edges(const trace& t, int peak, double xdb);
 
 // Number text of the information pages: 'g' 6, then the unit as given.
 QString value_text(double value, const char* unit);
-// What a window shows when it lies outside the trace.
+// What a window shows when it holds no point of the trace.
 QString no_value_text();
 
 // The value labels of each function in the order of its page:
@@ -54,7 +62,7 @@ QString no_value_text();
 QStringList acp_texts(const trace& t, const parameters& p);
 // Channel power: integration bw, span, channel power.
 QStringList channel_power_texts(const trace& t, const parameters& p);
-// OBW: span, ratio, OBW, transmit frequency error (band middle - peak frequency).
+// OBW: span, ratio, OBW, transmit frequency error (band centre - peak frequency).
 QStringList obw_texts(const trace& t, const parameters& p);
 // EBW: span, X dB, EBW.
 QStringList ebw_texts(const trace& t, const parameters& p);

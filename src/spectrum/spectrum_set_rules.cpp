@@ -1,11 +1,13 @@
 #include "spectrum/spectrum_set_rules.h"
 
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
 const spectrum_range k_spectrum_center_range = {300.5, 3999.5};
-const spectrum_range k_spectrum_span_range = {1.0, 3700.0};
+const spectrum_range k_spectrum_span_range = {1.0, k_max_spectrum_span};
 const spectrum_range k_spectrum_start_range = {300.0, 3999.0};
 const spectrum_range k_spectrum_stop_range = {301.0, 4000.0};
 const spectrum_range k_spectrum_offset_range = {-80.0, 30.0};
@@ -15,8 +17,9 @@ const double g_spectrum_rbw_table[6] = {300, 100, 30, 10, 3, 1};
 const double g_spectrum_vbw_table[7] = {300, 100, 30, 10, 3, 1, 0.3};
 
 namespace {
-constexpr double k_band_low = 300.0;
-constexpr double k_band_high = 4000.0;
+// The band that stored sweeps are held to as well.
+constexpr double k_band_low = k_min_spectrum_freq;
+constexpr double k_band_high = k_max_spectrum_freq;
 
 double clamp_to(double v, const spectrum_range& r)
 {
@@ -31,10 +34,18 @@ double snap(double v, const spectrum_range& r, double step)
 
 int spectrum_bw_index(const double* table, int count, double kHz)
 {
-    for (int i = 0; i < count; ++i)
-        if (table[i] == kHz)
-            return i;
-    return -1;
+    if (!(kHz > 0.0) || std::isinf(kHz))
+        return -1;
+    int best = -1;
+    double best_distance = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double distance = std::fabs(std::log(kHz / table[i]));
+        if (best < 0 || distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return best;
 }
 
 void fit_span_to_band(spectrum_freqs* f)

@@ -26,7 +26,9 @@ extern const spectrum_range k_spectrum_atten_range;  // 0 .. 30 dB
 // RBW by index (kHz): 300, 100, 30, 10, 3, 1; VBW by index: the same and 0.3.
 extern const double g_spectrum_rbw_table[6];
 extern const double g_spectrum_vbw_table[7];
-// Index of a bandwidth in a table (exact match), or -1.
+// Index of the table entry nearest to a bandwidth, by ratio (the tables step 1-3-10),
+// the larger entry on a tie; -1 for a bandwidth that is not a positive number. A
+// hand-edited 50 kHz RBW thus reads as 30 kHz.
 int spectrum_bw_index(const double* table, int count, double kHz);
 
 // Brings start and stop into the band of 300 to 4000 MHz around a fixed centre by

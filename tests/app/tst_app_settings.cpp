@@ -276,6 +276,13 @@ private slots:
         QTest::newRow("span under 1 MHz") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "1.5" << 16 << 6000.0;
         QTest::newRow("narrowest sweep kept") << k_signal_setting_file << "/Signal-Setting" << "/SignalEndFreq" << "2" << 16 << 2.0;
         QTest::newRow("grid 2 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/nGridTypeIdx" << "2" << 12 << 2.0;
+        // A spectrum sweep the frequency entries cannot make is put back whole.
+        QTest::newRow("spectrum start above stop") << k_spectrum_setting_file << "/Spectrum-Setting" << "/StartFreq" << "2000" << 17 << 500.0;
+        QTest::newRow("spectrum stop past the band") << k_spectrum_setting_file << "/Spectrum-Setting" << "/StopFreq" << "6000" << 18 << 1500.0;
+        QTest::newRow("spectrum zero span") << k_spectrum_setting_file << "/Spectrum-Setting" << "/SpanFrq" << "0" << 20 << 500.0;
+        QTest::newRow("spectrum RBW 0") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "0" << 19 << 300.0;
+        QTest::newRow("spectrum start at the band edge kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/StartFreq" << "300" << 17 << 300.0;
+        QTest::newRow("spectrum RBW 50 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "50" << 19 << 50.0;
     }
     void out_of_range_values_take_defaults()
     {
@@ -316,7 +323,11 @@ private slots:
                                  double(g_system_setting.power_mode_index),
                                  g_cable_setting.cable_vf,
                                  g_signal_setting.start_freq,
-                                 g_signal_setting.stop_freq};
+                                 g_signal_setting.stop_freq,
+                                 g_spectrum_setting.start_freq,
+                                 g_spectrum_setting.stop_freq,
+                                 g_spectrum_setting.rbw,
+                                 g_spectrum_setting.span_freq};
         QCOMPARE(actual[field], expected);
         QVERIFY(current_points() <= k_raw_points);
     }

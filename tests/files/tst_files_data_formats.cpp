@@ -505,7 +505,32 @@ private slots:
         QTest::newRow("non-numeric setting") << QByteArray(good).replace("RBW:,", "RBW:,k")
                                              << int(data_file::incomplete);
         QTest::newRow("unit past the table") << QByteArray(good).replace("Unit Type:,0", "Unit Type:,7")
-                                             << int(data_file::out_of_range);
+                                             << int(data_file::incomplete);
+        // Sweeps the settings could not hold: the screen would run backwards or divide by
+        // a zero span.
+        const auto header = [&good](const char* from, const char* to) {
+            QByteArray t(good);
+            t.replace(from, to);
+            if (t == good)  // a fixture that edits nothing would test nothing
+                qFatal("no \"%s\" in the spectrum file", from);
+            return t;
+        };
+        QTest::newRow("start above stop")
+            << header("Start Frequency:,500\nStop Frequency:,1500\n", "Start Frequency:,1500\nStop Frequency:,500\n")
+            << int(data_file::out_of_range);
+        QTest::newRow("stop out of band") << header("Stop Frequency:,1500\n", "Stop Frequency:,6000\n")
+                                          << int(data_file::out_of_range);
+        QTest::newRow("start below the band") << header("Start Frequency:,500\n", "Start Frequency:,25\n")
+                                              << int(data_file::out_of_range);
+        QTest::newRow("zero span") << header("Span:,500\n", "Span:,0\n") << int(data_file::out_of_range);
+        QTest::newRow("start equals stop") << header("Start Frequency:,500\n", "Start Frequency:,1500\n")
+                                           << int(data_file::out_of_range);
+        QTest::newRow("centre outside the band") << header("Center Frequency:,1000\n", "Center Frequency:,-3\n")
+                                                 << int(data_file::out_of_range);
+        QTest::newRow("RBW of 1 GHz") << header("RBW:,300\n", "RBW:,1e+06\n") << int(data_file::out_of_range);
+        QTest::newRow("negative VBW") << header("VBW:,300\n", "VBW:,-300\n") << int(data_file::out_of_range);
+        QTest::newRow("start beyond int") << header("Start Frequency:,500\n", "Start Frequency:,1e+300\n")
+                                          << int(data_file::out_of_range);
     }
     void spectrum_file_malformed_changes_nothing()
     {

@@ -114,14 +114,55 @@ private slots:
         QVERIFY(range_changed(range_of(s), s));
     }
 
+    // A bandwidth between the list's entries (a hand-edited file) takes the nearest
+    // entry by ratio, as the settings dialog shows it, not the first.
+    void bandwidth_indexes_data()
+    {
+        QTest::addColumn<bool>("rbw");
+        QTest::addColumn<double>("khz");
+        QTest::addColumn<int>("index");
+        QTest::newRow("RBW 300") << true << 300.0 << 0;
+        QTest::newRow("RBW 1") << true << 1.0 << 5;
+        QTest::newRow("RBW 50 is nearest 30") << true << 50.0 << 2;
+        QTest::newRow("RBW 200 is nearest 300") << true << 200.0 << 0;
+        QTest::newRow("RBW 0.3 is nearest 1") << true << 0.3 << 5;
+        QTest::newRow("RBW 5000 is nearest 300") << true << 5000.0 << 0;
+        QTest::newRow("RBW 0 is no bandwidth") << true << 0.0 << 0;
+        QTest::newRow("RBW NaN is no bandwidth") << true << qQNaN() << 0;
+        QTest::newRow("VBW 0.3") << false << 0.3 << 6;
+        QTest::newRow("VBW 30") << false << 30.0 << 2;
+        QTest::newRow("VBW 50 is nearest 30") << false << 50.0 << 2;
+        QTest::newRow("VBW 0.5 is nearest 0.3") << false << 0.5 << 6;
+    }
     void bandwidth_indexes()
     {
-        QCOMPARE(rbw_index(300), 0);
-        QCOMPARE(rbw_index(1), 5);
-        QCOMPARE(rbw_index(0.3), 0);  // not an RBW
-        QCOMPARE(vbw_index(0.3), 6);
-        QCOMPARE(vbw_index(30), 2);
-        QCOMPARE(vbw_index(50), 0);
+        QFETCH(bool, rbw);
+        QFETCH(double, khz);
+        QFETCH(int, index);
+        QCOMPARE(rbw ? rbw_index(khz) : vbw_index(khz), index);
+    }
+
+    // The node step is worked in single precision: ranges past float, or a sample
+    // detector step count past int, keep the linear axis instead of converting out of
+    // range (undefined behaviour).
+    void frequency_axis_guards_its_conversions_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("detector");
+        QTest::newRow("sample detector, step count past int") << 0.0 << 3.0e30 << 3;
+        QTest::newRow("stop past float") << 500.0 << 1.0e300 << 0;
+        QTest::newRow("both past float") << -1.0e300 << 1.0e300 << 3;
+    }
+    void frequency_axis_guards_its_conversions()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, detector);
+        std::vector<double> axis(k_points, -1.0);
+        QCOMPARE(build_frequency_axis(start, stop, 0, detector, axis.data()), 0);
+        QCOMPARE(axis[0], start);
+        QVERIFY(axis[550] > axis[0]);
     }
 
     // ------------------------------------------------------------ display modes

@@ -9,6 +9,7 @@
 #include "app/state/state_settings.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
+#include "files/spectrum_data_file.h"
 #include "shell/rvx_main.h"
 #include "spectrum/rvx_spectrum_set.h"
 #include "widgets/rvx_message_box.h"
@@ -85,6 +86,46 @@ void set_range(double start, double stop)
     g_spectrum_setting.stop_freq = stop;
     g_spectrum_setting.center_freq = (start + stop) / 2;
     g_spectrum_setting.span_freq = stop - start;
+}
+
+// Sets the value of the header line "key,value" of a data file text, whatever it held;
+// false when the text has no such line (the edit would then test nothing).
+bool set_header(QByteArray& text, const char* key, const char* value)
+{
+    const QByteArray start = QByteArray("\n") + key + ',';
+    const int at = text.indexOf(start);
+    if (at < 0)
+        return false;
+    const int from = at + start.size();
+    text.replace(from, text.indexOf('\n', from) - from, value);
+    return true;
+}
+
+// Answers the save/import dialog: ticks row `pick_row` of its list (when >= 0) and
+// presses its OK; closes any other dialog, a message box included.
+std::function<void(QDialog*)> pick_and_ok(const int& pick_row)
+{
+    return [&pick_row](QDialog* d) {
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
+        auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+        if (!ok) {  // a message box: its default answer
+            d->close();
+            return;
+        }
+        if (table && pick_row >= 0 && table->item(pick_row, 0))
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              table->visualItemRect(table->item(pick_row, 0)).center());
+        ok->click();
+    };
+}
+
+// Presses Ok of the settings dialog; closes any other dialog.
+void press_ok(QDialog* d)
+{
+    if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK")))
+        ok->click();
+    else
+        d->close();
 }
 
 } // namespace
@@ -383,18 +424,7 @@ private slots:
         QVERIFY(wait_idle(s));
         modal_answers answers(&s);
         int pick_row = -1;
-        answers.act = [&pick_row](QDialog* d) {
-            auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
-            auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
-            if (!ok) {  // a message box: its default answer
-                d->close();
-                return;
-            }
-            if (table && pick_row >= 0 && table->item(pick_row, 0))
-                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  table->visualItemRect(table->item(pick_row, 0)).center());
-            ok->click();
-        };
+        answers.act = pick_and_ok(pick_row);
         click(s, "btnSpectrumFileSaveData");
         QCOMPARE(g_file_op_mode, 13);
         const QStringList files = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
@@ -406,9 +436,10 @@ private slots:
         QByteArray text = f.readAll();
         f.close();
         const double saved_level = g_trace_pages[0][5][200];
-        text.replace("Start Frequency:,500\n", "Start Frequency:,600\n");
-        text.replace("Stop Frequency:,1500\n", "Stop Frequency:,1400\n");
-        text.replace("Span:,1000\n", "Span:,800\n");
+        QVERIFY(set_header(text, "Start Frequency:", "600"));
+        QVERIFY(set_header(text, "Stop Frequency:", "1400"));
+        QVERIFY(set_header(text, "Center Frequency:", "1000"));
+        QVERIFY(set_header(text, "Span:", "800"));
         const int detector_at = text.indexOf("Detector Type:,");
         QVERIFY(detector_at > 0);
         const int header_end = text.indexOf("Unit Type:,");
@@ -424,6 +455,7 @@ private slots:
         QCOMPARE(g_file_op_mode, 14);
         QCOMPARE(g_spectrum_setting.start_freq, 600.0);
         QCOMPARE(g_spectrum_setting.stop_freq, 1400.0);
+        QCOMPARE(g_spectrum_setting.span_freq, 800.0);
         QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
@@ -432,6 +464,7 @@ private slots:
         QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
         QVERIFY(g_x_axis[550] >= 1400.0 && g_x_axis[550] < 1402.0);
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("600 [MHz]"));
+        QCOMPARE(text_of(s, "lblSpectrumSpanVision"), QStringLiteral("800 [MHz]"));
         // The copies took the imported range: leaving the settings dialog keeps the trace.
         answers.act = [](QDialog* d) { d->close(); };
         click(s, "btnSpectrumSet");
@@ -457,6 +490,95 @@ private slots:
         click(s, "btnSpectrumFileDel");
         QCOMPARE(g_file_op_mode, 15);
         QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}).isEmpty());
+    }
+
+    // A file whose sweep the settings could not hold is refused with a message: the
+    // settings, the trace and the axis stay, and Parameter -> Ok stores the good range.
+    void bad_sweep_file_is_refused_with_nothing_changed_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("start above stop") << QByteArray("Start Frequency:") << QByteArray("2000");
+        QTest::newRow("stop out of band") << QByteArray("Stop Frequency:") << QByteArray("6000");
+        QTest::newRow("start below the band") << QByteArray("Start Frequency:") << QByteArray("25");
+        QTest::newRow("zero span") << QByteArray("Span:") << QByteArray("0");
+        QTest::newRow("start on stop") << QByteArray("Start Frequency:") << QByteArray("1500");
+        QTest::newRow("RBW of 1 GHz") << QByteArray("RBW:") << QByteArray("1e+06");
+    }
+    void bad_sweep_file_is_refused_with_nothing_changed()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        QByteArray text = spectrum_data_file::file_text(QStringLiteral("01-02-2017 10:00"));
+        QVERIFY(set_header(text, key.constData(), value.constData()));
+        for (const QString& old : QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}))
+            QFile::remove(QStringLiteral("SpectrumData/") + old);
+        QFile f(QStringLiteral("SpectrumData/bad.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+
+        const spectrum_setting before = g_spectrum_setting;
+        const double level = g_trace_pages[2][5][200];
+        const double first = g_x_axis[0], last = g_x_axis[550];
+        modal_answers answers(&s);
+        int pick_row = 0;
+        answers.act = pick_and_ok(pick_row);
+        click(s, "btnSpectrumFileImportData");
+        QVERIFY2(answers.texts.contains(QStringLiteral("frequency out of range")), qPrintable(answers.texts.join('|')));
+        QVERIFY(!answers.texts.contains(QStringLiteral("File Operation Finished")));
+        QCOMPARE(g_spectrum_setting.start_freq, before.start_freq);
+        QCOMPARE(g_spectrum_setting.stop_freq, before.stop_freq);
+        QCOMPARE(g_spectrum_setting.span_freq, before.span_freq);
+        QCOMPARE(g_spectrum_setting.rbw, before.rbw);
+        QCOMPARE(g_trace_pages[2][5][200], level);
+        QCOMPARE(g_x_axis[0], first);
+        QCOMPARE(g_x_axis[550], last);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
+
+        // Parameter -> Ok stores the range in force, which the next start loads.
+        answers.act = press_ok;
+        click(s, "btnSpectrumSet");
+        QVERIFY(answers.classes.contains(QStringLiteral("rvx_spectrum_set")));
+        QVERIFY(load_spectrum_setting());
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        QCOMPARE(g_spectrum_setting.rbw, 300.0);
+    }
+
+    // A settings file holding a range the entries cannot make (here stop below start)
+    // is not loaded: the screen opens on the default range, its axis rising.
+    void reversed_stored_range_is_not_loaded()
+    {
+        set_range(1500.0, 500.0);
+        QVERIFY(save_spectrum_setting());
+        load_default_spectrum_para();
+        rvx_spectrum s(nullptr);
+        s.show();
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        QVERIFY(g_x_axis[550] > g_x_axis[0]);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
+    }
+
+    // A hand-edited RBW between the list's entries comes back from Parameter -> Ok as
+    // the nearest entry, 30 kHz for 50, not the list's first.
+    void hand_edited_rbw_comes_back_as_the_nearest_entry()
+    {
+        g_spectrum_setting.rbw = 50.0;
+        QVERIFY(save_spectrum_setting());
+        rvx_spectrum s(nullptr);
+        s.show();
+        modal_answers answers(&s);
+        answers.act = press_ok;
+        click(s, "btnSpectrumSet");
+        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_spectrum_set")});
+        QCOMPARE(g_spectrum_setting.rbw, 30.0);
+        QCOMPARE(g_spectrum_setting.rbw_idx, 2);
     }
 
     void unwritten_capture_is_reported_and_nothing_stored()
@@ -537,7 +659,7 @@ private slots:
         static const char* const catalogues[3] = {":/chs.qm", "", ":/spa.qm"};
         language_scope scope(QString::fromLatin1(catalogues[language]), language);
         display_mode_scope dm(mode);
-        set_range(25.0, 1000.0);
+        set_range(300.0, 1000.0);
         QVERIFY(save_spectrum_setting());
         rvx_spectrum s(nullptr);
         s.show();
@@ -553,7 +675,7 @@ private slots:
         QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
                                                                  + QLatin1String(info_text[mode])));
         QCOMPARE(W(s, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
-        QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    25"));
+        QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    300"));
         static const char* const names[3] = {"chs", "eng", "spa"};
         save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));
         QCOMPARE(clipped_texts(&s), QStringList());

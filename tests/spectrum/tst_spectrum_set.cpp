@@ -246,7 +246,10 @@ private slots:
         QTest::addColumn<int>("vbw_idx");
         QTest::addColumn<double>("e_vbw");
         QTest::newRow("1 kHz selects its item") << 1.0 << 300.0 << -2 << 5 << 1.0 << 0 << 300.0;
-        QTest::newRow("50 kHz keeps the index") << 50.0 << 300.0 << -2 << 1 << 100.0 << 0 << 300.0;
+        // Between the list's entries: the nearest one, whatever index the record held.
+        QTest::newRow("50 kHz takes the nearest, 30 kHz") << 50.0 << 300.0 << -2 << 2 << 30.0 << 0 << 300.0;
+        QTest::newRow("200 kHz takes the nearest, 300 kHz") << 200.0 << 300.0 << -2 << 0 << 300.0 << 0 << 300.0;
+        QTest::newRow("VBW 50 kHz takes the nearest, 30 kHz") << 300.0 << 50.0 << -2 << 0 << 300.0 << 2 << 30.0;
         QTest::newRow("VBW 1 kHz chosen") << 300.0 << 300.0 << 5 << 0 << 300.0 << 5 << 1.0;
         // 0.3 kHz has no item: the combo box shows none, and Ok keeps value and index.
         QTest::newRow("VBW 0.3 kHz without an item") << 300.0 << 0.3 << -2 << 0 << 300.0 << 6 << 0.3;
