@@ -234,6 +234,56 @@ private slots:
         QCOMPARE(g_keypad_thread->listener_count(), 0);
     }
 
+    void panel_keys_work_the_about_qt_box_in_front()
+    {
+        QFile::remove(QStringLiteral("version_capture.png"));
+        g_backlight_opened = 0;
+        rvx_factorymode d;
+        d.show();
+        {
+            bool closed_by_escape = false;
+            modal_answerer answer(&d, [&](QWidget* w) {
+                // F3 and F1 belong to factory mode, which is behind the box: neither a
+                // snapshot nor the backlight pop-up.
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F1));
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
+                closed_by_escape = !w->isVisible();
+                if (!closed_by_escape)
+                    modal_answerer::default_close(w);  // let the test end and report
+            });
+            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+            QVERIFY(closed_by_escape);
+        }
+        QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
+        QCOMPARE(g_backlight_opened, 0);
+        QVERIFY(d.isVisible());
+        {
+            // With the box gone the keys are factory mode's again.
+            modal_answerer answer(&d);
+            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
+            QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
+        }
+        {
+            // The panel's "=" is the box's OK.
+            bool closed_by_equal = false;
+            modal_answerer answer(&d, [&](QWidget* w) {
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Equal));
+                closed_by_equal = !w->isVisible();
+                if (!closed_by_equal)
+                    modal_answerer::default_close(w);
+            });
+            press(&d, Qt::Key_F4);
+            QVERIFY(closed_by_equal);
+        }
+        QVERIFY(d.isVisible());
+        QCOMPARE(g_keypad_thread->listener_count(), 1);
+    }
+
     void serial_entry_stores_nine_digits_whole_data()
     {
         QTest::addColumn<QString>("typed");
@@ -246,8 +296,9 @@ private slots:
         QTest::newRow("empty") << "" << false << QByteArray("987654321,old") << "98765B4321" << "";
         QTest::newRow("eight digits") << "12345678" << false << QByteArray("987654321,old") << "98765B4321"
                                       << "Warning";
-        QTest::newRow("twelve digits") << "123456789012" << false << QByteArray("987654321,old")
-                                       << "98765B4321" << "Warning";
+        // The field holds no more than can be stored: the first nine are kept and stored.
+        QTest::newRow("twelve digits") << "123456789012" << false << QByteArray("123456789")
+                                       << "12345B6789" << "";
         QTest::newRow("cannot be written") << "123456789" << true << QByteArray("987654321,old")
                                            << "98765B4321" << "Error";
     }
@@ -303,7 +354,7 @@ private slots:
         }
         QCOMPARE(file_bytes(QStringLiteral("BrdId.bin")), file);
         const bool stored = file == QByteArray("123456789");
-        QCOMPARE(d.serial_button()->text(), stored ? typed : QStringLiteral("98765B4321"));
+        QCOMPARE(d.serial_button()->text(), stored ? QString::fromLatin1(file) : QStringLiteral("98765B4321"));
         QCOMPARE(g_device_sn, QStringLiteral("98765B4321"));  // changed only by the next read
         load_device_sn();
         QCOMPARE(g_device_sn, button);
