@@ -1,5 +1,6 @@
 // Factory mode on the simulated board: title, version and battery rows, LED toggle,
 // snapshot, serial-number storing and the hand-over around every test it opens.
+#include "app/damaged_ini.h"
 #include "app/board.h"
 #include "app/state/state_globals.h"
 #include "factory/factory_rules.h"
@@ -84,6 +85,12 @@ private slots:
         QTest::newRow("UTF-8 Para0, others unused")
             << QByteArray("[DebugMode-Setting]\nPara0=工厂 Línea\nPara1=x\n") << 0.0
             << QString("工厂 Línea " + tag + "0\u309CC");
+        // A value the settings class would decode is damage: Para0 is then empty, and a
+        // damaged Para1 (parsed with Para0's section) does not stop the start either.
+        QTest::newRow("damaged Para0") << QByteArray("[DebugMode-Setting]\nPara0=" + huge_polygon_ini_value() + "\n")
+                                       << 0.0 << QString(" " + tag + "0\u309CC");
+        QTest::newRow("damaged Para1") << QByteArray("[DebugMode-Setting]\nPara0=Line 3\nPara1=" + huge_polygon_ini_value() + "\n")
+                                       << 0.0 << QString("Line 3 " + tag + "0\u309CC");
         QTest::newRow("markup stays text")
             << QByteArray("[DebugMode-Setting]\nPara0=<b>Bold</b>\n") << -12.25
             << QString("<b>Bold</b> " + tag + "-12.25\u309CC");
