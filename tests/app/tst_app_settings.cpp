@@ -512,6 +512,7 @@ private slots:
         QTest::addColumn<QByteArray>("language");
         QTest::newRow("polygon of 555 M points") << huge_polygon_ini_value();
         QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+        QTest::newRow("number in encoded form") << variant_ini_value(2);
     }
     void damaged_values_take_defaults_and_the_rest_is_kept()
     {

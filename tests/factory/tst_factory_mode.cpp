@@ -89,6 +89,9 @@ private slots:
         // damaged Para1 (parsed with Para0's section) does not stop the start either.
         QTest::newRow("damaged Para0") << QByteArray("[DebugMode-Setting]\nPara0=" + huge_polygon_ini_value() + "\n")
                                        << 0.0 << QString(" " + tag + "0\u309CC");
+        QTest::newRow("Para0 in encoded form")
+            << QByteArray("[DebugMode-Setting]\nPara0=" + variant_ini_value(QStringLiteral("Line 9")) + "\n") << 0.0
+            << QString(" " + tag + "0\u309CC");
         QTest::newRow("damaged Para1") << QByteArray("[DebugMode-Setting]\nPara0=Line 3\nPara1=" + huge_polygon_ini_value() + "\n")
                                        << 0.0 << QString("Line 3 " + tag + "0\u309CC");
         QTest::newRow("markup stays text")
