@@ -15,7 +15,9 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 const QString k_system_setting_file = QStringLiteral("/SystemSetting.ini");
@@ -89,15 +91,156 @@ void set_error(QString* error, const QString& text)
         *error = text;
 }
 
-// A private temporary file holding `bytes`; false when it cannot be made.
-bool make_temp_copy(QTemporaryFile& tmp, const QByteArray& bytes)
+// What a damaged value becomes in the copy the settings class parses: a form it reads
+// as "no value" without decoding anything.
+const char k_damaged_ini_value[] = "@Invalid()";
+
+// A private temporary file holding `bytes`, screened by screen_ini_text(); false when
+// it cannot be made.
+bool make_temp_copy(QTemporaryFile& tmp, const QByteArray& raw)
 {
+    const QByteArray bytes = screen_ini_text(raw);
     tmp.setFileTemplate(QDir::tempPath() + QStringLiteral("/rvx_settings_XXXXXX.ini"));
     if (!tmp.open())
         return false;
     const bool ok = tmp.write(bytes) == bytes.size() && tmp.flush();
     tmp.close(); // the file stays until the object is destroyed
     return ok;
+}
+
+bool ini_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The next logical line as the settings class splits the file: a backslash escapes the
+// next byte (also a line end), quotes may span line ends, and ';' outside quotes starts
+// a comment. [start, start + len) is the line, `equals` its first '=' outside quotes
+// (-1 when none). False at the end of the data.
+bool next_ini_line(const QByteArray& d, int& pos, int& start, int& len, int& equals)
+{
+    const int n = d.size();
+    bool in_quotes = false;
+    equals = -1;
+    start = pos;
+    while (start < n && ini_space(d.at(start)))
+        ++start;
+    int i = start;
+    while (i < n) {
+        const char ch = d.at(i++);
+        if (ch == '=') {
+            if (!in_quotes && equals == -1)
+                equals = i - 1;
+        } else if (ch == '\n' || ch == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!in_quotes) {
+                --i;
+                break;
+            }
+        } else if (ch == '\\') {
+            if (i < n) {
+                const char escaped = d.at(i++);
+                if (i < n) {
+                    const char next = d.at(i);
+                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
+                        ++i;
+                }
+            }
+        } else if (ch == '"') {
+            in_quotes = !in_quotes;
+        } else if (ch == ';') {
+            if (i == start + 1) {
+                while (i < n && d.at(i) != '\n' && d.at(i) != '\r')
+                    ++i;
+                while (i < n && ini_space(d.at(i)))
+                    ++i;
+                start = i;
+            } else if (!in_quotes) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    len = i - start;
+    return len > 0;
+}
+
+// The texts a raw value stands for once the settings class has undone its quoting and
+// escapes: one text, or the items of a comma-separated list. Only their first and last
+// characters matter here, so bytes are taken as Latin-1.
+QStringList ini_value_items(const QByteArray& d, int from, int to)
+{
+    QStringList items;
+    QString current;
+    bool in_quotes = false;
+    int i = from;
+    auto skip_spaces = [&] {
+        while (i < to && (d.at(i) == ' ' || d.at(i) == '\t'))
+            ++i;
+    };
+    skip_spaces();
+    while (i < to) {
+        const char ch = d.at(i);
+        if (ch == '\\') {
+            ++i;
+            if (i >= to)
+                break;
+            const char e = d.at(i++);
+            static const char simple[] = "abfnrtv\"?'\\";
+            static const char meaning[] = "\a\b\f\n\r\t\v\"?'\\";
+            if (const char* hit = std::strchr(simple, e); hit && e) {
+                current += QLatin1Char(meaning[hit - simple]);
+            } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                const bool hex = e == 'x';
+                uint value = hex ? 0 : uint(e - '0');
+                bool any = !hex;
+                while (i < to) {
+                    const char c = d.at(i);
+                    int digit = -1;
+                    if (c >= '0' && c <= (hex ? '9' : '7'))
+                        digit = c - '0';
+                    else if (hex && c >= 'a' && c <= 'f')
+                        digit = c - 'a' + 10;
+                    else if (hex && c >= 'A' && c <= 'F')
+                        digit = c - 'A' + 10;
+                    if (digit < 0)
+                        break;
+                    value = (value << (hex ? 4 : 3)) + uint(digit);
+                    any = true;
+                    ++i;
+                }
+                if (any)
+                    current += QChar(ushort(value));
+            }
+            // Any other escaped byte (a line end among them) is dropped.
+        } else if (ch == '"') {
+            ++i;
+            in_quotes = !in_quotes;
+            if (!in_quotes)
+                skip_spaces();
+        } else if (ch == ',' && !in_quotes) {
+            items << current.trimmed();
+            current.clear();
+            ++i;
+            skip_spaces();
+        } else {
+            current += QLatin1Char(ch);
+            ++i;
+        }
+    }
+    // Trimming both ends errs on the side of "damaged", never the other way.
+    items << current.trimmed();
+    return items;
+}
+
+// A text the settings class would decode instead of returning it: "@Type(...)". Our
+// writer turns a text's leading "@" into "@@", so no saved text has this form.
+bool is_decoded_form(const QString& text)
+{
+    return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"))
+           && text.endsWith(QLatin1Char(')'));
 }
 
 QString variant_text(const QVariant& v)
@@ -109,6 +252,32 @@ QString variant_text(const QVariant& v)
 }
 
 } // namespace
+
+QByteArray screen_ini_text(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    int pos = 0;
+    int copied = 0;
+    // The settings class skips a UTF-8 byte-order mark before the first line.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    int start = 0, len = 0, equals = -1;
+    while (next_ini_line(bytes, pos, start, len, equals)) {
+        if (bytes.at(start) == '[' || equals < 0)
+            continue;
+        const int from = equals + 1;
+        const int to = start + len;
+        const QStringList items = ini_value_items(bytes, from, to);
+        if (std::none_of(items.begin(), items.end(), is_decoded_form))
+            continue;
+        out += bytes.mid(copied, from - copied);
+        out += k_damaged_ini_value;
+        copied = to;
+    }
+    out += bytes.mid(copied);
+    return out;
+}
 
 bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
                        QString* error)
@@ -144,24 +313,29 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
 }
 
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
-                      QStringList* texts)
+                      QStringList* texts, QStringList* damaged, const char* codec)
 {
     texts->clear();
+    if (damaged)
+        damaged->clear();
     QByteArray bytes;
     if (!QFileInfo(path).isFile() || !read_file_bytes(path, &bytes))
         return false;
+    // Only the screened copy is ever parsed: the file itself may hold a value whose
+    // decoding would crash the settings class.
     QTemporaryFile tmp;
+    if (!make_temp_copy(tmp, bytes))
+        return false;
     QStringList out;
     out.reserve(keys.size());
-    if (make_temp_copy(tmp, bytes)) {
-        QSettings settings(tmp.fileName(), QSettings::IniFormat);
-        for (const QString& key : keys)
-            out << variant_text(settings.value(group + key));
-    } else {
-        // No temporary directory: parse the file itself.
-        QSettings settings(path, QSettings::IniFormat);
-        for (const QString& key : keys)
-            out << variant_text(settings.value(group + key));
+    QSettings settings(tmp.fileName(), QSettings::IniFormat);
+    if (codec)
+        settings.setIniCodec(codec);
+    for (const QString& key : keys) {
+        const QVariant v = settings.value(group + key);
+        if (damaged && !v.isValid() && settings.contains(group + key))
+            *damaged << key;
+        out << variant_text(v);
     }
     *texts = out;
     return true;
@@ -239,9 +413,22 @@ bool save_fields(const QString& file, const QString& group, const QVector<field>
     return ok;
 }
 
+void copy_value(const field& from, const field& to)
+{
+    switch (to.kind) {
+    case form::integer: *static_cast<int32_t*>(to.value) = *static_cast<int32_t*>(from.value); break;
+    case form::number: *static_cast<double*>(to.value) = *static_cast<double*>(from.value); break;
+    case form::flag: *static_cast<uint8_t*>(to.value) = *static_cast<uint8_t*>(from.value); break;
+    case form::text: *static_cast<QString*>(to.value) = *static_cast<QString*>(from.value); break;
+    }
+}
+
 enum class load_result { loaded, missing, unreadable };
 
-load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields)
+// Reads `fields` from their file. `defaults` are the same fields of a record holding
+// the defaults: a damaged value takes its default, the good ones are kept.
+load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults)
 {
     const QString path = settings_file_path(file);
     if (!QFileInfo::exists(path))
@@ -250,11 +437,18 @@ load_result load_fields(const QString& file, const QString& group, const QVector
     for (const field& f : fields)
         keys << f.key;
     QStringList texts;
-    if (!read_ini_entries(path, group, keys, &texts)) {
+    QStringList damaged;
+    if (!read_ini_entries(path, group, keys, &texts, &damaged)) {
         qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
     assign_texts(fields, texts);
+    for (const QString& key : damaged) {
+        const int i = keys.indexOf(key);
+        if (i >= 0 && i < defaults.size() && fields[i].read_back)
+            copy_value(defaults[i], fields[i]);
+        qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(key));
+    }
     return load_result::loaded;
 }
 
@@ -580,9 +774,9 @@ namespace {
 // Reads a record's file; a missing file gives the record its defaults through
 // `create` (which also writes the file). True when the values came from the file.
 bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
-                    const std::function<void()>& create)
+                    const QVector<field>& defaults, const std::function<void()>& create)
 {
-    const load_result r = load_fields(file, group, fields);
+    const load_result r = load_fields(file, group, fields, defaults);
     if (r == load_result::missing)
         create();
     return r == load_result::loaded;
@@ -596,8 +790,9 @@ bool load_system_setting()
         g_system_setting = system_setting_defaults();
         save_system_setting();
     };
+    system_setting def = system_setting_defaults();
     const bool loaded = load_or_create(k_system_setting_file, g_system_group,
-                                       system_fields(g_system_setting), create);
+                                       system_fields(g_system_setting), system_fields(def), create);
     check_system(g_system_setting);
     return loaded;
 }
@@ -608,7 +803,9 @@ bool load_user_info_setting()
         g_user_info = user_info_defaults();
         save_user_info_setting();
     };
-    return load_or_create(k_user_info_file, g_user_info_group, user_info_fields(g_user_info), create);
+    user_info def = user_info_defaults();
+    return load_or_create(k_user_info_file, g_user_info_group, user_info_fields(g_user_info),
+                          user_info_fields(def), create);
 }
 
 bool load_signal_setting()
@@ -617,8 +814,9 @@ bool load_signal_setting()
         g_signal_setting = signal_setting_defaults();
         save_signal_setting();
     };
+    signal_setting def = signal_setting_defaults();
     const bool loaded = load_or_create(k_signal_setting_file, g_signal_group,
-                                       signal_fields(g_signal_setting), create);
+                                       signal_fields(g_signal_setting), signal_fields(def), create);
     check_signal(g_signal_setting);
     // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
@@ -631,8 +829,9 @@ bool load_cable_setting()
         g_cable_setting = cable_setting_defaults();
         save_cable_setting();
     };
+    cable_setting def = cable_setting_defaults();
     const bool loaded = load_or_create(k_cable_setting_file, g_cable_group,
-                                       cable_fields(g_cable_setting), create);
+                                       cable_fields(g_cable_setting), cable_fields(def), create);
     check_cable(g_cable_setting);
     return loaded;
 }
@@ -643,8 +842,9 @@ bool load_devtest_setting()
         g_devtest_setting = devtest_setting_defaults();
         save_devtest_setting();
     };
+    devtest_setting def = devtest_setting_defaults();
     const bool loaded = load_or_create(k_devtest_setting_file, g_devtest_group,
-                                       devtest_fields(g_devtest_setting), create);
+                                       devtest_fields(g_devtest_setting), devtest_fields(def), create);
     check_devtest(g_devtest_setting);
     return loaded;
 }
@@ -683,13 +883,13 @@ bool load_gain_table()
 bool load_spectrum_setting()
 {
     load_default_spectrum_para();
-    const spectrum_setting defaults = g_spectrum_setting;
+    spectrum_setting defaults = g_spectrum_setting;
     const auto create = [] {
         load_default_spectrum_para();
         save_spectrum_setting();
     };
     const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group,
-                                       spectrum_fields(g_spectrum_setting), create);
+                                       spectrum_fields(g_spectrum_setting), spectrum_fields(defaults), create);
     check_spectrum(g_spectrum_setting, defaults);
     return loaded;
 }
@@ -697,12 +897,13 @@ bool load_spectrum_setting()
 bool load_tpm_dev_setting()
 {
     load_default_tpm_para();
-    const pm_setting defaults = g_pm_setting;
+    pm_setting defaults = g_pm_setting;
     const auto create = [] {
         load_default_tpm_para();
         save_tpm_dev_setting();
     };
-    const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting), create);
+    const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting),
+                                       tpm_fields(defaults), create);
     check_tpm(g_pm_setting, defaults);
     return loaded;
 }
@@ -710,9 +911,12 @@ bool load_tpm_dev_setting()
 bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2)
 {
     QString k[3];
+    QString star = QStringLiteral("*");
     const load_result r = load_fields(k_keyword_setting_file, g_keyword_group,
                                       {f_text("/keyword0", &k[0]), f_text("/keyword1", &k[1]),
-                                       f_text("/keyword2", &k[2])});
+                                       f_text("/keyword2", &k[2])},
+                                      {f_text("/keyword0", &star), f_text("/keyword1", &star),
+                                       f_text("/keyword2", &star)});
     if (r == load_result::missing) {
         k[0] = k[1] = k[2] = QStringLiteral("*");
         save_keyword_setting(k[0], k[1], k[2]);

@@ -47,9 +47,20 @@ bool write_ini_entries(const QString& path, const QString& group,
                        const QVector<ini_entry>& entries, QString* error = nullptr);
 
 // Reads the text of each key under `group` (missing keys give empty text). False when
-// the file does not exist or cannot be read; `texts` is then left empty.
+// the file does not exist or cannot be read; `texts` is then left empty. A damaged
+// value (see screen_ini_text) gives empty text too, and its key is listed in `damaged`.
+// `codec` is the file's text codec (the settings class's default when null).
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
-                      QStringList* texts);
+                      QStringList* texts, QStringList* damaged = nullptr,
+                      const char* codec = nullptr);
+
+// Settings files hold plain texts only. A value in one of the settings class's encoded
+// forms ("@Variant(...)", "@ByteArray(...)", "@Rect(...)" and the like), which the
+// program never writes, is damage, and decoding it can bring the settings class down
+// (a polygon that claims millions of points). Returns the INI text with every such
+// value replaced by one that reads as no value; everything else is kept byte for byte.
+// The store parses only screened text, for reading and for saving alike.
+QByteArray screen_ini_text(const QByteArray& bytes);
 
 // --- file and group names -------------------------------------------------------------
 extern const QString k_system_setting_file;   // "/SystemSetting.ini"

@@ -76,6 +76,11 @@ void compute_startup_calibration()
     calculate_abc(1);
 }
 
+namespace {
+// The battery status the store holds, in English; g_battery_info[0] is its translation.
+const char* const k_battery_status = QT_TRANSLATE_NOOP("QObject", "Fully charged");
+} // namespace
+
 void apply_language(int language_index)
 {
     if (language_index < 0 || language_index >= k_languages)
@@ -85,6 +90,10 @@ void apply_language(int language_index)
     if (!g_translator.load(g_qm_files[language_index], QString(), QString(), QString()))
         qWarning("translation %s not loaded; texts stay in English", qPrintable(g_qm_files[language_index]));
     QCoreApplication::installTranslator(&g_translator);
+    // The status text was translated when it was filled in: translate it again, or the
+    // battery page would keep the old language until the next start.
+    if (!g_battery_info[0].isEmpty())
+        g_battery_info[0] = QCoreApplication::translate("QObject", k_battery_status);
 }
 
 void apply_startup_language()
@@ -96,7 +105,7 @@ void apply_startup_language()
 
 void fill_battery_info()
 {
-    g_battery_info[0] = QCoreApplication::translate("QObject", "Fully charged");
+    g_battery_info[0] = QCoreApplication::translate("QObject", k_battery_status);
     g_battery_info[1] = QStringLiteral("12.6 V");
     g_battery_info[2] = QStringLiteral("7.50 Wh");
     g_battery_info[3] = QStringLiteral("100 %");

@@ -36,7 +36,8 @@ void apply_startup_language();
 
 // Application font and translation catalogue of a language 0 Chinese, 1 English,
 // 2 Spanish (any other index is taken as English). A catalogue that does not load
-// leaves the texts in English. Also what a language change calls.
+// leaves the texts in English. Also what a language change calls; it translates the
+// battery status text of fill_battery_info() anew.
 void apply_language(int language_index);
 
 // The six battery texts: "Fully charged" (translated), "12.6 V", "7.50 Wh", "100 %",

@@ -1,13 +1,13 @@
 #include "factory/factory_rules.h"
 
 #include "app/file_io.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QTextCodec>
 
 int g_led_test_state = 0;
@@ -42,16 +42,18 @@ QString qt_version_text()
 
 QString read_debug_para0(const QString& path)
 {
-    if (!QFile::exists(path))
+    // Through the settings store's reader: it never lets the settings class decode a
+    // damaged value, which could crash it at every start in debug mode.
+    QStringList texts;
+    if (!read_ini_entries(path, QStringLiteral("/DebugMode-Setting"), {QStringLiteral("/Para0")}, &texts,
+                          nullptr, "UTF8"))
         return QString();
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setIniCodec("UTF8");
-    return ini.value(QStringLiteral("/DebugMode-Setting/Para0"), QString()).toString();
+    return texts.value(0);
 }
 
 bool is_storable_serial(const QString& serial)
 {
-    if (serial.size() != 9)
+    if (serial.size() != k_serial_digits)
         return false;
     for (QChar c : serial)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

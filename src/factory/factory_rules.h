@@ -32,6 +32,7 @@ QString read_debug_para0(const QString& path);
 
 // A serial number factory mode may store: exactly nine decimal digits, the form every
 // reader of the serial-number file derives the board identity from.
+constexpr int k_serial_digits = 9;
 bool is_storable_serial(const QString& serial);
 // Replaces the serial-number file with exactly `serial` (no line end), whole or not at
 // all: on failure the old file stays and false is returned.

@@ -18,6 +18,9 @@ rvx_set_sn::rvx_set_sn(QWidget* parent)
     // Digits only, also from a PC keyboard: the serial is a number.
     ui->edtInput->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->edtInput));
+    // No more digits than a serial number can be stored with: a tenth digit is refused
+    // while typing instead of the whole entry being thrown away afterwards.
+    ui->edtInput->setMaxLength(k_serial_digits);
     for (int d = 0; d <= 9; ++d) {
         QPushButton* b = digit_button(d);
         connect(b, &QPushButton::clicked, this, [this, b, d] {

@@ -1,6 +1,6 @@
 #pragma once
 // Serial-number entry: a digit pad with Backspace, Clear, Enter and Esc over a field of
-// at most twelve digits, worked by touch, panel keys and a PC keyboard. Enter with a
+// at most nine digits (what the serial-number file can hold), worked by touch, panel keys and a PC keyboard. Enter with a
 // non-empty field accepts; every way out closes the dialog.
 #include "factory/factory_panel_dialog.h"
 

@@ -1,6 +1,7 @@
 #include "gain_cal/gain_numeric.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double k_ln10 = 2.302585092994046;
@@ -36,8 +37,11 @@ double safe_log10(double x)
 
 double agm_ln(double x)
 {
-    // The scaling loops below would never end on an infinity, nor compare on a NaN.
-    if (!std::isfinite(x))
+    // The scaling loops below would never end on zero, a negative number or an infinity.
+    // ln is undefined for x <= 0 (and for -inf): that is NaN, not a number to go on with.
+    if (std::isnan(x) || x <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (std::isinf(x))
         return x;
     int n = 0;
     double c = x;

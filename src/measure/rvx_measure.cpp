@@ -365,11 +365,7 @@ void rvx_measure::draw_info()
 
 void rvx_measure::do_uartkeypad_pressed(int index)
 {
-    if (index < 0 || index > 31)
-        return;
-    QKeyEvent ev(QEvent::KeyPress, g_keypad_key_table[index], Qt::NoModifier, QString(), false,
-                 1);
-    QCoreApplication::sendEvent(this, &ev);
+    deliver_panel_key(this, index);
 }
 
 // ---- run control -----------------------------------------------------------------------

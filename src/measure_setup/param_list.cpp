@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace measure_setup {
 
@@ -47,8 +49,15 @@ QByteArray param_list_text(const param_list& list)
             out += field + QLatin1Char(',');
         out += QLatin1Char('\n');
     }
-    for (const QString& line : list.kept_lines)
-        out += line + QLatin1Char('\n');
+    for (const QString& line : list.kept_lines) {
+        // Reading drops one carriage return before the line feed; a line that ends in a
+        // carriage return of its own gets one more, or it would lose it (a line of a
+        // lone carriage return would even vanish as blank).
+        out += line;
+        if (line.endsWith(QLatin1Char('\r')))
+            out += QLatin1Char('\r');
+        out += QLatin1Char('\n');
+    }
     return out.toUtf8();
 }
 
@@ -114,7 +123,9 @@ int count_use(QVector<QStringList>* rows, int r)
     if (r < 0 || r >= rows->size())
         return -1;
     QString& count = (*rows)[r].last();
-    count = QString::number(ini_integer_value(count) + 1);
+    // The highest count stays the highest: one more would wrap round to the lowest.
+    const int32_t n = ini_integer_value(count);
+    count = QString::number(n < std::numeric_limits<int32_t>::max() ? n + 1 : n);
     return reorder(rows, use_order(*rows), r);
 }
 

@@ -7,7 +7,9 @@
 // cut at commas and empty pieces are dropped; it is a row when exactly `fields` pieces
 // are left (kept as they stand), a carriage return before the line feed is dropped. At
 // most 255 rows are held. Lines that are not rows, and lines after the 255th row, are
-// kept as they stand and written back after the rows, so an edit by hand is never lost.
+// kept as they stand and written back after the rows, so an edit by hand is never lost
+// (one ending in a carriage return of its own is written with a CR LF end, so that the
+// next read gives it back whole).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -54,8 +56,8 @@ bool write_param_list(const QString& path, const param_list& list);
 // Orders the rows by their last field (the use count), highest first, keeping the
 // order of equal counts.
 void sort_by_use_count(QVector<QStringList>* rows);
-// Raises the count of row r by one and orders the rows again; returns the row's new
-// index. Nothing happens (and -1 is returned) when r is no row.
+// Raises the count of row r by one (a count at the int32 maximum stays there) and
+// orders the rows again; returns the row's new index. Nothing happens (and -1 is returned) when r is no row.
 int count_use(QVector<QStringList>* rows, int r);
 
 // The straight loss line through (f1, l1) and (f2, l2), f in MHz: loss(f) = slope x f +

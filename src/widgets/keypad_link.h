@@ -16,8 +16,13 @@ void keypad_detach(QObject* receiver);
 void run_backlight_dialog_from(QObject* owner);
 // Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
-// key send nothing.
+// key send nothing. Panel keys act on the dialog in front: see panel_key_receiver().
 void deliver_panel_key(QWidget* target, int index);
+// Where a panel key for `target` goes: `target` itself unless a modal dialog that is not
+// its own window (nor opened over it) is in front. Such a dialog gets the key at its
+// focus widget, or nothing when it is one of ours with its own keypad slot (it has the
+// keypad connection itself).
+QWidget* panel_key_receiver(QWidget* target);
 // A key of an on-screen pad: focuses the entry line `field` and sends it the press of
 // key `code` with `text`, as a key typed on a keyboard would arrive.
 void type_into_field(QWidget* field, int code, const QString& text);

@@ -69,11 +69,23 @@ rvx_char_input::rvx_char_input(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // The line, not the first key of the tab order, takes a PC keyboard's typing from the
+    // moment the dialog shows.
+    ui->edtInput->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_char_input::~rvx_char_input()
 {
     delete ui;
+}
+
+void rvx_char_input::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Showing a dialog focuses its focus widget as if tabbed to, which selects the whole
+    // line: the pre-fill keeps its cursor at the end instead, so that typing adds to it.
+    if (visible)
+        ui->edtInput->end(false);
 }
 
 void rvx_char_input::set_input_text(const QString& text)

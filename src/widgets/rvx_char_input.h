@@ -32,6 +32,7 @@ public:
 
     // Puts a text into the input line (its first 24 characters, cursor at the end).
     void set_input_text(const QString& text);
+    void setVisible(bool visible) override;
 
     bool caps_lock;     // false lower case, true upper case
     QString input_text; // the result, written only by Enter

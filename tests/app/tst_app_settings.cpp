@@ -5,6 +5,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
+#include "damaged_ini.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -486,6 +487,82 @@ private slots:
         QVERIFY(save_user_info_setting());
         QCOMPARE(stored_text(k_user_info_file, "user_info-Setting/Company"), QString::fromUtf8("北京, 测试"));
         QCOMPARE(stored_text(k_user_info_file, "user_info-Setting/Operator"), QString("@admin"));
+    }
+
+    void encoded_values_are_screened_out_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QByteArray>("screened");
+        const QByteArray plain("[S]\nA=1\nB=@@Variant(x)\nC=\"a, b\"\nD=@admin\nE=a@b(c)\n; @Variant(1)\n");
+        QTest::newRow("plain texts stay byte for byte") << plain << plain;
+        QTest::newRow("variant") << QByteArray("[S]\nA=@Variant(\\0\\0\\0\\x7f)\nB=2\n")
+                                 << QByteArray("[S]\nA=@Invalid()\nB=2\n");
+        QTest::newRow("quoted, CRLF") << QByteArray("[S]\r\nA = \"@Rect(1 2 3 4)\"\r\nB=2\r\n")
+                                      << QByteArray("[S]\r\nA =@Invalid()\r\nB=2\r\n");
+        QTest::newRow("item of a list") << QByteArray("A=1, @Size(1 2)\n") << QByteArray("A=@Invalid()\n");
+        QTest::newRow("escaped @") << QByteArray("A=\\x40Point(1 2)\nB=\\100ByteArray(x)\n")
+                                   << QByteArray("A=@Invalid()\nB=@Invalid()\n");
+        QTest::newRow("comment after the value") << QByteArray("A=@Size(1 2) ;note\n")
+                                                 << QByteArray("A=@Invalid();note\n");
+        QTest::newRow("continued line") << QByteArray("A=@Variant(\\\n  x)\nB=2\n")
+                                        << QByteArray("A=@Invalid()\nB=2\n");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nA=@Point(1 2)\n")
+                                         << QByteArray("\xEF\xBB\xBF[S]\nA=@Invalid()\n");
+        QTest::newRow("huge polygon") << QByteArray("[S]\nA=" + huge_polygon_ini_value() + "\n")
+                                      << QByteArray("[S]\nA=@Invalid()\n");
+    }
+    void encoded_values_are_screened_out()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, screened);
+        QCOMPARE(screen_ini_text(raw), screened);
+    }
+
+    void damaged_values_take_defaults_and_the_rest_is_kept_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("polygon of 555 M points") << huge_polygon_ini_value();
+        QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+        QTest::newRow("number in encoded form") << variant_ini_value(2);
+    }
+    void damaged_values_take_defaults_and_the_rest_is_kept()
+    {
+        QFETCH(QByteArray, language);
+        // The settings class would decode these values: the file must not reach it as is.
+        QFile f(path_of(k_system_setting_file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[System-Setting]\nLanguageIndex=" + language + "\nUnitIndex=1\nBackLightIndex=2\n"
+                "[Other]\nx=" + huge_polygon_ini_value() + "\n");
+        f.close();
+        const system_setting defaults = system_setting_defaults();
+        QVERIFY(load_system_setting());
+        QCOMPARE(g_system_setting.language_index, defaults.language_index);
+        QCOMPARE(g_system_setting.unit_index, 1);
+        QCOMPARE(g_system_setting.backlight_index, 2);
+        // Saving over such a file writes plain values (the whole file is parsed then).
+        QVERIFY(save_system_setting());
+        const QByteArray saved = file_bytes(path_of(k_system_setting_file));
+        QVERIFY2(!saved.contains("@Variant") && !saved.contains("@Rect"), saved.constData());
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/LanguageIndex"),
+                 QString::number(defaults.language_index));
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnitIndex"), QStringLiteral("1"));
+
+        // Every record has its own defaults: a text field, a keyword.
+        QFile u(path_of(k_user_info_file));
+        QVERIFY(u.open(QIODevice::WriteOnly));
+        u.write("[user_info-Setting]\nCompany=" + language + "\nOperator=me\n");
+        u.close();
+        QVERIFY(load_user_info_setting());
+        QCOMPARE(g_user_info.company, user_info_defaults().company);
+        QCOMPARE(g_user_info.operator_, QStringLiteral("me"));
+        QFile k(path_of(k_keyword_setting_file));
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write("[keyword-Setting]\nkeyword0=" + language + "\nkeyword1=abc\n");
+        k.close();
+        QString k0, k1;
+        QVERIFY(load_keyword_setting(&k0, &k1, nullptr));
+        QCOMPARE(k0, QStringLiteral("*"));
+        QCOMPARE(k1, QStringLiteral("abc"));
     }
 
     void unreadable_file_is_not_replaced()

@@ -1,5 +1,6 @@
 // Factory mode on the simulated board: title, version and battery rows, LED toggle,
 // snapshot, serial-number storing and the hand-over around every test it opens.
+#include "app/damaged_ini.h"
 #include "app/board.h"
 #include "app/state/state_globals.h"
 #include "factory/factory_rules.h"
@@ -84,6 +85,15 @@ private slots:
         QTest::newRow("UTF-8 Para0, others unused")
             << QByteArray("[DebugMode-Setting]\nPara0=工厂 Línea\nPara1=x\n") << 0.0
             << QString("工厂 Línea " + tag + "0\u309CC");
+        // A value the settings class would decode is damage: Para0 is then empty, and a
+        // damaged Para1 (parsed with Para0's section) does not stop the start either.
+        QTest::newRow("damaged Para0") << QByteArray("[DebugMode-Setting]\nPara0=" + huge_polygon_ini_value() + "\n")
+                                       << 0.0 << QString(" " + tag + "0\u309CC");
+        QTest::newRow("Para0 in encoded form")
+            << QByteArray("[DebugMode-Setting]\nPara0=" + variant_ini_value(QStringLiteral("Line 9")) + "\n") << 0.0
+            << QString(" " + tag + "0\u309CC");
+        QTest::newRow("damaged Para1") << QByteArray("[DebugMode-Setting]\nPara0=Line 3\nPara1=" + huge_polygon_ini_value() + "\n")
+                                       << 0.0 << QString("Line 3 " + tag + "0\u309CC");
         QTest::newRow("markup stays text")
             << QByteArray("[DebugMode-Setting]\nPara0=<b>Bold</b>\n") << -12.25
             << QString("<b>Bold</b> " + tag + "-12.25\u309CC");
@@ -234,6 +244,56 @@ private slots:
         QCOMPARE(g_keypad_thread->listener_count(), 0);
     }
 
+    void panel_keys_work_the_about_qt_box_in_front()
+    {
+        QFile::remove(QStringLiteral("version_capture.png"));
+        g_backlight_opened = 0;
+        rvx_factorymode d;
+        d.show();
+        {
+            bool closed_by_escape = false;
+            modal_answerer answer(&d, [&](QWidget* w) {
+                // F3 and F1 belong to factory mode, which is behind the box: neither a
+                // snapshot nor the backlight pop-up.
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F1));
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
+                closed_by_escape = !w->isVisible();
+                if (!closed_by_escape)
+                    modal_answerer::default_close(w);  // let the test end and report
+            });
+            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+            QVERIFY(closed_by_escape);
+        }
+        QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
+        QCOMPARE(g_backlight_opened, 0);
+        QVERIFY(d.isVisible());
+        {
+            // With the box gone the keys are factory mode's again.
+            modal_answerer answer(&d);
+            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
+            QCOMPARE(int(answer.seen.size()), 1);
+            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
+            QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
+        }
+        {
+            // The panel's "=" is the box's OK.
+            bool closed_by_equal = false;
+            modal_answerer answer(&d, [&](QWidget* w) {
+                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Equal));
+                closed_by_equal = !w->isVisible();
+                if (!closed_by_equal)
+                    modal_answerer::default_close(w);
+            });
+            press(&d, Qt::Key_F4);
+            QVERIFY(closed_by_equal);
+        }
+        QVERIFY(d.isVisible());
+        QCOMPARE(g_keypad_thread->listener_count(), 1);
+    }
+
     void serial_entry_stores_nine_digits_whole_data()
     {
         QTest::addColumn<QString>("typed");
@@ -246,8 +306,9 @@ private slots:
         QTest::newRow("empty") << "" << false << QByteArray("987654321,old") << "98765B4321" << "";
         QTest::newRow("eight digits") << "12345678" << false << QByteArray("987654321,old") << "98765B4321"
                                       << "Warning";
-        QTest::newRow("twelve digits") << "123456789012" << false << QByteArray("987654321,old")
-                                       << "98765B4321" << "Warning";
+        // The field holds no more than can be stored: the first nine are kept and stored.
+        QTest::newRow("twelve digits") << "123456789012" << false << QByteArray("123456789")
+                                       << "12345B6789" << "";
         QTest::newRow("cannot be written") << "123456789" << true << QByteArray("987654321,old")
                                            << "98765B4321" << "Error";
     }
@@ -303,7 +364,7 @@ private slots:
         }
         QCOMPARE(file_bytes(QStringLiteral("BrdId.bin")), file);
         const bool stored = file == QByteArray("123456789");
-        QCOMPARE(d.serial_button()->text(), stored ? typed : QStringLiteral("98765B4321"));
+        QCOMPARE(d.serial_button()->text(), stored ? QString::fromLatin1(file) : QStringLiteral("98765B4321"));
         QCOMPARE(g_device_sn, QStringLiteral("98765B4321"));  // changed only by the next read
         load_device_sn();
         QCOMPARE(g_device_sn, button);

@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("pad 123 Enter") << "pad" << "123E" << true << "123";
         QTest::newRow("pad Enter on empty") << "pad" << "E" << false << "";
         QTest::newRow("pad Cancel") << "pad" << "123X" << false << "";
-        QTest::newRow("pad 13 digits keep 12") << "pad" << "1234567890123E" << true << "123456789012";
+        QTest::newRow("pad 13 digits keep 9") << "pad" << "1234567890123E" << true << "123456789";
         QTest::newRow("pad Backspace") << "pad" << "12BE" << true << "1";
         QTest::newRow("pad Backspace on empty") << "pad" << "B7E" << true << "7";
         QTest::newRow("pad Clear then Enter") << "pad" << "12CE" << false << "";
@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("panel Backspace") << "panel" << "12B3E" << true << "13";
         QTest::newRow("keyboard Return") << "keyboard" << "987E" << true << "987";
         QTest::newRow("keyboard letters refused") << "keyboard" << "1a2aE" << true << "12";
-        QTest::newRow("keyboard 13 digits keep 12") << "keyboard" << "1234567890123E" << true << "123456789012";
+        QTest::newRow("keyboard 13 digits keep 9") << "keyboard" << "1234567890123E" << true << "123456789";
         QTest::newRow("keyboard Escape") << "keyboard" << "12X" << false << "";
     }
     void entries()

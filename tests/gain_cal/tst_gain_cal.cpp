@@ -263,6 +263,9 @@ private slots:
         QCOMPARE(agm_ln(k_inf), k_inf);
         QVERIFY(std::isnan(agm_ln(k_nan)));
         QCOMPARE(safe_ln(k_inf), k_inf);
+        // Outside the domain there is no logarithm: NaN, at once.
+        for (double x : {0.0, -0.0, -1e-300, -1.0, -1e300, -k_inf})
+            QVERIFY2(std::isnan(agm_ln(x)), qPrintable(QString::number(x)));
     }
 
     // --- parameter dialog ------------------------------------------------------------

@@ -82,6 +82,41 @@ private slots:
             QCOMPARE(r.size(), 7);
     }
 
+    void kept_lines_survive_every_write_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("extra carriage return") << QByteArray("A,1,2,3,4,5,0,\nnote\r\r\nB,1,2,3,4,5,0,\n")
+                                               << QStringList{"note\r"};
+        QTest::newRow("a lone carriage return") << QByteArray("A,1,2,3,4,5,0,\n\r\r\n") << QStringList{"\r"};
+        QTest::newRow("CR LF ends") << QByteArray("note\r\nx,y\r\n") << QStringList{"note", "x,y"};
+        QTest::newRow("last line, no line feed") << QByteArray("A,1,2,3,4,5,0,\nnote\r\r") << QStringList{"note\r"};
+    }
+    void kept_lines_survive_every_write()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, kept);
+        measure_setup::param_list list = measure_setup::parse_param_list(text, 7);
+        QCOMPARE(list.kept_lines, kept);
+        // Written and read back twice: nothing changes any more.
+        const QByteArray written = measure_setup::param_list_text(list);
+        list = measure_setup::parse_param_list(written, 7);
+        QCOMPARE(list.kept_lines, kept);
+        QCOMPARE(measure_setup::param_list_text(list), written);
+    }
+
+    void the_highest_use_count_does_not_wrap()
+    {
+        QVector<QStringList> rows = {{"A", "1", "2", "5"}, {"B", "1", "2", "2147483646"}};
+        QCOMPARE(measure_setup::count_use(&rows, 1), 0);
+        QCOMPARE(rows[0].last(), QStringLiteral("2147483647"));
+        QCOMPARE(measure_setup::count_use(&rows, 0), 0);
+        QCOMPARE(rows[0].last(), QStringLiteral("2147483647"));
+        QCOMPARE(rows[0].first(), QStringLiteral("B"));
+        QCOMPARE(measure_setup::count_use(&rows, 1), 1);
+        QCOMPARE(rows[1].last(), QStringLiteral("6"));
+    }
+
     // A hand-edited file keeps its odd lines, and the rows beyond the 255 shown, after OK.
     void ok_rewrites_the_file_and_keeps_what_it_does_not_show()
     {

@@ -2,6 +2,7 @@
 // record and the files and when, the clock, the defaults, and the board calls behind
 // fan and power modes.
 #include "system/rvx_dlg_sysset.h"
+#include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
 #include "app/settings_store.h"
@@ -237,6 +238,24 @@ private slots:
         named_child<QRadioButton>(&d, "rbLanguageEng")->click();
         QCOMPARE(named_child<QPushButton>(&d, "btnLanguageSel")->text(), QStringLiteral("Language"));
         QCOMPARE(QApplication::font().family(), application_font(QStringLiteral("Fixedsys")).family());
+    }
+
+    void battery_status_follows_a_language_change()
+    {
+        fill_battery_info();
+        QCOMPARE(g_battery_info[0], QStringLiteral("Fully charged"));
+        {
+            rvx_dlg_sysset d;
+            QVERIFY(show_active(&d));
+            named_child<QRadioButton>(&d, "rbLanguageSpa")->click();
+            named_child<QPushButton>(&d, "btnHome")->click();
+        }
+        // The battery page opened afterwards speaks the new language.
+        rvx_dlg_about about;
+        QCOMPARE(named_child<QTableWidget>(&about, "strGridBatteryInfo")->item(0, 0)->text(),
+                 QStringLiteral("Carga completa"));
+        apply_language(1);
+        QCOMPARE(g_battery_info[0], QStringLiteral("Fully charged"));
     }
 
     void clock_entries_set_the_board_clock()

@@ -122,6 +122,28 @@ private slots:
         QVERIFY(d.input_text.isEmpty());
     }
 
+    void pc_keyboard_types_into_the_line_as_soon_as_it_opens()
+    {
+        // As from the save dialog's file-name field: a pre-filled line, then typing on a
+        // PC keyboard before any key of the keyboard has been touched.
+        QLineEdit caller_field;
+        QVERIFY(show_active(&caller_field));
+        rvx_char_input d;
+        d.set_input_text(QStringLiteral("ab"));
+        QVERIFY(show_active(&d));
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, static_cast<QWidget*>(line_of(d)));
+        // The pre-fill is not selected: typing adds to it.
+        QVERIFY(!line_of(d)->hasSelectedText());
+        QCOMPARE(line_of(d)->cursorPosition(), 2);
+        QTest::keyClicks(focus, QStringLiteral("x1 y=Z"));
+        QCOMPARE(line_of(d)->text(), QStringLiteral("abx1 y=Z"));
+        QTest::keyClick(focus, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.is_accepted);
+        QCOMPARE(d.input_text, QStringLiteral("abx1 y=Z"));
+    }
+
     void clear_empties_the_line()
     {
         rvx_char_input d;
