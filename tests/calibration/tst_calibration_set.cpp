@@ -292,6 +292,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(clipped_texts(&d), QStringList());
+        QCOMPARE(off_screen(&d), QStringList());
         save_shot(&d, QStringLiteral("calset_%1_mode%2").arg(language).arg(mode));
     }
 };

@@ -92,6 +92,22 @@ void click_row(QTableWidget* t, int row)
 
 // Answers the next message box: OK or Cancel; its first line goes to *line1 and its
 // second to *line2.
+// Names in the table's first column that the view draws without their extension: a
+// name too long for its cell must lose its middle, not its end.
+QStringList names_without_extension(QTableWidget* t)
+{
+    QStringList out;
+    const QFontMetrics fm(t->font());
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QTableWidgetItem* item = t->item(r, 0);
+        const int room = t->visualItemRect(item).width() - 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const QString shown = fm.elidedText(item->text(), t->textElideMode(), room);
+        if (!shown.endsWith(item->text().section(QLatin1Char('.'), -1).prepend(QLatin1Char('.'))))
+            out << shown;
+    }
+    return out;
+}
+
 void answer_next_box(bool ok, QString* line1, QString* line2 = nullptr)
 {
     on_next_modal([=](QWidget* box) {
@@ -602,6 +618,7 @@ void tst_files_file_manager::screenshots()
     language_scope lang(catalogue, language);
     QVERIFY(lang.loaded);
     for (const char* name : {"MeasureData/DataFile_DTF_25_6000_551_03152024143005.csv",
+                             "MeasureData/DataFile_DTF_North_Tower_Sector_Three_Feeder_03152024143005.csv",
                              "MeasureData/DataFile_DTF_test_1.csv", "MeasureData/ImageFile_DTF_1.jpg",
                              "CalibrationData/CalFile_03152024143005.csv", "mnt/usb/CalFile_usb_test.csv",
                              "mnt/usb/DataFile_DTF_test_usb.csv"})
@@ -612,6 +629,7 @@ void tst_files_file_manager::screenshots()
     rvx_dlg_file_manager d;
     QVERIFY(show_active(&d));
     QCOMPARE(clipped_texts(&d), QStringList());
+    QCOMPARE(names_without_extension(child<QTableWidget>(&d, "strGridInternalDisk")), QStringList());
     if (language == 0)
         QCOMPARE(child<QLabel>(&d, "lblTitle")->text(), QStringLiteral("文件管理"));
     d.filter_index = 4; // as the filter dialog hands it back

@@ -499,7 +499,7 @@ private slots:
         rvx_spectrum s(nullptr);
         const bool spanish = language == 2;
         const bool chinese = language == 0;
-        QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Dialogo") : QStringLiteral("Dialog"));
+        QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Diálogo") : QStringLiteral("Dialog"));
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStart"),
                  spanish ? QStringLiteral("F1") : chinese ? QStringLiteral("起始频率") : QStringLiteral("Start Freq."));
         QCOMPARE(text_of(s, "lblSpectrumFrequencyEnd"),
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumCenterFrq"),
                  chinese ? QStringLiteral("中心频率") : QStringLiteral("Center Freq."));
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"),
-                 spanish ? QStringLiteral("   Medicion Continua  ")
+                 spanish ? QStringLiteral("Medición continua")
                          : chinese ? QStringLiteral("连续测量") : QStringLiteral("Auto Run"));
         QCOMPARE(text_of(s, "lblMark25"), spanish ? QStringLiteral("Marca 2-5") : QStringLiteral("Mark 2-5"));
         QCOMPARE(text_of(s, "btnTraceMode_PwrAvg"), chinese ? QStringLiteral("平均") : QStringLiteral("Power Avg"));
