@@ -412,6 +412,7 @@ private slots:
         // A user frequency with decimals is the band label's longest text.
         g_pm_setting.frq_type_idx = 1;
         g_pm_setting.frq = 1234.57;
+        save_tpm_dev_setting();
         for (int mode = 0; mode < 4; ++mode) {
             display_mode_scope scope(mode);
             rvx_dlg_power_meter screen(nullptr);

@@ -4,6 +4,70 @@
 <context>
     <name>rvx_spectrum</name>
     <message>
+        <source> Offset: </source>
+        <translation> Desplaz.: </translation>
+    </message>
+    <message>
+        <source>Center Freq.</source>
+        <translation>Frec. central</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Trace Mode</source>
+        <translation>Modo de traza</translation>
+    </message>
+    <message>
+        <source>Clear White</source>
+        <translation>Borrar/Escribir</translation>
+    </message>
+    <message>
+        <source>Max Hold</source>
+        <translation>Retención máx.</translation>
+    </message>
+    <message>
+        <source>Min Hold</source>
+        <translation>Retención mín.</translation>
+    </message>
+    <message>
+        <source>Video Avg</source>
+        <translation>Prom. vídeo</translation>
+    </message>
+    <message>
+        <source>Power Avg</source>
+        <translation>Prom. potencia</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <source>OBW:</source>
+        <translation>OBW:</translation>
+    </message>
+    <message>
+        <source>EBW:</source>
+        <translation>EBW:</translation>
+    </message>
+    <message>
+        <source>EBW X dB:</source>
+        <translation>EBW X dB:</translation>
+    </message>
+    <message>
+        <source>Pwr Spectral Density:</source>
+        <translation>Densidad espectral:</translation>
+    </message>
+    <message>
+        <source>Transmit Frq Err:</source>
+        <translation>Error frec. transm.:</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
@@ -257,7 +321,7 @@
     </message>
     <message>
         <source>Main CH Pwr:</source>
-        <translation>Pot. canal principal:</translation>
+        <translation>Pot. canal:</translation>
     </message>
     <message>
         <source>Upper:</source>
@@ -265,11 +329,11 @@
     </message>
     <message>
         <source>Adj CH BW:</source>
-        <translation>BW canal adyacente:</translation>
+        <translation>BW adyac.:</translation>
     </message>
     <message>
         <source>Main CH BW:</source>
-        <translation>BW canal principal:</translation>
+        <translation>BW canal:</translation>
     </message>
     <message>
         <source>Lower:</source>
@@ -277,7 +341,7 @@
     </message>
     <message>
         <source>CH Spacing:</source>
-        <translation>Separación de canales:</translation>
+        <translation>Separación:</translation>
     </message>
     <message>
         <source>CH Pwr:</source>
@@ -309,7 +373,7 @@
     </message>
     <message>
         <source>Noise Pwr:</source>
-        <translation>Potencia de ruido:</translation>
+        <translation>Pot. ruido:</translation>
     </message>
     <message>
         <source>Offset Frq:</source>
