@@ -102,7 +102,8 @@ inline QStringList unfit_table_texts(QWidget* root)
                     continue;
                 // A wrapping table may break the text at blanks: it must then fit the
                 // cell's height too.
-                const QFontMetrics ifm(item->font());
+                // An item without a font of its own is drawn in the table's.
+                const QFontMetrics ifm(item->data(Qt::FontRole).isValid() ? item->font() : t->font());
                 const int room = t->columnWidth(c) - margin;
                 const QRect need = t->wordWrap()
                                        ? ifm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, item->text())
