@@ -50,10 +50,12 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
 
     load_device_sn();
 
+    // The columns share the table's width; a last section stretched once more would run
+    // past the table's edge.
     for (QTableWidget* t : {ui->strGridVersionInfo, ui->strGridBatteryInfo, ui->strGridDiskInfo}) {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->horizontalHeader()->setStretchLastSection(false);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        t->resizeColumnsToContents();
         t->resizeRowsToContents();
     }
     QTableWidget* v = ui->strGridVersionInfo;

@@ -13,7 +13,6 @@ rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
     setup_list(ui->label, ui->strGridMeasureSignal, ui->btnMeasureSignalOK, ui->btnMeasureSignalBack,
                measure_setup::signal_list_path(), measure_setup::k_signal_fields,
                &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals);
-    ui->strGridMeasureSignal->setColumnWidth(3, 50);
     ui_update();
     finish_setup();
 }

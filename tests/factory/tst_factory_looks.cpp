@@ -45,8 +45,14 @@ private slots:
         language_scope lang(catalogue, language);
         QVERIFY(lang.loaded);
         display_mode_scope dm(mode);
+        // Factory mode's software row names the mode, its longest text.
         const std::function<QDialog*()> makers[] = {
-            [] { return new rvx_factorymode; },      [] { return new rvx_set_sn; },
+            [] {
+                g_debug_mode = 1;
+                auto* d = new rvx_factorymode;
+                g_debug_mode = 0;
+                return d;
+            },      [] { return new rvx_set_sn; },
             [] { return new rvx_keypad_test; },      [] { return new rvx_fan_test; },
             [] { return new rvx_external_io_test; }, [] { return new rvx_lcd_test; },
         };
@@ -54,7 +60,8 @@ private slots:
             std::unique_ptr<QDialog> d(make());
             QVERIFY(show_active(d.get()));
             const QString name = QLatin1String(d->metaObject()->className());
-            QVERIFY2(clipped_texts(d.get()).isEmpty(), qPrintable(name + ": " + clipped_texts(d.get()).join(", ")));
+            const QStringList unfit = clipped_texts(d.get()) + unfit_table_texts(d.get());
+            QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join(", ")));
             if (language != 1) {
                 const QString title = named_child<QLabel>(d.get(), "lblTitle")->text();
                 QVERIFY2(!title.contains(QLatin1String("Test")) && !title.contains(QLatin1String("Mode"))

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Linux File System Version:</source>
-        <translation>Sist. de archivos:</translation>
+        <translation>Sist. archivos:</translation>
     </message>
     <message>
         <source>Qt Version:</source>
