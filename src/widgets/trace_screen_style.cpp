@@ -3,6 +3,7 @@
 #include "widgets/plot.h"
 
 #include "app/state/state_tables.h"
+#include "app/styling.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -81,6 +82,11 @@ QColor curve_color(int mode, int curve)
 QColor marker_color(int mode)
 {
     return QColor(marker_colours[checked(mode)]);
+}
+
+QColor limit_color(int mode, bool violated)
+{
+    return violated ? QColor(Qt::red) : pass_color(checked(mode));
 }
 
 void apply_screen_colours(int mode, QWidget* screen, Plot* plot)

@@ -93,6 +93,8 @@ private slots:
         for (int c = 0; c < 4; ++c)
             need(QStringLiteral("curve %1").arg(c), trace_screen_style::curve_color(mode, c), behind, 3.0);
         need(QStringLiteral("marker"), trace_screen_style::marker_color(mode), behind, 3.0);
+        need(QStringLiteral("limit line"), trace_screen_style::limit_color(mode, false), behind, 3.0);
+        need(QStringLiteral("crossed limit line"), trace_screen_style::limit_color(mode, true), behind, 3.0);
         need(QStringLiteral("axis"), plot_foreground(mode), behind, 4.5);
         const QPair<QString, QWidget*> drawn[3] = {
             {trace_screen_style::info_label(mode), centred_label(QStringLiteral("6000 [MHz]"))},
