@@ -255,7 +255,9 @@ private slots:
         shot.fill(Qt::darkCyan);
         QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
         g_external_disk_found = 1;
-        // Calibrated, so that the measurement screens sweep and draw.
+        // Calibrated, so that the measurement screens sweep and draw; 137 points keep
+        // the sweeps short.
+        g_signal_setting.points_index = 0;
         rvx_calibration_thread cal;
         for (int slot = 0; slot < 3; ++slot) {
             g_sweep_slot = slot;
