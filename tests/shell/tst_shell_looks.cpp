@@ -173,6 +173,26 @@ QWidget* main_menu_page(int page)
     return m;
 }
 
+// The settings pages, the hidden ones too: they are reachable by their keys.
+maker system_settings_page(int page)
+{
+    return [page]() -> QWidget* {
+        auto* d = new rvx_dlg_sysset(nullptr);
+        child<QPushButton>(d, "btnUserInfoSet")->click();
+        show_page(d, "stackedWidget", page);
+        return d;
+    };
+}
+
+maker device_information_page(int page)
+{
+    return [page]() -> QWidget* {
+        auto* d = new rvx_dlg_about(nullptr);
+        show_page(d, "stackedWidget", page);
+        return d;
+    };
+}
+
 const std::vector<screen_view>& views()
 {
     static const std::vector<screen_view> v = {
@@ -205,8 +225,18 @@ const std::vector<screen_view>& views()
         {"gain_user", [] { return new rvx_dlg_usr_gain_cal(nullptr); }, {}},
         {"gain_factory", [] { return new rvx_gain_calibration(nullptr); }, {}},
         {"gain_factory_set", [] { return new rvx_gain_calibration_set(nullptr); }, {}},
-        {"system_settings", [] { return new rvx_dlg_sysset(nullptr); }, {}},
-        {"device_information", [] { return new rvx_dlg_about(nullptr); }, {}},
+        {"system_settings_0", system_settings_page(0), {}},
+        {"system_settings_1", system_settings_page(1), {}},
+        {"system_settings_2", system_settings_page(2), {}},
+        {"system_settings_3", system_settings_page(3), {}},
+        {"system_settings_4", system_settings_page(4), {}},
+        {"system_settings_5", system_settings_page(5), {}},
+        {"system_settings_6", system_settings_page(6), {}},
+        {"system_settings_7", system_settings_page(7), {}},
+        {"device_information_0", device_information_page(0), {}},
+        {"device_information_1", device_information_page(1), {}},
+        {"device_information_2", device_information_page(2), {}},
+        {"device_information_3", device_information_page(3), {}},
         {"help_update", [] { return new rvx_help_update(nullptr); }, {}},
         {"factory_mode", [] { return new rvx_factorymode(nullptr); }, {}},
         {"factory_set_sn", [] { return new rvx_set_sn(nullptr); }, {}},
@@ -301,8 +331,6 @@ private slots:
         g_system_setting.language_index = language;
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
         const screen_view& v = views()[size_t(view)];
-        QElapsedTimer clock;
-        clock.start();
         std::unique_ptr<QWidget> w(v.make());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -310,7 +338,6 @@ private slots:
             v.prepare(w.get());
         QTRY_VERIFY(w->isVisible());
         const QStringList problems = screen_checks::screen_problems(w.get(), screen_checks::device_screen());
-        std::fprintf(stderr, "TIME %s %lld\n", QTest::currentDataTag(), clock.elapsed());
         save_shot(w.get(), QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
         // The whole list, which the test log would cut short.
         for (const QString& p : problems)
