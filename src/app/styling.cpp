@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cmath>
+
 BtnStyle::BtnStyle() = default;
 
 BtnStyle::~BtnStyle() = default;
@@ -100,8 +103,18 @@ backlight_dialog_opener g_backlight_opener = nullptr;
 QString check_box_style(int mode)
 {
     // Check boxes take the radio buttons' text colour, or they stay black on the dark
-    // windows of modes 2 and 3.
-    return QStringLiteral("QCheckBox{color:%1;}").arg(display_text_color(mode).name());
+    // windows of modes 2 and 3, and the radio buttons' box colours: the style's own box
+    // is white with a text-coloured tick, unreadable in modes 2 and 3.
+    const scheme_colours& c = display_scheme(mode);
+    const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
+    return QStringLiteral("QCheckBox{color:%1;}QCheckBox:disabled{color:%2;}"
+                          "QCheckBox::indicator{width:12px;height:12px;border:1px solid %3;background-color:%4;}"
+                          "QCheckBox::indicator:disabled{border-color:%2;}"
+                          "QCheckBox::indicator:checked{image:url(:photo-ps/check_mark_%5.png);}"
+                          "QCheckBox::indicator:checked:disabled{image:url(:photo-ps/check_mark_dim_%5.png);}")
+        .arg(QColor(c.text).name(), QColor(c.text_disabled).name(), QColor(c.ring).name(),
+             QColor(c.disc).name())
+        .arg(m);
 }
 
 void set_button_style(const QObjectList& children)
@@ -144,19 +157,47 @@ QColor dialog_frame_color(int mode)
     return mode == 0 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+const scheme_colours& display_scheme(int mode)
+{
+    return g_scheme_colours[(mode >= 0 && mode < k_display_modes) ? mode : 0];
+}
+
 QColor display_text_color(int mode)
 {
-    switch (mode) {
-    case 2: return QColor(255, 255, 255);
-    case 3: return QColor(206, 128, 0);
-    default: return QColor(0, 0, 0);
-    }
+    return QColor(display_scheme(mode).text);
 }
 
 QColor display_window_color(int mode)
 {
-    const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
-    return QColor(g_win_bg_rgb[m][0], g_win_bg_rgb[m][1], g_win_bg_rgb[m][2]);
+    return QColor(display_scheme(mode).window);
+}
+
+QColor pass_color(int mode)
+{
+    return QColor(display_scheme(mode).pass);
+}
+
+QColor fail_color(int mode)
+{
+    return QColor(display_scheme(mode).fail);
+}
+
+QString pass_fail_style(bool passed, int mode)
+{
+    return QStringLiteral("QLabel{color:%1;}").arg((passed ? pass_color(mode) : fail_color(mode)).name());
+}
+
+double relative_luminance(const QColor& c)
+{
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast_ratio(const QColor& a, const QColor& b)
+{
+    const double la = relative_luminance(a);
+    const double lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void draw_dialog_frame(QDialog* dialog)

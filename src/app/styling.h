@@ -56,10 +56,25 @@ void draw_dialog_frame(QDialog* dialog);
 
 // The frame colour of a display mode (0..3).
 QColor dialog_frame_color(int mode);
+// The colour table of a display mode (g_scheme_colours); a mode outside 0..3 gives
+// mode 0's.
+struct scheme_colours;
+const scheme_colours& display_scheme(int mode);
 // Text colour and window colour of a display mode (0..3): the colours of the mode's
 // labels and of its window background, for widgets the style tables do not cover.
 QColor display_text_color(int mode);
 QColor display_window_color(int mode);
+// Colours of a passed and a failed reading (limits, gain checks, calibration state) on
+// the mode's window, and a label sheet in the one or the other.
+QColor pass_color(int mode);
+QColor fail_color(int mode);
+QString pass_fail_style(bool passed, int mode);
+
+// Relative luminance of a colour (0 black to 1 white) and the contrast ratio of two
+// colours by it (1 to 21): text needs 4.5 against what lies behind it, indicators and
+// curves 3.
+double relative_luminance(const QColor& c);
+double contrast_ratio(const QColor& a, const QColor& b);
 
 // F2: steps the display mode 0 -> 1 -> 2 -> 3 -> 0, saves the settings files at once
 // and returns the new mode.

@@ -193,30 +193,12 @@ QByteArray port_from_ini(const QByteArray& text, const QByteArray& current)
 
 QColor cal_state_color(bool on, int mode)
 {
-    const bool dark = mode == 2 || mode == 3;
-    if (on)
-        return dark ? QColor(0, 255, 0) : QColor(0, 128, 0);
-    return dark ? QColor(255, 120, 120) : QColor(200, 0, 0);
+    return on ? pass_color(mode) : fail_color(mode);
 }
 
 QString cal_state_style(bool on, int mode)
 {
-    return QStringLiteral("QLabel{color:%1;}").arg(cal_state_color(on, mode).name());
-}
-
-namespace {
-double luminance(const QColor& c)
-{
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-} // namespace
-
-double contrast_ratio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return pass_fail_style(on, mode);
 }
 
 } // namespace calibration_core

@@ -41,7 +41,6 @@ constexpr double k_full_band_start = 1.0;
 constexpr double k_full_band_stop = 6000.0;
 constexpr int k_full_band_points_index = 2; // 551 points
 
-const Qt::GlobalColor k_curve_colours[2][3] = {{Qt::blue, Qt::red, Qt::black}, {Qt::green, Qt::red, Qt::yellow}};
 
 bool all_standards_done()
 {
@@ -254,15 +253,15 @@ void rvx_calibration::system_set_display_mode(QWidget*)
 {
     const int m = current_display_mode();
     display_mode = m;
-    const bool dark = m >= 2;
+    // The plot keeps its own display-mode colours: a style sheet over the whole screen
+    // would hold it at the light palette in every mode.
+    trace_screen_style::apply_screen_colours(m, this, plot);
     QLabel* legends[3] = {ui->lblCalibrationOpenFinish, ui->lblCalibrationShortFinish, ui->lblCalibration50omsFinish};
-    apply_display_mode(this);
     for (int s = 0; s < 3; ++s) {
-        const QColor colour(k_curve_colours[dark][s]);
+        const QColor colour = trace_screen_style::curve_color(m, s);
         legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(colour.name()));
         curves[s]->setPen(QPen(colour));
     }
-    plot->set_display_mode();
     ui->lblPwrMode->setStyleSheet(trace_screen_style::status_label());
     ui->lblTime->setStyleSheet(trace_screen_style::status_label());
     for (QLabel* l : {ui->lblCalibrationPointVision, ui->lblCalibrationChoixVision,
@@ -270,8 +269,15 @@ void rvx_calibration::system_set_display_mode(QWidget*)
                       ui->lblCalibrationPoint, ui->lblCalibrationChoix, ui->lblCalibrationFrequencyStart,
                       ui->lblCalibrationFrequencyEnd})
         l->setStyleSheet(trace_screen_style::info_label(m));
+    for (QLabel* l : {ui->lblCalibrationXMin, ui->lblCalibrationUnitConversion, ui->lblCalibrationXMax})
+        l->setStyleSheet(trace_screen_style::caption_label(m));
     ui->lblCalibrationOnOff->setStyleSheet(calibration_core::cal_state_style(g_cal_on, m));
     ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
+    const QString keys = trace_screen_style::menu_button(m);
+    for (QPushButton* b : ui->sWidCalibrationRightMenu->findChildren<QPushButton*>())
+        b->setStyleSheet(keys);
+    for (QPushButton* b : {ui->btnShortCut, ui->btnCalibrationFileOp, ui->btnCalibrationHome})
+        b->setStyleSheet(keys);
     update();
 }
 

@@ -5,7 +5,8 @@
 
 #include <QKeyEvent>
 
-const char* const rvx_keypad_test::k_marked_style = "background-color:rgb(150,255,150);";
+// Black caption: the keys' white one reads at 1.2:1 on the light green.
+const char* const rvx_keypad_test::k_marked_style = "color:rgb(0,0,0);background-color:rgb(150,255,150);";
 
 rvx_keypad_test::rvx_keypad_test(QWidget* parent)
     : factory_panel_dialog(parent), ui(new Ui::rvx_keypad_test)

@@ -186,7 +186,7 @@ void rvx_dlg_usr_gain_cal::on_btnGainCal_clicked()
     bool all_pass = true;
     for (int s = 0; s < k_stage_count; ++s) {
         const bool pass = stage_gain_passes(s, stage_gain[s]);
-        stage_label(s)->setStyleSheet(pass ? "QLabel{color:green;}" : "QLabel{color:red;}");
+        stage_label(s)->setStyleSheet(pass_fail_style(pass, current_display_mode()));
         all_pass = all_pass && pass;
     }
     stage_gain_valid = all_pass;

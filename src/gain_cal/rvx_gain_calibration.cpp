@@ -175,11 +175,10 @@ void rvx_gain_calibration::draw_measure_curve()
 {
     plot->setAxisScale(QwtPlot::xBottom, 0, points);
     plot->setAxisScale(QwtPlot::yLeft, 0, 255);
-    const Qt::GlobalColor colours[2] = {Qt::blue, Qt::red};
     for (int c = 0; c < 2; ++c) {
         if (!curves[c]->isVisible())
             continue;
-        curves[c]->setPen(QPen(QColor(colours[c]), 0, Qt::SolidLine));
+        curves[c]->setPen(QPen(trace_screen_style::curve_color(display_mode, c), 0, Qt::SolidLine));
         QVector<QPointF> samples(points);
         const double* row = trace_row(c);
         for (int j = 0; j < points; ++j)

@@ -7,6 +7,7 @@
 #include "measure/measure_entry.h"
 
 #include "widgets/stacked_marker.h"
+#include "widgets/trace_screen_style.h"
 
 #include "app/board.h"
 #include "app/state/state_globals.h"
@@ -133,7 +134,7 @@ rvx_measure::rvx_measure(QWidget* parent)
         marker_items[k]->hide();
     }
     limit_curve = new QwtPlotCurve();
-    limit_curve->setPen(QPen(Qt::green));
+    limit_curve->setPen(QPen(trace_screen_style::limit_color(current_display_mode(), false)));
     limit_curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
     limit_curve->setYAxis(QwtPlot::yLeft);
     limit_curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue),

@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -404,15 +405,15 @@ void rvx_measure::draw_lmt_ypos()
         xs[i] = limit_points[i].x;
         ys[i] = limit_points[i].y;
     }
-    QColor colour(Qt::green);
+    bool violated = false;
     if (limit_alarm_on) {
         const int n = point_count();
         const QVector<double> row = displayed_row(m, n);
         if (mt::limit_violated(limit_type, xs, ys, row.constData(), n, m, span_start(),
                                span_stop(), g_x_axis))
-            colour = Qt::red;
+            violated = true;
     }
-    limit_curve->setPen(QPen(colour));
+    limit_curve->setPen(QPen(trace_screen_style::limit_color(trace_scheme, violated)));
     const QVector<QPointF> samples = mt::limit_samples(limit_type, xs, ys, span_start(), mode_sign(m));
     if (!samples.isEmpty())
         limit_curve->setSamples(samples);

@@ -18,6 +18,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/trace_screen_style.h"
 #include "files/screen_capture.h"
 
 #include <QDateTime>
@@ -38,27 +39,17 @@ int sample_timeout_ms() { return std::max(g_tick_ms, 1000); }
 constexpr int k_handshake_retry_period = 6; // ticks 5, 11, 17, 23, 29
 constexpr int k_handshake_last_tick = 29;
 
-const QString k_header_styles[4] = {
-    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"),
-    QStringLiteral("QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"),
-    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"),
-    QStringLiteral("QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}")};
-const QColor k_text_colours[4] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(255, 255, 255),
-                                  QColor(206, 128, 0)};
-const QColor k_window_colours[4] = {QColor(240, 240, 240), QColor(240, 240, 240), QColor(54, 53, 51),
-                                    QColor(54, 53, 51)};
-const Qt::GlobalColor k_curve_pens[10] = {Qt::blue, Qt::red, Qt::green, Qt::gray, Qt::gray,
-                                          Qt::blue, Qt::red, Qt::green, Qt::gray, Qt::gray};
+// Trend curve of each reading: a slot of the trace colour table, so that every curve
+// stands out from the plot of the display mode.
+const int k_curve_slots[10] = {0, 1, 2, 3, 3, 0, 1, 2, 3, 3};
 
-// Limit colour of a power reading: [limit check on][passed].
+// Limit colour of a power reading: the mode's text colour without a limit check, else
+// its pass or fail colour.
 QString limit_style(int mode, bool lmt_en, bool passed)
 {
     if (!lmt_en)
         return g_label_styles[std::clamp(mode, 0, 3)];
-    if (!passed)
-        return QStringLiteral("QLabel{color:red;}");
-    // Plain green is too dark to read on the dark windows of modes 2 and 3.
-    return mode >= 2 ? QStringLiteral("QLabel{color:rgb(0,200,0);}") : QStringLiteral("QLabel{color:green;},");
+    return pass_fail_style(passed, mode);
 }
 
 QString six_digits(double v) { return QString::number(v, 'g', 6); }
@@ -667,17 +658,12 @@ void rvx_dlg_power_meter::do_uartkeypad_pressed(int n_idx) { deliver_panel_key(t
 void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
 {
     const int m = std::clamp(display_mode, 0, 3);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Text, k_text_colours[m]);
-    pal.setBrush(QPalette::All, QPalette::WindowText, k_text_colours[m]);
-    pal.setBrush(QPalette::All, QPalette::Window, k_window_colours[m]);
-    setPalette(pal);
+    trace_screen_style::apply_screen_colours(m, this, plot);
     for (int i = 0; i < 10; ++i)
-        curves[i]->setPen(QPen(QColor(k_curve_pens[i])));
-    plot->set_display_mode();
+        curves[i]->setPen(QPen(trace_screen_style::curve_color(m, k_curve_slots[i])));
     ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
     for (QLabel* l : {ui->lblMode, ui->lblFrq, ui->lblTimeSpan, ui->lblCCDFTh})
-        l->setStyleSheet(k_header_styles[m]);
+        l->setStyleSheet(trace_screen_style::info_label(m));
     for (QTabBar* t : tab_bars)
         t->setStyleSheet(g_label_styles[m]);
     for (QLabel* l : {ui->lblFWD_TPM, ui->lblPEAK_TPM, ui->lblCREST_TPM, ui->lblCCDF_TPM, ui->lblBURST_TPM,

@@ -2,7 +2,7 @@
 // is reproducible from the repository alone, and writes the bundle's .qrc.
 //
 // Manifest line: NAME.png WIDTH HEIGHT KIND MODE [LABEL...]
-// KIND: title icon key button battery bar dot plain; MODE: display mode 0..3.
+// KIND: title icon key button battery bar dot plain tick; MODE: display mode 0..3.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ Scheme scheme(int mode)
     switch (mode) {
     case 1: return {QColor(221, 221, 221), QColor(0, 0, 0), QColor(90, 90, 90)};
     case 2: return {QColor(80, 80, 80), QColor(255, 255, 255), QColor(200, 200, 200)};
-    case 3: return {QColor(54, 53, 51), QColor(206, 128, 0), QColor(206, 128, 0)};
+    case 3: return {QColor(54, 53, 51), QColor(245, 160, 40), QColor(245, 160, 40)};
     default: return {QColor(0, 64, 152), QColor(255, 255, 255), QColor(0, 32, 90)};
     }
 }
@@ -153,6 +153,11 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
         p.setBrush(g);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+    } else if (kind == QLatin1String("tick")) {
+        // A check mark in the colour of the label on a transparent ground.
+        p.setPen(QPen(QColor(label), qMax(2.0, w / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(w * 0.18, h * 0.52), QPointF(w * 0.42, h * 0.76),
+                                  QPointF(w * 0.84, h * 0.24)}));
     } else if (kind == QLatin1String("plain")) {
         p.fillRect(QRect(QPoint(0, 0), s), QColor(label));
     } else {

@@ -37,7 +37,7 @@ const char* const k_label_colour[4] = {
     "QLabel{color:rgb(255,255,255);}",
     "QLabel{color:rgb(0,0,0);}",
     "QLabel{color:rgb(0,0,102);}",
-    "QLabel{color:rgb(206,128,0);}",
+    "QLabel{color:rgb(245,160,40);}", // the text orange of the colour table
 };
 // Window colour per display mode (mode 0 shows the bg0 image over it).
 const QColor k_window_colour[4] = {QColor(90, 120, 250), QColor(255, 255, 255), QColor(255, 255, 255),

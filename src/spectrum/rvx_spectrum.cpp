@@ -17,6 +17,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
         item->hide();
     }
     limit_curve = new QwtPlotCurve(QString());
-    limit_curve->setPen(QPen(Qt::green));
+    limit_curve->setPen(QPen(trace_screen_style::limit_color(current_display_mode(), false)));
     limit_curve->setSymbol(
         new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue), QSize(5, 5)));
     limit_curve->setStyle(QwtPlotCurve::Steps);

@@ -6,6 +6,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "widgets/plot.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,8 +124,6 @@ void rvx_spectrum::draw_lmt_ypos()
     limit_curve->setVisible(limit_on);
     if (!limit_on)
         return;
-    QPen pen = limit_curve->pen();
-    pen.setColor(Qt::green);
     double xs[5], ys[5], ends[5];
     for (int k = 0; k < 5; ++k) {
         xs[k] = limit_points[k].x;
@@ -137,9 +136,11 @@ void rvx_spectrum::draw_lmt_ypos()
         px << ends[k];
         py << ys[k];
     }
-    if (limit_alarm_on &&
-        mt::limit_scan(limit_type == 1 ? 1 : 0, ends, ys, g_trace_pages[0][sc::k_mode], sc::k_points))
-        pen.setColor(Qt::red);
+    const bool violated = limit_alarm_on
+                          && mt::limit_scan(limit_type == 1 ? 1 : 0, ends, ys, g_trace_pages[0][sc::k_mode],
+                                            sc::k_points);
+    QPen pen = limit_curve->pen();
+    pen.setColor(trace_screen_style::limit_color(display_mode_index, violated));
     limit_curve->setPen(pen);
     limit_curve->setSamples(px, py);
 }

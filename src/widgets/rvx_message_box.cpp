@@ -147,11 +147,6 @@ void rvx_message_box::system_set_display_mode(QWidget* obj)
     apply_display_mode(obj);
     const int m = current_display_mode();
     ui->lblMsgTtile->setStyleSheet(g_title_label_styles[m]);
-    // The mode's sheets leave check boxes out; give the caption the labels' colour so it
-    // stays readable on the dark backgrounds.
-    const QColor c = display_text_color(m);
-    ui->chkChkBox->setStyleSheet(QStringLiteral("QCheckBox{color:rgb(%1,%2,%3);}")
-                                     .arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 void rvx_message_box::paintEvent(QPaintEvent*)

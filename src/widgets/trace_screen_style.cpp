@@ -2,6 +2,9 @@
 
 #include "widgets/plot.h"
 
+#include "app/state/state_tables.h"
+#include "app/styling.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPen>
@@ -20,58 +23,55 @@ int checked(int mode)
     return mode >= 0 && mode < 4 ? mode : 0;
 }
 
-const QRgb text_rgb[4] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 255),
-                          qRgb(206, 128, 0)};
-const QRgb window_rgb[4] = {qRgb(240, 240, 240), qRgb(240, 240, 240), qRgb(54, 53, 51),
-                            qRgb(54, 53, 51)};
+// Text of the screen's palette: white in mode 0, whose unstyled labels sit on the blue
+// title strip and the green panels.
+QRgb screen_text(int m)
+{
+    return m == 0 ? qRgb(255, 255, 255) : g_scheme_colours[m].text;
+}
 
-const Qt::GlobalColor curve_colours[4][4] = {
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::blue, Qt::red, Qt::darkGray, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
-    {Qt::green, Qt::red, Qt::yellow, Qt::gray},
+// Curves by display mode: dark shades on the light plots of modes 0 and 1, bright ones
+// on the dark plots of modes 2 and 3; each at 3:1 at least on its plot (light grey on
+// the light plot read at 2.3:1 only).
+const QRgb curve_colours[4][4] = {
+    {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(128, 128, 128)},
+    {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(128, 128, 128)},
+    {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(160, 160, 164)},
+    {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(160, 160, 164)},
 };
 
-const Qt::GlobalColor marker_colours[4] = {Qt::blue, Qt::blue, Qt::green, Qt::green};
+const QRgb marker_colours[4] = {qRgb(0, 0, 255), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(0, 255, 0)};
 
-const char* const info_label_styles[4] = {
-    "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}",
-    "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}",
-    "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}",
-    "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}",
-};
-
-const char* const menu_button_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-    "QPushButton:disabled{color:rgb(160,184,220);}QPushButton:focus{color:white;background:rgb(80,70,60);}",
-    "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-    "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-    "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}",
-};
-
-const char* const caption_label_styles[4] = {
-    "QLabel{color:rgb(0,0,0);}",
-    "QLabel{color:rgb(0,0,0);}",
-    "QLabel{color:rgb(255,255,255);}",
-    "QLabel{color:rgb(206,128,0);}",
-};
-
-const char* const flat_button_styles[4] = {
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}",
-    "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}",
-    "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}",
-};
+QString rgb(QRgb c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
 
 } // namespace
 
-QString info_label(int mode) { return QString::fromLatin1(info_label_styles[checked(mode)]); }
-QString menu_button(int mode) { return QString::fromLatin1(menu_button_styles[checked(mode)]); }
-QString caption_label(int mode) { return QString::fromLatin1(caption_label_styles[checked(mode)]); }
-QString flat_button(int mode) { return QString::fromLatin1(flat_button_styles[checked(mode)]); }
+QString info_label(int mode)
+{
+    const scheme_colours& c = g_scheme_colours[checked(mode)];
+    return QStringLiteral("QLabel{color:%1;background-color:%2;}").arg(rgb(c.panel_text), rgb(c.panel));
+}
+
+QString menu_button(int mode) { return key_sheet(checked(mode), ":focus"); }
+
+QString caption_label(int mode)
+{
+    return QStringLiteral("QLabel{color:%1;}").arg(rgb(g_scheme_colours[checked(mode)].text));
+}
+
+QString flat_button(int mode)
+{
+    // White on the keys' colour; mode 1's black keys would not carry the switch's white
+    // arrow, so it takes the title strip's grey there.
+    const int m = checked(mode);
+    const scheme_colours& c = g_scheme_colours[m];
+    return QStringLiteral("QPushButton{color:%1;background-color:%2;border-style:flat;}")
+        .arg(rgb(m == 1 ? c.title_text : c.key_text), rgb(m == 1 ? c.title_strip : c.key));
+}
+
 QString status_label() { return QStringLiteral("QLabel{color:white;}"); }
 
 QColor curve_color(int mode, int curve)
@@ -84,19 +84,29 @@ QColor marker_color(int mode)
     return QColor(marker_colours[checked(mode)]);
 }
 
-void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],
-                        QwtPlotMarker* const markers[5], QwtPlotPicker* picker)
+QColor limit_color(int mode, bool violated)
+{
+    return violated ? QColor(Qt::red) : pass_color(checked(mode));
+}
+
+void apply_screen_colours(int mode, QWidget* screen, Plot* plot)
 {
     const int m = checked(mode);
     QPalette pal = screen->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setBrush(group, QPalette::Text, QBrush(QColor(text_rgb[m])));
-        pal.setBrush(group, QPalette::WindowText, QBrush(QColor(text_rgb[m])));
-        pal.setBrush(group, QPalette::Window, QBrush(QColor(window_rgb[m])));
+        pal.setBrush(group, QPalette::Text, QBrush(QColor(screen_text(m))));
+        pal.setBrush(group, QPalette::WindowText, QBrush(QColor(screen_text(m))));
+        pal.setBrush(group, QPalette::Window, QBrush(QColor(g_scheme_colours[m].window)));
     }
     screen->setPalette(pal);
-
     plot->set_display_mode();
+}
+
+void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],
+                        QwtPlotMarker* const markers[5], QwtPlotPicker* picker)
+{
+    const int m = checked(mode);
+    apply_screen_colours(m, screen, plot);
     for (int i = 0; i < 4; ++i)
         curves[i]->setPen(QPen(curve_color(m, i), 1, Qt::SolidLine));
     const QColor marker = marker_color(m);

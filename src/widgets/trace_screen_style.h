@@ -24,8 +24,16 @@ QString status_label();           // status row, the same in every mode
 
 QColor curve_color(int mode, int curve);  // curve 0..3
 QColor marker_color(int mode);            // markers and picker
+// Limit line: red when the trace crosses it, else the mode's pass colour (the plain
+// green of the dark plots reads at 1.2:1 on the light ones).
+QColor limit_color(int mode, bool violated);
 
-// The screen's palette (text and window colours of the mode), the plot's colours, a
+// The screen's palette (text and window colours of the mode) and the plot's own
+// display-mode colours. A trace screen takes these rather than a screen-wide style
+// sheet, which would override the plot's palette.
+void apply_screen_colours(int mode, QWidget* screen, Plot* plot);
+
+// apply_screen_colours, then a
 // solid one-pixel pen per curve, dash-dotted marker lines with labels of the same
 // colour, and the picker's tracker and rubber-band pens.
 void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],

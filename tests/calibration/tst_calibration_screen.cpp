@@ -15,6 +15,7 @@
 #include "app/state/state_tables.h"
 #include "measure/rvx_measure.h"
 #include "shell/rvx_main.h"
+#include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QDir>
@@ -24,7 +25,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
 
 using namespace cal_test;
 
@@ -308,6 +311,36 @@ private slots:
         QCOMPARE(s.curves[2]->pen().color(), QColor(dark ? Qt::yellow : Qt::black));
         auto* legend = s.findChild<QLabel*>(QStringLiteral("lblCalibrationOpenFinish"));
         QVERIFY(legend->styleSheet().contains(QColor(dark ? Qt::green : Qt::blue).name()));
+    }
+
+    // The plot takes the mode's own background, and the three standards' curves and the
+    // grid stand out from it (a screen-wide style sheet once held it light grey, where
+    // the dark modes' yellow and green curves vanished).
+    void the_plot_shows_its_curves_in_every_mode_data() { add_display_mode_rows(); }
+    void the_plot_shows_its_curves_in_every_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_calibration s(nullptr);
+        {
+            modal_driver driver(&s);
+            driver.act = [](QDialog* d) { answer_box(d, true); };
+            for (const char* name : k_standard_buttons)
+                button(s, name)->click();
+        }
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QImage img = s.plot->canvas()->grab().toImage();
+        const QColor behind = plot_background(mode);
+        QVERIFY2(pixels_of(img, behind) * 2 > img.width() * img.height(),
+                 qPrintable(QStringLiteral("%1 behind the curves").arg(img.pixelColor(img.width() / 2, 2).name())));
+        for (int c = 0; c < 3; ++c) {
+            const QColor pen = s.curves[c]->pen().color();
+            QVERIFY2(pixels_of(img, pen) > 20, qPrintable(pen.name()));
+            QVERIFY2(contrast_ratio(pen, behind) >= 3.0, qPrintable(QStringLiteral("%1 on %2").arg(pen.name(), behind.name())));
+        }
+        QVERIFY(contrast_ratio(s.plot->plot_grid()->majorPen().color(), behind) >= 3.0);
+        save_shot(&s, QStringLiteral("calibration_plot_mode%1").arg(mode));
     }
 
     void f2_steps_the_display_mode_and_stores_it()

@@ -8,6 +8,7 @@
 #include "factory/rvx_keypad_test.h"
 #include "factory/rvx_lcd_test.h"
 #include "factory_support.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -81,6 +82,24 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(g_backlight_opened, 0);  // F1 is "Contrast" here
         QCOMPARE(g_system_setting.display_mode_index, mode);  // F2 is "Display"
+    }
+
+    // A marked key's caption reads on the light-green mark in every display mode (the
+    // keys' white caption stayed on it at 1.2:1).
+    void a_marked_key_stays_readable_data() { add_display_mode_rows(); }
+    void a_marked_key_stays_readable()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_keypad_test d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        click(d, "btnNum5");
+        auto* key = d.findChild<QPushButton*>(QStringLiteral("btnNum5"));
+        const auto colors = caption_colors(key->grab().toImage());
+        QCOMPARE(colors.first, QColor(150, 255, 150));
+        QVERIFY2(contrast_ratio(colors.second, colors.first) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(colors.second.name(), colors.first.name())));
     }
 
     void keypad_test_all_keys_touch_and_ok()

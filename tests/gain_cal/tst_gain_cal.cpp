@@ -489,7 +489,7 @@ private slots:
         for (int s = 0; s < 6; ++s) {
             QVERIFY2(std::fabs(d.stage_gain[s] - chosen[s]) < 0.1,
                      qPrintable(QString("%1: %2").arg(s).arg(d.stage_gain[s])));
-            QCOMPARE(d.stage_label(s)->styleSheet(), QStringLiteral("QLabel{color:green;}"));
+            QCOMPARE(d.stage_label(s)->styleSheet(), pass_fail_style(true, current_display_mode()));
         }
         QCOMPARE(d.stage_label(2)->text(), QStringLiteral("  -10dB: -9.6"));
         QVERIFY(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
@@ -547,8 +547,32 @@ private slots:
         QCOMPARE(d.stage_label(0)->text(),
                  failing_draw_stage == 0 ? QStringLiteral("    3dB:  3.6") : QStringLiteral("    3dB:  3.2"));
         if (failing_draw_stage == 0)
-            QCOMPARE(d.stage_label(0)->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+            QCOMPARE(d.stage_label(0)->styleSheet(), pass_fail_style(false, current_display_mode()));
         QCOMPARE(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled(), write_enabled);
+    }
+
+    // A passed and a failed stage read on the window of every mode (plain green and red
+    // read at 2.4:1 and 3.1:1 on the dark ones).
+    void pass_and_fail_read_on_every_window_data() { add_display_mode_rows(); }
+    void pass_and_fail_read_on_every_window()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        int n = 0;
+        set_sim_gain_random([&n] { return n++ == 0 ? 6 : 8; }); // the 3 dB stage fails
+        rvx_dlg_usr_gain_cal d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.on_btnGainCal_clicked();
+        const QColor window = display_window_color(mode);
+        for (int s : {0, 1}) {
+            QLabel* l = d.stage_label(s);
+            QCOMPARE(l->styleSheet(), pass_fail_style(s != 0, mode));
+            const QColor text = farthest_from(d.grab(QRect(l->mapTo(&d, QPoint()), l->size())).toImage(), window);
+            QVERIFY2(contrast_ratio(text, window) >= 4.5,
+                     qPrintable(QStringLiteral("stage %1: %2 on %3").arg(s).arg(text.name(), window.name())));
+        }
+        save_shot(&d, QStringLiteral("usr_gain_cal_result_mode%1").arg(mode));
     }
 
     void refused_or_failed_calibration_keeps_the_previous_one()

@@ -336,6 +336,29 @@ private slots:
         QCOMPARE(s.curves[1]->pen().color(), QColor(Qt::red));
     }
 
+    // Both channels' curves stand out from the plot of every display mode (blue once
+    // stayed on the dark plots of modes 2 and 3).
+    void scan_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
+    void scan_curves_stand_out_from_the_plot()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        install_board();
+        board->serve = [](const recording_board&, unsigned char* buffer) {
+            for (int i = 0; i < 500; ++i)
+                put_sample(buffer, i, i % 256, 255 - i % 256);
+        };
+        rvx_gain_calibration s;
+        btn(s, "btnMeasureGetADC")->click();
+        const QColor behind = plot_background(mode);
+        QCOMPARE(s.plot->palette().color(QPalette::Window), behind);
+        for (int c = 0; c < 2; ++c) {
+            const QColor pen = s.curves[c]->pen().color();
+            QVERIFY2(contrast_ratio(pen, behind) >= 3.0,
+                     qPrintable(QStringLiteral("%1 on %2").arg(pen.name(), behind.name())));
+        }
+    }
+
     void chinese_file_stamp_starts_with_the_year()
     {
         language_scope scope(QStringLiteral(":/chs.qm"), 0);

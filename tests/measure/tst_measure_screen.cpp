@@ -7,6 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/styling.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -130,18 +131,6 @@ void calibrate()
         cal.do_calibration();
     }
     QVERIFY(g_cal_on);
-}
-
-// WCAG contrast ratio of two colours.
-double contrast_ratio(const QColor& a, const QColor& b)
-{
-    auto lum = [](const QColor& c) {
-        auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
-    };
-    const double la = lum(a);
-    const double lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool run_single_sweep(rvx_measure* s);
@@ -848,40 +837,44 @@ private slots:
         QTest::addColumn<QColor>("title");
         QTest::newRow("default colors")
             << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(Qt::blue)
-            << QColor(Qt::darkGray) << QColor(Qt::blue)
-            << "QLabel{color:rgb(255,255,255);background-color:DarkGreen;}"
+            << QColor(Qt::black) << QColor(Qt::blue)
+            << "QLabel{color:rgb(255,255,255);background-color:rgb(0,100,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(160,184,220);}QPushButton:focus{color:white;background:rgb(80,70,60);}"
+               "QPushButton:disabled{color:rgb(160,184,220);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(80,70,60);}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
             << QColor(0, 64, 152);
         QTest::newRow("black-white")
             << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(Qt::blue)
-            << QColor(Qt::darkGray) << QColor(Qt::blue)
+            << QColor(Qt::black) << QColor(Qt::blue)
             << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
             << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}"
+               "QPushButton:disabled{color:rgb(96,96,96);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,100,90);}"
             << "QLabel{color:rgb(0,0,0);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(153,153,153);border-style:flat;}"
-            << QColor(153, 153, 153);
+            << "QPushButton{color:rgb(255,255,255);background-color:rgb(102,102,102);border-style:flat;}"
+            << QColor(102, 102, 102);
         QTest::newRow("high contrast")
             << 2 << QColor(255, 255, 255) << QColor(54, 53, 51) << QColor(Qt::green)
             << QColor(Qt::yellow) << QColor(Qt::green)
             << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}"
+               "QPushButton:disabled{color:rgb(176,176,176);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(120,108,96);}"
             << "QLabel{color:rgb(255,255,255);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
         QTest::newRow("night vision")
-            << 3 << QColor(206, 128, 0) << QColor(54, 53, 51) << QColor(Qt::green)
+            << 3 << QColor(245, 160, 40) << QColor(54, 53, 51) << QColor(Qt::green)
             << QColor(Qt::yellow) << QColor(Qt::green)
-            << "QLabel{color:rgb(206,128,0);background-color:rgb(80,80,80);}"
-            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}"
-            << "QLabel{color:rgb(206,128,0);}"
-            << "QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-            << QColor(114, 112, 113);
+            << "QLabel{color:rgb(245,160,40);background-color:rgb(64,64,64);}"
+            << "QPushButton{color:rgb(245,160,40);background-color:rgb(64,64,64);border-style:flat;}"
+               "QPushButton:disabled{color:rgb(195,128,45);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(130,115,100);}"
+            << "QLabel{color:rgb(245,160,40);}"
+            << "QPushButton{color:rgb(245,160,40);background-color:rgb(64,64,64);border-style:flat;}"
+            << QColor(60, 58, 59);
     }
     void colour_schemes_follow_their_tables()
     {
@@ -908,7 +901,7 @@ private slots:
         QCOMPARE(s.palette().color(QPalette::Window), window);
         QCOMPARE(s.trace_curves[1]->pen().color(), QColor(Qt::red));
         QCOMPARE(s.trace_curves[2]->pen().color(), trace2);
-        QCOMPARE(s.trace_curves[3]->pen().color(), QColor(Qt::gray));
+        QCOMPARE(s.trace_curves[3]->pen().color(), QColor(scheme < 2 ? Qt::darkGray : Qt::gray));
         for (QwtPlotMarker* item : s.marker_items) {
             QCOMPARE(item->linePen().color(), marker);
             QCOMPARE(item->linePen().style(), Qt::DashDotLine);

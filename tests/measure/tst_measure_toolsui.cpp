@@ -8,6 +8,8 @@
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/trace_screen_style.h"
+#include "app/styling.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -299,14 +301,14 @@ private slots:
         screen->ui_update();
         QwtPlotCurve* limit = screen->limit_curve;
         QVERIFY(limit->isVisible());
-        QCOMPARE(limit->pen().color(), QColor(Qt::green));
+        QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         QCOMPARE(child<QPushButton>("edtLmtLX0")->text(), QStringLiteral("600MHz"));
         QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("10dB"));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(child<QPushButton>("btnMeasureLimitAlarm")->text(), QStringLiteral("Alarm[On]"));
         QCOMPARE(limit->pen().color(), QColor(Qt::red));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
-        QCOMPARE(limit->pen().color(), QColor(Qt::green));
+        QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
     }
 
     // A lone spike that the curve does not show is not marked and does not alarm; two
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(screen->limit_points[0].y, -2.0);
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(screen->marker_points[0].x, 170.0);
-        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::green));
+        QCOMPARE(screen->limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         QCOMPARE(screen->trace_curves[0]->sample(300).y(), 30.0);
 
         data[301] = -1.0;

@@ -14,6 +14,7 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/plot.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTabBar>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 
 namespace {
@@ -316,8 +318,8 @@ private slots:
         button(s.screen.get(), "btnStart")->click();
         QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
         QCOMPARE(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"));
-        QCOMPARE(named_child<QLabel>(w, "lblFWD_DPM")->styleSheet(), QStringLiteral("QLabel{color:green;},"));
-        QCOMPARE(named_child<QLabel>(w, "lblRFL_DPM")->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_DPM")->styleSheet(), pass_fail_style(true, current_display_mode()));
+        QCOMPARE(named_child<QLabel>(w, "lblRFL_DPM")->styleSheet(), pass_fail_style(false, current_display_mode()));
         QCOMPARE(text_of(w, "lblXMax"), QStringLiteral("360"));
         auto* plot = w->findChild<QwtPlot*>();
         QCOMPARE(plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), 180.0);
@@ -343,6 +345,26 @@ private slots:
                                                   .arg(current_display_mode())
                                                   .arg(text.name(), window.name())
                                                   .arg(ratio)));
+        }
+    }
+
+    // Each trend curve stands out from the plot of the display mode (blue once stayed on
+    // the dark plots of modes 2 and 3, green on the light ones).
+    void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
+    void trend_curves_stand_out_from_the_plot()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        session s;
+        QVERIFY(s.open());
+        auto* plot = s.screen->findChild<QwtPlot*>();
+        const QColor behind = plot_background(mode);
+        QCOMPARE(plot->palette().color(QPalette::Window), behind);
+        const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
+        QCOMPARE(curves.size(), 10);
+        for (QwtPlotItem* item : curves) {
+            const QColor pen = static_cast<QwtPlotCurve*>(item)->pen().color();
+            QVERIFY2(contrast_ratio(pen, behind) >= 3.0, qPrintable(QStringLiteral("%1 on %2").arg(pen.name(), behind.name())));
         }
     }
 

@@ -246,7 +246,7 @@ void tst_shell_main::display_modes()
         {QColor(90, 120, 250), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,102);}")},
-        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(206,128,0);}")},
+        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(245,160,40);}")},
     };
     const int start = g_system_setting.display_mode_index;
     for (int step = 1; step <= 4; ++step) {
@@ -338,7 +338,7 @@ void tst_shell_main::screens_open_in_modal_order()
     // The menu took on the display mode the screen left behind.
     QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
     QVERIFY(main_dialog->styleSheet().contains(
-        (mode + 1) % 4 == 3 ? QStringLiteral("206,128,0") : ((mode + 1) % 4 == 0 ? QStringLiteral("255,255,255")
+        (mode + 1) % 4 == 3 ? QStringLiteral("245,160,40") : ((mode + 1) % 4 == 0 ? QStringLiteral("255,255,255")
                                                                                   : QStringLiteral("color:rgb(0,0"))));
     // Panel keys act on the menu again.
     panel_key(15);

@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(W(s, "btnSpectrumSet")->isEnabled(), true);
         // The information labels and the menu keys carry the mode's style sheet.
         static const char* const info_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
-                                                 "rgb(206,128,0)"};
+                                                 "rgb(245,160,40)"};
         QVERIFY(W(s, "lblSpectrumRBWVision")->styleSheet().contains(QLatin1String(info_text[mode])));
         QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
                                                                  + QLatin1String(info_text[mode])));

@@ -9,6 +9,7 @@
 #include "app/state/state_settings.h"
 #include "widgets/plot.h"
 #include "spectrum_test_util.h"
+#include "widgets/trace_screen_style.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QLineEdit>
@@ -225,13 +226,13 @@ private slots:
         QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
 
         click(s, "btnSpectrumLimitAlarm");
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         g_trace_pages[2][5][550] = -10.0;  // equal to the level, on the line's last point
         s.ui_update();
         QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
         g_trace_pages[2][5][550] = -10.01;
         s.ui_update();
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
 
         // Multi-segment: between L1 and L2 the level of L2 applies.
         click(s, "btnSpectrumLimitMultiSeg");
@@ -241,7 +242,7 @@ private slots:
         g_trace_pages[2][5][point_at(650)] = -25.0;  // above L1, below L2
         s.ui_update();
         QCOMPARE(s.limit_curve->dataSize(), size_t(6));
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::green));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         g_trace_pages[2][5][point_at(650)] = -10.0;
         s.ui_update();
         QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));

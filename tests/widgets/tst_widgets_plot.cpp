@@ -4,9 +4,12 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
+#include "widgets/trace_screen_style.h"
 #include "widgets_test_util.h"
 
+#include <QPushButton>
 #include <QtTest>
+#include <memory>
 #include <cmath>
 #include <limits>
 #include <qwt_plot_curve.h>
@@ -20,6 +23,16 @@ struct probe_picker : TrackerPicker {
     using TrackerPicker::TrackerPicker;
     QString text(const QPointF& p) const { return trackerTextF(p).text(); }
 };
+} // namespace
+
+namespace {
+// caption_colors takes the colour at the left edge for the background.
+QLabel* centred_label(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
 } // namespace
 
 class tst_widgets_plot : public QObject
@@ -42,7 +55,7 @@ private slots:
         QTest::newRow("default colors") << 0 << QColor(0, 0, 0) << QColor(240, 240, 240);
         QTest::newRow("black-white") << 1 << QColor(0, 0, 0) << QColor(240, 240, 240);
         QTest::newRow("high contrast") << 2 << QColor(255, 255, 255) << QColor(54, 53, 51);
-        QTest::newRow("night vision") << 3 << QColor(206, 128, 0) << QColor(54, 53, 51);
+        QTest::newRow("night vision") << 3 << QColor(245, 160, 40) << QColor(54, 53, 51);
     }
     void colours_follow_the_display_mode()
     {
@@ -63,6 +76,40 @@ private slots:
         QVERIFY(plot.autoReplot());
     }
 
+    // The trace colour table against the plot of its mode: curves and markers 3:1, the
+    // axis numbers and grid 4.5:1; and the trace screens' sheets, drawn, 4.5:1.
+    void trace_colours_stand_out_from_their_plot_data() { add_display_mode_rows(); }
+    void trace_colours_stand_out_from_their_plot()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        const QColor behind = plot_background(mode);
+        QStringList problems;
+        auto need = [&](const QString& what, const QColor& fg, const QColor& bg, double least) {
+            const double r = contrast_ratio(fg, bg);
+            if (r < least)
+                problems << QStringLiteral("%1 %2 on %3: %4").arg(what, fg.name(), bg.name()).arg(r, 0, 'f', 2);
+        };
+        for (int c = 0; c < 4; ++c)
+            need(QStringLiteral("curve %1").arg(c), trace_screen_style::curve_color(mode, c), behind, 3.0);
+        need(QStringLiteral("marker"), trace_screen_style::marker_color(mode), behind, 3.0);
+        need(QStringLiteral("limit line"), trace_screen_style::limit_color(mode, false), behind, 3.0);
+        need(QStringLiteral("crossed limit line"), trace_screen_style::limit_color(mode, true), behind, 3.0);
+        need(QStringLiteral("axis"), plot_foreground(mode), behind, 4.5);
+        const QPair<QString, QWidget*> drawn[3] = {
+            {trace_screen_style::info_label(mode), centred_label(QStringLiteral("6000 [MHz]"))},
+            {trace_screen_style::menu_button(mode), new QPushButton(QStringLiteral("Home"))},
+            {trace_screen_style::flat_button(mode), new QPushButton(QStringLiteral(">"))}};
+        for (const auto& d : drawn) {
+            std::unique_ptr<QWidget> w(d.second);
+            w->setStyleSheet(d.first);
+            w->resize(100, 30);
+            const auto colors = caption_colors(w->grab().toImage());
+            need(d.first, colors.second, colors.first, 4.5);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
     void mode_change_recolours_an_existing_plot()
     {
         display_mode_scope scope(0);
@@ -70,7 +117,7 @@ private slots:
         g_system_setting.display_mode_index = 3;
         plot.set_display_mode();
         QCOMPARE(plot.palette().color(QPalette::Window), QColor(54, 53, 51));
-        QCOMPARE(plot.plot_grid()->majorPen().color(), QColor(206, 128, 0));
+        QCOMPARE(plot.plot_grid()->majorPen().color(), QColor(245, 160, 40));
     }
 
     void bottom_axis_spans_without_numbers()

@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -70,7 +71,7 @@ private slots:
         QTest::newRow("default colors") << 0 << QColor(240, 240, 240) << QColor(0, 0, 0);
         QTest::newRow("black-white") << 1 << QColor(240, 240, 240) << QColor(0, 0, 0);
         QTest::newRow("high contrast") << 2 << QColor(54, 53, 51) << QColor(255, 255, 255);
-        QTest::newRow("night vision") << 3 << QColor(54, 53, 51) << QColor(206, 128, 0);
+        QTest::newRow("night vision") << 3 << QColor(54, 53, 51) << QColor(245, 160, 40);
     }
     void sheets_and_window_colour_follow_the_mode()
     {
@@ -225,14 +226,19 @@ private slots:
         QVERIFY2(disabled * 10 < enabled * 8, qPrintable(QStringLiteral("%1 vs %2").arg(disabled).arg(enabled)));
         QVERIFY2(disabled > 60, qPrintable(QString::number(disabled)));
         if (sheet) {
-            // The mode's own disabled colour must still read against the key, as the save
-            // dialog's greyed-out name fields are meant to be read: 3:1 at least, or nine
-            // tenths of the enabled caption's ratio where the scheme itself is dimmer.
+            // The mode's own colours: an enabled caption reads at 4.5:1, a disabled one
+            // is plainly dimmer yet still reads at 3:1, as the save dialog's greyed-out
+            // name fields are meant to be read.
+            QVERIFY2(enabled_ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(lit.second.name(),
+                                                                                       lit.first.name())
+                                                          .arg(enabled_ratio)));
             const auto colors = caption_colors(key->grab().toImage());
             const double ratio = calibration_core::contrast_ratio(colors.second, colors.first);
-            QVERIFY2(ratio >= qMin(3.0, 0.9 * enabled_ratio), qPrintable(QStringLiteral("%1 on %2: %3").arg(colors.second.name(),
+            QVERIFY2(ratio >= 3.0 && ratio < enabled_ratio / 1.2,
+                     qPrintable(QStringLiteral("%1 on %2: %3 (enabled %4)").arg(colors.second.name(),
                                                                                   colors.first.name())
-                                                  .arg(ratio)));
+                                    .arg(ratio)
+                                    .arg(enabled_ratio)));
         }
     }
 
@@ -263,6 +269,191 @@ private slots:
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3").arg(colors.second.name(),
                                                                               colors.first.name())
                                               .arg(ratio)));
+    }
+
+    void contrast_ratio_follows_relative_luminance_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor(80, 80, 80) << QColor(80, 80, 80) << 1.0;
+        QTest::newRow("first orange title") << QColor(206, 128, 0) << QColor(114, 112, 113) << 1.57;
+        QTest::newRow("first grey title") << QColor(Qt::white) << QColor(153, 153, 153) << 2.85;
+        QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+        QTest::newRow("pure green on black") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+    }
+    void contrast_ratio_follows_relative_luminance()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(contrast_ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrast_ratio(a, b))));
+        QCOMPARE(contrast_ratio(b, a), contrast_ratio(a, b));
+        QCOMPARE(relative_luminance(Qt::white), 1.0);
+        QCOMPARE(relative_luminance(Qt::black), 0.0);
+    }
+
+    // Every pair of the colour tables that a person has to read: text 4.5:1 on what lies
+    // behind it, indicators and disabled captions 3:1, disabled ones dimmer than enabled.
+    void every_scheme_reads_data() { add_display_mode_rows(); }
+    void every_scheme_reads()
+    {
+        QFETCH(int, mode);
+        const scheme_colours& c = g_scheme_colours[mode];
+        QStringList problems;
+        auto need = [&](const char* what, QRgb fg, QRgb bg, double least) {
+            const double r = contrast_ratio(QColor(fg), QColor(bg));
+            if (r < least)
+                problems << QStringLiteral("%1 %2 on %3: %4 < %5")
+                                .arg(QLatin1String(what), QColor(fg).name(), QColor(bg).name())
+                                .arg(r, 0, 'f', 2)
+                                .arg(least);
+            return r;
+        };
+        const double text = need("text", c.text, c.window, 4.5);
+        const double text_off = need("disabled text", c.text_disabled, c.window, 3.0);
+        const double key = need("key caption", c.key_text, c.key, 4.5);
+        const double key_off = need("disabled key caption", c.key_text_disabled, c.key, 3.0);
+        need("focused key caption", c.focus_text, c.focus_key, 4.5);
+        need("title", c.title_text, c.title_strip, 4.5);
+        need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);
+        need("information label", c.panel_text, c.panel, 4.5);
+        need("indicator mark", c.mark, c.disc, 3.0);
+        need("disabled indicator mark", c.text_disabled, c.disc, 3.0);
+        need("indicator ring", c.ring, c.window, 3.0);
+        need("pass", c.pass, c.window, 4.5);
+        need("fail", c.fail, c.window, 4.5);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QVERIFY2(text_off * 1.2 < text, qPrintable(QString::number(text_off)));
+        QVERIFY2(key_off * 1.2 < key, qPrintable(QString::number(key_off)));
+        // The helpers and sheets are made of the table.
+        QCOMPARE(display_text_color(mode), QColor(c.text));
+        QCOMPARE(display_window_color(mode), QColor(c.window));
+        QCOMPARE(QColor(c.window), QColor(g_win_bg_rgb[mode][0], g_win_bg_rgb[mode][1], g_win_bg_rgb[mode][2]));
+        QCOMPARE(pass_color(mode), QColor(c.pass));
+        QCOMPARE(fail_color(mode), QColor(c.fail));
+    }
+
+    // The title strip images are drawn from images.txt: each must be the strip colour of
+    // the table, or a title reads on a colour nobody checked.
+    void title_strips_are_the_tables_colour_data() { add_display_mode_rows(); }
+    void title_strips_are_the_tables_colour()
+    {
+        QFETCH(int, mode);
+        const QImage strip(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(mode));
+        QVERIFY(!strip.isNull());
+        for (const QPoint& p : {QPoint(0, 0), QPoint(400, 15), QPoint(799, 29)})
+            QCOMPARE(strip.pixelColor(p), QColor(g_scheme_colours[mode].title_strip));
+        // And a dialog title drawn with the mode's title sheet reads on it.
+        display_mode_scope scope(mode);
+        QLabel title(QStringLiteral("Calibration Parameter"));
+        title.setStyleSheet(g_title_label_styles[mode]);
+        title.resize(300, 30);
+        const auto colors = caption_colors(title.grab().toImage());
+        QCOMPARE(colors.first, QColor(g_scheme_colours[mode].title_strip));
+        QVERIFY2(contrast_ratio(colors.second, colors.first) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(colors.second.name(), colors.first.name())));
+        save_shot(&title, QStringLiteral("styling_title_mode%1").arg(mode));
+    }
+
+    void check_marks_are_the_tables_colours_data() { add_display_mode_rows(); }
+    void check_marks_are_the_tables_colours()
+    {
+        QFETCH(int, mode);
+        const scheme_colours& c = g_scheme_colours[mode];
+        const QPair<QString, QRgb> marks[2] = {{QStringLiteral("check_mark_%1"), c.mark},
+                                               {QStringLiteral("check_mark_dim_%1"), c.text_disabled}};
+        for (const auto& m : marks) {
+            const QImage img(QStringLiteral(":photo-ps/") + m.first.arg(mode) + QStringLiteral(".png"));
+            QVERIFY(!img.isNull());
+            // Every pixel the tick covers at least half is of its colour (give or take
+            // the rounding of smoothed edges).
+            const QColor want(m.second);
+            int covered = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor p = img.pixelColor(x, y);
+                    if (p.alpha() < 128)
+                        continue;
+                    ++covered;
+                    QVERIFY2(qAbs(p.red() - want.red()) <= 2 && qAbs(p.green() - want.green()) <= 2
+                                 && qAbs(p.blue() - want.blue()) <= 2,
+                             qPrintable(QStringLiteral("%1 in %2").arg(p.name(), m.first.arg(mode))));
+                }
+            QVERIFY2(covered >= 10, qPrintable(m.first.arg(mode)));
+        }
+    }
+
+    // A dialog styled by the mode, as the parameter dialogs are: the checked radio
+    // button's and check box's marks stand out from their indicator, a disabled one's
+    // caption is dimmer than an enabled one's.
+    void checked_indicators_show_in_every_mode_data() { add_display_mode_rows(); }
+    void checked_indicators_show_in_every_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        QWidget root;
+        root.setAutoFillBackground(true);
+        auto* on = new QRadioButton(QStringLiteral("1103"), &root);
+        auto* off = new QRadioButton(QStringLiteral("551"), &root);
+        auto* band = new QRadioButton(QStringLiteral("GSM900"), &root);
+        auto* box = new QCheckBox(QStringLiteral("Fan"), &root);
+        auto* box_off = new QCheckBox(QStringLiteral("IO"), &root);
+        on->setGeometry(10, 10, 100, 24);
+        off->setGeometry(10, 40, 100, 24);
+        band->setGeometry(10, 70, 100, 24);
+        box->setGeometry(10, 100, 100, 24);
+        box_off->setGeometry(10, 130, 100, 24);
+        apply_display_mode(&root);
+        root.resize(140, 160);
+        QVERIFY(show_active(&root));
+        on->setChecked(true);
+        box->setChecked(true);
+        band->setAutoExclusive(false);
+        band->setChecked(true);
+        band->setEnabled(false);
+        save_shot(&root, QStringLiteral("styling_indicators_mode%1").arg(mode));
+
+        const QColor disc(g_scheme_colours[mode].disc);
+        // Parts of a button as drawn in the dialog: a child grabbed alone misses the
+        // window behind it.
+        auto part = [&root](QAbstractButton* b, QStyle::SubElement e) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            const QRect r = b->style()->subElementRect(e, &opt, b);
+            return root.grab(QRect(b->mapTo(&root, r.topLeft()), r.size())).toImage();
+        };
+        auto indicator = part;
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(on), static_cast<QAbstractButton*>(box)}) {
+            const QImage img = indicator(b, qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator
+                                                                           : QStyle::SE_CheckBoxIndicator);
+            QVERIFY(img.width() >= 10);
+            // The disc shows inside the ring, the mark stands out from it.
+            QVERIFY2(pixels_of(img, disc) >= 4, qPrintable(b->text()));
+            const QColor mark = farthest_from(img.copy(img.rect().adjusted(3, 3, -3, -3)), disc);
+            QVERIFY2(contrast_ratio(mark, disc) >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2 in %3").arg(b->text(), mark.name(), disc.name())));
+        }
+        // An unchecked indicator has no mark in it.
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(off), static_cast<QAbstractButton*>(box_off)}) {
+            const QImage img = indicator(b, qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator
+                                                                           : QStyle::SE_CheckBoxIndicator);
+            const QColor inside = farthest_from(img.copy(img.rect().adjusted(3, 3, -3, -3)), disc);
+            QVERIFY2(contrast_ratio(inside, disc) < 1.5, qPrintable(inside.name()));
+        }
+        // The disabled band: its caption and mark are dimmer than the enabled choice's,
+        // yet still there.
+        const QColor window = display_window_color(mode);
+        auto caption = [&](QAbstractButton* b) {
+            return farthest_from(part(b, QStyle::SE_RadioButtonContents), window);
+        };
+        const double lit = contrast_ratio(caption(on), window);
+        const double dim = contrast_ratio(caption(band), window);
+        QVERIFY2(dim * 1.2 < lit && dim >= 3.0, qPrintable(QStringLiteral("%1 vs %2").arg(dim).arg(lit)));
+        const QImage band_img = indicator(band, QStyle::SE_RadioButtonIndicator);
+        const QColor band_mark = farthest_from(band_img.copy(band_img.rect().adjusted(3, 3, -3, -3)), disc);
+        QVERIFY2(contrast_ratio(band_mark, disc) >= 3.0, qPrintable(band_mark.name()));
     }
 
     void f2_steps_the_mode_and_saves_each_step()

@@ -129,13 +129,11 @@ inline int pixels_of(const QImage& img, const QColor& colour, int tolerance = 0)
 // Background and caption colour of the keys of a display mode (g_button_styles).
 inline QColor key_background_color(int mode)
 {
-    static const QColor c[4] = {QColor(0, 64, 152), QColor(221, 221, 221), QColor(80, 80, 80), QColor(80, 80, 80)};
-    return c[mode];
+    return QColor(g_scheme_colours[mode].key);
 }
 inline QColor key_text_color(int mode)
 {
-    static const QColor c[4] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(255, 255, 255), QColor(206, 128, 0)};
-    return c[mode];
+    return QColor(g_scheme_colours[mode].key_text);
 }
 
 // What a picture of a dialog is for: `background` behind its content (a tenth of the

@@ -19,34 +19,98 @@ const char* const k_icon_items[11] = {"mode", "cal", "sysset", "help", "dtf", "v
                                       "freqrl", "freqvswr", "cablerl", "spect", "power_meter"};
 } // namespace
 
-const QString g_label_styles[k_display_modes] = {
-    QStringLiteral("QLabel{color:rgb(0,0,0);}"), QStringLiteral("QLabel{color:rgb(0,0,0);}"),
-    QStringLiteral("QLabel{color:rgb(255,255,255);}"), QStringLiteral("QLabel{color:rgb(206,128,0);}")};
-const QString g_groupbox_styles[k_display_modes] = {
-    QStringLiteral("QGroupBox{color:rgb(0,0,0);}"), QStringLiteral("QGroupBox{color:rgb(0,0,0);}"),
-    QStringLiteral("QGroupBox{color:rgb(255,255,255);}"), QStringLiteral("QGroupBox{color:rgb(206,128,0);}")};
-const QString g_radio_styles[k_display_modes] = {
-    QStringLiteral("QRadioButton{color:rgb(0,0,0);}"), QStringLiteral("QRadioButton{color:rgb(0,0,0);}"),
-    QStringLiteral("QRadioButton{color:rgb(255,255,255);}"),
-    QStringLiteral("QRadioButton{color:rgb(206,128,0);}")};
-const QString g_button_styles[k_display_modes] = {
-    QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-                   "QPushButton:disabled{color:rgb(160,184,220);}QPushButton::focus{color:white;background:rgb(80,70,60);}"),
-    QStringLiteral("QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-                   "QPushButton:disabled{color:rgb(96,96,96);}QPushButton:focus{color:white;background:rgb(110,100,90);}"),
-    QStringLiteral("QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-                   "QPushButton:disabled{color:rgb(176,176,176);}QPushButton:focus{color:white;background:rgb(140,130,120);}"),
-    QStringLiteral("QPushButton{color:rgb(206,128,0);background-color:rgb(80,80,80);border-style:flat;}"
-                   "QPushButton:disabled{color:rgb(168,150,120);}QPushButton:focus{color:white;background:rgb(130,115,100);}")};
-const QString g_title_label_styles[k_display_modes] = {
-    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(201,201,201);"
-                   "background-image:url(:photo-ps/rvx_title_0.png);}"),
-    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(221,221,221);"
-                   "background-image:url(:photo-ps/rvx_title_1.png);}"),
-    QStringLiteral("QLabel{color:rgb(255,255,255);background-color:rgb(221,221,221);"
-                   "background-image:url(:photo-ps/rvx_title_2.png);}"),
-    QStringLiteral("QLabel{color:rgb(206,128,0);background-color:rgb(221,221,221);"
-                   "background-image:url(:photo-ps/rvx_title_3.png);}")};
+const scheme_colours g_scheme_colours[k_display_modes] = {
+    // Default colours: white on blue keys and title bars, black on the light window.
+    {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
+     qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
+     qRgb(255, 255, 255), qRgb(80, 70, 60),
+     qRgb(255, 255, 255), qRgb(0, 64, 152),
+     qRgb(255, 255, 255), qRgb(0, 100, 0),
+     qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
+     qRgb(0, 128, 0), qRgb(200, 0, 0)},
+    // Black-white: the title strip is a grey dark enough for its white text.
+    {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
+     qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
+     qRgb(255, 255, 255), qRgb(110, 100, 90),
+     qRgb(255, 255, 255), qRgb(102, 102, 102),
+     qRgb(0, 0, 0), qRgb(153, 153, 153),
+     qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
+     qRgb(0, 128, 0), qRgb(200, 0, 0)},
+    // High contrast: white on the dark window; indicators are dark holes with a white
+    // mark, since a light mark in a white disc cannot be seen.
+    {qRgb(255, 255, 255), qRgb(54, 53, 51), qRgb(150, 150, 150),
+     qRgb(255, 255, 255), qRgb(80, 80, 80), qRgb(176, 176, 176),
+     qRgb(255, 255, 255), qRgb(120, 108, 96),
+     qRgb(255, 255, 255), qRgb(0, 64, 152),
+     qRgb(255, 255, 255), qRgb(80, 80, 80),
+     qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
+     qRgb(0, 255, 0), qRgb(255, 120, 120)},
+    // Night vision: orange on dark greys. The orange is a lighter shade and the keys a
+    // darker grey than the first design's, whose captions read at 2.6:1 only.
+    {qRgb(245, 160, 40), qRgb(54, 53, 51), qRgb(195, 128, 45),
+     qRgb(245, 160, 40), qRgb(64, 64, 64), qRgb(195, 128, 45),
+     qRgb(255, 255, 255), qRgb(130, 115, 100),
+     qRgb(245, 160, 40), qRgb(60, 58, 59),
+     qRgb(245, 160, 40), qRgb(64, 64, 64),
+     qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
+     qRgb(0, 255, 0), qRgb(255, 120, 120)}};
+
+namespace {
+QString rgb(QRgb c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+QString text_sheet(const char* selector, int mode)
+{
+    return QStringLiteral("%1{color:%2;}").arg(QLatin1String(selector), rgb(g_scheme_colours[mode].text));
+}
+// A radio button's own disc and ring, and a dot of the mark colour when checked: the
+// style's indicator takes its colours from the text and the (always white) base, which
+// in the dark modes puts a light dot in a white disc.
+QString radio_sheet(int mode)
+{
+    const scheme_colours& c = g_scheme_colours[mode];
+    const QString dot = QStringLiteral("qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
+                                       "stop:0 %1,stop:0.5 %1,stop:0.6 %2,stop:1 %2)");
+    return QStringLiteral("QRadioButton{color:%1;}QRadioButton:disabled{color:%2;}"
+                          "QRadioButton::indicator{width:12px;height:12px;border:1px solid %3;"
+                          "border-radius:7px;background-color:%4;}"
+                          "QRadioButton::indicator:disabled{border-color:%2;}"
+                          "QRadioButton::indicator:checked{background-color:%5;}"
+                          "QRadioButton::indicator:checked:disabled{background-color:%6;}")
+        .arg(rgb(c.text), rgb(c.text_disabled), rgb(c.ring), rgb(c.disc),
+             dot.arg(rgb(c.mark), rgb(c.disc)), dot.arg(rgb(c.text_disabled), rgb(c.disc)));
+}
+QString title_sheet(int mode)
+{
+    const scheme_colours& c = g_scheme_colours[mode];
+    return QStringLiteral("QLabel{color:%1;background-color:%2;background-image:url(:photo-ps/rvx_title_%3.png);}")
+        .arg(rgb(c.title_text), rgb(c.title_strip))
+        .arg(mode);
+}
+} // namespace
+
+QString key_sheet(int mode, const char* focus_selector)
+{
+    const int m = mode >= 0 && mode < k_display_modes ? mode : 0;
+    const scheme_colours& c = g_scheme_colours[m];
+    return QStringLiteral("QPushButton{color:%1;background-color:%2;border-style:flat;}"
+                          "QPushButton:disabled{color:%3;}QPushButton%4{color:%5;background:%6;}")
+        .arg(rgb(c.key_text), rgb(c.key), rgb(c.key_text_disabled), QLatin1String(focus_selector),
+             rgb(c.focus_text), rgb(c.focus_key));
+}
+
+const QString g_label_styles[k_display_modes] = {text_sheet("QLabel", 0), text_sheet("QLabel", 1),
+                                                 text_sheet("QLabel", 2), text_sheet("QLabel", 3)};
+const QString g_groupbox_styles[k_display_modes] = {text_sheet("QGroupBox", 0), text_sheet("QGroupBox", 1),
+                                                    text_sheet("QGroupBox", 2), text_sheet("QGroupBox", 3)};
+const QString g_radio_styles[k_display_modes] = {radio_sheet(0), radio_sheet(1), radio_sheet(2), radio_sheet(3)};
+// Mode 0's focus rule names a sub-control no push button has: its dialogs draw a focused
+// key like any other, as they always did.
+const QString g_button_styles[k_display_modes] = {key_sheet(0, "::focus"), key_sheet(1, ":focus"),
+                                                  key_sheet(2, ":focus"), key_sheet(3, ":focus")};
+const QString g_title_label_styles[k_display_modes] = {title_sheet(0), title_sheet(1), title_sheet(2),
+                                                       title_sheet(3)};
 const int32_t g_win_bg_rgb[k_display_modes][3] = {{240, 240, 240}, {240, 240, 240}, {54, 53, 51}, {54, 53, 51}};
 
 #define RVX_ICON_ROW(i) {icon(k_icon_items[i], 0), icon(k_icon_items[i], 1), icon(k_icon_items[i], 2), icon(k_icon_items[i], 3)}

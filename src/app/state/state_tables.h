@@ -1,11 +1,26 @@
 #pragma once
 // Constant and per-display-mode tables: style sheets, images, languages, point counts,
 // plot defaults, the keypad key map and the power-meter bands.
+#include <QColor>
 #include <QString>
 #include <cstdint>
 
 constexpr int k_display_modes = 4;
 constexpr int k_languages = 3;
+
+// The colours of a display mode that its style sheets, indicators and pass/fail
+// marks are made of. Each text colour reads at 4.5:1 on what lies behind it, the
+// indicators and disabled captions at 3:1.
+struct scheme_colours {
+    QRgb text, window, text_disabled;        // labels, group boxes, radios, check boxes
+    QRgb key_text, key, key_text_disabled;   // push buttons
+    QRgb focus_text, focus_key;              // the focused push button
+    QRgb title_text, title_strip;            // title bars (the strip is rvx_title_<mode>.png)
+    QRgb panel_text, panel;                  // information labels of the trace screens
+    QRgb disc, ring, mark;                   // radio and check indicators
+    QRgb pass, fail;                         // pass/fail readings on the window
+};
+extern const scheme_colours g_scheme_colours[k_display_modes];
 
 // Display-mode style sheets, indexed by display mode 0..3.
 extern const QString g_label_styles[k_display_modes];
@@ -14,6 +29,9 @@ extern const QString g_radio_styles[k_display_modes];
 extern const QString g_button_styles[k_display_modes];
 extern const QString g_title_label_styles[k_display_modes];
 extern const int32_t g_win_bg_rgb[k_display_modes][3];
+// The push-button sheet of a display mode (an index outside 0..3 gives mode 0's), its
+// focus rule under `focus_selector` (":focus").
+QString key_sheet(int mode, const char* focus_selector);
 
 // Image tables.
 extern const QString g_mode_icons[11][k_display_modes]; // [item][display mode]
