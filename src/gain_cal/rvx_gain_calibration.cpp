@@ -123,6 +123,8 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
                                QwtPicker::AlwaysOn, plot->canvas());
     picker->setStateMachine(new QwtPickerDragPointMachine);
     ui->horizontalLayout->addWidget(plot);
+    ui->lblMeasureTitle->setText(QObject::tr("Gain Calibration"));
+    draw_axis_labels();
 
     for (QWidget* w : {ui->btnMeasureModeSwitch, ui->btnMeasureMark, ui->btnMeasureLmt, ui->btnMeasureAutoScale,
                        ui->btnMeasureDigitalFilter, ui->btnMeasureFile})
@@ -175,6 +177,7 @@ void rvx_gain_calibration::draw_measure_curve()
 {
     plot->setAxisScale(QwtPlot::xBottom, 0, points);
     plot->setAxisScale(QwtPlot::yLeft, 0, 255);
+    draw_axis_labels();
     for (int c = 0; c < 2; ++c) {
         if (!curves[c]->isVisible())
             continue;
@@ -185,6 +188,14 @@ void rvx_gain_calibration::draw_measure_curve()
             samples[j] = QPointF(j, row[j]);
         curves[c]->setSamples(samples);
     }
+}
+
+// The x axis counts samples (or a sweep's frequencies): no unit to show.
+void rvx_gain_calibration::draw_axis_labels()
+{
+    ui->lblMeasureXMin->setText(QStringLiteral("0"));
+    ui->lblMeasureXMax->setText(QString::number(points));
+    ui->lblMeasureUnitConversion->clear();
 }
 
 void rvx_gain_calibration::ui_update()
@@ -297,6 +308,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
     if (capturing)
         return;
     capturing = true;
+    show_busy(true);
     last_raw_file.clear();
     set_capture_keys_enabled(false, true);
     points = k_capture_samples;
@@ -331,6 +343,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
         run_message_box(this, 2, line1, line2);
     set_capture_keys_enabled(true, true);
     capturing = false;
+    show_busy(false);
 }
 
 void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
@@ -345,6 +358,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
         return;
     }
     capturing = true;
+    show_busy(true);
     last_raw_file.clear();
     set_capture_keys_enabled(false, true);
     curves[0]->setVisible(true);
@@ -396,6 +410,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
     run_message_box(this, level, line1, line2);
     set_capture_keys_enabled(true, true);
     capturing = false;
+    show_busy(false);
 }
 
 // ------------------------------------------------------------------ status line, scheme, keys
@@ -413,6 +428,14 @@ void rvx_gain_calibration::draw_battery()
         ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
     if (battery_level == 4 && g_low_battery_alarm)
         run_low_battery_warning(this);
+}
+
+// The status line says a capture runs from its first register write to its last,
+// not at the next timer tick, which a single scan may never see.
+void rvx_gain_calibration::show_busy(bool busy)
+{
+    idle = !busy;
+    draw_busy_info();
 }
 
 void rvx_gain_calibration::draw_busy_info()

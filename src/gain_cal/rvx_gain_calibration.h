@@ -68,6 +68,8 @@ public slots:
     void draw_date_time();
     void draw_battery();
     void draw_busy_info();
+    void show_busy(bool busy);
+    void draw_axis_labels();
     void tmr_update();
     void system_set_display_mode(QWidget* obj);
     void resize_plot();

@@ -11,9 +11,6 @@ rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent)
     setup_list(ui->label, ui->strGridMeasureCable, ui->btnMeasureCableOK, ui->btnMeasureCableBack,
                measure_setup::cable_list_path(), measure_setup::k_cable_fields,
                &measure_setup::g_builtin_cable_table[0][0], measure_setup::k_builtin_cables);
-    static const int widths[measure_setup::k_cable_fields] = {200, 110, 100, 110, 100, 110, 50};
-    for (int c = 0; c < measure_setup::k_cable_fields; ++c)
-        ui->strGridMeasureCable->setColumnWidth(c, widths[c]);
     ui_update();
     finish_setup();
 }

@@ -13,11 +13,6 @@ rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
     setup_list(ui->label, ui->strGridMeasureSignal, ui->btnMeasureSignalOK, ui->btnMeasureSignalBack,
                measure_setup::signal_list_path(), measure_setup::k_signal_fields,
                &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals);
-    // Three columns of 250 and the last of 50 need 800 pixels, more than the table has
-    // beside its scroll bar: the last column was cut. 240 leaves it whole.
-    for (int c = 0; c < 3; ++c)
-        ui->strGridMeasureSignal->setColumnWidth(c, 240);
-    ui->strGridMeasureSignal->setColumnWidth(3, 50);
     ui_update();
     finish_setup();
 }

@@ -23,8 +23,14 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     read_list_file();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The columns are laid out for the full width: no row numbers beside them.
+    // The columns are laid out for the full width: no row numbers beside them. Each
+    // value column is as wide as its header or its widest value in the language shown,
+    // and the names take what is left, so that nothing runs past the right edge.
     grid->verticalHeader()->hide();
+    QHeaderView* columns = grid->horizontalHeader();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(grid, &QTableWidget::itemClicked, this, [this] { show_child(); });
 }
 

@@ -42,14 +42,15 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
 
     QTableWidget* tables[] = {ui->strGridVersionInfo, ui->strGridDeviceStatusInfo, ui->strGridDiskInfo,
                               ui->strGridBatteryInfo};
+    // The columns share the table's width: a last section stretched on its own as well
+    // keeps its default width and pushes the table past its edge, behind a scroll bar.
     for (QTableWidget* t : tables) {
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        t->horizontalHeader()->setStretchLastSection(false);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
     for (QTableWidget* t : tables)
         t->resizeRowsToContents();
-    for (QTableWidget* t : tables)
-        t->resizeColumnsToContents();
 
     QString software = g_sw_version + QLatin1Char('-') + g_sw_release_stamp;
     if (g_debug_mode)

@@ -24,6 +24,8 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     connect(ui->strGridHelpUpdateFile, &QTableWidget::itemClicked, this, &rvx_help_update::show_selected_file_name);
     use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
+    // The focus colour marks the order the list is in.
+    (cur_sort == 0 ? ui->btnSortByName : ui->btnSortByTime)->setFocus();
     finish_setup();
     ui_update();
 }

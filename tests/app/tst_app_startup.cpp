@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -183,6 +184,46 @@ private slots:
         QCOMPARE(g_battery_info[1], QString("12.6 V"));
         QCOMPARE(g_battery_info[4], QString("08:00 h"));
         QCOMPARE(g_battery_info[5], QString("7.50 Wh"));
+    }
+
+    // The Spanish catalogues write a word one way on every screen: with its accents,
+    // and with the field's terms in Spanish where the other screens translate them.
+    void spanish_catalogues_write_accents()
+    {
+        static const char* const unaccented[] = {
+            "atras",    "busqueda", "calibracion", "calibro",  "dialogo",   "estandar", "funcion",
+            "gestion",  "informacion", "limite",   "linea",    "medicion",  "ningun",   "parametro",
+            "parametros", "perdida", "perdidas",   "relacion", "seleccion", "unico",    "unica",
+            "valida",   "version",  "maximo",      "minimo",   "automatico", "danado",
+        };
+        QStringList found;
+        const QDir i18n_root(QStringLiteral(RVX_TEST_DATA_DIR "/../src"));
+        const QStringList folders = i18n_root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        int catalogues = 0;
+        for (const QString& folder : folders) {
+            QDir dir(i18n_root.filePath(folder + QStringLiteral("/i18n")));
+            for (const QString& name : dir.entryList({QStringLiteral("*_spa.ts")})) {
+                ++catalogues;
+                QFile f(dir.filePath(name));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(f.readAll());
+                static const QRegularExpression translation(QStringLiteral("<translation>([^<]*)</translation>"));
+                for (auto it = translation.globalMatch(text); it.hasNext();) {
+                    const QString t = it.next().captured(1);
+                    for (const char* word : unaccented) {
+                        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                                    QRegularExpression::CaseInsensitiveOption
+                                                        | QRegularExpression::UseUnicodePropertiesOption);
+                        if (re.match(t).hasMatch())
+                            found << name + QStringLiteral(": ") + t;
+                    }
+                    if (t.contains(QLatin1String("Return Loss")))
+                        found << name + QStringLiteral(": ") + t;
+                }
+            }
+        }
+        QVERIFY(catalogues > 10);
+        QCOMPARE(found.join(QLatin1Char('\n')), QString());
     }
 
     void no_marker_no_debug_mode()

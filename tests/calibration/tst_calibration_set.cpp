@@ -291,8 +291,9 @@ private slots:
         rvx_calibration_set d(nullptr);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(clipped_texts(&d), QStringList());
         save_shot(&d, QStringLiteral("calset_%1_mode%2").arg(language).arg(mode));
+        QCOMPARE(clipped_texts(&d), QStringList());
+        QCOMPARE(off_screen(&d).join(", "), QString());
     }
 };
 

@@ -526,6 +526,27 @@ private slots:
         QVERIFY(!s.isVisible());
     }
 
+    // The status line says a capture runs while it runs, and Idle once it has ended.
+    void status_line_shows_busy_during_captures()
+    {
+        install_board();
+        rvx_gain_calibration s;
+        QVERIFY(show_active(&s));
+        QStringList during;
+        board->serve = [&](const recording_board&, unsigned char*) { during << lbl(s, "lblBusyMark")->text(); };
+        btn(s, "btnMeasureGetADC")->click();
+        QVERIFY(!during.isEmpty());
+        QVERIFY2(!during.contains(QStringLiteral("Idle")), qPrintable(during.join(',')));
+        QCOMPARE(lbl(s, "lblBusyMark")->text(), QStringLiteral("Idle"));
+        during.clear();
+        box_capture finished;
+        answer_next_box(&finished, &s);
+        btn(s, "btnMeasureDtoM")->click();
+        QVERIFY(!during.isEmpty());
+        QVERIFY2(!during.contains(QStringLiteral("Idle")), qPrintable(during.join(',')));
+        QCOMPARE(lbl(s, "lblBusyMark")->text(), QStringLiteral("Idle"));
+    }
+
     // --- shared state --------------------------------------------------------------------
 
     void return_gives_back_mode_traces_and_power_mode()
@@ -978,14 +999,29 @@ private slots:
         QFETCH(int, language);
         language_scope scope(catalogue, language);
         QVERIFY(scope.loaded);
+        install_board();
         rvx_gain_calibration s;
         QVERIFY(show_active(&s));
+        // A fractional frequency is the widest the left column shows.
+        s.frontend.start_freq = 3400.25;
+        btn(s, "btnMeasureGetADC")->click();
+        QCOMPARE(lbl(s, "lblMeasureFrequencyStartVision")->text(), QStringLiteral("3400.25 MHz"));
         btn(s, "btnMeasureCalibration")->click();
         btn(s, "btnMeasureAutoRun")->click();
         if (language == 0)
             QCOMPARE(btn(s, "btnMeasureCalibration")->text(), plain("-10dB [开]/关"));
-        QCOMPARE(clipped_texts(&s), QStringList());
+        if (language == 2)
+            QCOMPARE(btn(s, "btnMeasureCalibration")->text(), plain("-10dB [Sí]/No"));
+        // The plot's captions are the screen's title and the axis ends, not the form's
+        // stand-in words.
+        for (const char* name : {"lblMeasureTitle", "lblMeasureXMin", "lblMeasureUnitConversion", "lblMeasureXMax"}) {
+            const QString text = lbl(s, name)->text();
+            for (const char* stand_in : {"plot", "min", "unit", "max"})
+                QVERIFY2(text != QLatin1String(stand_in), name);
+        }
+        QCOMPARE(lbl(s, "lblMeasureXMax")->text(), QString::number(s.points));
         save_shot(&s, QStringLiteral("gain_factory_lang%1").arg(language));
+        QCOMPARE(clipped_texts(&s).join(", "), QString());
         // The marker settings with the side pad open.
         s.mark_select(1);
         btn(s, "btnMeasureMarkSetEdit")->click();

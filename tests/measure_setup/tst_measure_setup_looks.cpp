@@ -70,7 +70,9 @@ private slots:
             d->findChild<QStackedWidget*>()->setCurrentIndex(1);
             save_shot(d.get(), name + QStringLiteral("_busy"));
         }
-        const QStringList clipped = clipped_texts(d.get());
+        // Every text whole, the list headers too, and the dialog on the screen with its
+        // keys.
+        const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 

@@ -114,7 +114,9 @@ private slots:
         auto* grid = d.findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
         QCOMPARE(grid->rowCount(), 113);
         QCOMPARE(grid->item(33, 0)->text(), QStringLiteral("[FSJ1-50A]")); // a repeated name is its own row
-        QCOMPARE(grid->columnWidth(0), 200);
+        // The names take the width the values leave: the longest is shown whole.
+        QVERIFY(show_active(&d));
+        QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(QStringLiteral("[VXL7-50 1-5/8]")));
     }
 
     void a_chosen_cable_hands_back_its_loss_line_data()

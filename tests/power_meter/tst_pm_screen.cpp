@@ -431,10 +431,16 @@ private slots:
         language_scope lang(catalogue, language);
         QVERIFY(lang.loaded);
         const QString tag = QTest::currentDataTag();
+        // A user frequency with decimals is the band label's longest text.
+        g_pm_setting.frq_type_idx = 1;
+        g_pm_setting.frq = 1234.57;
+        save_tpm_dev_setting();
         for (int mode = 0; mode < 4; ++mode) {
             display_mode_scope scope(mode);
             rvx_dlg_power_meter screen(nullptr);
             screen.show();
+            QVERIFY(QMetaObject::invokeMethod(&screen, "ui_update"));
+            QVERIFY(text_of(&screen, "lblFrq").contains(QLatin1String("1234.57 MHz")));
             QVERIFY(!on_main_page(&screen));
             if (language == 1)
                 QCOMPARE(text_of(&screen, "lblMsg"), QStringLiteral("Power Meter Init...  "));

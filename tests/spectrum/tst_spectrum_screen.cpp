@@ -499,22 +499,24 @@ private slots:
         rvx_spectrum s(nullptr);
         const bool spanish = language == 2;
         const bool chinese = language == 0;
-        QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Dialogo") : QStringLiteral("Dialog"));
+        QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Diálogo") : QStringLiteral("Dialog"));
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStart"),
                  spanish ? QStringLiteral("F1") : chinese ? QStringLiteral("起始频率") : QStringLiteral("Start Freq."));
         QCOMPARE(text_of(s, "lblSpectrumFrequencyEnd"),
                  spanish ? QStringLiteral("F2") : chinese ? QStringLiteral("终止频率") : QStringLiteral("Stop Freq."));
         QCOMPARE(text_of(s, "lblSpectrumCenterFrq"),
-                 chinese ? QStringLiteral("中心频率") : QStringLiteral("Center Freq."));
+                 spanish ? QStringLiteral("Frec. central")
+                         : chinese ? QStringLiteral("中心频率") : QStringLiteral("Center Freq."));
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"),
-                 spanish ? QStringLiteral("   Medicion Continua  ")
+                 spanish ? QStringLiteral("Medición continua")
                          : chinese ? QStringLiteral("连续测量") : QStringLiteral("Auto Run"));
         QCOMPARE(text_of(s, "lblMark25"), spanish ? QStringLiteral("Marca 2-5") : QStringLiteral("Mark 2-5"));
-        QCOMPARE(text_of(s, "btnTraceMode_PwrAvg"), chinese ? QStringLiteral("平均") : QStringLiteral("Power Avg"));
+        QCOMPARE(text_of(s, "btnTraceMode_PwrAvg"),
+                 chinese ? QStringLiteral("平均") : spanish ? QStringLiteral("Prom. potencia") : QStringLiteral("Power Avg"));
         QCOMPARE(text_of(s, "btnSpectrumFilterAverage"),
                  chinese ? QStringLiteral("平均") : spanish ? QStringLiteral("Promedio") : QStringLiteral("Average"));
         QCOMPARE(text_of(s, "lblSpectrumOffsetTitle"),
-                 chinese ? QStringLiteral("幅度偏移：") : QStringLiteral(" Offset: "));
+                 chinese ? QStringLiteral("幅度偏移：") : spanish ? QStringLiteral(" Desplaz.: ") : QStringLiteral(" Offset: "));
         QVERIFY(text_of(s, "btnSpectrumMarkSetDiff").isEmpty());
         QVERIFY(text_of(s, "lbledtTitle").isEmpty());
         QCOMPARE(W<QLineEdit>(s, "edtInput")->inputMask(), QString());
@@ -557,6 +559,12 @@ private slots:
         static const char* const names[3] = {"chs", "eng", "spa"};
         save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));
         QCOMPARE(clipped_texts(&s), QStringList());
+        // Each measurement function's read-outs beside their titles.
+        for (const char* f : {"btnModeACP", "btnModeChanPwr", "btnModeOBW", "btnModeEBW", "btnModeCNRatio"}) {
+            click(s, f);
+            save_shot(&s, QStringLiteral("spectrum_%1_mode%2_%3").arg(QLatin1String(names[language])).arg(mode).arg(f));
+            QCOMPARE(clipped_texts(&s).join(", "), QString());
+        }
     }
 };
 

@@ -446,6 +446,10 @@ private slots:
         const QStringList unfit = unfit_texts_on_pages(
             &d, "stackedWidget", 4, QStringLiteral("spectrum_set_%1").arg(QTest::currentDataTag()));
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(", ")));
+        // Spanish says Intervalo for the span, as the spectrum screen does.
+        if (language == 2)
+            for (QLabel* l : d.findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains(QLatin1String("Span")), qPrintable(l->objectName() + ": " + l->text()));
         use_language_font(1);
     }
 };

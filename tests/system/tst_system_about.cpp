@@ -286,8 +286,11 @@ private slots:
     void picker_lists_and_sorts()
     {
         rvx_help_update p;
+        QVERIFY(show_active(&p));
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
         QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        // It opens in time order, and the focus colour says so.
+        QCOMPARE(QApplication::focusWidget(), named_child<QWidget>(&p, "btnSortByTime"));
         QCOMPARE(named_child<QLabel>(&p, "lblHelpUpdatePosition")->text(), QStringLiteral("External Storage"));
         QVERIFY(!named_child<QWidget>(&p, "btnHelpUpdateNet")->isVisibleTo(&p));
         QVERIFY(!named_child<QWidget>(&p, "progressBar")->isVisibleTo(&p));

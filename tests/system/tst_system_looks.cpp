@@ -50,15 +50,19 @@ private slots:
             named_child<QPushButton>(&d, "btnUserInfoSet")->click();
             unfit << unfit_texts_on_pages(&d, "stackedWidget", 8, QStringLiteral("sysset") + tag);
         }
-        {
+        // In factory mode the software row is at its longest.
+        for (int debug : {0, 1}) {
+            g_debug_mode = debug;
             rvx_dlg_about d;
+            g_debug_mode = 0;
             QVERIFY(show_active(&d));
-            unfit << unfit_texts_on_pages(&d, "stackedWidget", 4, QStringLiteral("about") + tag);
+            unfit << unfit_texts_on_pages(&d, "stackedWidget", 4,
+                                          QStringLiteral("about%1").arg(debug ? "_factory" : "") + tag, true);
         }
         {
             rvx_help_update d;
             QVERIFY(show_active(&d));
-            unfit << clipped_texts(&d);
+            unfit << clipped_texts(&d) << unfit_table_texts(&d);
             save_shot(&d, QStringLiteral("help_update") + tag);
         }
         QCOMPARE(unfit.join(QLatin1Char('\n')), QString());

@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +69,87 @@ inline QStringList clipped_texts(QWidget* root)
         }
         if (!text.isEmpty() && need > w->width())
             out << w->objectName() + QStringLiteral(": ") + text;
+    }
+    return out;
+}
+
+// Cells and header sections of the tables under `root` whose text does not fit, columns
+// past a table's right edge, and tables that show a horizontal scroll bar, as
+// "objectName: text". A scroll bar where every column would fit is as much a fault as
+// a cut text: it hides the last column.
+inline QStringList unfit_table_texts(QWidget* root)
+{
+    QStringList out;
+    const auto tables = root->findChildren<QTableWidget*>();
+    for (QTableWidget* t : tables) {
+        if (!t->isVisibleTo(root))
+            continue;
+        if (t->horizontalScrollBar()->isVisible())
+            out << t->objectName() + QStringLiteral(": horizontal scroll bar");
+        // A column that runs past the table's right edge is cut, scroll bar or not.
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (!t->isColumnHidden(c)
+                && t->horizontalHeader()->sectionPosition(c) + t->columnWidth(c) > t->viewport()->width())
+                out << t->objectName() + QStringLiteral(": column %1 runs past the edge").arg(c);
+        // A cell's text needs its width and the item view's margin on either side.
+        const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->isRowHidden(r))
+                continue;
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                if (t->isColumnHidden(c) || !item || item->text().isEmpty())
+                    continue;
+                // A wrapping table may break the text at blanks: it must then fit the
+                // cell's height too.
+                const QFontMetrics ifm(item->font());
+                const int room = t->columnWidth(c) - margin;
+                const QRect need = t->wordWrap()
+                                       ? ifm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, item->text())
+                                       : QRect(0, 0, ifm.horizontalAdvance(item->text()), ifm.height());
+                if (need.width() > room || need.height() > t->rowHeight(r))
+                    out << t->objectName() + QStringLiteral(": ") + item->text();
+            }
+        }
+        const struct {
+            QHeaderView* header;
+            bool horizontal;
+        } headers[] = {{t->horizontalHeader(), true}, {t->verticalHeader(), false}};
+        for (const auto& h : headers) {
+            if (!h.header->isVisibleTo(root))
+                continue;
+            const QFontMetrics hfm(h.header->font());
+            const int count = h.horizontal ? t->columnCount() : t->rowCount();
+            for (int i = 0; i < count; ++i) {
+                const QTableWidgetItem* item = h.horizontal ? t->horizontalHeaderItem(i) : t->verticalHeaderItem(i);
+                if (!item || item->text().isEmpty() || h.header->isSectionHidden(i))
+                    continue;
+                const int need = hfm.horizontalAdvance(item->text());
+                const int have = h.horizontal ? h.header->sectionSize(i) : h.header->width();
+                if (need > have)
+                    out << t->objectName() + QStringLiteral(" header: ") + item->text();
+            }
+        }
+    }
+    return out;
+}
+
+// Where a dialog does not fit the 800x480 screen: the window itself (its size: where
+// the test platform's larger screen puts it says nothing), or a visible key of it
+// outside the window, as "objectName: text".
+inline QStringList off_screen(QWidget* window)
+{
+    QStringList out;
+    const QSize frame = window->frameGeometry().size();
+    if (frame.width() > 800 || frame.height() > 480)
+        out << window->objectName() + QStringLiteral(": %1x%2").arg(frame.width()).arg(frame.height());
+    const auto keys = window->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : keys) {
+        if (!b->isVisibleTo(window))
+            continue;
+        const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+        if (!window->rect().contains(r))
+            out << b->objectName() + QStringLiteral(": ") + b->text();
     }
     return out;
 }
@@ -257,16 +342,19 @@ T* named_child(QWidget* w, const char* name)
 }
 
 // Shows each of the first `count` pages of the stacked widget `stack_name` in turn:
-// every text must fit its widget, and a picture of each page is saved as
-// "<prefix>_page<N>" (see save_shot).
+// every text must fit its widget (and, with `tables`, its table cell without a
+// horizontal scroll bar), and a picture of each page is saved as "<prefix>_page<N>"
+// (see save_shot).
 inline QStringList unfit_texts_on_pages(QWidget* d, const char* stack_name, int count,
-                                        const QString& prefix)
+                                        const QString& prefix, bool tables = false)
 {
     QStringList out;
     auto* stack = named_child<QStackedWidget>(d, stack_name);
     for (int p = 0; p < count; ++p) {
         stack->setCurrentIndex(p);
         out << clipped_texts(d);
+        if (tables)
+            out << unfit_table_texts(d);
         save_shot(d, prefix + QStringLiteral("_page%1").arg(p));
     }
     return out;

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>This document is not a calibration file</source>
-        <translation>Este documento no es un archivo de calibracion</translation>
+        <translation>Este documento no es un archivo de calibración</translation>
     </message>
     <message>
         <source>This document is not a TPM data file</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The file is damaged or incomplete</source>
-        <translation>El archivo esta danado o incompleto</translation>
+        <translation>El archivo está dañado o incompleto</translation>
     </message>
     <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
@@ -188,26 +188,26 @@
     <name>rvx_preview_screen</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Image Preview</source>
-        <translation>Pre visualizacion de imagen</translation>
+        <translation>Vista previa de imagen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Atras</translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>rvx_save_import</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>File Manager</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>

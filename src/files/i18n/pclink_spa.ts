@@ -5,23 +5,23 @@
     <name>rvx_dlg_file_filter</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>File Filter</source>
-        <translation>Filtro de Archivos</translation>
+        <translation>Filtro de archivos</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation>Tipo de Archivo</translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>DTF-Return Loss Files</source>
-        <translation>Archivos de DTF-Perdidas retorno</translation>
+        <translation>Archivos DTF-Pérdida de retorno</translation>
     </message>
     <message>
         <source>Calibration Files</source>
-        <translation>Archivos de Calibracion</translation>
+        <translation>Archivos de calibración</translation>
     </message>
     <message>
         <source>DTF-VSWR Files</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Image Files</source>
-        <translation>Archivos de Imagen</translation>
+        <translation>Archivos de imagen</translation>
     </message>
     <message>
         <source>FRQ-Return Loss Files</source>
-        <translation>Archivos Frec-Return Loss</translation>
+        <translation>Archivos Frec-Pérdida de retorno</translation>
     </message>
     <message>
         <source>Power Meter Files</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Cable Loss Files</source>
-        <translation>Archivos Perdidas cable</translation>
+        <translation>Archivos Pérdida de cable</translation>
     </message>
     <message>
         <source>DOC Files</source>
@@ -73,22 +73,22 @@
     </message>
     <message>
         <source>Return</source>
-        <translation>Regresar</translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
     <name>rvx_dlg_file_manager</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>File Manager</source>
-        <translation>Administrador de Archivos</translation>
+        <translation>Administrador de archivos</translation>
     </message>
     <message>
         <source>Current Filter:All</source>
-        <translation>Filtro Actual: Todo</translation>
+        <translation>Filtro actual: Todo</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -96,19 +96,19 @@
     </message>
     <message>
         <source>ExternalDisk</source>
-        <translation>Disco Externo</translation>
+        <translation>Disco externo</translation>
     </message>
     <message>
         <source>InternalDisk</source>
-        <translation>Disco Interno</translation>
+        <translation>Disco interno</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Seleccionar Todo</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation>Funcion Eliminar seleccionado</translation>
+        <translation>Borrar selección</translation>
     </message>
     <message>
         <source>Copy To</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Return</source>
-        <translation>Regresar</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Unselect All</source>
-        <translation>Deseleccionar Todo</translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Copy to internal disk</source>
@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Filter:Calibration</source>
-        <translation>Filtro: Calibracion</translation>
+        <translation>Filtro: Calibración</translation>
     </message>
     <message>
         <source>Filter:Image Files</source>
-        <translation>Filtro: Archivos de Imagen</translation>
+        <translation>Filtro: Archivos de imagen</translation>
     </message>
     <message>
         <source>Filter:Power Meter Files</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Filter:DTF-Return Loss</source>
-        <translation>Filtro: DTF-Perdidas retorno</translation>
+        <translation>Filtro: DTF-Pérdida de retorno</translation>
     </message>
     <message>
         <source>Filter:DTF-VSWR</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Filter:FRQ-Return Loss</source>
-        <translation>Filtro: Frec-Return Loss</translation>
+        <translation>Filtro: Frec-Pérdida de retorno</translation>
     </message>
     <message>
         <source>Filter:FRQ-VSWR</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Filter:Cable Loss</source>
-        <translation>Filtro: Perdidas cable</translation>
+        <translation>Filtro: Pérdida de cable</translation>
     </message>
     <message>
         <source>Filter:PDF Files</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>No File Selected</source>
-        <translation>Ningun archivo seleccionado</translation>
+        <translation>Ningún archivo seleccionado</translation>
     </message>
     <message>
         <source>Files of unknown type were not copied</source>
@@ -203,7 +203,7 @@
     <name>rvx_dlg_sysset</name>
     <message>
         <source>File Management</source>
-        <translation>Gestion de Archivos</translation>
+        <translation>Gestión de archivos</translation>
     </message>
 </context>
 </TS>

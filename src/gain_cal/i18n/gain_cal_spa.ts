@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>The search was stopped</source>
-        <translation>La busqueda se detuvo</translation>
+        <translation>La búsqueda se detuvo</translation>
     </message>
     <message>
         <source>No gain was calibrated</source>
-        <translation>No se calibro ninguna ganancia</translation>
+        <translation>No se calibró ninguna ganancia</translation>
     </message>
     <message>
         <source>Gain file not written</source>
@@ -65,18 +65,18 @@
     </message>
     <message>
         <source>The previous calibration is kept</source>
-        <translation>Se conserva la calibracion anterior</translation>
+        <translation>Se conserva la calibración anterior</translation>
     </message>
     <message>
         <source>Gain Calibration</source>
-        <translation>Calibracion de ganancia</translation>
+        <translation>Calibración de ganancia</translation>
     </message>
 </context>
 <context>
     <name>rvx_gain_calibration_set</name>
     <message>
         <source>Parameter</source>
-        <translation>Parametro</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Start Freq:</source>
@@ -100,18 +100,18 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Volver</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>
     <name>rvx_dlg_usr_gain_cal</name>
     <message>
         <source>Gain Calibriation</source>
-        <translation>Calibracion de ganancia</translation>
+        <translation>Calibración de ganancia</translation>
     </message>
     <message>
         <source>    Frq:</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Parameter</source>
-        <translation>Parametro</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Scan Frequency</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Volver</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,34 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>-10dB On/[Off]</source>
+        <translation>-10dB Sí/[No]</translation>
+    </message>
+    <message>
+        <source>-10dB [On]/Off</source>
+        <translation>-10dB [Sí]/No</translation>
+    </message>
+    <message>
+        <source>-32dB On/[Off]</source>
+        <translation>-32dB Sí/[No]</translation>
+    </message>
+    <message>
+        <source>-32dB [On]/Off</source>
+        <translation>-32dB [Sí]/No</translation>
+    </message>
+    <message>
+        <source>Input/[Output]</source>
+        <translation>Entrada/[Salida]</translation>
+    </message>
+    <message>
+        <source>[Input]/Output</source>
+        <translation>[Entrada]/Salida</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Ganancia:</translation>
+    </message>
+    <message>
         <source>MMddyyyyhhmmss</source>
         <translation>MMddyyyyhhmmss</translation>
     </message>
@@ -27,8 +55,24 @@
 <context>
     <name>rvx_gain_calibration</name>
     <message>
+        <source>-10dB On/[Off]</source>
+        <translation>-10dB Sí/[No]</translation>
+    </message>
+    <message>
+        <source>-32dB On/[Off]</source>
+        <translation>-32dB Sí/[No]</translation>
+    </message>
+    <message>
+        <source>[Input]/Output</source>
+        <translation>[Entrada]/Salida</translation>
+    </message>
+    <message>
+        <source>Gain: 0 dB</source>
+        <translation>Ganancia: 0 dB</translation>
+    </message>
+    <message>
         <source>Parameter</source>
-        <translation>Parámetro</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Gain Cal</source>

@@ -4,6 +4,22 @@
 <context>
     <name>rvx_spectrum</name>
     <message>
+        <source>Clear White</source>
+        <translation>清除写入</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>冻结</translation>
+    </message>
+    <message>
+        <source>Video Avg</source>
+        <translation>视频平均</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
         <source>[Standard Mode]</source>
         <translation>[标准模式]</translation>
     </message>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Span:</source>
-        <translation>Span:</translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>MHz</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Channel power span:</source>
-        <translation>Span de potencia de canal:</translation>
+        <translation>Intervalo de potencia de canal:</translation>
     </message>
     <message>
         <source>Max hold:</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>OBW Span:</source>
-        <translation>Span OBW:</translation>
+        <translation>Intervalo OBW:</translation>
     </message>
     <message>
         <source>Power ratio:</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>EBW Span:</source>
-        <translation>Span EBW:</translation>
+        <translation>Intervalo EBW:</translation>
     </message>
     <message>
         <source>EBW X dB:</source>

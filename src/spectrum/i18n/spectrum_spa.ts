@@ -4,20 +4,84 @@
 <context>
     <name>rvx_spectrum</name>
     <message>
+        <source> Offset: </source>
+        <translation> Desplaz.: </translation>
+    </message>
+    <message>
+        <source>Center Freq.</source>
+        <translation>Frec. central</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Trace Mode</source>
+        <translation>Modo de traza</translation>
+    </message>
+    <message>
+        <source>Clear White</source>
+        <translation>Borrar/Escribir</translation>
+    </message>
+    <message>
+        <source>Max Hold</source>
+        <translation>Retención máx.</translation>
+    </message>
+    <message>
+        <source>Min Hold</source>
+        <translation>Retención mín.</translation>
+    </message>
+    <message>
+        <source>Video Avg</source>
+        <translation>Prom. vídeo</translation>
+    </message>
+    <message>
+        <source>Power Avg</source>
+        <translation>Prom. potencia</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Barrido</translation>
+    </message>
+    <message>
+        <source>OBW:</source>
+        <translation>OBW:</translation>
+    </message>
+    <message>
+        <source>EBW:</source>
+        <translation>EBW:</translation>
+    </message>
+    <message>
+        <source>EBW X dB:</source>
+        <translation>EBW X dB:</translation>
+    </message>
+    <message>
+        <source>Pwr Spectral Density:</source>
+        <translation>Densidad espectral:</translation>
+    </message>
+    <message>
+        <source>Transmit Frq Err:</source>
+        <translation>Error frec. transm.:</translation>
+    </message>
+    <message>
         <source>Dialog</source>
-        <translation>Dialogo</translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>[Standard Mode]</source>
-        <translation>[Modo Estandar]</translation>
+        <translation>[Modo estándar]</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation>inactivo</translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Tiempo</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -29,7 +93,7 @@
     </message>
     <message>
         <source>Enter</source>
-        <translation>Ingresar</translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Start Freq.</source>
@@ -45,7 +109,7 @@
     </message>
     <message>
         <source>min</source>
-        <translation>minimo</translation>
+        <translation>mín</translation>
     </message>
     <message>
         <source>unit</source>
@@ -53,15 +117,15 @@
     </message>
     <message>
         <source>max</source>
-        <translation>maximo</translation>
+        <translation>máx</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Regresar</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation>Parametro</translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Display</source>
@@ -69,23 +133,23 @@
     </message>
     <message>
         <source>Data-&gt;Mem</source>
-        <translation>Datos -&gt; Memoria</translation>
+        <translation>Datos-&gt;Mem</translation>
     </message>
     <message>
         <source>Auto Run</source>
-        <translation>   Medicion Continua  </translation>
+        <translation>Medición continua</translation>
     </message>
     <message>
         <source>Single Run</source>
-        <translation>Medicion Unica</translation>
+        <translation>Medición única</translation>
     </message>
     <message>
         <source>Only Data</source>
-        <translation>Datos Unicamente</translation>
+        <translation>Solo datos</translation>
     </message>
     <message>
         <source>Only Memory</source>
-        <translation>Memoria Unicamente</translation>
+        <translation>Solo memoria</translation>
     </message>
     <message>
         <source>Data Memory</source>
@@ -93,19 +157,19 @@
     </message>
     <message>
         <source>Data+Memory</source>
-        <translation>Memoria + Datos</translation>
+        <translation>Datos+Memoria</translation>
     </message>
     <message>
         <source>Data-Memory</source>
-        <translation>Memoria - Datos</translation>
+        <translation>Datos-Memoria</translation>
     </message>
     <message>
         <source>All Off</source>
-        <translation>Todo Apagado</translation>
+        <translation>Todos No</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Apagado/Encendido</translation>
+        <translation>Sí/No</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -121,11 +185,11 @@
     </message>
     <message>
         <source>Single Limit</source>
-        <translation>Limite Unico</translation>
+        <translation>Límite único</translation>
     </message>
     <message>
         <source>Multi-Segment</source>
-        <translation>Multi-segmento</translation>
+        <translation>Multisegmento</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -137,7 +201,7 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation>Automatico</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -153,7 +217,7 @@
     </message>
     <message>
         <source>Smooth</source>
-        <translation>Suavisar</translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>Average</source>
@@ -161,7 +225,7 @@
     </message>
     <message>
         <source>Save Data</source>
-        <translation>guardar datos</translation>
+        <translation>Guardar datos</translation>
     </message>
     <message>
         <source>Save Pic</source>
@@ -177,7 +241,7 @@
     </message>
     <message>
         <source>Nav</source>
-        <translation>Navegar</translation>
+        <translation>Nav</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -189,7 +253,7 @@
     </message>
     <message>
         <source>Limit</source>
-        <translation>Limite</translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -197,7 +261,7 @@
     </message>
     <message>
         <source>Smooth/Average</source>
-        <translation>Suavizar/Promedio</translation>
+        <translation>Suav./Prom.</translation>
     </message>
     <message>
         <source>File</source>
@@ -205,15 +269,15 @@
     </message>
     <message>
         <source>Return</source>
-        <translation>Regresar</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Chan Pwr</source>
-        <translation>Potencia de Canal</translation>
+        <translation>Potencia de canal</translation>
     </message>
     <message>
         <source>C/N Ratio</source>
-        <translation>Relacion C/N</translation>
+        <translation>Relación C/N</translation>
     </message>
     <message>
         <source>Mark 1-1</source>
@@ -257,7 +321,7 @@
     </message>
     <message>
         <source>Main CH Pwr:</source>
-        <translation>Pwr Canal Principal:</translation>
+        <translation>Pot. canal:</translation>
     </message>
     <message>
         <source>Upper:</source>
@@ -265,11 +329,11 @@
     </message>
     <message>
         <source>Adj CH BW:</source>
-        <translation>Ajuste BW de Canal:</translation>
+        <translation>BW adyac.:</translation>
     </message>
     <message>
         <source>Main CH BW:</source>
-        <translation>BW Canal Principal:</translation>
+        <translation>BW canal:</translation>
     </message>
     <message>
         <source>Lower:</source>
@@ -277,11 +341,11 @@
     </message>
     <message>
         <source>CH Spacing:</source>
-        <translation>Espaciamiento de CH:</translation>
+        <translation>Separación:</translation>
     </message>
     <message>
         <source>CH Pwr:</source>
-        <translation>Potencia de Canal:</translation>
+        <translation>Potencia de canal:</translation>
     </message>
     <message>
         <source>Integ BW:</source>
@@ -289,7 +353,7 @@
     </message>
     <message>
         <source>CH Pwr Span:</source>
-        <translation>Intervalo Potencia de Canal:</translation>
+        <translation>Intervalo pot. canal:</translation>
     </message>
     <message>
         <source>OBW Span:</source>
@@ -297,7 +361,7 @@
     </message>
     <message>
         <source>Pwr Ratio:</source>
-        <translation>Relacion de Potencia:</translation>
+        <translation>Relación de potencia:</translation>
     </message>
     <message>
         <source>EBW Span:</source>
@@ -305,15 +369,15 @@
     </message>
     <message>
         <source>Carrier Pwr:</source>
-        <translation>Pwr portadora:</translation>
+        <translation>Pot. portadora:</translation>
     </message>
     <message>
         <source>Noise Pwr:</source>
-        <translation>Potencia de Ruido:</translation>
+        <translation>Pot. ruido:</translation>
     </message>
     <message>
         <source>Offset Frq:</source>
-        <translation>Frecuencia Offset:</translation>
+        <translation>Frec. desplaz.:</translation>
     </message>
     <message>
         <source>Carrier BW:</source>
@@ -321,11 +385,11 @@
     </message>
     <message>
         <source>Noise BW:</source>
-        <translation>BW de Ruido:</translation>
+        <translation>BW de ruido:</translation>
     </message>
     <message>
         <source>C/N Ratio:</source>
-        <translation>Relacion C/N:</translation>
+        <translation>Relación C/N:</translation>
     </message>
     <message>
         <source>MHz</source>
@@ -337,15 +401,15 @@
     </message>
     <message>
         <source>No Valid Memory</source>
-        <translation>No hay memoria valida</translation>
+        <translation>No hay memoria válida</translation>
     </message>
     <message>
         <source>Bottom Line</source>
-        <translation>Linea Inferior</translation>
+        <translation>Línea inferior</translation>
     </message>
     <message>
         <source>Top Line</source>
-        <translation>Linea Superior</translation>
+        <translation>Línea superior</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>rvx_spectrum</name>
     <message>
         <source>All On</source>
-        <translation>Todo Encendido</translation>
+        <translation>Todos Sí</translation>
     </message>
 </context>
 </TS>

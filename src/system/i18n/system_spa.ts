@@ -402,11 +402,11 @@
     </message>
     <message>
         <source>Local Storage</source>
-        <translation>Almacenamiento Local</translation>
+        <translation>Almacenamiento local</translation>
     </message>
     <message>
         <source>External Storage</source>
-        <translation>Almacenamiento Externo</translation>
+        <translation>Almacenamiento externo</translation>
     </message>
     <message>
         <source>Net Storage</source>
