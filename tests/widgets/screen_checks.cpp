@@ -1,5 +1,6 @@
 #include "screen_checks.h"
 
+#include "app/styling.h"
 #include "widgets_test_util.h"
 
 #include <QAbstractButton>
@@ -39,20 +40,15 @@ namespace screen_checks {
 
 namespace {
 
-double channel_linear(int v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// Luminance of a pixel through a table of the 256 channel values: the checks look at
-// every pixel of a window several times.
+// The WCAG luminance of a pixel (as relative_luminance) through a table of the 256
+// channel values: the checks look at every pixel of a window several times.
 double pixel_luminance(QRgb p)
 {
+    // The weights add up to 1, so a grey's luminance is its channels' linear value.
     static const std::vector<double> lin = [] {
         std::vector<double> t(256);
         for (int i = 0; i < 256; ++i)
-            t[i] = channel_linear(i);
+            t[i] = relative_luminance(QColor(i, i, i));
         return t;
     }();
     return 0.2126 * lin[qRed(p)] + 0.7152 * lin[qGreen(p)] + 0.0722 * lin[qBlue(p)];
@@ -340,16 +336,6 @@ QString text_of(const text_item& t)
 
 } // namespace
 
-double relative_luminance(const QColor& c)
-{
-    return pixel_luminance(c.rgb());
-}
-
-double contrast_ratio(const QColor& a, const QColor& b)
-{
-    return ratio_of_luminances(relative_luminance(a), relative_luminance(b));
-}
-
 QStringList text_contrast_problems(QWidget* window)
 {
     QStringList out;
@@ -538,7 +524,7 @@ QStringList scroll_bar_problems(QWidget* window)
                 out << who(a) + QStringLiteral(": %1 scroll bar shown while everything fits").arg(dir);
             // Lists scroll down under the keypad's arrows; a row cut at the side never shows.
             if (!shown && room && bar->orientation() == Qt::Horizontal)
-                out << who(a) + QStringLiteral(": content %1 px wider than the area, no scroll bar")
+                out << who(a) + QStringLiteral(": content wider than the area (by %1 scroll steps), no scroll bar")
                                     .arg(bar->maximum() - bar->minimum());
         }
     }
@@ -567,7 +553,7 @@ QStringList plot_problems(QWidget* window)
         auto check = [&](const QString& what, const QColor& c) {
             if (!c.isValid() || c.alpha() == 0)
                 return;
-            const double r = contrast_ratio(c, QColor(back));
+            const double r = ::contrast_ratio(c, QColor(back));
             if (r < k_graphic_contrast)
                 out << who(plot) + QStringLiteral(": %1 %2 on canvas %3 is %4, needs %5")
                                        .arg(what, c.name(), colour_name(back), ratio_text(r),

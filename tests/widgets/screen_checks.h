@@ -21,10 +21,6 @@ constexpr double k_graphic_contrast = 3.0;
 // A disabled text keeps at most this share of the contrast it has when enabled.
 constexpr double k_disabled_dimming = 0.8;
 
-// WCAG relative luminance and contrast ratio (1 .. 21).
-double relative_luminance(const QColor& c);
-double contrast_ratio(const QColor& a, const QColor& b);
-
 // Per visible label, button, radio, check box, line edit, combo box and table cell
 // with text: the pixels its text changes (found by drawing the window again with the
 // texts blanked) against the pixels behind them; the best of them must reach

@@ -47,25 +47,6 @@ class tst_widgets_screen_checks : public QObject {
     Q_OBJECT
 
 private slots:
-    void contrast_ratio_is_the_wcag_one_data()
-    {
-        QTest::addColumn<QColor>("a");
-        QTest::addColumn<QColor>("b");
-        QTest::addColumn<double>("ratio");
-        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-        QTest::newRow("same colour") << QColor(0, 64, 152) << QColor(0, 64, 152) << 1.0;
-        // #767676 on white is the usual example of just over 4.5:1.
-        QTest::newRow("grey 767676") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
-        QTest::newRow("order does not matter") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
-    }
-    void contrast_ratio_is_the_wcag_one()
-    {
-        QFETCH(QColor, a);
-        QFETCH(QColor, b);
-        QFETCH(double, ratio);
-        QVERIFY2(qAbs(contrast_ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrast_ratio(a, b))));
-    }
-
     void text_contrast_is_measured_against_the_pixels_behind_data()
     {
         QTest::addColumn<QString>("sheet");
