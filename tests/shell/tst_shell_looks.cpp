@@ -162,6 +162,27 @@ QWidget* popup()
     return p;
 }
 
+// Keeps a window open that closes itself when its work is done (the calibration
+// progress ends with its calibration), so that it can be looked at.
+class keep_open : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Close)
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+QWidget* calibration_progress()
+{
+    auto* d = new rvx_calibration_process(nullptr);
+    d->installEventFilter(new keep_open(d));
+    return d;
+}
+
 QWidget* main_menu_page(int page)
 {
     auto* m = new rvx_main(nullptr);
@@ -209,7 +230,7 @@ const std::vector<screen_view>& views()
         {"measure_process", [] { return new rvx_measure_process(nullptr); }, {}},
         {"calibration", [] { return new rvx_calibration(nullptr); }, {}},
         {"calibration_set", [] { return new rvx_calibration_set(nullptr); }, {}},
-        {"calibration_process", [] { return new rvx_calibration_process(nullptr); }, {}},
+        {"calibration_process", calibration_progress, {}},
         {"calibration_ecal_process", [] { return new rvx_calibration_ecal_process(nullptr); }, {}},
         {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
         {"file_import_measure", file_dialog(2), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
