@@ -128,10 +128,20 @@ void apply_display_mode(QWidget* widget)
         return;
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
-                          + g_button_styles[m] + check_box_style(m));
+                          + g_button_styles[m] + check_box_style(m) + selection_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
+}
+
+QString selection_style(int mode)
+{
+    // The toolkit's own light-blue selection leaves white text at 3.7:1; a selected
+    // row takes the default keys' blue (black in "Black-White") instead. A palette
+    // would not reach the tables: a style sheet stops palette inheritance.
+    const QColor c = mode == 1 ? QColor(0, 0, 0) : QColor(0, 64, 152);
+    return QStringLiteral("QAbstractItemView{selection-background-color:rgb(%1,%2,%3);selection-color:white;}")
+        .arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 QString title_button_style(int mode)

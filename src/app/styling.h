@@ -36,9 +36,12 @@ int current_display_mode();
 // button style. One style instance serves every button of the process.
 void set_button_style(const QObjectList& children);
 
-// The mode's label, group-box, radio-button, push-button and check-box sheets joined
+// The mode's label, group-box, radio-button, push-button, check-box and selection sheets joined
 // into one style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
+// The selection part of that sheet: selected rows of tables and lists in a colour
+// their white text stands out from.
+QString selection_style(int mode);
 // The check-box part of that sheet: the mode's text colour.
 QString check_box_style(int mode);
 

@@ -48,6 +48,12 @@ rvx_dlg_sysset::rvx_dlg_sysset(QWidget* parent)
     ui->btnEthIpSet->hide();
     // The user information is shown, not edited here: typed cells would reach nothing.
     ui->strGridUserInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Two columns of 400 pixels ran past the table's edge: a value was cut with no
+    // scroll bar to reach it (the last column does not stretch under a hidden header).
+    // The third column holds nothing.
+    ui->strGridUserInfo->setColumnWidth(0, 300);
+    ui->strGridUserInfo->setColumnWidth(1, 250);
+    ui->strGridUserInfo->setColumnHidden(2, true);
     page_index = 0;
     ui->stackedWidget->setCurrentIndex(0);
     system_set_display_mode(this);

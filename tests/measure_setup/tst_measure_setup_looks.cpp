@@ -6,6 +6,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QStackedWidget>
@@ -73,6 +74,16 @@ private slots:
         // keys.
         const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
+    }
+
+    // Its four columns fit beside the scroll bar: none is cut at the right edge.
+    void the_signal_list_columns_fit_the_table()
+    {
+        std::unique_ptr<QDialog> d = make_dialog(3);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const QStringList problems = screen_checks::scroll_bar_problems(d.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
     }
 };
 

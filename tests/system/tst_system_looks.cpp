@@ -9,6 +9,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "shell/shell_test_support.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -66,6 +67,17 @@ private slots:
             save_shot(&d, QStringLiteral("help_update") + tag);
         }
         QCOMPARE(unfit.join(QLatin1Char('\n')), QString());
+    }
+
+    // The user information's values end at the table's edge: none runs past it unseen.
+    void user_information_fits_its_table()
+    {
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnUserInfoSet")->click();
+        named_child<QStackedWidget>(&d, "stackedWidget")->setCurrentIndex(4);
+        // Once the page is laid out.
+        QTRY_COMPARE(screen_checks::scroll_bar_problems(&d).join(QLatin1Char('\n')), QString());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "calibration/calibration_core.h"
+#include "widgets/screen_checks.h"
 #include "widgets_test_util.h"
 
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QStyleOptionButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -81,7 +83,7 @@ private slots:
         auto* lbl = new QLabel(QStringLiteral("x"), &w);
         apply_display_mode(&w);
         QCOMPARE(w.styleSheet(), g_label_styles[mode] + g_groupbox_styles[mode] + g_radio_styles[mode]
-                                     + g_button_styles[mode] + check_box_style(mode));
+                                     + g_button_styles[mode] + check_box_style(mode) + selection_style(mode));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(w.palette().color(group, QPalette::Window), window);
         lbl->ensurePolished();
@@ -89,6 +91,24 @@ private slots:
         auto* check = new QCheckBox(QStringLiteral("x"), &w);
         check->ensurePolished();
         QCOMPARE(check->palette().color(QPalette::WindowText), label);
+    }
+
+    void a_selected_row_is_readable_in_every_mode_data() { add_display_mode_rows(); }
+    void a_selected_row_is_readable_in_every_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        QWidget root;
+        root.resize(300, 120);
+        auto* table = new QTableWidget(2, 1, &root);
+        table->setGeometry(0, 0, 300, 120);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("DataFile_DTF_1.csv")));
+        table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("DataFile_DTF_2.csv")));
+        apply_display_mode(&root);
+        QVERIFY(show_active(&root));
+        table->selectRow(0);
+        const QStringList problems = screen_checks::text_contrast_problems(&root);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void out_of_range_mode_reads_as_default()

@@ -1,0 +1,371 @@
+// Every screen and dialog of the program in the four colour schemes and the three
+// languages, as the user sees it: with a selection made, a sweep or reading drawn and
+// the keys that are disabled there. Each picture must pass the screen checks (texts and
+// marks stand out from what is behind them, nothing drawn past its parent or the
+// display, no text cut, no needless scroll bar, plot lines visible). With RVX_SHOT_DIR
+// set, the pictures are kept for a person to look at.
+#include "calibration/rvx_calibration.h"
+#include "calibration/rvx_calibration_ecal_process.h"
+#include "calibration/rvx_calibration_set.h"
+#include "factory/rvx_external_io_test.h"
+#include "factory/rvx_factorymode.h"
+#include "factory/rvx_fan_test.h"
+#include "factory/rvx_keypad_test.h"
+#include "factory/rvx_lcd_test.h"
+#include "factory/rvx_set_sn.h"
+#include "files/rvx_dlg_file_filter.h"
+#include "files/rvx_dlg_file_manager.h"
+#include "files/rvx_preview_screen.h"
+#include "files/rvx_save_import.h"
+#include "gain_cal/rvx_dlg_usr_gain_cal.h"
+#include "gain_cal/rvx_gain_calibration.h"
+#include "gain_cal/rvx_gain_calibration_set.h"
+#include "measure/rvx_measure.h"
+#include "measure/rvx_measure_process.h"
+#include "measure_setup/rvx_measure_cable_cal.h"
+#include "measure_setup/rvx_measure_cable_style.h"
+#include "measure_setup/rvx_measure_distance_set.h"
+#include "measure_setup/rvx_measure_frequency_set.h"
+#include "measure_setup/rvx_measure_signal_style.h"
+#include "power_meter/rvx_dlg_power_meter.h"
+#include "power_meter/rvx_dlg_power_meter_set.h"
+#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/rvx_main.h"
+#include "shell/rvx_system_set_backlight.h"
+#include "shell/rvx_system_set_pwrmode_process.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_set.h"
+#include "system/rvx_dlg_about.h"
+#include "system/rvx_dlg_sysset.h"
+#include "system/rvx_help_update.h"
+#include "widgets/rvx_calibration_process.h"
+#include "widgets/rvx_char_input.h"
+#include "widgets/rvx_frmpopup.h"
+#include "widgets/rvx_message_box.h"
+#include "widgets/rvx_num_input.h"
+
+#include "app/startup.h"
+#include "engine/engine_workers.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "shell/shell_test_support.h"
+#include "widgets/screen_checks.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using maker = std::function<QWidget*()>;
+using preparer = std::function<void(QWidget*)>;
+
+// One view of a screen: how to build it and how to bring it to the state looked at.
+struct screen_view {
+    const char* name;
+    maker make;
+    preparer prepare;
+};
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    return named_child<T>(w, name);
+}
+
+void show_page(QWidget* w, const char* stack, int page)
+{
+    child<QStackedWidget>(w, stack)->setCurrentIndex(page);
+}
+
+void select_first_row(QWidget* w, const char* table)
+{
+    auto* t = child<QTableWidget>(w, table);
+    if (t->rowCount() > 0)
+        t->selectRow(0);
+}
+
+// A spectrum trace with one tone, as the spectrum tests load it.
+void load_spectrum_trace(rvx_spectrum* s)
+{
+    for (int i = 0; i < 551; ++i) {
+        g_x_axis[i] = 500.0 + i * (1000.0 / 551.0);
+        g_trace_pages[2][5][i] = -80.0 + (i % 7);
+    }
+    g_trace_pages[2][5][100] = -20.0;
+    QMetaObject::invokeMethod(s, "ui_update");
+}
+
+bool run_measure_sweep(rvx_measure* s)
+{
+    s->on_btnMeasureSingleRun_clicked();
+    return !s->idle ? QTest::qWaitFor([s] { return s->idle; }, 10000) : false;
+}
+
+maker measure_in(int mode)
+{
+    return [mode]() -> QWidget* {
+        g_measure_mode = mode;
+        return new rvx_measure(nullptr);
+    };
+}
+
+void sweep(QWidget* w)
+{
+    // A box the sweep raises (none is expected once calibrated) must not hold the row up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [w] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (front && front != w)
+            front->close();
+    });
+    closer.start(10);
+    QVERIFY(run_measure_sweep(static_cast<rvx_measure*>(w)));
+}
+
+maker file_dialog(int code)
+{
+    return [code]() -> QWidget* {
+        g_file_op_mode = code;
+        return new rvx_save_import(nullptr);
+    };
+}
+
+QWidget* message_box()
+{
+    auto* b = new rvx_message_box(nullptr);
+    b->set_title(QObject::tr("Warning"));
+    b->set_message(false, QStringLiteral("Please Do Calibration"));
+    b->set_message(true, QStringLiteral("Continue?"));
+    b->set_page(0);
+    return b;
+}
+
+QWidget* popup()
+{
+    auto* p = new rvx_frmpopup(nullptr);
+    p->set_text(QCoreApplication::translate("rvx_measure", "Clear"));
+    p->set_popup_size(95, 71);
+    p->move_to(screen_checks::device_screen().topLeft() + QPoint(600, 300));
+    return p;
+}
+
+// Keeps a window open that closes itself when its work is done (the calibration
+// progress ends with its calibration), so that it can be looked at.
+class keep_open : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Close)
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+QWidget* calibration_progress()
+{
+    auto* d = new rvx_calibration_process(nullptr);
+    d->installEventFilter(new keep_open(d));
+    return d;
+}
+
+QWidget* main_menu_page(int page)
+{
+    auto* m = new rvx_main(nullptr);
+    // The boot and status timers would move the pages under the checks.
+    for (QTimer* t : m->findChildren<QTimer*>())
+        t->stop();
+    show_page(m, "stackedWidget", 2);
+    show_page(m, "sWidgetMainPage", page);
+    return m;
+}
+
+// The settings pages, the hidden ones too: they are reachable by their keys.
+maker system_settings_page(int page)
+{
+    return [page]() -> QWidget* {
+        auto* d = new rvx_dlg_sysset(nullptr);
+        child<QPushButton>(d, "btnUserInfoSet")->click();
+        show_page(d, "stackedWidget", page);
+        return d;
+    };
+}
+
+maker device_information_page(int page)
+{
+    return [page]() -> QWidget* {
+        auto* d = new rvx_dlg_about(nullptr);
+        show_page(d, "stackedWidget", page);
+        return d;
+    };
+}
+
+const std::vector<screen_view>& views()
+{
+    static const std::vector<screen_view> v = {
+        {"main_menu_0", [] { return main_menu_page(0); }, {}},
+        {"main_menu_1", [] { return main_menu_page(1); }, {}},
+        {"measure_dtf", measure_in(0), sweep},
+        {"measure_freq_rl", measure_in(2), sweep},
+        {"measure_cable_loss", measure_in(4), sweep},
+        {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
+        {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
+        {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
+        {"measure_signal_list", [] { return new rvx_measure_signal_style(nullptr); }, {}},
+        {"measure_cable_cal", [] { return new rvx_measure_cable_cal(nullptr); }, {}},
+        {"measure_process", [] { return new rvx_measure_process(nullptr); }, {}},
+        {"calibration", [] { return new rvx_calibration(nullptr); }, {}},
+        {"calibration_set", [] { return new rvx_calibration_set(nullptr); }, {}},
+        {"calibration_process", calibration_progress, {}},
+        {"calibration_ecal_process", [] { return new rvx_calibration_ecal_process(nullptr); }, {}},
+        {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
+        {"file_import_measure", file_dialog(2), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
+        {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
+         [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
+        {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
+        {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
+        {"spectrum", [] { return new rvx_spectrum(nullptr); },
+         [](QWidget* w) { load_spectrum_trace(static_cast<rvx_spectrum*>(w)); }},
+        {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
+        {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
+        {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},
+        {"gain_user", [] { return new rvx_dlg_usr_gain_cal(nullptr); }, {}},
+        {"gain_factory", [] { return new rvx_gain_calibration(nullptr); }, {}},
+        {"gain_factory_set", [] { return new rvx_gain_calibration_set(nullptr); }, {}},
+        {"system_settings_0", system_settings_page(0), {}},
+        {"system_settings_1", system_settings_page(1), {}},
+        {"system_settings_2", system_settings_page(2), {}},
+        {"system_settings_3", system_settings_page(3), {}},
+        {"system_settings_4", system_settings_page(4), {}},
+        {"system_settings_5", system_settings_page(5), {}},
+        {"system_settings_6", system_settings_page(6), {}},
+        {"system_settings_7", system_settings_page(7), {}},
+        {"device_information_0", device_information_page(0), {}},
+        {"device_information_1", device_information_page(1), {}},
+        {"device_information_2", device_information_page(2), {}},
+        {"device_information_3", device_information_page(3), {}},
+        {"help_update", [] { return new rvx_help_update(nullptr); }, {}},
+        {"factory_mode", [] { return new rvx_factorymode(nullptr); }, {}},
+        {"factory_set_sn", [] { return new rvx_set_sn(nullptr); }, {}},
+        {"factory_keypad_test", [] { return new rvx_keypad_test(nullptr); }, {}},
+        {"factory_fan_test", [] { return new rvx_fan_test(nullptr); }, {}},
+        {"factory_external_io_test", [] { return new rvx_external_io_test(nullptr); }, {}},
+        {"factory_lcd_test", [] { return new rvx_lcd_test(nullptr); }, {}},
+        {"message_box", message_box, {}},
+        {"number_input", [] { return new rvx_num_input(nullptr); }, {}},
+        {"char_input", [] { return new rvx_char_input(nullptr); }, {}},
+        {"popup", popup, {}},
+        {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
+        {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},
+        {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
+    };
+    return v;
+}
+
+void write_file(const QString& path, const QByteArray& bytes = "data")
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+} // namespace
+
+class tst_shell_looks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        shell_test::make_settings_dir();
+        fill_battery_info();
+        QVERIFY(QDir().mkpath(g_data_dir));
+        QVERIFY(QDir().mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
+        write_file(QStringLiteral("BrdId.bin"), "123456789\n");
+        write_file(QStringLiteral("mnt/usb/fw_2016_12_20.bin"));
+        for (const char* f : {"MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_2.csv",
+                              "MeasureData/DataFile_FRL_1.csv"})
+            write_file(QString::fromLatin1(f));
+        QImage shot(400, 240, QImage::Format_RGB32);
+        shot.fill(Qt::darkCyan);
+        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
+        g_external_disk_found = 1;
+        // Calibrated, so that the measurement screens sweep and draw; 137 points keep
+        // the sweeps short.
+        g_signal_setting.points_index = 0;
+        rvx_calibration_thread cal;
+        for (int slot = 0; slot < 3; ++slot) {
+            g_sweep_slot = slot;
+            cal.do_calibration();
+        }
+        QVERIFY(g_cal_on);
+        g_cable_setting.cable_name = QStringLiteral("[LMR400]");
+        // The power meter gets a line that opens and never answers: its screen stays up.
+        qputenv("RVX_PORT_POWERMETER", "/dev/ptmx");
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void every_screen_passes_the_checks_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        const struct {
+            const char* name;
+            const char* qm;
+            int language;
+        } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
+        const auto& all = views();
+        for (int v = 0; v < int(all.size()); ++v)
+            for (const auto& l : langs)
+                for (int m = 0; m < 4; ++m)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(all[v].name),
+                                                                                    QLatin1String(l.name)).arg(m)))
+                        << v << m << QString::fromLatin1(l.qm) << l.language;
+    }
+    void every_screen_passes_the_checks()
+    {
+        QFETCH(int, view);
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        g_system_setting.language_index = language;
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        const screen_view& v = views()[size_t(view)];
+        std::unique_ptr<QWidget> w(v.make());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (v.prepare)
+            v.prepare(w.get());
+        QTRY_VERIFY(w->isVisible());
+        const QStringList problems = screen_checks::screen_problems(w.get(), screen_checks::device_screen());
+        save_shot(w.get(), QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
+        // The whole list, which the test log would cut short.
+        for (const QString& p : problems)
+            std::fprintf(stderr, "  %s: %s\n", QTest::currentDataTag(), qPrintable(p));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
+    }
+};
+
+QTEST_MAIN(tst_shell_looks)
+#include "tst_shell_looks.moc"

@@ -1,0 +1,606 @@
+#include "screen_checks.h"
+
+#include "app/styling.h"
+#include "widgets_test_util.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
+#include <qwt_symbol.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace screen_checks {
+
+namespace {
+
+// The WCAG luminance of a pixel (as relative_luminance) through a table of the 256
+// channel values: the checks look at every pixel of a window several times.
+double pixel_luminance(QRgb p)
+{
+    // The weights add up to 1, so a grey's luminance is its channels' linear value.
+    static const std::vector<double> lin = [] {
+        std::vector<double> t(256);
+        for (int i = 0; i < 256; ++i)
+            t[i] = relative_luminance(QColor(i, i, i));
+        return t;
+    }();
+    return 0.2126 * lin[qRed(p)] + 0.7152 * lin[qGreen(p)] + 0.0722 * lin[qBlue(p)];
+}
+
+double ratio_of_luminances(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QString who(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = QStringLiteral("(unnamed)");
+    return QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') + name;
+}
+
+QString colour_name(QRgb p)
+{
+    return QColor(p).name();
+}
+
+QString ratio_text(double r)
+{
+    return QString::number(r, 'f', 2) + QStringLiteral(":1");
+}
+
+QImage grab_image(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The best contrast between changed pixels of `with` and the same pixels of `without`
+// inside `area`, where `owner` (if given) names `index`; also the pixels that changed.
+struct pixel_contrast {
+    double best = 1.0;
+    int changed = 0;
+    QRgb fore = 0;
+    QRgb back = 0;
+};
+
+pixel_contrast compare_pixels(const QImage& with, const QImage& without, const QRect& area,
+                              const std::vector<int>* owner = nullptr, int index = -1)
+{
+    pixel_contrast out;
+    const QRect r = area & with.rect() & without.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (a[x] == b[x])
+                continue;
+            if (owner && (*owner)[size_t(y) * size_t(with.width()) + size_t(x)] != index)
+                continue;
+            ++out.changed;
+            const double c = ratio_of_luminances(pixel_luminance(a[x]), pixel_luminance(b[x]));
+            if (c > out.best) {
+                out.best = c;
+                out.fore = a[x];
+                out.back = b[x];
+            }
+        }
+    }
+    return out;
+}
+
+// A delegate that draws each cell as the view's own would, without its text.
+class blank_text_delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+    }
+};
+
+// One text on the window: a widget, or a cell of an item view (then `area` is the
+// cell's visible part).
+struct text_item {
+    QWidget* widget;
+    QString label;
+    QRect area;   // window coordinates
+    int owner;    // index in the owner map
+};
+
+bool trimmed_empty(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// The text a widget shows, when it is one of the kinds blank_texts knows how to blank.
+bool has_own_text(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return !trimmed_empty(l->text()) && l->pixmap(Qt::ReturnByValue).isNull();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return !trimmed_empty(b->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return !trimmed_empty(e->text()) || (e->text().isEmpty() && !trimmed_empty(e->placeholderText()));
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return !c->isEditable() && !trimmed_empty(c->currentText());
+    return false;
+}
+
+// Every visible widget under `window` (the window first), parents before children and
+// siblings in stacking order, as they are painted.
+void painted_widgets(QWidget* w, QWidget* window, std::vector<QWidget*>* out)
+{
+    out->push_back(w);
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow() && c->isVisibleTo(window))
+            painted_widgets(c, window, out);
+    }
+}
+
+QRect rect_in(QWidget* w, QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// For each pixel of the window, the index of the text widget that paints it (the
+// topmost one with a text there, or the text widget it lies in), else -1.
+std::vector<int> owner_map(QWidget* window, const QHash<QWidget*, int>& index_of)
+{
+    const QSize size = window->size();
+    std::vector<int> map(size_t(size.width()) * size_t(size.height()), -1);
+    std::function<void(QWidget*, QRect, int)> fill = [&](QWidget* w, QRect clip, int inherited) {
+        const int own = index_of.value(w, inherited);
+        const QRect r = rect_in(w, window) & clip;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill(map.begin() + y * size.width() + r.left(), map.begin() + y * size.width() + r.right() + 1, own);
+        for (QObject* o : w->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (c && !c->isWindow() && c->isVisibleTo(window))
+                fill(c, r, own);
+        }
+    };
+    fill(window, QRect(QPoint(0, 0), size), -1);
+    return map;
+}
+
+// Blanks the texts of `widgets` and of every cell of `views`; the returned function
+// puts them back. Nothing is told: no signal, no layout pass, so a grab taken before
+// the event loop runs again shows the same window without its texts.
+std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const std::vector<QAbstractItemView*>& views)
+{
+    std::vector<std::function<void()>> undo;
+    for (QWidget* w : widgets) {
+        const QSignalBlocker quiet(w);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QString t = l->text();
+            l->setText(QString());
+            undo.push_back([l, t] { const QSignalBlocker q(l); l->setText(t); });
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString t = b->text();
+            b->setText(QString());
+            undo.push_back([b, t] { const QSignalBlocker q(b); b->setText(t); });
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString t = e->text();
+            const QString p = e->placeholderText();
+            const int cursor = e->cursorPosition();
+            e->setText(QString());
+            e->setPlaceholderText(QString());
+            undo.push_back([e, t, p, cursor] {
+                const QSignalBlocker q(e);
+                e->setText(t);
+                e->setPlaceholderText(p);
+                e->setCursorPosition(cursor);
+            });
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const int i = c->currentIndex();
+            const QString t = c->itemText(i);
+            c->setItemText(i, QString());
+            undo.push_back([c, i, t] { const QSignalBlocker q(c); c->setItemText(i, t); });
+        }
+    }
+    for (QAbstractItemView* v : views) {
+        auto* blank = new blank_text_delegate(v);
+        QAbstractItemDelegate* saved = v->itemDelegate();
+        v->setItemDelegate(blank);
+        undo.push_back([v, saved, blank] {
+            v->setItemDelegate(saved);
+            delete blank;
+        });
+        if (auto* t = qobject_cast<QTableWidget*>(v)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (QTableWidgetItem* h = t->horizontalHeaderItem(c)) {
+                    const QString text = h->text();
+                    h->setText(QString());
+                    undo.push_back([h, text] { h->setText(text); });
+                }
+        }
+    }
+    return [undo] {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            (*it)();
+    };
+}
+
+// The texts of a window and the pictures of it with and without them.
+struct text_pass {
+    std::vector<text_item> items;
+    QImage with;
+    QImage without;
+    std::vector<int> owner;
+};
+
+text_pass measure_texts(QWidget* window)
+{
+    text_pass pass;
+    std::vector<QWidget*> all;
+    painted_widgets(window, window, &all);
+    std::vector<QWidget*> texts;
+    std::vector<QAbstractItemView*> views;
+    QHash<QWidget*, int> index_of;
+    for (QWidget* w : all) {
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            // A header is part of its table's pass.
+            if (v->model() && !qobject_cast<QHeaderView*>(v)) {
+                index_of.insert(w, int(index_of.size()));
+                views.push_back(v);
+            }
+        } else if (has_own_text(w)) {
+            index_of.insert(w, int(index_of.size()));
+            texts.push_back(w);
+        }
+    }
+    for (QWidget* w : texts)
+        pass.items.push_back({w, who(w), rect_in(w, window), index_of.value(w)});
+    for (QAbstractItemView* v : views) {
+        const QRect port = rect_in(v->viewport(), window);
+        const QAbstractItemModel* m = v->model();
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                const QModelIndex i = m->index(r, c, v->rootIndex());
+                if (trimmed_empty(i.data(Qt::DisplayRole).toString()))
+                    continue;
+                const QRect cell = v->visualRect(i).translated(port.topLeft()) & port;
+                if (cell.isEmpty())
+                    continue;
+                pass.items.push_back({v, who(v) + QStringLiteral(" cell %1,%2").arg(r).arg(c), cell, index_of.value(v)});
+            }
+        if (auto* t = qobject_cast<QTableView*>(v)) {
+            QHeaderView* h = t->horizontalHeader();
+            auto* tw = qobject_cast<QTableWidget*>(v);
+            if (h->isVisibleTo(window) && tw)
+                for (int c = 0; c < h->count(); ++c) {
+                    // Only headers of their own are blanked: the numbers Qt puts in stay.
+                    if (h->isSectionHidden(c) || !tw->horizontalHeaderItem(c)
+                        || trimmed_empty(tw->horizontalHeaderItem(c)->text()))
+                        continue;
+                    const QRect sec(h->sectionViewportPosition(c), 0, h->sectionSize(c), h->height());
+                    const QRect area = sec.translated(rect_in(h->viewport(), window).topLeft()) & rect_in(h, window);
+                    pass.items.push_back({v, who(v) + QStringLiteral(" header %1").arg(c), area, index_of.value(v)});
+                }
+        }
+    }
+    pass.owner = owner_map(window, index_of);
+    pass.with = grab_image(window);
+    const std::function<void()> restore = blank_texts(texts, views);
+    pass.without = grab_image(window);
+    restore();
+    return pass;
+}
+
+QString text_of(const text_item& t)
+{
+    QString s;
+    if (auto* l = qobject_cast<QLabel*>(t.widget))
+        s = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(t.widget))
+        s = b->text();
+    else if (auto* e = qobject_cast<QLineEdit*>(t.widget))
+        s = e->text().isEmpty() ? e->placeholderText() : e->text();
+    else if (auto* c = qobject_cast<QComboBox*>(t.widget))
+        s = c->currentText();
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s.left(30);
+}
+
+} // namespace
+
+QStringList text_contrast_problems(QWidget* window)
+{
+    QStringList out;
+    const text_pass pass = measure_texts(window);
+    std::vector<QWidget*> disabled;
+    for (const text_item& t : pass.items) {
+        const pixel_contrast pc = compare_pixels(pass.with, pass.without, t.area, &pass.owner, t.owner);
+        const bool enabled = t.widget->isEnabled();
+        const double need = enabled ? k_text_contrast : k_disabled_text_contrast;
+        const QString head = t.label + QStringLiteral(" \"") + text_of(t) + QStringLiteral("\": ");
+        if (pc.changed == 0)
+            out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
+        else if (pc.best < need)
+            out << head + QStringLiteral("text %1 on %2 is %3, needs %4%5")
+                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need),
+                                   enabled ? QString() : QStringLiteral(" (disabled)"));
+        // A widget disabled by itself (not through its parent) is compared with itself enabled.
+        if (!enabled && t.widget->testAttribute(Qt::WA_Disabled) && t.widget->parentWidget()
+            && t.widget->parentWidget()->isEnabled() && pc.changed > 0
+            && std::find(disabled.begin(), disabled.end(), t.widget) == disabled.end())
+            disabled.push_back(t.widget);
+    }
+    if (disabled.empty())
+        return out;
+
+    // The disabled texts once more with their widgets enabled.
+    std::vector<double> dim_best;
+    for (QWidget* w : disabled) {
+        const QRect r = rect_in(w, window);
+        const int index = pass.owner[size_t(r.center().y()) * size_t(window->width()) + size_t(r.center().x())];
+        dim_best.push_back(compare_pixels(pass.with, pass.without, r, &pass.owner, index).best);
+        const QSignalBlocker quiet(w);
+        w->setEnabled(true);
+    }
+    const text_pass lit = measure_texts(window);
+    for (size_t i = 0; i < disabled.size(); ++i) {
+        QWidget* w = disabled[i];
+        const QRect r = rect_in(w, window);
+        const int index = lit.owner[size_t(r.center().y()) * size_t(window->width()) + size_t(r.center().x())];
+        const double bright = compare_pixels(lit.with, lit.without, r, &lit.owner, index).best;
+        if (dim_best[i] > k_disabled_dimming * bright)
+            out << who(w) + QStringLiteral(": disabled text at %1 is not visibly dimmer than enabled at %2")
+                                .arg(ratio_text(dim_best[i]), ratio_text(bright));
+        const QSignalBlocker quiet(w);
+        w->setEnabled(false);
+    }
+    return out;
+}
+
+QStringList indicator_problems(QWidget* window)
+{
+    QStringList out;
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons) {
+        if (!(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) || !b->isVisibleTo(window)
+            || b->window() != window)
+            continue;
+        const bool was = b->isChecked();
+        const bool auto_exclusive = b->autoExclusive();
+        QButtonGroup* group = b->group();
+        const bool group_exclusive = group && group->exclusive();
+        const QSignalBlocker quiet(b);
+        const QSignalBlocker quiet_group(group);
+        b->setAutoExclusive(false);
+        if (group)
+            group->setExclusive(false);
+        b->setChecked(true);
+        const QImage on = grab_image(b);
+        b->setChecked(false);
+        const QImage off = grab_image(b);
+        b->setChecked(was);
+        b->setAutoExclusive(auto_exclusive);
+        if (group)
+            group->setExclusive(group_exclusive);
+        const pixel_contrast pc = compare_pixels(on, off, on.rect());
+        if (pc.changed == 0)
+            out << who(b) + QStringLiteral(": checked looks the same as unchecked");
+        else if (pc.best < k_graphic_contrast)
+            out << who(b) + QStringLiteral(": mark %1 on %2 is %3, needs %4")
+                                .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best),
+                                     ratio_text(k_graphic_contrast));
+    }
+    return out;
+}
+
+QStringList geometry_problems(QWidget* window, const QRect& screen)
+{
+    QStringList out;
+    const QRect frame = window->frameGeometry();
+    if (!screen.contains(frame))
+        out << who(window) + QStringLiteral(": window %1,%2 %3x%4 leaves the screen %5,%6 %7x%8")
+                                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                 .arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height());
+    std::vector<QWidget*> all;
+    painted_widgets(window, window, &all);
+    for (QWidget* w : all) {
+        QWidget* p = w->parentWidget();
+        if (w == window || !p || w->size().isEmpty())
+            continue;
+        const QRect g = w->geometry();
+        if (p->rect().contains(g))
+            continue;
+        // The content of a scroll area may be larger than its viewport where it can scroll.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget())) {
+            if (area->viewport() == p) {
+                const bool wide = g.left() < 0 || g.right() > p->rect().right();
+                const bool tall = g.top() < 0 || g.bottom() > p->rect().bottom();
+                if ((!wide || area->horizontalScrollBar()->isVisibleTo(window))
+                    && (!tall || area->verticalScrollBar()->isVisibleTo(window)))
+                    continue;
+            }
+        }
+        out << who(w) + QStringLiteral(": %1,%2 %3x%4 sticks out of %5 (%6x%7)")
+                            .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                            .arg(who(p)).arg(p->width()).arg(p->height());
+    }
+    return out;
+}
+
+QStringList cut_text_problems(QWidget* window)
+{
+    QStringList out = clipped_texts(window);
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisibleTo(window) || !v->model() || qobject_cast<QHeaderView*>(v))
+            continue;
+        const QAbstractItemModel* m = v->model();
+        const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        auto* table = qobject_cast<QTableView*>(v);
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+            if (table && table->isRowHidden(r))
+                continue;
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                if (table && table->isColumnHidden(c))
+                    continue;
+                const QModelIndex i = m->index(r, c, v->rootIndex());
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (trimmed_empty(text))
+                    continue;
+                const QVariant f = i.data(Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>() : v->font());
+                const QRect cell = v->visualRect(i);
+                const int room = cell.width() - 2 * margin;
+                const bool wrap = table && table->wordWrap();
+                const QRect need = fm.boundingRect(QRect(0, 0, wrap ? room : 100000, 100000),
+                                                   int(Qt::AlignLeft | Qt::AlignTop) | (wrap ? int(Qt::TextWordWrap) : 0), text);
+                if (need.width() > room || need.height() > cell.height())
+                    out << who(v) + QStringLiteral(" cell %1,%2: %3").arg(r).arg(c).arg(text);
+            }
+        }
+        if (!table)
+            continue;
+        for (QHeaderView* h : {table->horizontalHeader(), table->verticalHeader()}) {
+            if (!h->isVisibleTo(window))
+                continue;
+            const int header_margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int s = 0; s < h->count(); ++s) {
+                const QString text = m->headerData(s, h->orientation()).toString();
+                if (h->isSectionHidden(s) || trimmed_empty(text))
+                    continue;
+                const QVariant f = m->headerData(s, h->orientation(), Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>() : h->font());
+                int need = 0;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    need = qMax(need, fm.horizontalAdvance(line));
+                const int room = h->orientation() == Qt::Horizontal ? h->sectionSize(s) : h->width();
+                if (need + 2 * header_margin > room)
+                    out << who(h) + QStringLiteral(" section %1: %2").arg(s).arg(text);
+            }
+        }
+    }
+    return out;
+}
+
+QStringList scroll_bar_problems(QWidget* window)
+{
+    QStringList out;
+    for (QAbstractScrollArea* a : window->findChildren<QAbstractScrollArea*>()) {
+        if (!a->isVisibleTo(window))
+            continue;
+        for (QScrollBar* bar : {a->horizontalScrollBar(), a->verticalScrollBar()}) {
+            const bool shown = bar->isVisibleTo(window);
+            const bool room = bar->maximum() > bar->minimum();
+            const QString dir = bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                      : QStringLiteral("vertical");
+            if (shown && !room)
+                out << who(a) + QStringLiteral(": %1 scroll bar shown while everything fits").arg(dir);
+            // Lists scroll down under the keypad's arrows; a row cut at the side never shows.
+            if (!shown && room && bar->orientation() == Qt::Horizontal)
+                out << who(a) + QStringLiteral(": content wider than the area (by %1 scroll steps), no scroll bar")
+                                    .arg(bar->maximum() - bar->minimum());
+        }
+    }
+    return out;
+}
+
+QStringList plot_problems(QWidget* window)
+{
+    QStringList out;
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        // The canvas background is the colour that covers most of it.
+        const QImage canvas = grab_image(plot->canvas());
+        QHash<QRgb, int> count;
+        for (int y = 0; y < canvas.height(); y += 2)
+            for (int x = 0; x < canvas.width(); x += 2)
+                ++count[canvas.pixel(x, y)];
+        QRgb back = 0;
+        int most = -1;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                back = it.key();
+            }
+        auto check = [&](const QString& what, const QColor& c) {
+            if (!c.isValid() || c.alpha() == 0)
+                return;
+            const double r = ::contrast_ratio(c, QColor(back));
+            if (r < k_graphic_contrast)
+                out << who(plot) + QStringLiteral(": %1 %2 on canvas %3 is %4, needs %5")
+                                       .arg(what, c.name(), colour_name(back), ratio_text(r),
+                                            ratio_text(k_graphic_contrast));
+        };
+        for (QwtPlotItem* item : plot->itemList()) {
+            if (!item->isVisible())
+                continue;
+            const QString title = item->title().text();
+            if (auto* curve = dynamic_cast<QwtPlotCurve*>(item)) {
+                if (curve->dataSize() == 0)
+                    continue;
+                if (curve->style() != QwtPlotCurve::NoCurve && curve->pen().style() != Qt::NoPen)
+                    check(QStringLiteral("curve '%1'").arg(title), curve->pen().color());
+                if (const QwtSymbol* s = curve->symbol())
+                    check(QStringLiteral("curve '%1' symbol").arg(title),
+                          s->brush().style() != Qt::NoBrush ? s->brush().color() : s->pen().color());
+            } else if (auto* marker = dynamic_cast<QwtPlotMarker*>(item)) {
+                if (marker->lineStyle() != QwtPlotMarker::NoLine && marker->linePen().style() != Qt::NoPen)
+                    check(QStringLiteral("marker '%1' line").arg(title), marker->linePen().color());
+                if (const QwtSymbol* s = marker->symbol())
+                    if (s->style() != QwtSymbol::NoSymbol)
+                        check(QStringLiteral("marker '%1' symbol").arg(title),
+                              s->brush().style() != Qt::NoBrush ? s->brush().color() : s->pen().color());
+                if (!marker->label().isEmpty())
+                    check(QStringLiteral("marker '%1' label").arg(title), marker->label().color());
+            } else if (auto* grid = dynamic_cast<QwtPlotGrid*>(item)) {
+                if (grid->xEnabled() || grid->yEnabled())
+                    check(QStringLiteral("grid"), grid->majorPen().color());
+            }
+        }
+    }
+    return out;
+}
+
+QStringList screen_problems(QWidget* window, const QRect& screen)
+{
+    return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
+           + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window);
+}
+
+QRect device_screen()
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize device(800, 480);
+    return QRect(avail.topLeft() + QPoint((avail.width() - device.width()) / 2, (avail.height() - device.height()) / 2),
+                 device);
+}
+
+} // namespace screen_checks

@@ -1,0 +1,57 @@
+#pragma once
+// What a person sees on a shown window, checked from its pixels: texts and check marks
+// that stand out from what is behind them, nothing drawn past its parent or the screen,
+// no text cut short, no scroll bar without anything to scroll, plot lines that stand
+// out from the canvas. Each check returns its findings as "who: what" lines, empty
+// when all holds, so a test can print them all at once.
+#include <QColor>
+#include <QRect>
+#include <QStringList>
+
+class QImage;
+class QWidget;
+
+namespace screen_checks {
+
+// The least a text must stand out from the pixels right behind it, a disabled text,
+// and a check mark, plot line or marker from its background (WCAG contrast ratios).
+constexpr double k_text_contrast = 4.5;
+constexpr double k_disabled_text_contrast = 3.0;
+constexpr double k_graphic_contrast = 3.0;
+// A disabled text keeps at most this share of the contrast it has when enabled.
+constexpr double k_disabled_dimming = 0.8;
+
+// Per visible label, button, radio, check box, line edit, combo box and table cell
+// with text: the pixels its text changes (found by drawing the window again with the
+// texts blanked) against the pixels behind them; the best of them must reach
+// k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
+// be visibly dimmer than the same widget enabled.
+QStringList text_contrast_problems(QWidget* window);
+
+// Per visible radio button and check box: its mark (the pixels that change between
+// checked and unchecked) against what the unchecked one shows there.
+QStringList indicator_problems(QWidget* window);
+
+// The window inside `screen` (global coordinates), and every visible widget inside its
+// parent, unless its parent is a scroll area's viewport that can scroll that way.
+QStringList geometry_problems(QWidget* window, const QRect& screen);
+
+// Texts wider than their widget: labels and buttons (as clipped_texts), table cells and
+// header sections.
+QStringList cut_text_problems(QWidget* window);
+
+// Visible scroll bars with nothing to scroll, and content wider than its scroll area
+// with no scroll bar to reach it.
+QStringList scroll_bar_problems(QWidget* window);
+
+// Every visible curve, marker and grid of every Qwt plot against its canvas.
+QStringList plot_problems(QWidget* window);
+
+// All of the above.
+QStringList screen_problems(QWidget* window, const QRect& screen);
+
+// The rectangle of the device's 800 x 480 display on the test's screen: the program
+// centres its windows on the screen, so the display sits centred in it.
+QRect device_screen();
+
+} // namespace screen_checks
