@@ -14,9 +14,9 @@
 
 namespace {
 
-QString system_setting_path(const QString& dir)
+QString system_setting_path(const QString& dir, const char* file = "SystemSetting.ini")
 {
-    return QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
+    return QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(file));
 }
 
 QString system_setting_value(const QString& dir, const QString& key)
@@ -103,14 +103,17 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QByteArray drawn;
     QTRY_VERIFY_WITH_TIMEOUT((drawn += app.readAllStandardError()).contains("name=\"rvx_system_set_backlight\""),
                              10000);
+    // Each store of the settings writes the device-test file last, each time anew.
+    const QString last_stored = system_setting_path(work.path(), "DevTestSetting.ini");
+    const ino_t before_f1 = inode_of(last_stored);
     panel.write(QByteArray::fromHex("5aa53a0a")); // F1 inside it: one level up, stored
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("BackLightIndex")),
                               QStringLiteral("2"), 5000);
-    const ino_t stored_by_f1 = inode_of(system_setting_path(work.path()));
-    QVERIFY(stored_by_f1 != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != before_f1, 10000);
+    const ino_t stored_by_f1 = inode_of(last_stored);
     panel.write(QByteArray::fromHex("5aa54a0a")); // Home closes it
-    // Home is the pop-up's OK: it stores the settings anew as it gives the keypad back.
-    QTRY_VERIFY_WITH_TIMEOUT(inode_of(system_setting_path(work.path())) != stored_by_f1, 10000);
+    // Home is the pop-up's OK: it stores the settings, then gives the keypad back at once.
+    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != stored_by_f1, 10000);
     panel.write(QByteArray::fromHex("5aa53b0a")); // F2 reaches the main dialog again
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
