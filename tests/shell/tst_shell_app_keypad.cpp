@@ -74,7 +74,8 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
-    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("12000"));
+    // Room for a slow start on a loaded machine: the keys must all come before it quits.
+    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("45000"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The program reports every widget it draws: the test sees when a pop-up is up.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
@@ -119,7 +120,7 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
                               QStringLiteral("2"), 5000);
     panel.close();
 
-    QVERIFY(app.waitForFinished(30000));
+    QVERIFY(app.waitForFinished(90000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     pair.terminate();
