@@ -18,7 +18,9 @@ bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& ca
 {
     const QString time_text = time_label->text();
     time_label->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + time_text);
-    QCoreApplication::processEvents();
+    // Lay the label out for its longer text and run nothing else: a clock tick run here
+    // would put the bare time back before the picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap shot = screen->grab(QRect(0, 0, screen->width(), screen->height()));
     bool written = shot.save(capture_file, "PNG");
     const QPixmap half = shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio,

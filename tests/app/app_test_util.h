@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <utime.h>
+
 // The settings or calibration file `file` ("/Name.ini") in the data directory.
 inline QString path_of(const QString& file)
 {
@@ -17,4 +19,12 @@ inline QByteArray file_bytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Dates a file or folder back to 1 January 2000, so that any later write shows in its
+// time stamp at once (no waiting for the clock to move on). False when it cannot.
+inline bool date_back(const QString& path)
+{
+    const utimbuf t{946684800, 946684800};
+    return utime(QFile::encodeName(path).constData(), &t) == 0;
 }

@@ -3,7 +3,6 @@
 #include "app/serial_port.h"
 #include "app/state/state_settings.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -134,20 +133,22 @@ private slots:
             port.set_line_format_115200_8n1();
             QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
             QCOMPARE(port.baudRate(), 115200);
-            QSignalSpy ready(&port, &QIODevice::readyRead);
             const char frame[4] = {'\x5a', '\xa5', '\x1e', '\x0a'};
             QCOMPARE(int(::write(master, frame, 4)), 4);
             QByteArray got;
-            for (int i = 0; i < 50 && got.size() < 4; ++i) {
-                ready.wait(100);
-                got += port.readAll();
-            }
+            QTRY_VERIFY((got += port.readAll()).size() >= 4);
             QCOMPARE(got, QByteArray(frame, 4));
-            QVERIFY(port.write("ok") == 2 && port.waitForBytesWritten(1000));
-            char back[2] = {};
-            for (int i = 0; i < 50 && ::read(master, back, 2) != 2; ++i)
-                QTest::qWait(10);
-            QCOMPARE(QByteArray(back, 2), QByteArray("ok"));
+            QVERIFY(port.write("ok") == 2 && port.waitForBytesWritten(5000));
+            QByteArray back;
+            auto read_master = [&back, master] {
+                char c[2];
+                const ssize_t n = ::read(master, c, sizeof c);
+                if (n > 0)
+                    back.append(c, int(n));
+                return back.size() >= 2;
+            };
+            QTRY_VERIFY(read_master());
+            QCOMPARE(back, QByteArray("ok"));
         }
         qunsetenv("RVX_PORT_PCLINK");
         ::close(master);

@@ -357,9 +357,10 @@ private slots:
         const QStringList others = {k_user_info_file, k_gain_setting_file, k_keyword_setting_file,
                                     k_spectrum_setting_file, k_tpm_setting_file};
         QMap<QString, QDateTime> stamps;
-        for (const QString& f : others)
+        for (const QString& f : others) {
+            QVERIFY(date_back(path_of(f)));
             stamps[f] = QFileInfo(path_of(f)).lastModified();
-        QTest::qWait(20);
+        }
         QVERIFY(save_system_setting_all());
         for (const QString& f : others)
             QCOMPARE(QFileInfo(path_of(f)).lastModified(), stamps[f]);

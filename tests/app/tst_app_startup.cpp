@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
+#include "app_test_util.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -312,8 +313,11 @@ private slots:
         QVERIFY(text.contains("SignalEndFreq=6000"));
         QVERIFY(text.contains("SignalResolutionPnts=2"));
 
+        // Dated back, so that a rewrite (or a file written and removed again) shows in
+        // the time stamps.
+        for (const QString& entry : tree(dir.path()).keys())
+            QVERIFY2(date_back(dir.filePath(entry)), qPrintable(entry));
         const auto before = tree(dir.path());
-        QTest::qWait(1100); // a rewrite would show in the time stamps
         const run_result second = run_program(dir.path());
         QCOMPARE(second.exit_code, 0);
         QCOMPARE(second.out.count("[ZKT470 running under Windows]\n"), 1);

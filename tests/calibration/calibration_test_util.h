@@ -4,6 +4,7 @@
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "widgets/front_dialog.h"
 
 #include <QDir>
 #include <cstring>
@@ -24,8 +25,8 @@ namespace cal_test {
 
 // Answers the dialogs shown on top of `screen`: logs each one's class and label texts
 // when it shows (the progress dialog may close again within milliseconds), then hands it
-// to `act` from the dialog's own event loop. A dialog still up after a minute is closed,
-// so a hang fails the test instead of stalling it.
+// to `act` from the dialog's own event loop once it is the active window. A dialog still
+// up after a minute is closed, so a hang fails the test instead of stalling it.
 class modal_driver : public QObject
 {
 public:
@@ -65,11 +66,10 @@ protected:
                 if (l->isVisibleTo(d) && !l->text().isEmpty())
                     s.lines << l->text();
             log << s;
-            QPointer<QDialog> guarded(d);
-            QTimer::singleShot(0, this, [this, guarded] {
-                if (guarded && guarded->isVisible() && act)
-                    act(guarded);
-            });
+            front_dialog::when_ready(d, [this](QWidget* w) {
+                if (act)
+                    act(static_cast<QDialog*>(w));
+            }, this);
         }
         return QObject::eventFilter(obj, event);
     }

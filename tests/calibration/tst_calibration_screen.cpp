@@ -5,6 +5,7 @@
 #include "calibration/rvx_calibration.h"
 
 #include "calibration_test_util.h"
+#include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
@@ -433,6 +434,7 @@ private slots:
         s.show();
         modal_driver driver(&s);
         int save_code = -1;
+        front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         driver.act = [&](QDialog* d) {
             if (is(d, "rvx_preview_screen")) {
                 QTest::keyClick(d, Qt::Key_Equal); // accept the picture
@@ -447,7 +449,7 @@ private slots:
         const QImage full(QStringLiteral("orginal_calibration_capture.png"));
         QCOMPARE(full.size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
-        QVERIFY(text_of(s, "lblTime").startsWith(QStringLiteral("SN:SN0042   ")));
+        QVERIFY2(title.text.startsWith(QStringLiteral("SN:SN0042   ")), qPrintable(title.text));
     }
 
     // The road a user takes from the main menu: CALIBRATION, the three standards, back.

@@ -394,8 +394,14 @@ private slots:
             QVERIFY(thread->isRunning());
             QCOMPARE(worker->thread(), thread.data());
             g_measure_mode = 2;
-            QMetaObject::invokeMethod(host.worker(), "do_measure", Qt::QueuedConnection);
-            QTest::qWait(20);  // let the sweep start, then close the screen
+            // The sweep starts on the worker's thread; the screen closes once it runs.
+            std::atomic<bool> started{false};
+            rvx_measure_thread* w = host.worker();
+            QMetaObject::invokeMethod(w, [w, &started] {
+                started = true;
+                w->do_measure();
+            }, Qt::QueuedConnection);
+            QTRY_VERIFY(started);
         }
         QVERIFY(worker.isNull());
         QVERIFY(thread.isNull());

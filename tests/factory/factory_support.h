@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/front_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,8 +49,8 @@ struct seen_modal {
 };
 
 // Records every modal dialog (other than `home` and the 100 ms key hints) that comes to
-// the front, runs `act` on it (default: Ok, OK or close) and keeps polling until
-// destroyed.
+// the front, runs `act` on it once it is the active window (default: Ok, OK or close)
+// and keeps polling until destroyed.
 class modal_answerer : public QObject {
 public:
     explicit modal_answerer(QWidget* home, std::function<void(QWidget*)> act = {})
@@ -75,21 +76,28 @@ public:
 private:
     void poll()
     {
+        // Noted when it shows (the disk probe closes itself again within milliseconds),
+        // acted on once it is the active window.
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == m_home || !w->isVisible() || w == m_last)
             return;
         const QString cls = QLatin1String(w->metaObject()->className());
         if (cls == QLatin1String("rvx_frmpopup"))
             return;
-        m_last = w;
-        seen_modal s{cls, {}, {}, g_keypad_thread ? g_keypad_thread->listener_count() : -1};
-        if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsgTtile")))
-            s.title = t->text();
-        if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsg1")))
-            s.message = t->text();
-        seen.push_back(s);
+        if (w != m_noted) {
+            m_noted = w;
+            seen_modal s{cls, {}, {}, g_keypad_thread ? g_keypad_thread->listener_count() : -1};
+            if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsgTtile")))
+                s.title = t->text();
+            if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsg1")))
+                s.message = t->text();
+            seen.push_back(s);
+        }
         if (cls == QLatin1String("rvx_enumerate_external_disk"))
             return;  // closes itself once it has probed
+        if (!front_dialog::ready(w))
+            return;
+        m_last = w;
         if (m_act)
             m_act(w);
         else
@@ -99,7 +107,7 @@ private:
     QWidget* m_home;
     std::function<void(QWidget*)> m_act;
     QTimer m_poll;
-    QPointer<QWidget> m_last;
+    QPointer<QWidget> m_noted, m_last;
 };
 
 } // namespace factory_test

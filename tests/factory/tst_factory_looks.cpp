@@ -75,7 +75,8 @@ private slots:
                 save_shot(lcd, QStringLiteral("%1_lang%2_mode%3_red").arg(name).arg(language).arg(mode));
             }
             d->close();
-            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 };

@@ -11,6 +11,7 @@
 #include "system/rvx_dlg_sysset.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -128,21 +129,12 @@ void answer_next_box(bool ok, QString* line1, QString* line2 = nullptr)
     });
 }
 
-// Runs `act` on the first modal dialog of class T that comes to the front.
+// Runs `act` on the first modal dialog of class T that comes to the front, once it is
+// the active window.
 template <typename T>
 void on_modal_of(const std::function<void(T*)>& act)
 {
-    QTimer* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        T* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
+    front_dialog::on_next_ready_of<T>(act);
 }
 
 } // namespace

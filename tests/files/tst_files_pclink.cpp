@@ -350,9 +350,7 @@ struct pty_pair {
         socat.start(exe, {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + peer});
         if (!socat.waitForStarted())
             return false;
-        for (int i = 0; i < 500 && !(QFileInfo::exists(device) && QFileInfo::exists(peer)); ++i)
-            QTest::qWait(10);
-        return QFileInfo::exists(device) && QFileInfo::exists(peer);
+        return QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000);
     }
     void stop()
     {
@@ -429,9 +427,7 @@ struct link_session {
             return false;
         qputenv("RVX_PORT_PCLINK", QFile::encodeName(pty.device));
         w.start();
-        for (int i = 0; i < 500 && !w.worker->port_is_open(); ++i)
-            QTest::qWait(10);
-        return w.worker->port_is_open() && pc.open(pty.peer);
+        return QTest::qWaitFor([this] { return w.worker->port_is_open(); }, 10000) && pc.open(pty.peer);
     }
     ~link_session()
     {

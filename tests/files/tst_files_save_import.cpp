@@ -8,6 +8,7 @@
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -96,7 +97,7 @@ public:
 private:
     void poll()
     {
-        auto* box = qobject_cast<rvx_message_box*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<rvx_message_box*>(front_dialog::ready_modal());
         if (!box || box == last)
             return;
         last = box;
@@ -116,12 +117,13 @@ private:
     QPointer<QWidget> last;
 };
 
-// Runs the dialog of `code` modally and lets `act` work on it once it is up.
+// Runs the dialog of `code` modally and lets `act` work on it once it is the active
+// window.
 void run_dialog(int code, const std::function<void(rvx_save_import*)>& act)
 {
     g_file_op_mode = code;
     rvx_save_import d(nullptr);
-    QTimer::singleShot(0, &d, [&d, &act] {
+    front_dialog::when_ready(&d, [&d, &act](QWidget*) {
         act(&d);
         if (d.isVisible())
             d.close();
@@ -394,9 +396,7 @@ private slots:
         QString after;
         run_dialog(5, [&](rvx_save_import* d) {
             before = text_of(d, "edtSaveImportOth");
-            QTimer::singleShot(0, [typed] {
-                QTRY_VERIFY(qobject_cast<rvx_char_input*>(QApplication::activeModalWidget()));
-                auto* keys = qobject_cast<rvx_char_input*>(QApplication::activeModalWidget());
+            front_dialog::on_next_ready_of<rvx_char_input>([typed](rvx_char_input* keys) {
                 child<QLineEdit>(keys, "edtInput")->setText(typed);
                 child<QPushButton>(keys, "btnCharInputEnter")->click();
             });
@@ -617,10 +617,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
         box_answerer boxes;
         QString stamp;
-        QTimer::singleShot(0, [&stamp] {
-            // The save dialog is the modal widget once the screen has opened it.
-            QTRY_VERIFY(qobject_cast<rvx_save_import*>(QApplication::activeModalWidget()));
-            auto* d = qobject_cast<rvx_save_import*>(QApplication::activeModalWidget());
+        // The save dialog is the modal widget once the screen has opened it.
+        front_dialog::on_next_ready_of<rvx_save_import>([&stamp](rvx_save_import* d) {
             stamp = text_of(d, "edtSaveImportOth");
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });

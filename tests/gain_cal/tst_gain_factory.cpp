@@ -13,6 +13,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "gain_cal/gain_cal_test_board.h"
+#include "widgets/front_dialog.h"
 #include "shell/shell_test_support.h"
 #include "widgets/plot.h"
 #include "widgets/widgets_test_util.h"
@@ -666,6 +667,7 @@ private slots:
         QVERIFY(show_active(&s));
         bool saw_save = false;
         int code = -1;
+        front_dialog::text_at_show title(lbl(s, "lblTime"), "rvx_preview_screen");
         on_next_modal([&](QWidget* preview) {
             QVERIFY(!keypad_reaches(&s));
             if (accept) {
@@ -683,7 +685,7 @@ private slots:
         QCOMPARE(saw_save, accept);
         if (accept)
             QCOMPARE(code, 4);
-        QVERIFY(lbl(s, "lblTime")->text().startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
+        QVERIFY(title.text.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
         QVERIFY(keypad_reaches(&s));
     }
 

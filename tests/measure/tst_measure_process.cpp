@@ -164,7 +164,7 @@ private slots:
         rvx_measure_process d(nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(d.sweep_finished(), 20000);
         bool stuck = false;
-        QTimer::singleShot(5000, &d, [&stuck, &d] { stuck = true; d.done(QDialog::Rejected); });
+        QTimer::singleShot(20000, &d, [&stuck, &d] { stuck = true; d.done(QDialog::Rejected); });
         d.exec();
         QVERIFY(!stuck);
         QVERIFY(!d.isVisible());

@@ -14,6 +14,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
+#include "widgets/front_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,8 +78,7 @@ public:
 private:
     void poll()
     {
-        QWidget* w = QApplication::activeModalWidget();
-        auto* d = qobject_cast<QDialog*>(w);
+        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
         if (!d || d == screen || d == last)
             return;
         last = d;
@@ -143,7 +143,7 @@ bool sweep_with_limit_and_alarm(rvx_measure* s)
     s->on_btnMeasureLimitOnOff_clicked();
     s->on_btnMeasureLimitSingleSeg_clicked();
     s->on_btnMeasureLimitAlarm_clicked();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the deferred layout and replot
     return true;
 }
 
@@ -566,7 +566,8 @@ private slots:
         // both go on when it lands, and the repetition resumes only after the outer one.
         bool inner = false;
         bool inner_ran = false;
-        QTimer::singleShot(10, &s, [&] {
+        // Posted before the sweep can land, so it runs inside the outer wait.
+        QTimer::singleShot(0, &s, [&] {
             inner = s.hold_sweeps();
             s.release_sweeps();
             inner_ran = true;
@@ -759,11 +760,12 @@ private slots:
             else
                 d->close();
         };
+        front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &f3);
         QCOMPARE(QImage(QStringLiteral("orginal_capture.png")).size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
-        QVERIFY(T(s, "lblTime").startsWith(QStringLiteral("SN:----------   ")));
+        QVERIFY2(title.text.startsWith(QStringLiteral("SN:----------   ")), qPrintable(title.text));
         QCOMPARE(g_file_op_mode, 4);
         QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"}).size(), 1);
 
@@ -801,7 +803,8 @@ private slots:
                 s.marker_points[k].x = g_dtf_stop_dist;
             s.ui_update();
         }
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(&s)); // laid out at its size
+        QCoreApplication::sendPostedEvents();
         const QwtScaleMap map = s.plot->canvasMap(QwtPlot::xBottom);
         const QRectF canvas = s.plot->canvas()->contentsRect();
         const QFont font = s.plot->canvas()->font();

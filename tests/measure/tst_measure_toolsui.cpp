@@ -659,7 +659,7 @@ private slots:
     {
         const QString dir = qEnvironmentVariable("RVX_SHOT_DIR");
         auto shot = [&](const char* name) {
-            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents(); // the deferred layout and replot
             const QImage img = screen->grab().toImage();
             QCOMPARE(img.size(), QSize(800, 480));
             if (!dir.isEmpty())

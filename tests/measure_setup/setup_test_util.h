@@ -1,7 +1,9 @@
 #pragma once
 // Plays the user in front of the modal dialogs that a parameter dialog opens: each
-// queued step runs on the next modal dialog that comes to the front, as a person
-// answers one pop-up after another. Message boxes are recorded with their texts.
+// queued step runs on the next modal dialog that comes to the front, once it is the
+// active window, as a person answers one pop-up after another. Message boxes are recorded with their texts.
+#include "widgets/front_dialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -54,8 +56,8 @@ public:
 private:
     void poll()
     {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d == base_dialog || d == last || !d->isVisible() || steps.isEmpty())
+        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
+        if (!d || d == base_dialog || d == last || steps.isEmpty())
             return;
         last = d;
         box b;

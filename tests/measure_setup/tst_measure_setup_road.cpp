@@ -101,7 +101,7 @@ private slots:
         calibrate();
         rvx_measure screen(nullptr);
         screen.show();
-        QTest::qWait(300); // the screen's opening checks
+        QTRY_VERIFY(!screen.open_timer->isActive()); // the screen's opening checks are done
         modal_player user(&screen);
         user.then_click("edtmeasureSetFrequencyStart"); // the parameter dialog, by touch
         user.then([this](QDialog*) { press({0x1E, 0x27, 0x27, 0x27, 0x58}); }); // "1000" "=" on the panel

@@ -54,8 +54,8 @@ public:
         socat.start(exe, {QStringLiteral("pty,raw,echo=0,link=") + device, QStringLiteral("pty,raw,echo=0,link=") + peer});
         if (!socat.waitForStarted())
             return false;
-        for (int i = 0; i < 500 && !(QFileInfo::exists(device) && QFileInfo::exists(peer)); ++i)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000))
+            return false;
         port.setPortName(peer);
         if (!port.open(QIODevice::ReadWrite))
             return false;

@@ -16,6 +16,7 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/front_dialog.h"
 #include "widgets/plot.h"
 #include "widgets/widgets_test_util.h"
 
@@ -85,16 +86,13 @@ private slots:
 
     void prompt_meter_needs_no_tick()
     {
-        rvx_dlg_power_meter::set_tick_ms(2000);
+        rvx_dlg_power_meter::set_tick_ms(600000); // no tick comes within the test
         session s;
         QVERIFY(s.meter.start());
-        QElapsedTimer clock;
-        clock.start();
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 1500);
-        QVERIFY(clock.elapsed() < 1900); // before the first 2 s tick
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
         QVERIFY(button(s.screen.get(), "btnStart")->isEnabled());
         QVERIFY(button(s.screen.get(), "btnSetting")->isEnabled());
         QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 02"}));
@@ -108,9 +106,14 @@ private slots:
         session s;
         s.meter.hw_requests_ignored = 1;
         QVERIFY(s.open(false));
-        QTest::qWait(3 * k_test_tick_ms);
-        QVERIFY(!on_main_page(s.screen.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000); // the retry at tick 5
+        // The main page comes with the answer to the retry at tick 5, never before it.
+        bool main_before_retry = false;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const bool main = on_main_page(s.screen.get());
+            main_before_retry = main_before_retry || (main && s.meter.commands().count(QStringLiteral("55 01")) < 2);
+            return main;
+        }(), 10000);
+        QVERIFY(!main_before_retry);
         QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 01", "55 02"}));
     }
 
@@ -124,7 +127,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\") + QString::fromLocal8Bit(device));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
     }
 
     void silent_meter_and_missing_port_data()
@@ -242,9 +245,9 @@ private slots:
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 10000);
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 10000);
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
         QCOMPARE(s.meter.commands().last(), QStringLiteral("70 00"));
@@ -252,7 +255,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QString());
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
     }
 
     void stop_during_the_chain_ends_it()
@@ -263,7 +266,7 @@ private slots:
         QVERIFY(s.open());
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands(before).isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands(before).isEmpty(), 10000);
         button(s.screen.get(), "btnStart")->click();
         QTest::qWait(10 * k_test_tick_ms); // the late acknowledgement arrives meanwhile
         QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
@@ -529,13 +532,10 @@ private slots:
         entry_answerer answers;
         session s;
         QVERIFY(s.open());
-        QString time_at_preview;
-        act_on_next_modal<rvx_preview_screen>([&](rvx_preview_screen* p) {
-            time_at_preview = text_of(s.screen.get(), "lblTime");
-            button(p, "btnPreviewScreenBack")->click();
-        });
+        front_dialog::text_at_show title(named_child<QLabel>(s.screen.get(), "lblTime"), "rvx_preview_screen");
+        act_on_next_modal<rvx_preview_screen>([](rvx_preview_screen* p) { button(p, "btnPreviewScreenBack")->click(); });
         QTest::keyClick(s.screen.get(), Qt::Key_F3);
-        QVERIFY(time_at_preview.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
+        QVERIFY(title.text.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
         QVERIFY(QFile::exists(QStringLiteral("orginal_powermeter_capture.png")));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
         QCOMPARE(g_file_op_mode, 8);

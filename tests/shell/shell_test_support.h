@@ -2,32 +2,23 @@
 // Helpers of the shell tests: acting on the modal dialog in front, and reading the
 // stored system settings.
 #include "app/settings_store.h"
+#include "widgets/front_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 
 namespace shell_test {
 
-// Runs `act` on the next modal dialog that comes to the front (other than `current`),
-// from the event loop of whoever runs it.
+// Runs `act` on the next modal dialog that comes to the front (other than `current`)
+// once the window system has made it the active window, from the event loop of
+// whoever runs it.
 inline void on_next_modal(const std::function<void(QWidget*)>& act, QWidget* current = nullptr)
 {
-    QTimer* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, current] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == current || !w->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
+    front_dialog::on_next_ready(act, current);
 }
 
 inline void press(QWidget* w, int key)

@@ -10,15 +10,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
+
+QString system_setting_path(const QString& dir, const char* file = "SystemSetting.ini")
+{
+    return QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(file));
+}
 
 QString system_setting_value(const QString& dir, const QString& key)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
+    const QString path = system_setting_path(dir);
     if (!QFileInfo::exists(path))
         return QString();
     QSettings ini(path, QSettings::IniFormat);
     return ini.value(QStringLiteral("/System-Setting/") + key).toString();
+}
+
+// The file's inode, 0 when missing: a file stored anew (written aside and renamed into
+// place) gets another one, even within the clock's resolution.
+ino_t inode_of(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 // True once the process holds the device open (Linux: its descriptors in /proc).
@@ -59,11 +74,13 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
-    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("12000"));
+    // Room for a slow start on a loaded machine: the keys must all come before it quits.
+    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("45000"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The program reports every widget it draws: the test sees when a pop-up is up.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     app.setProcessEnvironment(env);
     app.setWorkingDirectory(work.path());
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral(RVX_APP_PATH), QStringList());
     QVERIFY(app.waitForStarted());
     // Keys reach the dialog in front only: wait until the main dialog runs its boot
@@ -83,18 +100,27 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
                               QStringLiteral("1"), 5000);
 
     panel.write(QByteArray::fromHex("5aa53a0a")); // F1: the backlight pop-up
-    QTest::qWait(300);
+    // It holds the keypad from before it is drawn: wait until the user could see it.
+    QByteArray drawn;
+    QTRY_VERIFY_WITH_TIMEOUT((drawn += app.readAllStandardError()).contains("name=\"rvx_system_set_backlight\""),
+                             10000);
+    // Each store of the settings writes the device-test file last, each time anew.
+    const QString last_stored = system_setting_path(work.path(), "DevTestSetting.ini");
+    const ino_t before_f1 = inode_of(last_stored);
     panel.write(QByteArray::fromHex("5aa53a0a")); // F1 inside it: one level up, stored
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("BackLightIndex")),
                               QStringLiteral("2"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != before_f1, 10000);
+    const ino_t stored_by_f1 = inode_of(last_stored);
     panel.write(QByteArray::fromHex("5aa54a0a")); // Home closes it
-    QTest::qWait(300);
+    // Home is the pop-up's OK: it stores the settings, then gives the keypad back at once.
+    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != stored_by_f1, 10000);
     panel.write(QByteArray::fromHex("5aa53b0a")); // F2 reaches the main dialog again
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
     panel.close();
 
-    QVERIFY(app.waitForFinished(30000));
+    QVERIFY(app.waitForFinished(90000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     pair.terminate();

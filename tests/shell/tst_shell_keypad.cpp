@@ -122,7 +122,7 @@ void tst_shell_keypad::worker_emits_in_order_and_stores_version()
     QSignalSpy opened(&worker, &rvx_uartkeypad_thread::port_opened);
     QSignalSpy keys(&worker, &rvx_uartkeypad_thread::uartkeypad_pressed);
     // No keypad on this machine: the open fails quietly and the worker stays idle.
-    QVERIFY(opened.wait(2000));
+    QVERIFY(opened.wait());
     QCOMPARE(opened.at(0).at(0).toBool(), false);
     QVERIFY(!worker.port_is_open());
 
@@ -165,12 +165,12 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
 
     QFile panel(b);
     QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    // Junk, a frame split over two writes, then two frames at once.
-    QVERIFY(panel.write(QByteArray::fromHex("00ff5aa5")) == 4);
-    QTest::qWait(50);
-    QVERIFY(panel.write(QByteArray::fromHex("3b0d")) == 2);
-    QVERIFY(panel.write(QByteArray::fromHex("5aa53a0a5aa54a0a")) == 8);
-    QTRY_COMPARE_WITH_TIMEOUT(keys.count(), 3, 5000);
+    // Junk, a frame and the start of the next; once the worker has read them, the rest
+    // of that frame and one more.
+    QVERIFY(panel.write(QByteArray::fromHex("00ff5aa53b0d5aa5")) == 8);
+    QTRY_COMPARE(keys.count(), 1);
+    QVERIFY(panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6);
+    QTRY_COMPARE(keys.count(), 3);
     QCOMPARE(keys, (QList<int>{15, 7, 20}));
     // Read and decoded on the worker's own thread, not on the GUI thread.
     QCOMPARE(emitted_on, &thread);

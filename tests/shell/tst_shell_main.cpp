@@ -157,7 +157,7 @@ void tst_shell_main::boot_pages_and_countdown()
 
     // F1 at once: the backlight pop-up stands over the boot. Answered, it closes at
     // once and the keypad is back with the main dialog while the boot goes on.
-    on_next_front([](QWidget* w) { QTimer::singleShot(300, w, [] { panel_key(20); }); });
+    on_next_front([](QWidget*) { panel_key(20); });
     panel_key(7);
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(keypad_receivers(), 1);
@@ -594,7 +594,7 @@ void tst_shell_main::chinese_menu()
     child<QPushButton>(d, "btnMainMeasure")->click();
     QCOMPARE(child<QLabel>(d, "lblMainMeasure")->text(), QStringLiteral("测量"));
     QVERIFY(child<QPushButton>(d, "btnExit")->text() != QStringLiteral("Power Off"));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the menu page lays itself out
     save_shot(d, QStringLiteral("shell_menu_chs.png"));
     delete d;
     QCoreApplication::removeTranslator(&chs);

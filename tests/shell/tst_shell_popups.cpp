@@ -179,11 +179,10 @@ void tst_shell_popups::backlight_panel_keys_and_f1_from_a_screen()
     g_system_setting.backlight_index = 1;
     int seen_level = -1;
     on_next_modal([&seen_level](QWidget* w) {
+        // Both keys reach the pop-up at once: it holds the keypad alone.
         QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 7));
-        QTimer::singleShot(50, w, [w, &seen_level] {
-            seen_level = static_cast<rvx_system_set_backlight*>(w)->level();
-            QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 20));
-        });
+        seen_level = static_cast<rvx_system_set_backlight*>(w)->level();
+        QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 20));
     });
     open_backlight_dialog();
     QCOMPARE(seen_level, 2);
@@ -233,6 +232,10 @@ void tst_shell_popups::external_disk_closed_before_probe_reports_not_found()
     // not act on the answer of an earlier probe.
     g_external_disk_found = 1;
     rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
+    // The user is quicker than the probe, however late the pop-up becomes active here.
+    QTimer* probe = d->findChild<QTimer*>();
+    QVERIFY(probe && probe->isActive());
+    probe->stop();
     on_next_modal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     d->exec();
     QVERIFY(!d->found());
@@ -246,10 +249,9 @@ void tst_shell_popups::external_disk_probed_before_exec_still_closes()
     // pop-up is shown. exec() must still return, with that answer.
     g_external_disk_found = 0;
     rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
-    QTest::qWait(250);
-    QCOMPARE(int(g_external_disk_found), 1);
+    QTRY_COMPARE(int(g_external_disk_found), 1);
     bool still_open = false;
-    QTimer::singleShot(2000, d, [d, &still_open] {
+    QTimer::singleShot(20000, d, [d, &still_open] {
         still_open = d->isVisible();
         d->close();
     });

@@ -15,6 +15,7 @@
 #include "widgets/rvx_message_box.h"
 #include "spectrum_test_util.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,8 +35,8 @@
 
 namespace {
 
-// Answers the modal dialogs the screen opens: notes each one's class and label texts
-// and hands it to `act`, which closes it (by default it is just closed).
+// Answers the modal dialogs the screen opens once each is the active window: notes its
+// class and label texts and hands it to `act`, which closes it (by default it is just closed).
 class modal_answers : public QObject {
 public:
     std::function<void(QDialog*)> act;
@@ -52,7 +53,7 @@ public:
 private:
     void poll()
     {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
         if (!d || d == screen || d == last)
             return;
         last = d;
@@ -187,8 +188,8 @@ private slots:
         QPointer<rvx_spectrum> seen;
         bool reached = false;
         bool sender_blocked_keypad = false;
-        QTimer::singleShot(200, [&] {
-            seen = qobject_cast<rvx_spectrum*>(QApplication::activeModalWidget());
+        front_dialog::on_next_ready([&](QWidget* w) {
+            seen = qobject_cast<rvx_spectrum*>(w);
             if (!seen)
                 return;
             reached = true;
@@ -196,7 +197,7 @@ private slots:
             sender_blocked_keypad = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)),
                                                         &menu, SLOT(do_uartkeypad_pressed(int)));
             W<QPushButton>(*seen, "btnSpectrumHome")->click();
-        });
+        }, &menu);
         QMetaObject::invokeMethod(&menu, "on_btnMeasureSpectrum_clicked");
         QVERIFY(reached);
         QVERIFY(!sender_blocked_keypad);
@@ -395,10 +396,11 @@ private slots:
         };
         click(s, "btnSpectrumFile");
         QCOMPARE(s.right_menu_page, 8);
+        front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         click(s, "btnSpectrumFileSaveImage");
         QCOMPARE(QImage(QStringLiteral("orginal_spectrum_capture.png")).size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
-        QVERIFY(text_of(s, "lblTime").startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
+        QVERIFY(title.text.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
         QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_preview_screen")});
         QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).isEmpty());
 

@@ -11,6 +11,7 @@
 #include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ public:
     box_closer()
     {
         connect(&timer, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
             // Only the message box: the key pop-ups are dialogs of their own.
             if (!d || d == last || qstrcmp(d->metaObject()->className(), "rvx_message_box") != 0)
                 return;

@@ -15,6 +15,7 @@
 #include "shell/shell_test_support.h"
 #include "widgets/entry_answerer.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -258,26 +259,16 @@ private slots:
         board->external_disk_present = false;
         rvx_dlg_about d;
         QVERIFY(show_active(&d));
-        QStringList order;
+        front_dialog::shown_log shown;
         bool about_had_keys = true;
         int disk_flag = -1;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            const QString name = w ? QLatin1String(w->metaObject()->className()) : QString();
-            if (!w || w == &d || (!order.isEmpty() && order.last() == name))
-                return;
-            order << name;
-            if (auto* picker = qobject_cast<rvx_help_update*>(w)) {
-                about_had_keys = keypad_connected(&d);
-                disk_flag = g_external_disk_found;
-                panel(picker, 20);
-            }
+        front_dialog::on_next_ready_of<rvx_help_update>([&](rvx_help_update* picker) {
+            about_had_keys = keypad_connected(&d);
+            disk_flag = g_external_disk_found;
+            panel(picker, 20);
         });
-        watch.start(5);
         named_child<QPushButton>(&d, "btnUpdateFw")->click();
-        watch.stop();
-        QCOMPARE(order, (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
+        QCOMPARE(shown.classes, (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
         QVERIFY(!about_had_keys);
         QCOMPARE(disk_flag, 1); // set although the probe found nothing
         QVERIFY(d.isVisible() && keypad_connected(&d));

@@ -14,6 +14,7 @@
 #include "shell/shell_test_support.h"
 #include "widgets/entry_answerer.h"
 #include "widgets/widgets_test_util.h"
+#include "widgets/front_dialog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -452,26 +453,16 @@ private slots:
         board->external_disk_present = false;
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
-        QStringList order;
+        front_dialog::shown_log shown;
         bool external = false, settings_had_keys = true, timer_ran = true;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            const QString name = w ? QLatin1String(w->metaObject()->className()) : QString();
-            if (!w || w == &d || (!order.isEmpty() && order.last() == name))
-                return;
-            order << name;
-            if (name == QLatin1String("rvx_dlg_file_manager")) {
-                external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
-                settings_had_keys = keypad_connected(&d);
-                timer_ran = d.refresh_timer()->isActive();
-                emit g_keypad_thread->uartkeypad_pressed(20);
-            }
-        });
-        watch.start(5);
+        front_dialog::on_next_ready([&](QWidget* w) {
+            external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
+            settings_had_keys = keypad_connected(&d);
+            timer_ran = d.refresh_timer()->isActive();
+            emit g_keypad_thread->uartkeypad_pressed(20);
+        }, &d, [](QWidget* w) { return w->inherits("rvx_dlg_file_manager"); });
         named_child<QPushButton>(&d, "btnFileManager")->click();
-        watch.stop();
-        QCOMPARE(order, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
+        QCOMPARE(shown.classes, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
         // Marked present whatever the probe found.
         QVERIFY(external);
         QVERIFY(!settings_had_keys && !timer_ran);

@@ -2,6 +2,7 @@
 // Plays the user of the settings dialogs' nested dialogs: answers each numeric keypad
 // that comes to the front with the next text of a script (or cancels it), and closes
 // each message box with OK, or answers a question as told, noting its lines.
+#include "widgets/front_dialog.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
@@ -33,8 +34,8 @@ public:
 private:
     void poll()
     {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == last || !w->isVisible())
+        QWidget* w = front_dialog::ready_modal();
+        if (!w || w == last)
             return;
         if (auto* k = qobject_cast<rvx_num_input*>(w)) {
             last = k;
@@ -66,19 +67,10 @@ private:
     QPointer<QWidget> last;
 };
 
-// Runs `act` once on the next modal dialog of class T that comes to the front, from
-// the event loop of whoever runs it.
+// Runs `act` once on the next modal dialog of class T that comes to the front, once it
+// is the active window, from the event loop of whoever runs it.
 template <typename T, typename F>
 void act_on_next_modal(F act)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (T* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(d);
-        }
-    });
-    poll->start();
+    front_dialog::on_next_ready_of<T>(act);
 }

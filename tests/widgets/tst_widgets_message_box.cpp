@@ -6,6 +6,7 @@
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
+#include "front_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -317,20 +318,14 @@ private slots:
         QString title, line1, line2;
         int page = -1;
         // The box's text setters let events run before exec(): wait until it is up.
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<rvx_message_box*>(QApplication::activeModalWidget());
-            if (!box || box == &owner)
-                return;
-            answer.stop();
+        front_dialog::on_next_ready_of<rvx_message_box>([&](rvx_message_box* box) {
             owner_connected_during = keypad_connected(&owner);
             title = box->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
             line1 = box->findChild<QLabel*>(QStringLiteral("lblMsg1"))->text();
             line2 = box->findChild<QLabel*>(QStringLiteral("lblMsg2"))->text();
             page = box->findChild<QStackedWidget*>()->currentIndex();
             QTest::keyClick(box, Qt::Key(key));
-        });
-        answer.start(10);
+        }, &owner);
         QCOMPARE(run_message_box(&owner, 1, QStringLiteral("first"), QStringLiteral("second"), question), ok);
         QVERIFY(!owner_connected_during);
         QVERIFY(keypad_connected(&owner));

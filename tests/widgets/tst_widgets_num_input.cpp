@@ -165,7 +165,7 @@ private slots:
         rvx_num_input d;
         QVERIFY(show_active(&d));
         QTest::keyClicks(line_of(d), QStringLiteral("42"));
-        QTimer::singleShot(30, [&] { key_of(d, "btnCancel")->click(); });
+        QTimer::singleShot(0, [&] { key_of(d, "btnCancel")->click(); }); // inside the pop-up's loop
         key_of(d, "btnEnter")->click();
         QVERIFY(!d.isVisible());
         QVERIFY(!d.is_accepted);
@@ -177,7 +177,7 @@ private slots:
         rvx_num_input d;
         QVERIFY(show_active(&d));
         QTest::keyClicks(line_of(d), QStringLiteral("4"));
-        QTimer::singleShot(30, [&] { emit g_keypad_thread->uartkeypad_pressed(11); }); // panel "2"
+        QTimer::singleShot(0, [&] { emit g_keypad_thread->uartkeypad_pressed(11); }); // panel "2", inside the pop-up's loop
         key_of(d, "btnEnter")->click();
         QVERIFY(d.is_accepted);
         QCOMPARE(d.input_value, 42.0);

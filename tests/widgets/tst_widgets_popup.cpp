@@ -43,7 +43,8 @@ private slots:
         screen.show();
         QRect seen;
         QString text;
-        QTimer::singleShot(20, [&] {
+        // Posted now, run by the pop-up's own loop while it stands.
+        QTimer::singleShot(0, [&] {
             auto* popup = screen.findChild<rvx_frmpopup*>();
             QVERIFY(popup);
             QVERIFY(popup->isVisible());
@@ -63,7 +64,7 @@ private slots:
         auto* key = new QPushButton(&screen);
         key->setGeometry(10, 100, 80, 60);
         bool shown = false;
-        QTimer::singleShot(20, [&] { shown = screen.findChild<rvx_frmpopup*>() != nullptr; });
+        QTimer::singleShot(0, [&] { shown = screen.findChild<rvx_frmpopup*>() != nullptr; });
         show_popup_hint(key, QString());
         QVERIFY(shown);
     }
@@ -77,11 +78,12 @@ private slots:
         b->setGeometry(100, 100, 80, 60);
         QStringList order;
         int at_once = 0;
-        QTimer::singleShot(30, [&] {
+        // From inside the first pop-up's loop: a second key, and inside its loop a count.
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] { at_once = screen.findChildren<rvx_frmpopup*>().size(); });
             show_popup_hint(b, QStringLiteral("b"));
             order << QStringLiteral("b");
         });
-        QTimer::singleShot(60, [&] { at_once = screen.findChildren<rvx_frmpopup*>().size(); });
         show_popup_hint(a, QStringLiteral("a"));
         order << QStringLiteral("a");
         QCOMPARE(at_once, 2);
@@ -117,7 +119,7 @@ private slots:
         screen.show();
         QImage shot;
         QStringList clipped{QStringLiteral("no pop-up")};
-        QTimer::singleShot(30, [&] {
+        QTimer::singleShot(0, [&] {
             save_shot(&screen, QStringLiteral("popup_mode%1").arg(mode));
             shot = screen.grab().toImage();
             for (QWidget* w : QApplication::topLevelWidgets())
