@@ -200,6 +200,30 @@ double contrast_ratio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor readable_on(const QColor& colour, const QColor& background, double ratio)
+{
+    if (contrast_ratio(colour, background) >= ratio)
+        return colour;
+    const QColor end = contrast_ratio(Qt::black, background) >= contrast_ratio(Qt::white, background)
+                           ? QColor(Qt::black) : QColor(Qt::white);
+    auto mix = [&](double t) {
+        return QColor::fromRgbF(colour.redF() + (end.redF() - colour.redF()) * t,
+                                colour.greenF() + (end.greenF() - colour.greenF()) * t,
+                                colour.blueF() + (end.blueF() - colour.blueF()) * t);
+    };
+    // Contrast grows steadily toward the far end: bisect for the least change that reads.
+    double lo = 0.0, hi = 1.0;
+    for (int step = 0; step < 20; ++step) {
+        const double mid = (lo + hi) / 2;
+        (contrast_ratio(mix(mid), background) >= ratio ? hi : lo) = mid;
+    }
+    // Rounding to 8 bits may lose a hair of contrast: step on until it holds.
+    QColor out = mix(hi);
+    for (double t = hi; contrast_ratio(out, background) < ratio && t < 1.0;)
+        out = mix(t = std::min(1.0, t + 0.01));
+    return out;
+}
+
 void draw_dialog_frame(QDialog* dialog)
 {
     if (!dialog)

@@ -75,6 +75,9 @@ QString pass_fail_style(bool passed, int mode);
 // curves 3.
 double relative_luminance(const QColor& c);
 double contrast_ratio(const QColor& a, const QColor& b);
+// `colour` as text on `background`: unchanged when it reads at `ratio`, else moved toward
+// black or white (whichever the background leaves more room for) just far enough.
+QColor readable_on(const QColor& colour, const QColor& background, double ratio = 4.5);
 
 // F2: steps the display mode 0 -> 1 -> 2 -> 3 -> 0, saves the settings files at once
 // and returns the new mode.

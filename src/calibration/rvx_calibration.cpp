@@ -259,7 +259,10 @@ void rvx_calibration::system_set_display_mode(QWidget*)
     QLabel* legends[3] = {ui->lblCalibrationOpenFinish, ui->lblCalibrationShortFinish, ui->lblCalibration50omsFinish};
     for (int s = 0; s < 3; ++s) {
         const QColor colour = trace_screen_style::curve_color(m, s);
-        legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(colour.name()));
+        // The legend is text on the window: the curve's hue, shaded until it reads, with
+        // room for anti-aliased strokes that never reach the full colour.
+        const QColor legend = readable_on(colour, display_window_color(m), 5.0);
+        legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(legend.name()));
         curves[s]->setPen(QPen(colour));
     }
     ui->lblPwrMode->setStyleSheet(trace_screen_style::status_label());

@@ -872,11 +872,11 @@ private slots:
             << 3 << QColor(245, 160, 40) << QColor(54, 53, 51) << QColor(Qt::green)
             << QColor(Qt::yellow) << QColor(Qt::green)
             << "QLabel{color:rgb(245,160,40);background-color:rgb(64,64,64);}"
-            << "QPushButton{color:rgb(245,160,40);background-color:rgb(64,64,64);border-style:flat;}"
+            << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
                "QPushButton:disabled{color:rgb(195,128,45);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(130,115,100);}"
             << "QLabel{color:rgb(245,160,40);}"
-            << "QPushButton{color:rgb(245,160,40);background-color:rgb(64,64,64);border-style:flat;}"
+            << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
             << QColor(60, 58, 59);
     }
     void colour_schemes_follow_their_tables()

@@ -334,7 +334,7 @@ private slots:
     void readings_never_judged_are_not_shown_failed()
     {
         display_mode_scope scope(0);
-        const QString passed = QStringLiteral("QLabel{color:green;},");
+        const QString passed = pass_fail_style(true, 0);
         load_default_tpm_para();
         g_pm_setting.lmt_en = 1; // limits 0..20 dBm
         save_tpm_dev_setting();
@@ -369,7 +369,7 @@ private slots:
         // Limits that exclude the value shown turn it red at once.
         g_pm_setting.records[0].val_lmt_min = 6;
         QTest::keyClick(w, Qt::Key_F5); // every key press refreshes
-        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), QStringLiteral("QLabel{color:red;}"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), pass_fail_style(false, 0));
     }
 
     void limits_follow_a_new_meter_type()

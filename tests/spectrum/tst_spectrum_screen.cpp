@@ -676,8 +676,10 @@ private slots:
         static const char* const info_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
                                                  "rgb(245,160,40)"};
         QVERIFY(W(s, "lblSpectrumRBWVision")->styleSheet().contains(QLatin1String(info_text[mode])));
+        static const char* const key_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
+                                                "rgb(255,172,64)"};
         QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
-                                                                 + QLatin1String(info_text[mode])));
+                                                                 + QLatin1String(key_text[mode])));
         QCOMPARE(W(s, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
         QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    300"));
         static const char* const names[3] = {"chs", "eng", "spa"};

@@ -93,6 +93,37 @@ private slots:
         QCOMPARE(check->palette().color(QPalette::WindowText), label);
     }
 
+    // A coloured text (a curve's legend) keeps its hue and is shaded only as far as the
+    // window needs; a colour that already reads is left alone.
+    void readable_on_shades_only_as_far_as_needed_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("red on the light window") << QColor(Qt::red) << QColor(240, 240, 240) << 4.5 << false;
+        QTest::newRow("red on the dark window") << QColor(Qt::red) << QColor(54, 53, 51) << 5.0 << false;
+        QTest::newRow("yellow on the light window") << QColor(Qt::yellow) << QColor(240, 240, 240) << 4.5 << false;
+        QTest::newRow("black on the light window") << QColor(Qt::black) << QColor(240, 240, 240) << 4.5 << true;
+        QTest::newRow("green on the dark window") << QColor(Qt::green) << QColor(54, 53, 51) << 4.5 << true;
+    }
+    void readable_on_shades_only_as_far_as_needed()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, window);
+        QFETCH(double, ratio);
+        QFETCH(bool, unchanged);
+        const QColor out = readable_on(colour, window, ratio);
+        QVERIFY2(contrast_ratio(out, window) >= ratio, qPrintable(out.name()));
+        if (unchanged) {
+            QCOMPARE(out, colour);
+            return;
+        }
+        // Just far enough: one step less would not read.
+        QVERIFY(contrast_ratio(out, window) < ratio + 0.1);
+        QCOMPARE(out.hue(), colour.hue());
+    }
+
     void a_selected_row_is_readable_in_every_mode_data() { add_display_mode_rows(); }
     void a_selected_row_is_readable_in_every_mode()
     {

@@ -46,9 +46,10 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
      qRgb(0, 255, 0), qRgb(255, 120, 120)},
     // Night vision: orange on dark greys. The orange is a lighter shade and the keys a
-    // darker grey than the first design's, whose captions read at 2.6:1 only.
+    // darker grey than the first design's, whose captions read at 2.6:1 only; key
+    // captions are a touch lighter still, so that thin glyphs such as "*" read too.
     {qRgb(245, 160, 40), qRgb(54, 53, 51), qRgb(195, 128, 45),
-     qRgb(245, 160, 40), qRgb(64, 64, 64), qRgb(195, 128, 45),
+     qRgb(255, 172, 64), qRgb(64, 64, 64), qRgb(195, 128, 45),
      qRgb(255, 255, 255), qRgb(130, 115, 100),
      qRgb(245, 160, 40), qRgb(60, 58, 59),
      qRgb(245, 160, 40), qRgb(64, 64, 64),
