@@ -186,7 +186,8 @@ private slots:
         if (ccdf)
             chain << "c3 02";
         chain << "70 01" << "70 00" << "70 00";
-        QCOMPARE(s.meter.commands(before), chain);
+        // The last receive-off may still be on its way to the meter when the box shows.
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), chain, 5000);
         QCOMPARE(s.meter.requests[before + 1].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
         QCOMPARE(int(g_pm_setting.running), 0);
         // One point per counted sample (interval 2 s of 2 s: samples 0 and 1), none at -1.
@@ -250,7 +251,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 10000);
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
-        QCOMPARE(s.meter.commands().last(), QStringLiteral("70 00"));
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 5000);
         // The port was released: a new screen opens it at once.
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
@@ -327,8 +328,9 @@ private slots:
         QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(g_pm_series[0].size(), 2);
         if (late_ms < tick_ms) // answered within a tick: nothing is asked twice
-            QCOMPARE(s.meter.commands(before),
-                     (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}));
+            QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before),
+                                      (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}),
+                                      5000);
     }
 
     void readings_never_judged_are_not_shown_failed()
