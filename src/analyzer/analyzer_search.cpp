@@ -1,4 +1,4 @@
-#include "spectrum_search.h"
+#include "analyzer_search.h"
 
 #include <cstdlib>
 

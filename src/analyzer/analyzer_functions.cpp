@@ -1,4 +1,4 @@
-#include "spectrum_functions.h"
+#include "analyzer_functions.h"
 
 #include <algorithm>
 #include <cmath>
