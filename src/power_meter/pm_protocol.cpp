@@ -161,7 +161,8 @@ QString version_text(char c1, char c2, char c3)
 }
 
 namespace {
-// Length of an acknowledgement by its code; 0 for data frames and anything else.
+// Length of an acknowledgement by its code (the length its request announces); 0 for
+// data frames and anything else.
 int ack_length(uint8_t code)
 {
     switch (code) {
@@ -170,8 +171,8 @@ int ack_length(uint8_t code)
     case 0x70:
     case 0xB0:
     case 0xB1:
-    case 0xC0: return 8;
-    case 0xC3: return 11;
+    case 0xC0:
+    case 0xC3: return reply_length(code);
     default: return 0;
     }
 }
