@@ -5,7 +5,7 @@
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
 #include "files/save_import_rules.h"
-#include "files/analyzer_data_file.h"
+#include "files/spectrum_data_file.h"
 
 #include "app/board.h"
 #include "app/file_io.h"

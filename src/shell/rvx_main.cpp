@@ -12,7 +12,7 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_files.h"
 #include "shell/services/shell_services.h"
-#include "analyzer/rvx_analyzer.h"
+#include "spectrum/rvx_spectrum.h"
 #include "system/rvx_dlg_about.h"
 #include "system/rvx_dlg_sysset.h"
 #include "ui_rvx_main.h"

@@ -9,7 +9,7 @@
 #include "files/cal_data_file.h"
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
-#include "files/analyzer_data_file.h"
+#include "files/spectrum_data_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The measurement-function row of the spectrum screen: each button measures once on
 // the trace as last drawn and leaves its values standing until it is pressed again.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include <QStackedWidget>
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "analyzer/analyzer_set_rules.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include <qwt_plot_curve.h>
 

@@ -1,12 +1,12 @@
 // Axis, settings copies, trace drawing and panel texts of the spectrum screen.
-#include "analyzer/analyzer_core.h"
+#include "spectrum/spectrum_core.h"
 
 #include "measure/measure_core.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_spline.h"
-#include "analyzer/analyzer_set_rules.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include <algorithm>
 #include <cmath>

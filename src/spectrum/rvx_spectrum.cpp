@@ -1,8 +1,8 @@
 // Lifetime, settings copies, sweep cycle, status timer and page slots of the spectrum
 // screen.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
-#include "analyzer/rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
+#include "spectrum/rvx_spectrum_set.h"
 
 #include "app/board.h"
 #include "app/settings_store.h"

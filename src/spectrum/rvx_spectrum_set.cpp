@@ -1,7 +1,7 @@
-#include "analyzer/rvx_analyzer_set.h"
-#include "ui_rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum_set.h"
+#include "ui_rvx_spectrum_set.h"
 
-#include "analyzer/analyzer_set_rules.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include "measure_setup/rvx_measure_signal_style.h"
 

@@ -2,18 +2,18 @@
 // auto-run), Home, the settings dialog's effect on the pages and the axis, display
 // modes and memory, screenshots, form texts in three languages, and pictures of the
 // screen in the four colour schemes.
-#include "analyzer/rvx_analyzer.h"
+#include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
-#include "files/analyzer_data_file.h"
+#include "files/spectrum_data_file.h"
 #include "shell/rvx_main.h"
-#include "analyzer/rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum_set.h"
 #include "widgets/rvx_message_box.h"
-#include "analyzer_test_util.h"
+#include "spectrum_test_util.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 
@@ -131,7 +131,7 @@ void press_ok(QDialog* d)
 
 } // namespace
 
-class tst_analyzer_screen : public QObject {
+class tst_spectrum_screen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -694,5 +694,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_analyzer_screen)
-#include "tst_analyzer_screen.moc"
+QTEST_MAIN(tst_spectrum_screen)
+#include "tst_spectrum_screen.moc"

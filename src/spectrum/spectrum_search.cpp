@@ -1,4 +1,4 @@
-#include "analyzer_search.h"
+#include "spectrum_search.h"
 
 #include <cstdlib>
 

@@ -2,13 +2,13 @@
 // of the spectrum screen, worked through its buttons, slots and panel keys on a
 // synthetic trace: a -80 dBm floor with tones, on the engine's axis (span / 551 steps,
 // so the last point lies below the stop frequency).
-#include "analyzer/rvx_analyzer.h"
+#include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "widgets/plot.h"
-#include "analyzer_test_util.h"
+#include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
@@ -95,7 +95,7 @@ using action = std::function<void(rvx_spectrum&)>;
 
 Q_DECLARE_METATYPE(action)
 
-class tst_analyzer_tools : public QObject {
+class tst_spectrum_tools : public QObject {
     Q_OBJECT
 
 private slots:
@@ -463,5 +463,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_analyzer_tools)
-#include "tst_analyzer_tools.moc"
+QTEST_MAIN(tst_spectrum_tools)
+#include "tst_spectrum_tools.moc"

@@ -1,4 +1,4 @@
-#include "analyzer/analyzer_set_rules.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include "app/stored_limits.h"
 

@@ -1,7 +1,7 @@
 // Markers and limit lines of the spectrum screen. Positions are point indices 0..550;
 // the frequency of a point comes from the screen's axis.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -1,6 +1,6 @@
 // File page of the spectrum screen: save data, screenshot, import, delete.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -1,7 +1,7 @@
 // Numeric entry, keys and pointer of the spectrum screen. The range checks are the
 // measurement screen's; a typed frequency lands on the first point at or above it.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

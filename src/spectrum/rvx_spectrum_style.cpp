@@ -1,6 +1,6 @@
 // Status panels and display-mode colours of the spectrum screen.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

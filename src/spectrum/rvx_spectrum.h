@@ -1,15 +1,15 @@
 #pragma once
 // The spectrum analyzer screen: 551-point sweeps on a worker thread, shown as a trace
 // with display modes, scale, smoothing and holds, status panels, files and
-// screenshots. The computing lives in analyzer_core.h; the screen wires it to the form
-// (rvx_analyzer_form.h). Markers, limit lines, measurement functions, keys and numeric
+// screenshots. The computing lives in spectrum_core.h; the screen wires it to the form
+// (rvx_spectrum_form.h). Markers, limit lines, measurement functions, keys and numeric
 // entry hook in through the slots declared under "tools".
 //
-// Sources by topic: lifetime, sweep cycle and page slots (rvx_analyzer.cpp), trace
-// display and its pages (rvx_analyzer_trace.cpp), panels and colours
-// (rvx_analyzer_style.cpp), files and screenshots (rvx_analyzer_files.cpp).
-#include "analyzer/analyzer_core.h"
-#include "analyzer/analyzer_functions.h"
+// Sources by topic: lifetime, sweep cycle and page slots (rvx_spectrum.cpp), trace
+// display and its pages (rvx_spectrum_trace.cpp), panels and colours
+// (rvx_spectrum_style.cpp), files and screenshots (rvx_spectrum_files.cpp).
+#include "spectrum/spectrum_core.h"
+#include "spectrum/spectrum_functions.h"
 #include "widgets/sweep_handover.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // into the trace pages, then the screen's completion slot (hand-over, display-mode
 // combination, smoothing, Max Hold, the marker and limit hooks, the offscreen replot);
 // and the plain trace drawing alone, without widgets.
-#include "analyzer/rvx_analyzer.h"
+#include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"

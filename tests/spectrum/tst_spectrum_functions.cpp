@@ -3,7 +3,7 @@
 // whatever the span and RBW; a tone, seen through the Gaussian resolution filter, has
 // its 99 % bandwidth and its X dB width in closed form and lies where its peak is. The
 // axes start off the round numbers, so the window edges fall between points.
-#include "analyzer/analyzer_functions.h"
+#include "spectrum/spectrum_functions.h"
 
 #include <QtTest>
 
@@ -81,7 +81,7 @@ double db_sum(double a_dbm, double b_dbm)
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
-class tst_analyzer_functions : public QObject {
+class tst_spectrum_functions : public QObject {
     Q_OBJECT
 private slots:
     // Density x width, whatever the span and the RBW. Where the width is an odd number
@@ -382,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_analyzer_functions)
-#include "tst_analyzer_functions.moc"
+QTEST_GUILESS_MAIN(tst_spectrum_functions)
+#include "tst_spectrum_functions.moc"

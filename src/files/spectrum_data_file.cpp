@@ -1,4 +1,4 @@
-#include "files/analyzer_data_file.h"
+#include "files/spectrum_data_file.h"
 
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"

@@ -1,6 +1,6 @@
 // The spectrum screen's plain functions on small synthetic traces: frequency axis,
 // settings copies, display modes and memory, scale, smoothing, holds and panel texts.
-#include "analyzer/analyzer_core.h"
+#include "spectrum/spectrum_core.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -41,7 +41,7 @@ bool near(double a, double b, double tol = 1e-9)
 
 } // namespace
 
-class tst_analyzer_core : public QObject {
+class tst_spectrum_core : public QObject {
     Q_OBJECT
 private slots:
     // ------------------------------------------------------------ frequency axis
@@ -483,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_analyzer_core)
-#include "tst_analyzer_core.moc"
+QTEST_GUILESS_MAIN(tst_spectrum_core)
+#include "tst_spectrum_core.moc"

@@ -1,5 +1,5 @@
 // The spectrum screen's widget tree and its texts.
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // Spectrum settings: the frequency coupling and band fit, the snapped and ranged
 // entries, and the dialog's working copy: what it shows, what Ok stores and that Back
 // and its keys store nothing.
-#include "analyzer/rvx_analyzer_set.h"
+#include "spectrum/rvx_spectrum_set.h"
 #include "measure_setup/rvx_measure_signal_style.h"
-#include "analyzer/analyzer_set_rules.h"
+#include "spectrum/spectrum_set_rules.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
@@ -47,7 +47,7 @@ QSettings stored_settings()
 }
 } // namespace
 
-class tst_analyzer_set : public QObject {
+class tst_spectrum_set : public QObject {
     Q_OBJECT
 
 private slots:
@@ -457,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_analyzer_set)
-#include "tst_analyzer_set.moc"
+QTEST_MAIN(tst_spectrum_set)
+#include "tst_spectrum_set.moc"

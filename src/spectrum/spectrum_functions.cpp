@@ -1,4 +1,4 @@
-#include "analyzer_functions.h"
+#include "spectrum_functions.h"
 
 #include <algorithm>
 #include <cmath>

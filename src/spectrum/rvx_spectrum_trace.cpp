@@ -1,7 +1,7 @@
 // Trace drawing of the spectrum screen and the pages that steer it: display, Data->Mem,
 // trace mode, scale and filter.
-#include "analyzer/rvx_analyzer.h"
-#include "analyzer/rvx_analyzer_form.h"
+#include "spectrum/rvx_spectrum.h"
+#include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
 #include "widgets/plot.h"

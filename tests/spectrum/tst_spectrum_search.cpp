@@ -1,5 +1,5 @@
 // The peak-search library: its self-test chain and the building blocks on the same table.
-#include "analyzer/analyzer_search.h"
+#include "spectrum/spectrum_search.h"
 
 #include <QtTest>
 
@@ -37,7 +37,7 @@ QList<QList<int>> as_rows(const ss::turning_list& list)
 
 }  // namespace
 
-class tst_analyzer_search : public QObject {
+class tst_spectrum_search : public QObject {
     Q_OBJECT
 private slots:
     // The self-test prints the table and its four segments and returns without waiting
@@ -108,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_analyzer_search)
-#include "tst_analyzer_search.moc"
+QTEST_GUILESS_MAIN(tst_spectrum_search)
+#include "tst_spectrum_search.moc"
