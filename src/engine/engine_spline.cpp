@@ -101,7 +101,7 @@ int CCubicSplineInterpolation::interval_of(double xv) const
     return static_cast<int>(it - x) - 1;
 }
 
-double CCubicSplineInterpolation::piece(int k, double xv) const
+double CCubicSplineInterpolation::segment(int k, double xv) const
 {
     const double a = x[k + 1] - xv;
     const double b = xv - x[k];
@@ -115,7 +115,7 @@ double CCubicSplineInterpolation::evaluate(double xv) const
 {
     if (!valid || std::isnan(xv))
         return std::numeric_limits<double>::quiet_NaN();
-    return piece(interval_of(xv), xv);
+    return segment(interval_of(xv), xv);
 }
 
 bool CCubicSplineInterpolation::resample(int count, double* xo, double* yo)
@@ -131,7 +131,7 @@ bool CCubicSplineInterpolation::resample(int count, double* xo, double* yo)
     for (int i = 1; i <= m; ++i) {
         const double xv = x[0] + i * step;
         xo[i] = xv;
-        yo[i] = piece(interval_of(xv), xv);
+        yo[i] = segment(interval_of(xv), xv);
     }
     return true;
 }

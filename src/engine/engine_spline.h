@@ -17,7 +17,7 @@ public:
     bool is_valid() const { return valid; }
     // Solves the slopes; false when a pivot is too small.
     bool fit();
-    // The spline's value at x (the first or last piece is extended outside the
+    // The spline's value at x (the first or last segment is extended outside the
     // samples). Requires a valid object; an invalid one yields NaN.
     double evaluate(double x) const;
     // count equally spaced abscissae from the first to the last sample and the
@@ -27,7 +27,7 @@ public:
 
 private:
     int interval_of(double x) const;
-    double piece(int k, double x) const;
+    double segment(int k, double x) const;
     void release();
 
     bool valid = false;

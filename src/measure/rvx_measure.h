@@ -47,7 +47,7 @@ public:
         double max;
     };
 
-    // ---- member record (every Part of the screen uses these names) ----------------
+    // ---- member record (shared by the screen's source files) ---------------------
     Ui::rvx_measure* ui = nullptr;
     QThread* worker_thread = nullptr;      // owned; quit and joined by Home and the destructor
     rvx_measure_thread* worker = nullptr;  // lives on worker_thread; deleted with it

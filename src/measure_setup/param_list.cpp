@@ -30,11 +30,11 @@ param_list parse_param_list(const QByteArray& text, int fields)
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QStringList pieces = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (pieces.isEmpty())
+        const QStringList fields_read = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (fields_read.isEmpty())
             continue; // a blank line holds nothing worth keeping
-        if (pieces.size() == fields && list.rows.size() < k_list_max_rows)
-            list.rows << pieces;
+        if (fields_read.size() == fields && list.rows.size() < k_list_max_rows)
+            list.rows << fields_read;
         else
             list.kept_lines << line;
     }

@@ -4,7 +4,7 @@
 // built-in table, ordering by use count, counting a choice and writing back.
 //
 // Written form: every field followed by a comma, then a line feed. Read form: a line is
-// cut at commas and empty pieces are dropped; it is a row when exactly `fields` pieces
+// cut at commas and empty fields are dropped; it is a row when exactly `fields` fields
 // are left (kept as they stand), a carriage return before the line feed is dropped. At
 // most 255 rows are held. Lines that are not rows, and lines after the 255th row, are
 // kept as they stand and written back after the rows, so an edit by hand is never lost

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("6 and 8 fields are no rows")
             << QByteArray("A,1,2,3,4,5,\nB,1,2,3,4,5,0,\nC,1,2,3,4,5,6,7,\n") << QStringList{"B"}
             << QStringList{"A,1,2,3,4,5,", "C,1,2,3,4,5,6,7,"};
-        QTest::newRow("an empty field leaves 6 pieces") << QByteArray("A,1,,3,4,5,0,\n") << QStringList{} << QStringList{"A,1,,3,4,5,0,"};
+        QTest::newRow("an empty field leaves 6 fields") << QByteArray("A,1,,3,4,5,0,\n") << QStringList{} << QStringList{"A,1,,3,4,5,0,"};
     }
     void read_form()
     {

@@ -136,7 +136,7 @@ void tst_shell_files::power_meter_port_data()
     QTest::newRow("path outside the serial devices") << QByteArray("../../etc/passwd\n") << "\\\\.\\com6";
     QTest::newRow("backslash path") << QByteArray("com3\n..\\x\n") << "\\\\.\\com3";
     QTest::newRow("non-ASCII name") << QByteArray("cöm1\n") << "\\\\.\\com6";
-    // A line far longer than any port name is garbage as a whole: no piece of it may
+    // A line far longer than any port name is garbage as a whole: no part of it may
     // come back as a name of its own.
     QTest::newRow("overlong line skipped")
         << (QByteArray("com3\n") + QByteArray(5000, 'A') + QByteArray(",com7\n")) << "\\\\.\\com3";
