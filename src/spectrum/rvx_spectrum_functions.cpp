@@ -7,7 +7,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "spectrum/spectrum_set_rules.h"
+#include "app/stored_limits.h"
 
 #include <qwt_plot_curve.h>
 
@@ -27,7 +27,7 @@ void rvx_spectrum::run_function(int f, int page, const QList<QLabel*>& labels,
     std::vector<double> level(n);
     for (int i = 0; i < n; ++i) level[i] = data->sample(size_t(i)).y();
     // The sweep ran at the RBW list entry the axis was built for.
-    const int rbw_idx = std::min(std::max(g_spectrum_setting.rbw_idx, 0), 5);
+    const int rbw_idx = std::min(std::max(g_spectrum_setting.rbw_idx, 0), k_spectrum_rbw_count - 1);
     const QStringList values = texts(sf::trace{level.data(), g_x_axis, n, g_spectrum_rbw_table[rbw_idx]},
                                      sf::from_array(measure_parameters));
     for (int k = 0; k < labels.size() && k < values.size(); ++k) labels[k]->setText(values[k]);
