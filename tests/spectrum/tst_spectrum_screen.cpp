@@ -704,6 +704,38 @@ private slots:
                  qPrintable(text_of(s, "lblCHPwrValue") + QStringLiteral(", expected %1").arg(expected)));
     }
 
+    // The OBW page's transmit frequency error is the occupied band's centre less the
+    // centre frequency of the sweep: a tone 3 MHz off the centre reads its offset, to
+    // within one point spacing, at either span (not about 0, as the band's centre less
+    // its own peak would).
+    void obw_page_shows_the_offset_of_a_mistuned_tone_data()
+    {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("span 200 MHz, 3 MHz above") << 200.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz above") << 100.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz below") << 100.0 << -3.0;
+    }
+    void obw_page_shows_the_offset_of_a_mistuned_tone()
+    {
+        QFETCH(double, span);
+        QFETCH(double, offset);
+        rvx_spectrum s(nullptr);
+        s.show();
+        std::vector<double> x, level;
+        const QByteArray text = tone_file(1000.0, span, 1000.0 + offset, 300.0, "300", "300", &x, &level);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+        click(s, "btnModeOBW");
+        QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumTopMenu")->currentIndex(), 6);
+        const double spacing = (x[550] - x[0]) / 550;
+        const double error = number_of(s, "lblTransmitFrqErrValue");
+        QVERIFY2(std::fabs(error - offset) <= spacing,
+                 qPrintable(text_of(s, "lblTransmitFrqErrValue") + QStringLiteral(", expected %1 within %2").arg(offset).arg(spacing)));
+        QVERIFY(text_of(s, "lblTransmitFrqErrValue").endsWith(QLatin1String(" MHz")));
+        save_shot(&s, QStringLiteral("spectrum_obw_span%1_offset%2").arg(span).arg(offset));
+    }
+
     void unwritten_capture_is_reported_and_nothing_stored()
     {
         QFile::remove(QStringLiteral("orginal_spectrum_capture.png"));
