@@ -691,6 +691,10 @@ void check_spectrum(spectrum_setting& s, const spectrum_setting& def)
         s.rbw = def.rbw;
         s.vbw = def.vbw;
     }
+    // A hand-edited bandwidth between list entries is taken as its entry here, once, so
+    // that the screen shows the value it measures with.
+    s.rbw = spectrum_rbw_entry(s.rbw);
+    s.vbw = spectrum_vbw_entry(s.vbw);
 }
 
 void check_tpm(pm_setting& p, const pm_setting& def)

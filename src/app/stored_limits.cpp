@@ -2,6 +2,8 @@
 
 #include "app/state/state_tables.h"
 
+#include <cmath>
+
 namespace {
 constexpr double k_min_sweep_span = 1.0;
 
@@ -18,6 +20,43 @@ bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
            && stop_mhz - start_mhz >= k_min_sweep_span && points_index >= 0 && points_index <= 3;
 }
 
+const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};
+const double g_spectrum_vbw_table[k_spectrum_vbw_count] = {300, 100, 30, 10, 3, 1, 0.3};
+
+int spectrum_bw_index(const double* table, int count, double kHz)
+{
+    if (!(kHz > 0.0) || std::isinf(kHz))
+        return -1;
+    int best = -1;
+    double best_distance = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double distance = std::fabs(std::log(kHz / table[i]));
+        if (best < 0 || distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+namespace {
+double nearest_entry(const double* table, int count, double kHz)
+{
+    const int i = spectrum_bw_index(table, count, kHz);
+    return i >= 0 ? table[i] : kHz;
+}
+} // namespace
+
+double spectrum_rbw_entry(double kHz)
+{
+    return nearest_entry(g_spectrum_rbw_table, k_spectrum_rbw_count, kHz);
+}
+
+double spectrum_vbw_entry(double kHz)
+{
+    return nearest_entry(g_spectrum_vbw_table, k_spectrum_vbw_count, kHz);
+}
+
 bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_mhz, double span_mhz,
                               double rbw_khz, double vbw_khz)
 {
@@ -26,8 +65,10 @@ bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_m
            && stop_mhz - start_mhz >= k_min_sweep_span
            && within(center_mhz, k_min_spectrum_freq + 0.5 * k_min_sweep_span,
                      k_max_spectrum_freq - 0.5 * k_min_sweep_span)
-           && within(span_mhz, k_min_sweep_span, k_max_spectrum_span) && within(rbw_khz, 1.0, 300.0)
-           && within(vbw_khz, 0.3, 300.0);
+           && within(span_mhz, k_min_sweep_span, k_max_spectrum_span)
+           // The lists run from their widest entry down to their narrowest.
+           && within(rbw_khz, g_spectrum_rbw_table[k_spectrum_rbw_count - 1], g_spectrum_rbw_table[0])
+           && within(vbw_khz, g_spectrum_vbw_table[k_spectrum_vbw_count - 1], g_spectrum_vbw_table[0]);
 }
 
 bool stored_distances_ok(double start, double end)

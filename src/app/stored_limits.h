@@ -16,10 +16,29 @@ constexpr double k_min_spectrum_freq = 300.0;
 constexpr double k_max_spectrum_freq = 4000.0;
 constexpr double k_max_spectrum_span = 3700.0;
 
+// The spectrum analyzer's bandwidth lists, kHz, by index: RBW 300, 100, 30, 10, 3, 1;
+// VBW the same and 0.3. The settings dialog's lists, the screen's axis and the
+// measurement functions all index these.
+constexpr int k_spectrum_rbw_count = 6;
+constexpr int k_spectrum_vbw_count = 7;
+extern const double g_spectrum_rbw_table[k_spectrum_rbw_count];
+extern const double g_spectrum_vbw_table[k_spectrum_vbw_count];
+// Index of the table entry nearest to a bandwidth, by ratio (the tables step 1-3-10),
+// the larger entry on a tie; -1 for a bandwidth that is not a positive number. A
+// hand-edited 50 kHz RBW thus reads as 30 kHz.
+int spectrum_bw_index(const double* table, int count, double kHz);
+// The list entry that a stored RBW or VBW stands for, the nearest by ratio. The
+// settings loader and the data-file import keep this in place of the value read, as
+// the settings dialog stores only entries, so that the screen shows, stores and
+// measures with one value. A value that is not a positive number comes back as it is
+// (the sweep check refuses it).
+double spectrum_rbw_entry(double kHz);
+double spectrum_vbw_entry(double kHz);
+
 // Spectrum sweep: start and stop inside 300..4000 MHz and at least 1 MHz apart, centre
 // and span as the frequency entries allow them (300.5..3999.5, 1..3700), RBW and VBW
 // (kHz) within the extremes of their lists (1..300, 0.3..300). A value between list
-// entries passes; the settings dialog takes the nearest entry.
+// entries passes and is taken as its nearest entry.
 bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_mhz, double span_mhz,
                               double rbw_khz, double vbw_khz);
 

@@ -152,6 +152,10 @@ data_file::import_status import_file(const QString& path)
     // The settings loader refuses the same sweeps at the next start.
     if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))
         return data_file::out_of_range;
+    // A bandwidth between list entries comes in as its entry: the screen shows and
+    // measures with the one value.
+    s.rbw = spectrum_rbw_entry(s.rbw);
+    s.vbw = spectrum_vbw_entry(s.vbw);
     // The unit and grid indexes pick entries of the screen's tables.
     if (!(unit >= 0.0 && unit < 4.0) || !(grid >= 0.0 && grid < 3.0))
         return data_file::incomplete;

@@ -24,6 +24,7 @@ bool write_file(const QString& path, const QString& date_time);
 // changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
 // missing, or a unit or grid type the screen does not have (incomplete); a sweep the
 // settings could not keep, by the rule the settings loader applies too (out_of_range).
+// An RBW or VBW between list entries is taken as the nearest entry, as at loading.
 data_file::import_status import_file(const QString& path);
 
 } // namespace spectrum_data_file

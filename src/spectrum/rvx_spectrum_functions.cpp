@@ -7,7 +7,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "spectrum/spectrum_set_rules.h"
+#include "app/stored_limits.h"
 
 #include <qwt_plot_curve.h>
 
@@ -26,10 +26,11 @@ void rvx_spectrum::run_function(int f, int page, const QList<QLabel*>& labels,
     const int n = std::min<int>(int(data->size()), spectrum_core::k_points);
     std::vector<double> level(n);
     for (int i = 0; i < n; ++i) level[i] = data->sample(size_t(i)).y();
-    // The sweep ran at the RBW list entry the axis was built for.
-    const int rbw_idx = std::min(std::max(g_spectrum_setting.rbw_idx, 0), 5);
-    const QStringList values = texts(sf::trace{level.data(), g_x_axis, n, g_spectrum_rbw_table[rbw_idx]},
-                                     sf::from_array(measure_parameters));
+    // The sweep ran at the RBW list entry the axis was built for, tuned to the centre of
+    // the axis's range.
+    const int rbw_idx = std::min(std::max(g_spectrum_setting.rbw_idx, 0), k_spectrum_rbw_count - 1);
+    const sf::trace t{level.data(), g_x_axis, n, g_spectrum_rbw_table[rbw_idx], range_copy.center};
+    const QStringList values = texts(t, sf::from_array(measure_parameters));
     for (int k = 0; k < labels.size() && k < values.size(); ++k) labels[k]->setText(values[k]);
 }
 

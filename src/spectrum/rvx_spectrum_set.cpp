@@ -6,6 +6,7 @@
 #include "measure_setup/rvx_measure_signal_style.h"
 
 #include "app/settings_store.h"
+#include "app/stored_limits.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
@@ -139,9 +140,9 @@ void rvx_spectrum_set::load_para_global_to_local()
     cnratio_offset_frq = s.cnratio_offset_frq;
     cnratio_noise_bw = s.cnratio_noise_bw;
     cnratio_carrier_bw = s.cnratio_carrier_bw;
-    const int v = spectrum_bw_index(g_spectrum_vbw_table, 7, s.vbw);
+    const int v = spectrum_bw_index(g_spectrum_vbw_table, k_spectrum_vbw_count, s.vbw);
     vbw_idx = v >= 0 ? v : s.vbw_idx;
-    const int r = spectrum_bw_index(g_spectrum_rbw_table, 6, s.rbw);
+    const int r = spectrum_bw_index(g_spectrum_rbw_table, k_spectrum_rbw_count, s.rbw);
     rbw_idx = r >= 0 ? r : s.rbw_idx;
 }
 
@@ -178,11 +179,11 @@ void rvx_spectrum_set::save_para_local_to_global()
     s.cnratio_noise_bw = cnratio_noise_bw;
     s.cnratio_carrier_bw = cnratio_carrier_bw;
     // An index without a table entry (a stored one beyond the list) keeps the value.
-    if (vbw_idx >= 0 && vbw_idx < 7) {
+    if (vbw_idx >= 0 && vbw_idx < k_spectrum_vbw_count) {
         s.vbw_idx = vbw_idx;
         s.vbw = g_spectrum_vbw_table[vbw_idx];
     }
-    if (rbw_idx >= 0 && rbw_idx < 6) {
+    if (rbw_idx >= 0 && rbw_idx < k_spectrum_rbw_count) {
         s.rbw_idx = rbw_idx;
         s.rbw = g_spectrum_rbw_table[rbw_idx];
     }

@@ -5,8 +5,8 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/stored_limits.h"
 #include "engine/engine_spline.h"
-#include "spectrum/spectrum_set_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,12 +43,12 @@ void linear_axis(double start, double stop, double* axis)
 
 int rbw_index(double rbw)
 {
-    return std::max(0, spectrum_bw_index(g_spectrum_rbw_table, 6, rbw));
+    return std::max(0, spectrum_bw_index(g_spectrum_rbw_table, k_spectrum_rbw_count, rbw));
 }
 
 int vbw_index(double vbw)
 {
-    return std::max(0, spectrum_bw_index(g_spectrum_vbw_table, 7, vbw));
+    return std::max(0, spectrum_bw_index(g_spectrum_vbw_table, k_spectrum_vbw_count, vbw));
 }
 
 int build_frequency_axis(double start, double stop, int rbw_idx, int detector_idx, double* axis)
@@ -74,8 +74,8 @@ int build_frequency_axis(double start, double stop, int rbw_idx, int detector_id
         const int k = static_cast<int>(steps);
         h = k > 0 ? static_cast<float>(k) * 0.01f : 0.01f;
     } else {
-        static const float rbw_mhz[6] = {0.3f, 0.1f, 0.03f, 0.01f, 0.003f, 0.001f};
-        const float r = rbw_mhz[rbw_idx >= 0 && rbw_idx < 6 ? rbw_idx : 0];
+        const int i = rbw_idx >= 0 && rbw_idx < k_spectrum_rbw_count ? rbw_idx : 0;
+        const float r = static_cast<float>(g_spectrum_rbw_table[i] / 1000.0);
         if (f / r >= 1.0f) {
             h = std::trunc(f / r) * r;
         } else {

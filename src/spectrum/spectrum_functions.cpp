@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace spectrum_functions {
@@ -92,6 +93,13 @@ band occupied_band(const trace& t, double ratio_percent)
     return b;
 }
 
+double transmit_frequency_error(const trace& t, const band& b)
+{
+    if (!t.x || t.n <= 0 || b.left < 0 || b.right >= t.n)
+        return std::numeric_limits<double>::quiet_NaN();
+    return 0.5 * (t.x[b.left] + t.x[b.right]) - t.centre_mhz;
+}
+
 edges emission_edges(const trace& t, int peak, double xdb)
 {
     edges e;
@@ -146,11 +154,10 @@ QStringList obw_texts(const trace& t, const parameters& p)
 {
     QStringList out{value_text(p.obw_span, " MHz"), value_text(p.obw_pwr_ratio, " %")};
     if (t.n <= 0) return out << no_value_text() << no_value_text();
-    const int peak = peak_point(t.level, t.n);
     const band b = occupied_band(t, p.obw_pwr_ratio);
-    const double centre = 0.5 * (t.x[b.left] + t.x[b.right]);
+    const double error = transmit_frequency_error(t, b);
     return out << value_text(t.x[b.right] - t.x[b.left], " MHz")
-               << value_text(centre - t.x[peak], " MHz");
+               << (std::isfinite(error) ? value_text(error, " MHz") : no_value_text());
 }
 
 QStringList ebw_texts(const trace& t, const parameters& p)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace spectrum_functions {
 
 // The 14 parameters in the order of the settings record.
@@ -23,6 +25,8 @@ struct trace {
     const double* x = nullptr;      // MHz, increasing and evenly spaced
     int n = 0;
     double rbw_khz = 300.0;         // resolution bandwidth the levels were measured with
+    // Centre frequency the sweep was tuned to, MHz; NaN where it is not known.
+    double centre_mhz = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The first point at the maximum whose right neighbour is lower; a maximum that runs
@@ -42,6 +46,10 @@ struct band {
 // of the trace's power: 0.5 % and 99.5 % for a ratio of 99. Both ends are found the
 // same way, so a trace symmetric about its peak gives a band centred on it.
 band occupied_band(const trace& t, double ratio_percent);
+// Transmit frequency error, MHz: the centre of the occupied band less the centre
+// frequency of the sweep, so that a transmitter tuned off the channel shows its offset
+// (to within one point spacing). NaN without a tuned centre or a trace.
+double transmit_frequency_error(const trace& t, const band& b);
 
 // Edges (MHz) of the emission around the peak: on each side, half-way between the last
 // point within |xdb| of the peak level and the first one beyond it; the trace end where
@@ -62,7 +70,7 @@ QString no_value_text();
 QStringList acp_texts(const trace& t, const parameters& p);
 // Channel power: integration bw, span, channel power.
 QStringList channel_power_texts(const trace& t, const parameters& p);
-// OBW: span, ratio, OBW, transmit frequency error (band centre - peak frequency).
+// OBW: span, ratio, OBW, transmit frequency error (band centre - tuned centre).
 QStringList obw_texts(const trace& t, const parameters& p);
 // EBW: span, X dB, EBW.
 QStringList ebw_texts(const trace& t, const parameters& p);

@@ -13,9 +13,6 @@ const spectrum_range k_spectrum_stop_range = {301.0, 4000.0};
 const spectrum_range k_spectrum_offset_range = {-80.0, 30.0};
 const spectrum_range k_spectrum_atten_range = {0.0, 30.0};
 
-const double g_spectrum_rbw_table[6] = {300, 100, 30, 10, 3, 1};
-const double g_spectrum_vbw_table[7] = {300, 100, 30, 10, 3, 1, 0.3};
-
 namespace {
 // The band that stored sweeps are held to as well.
 constexpr double k_band_low = k_min_spectrum_freq;
@@ -31,22 +28,6 @@ double snap(double v, const spectrum_range& r, double step)
     return std::floor((clamp_to(v, r) + step / 2) / step) * step;
 }
 } // namespace
-
-int spectrum_bw_index(const double* table, int count, double kHz)
-{
-    if (!(kHz > 0.0) || std::isinf(kHz))
-        return -1;
-    int best = -1;
-    double best_distance = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double distance = std::fabs(std::log(kHz / table[i]));
-        if (best < 0 || distance < best_distance) {
-            best = i;
-            best_distance = distance;
-        }
-    }
-    return best;
-}
 
 void fit_span_to_band(spectrum_freqs* f)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The spectrum settings' value rules without the dialog: the frequency page's ranges,
 // the coupling of centre, span, start and stop inside the analyzer's band, the steps
-// of reference offset and attenuation, and the bandwidth tables.
+// of reference offset and attenuation. The bandwidth lists are those of the stored
+// sweep (app/stored_limits.h).
 
 // The four frequency values of the settings, MHz.
 struct spectrum_freqs {
@@ -22,14 +23,6 @@ extern const spectrum_range k_spectrum_start_range;  // 300 .. 3999
 extern const spectrum_range k_spectrum_stop_range;   // 301 .. 4000
 extern const spectrum_range k_spectrum_offset_range; // -80 .. 30 dBm
 extern const spectrum_range k_spectrum_atten_range;  // 0 .. 30 dB
-
-// RBW by index (kHz): 300, 100, 30, 10, 3, 1; VBW by index: the same and 0.3.
-extern const double g_spectrum_rbw_table[6];
-extern const double g_spectrum_vbw_table[7];
-// Index of the table entry nearest to a bandwidth, by ratio (the tables step 1-3-10),
-// the larger entry on a tie; -1 for a bandwidth that is not a positive number. A
-// hand-edited 50 kHz RBW thus reads as 30 kHz.
-int spectrum_bw_index(const double* table, int count, double kHz);
 
 // Brings start and stop into the band of 300 to 4000 MHz around a fixed centre by
 // shortening the span 1 MHz at a time. A centre or span outside the entries' ranges

@@ -283,7 +283,15 @@ private slots:
         QTest::newRow("spectrum zero span") << k_spectrum_setting_file << "/Spectrum-Setting" << "/SpanFrq" << "0" << 20 << 500.0;
         QTest::newRow("spectrum RBW 0") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "0" << 19 << 300.0;
         QTest::newRow("spectrum start at the band edge kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/StartFreq" << "300" << 17 << 300.0;
-        QTest::newRow("spectrum RBW 50 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "50" << 19 << 50.0;
+        // A bandwidth between list entries is read as the nearest entry; one beyond the
+        // lists' ends puts the sweep back.
+        QTest::newRow("spectrum RBW 50 reads as 30") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "50" << 19 << 30.0;
+        QTest::newRow("spectrum RBW 170 reads as 100") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "170" << 19 << 100.0;
+        QTest::newRow("spectrum RBW 1 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "1" << 19 << 1.0;
+        QTest::newRow("spectrum RBW below the list") << k_spectrum_setting_file << "/Spectrum-Setting" << "/RBW" << "0.9" << 19 << 300.0;
+        QTest::newRow("spectrum VBW 0.5 reads as 0.3") << k_spectrum_setting_file << "/Spectrum-Setting" << "/VBW" << "0.5" << 21 << 0.3;
+        QTest::newRow("spectrum VBW 0.3 kept") << k_spectrum_setting_file << "/Spectrum-Setting" << "/VBW" << "0.3" << 21 << 0.3;
+        QTest::newRow("spectrum VBW below the list") << k_spectrum_setting_file << "/Spectrum-Setting" << "/VBW" << "0.2" << 21 << 300.0;
     }
     void out_of_range_values_take_defaults()
     {
@@ -328,7 +336,8 @@ private slots:
                                  g_spectrum_setting.start_freq,
                                  g_spectrum_setting.stop_freq,
                                  g_spectrum_setting.rbw,
-                                 g_spectrum_setting.span_freq};
+                                 g_spectrum_setting.span_freq,
+                                 g_spectrum_setting.vbw};
         QCOMPARE(actual[field], expected);
         QVERIFY(current_points() <= k_raw_points);
     }

@@ -545,6 +545,40 @@ private slots:
         QCOMPARE(g_trace_pages[0][5][0], -55.0);
     }
 
+    // An RBW or VBW between list entries (a hand edit, another program) comes in as the
+    // nearest entry by ratio, so that the screen shows the bandwidth it measures with;
+    // the lists' own entries, their ends included, come in as they are.
+    void spectrum_file_bandwidths_come_in_as_list_entries_data()
+    {
+        QTest::addColumn<QByteArray>("rbw_text");
+        QTest::addColumn<QByteArray>("vbw_text");
+        QTest::addColumn<double>("rbw");
+        QTest::addColumn<double>("vbw");
+        QTest::newRow("170 is nearest 100") << QByteArray("170") << QByteArray("170") << 100.0 << 100.0;
+        QTest::newRow("250 is nearest 300, VBW 0.5 nearest 0.3")
+            << QByteArray("250") << QByteArray("0.5") << 300.0 << 0.3;
+        QTest::newRow("2 is nearest 3, VBW 200 nearest 300")
+            << QByteArray("2") << QByteArray("200") << 3.0 << 300.0;
+        QTest::newRow("the lists' ends") << QByteArray("1") << QByteArray("0.3") << 1.0 << 0.3;
+        QTest::newRow("entries") << QByteArray("30") << QByteArray("10") << 30.0 << 10.0;
+    }
+    void spectrum_file_bandwidths_come_in_as_list_entries()
+    {
+        QFETCH(QByteArray, rbw_text);
+        QFETCH(QByteArray, vbw_text);
+        QFETCH(double, rbw);
+        QFETCH(double, vbw);
+        QTemporaryDir dir;
+        make_spectrum_trace();
+        QByteArray text = spectrum_data_file::file_text(QStringLiteral("x"));
+        text.replace("\nRBW:,300\n", "\nRBW:," + rbw_text + '\n');
+        text.replace("\nVBW:,300\n", "\nVBW:," + vbw_text + '\n');
+        QVERIFY(text.contains("\nRBW:," + rbw_text + "\nVBW:," + vbw_text + '\n'));
+        QCOMPARE(spectrum_data_file::import_file(write_fixture(dir, text)), data_file::imported);
+        QCOMPARE(g_spectrum_setting.rbw, rbw);
+        QCOMPARE(g_spectrum_setting.vbw, vbw);
+    }
+
     // Whatever the language, the numbers keep their decimal points.
     void files_use_the_c_locale()
     {

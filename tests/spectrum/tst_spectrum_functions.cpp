@@ -205,9 +205,10 @@ private slots:
         QVERIFY(std::fabs(dbm - (-80.0 + 10.0 * std::log10(3.0))) < 1e-9);
     }
 
-    // 99 % of a tone's power lies within +-2.576 sigma of it, sigma = RBW / 2.355; a
-    // tone sits on its own frequency, so the error is 0. Each end of the band lands on
-    // a point, within one spacing of where the cumulative power crosses its share.
+    // 99 % of a tone's power lies within +-2.576 sigma of it, sigma = RBW / 2.355; the
+    // band is centred on the tone, so the error is the tone's distance from the tuned
+    // centre (the middle point here). Each end of the band lands on a point, within one
+    // spacing of where the cumulative power crosses its share.
     void tone_occupied_bandwidth_data()
     {
         QTest::addColumn<double>("rbw");
@@ -232,19 +233,53 @@ private slots:
         const std::vector<double> level = tone(x, x[at], -20.0, rbw);
         sf::parameters par;
         par.obw_pwr_ratio = ratio;
-        const QStringList texts = sf::obw_texts(sf::trace{level.data(), x.data(), n, rbw}, par);
+        const QStringList texts = sf::obw_texts(sf::trace{level.data(), x.data(), n, rbw, x[275]}, par);
         QCOMPARE(texts.size(), 4);
         QCOMPARE(texts[1], QString::number(ratio) + QStringLiteral(" %"));
         const double expected = 2.0 * normal_quantile(0.5 + ratio / 200.0) * sigma_of(rbw);
         QVERIFY2(std::fabs(number_in(texts[2]) - expected) <= step,
                  qPrintable(texts[2] + QStringLiteral(", expected %1").arg(expected)));
-        QVERIFY2(std::fabs(number_in(texts[3])) < 1e-9, qPrintable(texts[3]));
+        const double error = x[at] - x[275];
+        QVERIFY2(std::fabs(number_in(texts[3]) - error) < 1e-3, qPrintable(texts[3]));
         QVERIFY(texts[2].endsWith(QLatin1String(" MHz")) && texts[3].endsWith(QLatin1String(" MHz")));
+    }
+
+    // A transmitter tuned 3 MHz off the channel reads its offset, to within one point
+    // spacing, at any span: the band's centre less the tuned centre, not less the peak
+    // (which lies inside the band, so that the difference would read about 0). The
+    // axes start off the centre's grid, so the tone falls between points.
+    void mistuned_tone_reads_its_offset_data()
+    {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("rbw");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("span 200 MHz, 3 MHz above") << 200.0 << 300.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz above") << 100.0 << 300.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz below") << 100.0 << 100.0 << -3.0;
+        QTest::newRow("span 10 MHz, 3 MHz above") << 10.0 << 30.0 << 3.0;
+        QTest::newRow("span 200 MHz, on the centre") << 200.0 << 300.0 << 0.0;
+    }
+    void mistuned_tone_reads_its_offset()
+    {
+        QFETCH(double, span);
+        QFETCH(double, rbw);
+        QFETCH(double, offset);
+        const double centre = 1000.0, step = span / (n - 1);
+        const std::vector<double> x = axis(centre - span / 2 + 0.37 * step, step);
+        const std::vector<double> level = tone(x, centre + offset, -20.0, rbw);
+        const sf::trace t{level.data(), x.data(), n, rbw, centre};
+        const QStringList texts = sf::obw_texts(t, sf::parameters{});
+        QVERIFY2(std::fabs(number_in(texts[3]) - offset) <= step,
+                 qPrintable(texts[3] + QStringLiteral(", expected %1 within %2").arg(offset).arg(step)));
+        // Without a tuned centre there is no error to show.
+        const QStringList untuned = sf::obw_texts(sf::trace{level.data(), x.data(), n, rbw}, sf::parameters{});
+        QCOMPARE(untuned[3], QStringLiteral("------"));
+        QCOMPARE(untuned[2], texts[2]);
     }
 
     // A flat band of 11 points: 99 % of it runs from its first point to its last, 10
     // spacings, wherever its peak point lies; the error is the band's centre less the
-    // peak frequency, 0 when the band is symmetric about its peak.
+    // tuned centre, whichever of its points is the peak.
     void flat_band_occupied_bandwidth_data()
     {
         QTest::addColumn<int>("peak");
@@ -261,10 +296,10 @@ private slots:
         for (int i = 220; i <= 230; ++i)
             level[i] = flat_level(-60.0, rbw);
         level[peak] += 1e-9;
-        const sf::trace t{level.data(), x.data(), n, rbw};
+        const sf::trace t{level.data(), x.data(), n, rbw, x[200]};
         const QStringList texts = sf::obw_texts(t, sf::parameters{});
         QVERIFY2(std::fabs(number_in(texts[2]) - 10 * step) < 1e-9, qPrintable(texts[2]));
-        QVERIFY2(std::fabs(number_in(texts[3]) - (225 - peak) * step) < 1e-9, qPrintable(texts[3]));
+        QVERIFY2(std::fabs(number_in(texts[3]) - 25 * step) < 1e-9, qPrintable(texts[3]));
         const sf::band b = sf::occupied_band(t, 99.0);
         QCOMPARE(b.left, 220);
         QCOMPARE(b.right, 230);

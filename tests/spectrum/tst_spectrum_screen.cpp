@@ -12,6 +12,7 @@
 #include "files/spectrum_data_file.h"
 #include "shell/rvx_main.h"
 #include "spectrum/rvx_spectrum_set.h"
+#include "spectrum/spectrum_core.h"
 #include "widgets/rvx_message_box.h"
 #include "spectrum_test_util.h"
 #include "widgets/widgets_test_util.h"
@@ -30,8 +31,11 @@
 #include <qwt_scale_div.h>
 #include "widgets/plot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -118,6 +122,70 @@ std::function<void(QDialog*)> pick_and_ok(const int& pick_row)
                               table->visualItemRect(table->item(pick_row, 0)).center());
         ok->click();
     };
+}
+
+// A spectrum data file of a -20 dBm tone at `tone_mhz`, swept over centre +- span / 2:
+// its levels are the Gaussian response of a resolution filter `rbw_khz` wide (its 3 dB
+// width) at the points of the axis that the screen builds for that range and RBW, so
+// each reading has an answer known from the signal. The RBW and VBW lines say
+// `rbw_text` and `vbw_text`, whatever the sweep used. The axis goes to `x`, the levels
+// to `level`.
+QByteArray tone_file(double centre, double span, double tone_mhz, double rbw_khz, const char* rbw_text,
+                     const char* vbw_text, std::vector<double>* x, std::vector<double>* level)
+{
+    const int n = spectrum_core::k_points;
+    x->assign(n, 0.0);
+    level->assign(n, 0.0);
+    spectrum_core::build_frequency_axis(centre - span / 2, centre + span / 2, spectrum_core::rbw_index(rbw_khz), 0,
+                                        x->data());
+    const double sigma = rbw_khz / 1000.0 / (2.0 * std::sqrt(2.0 * std::log(2.0)));
+    for (int i = 0; i < n; ++i) {
+        const double d = ((*x)[i] - tone_mhz) / sigma;
+        (*level)[i] = std::max(-20.0 - 10.0 * std::log10(M_E) * 0.5 * d * d, -150.0);
+    }
+    QByteArray text = spectrum_data_file::file_text(QStringLiteral("01-02-2017 10:00"));
+    const auto number = [](double v) { return QByteArray::number(v, 'g', 12); };
+    bool all = set_header(text, "Start Frequency:", number(centre - span / 2).constData())
+               && set_header(text, "Stop Frequency:", number(centre + span / 2).constData())
+               && set_header(text, "Center Frequency:", number(centre).constData())
+               && set_header(text, "Span:", number(span).constData()) && set_header(text, "RBW:", rbw_text)
+               && set_header(text, "VBW:", vbw_text);
+    if (!all)
+        qFatal("the spectrum file lacks a header line");
+    // The rows follow the 30 header lines.
+    int rows_at = 0;
+    for (int line = 0; line < 30; ++line)
+        rows_at = text.indexOf('\n', rows_at) + 1;
+    text.truncate(rows_at);
+    for (int i = 0; i < n; ++i)
+        text += number((*x)[i]) + ',' + number((*level)[i]) + ",\n";
+    return text;
+}
+
+// Imports `text` through the screen's file page, as the user does: File, Import, the
+// file ticked, OK. Gives the texts of the dialogs shown.
+QStringList import_through_the_file_page(rvx_spectrum& s, const QByteArray& text)
+{
+    for (const QString& old : QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}))
+        QFile::remove(QStringLiteral("SpectrumData/") + old);
+    QFile f(QStringLiteral("SpectrumData/tone.csv"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write the tone file");
+    f.close();
+    modal_answers answers(&s);
+    int pick_row = 0;
+    answers.act = pick_and_ok(pick_row);
+    click(s, "btnSpectrumFile");
+    click(s, "btnSpectrumFileImportData");
+    return answers.texts;
+}
+
+// The number of a value label ("-12.38 dBm" gives -12.38); NaN for none.
+double number_of(rvx_spectrum& s, const char* label)
+{
+    bool ok = false;
+    const double v = text_of(s, label).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+    return ok ? v : qQNaN();
 }
 
 // Presses Ok of the settings dialog; closes any other dialog.
@@ -567,20 +635,105 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
     }
 
-    // A hand-edited RBW between the list's entries comes back from Parameter -> Ok as
-    // the nearest entry, 30 kHz for 50, not the list's first.
-    void hand_edited_rbw_comes_back_as_the_nearest_entry()
+    // A hand-edited RBW or VBW between the lists' entries is read as the nearest entry:
+    // the screen opens showing 30 kHz for an RBW of 50 (not the list's first, not 50)
+    // and 0.3 kHz for a VBW of 0.5, and Parameter -> Ok keeps them.
+    void hand_edited_bandwidths_open_as_the_nearest_entries()
     {
         g_spectrum_setting.rbw = 50.0;
+        g_spectrum_setting.vbw = 0.5;
         QVERIFY(save_spectrum_setting());
         rvx_spectrum s(nullptr);
         s.show();
+        QCOMPARE(text_of(s, "lblSpectrumRBWVision"), QStringLiteral("30 [KHz]"));
+        QCOMPARE(text_of(s, "lblSpectrumVBWVision"), QStringLiteral("0.3 [KHz]"));
+        QCOMPARE(g_spectrum_setting.rbw, 30.0);
+        QCOMPARE(g_spectrum_setting.rbw_idx, 2);
         modal_answers answers(&s);
         answers.act = press_ok;
         click(s, "btnSpectrumSet");
         QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_spectrum_set")});
         QCOMPARE(g_spectrum_setting.rbw, 30.0);
         QCOMPARE(g_spectrum_setting.rbw_idx, 2);
+        QCOMPARE(g_spectrum_setting.vbw, 0.3);
+        QCOMPARE(text_of(s, "lblSpectrumRBWVision"), QStringLiteral("30 [KHz]"));
+    }
+
+    // An imported file whose RBW or VBW lies between list entries comes in as the
+    // nearest entry: the status panel shows it, the settings hold it and channel power
+    // integrates with it. The known answer: the tone's points over the 10 MHz window,
+    // each integrated at the point spacing over the RBW the sweep ran with.
+    void imported_bandwidths_are_shown_and_used_as_list_entries_data()
+    {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<QByteArray>("rbw_text");
+        QTest::addColumn<QByteArray>("vbw_text");
+        QTest::addColumn<double>("rbw");
+        QTest::addColumn<double>("vbw");
+        QTest::newRow("span 200 MHz, RBW 170 is 100") << 200.0 << QByteArray("170") << QByteArray("170") << 100.0 << 100.0;
+        QTest::newRow("span 100 MHz, RBW 250 is 300") << 100.0 << QByteArray("250") << QByteArray("0.5") << 300.0 << 0.3;
+    }
+    void imported_bandwidths_are_shown_and_used_as_list_entries()
+    {
+        QFETCH(double, span);
+        QFETCH(QByteArray, rbw_text);
+        QFETCH(QByteArray, vbw_text);
+        QFETCH(double, rbw);
+        QFETCH(double, vbw);
+        rvx_spectrum s(nullptr);
+        s.show();
+        std::vector<double> x, level;
+        const QByteArray text = tone_file(1000.0, span, 1003.0, rbw, rbw_text.constData(), vbw_text.constData(), &x, &level);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+        QCOMPARE(text_of(s, "lblSpectrumRBWVision"), QString::number(rbw) + QStringLiteral(" [KHz]"));
+        QCOMPARE(text_of(s, "lblSpectrumVBWVision"), QString::number(vbw) + QStringLiteral(" [KHz]"));
+        QCOMPARE(g_spectrum_setting.rbw, rbw);
+        QCOMPARE(g_spectrum_setting.vbw, vbw);
+        // The screen's axis is the one the levels were made on.
+        QVERIFY(std::equal(x.begin(), x.end(), g_x_axis));
+
+        click(s, "btnModeChanPwr");
+        QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumTopMenu")->currentIndex(), 5);
+        const double spacing = (x[550] - x[0]) / 550;
+        double mw = 0.0;
+        for (double l : level)
+            mw += std::pow(10.0, l / 10.0);
+        const double expected = 10.0 * std::log10(mw * spacing / (rbw / 1000.0));
+        QVERIFY2(std::fabs(number_of(s, "lblCHPwrValue") - expected) < 1e-3,
+                 qPrintable(text_of(s, "lblCHPwrValue") + QStringLiteral(", expected %1").arg(expected)));
+    }
+
+    // The OBW page's transmit frequency error is the occupied band's centre less the
+    // centre frequency of the sweep: a tone 3 MHz off the centre reads its offset, to
+    // within one point spacing, at either span (not about 0, as the band's centre less
+    // its own peak would).
+    void obw_page_shows_the_offset_of_a_mistuned_tone_data()
+    {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("span 200 MHz, 3 MHz above") << 200.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz above") << 100.0 << 3.0;
+        QTest::newRow("span 100 MHz, 3 MHz below") << 100.0 << -3.0;
+    }
+    void obw_page_shows_the_offset_of_a_mistuned_tone()
+    {
+        QFETCH(double, span);
+        QFETCH(double, offset);
+        rvx_spectrum s(nullptr);
+        s.show();
+        std::vector<double> x, level;
+        const QByteArray text = tone_file(1000.0, span, 1000.0 + offset, 300.0, "300", "300", &x, &level);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+        click(s, "btnModeOBW");
+        QCOMPARE(W<QStackedWidget>(s, "sWidSpectrumTopMenu")->currentIndex(), 6);
+        const double spacing = (x[550] - x[0]) / 550;
+        const double error = number_of(s, "lblTransmitFrqErrValue");
+        QVERIFY2(std::fabs(error - offset) <= spacing,
+                 qPrintable(text_of(s, "lblTransmitFrqErrValue") + QStringLiteral(", expected %1 within %2").arg(offset).arg(spacing)));
+        QVERIFY(text_of(s, "lblTransmitFrqErrValue").endsWith(QLatin1String(" MHz")));
+        save_shot(&s, QStringLiteral("spectrum_obw_span%1_offset%2").arg(span).arg(offset));
     }
 
     void unwritten_capture_is_reported_and_nothing_stored()
