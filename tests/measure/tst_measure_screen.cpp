@@ -815,6 +815,52 @@ private slots:
         QFile::remove(QStringLiteral("MeasureData/damaged.csv"));
     }
 
+    // Delete with a row clicked twice: its name is in the field but its box is unchecked,
+    // so nothing is checked. The screen's delete dialog says so and asks nothing.
+    void delete_with_nothing_checked_says_so()
+    {
+        for (const char* n : {"a.csv", "b.csv"}) {
+            QFile f(QStringLiteral("MeasureData/") + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        const QStringList files = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        modal_driver driver(&s);
+        bool open_after = false;
+        QString name_field;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close(); // the message box
+                return;
+            }
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(list->item(0, 0)).center());
+            name_field = d->findChild<QPushButton*>(QStringLiteral("edtSaveImportName"))->text();
+            // Pressed from the event loop, so that the driver sees the box it opens.
+            QTimer::singleShot(0, d, [d, &open_after] {
+                QTest::keyClick(d, Qt::Key_Equal);
+                open_after = d->isVisible();
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileDel"))->click();
+        QCOMPARE(g_file_op_mode, 7);
+        QVERIFY(!name_field.isEmpty());
+        QVERIFY(open_after);
+        QCOMPARE(driver.log.size(), 2); // the dialog and one box: no question
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("No file selected")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), files);
+        for (const char* n : {"a.csv", "b.csv"})
+            QFile::remove(QStringLiteral("MeasureData/") + n);
+    }
+
     void screenshot_and_save_data()
     {
         rvx_measure s(nullptr);
