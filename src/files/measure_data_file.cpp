@@ -108,38 +108,35 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
     if (last - first != n)
         return incomplete;
     const int fields = row_fields(mode);
-    QVector<double> values(n * fields);
+    contents file;
+    file.start = sweep.start;
+    file.stop = sweep.stop;
+    file.points_index = sweep.points_index;
+    file.distances_held = distances_held;
+    file.start_distance = start_distance;
+    file.end_distance = end_distance;
+    file.value.resize(n);
+    if (mode <= 1)
+        file.x.resize(n);
+    if (fields == 3)
+        file.phase.resize(n);
     for (int i = 0; i < n; ++i) {
         if (rows[first + i].size() != fields)
             return incomplete;
+        double v[3];
         for (int f = 0; f < fields; ++f) {
             bool ok = false;
-            values[i * fields + f] = csv_cell_number(rows, first + i, f, &ok);
+            v[f] = csv_cell_number(rows, first + i, f, &ok);
             if (!ok)
                 return incomplete;
         }
-    }
-
-    out->start = sweep.start;
-    out->stop = sweep.stop;
-    out->points_index = sweep.points_index;
-    out->distances_held = distances_held;
-    out->start_distance = start_distance;
-    out->end_distance = end_distance;
-    out->x.clear();
-    out->phase.clear();
-    out->value.resize(n);
-    if (mode <= 1)
-        out->x.resize(n);
-    if (fields == 3)
-        out->phase.resize(n);
-    for (int i = 0; i < n; ++i) {
-        out->value[i] = values[i * fields + 1];
+        file.value[i] = v[1];
         if (mode <= 1)
-            out->x[i] = values[i * fields];
+            file.x[i] = v[0];
         if (fields == 3)
-            out->phase[i] = values[i * fields + 2];
+            file.phase[i] = v[2];
     }
+    *out = file;
     return imported;
 }
 
