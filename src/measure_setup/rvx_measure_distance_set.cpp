@@ -153,8 +153,8 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
     list->exec();
     if (list->accepted) {
         work.cable_name = list->cable_name;
-        // A hand-edited list can hold any number: the velocity obeys the typed entry's range.
-        work.cable_vf = measure_setup::velocity_entry(list->cable_vf);
+        // The list hands back only rows inside the entries' ranges (check_cable_row).
+        work.cable_vf = list->cable_vf;
         loss_slope = list->loss_slope;
         loss_intercept = list->loss_intercept;
         work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,

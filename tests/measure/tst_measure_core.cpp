@@ -299,36 +299,49 @@ private slots:
         QCOMPARE(g_trace_pages[0][0][0], -12.0);
     }
 
-    void data_file_without_date_line_and_odd_points()
+    // A file without the date line, with doubled and trailing commas, reads its rows
+    // from the line after the distances.
+    void data_file_without_date_line_and_doubled_commas()
     {
         QTemporaryDir dir;
-        const QString path = fixture(
-            dir, "c.csv",
-            "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
-            "Signal Resolution Pnts:,550\nStart Distance:,0\nStop Distance:,4\n"
-            "  10.0000,,-1.5,\n  10.1000,-2.5\n");
-        QCOMPARE(measure_data_file::import_file(path, 4), measure_data_file::imported);
-        QCOMPARE(g_signal_setting.points_index, 0); // "550" is no count of the table
-        QCOMPARE(g_trace_pages[0][4][0], -1.5);     // doubled commas read as one
-        QCOMPARE(g_trace_pages[0][4][1], -2.5);
-        QCOMPARE(g_trace_pages[0][4][2], 0.0);      // missing rows read 0
+        QByteArray text = "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+                          "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+                          "  10.0000,,-1.5,\n";
+        for (int i = 1; i < 137; ++i)
+            text += "  10.1000,-2.5\n";
+        QCOMPARE(measure_data_file::import_file(fixture(dir, "c.csv", text), 4), measure_data_file::imported);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_trace_pages[0][4][0], -1.5); // doubled commas read as one
+        QCOMPARE(g_trace_pages[0][4][136], -2.5);
     }
 
-    void data_file_values_that_are_no_finite_number_read_zero()
+    // A point count that is no count of the table, or a value that is no finite number,
+    // makes the file no trace the instrument took: it is refused and nothing changes.
+    void data_file_not_whole_is_refused_data()
     {
+        QTest::addColumn<QByteArray>("points");
+        QTest::addColumn<QByteArray>("first_row");
+        QTest::newRow("550 points") << QByteArray("550") << QByteArray("  10.0000,-3,12");
+        QTest::newRow("nan and inf") << QByteArray("137") << QByteArray("  10.0000,nan,inf");
+        QTest::newRow("-inf and 1e999") << QByteArray("137") << QByteArray("  10.0000,-inf,1e999");
+    }
+    void data_file_not_whole_is_refused()
+    {
+        QFETCH(QByteArray, points);
+        QFETCH(QByteArray, first_row);
         QTemporaryDir dir;
-        const QString path = fixture(
-            dir, "d.csv",
-            "File Name:,FreqRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
-            "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
-            "Date Time:,x\n  10.0000,nan,inf\n  10.1000,-inf,1e999\n  10.2000,-3,12\n");
-        QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
-        QCOMPARE(g_trace_pages[0][2][0], 0.0);
-        QCOMPARE(g_phase_deg[0], 0.0);
-        QCOMPARE(g_trace_pages[0][2][1], 0.0);
-        QCOMPARE(g_phase_deg[1], 0.0);
-        QCOMPARE(g_trace_pages[0][2][2], -3.0);
-        QCOMPARE(g_phase_deg[2], 12.0);
+        QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+                          "Signal Resolution Pnts:," + points + "\nStart Distance:,0\nStop Distance:,4\n"
+                          "Date Time:,x\n" + first_row + '\n';
+        for (int i = 1; i < 137; ++i)
+            text += "  10.2000,-3,12\n";
+        g_trace_pages[0][2][1] = -12.0;
+        g_phase_deg[1] = 7.0;
+        QCOMPARE(measure_data_file::import_file(fixture(dir, "d.csv", text), 2), measure_data_file::incomplete);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_trace_pages[0][2][1], -12.0);
+        QCOMPARE(g_phase_deg[1], 7.0);
     }
 };
 

@@ -746,6 +746,121 @@ private slots:
         QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
+    // A damaged data file placed in the folder and imported from the File page is
+    // refused with a message: the screen, the sweep settings and the trace stay.
+    void import_refuses_a_damaged_file_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QByteArray header = "File Name:,DTF\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                            "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,20\n"
+                            "Date Time:,01-01-2020 10:00\n";
+        const auto rows = [](int count, const QByteArray& value) {
+            QByteArray out;
+            for (int i = 0; i < count; ++i)
+                out += QByteArray::number(i * 0.025) + ',' + (i == 50 ? value : QByteArray("-20")) + '\n';
+            return out;
+        };
+        QTest::newRow("cut after 100 of 551 rows") << header + rows(100, "-20");
+        QTest::newRow("non-numeric value") << header + rows(551, "-2O");
+        QTest::newRow("header without rows") << header;
+        QTest::newRow("NaN value") << header + rows(551, "nan");
+        QTest::newRow("inf value") << header + rows(551, "inf");
+        QTest::newRow("Points 99999") << QByteArray(header).replace("Pnts:,551", "Pnts:,99999") + rows(551, "-20");
+        QTest::newRow("Points 0") << QByteArray(header).replace("Pnts:,551", "Pnts:,0") + rows(551, "-20");
+    }
+    void import_refuses_a_damaged_file()
+    {
+        QFETCH(QByteArray, text);
+        g_measure_mode = 0;
+        g_signal_setting.points_index = 1;
+        QVERIFY(save_system_setting_all());
+        {
+            QFile f(QStringLiteral("MeasureData/damaged.csv"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        for (int i = 0; i < 275; ++i)
+            g_trace_pages[0][0][i] = -30.0 - i * 0.01;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        const QVector<double> trace(g_trace_pages[0][0], g_trace_pages[0][0] + 551);
+        QFile settings(g_data_dir + k_signal_setting_file);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray stored = settings.readAll();
+        settings.close();
+        const QStringList labels = {"lblMeasurePointVision", "lblMeasureFrequencyStartVision",
+                                    "lblMeasureFrequencyEndVision", "lblMeasureDistanceEndVision"};
+        QStringList before;
+        for (const QString& l : labels)
+            before << T(s, qPrintable(l));
+        modal_driver driver(&s);
+        driver.act = import_first_file;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_save_import"));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("The file is damaged or incomplete")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QStringList after;
+        for (const QString& l : labels)
+            after << T(s, qPrintable(l));
+        QCOMPARE(after, before);
+        QCOMPARE(before[0], QStringLiteral("275"));
+        QCOMPARE(s.points_index, 1);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(QVector<double>(g_trace_pages[0][0], g_trace_pages[0][0] + 551), trace);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), stored);
+        QFile::remove(QStringLiteral("MeasureData/damaged.csv"));
+    }
+
+    // Delete with a row clicked twice: its name is in the field but its box is unchecked,
+    // so nothing is checked. The screen's delete dialog says so and asks nothing.
+    void delete_with_nothing_checked_says_so()
+    {
+        for (const char* n : {"a.csv", "b.csv"}) {
+            QFile f(QStringLiteral("MeasureData/") + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        const QStringList files = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        modal_driver driver(&s);
+        bool open_after = false;
+        QString name_field;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close(); // the message box
+                return;
+            }
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(list->item(0, 0)).center());
+            name_field = d->findChild<QPushButton*>(QStringLiteral("edtSaveImportName"))->text();
+            // Pressed from the event loop, so that the driver sees the box it opens.
+            QTimer::singleShot(0, d, [d, &open_after] {
+                QTest::keyClick(d, Qt::Key_Equal);
+                open_after = d->isVisible();
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileDel"))->click();
+        QCOMPARE(g_file_op_mode, 7);
+        QVERIFY(!name_field.isEmpty());
+        QVERIFY(open_after);
+        QCOMPARE(driver.log.size(), 2); // the dialog and one box: no question
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("No file selected")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), files);
+        for (const char* n : {"a.csv", "b.csv"})
+            QFile::remove(QStringLiteral("MeasureData/") + n);
+    }
+
     void screenshot_and_save_data()
     {
         rvx_measure s(nullptr);

@@ -12,6 +12,7 @@
 #include "app/settings_store.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -239,16 +240,65 @@ private slots:
         QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
     }
 
-    void a_listed_velocity_obeys_the_entry_range()
+    // A hand-edited cable row whose velocity, loss or frequency the dialog's entries
+    // would not accept is refused where it is picked, with a message that names the
+    // value; the list stays open, nothing is counted, and Back keeps the working cable.
+    void a_cable_row_out_of_range_is_refused_data()
     {
-        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Odd],5,1000,0.1,1000,0.1,0,\n"));
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("velocity 0") << QByteArray("[Bad],0,1000,0.1,2000,0.2,0,")
+                                    << "Prop Vel 0 out of range 0.01..1";
+        QTest::newRow("velocity nan") << QByteArray("[Bad],nan,1000,0.1,2000,0.2,0,")
+                                      << "Prop Vel nan out of range 0.01..1";
+        QTest::newRow("velocity -0.5") << QByteArray("[Bad],-0.5,1000,0.1,2000,0.2,0,")
+                                       << "Prop Vel -0.5 out of range 0.01..1";
+        QTest::newRow("velocity 5") << QByteArray("[Bad],5,1000,0.1,2000,0.2,0,")
+                                    << "Prop Vel 5 out of range 0.01..1";
+        QTest::newRow("velocity not a number") << QByteArray("[Bad],fast,1000,0.1,2000,0.2,0,")
+                                               << "Prop Vel fast out of range 0.01..1";
+        QTest::newRow("loss 1 inf") << QByteArray("[Bad],0.8,1000,inf,2000,0.2,0,")
+                                    << "CL 1 inf out of range 0..5";
+        QTest::newRow("loss 2 negative") << QByteArray("[Bad],0.8,1000,0.1,2000,-0.3,0,")
+                                         << "CL 2 -0.3 out of range 0..5";
+        QTest::newRow("frequency 2 of 0") << QByteArray("[Bad],0.8,1000,0.1,0,0.2,0,")
+                                          << "Frequency 2 0 out of range 1..6000";
+    }
+    void a_cable_row_out_of_range_is_refused()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        const QByteArray list = "[Good],0.8,1000,0.1,2000,0.2,5,\n" + row + "\n";
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), list));
+        g_cable_setting.cable_name = QStringLiteral("[Mine]");
+        g_cable_setting.cable_vf = 0.66;
+        g_cable_setting.cable_rl = 0.3;
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_player user(&d);
-        user.then_ok();
-        d.on_edtmeasureSetCableType_clicked();
-        QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("1"));
+        user.then([](QDialog* cables) {
+            auto* grid = cables->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
+            QVERIFY(grid);
+            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("[Bad]"));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(1, 0)).center());
+            QTest::keyClick(cables, Qt::Key_Equal);
+        });
+        user.then_ok();   // the message
+        user.then_back(); // the list, still open
+        click(&d, "edtmeasureSetCableType");
+        QTRY_VERIFY(user.done());
+        QCOMPARE(user.seen.size(), 3);
+        QCOMPARE(user.seen[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(user.seen[1].texts.contains(message), qPrintable(user.seen[1].texts.join('|')));
+        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Cable [Bad] cannot be used")));
+        QCOMPARE(user.seen[2].cls, QStringLiteral("rvx_measure_cable_style"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
+        QFile f(measure_setup::cable_list_path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), list);
     }
 
     // A cable so slow that Dmax drops below 1 pulls the distances in only while it is
