@@ -1,4 +1,5 @@
 // Entry point: the start-up sequence, then the main dialog and the event loop.
+#include "app/board.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
@@ -77,7 +78,9 @@ int main(int argc, char* argv[])
     // The first terms come from the built-in reference sweeps while the settings are
     // still zero; the last calibration file replaces them when it matches the sweep.
     compute_startup_calibration();
+    // The system settings bring the board clock's offset: nothing reads the time before.
     load_all_setting();
+    qCInfo(lc_startup, "board clock %s", qPrintable(hw_clock_now().toString(Qt::ISODate)));
 
     apply_startup_language();
     fill_battery_info();

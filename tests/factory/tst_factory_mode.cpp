@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(cell(d, "strGridVersionInfo", 1), QStringLiteral("200.100.100 [Factory Mode V1.0]"));
         QCOMPARE(cell(d, "strGridVersionInfo", 2), QStringLiteral("[Linux 2.6.35.7 armv7l]"));
         QCOMPARE(cell(d, "strGridVersionInfo", 4),
-                 QStringLiteral("RT:%1 compiled with:5.7.1").arg(QLatin1String(qVersion())));
+                 QStringLiteral("RT:%1 compiled with:%2").arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR)));
         QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("0.7"));
         QCOMPARE(d.serial_button()->text(), QStringLiteral("----------"));
         g_debug_mode = 0;

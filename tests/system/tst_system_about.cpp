@@ -254,6 +254,25 @@ private slots:
         QFile::remove(QStringLiteral("BrdId.bin"));
     }
 
+    // The device information and the factory mode it opens show the toolkit row alike,
+    // with the run-time version and the one the program was built against.
+    void both_version_tables_show_the_true_toolkit_versions()
+    {
+        g_debug_mode = 1;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        QString factory_row;
+        on_next_modal([&](QWidget* w) {
+            factory_row = cell(w, "strGridVersionInfo", 4);
+            named_child<QPushButton>(w, "btnHome")->click();
+        }, &d);
+        named_child<QPushButton>(&d, "btnFactoryMode")->click();
+        const QString truth = QStringLiteral("RT:%1 compiled with:%2")
+                                  .arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR));
+        QCOMPARE(cell(&d, "strGridVersionInfo", 4), truth);
+        QCOMPARE(factory_row, truth);
+    }
+
     void update_firmware_opens_the_picker()
     {
         board->external_disk_present = false;
