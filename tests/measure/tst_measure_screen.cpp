@@ -178,6 +178,7 @@ private slots:
     {
         load_default_system_para();
         QDir().mkpath(g_data_dir);
+        QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
         std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
         g_cal_on = 0;
@@ -487,7 +488,7 @@ private slots:
         QCOMPARE(d->sample(100).y(), 20.0); // drawn without the spike
     }
 
-    void rl_swr_switch_uses_the_measured_data()
+    void rl_swr_switch_converts_the_measured_trace()
     {
         g_measure_mode = 2;
         for (int i = 0; i < 551; ++i)
@@ -746,17 +747,18 @@ private slots:
         QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
-    void screenshot_and_save_data()
+    void screenshot_and_data_file_keys()
     {
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
         modal_driver driver(&s);
+        // OK from the dialog's own loop, so that the driver answers the box it opens.
         driver.act = [](QDialog* d) {
             if (qobject_cast<rvx_preview_screen*>(d))
-                click(d, "btnPreviewScreenOk");
+                QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
             else if (qobject_cast<rvx_save_import*>(d))
-                click(d, "btnSaveImportOK");
+                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
             else
                 d->close();
         };
