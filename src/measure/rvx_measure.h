@@ -84,6 +84,9 @@ public:
     int bottom_menu_page = 0;
     point_xy limit_points[5] = {};
     point_xy marker_points[5] = {};
+    // Position of the trace point each marker reads (the nearest to its x), which its
+    // read-out and its line show; x itself keeps what the keys and the entry gave.
+    double marker_shown_x[5] = {};
     int marker_type[5] = {2, 3, 0, 0, 0};
     int limit_type = 1;
     int busy_anim_step = 0;
