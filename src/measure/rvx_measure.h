@@ -142,8 +142,6 @@ public:
     // ---- hooks of the trace redraw, defined with the tools (rvx_measure_tools.cpp) --
     // y range of the redraw in trace units (Normal, Auto or Manual).
     void scale_y_range(double* bottom, double* top);
-    // Smoothing of the displayed row (page 0 of the current mode) when smoothing is on.
-    void smooth_display_trace();
     // Spike filter of the samples of one shown curve (a copy; the pages stay as they are).
     void spike_filter_samples(double* y, int n);
 

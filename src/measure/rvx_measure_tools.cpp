@@ -84,16 +84,6 @@ void rvx_measure::scale_y_range(double* bottom, double* top)
     }
 }
 
-void rvx_measure::smooth_display_trace()
-{
-    const int m = g_measure_mode;
-    const int n = point_count();
-    if (!smooth_on || n == 0 || m < 0 || m > 4)
-        return;
-    std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[5][m]);
-    mt::smooth_trace(g_trace_pages[0][m], n);
-}
-
 void rvx_measure::spike_filter_samples(double* y, int n)
 {
     mt::despike_trace(y, n, mt::spike_threshold(g_measure_mode));

@@ -35,6 +35,7 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -237,6 +238,16 @@ QVector<QPointF> saved_sweep(rvx_measure* s)
     const QVector<QPointF> points = saved_points(path);
     QFile::remove(path);
     return points;
+}
+
+// The y values of a curve's samples.
+QVector<double> curve_values(const QwtPlotCurve* curve)
+{
+    QVector<double> out;
+    const QwtSeriesData<QPointF>* d = curve->data();
+    for (size_t i = 0; i < d->size(); ++i)
+        out << d->sample(i).y();
+    return out;
 }
 
 } // namespace
@@ -964,6 +975,56 @@ private slots:
         const double start = measure_core::is_dtf_mode(mode) ? g_dtf_start_dist : g_signal_setting.start_freq;
         QVERIFY2(qAbs(s.marker_items[marker]->xValue() + start - saved[expected].x()) < 0.0006,
                  qPrintable(where));
+    }
+
+    // With smoothing on, the memory holds the trace as it was shown when it was copied:
+    // Only Memory shows exactly that, also from the memory file on the next visit, and
+    // Data-Memory after the next sweep is the shown data minus it.
+    void the_memory_holds_the_shown_trace_with_smoothing()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        auto press = [&s](const char* name) {
+            qobject_cast<QAbstractButton*>(W(*s, name))->click();
+        };
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        QVERIFY(s->smooth_on);
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> copied = curve_values(s->trace_curves[0]);
+        {
+            modal_driver driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        press("btnMeasureDisplayMemory");
+        QCOMPARE(s->trace_display_mode, 1);
+        QCOMPARE(curve_values(s->trace_curves[0]), copied);
+
+        press("btnMeasureDisplayData");
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> data = curve_values(s->trace_curves[0]);
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s->trace_display_mode, 4);
+        const QVector<double> difference = curve_values(s->trace_curves[0]);
+        QCOMPARE(difference.size(), data.size());
+        for (int i = 0; i < data.size(); ++i)
+            QVERIFY2(qAbs(difference[i] - (data[i] - copied[i])) < 1e-9, qPrintable(QString::number(i)));
+
+        // The next visit reads the memory file back: the same trace, to the file's digits.
+        s.reset(new rvx_measure(nullptr));
+        s->open_timer->stop();
+        QVERIFY(s->memory_valid[2]);
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        press("btnMeasureDisplayMemory");
+        const QVector<double> reloaded = curve_values(s->trace_curves[0]);
+        QCOMPARE(reloaded.size(), copied.size());
+        for (int i = 0; i < copied.size(); ++i)
+            QVERIFY2(qAbs(reloaded[i] - copied[i]) < 1e-4 * qMax(1.0, qAbs(copied[i])),
+                     qPrintable(QString::number(i)));
     }
 
     void marker_labels_never_stand_on_one_another_data()
