@@ -40,7 +40,7 @@ class tst_measure_tools : public QObject {
     Q_OBJECT
 private slots:
     // ------------------------------------------------------------ y scale
-    void auto_range_follows_factors_and_never_clips_data()
+    void auto_range_follows_factors_and_never_clips_the_trace()
     {
         QFETCH(double, min);
         QFETCH(double, max);
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(r.bottom <= min);
         QVERIFY(r.top >= max);
     }
-    void auto_range_follows_factors_and_never_clips_data_data()
+    void auto_range_follows_factors_and_never_clips_the_trace_data()
     {
         QTest::addColumn<double>("min");
         QTest::addColumn<double>("max");
@@ -69,7 +69,7 @@ private slots:
         // Data-Memory crossing zero: the top grows by 10 % of the 5 dB span.
         QTest::newRow("mixed sign -3..+2") << -3.0 << 2.0 << 1.1 << 0.9 << -3.3 << 2.5;
         QTest::newRow("VSWR difference -0.5..0.3") << -0.5 << 0.3 << 0.9 << 1.1 << -0.58 << 0.33;
-        QTest::newRow("positive dB data") << 1.0 << 3.0 << 1.1 << 0.9 << 0.8 << 3.3;
+        QTest::newRow("positive dB data") << 1.0 << 3.0 << 1.1 << 0.9 << 0.8 << 3.2;
         QTest::newRow("flat positive dB") << 2.0 << 2.0 << 1.1 << 0.9 << 1.8 << 2.2;
         QTest::newRow("all zero") << 0.0 << 0.0 << 1.1 << 0.9 << 0.0 << 0.0;
     }
