@@ -94,6 +94,7 @@ rvx_measure::rvx_measure(QWidget* parent)
             marker_points[i].x = g_signal_setting.start_freq;
             limit_points[i].x = g_signal_setting.stop_freq;
         }
+        marker_shown_x[i] = marker_points[i].x;
         limit_points[i].y = lim_y;
     }
 

@@ -857,7 +857,7 @@ private slots:
         g_signal_setting.stop_freq = 4000;
         rvx_gain_calibration s;
         const int n = s.marker_points();
-        const int k2 = int(100.0 * (n - 1) / 600.0);
+        const int k2 = qRound(100.0 * (n - 1) / 600.0);  // the point nearest to 3500 MHz
         s.mark_select(0);
         s.marker_pos[0].x = 3400;
         s.mark_select(1);

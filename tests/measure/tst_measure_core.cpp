@@ -1,6 +1,7 @@
 // The measurement screen's numbers and texts without a window, and the measurement
 // data file.
 #include "measure/measure_core.h"
+#include "measure/measure_tools.h"
 #include "files/measure_data_file.h"
 
 #include "app/state/state_globals.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <vector>
 
 using namespace measure_core;
 
@@ -162,6 +164,48 @@ private slots:
         QCOMPARE(shown[0], 0.0);
         QCOMPARE(combine_display(1, data, memory, shown, combo, 3), 1);
         QCOMPARE(combine_display(2, data, memory, shown, combo, 3), 0);
+    }
+
+    // Smoothing acts on the data only: the memory, a trace as shown when it was copied,
+    // is shown and combined as it is.
+    void smoothing_leaves_the_memory_as_copied()
+    {
+        QFETCH(int, display_mode);
+        QFETCH(int, page);
+        const int n = 40;
+        std::vector<double> data(n), memory(n), smoothed(n), shown(n), combo(n), copy(n);
+        for (int i = 0; i < n; ++i) {
+            data[size_t(i)] = (i % 3) ? -12.0 : -30.0;  // jagged, so smoothing shows
+            memory[size_t(i)] = (i % 2) ? -8.0 : -25.0;
+        }
+        smoothed = data;
+        measure_tools::smooth_trace(smoothed.data(), n);
+        QCOMPARE(compose_display(display_mode, data.data(), memory.data(), true, shown.data(),
+                                 combo.data(), copy.data(), n),
+                 page);
+        QCOMPARE(copy, data);
+        for (int i = 0; i < n; ++i) {
+            const size_t k = size_t(i);
+            const double expected[5] = {smoothed[k], memory[k], smoothed[k], smoothed[k] + memory[k],
+                                        smoothed[k] - memory[k]};
+            QCOMPARE(shown[k], expected[display_mode]);
+        }
+        // Without smoothing the rows combine as they are.
+        compose_display(display_mode, data.data(), memory.data(), false, shown.data(), combo.data(),
+                        copy.data(), n);
+        const std::vector<double> plain = shown;
+        combine_display(display_mode, data.data(), memory.data(), shown.data(), combo.data(), n);
+        QCOMPARE(plain, shown);
+    }
+    void smoothing_leaves_the_memory_as_copied_data()
+    {
+        QTest::addColumn<int>("display_mode");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Only Data") << 0 << 0;
+        QTest::newRow("Only Memory") << 1 << 1;
+        QTest::newRow("Data Memory") << 2 << 0;
+        QTest::newRow("Data+Memory") << 3 << 3;
+        QTest::newRow("Data-Memory") << 4 << 3;
     }
 
     void partner_forms_round_trip()

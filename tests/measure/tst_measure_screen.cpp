@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "measure/measure_core.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -27,12 +28,14 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -168,6 +171,85 @@ bool run_single_sweep(rvx_measure* s)
     return QTest::qWaitFor([s] { return s->idle; }, 10000);
 }
 
+// Panel keypad index of a Qt key.
+int panel_index(int key)
+{
+    for (int i = 0; i < 32; ++i)
+        if (g_keypad_key_table[i] == key)
+            return i;
+    qFatal("no panel key %d", key);
+    return -1;
+}
+
+// Types a number on the panel keypad.
+void type_on_panel(rvx_measure* s, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c == QLatin1Char('.')   ? int(Qt::Key_Period)
+                        : c == QLatin1Char('-') ? int(Qt::Key_Minus)
+                                                : int(Qt::Key_0) + c.digitValue();
+        s->do_uartkeypad_pressed(panel_index(key));
+    }
+}
+
+// The number of a marker read-out such as "[M1:132.365MHz]" or "M2:34.67dB".
+double readout_number(const QString& text)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(":(-?[0-9]+\\.[0-9]+)")).match(text);
+    if (!m.hasMatch())
+        qFatal("no number in %s", qPrintable(text));
+    return m.captured(1).toDouble();
+}
+
+// The points of a saved measurement data file: position and stored value of each row.
+QVector<QPointF> saved_points(const QString& path)
+{
+    QVector<QPointF> points;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return points;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (int i = 7; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split(',');
+        if (cells.size() >= 2)
+            points << QPointF(cells[0].trimmed().toDouble(), cells[1].trimmed().toDouble());
+    }
+    return points;
+}
+
+// Saves the sweep with F4 as the user does, answering the save dialog with OK, and
+// returns the points of the saved file (which it removes again).
+QVector<QPointF> saved_sweep(rvx_measure* s)
+{
+    modal_driver driver(s);
+    driver.act = [](QDialog* d) {
+        // OK from the dialog's own loop, so that the driver answers the box it opens.
+        if (qobject_cast<rvx_save_import*>(d))
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        else
+            d->close();
+    };
+    s->do_uartkeypad_pressed(panel_index(Qt::Key_F4));
+    const QStringList csv = QDir(QStringLiteral("MeasureData")).entryList({"*.csv"});
+    if (csv.size() != 1)
+        return {};
+    const QString path = QStringLiteral("MeasureData/") + csv[0];
+    const QVector<QPointF> points = saved_points(path);
+    QFile::remove(path);
+    return points;
+}
+
+// The y values of a curve's samples.
+QVector<double> curve_values(const QwtPlotCurve* curve)
+{
+    QVector<double> out;
+    const QwtSeriesData<QPointF>* d = curve->data();
+    for (size_t i = 0; i < d->size(); ++i)
+        out << d->sample(i).y();
+    return out;
+}
+
 } // namespace
 
 class tst_measure_screen : public QObject {
@@ -178,6 +260,7 @@ private slots:
     {
         load_default_system_para();
         QDir().mkpath(g_data_dir);
+        QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
         std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
         g_cal_on = 0;
@@ -487,7 +570,7 @@ private slots:
         QCOMPARE(d->sample(100).y(), 20.0); // drawn without the spike
     }
 
-    void rl_swr_switch_uses_the_measured_data()
+    void rl_swr_switch_converts_the_measured_trace()
     {
         g_measure_mode = 2;
         for (int i = 0; i < 551; ++i)
@@ -861,17 +944,18 @@ private slots:
             QFile::remove(QStringLiteral("MeasureData/") + n);
     }
 
-    void screenshot_and_save_data()
+    void screenshot_and_data_file_keys()
     {
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
         modal_driver driver(&s);
+        // OK from the dialog's own loop, so that the driver answers the box it opens.
         driver.act = [](QDialog* d) {
             if (qobject_cast<rvx_preview_screen*>(d))
-                click(d, "btnPreviewScreenOk");
+                QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
             else if (qobject_cast<rvx_save_import*>(d))
-                click(d, "btnSaveImportOK");
+                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
             else
                 d->close();
         };
@@ -897,6 +981,165 @@ private slots:
         s.on_btnMeasureFileSaveData_clicked();
         QCOMPARE(g_file_op_mode, 5);
         QVERIFY(driver.log.size() >= 5);
+    }
+
+    // A marker reads a point of the trace and shows that point: the saved data file
+    // holds its position and value. Placed by the search, a typed number, a touch of
+    // the plot or the marker keys, in each mode and distance unit; a position the user
+    // gave reads the point nearest to it.
+    void markers_show_a_point_of_the_saved_file_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<QString>("how");  // search, type, touch, keys
+        QTest::addColumn<QString>("text"); // typed number (before the keys, for keys)
+        QTest::newRow("cable loss 275 points, M1 peak") << 4 << 1 << 0 << 0 << "search" << "";
+        QTest::newRow("cable loss 275 points, M2 valley") << 4 << 1 << 0 << 1 << "search" << "";
+        QTest::newRow("cable loss 275 points, M2 typed 3000") << 4 << 1 << 0 << 1 << "type" << "3000";
+        QTest::newRow("DTF RL 551 points, M2 typed 2.5 m") << 0 << 2 << 0 << 1 << "type" << "2.5";
+        QTest::newRow("DTF RL 551 points feet, M2 typed 8.2 ft") << 0 << 2 << 1 << 1 << "type" << "8.2";
+        QTest::newRow("DTF RL 137 points, M1 peak") << 0 << 0 << 0 << 0 << "search" << "";
+        QTest::newRow("DTF SWR 275 points feet, M3 keys") << 1 << 1 << 1 << 2 << "keys" << "3.3";
+        QTest::newRow("DTF SWR 551 points, M2 touch") << 1 << 2 << 0 << 1 << "touch" << "";
+        QTest::newRow("frequency RL 1103 points, M1 peak") << 2 << 3 << 0 << 0 << "search" << "";
+        QTest::newRow("frequency RL 1103 points, M2 valley") << 2 << 3 << 0 << 1 << "search" << "";
+        QTest::newRow("frequency SWR 137 points, M3 keys") << 3 << 0 << 0 << 2 << "keys" << "1500";
+        QTest::newRow("frequency SWR 2207 points, M4 touch") << 3 << 4 << 0 << 3 << "touch" << "";
+    }
+    void markers_show_a_point_of_the_saved_file()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        QFETCH(int, unit);
+        QFETCH(int, marker);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        g_system_setting.unit_index = unit;
+        if (unit == 1)
+            g_dtf_stop_dist = 13.1;
+        g_signal_setting.points_index = points_index;
+        calibrate();
+        g_measure_mode = mode;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(run_single_sweep(&s));
+
+        // The user's way to the marker: Marker, the marker's key, and for a position
+        // of their own, Edit and the entry panel.
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, (QByteArray("btnMeasureMark") + QByteArray::number(marker + 1)).constData()))
+            ->click();
+        double asked = 0.0;
+        if (how != QLatin1String("search")) {
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
+            QCOMPARE(s.input_open, 1);
+            if (how == QLatin1String("touch")) {
+                QWidget* canvas = s.plot->canvas();
+                const QPoint at(canvas->width() * 3 / 7, canvas->height() / 2);
+                QTest::mouseMove(canvas, at);
+                QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                text = T(s, "edtInput");
+                QVERIFY(!text.isEmpty());
+            } else {
+                type_on_panel(&s, text);
+            }
+            s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+            QCOMPARE(s.input_open, 0);
+            asked = text.toDouble();
+            if (how == QLatin1String("keys")) {
+                for (int i = 0; i < 3; ++i)
+                    s.do_uartkeypad_pressed(panel_index(Qt::Key_F10));
+                asked += measure_core::is_dtf_mode(mode) ? 0.3 : 3.0;
+                QVERIFY(qAbs(s.marker_points[marker].x - asked) < 1e-9);
+            }
+        }
+        QCoreApplication::sendPostedEvents(); // the deferred layout and replot
+        save_picture(s.grab().toImage(),
+                     QStringLiteral("marker_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString position = T(s, (QByteArray("lblMark1") + QByteArray::number(marker + 1)).constData());
+        const QString value = T(s, (QByteArray("lblMark2") + QByteArray::number(marker + 1)).constData());
+
+        const QVector<QPointF> saved = saved_sweep(&s);
+        QCOMPARE(saved.size(), s.point_count());
+        const double sign = g_plot_scale_table[mode][2];
+        int expected = 0;
+        for (int i = 1; i < saved.size(); ++i) {
+            if (how == QLatin1String("search")) {
+                // The peak is the largest stored value, the valley the smallest.
+                const bool valley = s.marker_type[marker] == 3;
+                if (valley ? saved[i].y() < saved[expected].y() : saved[i].y() > saved[expected].y())
+                    expected = i;
+            } else if (qAbs(saved[i].x() - asked) < qAbs(saved[expected].x() - asked)) {
+                expected = i;
+            }
+        }
+        const QString where = QStringLiteral("%1 %2, file row %3: %4, %5")
+                                  .arg(position, value)
+                                  .arg(expected)
+                                  .arg(saved[expected].x(), 0, 'f', 4)
+                                  .arg(sign * saved[expected].y(), 0, 'f', 2);
+        QVERIFY2(qAbs(readout_number(position) - saved[expected].x()) < 0.0006, qPrintable(where));
+        QVERIFY2(qAbs(readout_number(value) - sign * saved[expected].y()) < 0.0051, qPrintable(where));
+        // The marker's line stands on that point too.
+        const double start = measure_core::is_dtf_mode(mode) ? g_dtf_start_dist : g_signal_setting.start_freq;
+        QVERIFY2(qAbs(s.marker_items[marker]->xValue() + start - saved[expected].x()) < 0.0006,
+                 qPrintable(where));
+    }
+
+    // With smoothing on, the memory holds the trace as it was shown when it was copied:
+    // Only Memory shows exactly that, also from the memory file on the next visit, and
+    // Data-Memory after the next sweep is the shown data minus it.
+    void the_memory_holds_the_shown_trace_with_smoothing()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        auto press = [&s](const char* name) {
+            qobject_cast<QAbstractButton*>(W(*s, name))->click();
+        };
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        QVERIFY(s->smooth_on);
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> copied = curve_values(s->trace_curves[0]);
+        {
+            modal_driver driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        press("btnMeasureDisplayMemory");
+        QCOMPARE(s->trace_display_mode, 1);
+        QCOMPARE(curve_values(s->trace_curves[0]), copied);
+
+        press("btnMeasureDisplayData");
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> data = curve_values(s->trace_curves[0]);
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s->trace_display_mode, 4);
+        const QVector<double> difference = curve_values(s->trace_curves[0]);
+        QCOMPARE(difference.size(), data.size());
+        for (int i = 0; i < data.size(); ++i)
+            QVERIFY2(qAbs(difference[i] - (data[i] - copied[i])) < 1e-9, qPrintable(QString::number(i)));
+
+        // The next visit reads the memory file back: the same trace, to the file's digits.
+        s.reset(new rvx_measure(nullptr));
+        s->open_timer->stop();
+        QVERIFY(s->memory_valid[2]);
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        press("btnMeasureDisplayMemory");
+        const QVector<double> reloaded = curve_values(s->trace_curves[0]);
+        QCOMPARE(reloaded.size(), copied.size());
+        for (int i = 0; i < copied.size(); ++i)
+            QVERIFY2(qAbs(reloaded[i] - copied[i]) < 1e-4 * qMax(1.0, qAbs(copied[i])),
+                     qPrintable(QString::number(i)));
     }
 
     void marker_labels_never_stand_on_one_another_data()

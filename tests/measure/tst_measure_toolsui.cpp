@@ -156,15 +156,16 @@ private slots:
     {
         open_screen();
         open_marker_edit(0);
-        type(QStringLiteral("200.5"));
-        QCOMPARE(field()->text(), QStringLiteral("200.5"));
+        type(QStringLiteral("200.7"));
+        QCOMPARE(field()->text(), QStringLiteral("200.7"));
         press(k_key_equal);
         QCOMPARE(screen->input_open, 0);
-        QCOMPARE(screen->marker_points[0].x, 200.5);
+        QCOMPARE(screen->marker_points[0].x, 200.7);
         QCOMPARE(screen->marker_type[0], 0);  // Edit made the peak marker normal
         QCOMPARE(screen->right_menu_page, 3);
         QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(child<QPushButton>("btnMeasureMarkSetEdit")));
-        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:200.500MHz]"));
+        // The marker reads and shows the point nearest to the typed position.
+        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:201.000MHz]"));
         QCOMPARE(child<QLabel>("lblMark21")->text(), QStringLiteral("[M1:30.00dB]"));
     }
 
