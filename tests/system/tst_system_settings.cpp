@@ -13,6 +13,7 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 
@@ -88,11 +89,7 @@ QString octets(QWidget* d, const char* prefix)
 
 bool keypad_connected(QObject* d)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(d);
 }
 } // namespace
 
