@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "app/state/state_globals.h"
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    install_termination_handler();
     set_locale_codec_utf8();
     create_data_directories();
     install_engine_services();
@@ -99,13 +101,15 @@ int main(int argc, char* argv[])
         const int ms = quit_after_ms();
         if (ms >= 0)
             QTimer::singleShot(ms, factory, &QDialog::close);
+        qCInfo(lc_startup, "factory dialog opened");
         factory->exec();
         delete factory;
         qCInfo(lc_startup, "factory dialog closed");
     }
 
     int rc = 0;
-    {
+    // SIGTERM during the factory dialog ends the program there.
+    if (!termination_requested()) {
         rvx_main main_dialog(nullptr);
         arm_startup_probe(&main_dialog);
         main_dialog.show();

@@ -7,6 +7,7 @@
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/front_dialog.h"
+#include "widgets/keypad_link.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +46,7 @@ struct seen_modal {
     QString cls;
     QString title;     // message box title
     QString message;   // message box first line
-    int keypad_listeners;
+    int keypad_holders;
 };
 
 // Records every modal dialog (other than `home` and the 100 ms key hints) that comes to
@@ -86,7 +87,7 @@ private:
             return;
         if (w != m_noted) {
             m_noted = w;
-            seen_modal s{cls, {}, {}, g_keypad_thread ? g_keypad_thread->listener_count() : -1};
+            seen_modal s{cls, {}, {}, keypad_holder_count()};
             if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsgTtile")))
                 s.title = t->text();
             if (auto* t = w->findChild<QLabel*>(QStringLiteral("lblMsg1")))

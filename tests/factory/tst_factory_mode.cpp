@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -241,57 +242,112 @@ private slots:
         button(d, "btnHome")->click();
         QVERIFY(!d.isVisible());
         QVERIFY(!d.status_timer()->isActive());
-        QCOMPARE(g_keypad_thread->listener_count(), 0);
+        QCOMPARE(keypad_holder_count(), 0);
     }
 
+    // F4 in factory mode opens the toolkit's About Qt box; Qt parents it to the active
+    // window, factory mode itself. While the box is in front the panel keys are the
+    // box's: F3 takes no snapshot and opens no Tip behind it, F1 no backlight pop-up,
+    // and "=" (its OK) or Home (its Escape) closes it. Then F3 is factory mode's again.
+    void panel_keys_work_the_about_qt_box_in_front_data()
+    {
+        QTest::addColumn<int>("closing_key");
+        QTest::newRow("=") << int(Qt::Key_Equal);
+        QTest::newRow("Home") << int(Qt::Key_Escape);
+    }
     void panel_keys_work_the_about_qt_box_in_front()
     {
+        QFETCH(int, closing_key);
         QFile::remove(QStringLiteral("version_capture.png"));
         g_backlight_opened = 0;
         rvx_factorymode d;
+        front_dialog::shown_log shown;
+        QWidget* box_parent = nullptr;
+        QStringList shown_with_the_box;
+        bool snapshot_behind_the_box = true, box_closed = false, tip_closed = false;
+        int backlight_behind_the_box = -1;
+        QString tip_title;
+        // The keys go in from the event loop, as the worker's do, so that no step of this
+        // script waits inside a dialog that a key opens.
+        auto key_later = [](int key) {
+            QMetaObject::invokeMethod(
+                qApp, [key] { emit g_keypad_thread->uartkeypad_pressed(panel_index_of(key)); },
+                Qt::QueuedConnection);
+        };
+        auto later = [](const std::function<void()>& step) {
+            QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+        };
+        auto is_factory = [&d](QWidget* w) { return w == &d; };
+        auto is_box = [](QWidget* w) { return w->inherits("QMessageBox"); };
+        auto is_tip = [](QWidget* w) { return w->inherits("rvx_message_box"); };
+
+        front_dialog::on_next_ready([&](QWidget*) {
+            key_later(Qt::Key_F4);
+            front_dialog::on_next_ready([&](QWidget* box) {
+                box_parent = box->parentWidget();
+                const QPointer<QWidget> guarded(box);
+                key_later(Qt::Key_F3);
+                key_later(Qt::Key_F1);
+                key_later(closing_key);
+                later([&, guarded] {
+                    // Every key above has been handled.
+                    shown_with_the_box = shown.classes;
+                    snapshot_behind_the_box = QFile::exists(QStringLiteral("version_capture.png"));
+                    backlight_behind_the_box = g_backlight_opened;
+                    box_closed = !guarded || !guarded->isVisible();
+                    if (!box_closed)
+                        guarded->close();  // let the script go on and report
+                    front_dialog::on_next_ready([&](QWidget*) {
+                        key_later(Qt::Key_F3);
+                        front_dialog::on_next_ready([&](QWidget* tip) {
+                            tip_title = tip->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
+                            const QPointer<QWidget> tip_guard(tip);
+                            key_later(Qt::Key_Equal);
+                            later([&, tip_guard] {
+                                tip_closed = !tip_guard || !tip_guard->isVisible();
+                                if (!tip_closed)
+                                    tip_guard->close();
+                                front_dialog::on_next_ready(
+                                    [&](QWidget*) { button(d, "btnHome")->click(); }, nullptr, is_factory);
+                            });
+                        }, nullptr, is_tip);
+                    }, nullptr, is_factory);
+                });
+            }, nullptr, is_box);
+        }, nullptr, is_factory);
+        d.exec();  // modal, as the program runs it
+
+        QCOMPARE(box_parent, static_cast<QWidget*>(&d));
+        QCOMPARE(shown_with_the_box, QStringList({"rvx_factorymode", "QMessageBox"}));
+        QVERIFY(!snapshot_behind_the_box);
+        QCOMPARE(backlight_behind_the_box, 0);
+        QVERIFY(box_closed);
+        QCOMPARE(tip_title, QStringLiteral("Tip"));
+        QVERIFY(tip_closed);
+        QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
+        QCOMPARE(shown.classes, QStringList({"rvx_factorymode", "QMessageBox", "rvx_message_box"}));
+        QCOMPARE(keypad_holder_count(), 0);  // Return gave the keypad up
+    }
+
+    // The LCD test takes no panel keys: a key pressed while it is up is gone, not kept
+    // for factory mode until it has the keypad back.
+    void a_panel_key_during_the_lcd_test_is_not_kept()
+    {
+        QFile::remove(QStringLiteral("version_capture.png"));
+        rvx_factorymode d;
         d.show();
         {
-            bool closed_by_escape = false;
-            modal_answerer answer(&d, [&](QWidget* w) {
-                // F3 and F1 belong to factory mode, which is behind the box: neither a
-                // snapshot nor the backlight pop-up.
+            modal_answerer answer(&d, [](QWidget* w) {
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F1));
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
-                closed_by_escape = !w->isVisible();
-                if (!closed_by_escape)
-                    modal_answerer::default_close(w);  // let the test end and report
+                modal_answerer::default_close(w);
             });
-            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+            button(d, "btnFunc00")->click();
+            QCOMPARE(keypad_holder_count(), 1);
+            QCoreApplication::sendPostedEvents();  // whatever taking the keypad back set going
             QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
-            QVERIFY(closed_by_escape);
+            QCOMPARE(answer.seen[0].cls, QStringLiteral("rvx_lcd_test"));
         }
         QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
-        QCOMPARE(g_backlight_opened, 0);
-        QVERIFY(d.isVisible());
-        {
-            // With the box gone the keys are factory mode's again.
-            modal_answerer answer(&d);
-            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
-            QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
-        }
-        {
-            // The panel's "=" is the box's OK.
-            bool closed_by_equal = false;
-            modal_answerer answer(&d, [&](QWidget* w) {
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Equal));
-                closed_by_equal = !w->isVisible();
-                if (!closed_by_equal)
-                    modal_answerer::default_close(w);
-            });
-            press(&d, Qt::Key_F4);
-            QVERIFY(closed_by_equal);
-        }
-        QVERIFY(d.isVisible());
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
     }
 
     void serial_entry_stores_nine_digits_whole_data()
@@ -351,7 +407,7 @@ private slots:
         QVERIFY(timer_was_stopped);
         QVERIFY(d.status_timer()->isActive());  // the refresh goes on afterwards
         QCOMPARE(answer.seen.front().cls, QStringLiteral("rvx_set_sn"));
-        QCOMPARE(answer.seen.front().keypad_listeners, 1);
+        QCOMPARE(answer.seen.front().keypad_holders, 1);
         QCOMPARE(int(answer.seen.size()), box.isEmpty() ? 1 : 2);
         if (!box.isEmpty())
             QCOMPARE(answer.seen.back().title, box);
@@ -398,17 +454,17 @@ private slots:
             g_keypad_fw_version = 12;  // frames of the keypad seen during the test
             modal_answerer::default_close(w);
         });
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         d.findChild<QPushButton*>(button)->click();
         // "*": the firmware picker, whichever dialog serves as one.
         QStringList seen;
         for (int i = 0; i < int(answer.seen.size()); ++i)
             seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.seen[i].cls);
         QCOMPARE(seen, dialogs);
-        QCOMPARE(answer.seen.back().keypad_listeners, listeners);
+        QCOMPARE(answer.seen.back().keypad_holders, listeners);
         QVERIFY(!timer_ran);
         QVERIFY(d.status_timer()->isActive());
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         if (button == QLatin1String("btnFunc01"))
             QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("1.2"));
         if (button == QLatin1String("btnFwUpdate"))

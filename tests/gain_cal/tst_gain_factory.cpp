@@ -16,6 +16,7 @@
 #include "widgets/front_dialog.h"
 #include "shell/shell_test_support.h"
 #include "widgets/plot.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -46,14 +47,10 @@ QByteArray raw_file_text(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Whether the keypad worker reaches `o`; leaves the connection as it found it.
+// Whether `o` is attached to the keypad.
 bool keypad_reaches(QObject* o)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), o,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), o, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(o);
 }
 
 // Sample i of a block: channel A at byte 2 + 4i, channel B at byte 4 + 4i.

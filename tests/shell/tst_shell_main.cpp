@@ -12,6 +12,7 @@
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/keypad_link.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -26,6 +27,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 using namespace shell_test;
@@ -51,7 +53,7 @@ QTimer* timer_with_interval(QObject* o, int ms)
 
 int keypad_receivers()
 {
-    return g_keypad_thread->listener_count();
+    return keypad_holder_count();
 }
 
 void panel_key(int index)
@@ -78,6 +80,7 @@ private slots:
     void only_f1_and_f2_act();
     void display_modes();
     void f1_opens_the_backlight_popup();
+    void a_key_read_as_the_popup_closes_reaches_the_menu();
     void screens_open_in_modal_order();
     void calibration_from_the_menu();
     void power_meter_gets_the_port_of_port_pm_ini();
@@ -313,6 +316,33 @@ void tst_shell_main::f1_opens_the_backlight_popup()
     QCOMPARE(g_system_setting.backlight_index, 2);
     QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QStringLiteral("2"));
     expect_menu_in_front();
+}
+
+void tst_shell_main::a_key_read_as_the_popup_closes_reaches_the_menu()
+{
+    // The keypad worker reads Home and then F2 while the backlight pop-up holds the
+    // keypad, before the GUI thread has handled either: Home closes the pop-up, and F2,
+    // handled when the pop-up has given the keypad up and before the menu has taken it
+    // back, is the menu's.
+    const int mode = g_system_setting.display_mode_index;
+    on_next_front([](QWidget*) {
+        // Emitted on a thread of its own, as the worker does, and all emitted before the
+        // GUI thread goes on.
+        QThread* reader = QThread::create([] {
+            emit g_keypad_thread->uartkeypad_pressed(20); // Home
+            emit g_keypad_thread->uartkeypad_pressed(15); // F2
+        });
+        reader->start();
+        reader->wait();
+        delete reader;
+    });
+    panel_key(7); // F1 opens the pop-up
+    QTRY_COMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
+    QCOMPARE(stored_system_value(QStringLiteral("/DisplayModeIndex")), QString::number((mode + 1) % 4));
+    expect_menu_in_front();
+    for (int step = 1; step < 4; ++step)
+        panel_key(15); // round to the display mode the other cases started with
+    QCOMPARE(g_system_setting.display_mode_index, mode);
 }
 
 void tst_shell_main::screens_open_in_modal_order()

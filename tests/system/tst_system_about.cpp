@@ -14,6 +14,7 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 
@@ -48,11 +49,7 @@ QStringList column0(QTableWidget* t)
 
 bool keypad_connected(QObject* d)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(d);
 }
 
 void panel(QObject* d, int index)

@@ -15,6 +15,7 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "widgets/entry_answerer.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 
@@ -153,11 +154,7 @@ QStringList program_clock_at_start()
 
 bool keypad_connected(QObject* d)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(d);
 }
 } // namespace
 
