@@ -1222,7 +1222,7 @@ private slots:
             << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
                "QPushButton:disabled{color:rgb(176,176,176);}"
-               "QPushButton:focus{color:rgb(255,255,255);background:rgb(120,108,96);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,98,86);}"
             << "QLabel{color:rgb(255,255,255);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -1232,7 +1232,7 @@ private slots:
             << "QLabel{color:rgb(245,160,40);background-color:rgb(64,64,64);}"
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
                "QPushButton:disabled{color:rgb(195,128,45);}"
-               "QPushButton:focus{color:rgb(255,255,255);background:rgb(130,115,100);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(116,100,84);}"
             << "QLabel{color:rgb(245,160,40);}"
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
             << QColor(60, 58, 59);

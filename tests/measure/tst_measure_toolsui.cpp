@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("10dB"));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(child<QPushButton>("btnMeasureLimitAlarm")->text(), QStringLiteral("Alarm[On]"));
-        QCOMPARE(limit->pen().color(), QColor(Qt::red));
+        QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
     }
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(screen->trace_curves[0]->sample(300).y(), 1.0);
         QCOMPARE(screen->marker_points[0].x, 350.0);
         QCOMPARE(screen->marker_points[0].y, -1.0);
-        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(screen->limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
     }
 
     void limit_points_are_typed_in_order()
@@ -687,7 +687,7 @@ private slots:
         for (int k = 0; k < 5; ++k)
             screen->limit_points[k] = {xs[k], ys[k]};
         child<QPushButton>("btnMeasureLimitAlarm")->click();
-        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(screen->limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         shot("limit_alarm");
 
         child<QPushButton>("edtLmtLY2")->click();

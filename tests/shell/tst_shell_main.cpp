@@ -245,8 +245,10 @@ void tst_shell_main::display_modes()
         QColor window;
         QString label_sheet;
     };
+    // Mode 0's blue is deeper than the first design's rgb(90,120,250), on which the white
+    // captions read at 3.8:1 only.
     const expect table[4] = {
-        {QColor(90, 120, 250), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
+        {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,102);}")},
         {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(245,160,40);}")},
@@ -263,10 +265,12 @@ void tst_shell_main::display_modes()
         QCOMPARE(stored_system_value(QStringLiteral("/DisplayModeIndex")), QString::number(m));
         QCOMPARE(main_dialog->styleSheet(), table[m].label_sheet);
         const QBrush bg = main_dialog->palette().brush(QPalette::Window);
-        if (m == 0)
+        if (m == 0) {
             QVERIFY(!bg.texture().isNull());
-        else
+            QCOMPARE(bg.texture().toImage().pixelColor(400, 240), table[m].window);
+        } else {
             QCOMPARE(bg.color(), table[m].window);
+        }
         QCOMPARE(child<QLabel>(main_dialog, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
         const QImage icon = child<QPushButton>(main_dialog, "btnMainCalibration")->icon().pixmap(96, 96).toImage();
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),

@@ -47,6 +47,28 @@ QStringList scroll_bar_problems(QWidget* window);
 // Every visible curve, marker and grid of every Qwt plot against its canvas.
 QStringList plot_problems(QWidget* window);
 
+// Per visible label with text: its text colour (the glyph pixel that stands out most)
+// against every pixel behind its glyphs, so that a caption on a picture, or on a window
+// background of more than one colour, reads all along and not only where it reads best.
+QStringList caption_background_problems(QWidget* window);
+
+// Per visible checkable group box: the mark of its title's indicator against the
+// unchecked indicator (k_graphic_contrast, as for check boxes), and an indicator drawn
+// like the check boxes' of the window in the same enabled state: size, box and mark.
+QStringList group_box_indicator_problems(QWidget* window);
+
+// The least colour difference (CIE76, in the CIELAB space) at which two thin plot lines
+// that meet or cross can be told apart, and the difference of two colours.
+constexpr double k_line_colour_difference = 40.0;
+double colour_difference(const QColor& a, const QColor& b);
+
+// Per visible limit line (LimitCurve) of every Qwt plot: its colour against each visible
+// trace curve and marker line of the plot.
+QStringList limit_line_problems(QWidget* window);
+
+// The three checks above.
+QStringList colour_problems(QWidget* window);
+
 // All of the above.
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
