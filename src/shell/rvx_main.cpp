@@ -70,6 +70,9 @@ void fit_button_to_text(QPushButton* button, const QString& longest_text)
     button->setFixedWidth(qMax(120, need));
 }
 
+// The least room between two captions side by side: closer, they read as one phrase.
+constexpr int k_caption_spacing = 16;
+
 // Collapses a spacer to nothing so that its cell takes no room.
 void collapse_spacer(QSpacerItem* spacer)
 {
@@ -157,14 +160,15 @@ void rvx_main::fit_texts()
     fit_button_to_text(ui->btnOk, countdown_text(countdown_limit));
     fit_button_to_text(ui->btnExit, ui->btnExit->text());
 
-    // The mode row's captions stay on one line while the row fits the dialog; longer
-    // captions (Spanish) break into two lines instead of widening the menu past the
-    // screen.
+    // The mode row's captions stay on one line while the row fits the dialog with room
+    // between them; longer captions (Spanish) break into two lines instead of widening
+    // the menu past the screen or running into each other.
     QLabel* const captions[] = {ui->lblMeasureDistanceRL,    ui->lblMeasureDistanceVswr, ui->lblMeasureFrequencyRL,
                                 ui->lblMeasureFrequencyVswr, ui->lblMeasureCableRL,      ui->lblMeasureSpectrum,
                                 ui->lblMeasurePowerMeter};
     for (QLabel* caption : captions)
         caption->setWordWrap(false);
+    ui->gridLayout_32->setHorizontalSpacing(k_caption_spacing);
     ui->gridLayout_32->invalidate();
     const QMargins outer = ui->gridLayout->contentsMargins() + ui->gridLayout_33->contentsMargins();
     const bool too_wide = ui->gridLayout_32->minimumSize().width() + outer.left() + outer.right() > width();

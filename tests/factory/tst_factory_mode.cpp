@@ -8,6 +8,8 @@
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "shell/shell_files.h"
+#include "widgets/screen_checks.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QFile>
@@ -348,6 +350,32 @@ private slots:
             QCOMPARE(answer.seen[0].cls, QStringLiteral("rvx_lcd_test"));
         }
         QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
+    }
+
+    // The toolkit's box, opened by the panel's F4, in every scheme and language: on the
+    // 800 x 480 display and passing the screen checks.
+    void the_about_qt_box_fits_the_display_data() { add_mode_and_language_rows(); }
+    void the_about_qt_box_fits_the_display()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        rvx_factorymode d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QStringList problems;
+        modal_answerer answer(&d, [&](QWidget* w) {
+            save_shot(w, QStringLiteral("about_qt_l%1_m%2").arg(language).arg(mode));
+            problems = screen_checks::screen_problems(w, screen_checks::device_screen());
+            modal_answerer::default_close(w);
+        });
+        emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+        QCOMPARE(int(answer.seen.size()), 1);
+        QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void serial_entry_stores_nine_digits_whole_data()

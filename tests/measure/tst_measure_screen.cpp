@@ -1203,6 +1203,7 @@ private slots:
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
                "QPushButton:disabled{color:rgb(160,184,220);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(80,70,60);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -1213,6 +1214,7 @@ private slots:
             << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
                "QPushButton:disabled{color:rgb(96,96,96);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,100,90);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(102,102,102);border-style:flat;}"
             << QColor(102, 102, 102);
@@ -1223,6 +1225,7 @@ private slots:
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
                "QPushButton:disabled{color:rgb(176,176,176);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,98,86);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(255,255,255);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -1233,6 +1236,7 @@ private slots:
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
                "QPushButton:disabled{color:rgb(195,128,45);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(116,100,84);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(245,160,40);}"
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
             << QColor(60, 58, 59);

@@ -45,6 +45,18 @@ QString settings_path(const QString& file)
     return g_data_dir + file;
 }
 
+// A step on a list dialog: its top row reads `shown`; OK takes it.
+modal_player::step take_top_row(const char* grid_name, const QString& shown)
+{
+    return [grid_name, shown](QDialog* list) {
+        auto* grid = list->findChild<QTableWidget*>(QLatin1String(grid_name));
+        QVERIFY(grid);
+        QCOMPARE(grid->item(0, 0)->text(), shown);
+        grid->selectRow(0);
+        QTest::keyClick(list, Qt::Key_Equal);
+    };
+}
+
 } // namespace
 
 class tst_measure_setup_dialogs : public QObject {
@@ -57,7 +69,8 @@ private slots:
     {
         load_default_system_para();
         QDir().mkpath(g_data_dir);
-        for (const QString& f : {k_signal_setting_file, k_devtest_setting_file, k_system_setting_file})
+        for (const QString& f : {k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file,
+                                 k_system_setting_file})
             QFile::remove(settings_path(f));
         QFile::remove(measure_setup::signal_list_path());
         QFile::remove(measure_setup::cable_list_path());
@@ -159,6 +172,81 @@ private slots:
         click(&d, "btnMeasureSetBack");
         QCOMPARE(g_signal_setting.start_freq, 100.0);
         QCOMPARE(g_signal_setting.signal_name, name);
+    }
+
+    // ---- names that stand for none chosen ---------------------------------------------
+
+    // "Custom" (no signal standard) and "[NONE]" (no cable) are shown in the user's
+    // language, in the dialogs' fields and in the lists, but stored in English: the
+    // settings files written in any language hold them as before, and load.
+    void placeholder_names_are_shown_translated_and_stored_in_english_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<QString>("none");
+        QTest::newRow("english") << QString() << 1 << "Custom" << "[NONE]";
+        QTest::newRow("chinese") << ":/chs.qm" << 0 << "自定义" << "[无]";
+        QTest::newRow("spanish") << ":/spa.qm" << 2 << "Personalizado" << "[NINGUNO]";
+    }
+    void placeholder_names_are_shown_translated_and_stored_in_english()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(QString, custom);
+        QFETCH(QString, none);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        g_signal_setting.points_index = 3;
+        {
+            // The list's top row is the built-in "Custom", shown translated; taking it
+            // stores the English name.
+            rvx_measure_frequency_set d(nullptr);
+            d.show();
+            QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
+            g_signal_setting.signal_name = QStringLiteral("GSM900 Downlink");
+            modal_player user(&d);
+            user.then(take_top_row("strGridMeasureSignal", custom));
+            d.on_edtmeasureSetSignalType_clicked();
+            QTRY_VERIFY(user.done());
+            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+            QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
+            click(&d, "rbPoint275");
+            click(&d, "btnMeasureSetOK");
+            QVERIFY(d.changed);
+        }
+        {
+            rvx_measure_distance_set d(nullptr);
+            d.show();
+            QCOMPARE(text_of(&d, "edtmeasureSetCableType"), none);
+            modal_player user(&d);
+            user.then(take_top_row("strGridMeasureCable", none));
+            d.on_edtmeasureSetCableType_clicked();
+            QTRY_VERIFY(user.done());
+            QCOMPARE(text_of(&d, "edtmeasureSetCableType"), none);
+            click(&d, "rbPoint551");
+            click(&d, "btnMeasureSetOK");
+            QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[NONE]"));
+        }
+        // Both saved by the OKs, in English.
+        QFile signal(settings_path(k_signal_setting_file));
+        QVERIFY(signal.open(QIODevice::ReadOnly));
+        QVERIFY2(signal.readAll().contains("SignalName=Custom"), qPrintable(signal.fileName()));
+        QFile cable(settings_path(k_cable_setting_file));
+        QVERIFY(cable.open(QIODevice::ReadOnly));
+        QVERIFY2(cable.readAll().contains("CableName=[NONE]"), qPrintable(cable.fileName()));
+        QFile list(measure_setup::signal_list_path());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(list.readAll().startsWith("Custom,"));
+        // And they load back as they were, shown translated again.
+        g_signal_setting.signal_name.clear();
+        g_cable_setting.cable_name.clear();
+        QVERIFY(load_signal_setting());
+        QVERIFY(load_cable_setting());
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[NONE]"));
+        rvx_measure_frequency_set again(nullptr);
+        QCOMPARE(text_of(&again, "edtmeasureSetSignalType"), custom);
     }
 
     // ---- DTF dialog ----------------------------------------------------------------

@@ -300,6 +300,9 @@ const std::vector<screen_view>& views()
         {"spectrum", [] { return new rvx_spectrum(nullptr); },
          [](QWidget* w) { load_spectrum_trace(static_cast<rvx_spectrum*>(w)); }},
         {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},
+        // The measurement-function row: its slot is the only way there.
+        {"spectrum_functions", [] { return new rvx_spectrum(nullptr); },
+         [](QWidget* w) { QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked")); }},
         {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
         {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},

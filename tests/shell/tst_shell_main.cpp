@@ -13,6 +13,7 @@
 #include "shell_test_support.h"
 #include "widgets/entry_answerer.h"
 #include "widgets/keypad_link.h"
+#include "widgets/screen_checks.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -657,6 +658,9 @@ void tst_shell_main::texts_fit_in_every_language()
 {
     QFETCH(int, language);
     const QFont app_font = QGuiApplication::font();
+    // Spanish takes the platform's family, as at start-up.
+    const QString spanish_family = g_font_family[2];
+    g_font_family[2] = app_font.family();
     g_system_setting.language_index = language;
     apply_language(language);
     rvx_main* d = new rvx_main(nullptr);
@@ -713,7 +717,11 @@ void tst_shell_main::texts_fit_in_every_language()
         if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
             problems << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
     }
+    // As drawn: no caption cut, and the captions under the icons apart enough to read as
+    // one each.
+    problems << screen_checks::caption_fit_problems(d) << screen_checks::caption_gap_problems(d);
     delete d;
+    g_font_family[2] = spanish_family;
     apply_language(1);
     QGuiApplication::setFont(app_font);
     g_system_setting.language_index = 1;

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <qwt_plot.h>
@@ -35,6 +37,7 @@
 #include <qwt_symbol.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -769,6 +772,172 @@ QStringList group_box_indicator_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// A caption on the window: its text item and the box of the pixels its text changes
+// (empty when it changes none).
+struct caption_ink {
+    text_item item;
+    QString text;
+    QRect ink; // window coordinates
+};
+
+// The smallest rectangle around the points added to it.
+struct bounding_box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    QRect rect() const { return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(); }
+};
+
+// The text a widget draws: a key's "&&" shows one "&", a single "&" marks a shortcut.
+QString shown_text(QWidget* w)
+{
+    QString s;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        s = b->text();
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&') && i + 1 < s.size())
+            ++i;
+        out += s[i];
+    }
+    return out;
+}
+
+std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nullptr)
+{
+    text_pass pass = measure_texts(window);
+    std::vector<caption_ink> out;
+    for (const text_item& t : pass.items) {
+        // Cells are the tables' own checks.
+        if (qobject_cast<QAbstractItemView*>(t.widget))
+            continue;
+        const QRect r = t.area & pass.with.rect();
+        bounding_box ink;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(pass.with.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(pass.without.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (a[x] != b[x] && pass.owner[size_t(y) * size_t(pass.with.width()) + size_t(x)] == t.owner)
+                    ink.add(x, y);
+        }
+        out.push_back({t, shown_text(t.widget), ink.rect()});
+    }
+    if (pass_out)
+        *pass_out = std::move(pass);
+    return out;
+}
+
+// The size of the ink of `text` as `w` draws it in its font, line under line on a page
+// large enough for all of it.
+QSize free_ink_size(const QString& text, const QWidget* w)
+{
+    const QFont font = w->font();
+    const QFontMetrics fm = w->fontMetrics();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int pad = 2 * fm.height();
+    QImage page(widest + 2 * pad, fm.lineSpacing() * int(lines.size()) + 2 * pad, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    // A font in points takes its pixels from the resolution of what it is drawn on.
+    page.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
+    page.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+    {
+        QPainter p(&page);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPoint(pad, pad + fm.ascent() + i * fm.lineSpacing()), lines[i]);
+    }
+    bounding_box ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (row[x] != qRgb(255, 255, 255))
+                ink.add(x, y);
+    }
+    return ink.rect().size();
+}
+
+// Pixels the same text may differ by when drawn at another spot (hinting, rounding).
+constexpr int k_ink_tolerance = 1;
+
+// The least contrast at which a step in colour parts two captions: a key's edge, a line,
+// an indicator's ring. Anything fainter is one plain background.
+constexpr double k_separator_contrast = 1.1;
+
+bool plain_between(const QImage& img, const QRect& strip)
+{
+    const QRect r = strip & img.rect();
+    double lo = 2.0, hi = -1.0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const double l = pixel_luminance(row[x]);
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    }
+    return hi < 0.0 || ratio_of_luminances(lo, hi) < k_separator_contrast;
+}
+
+QString caption_head(const caption_ink& c)
+{
+    QString t = c.text;
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return c.item.label + QStringLiteral(" \"") + t.left(30) + QStringLiteral("\"");
+}
+
+} // namespace
+
+QStringList caption_fit_problems(QWidget* window)
+{
+    QStringList out;
+    for (const caption_ink& c : caption_inks(window)) {
+        if (c.ink.isEmpty())
+            continue; // text_contrast_problems reports a text not drawn
+        QWidget* w = c.item.widget;
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        // A text that wraps or is laid out as rich text is not drawn line by line.
+        const bool plain = button || (label && !label->wordWrap() && label->textFormat() != Qt::RichText
+                                      && !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(c.text)));
+        if (plain) {
+            const QSize free = free_ink_size(c.text, w);
+            if (free.width() > c.ink.width() + k_ink_tolerance || free.height() > c.ink.height() + k_ink_tolerance)
+                out << caption_head(c) + QStringLiteral(": cut, shows %1x%2 of its %3x%4 pixels")
+                                             .arg(c.ink.width()).arg(c.ink.height())
+                                             .arg(free.width()).arg(free.height());
+        }
+        const bool key = button && !qobject_cast<QRadioButton*>(w) && !qobject_cast<QCheckBox*>(w);
+        if (!key)
+            continue;
+        const QRect k = c.item.area;
+        const struct {
+            const char* side;
+            int room;
+        } sides[] = {{"left", c.ink.left() - k.left()},
+                     {"right", k.right() - c.ink.right()},
+                     {"top", c.ink.top() - k.top()},
+                     {"bottom", k.bottom() - c.ink.bottom()}};
+        for (const auto& s : sides)
+            if (s.room < k_caption_margin)
+                out << caption_head(c) + QStringLiteral(": %1 px from the key's %2 edge, needs %3")
+                                             .arg(s.room).arg(QLatin1String(s.side)).arg(k_caption_margin);
+    }
+    return out;
+}
+
 double colour_difference(const QColor& a, const QColor& b)
 {
     // sRGB (D65) to CIELAB, then the distance of the two points.
@@ -828,6 +997,43 @@ QStringList limit_line_problems(QWidget* window)
     return out;
 }
 
+QStringList caption_gap_problems(QWidget* window)
+{
+    QStringList out;
+    text_pass pass;
+    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    for (const caption_ink& a : all) {
+        if (a.ink.isEmpty())
+            continue;
+        // The nearest caption to the right on the same line.
+        const caption_ink* next = nullptr;
+        for (const caption_ink& b : all) {
+            if (&b == &a || b.ink.isEmpty() || b.ink.left() <= a.ink.right())
+                continue;
+            const int overlap = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) + 1;
+            if (2 * overlap < std::min(a.ink.height(), b.ink.height()))
+                continue;
+            if (!next || b.ink.left() < next->ink.left())
+                next = &b;
+        }
+        if (!next)
+            continue;
+        // A caption that ends in a colon introduces the value beside it.
+        const QString lead = a.text.trimmed();
+        if (lead.endsWith(QLatin1Char(':')) || lead.endsWith(QChar(0xff1a)))
+            continue;
+        const int gap = next->ink.left() - a.ink.right() - 1;
+        if (gap >= k_caption_gap)
+            continue;
+        const QRect strip(QPoint(a.ink.right() + 1, std::max(a.ink.top(), next->ink.top())),
+                          QPoint(next->ink.left() - 1, std::min(a.ink.bottom(), next->ink.bottom())));
+        if (plain_between(pass.without, strip))
+            out << caption_head(a) + QStringLiteral(" and ") + caption_head(*next)
+                       + QStringLiteral(": %1 px apart on one background, need %2").arg(gap).arg(k_caption_gap);
+    }
+    return out;
+}
+
 QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window);
@@ -837,7 +1043,7 @@ QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
-           + colour_problems(window);
+           + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window);
 }
 
 QRect device_screen()

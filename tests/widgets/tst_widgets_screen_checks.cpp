@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -255,6 +256,122 @@ private slots:
         QVERIFY2(problems.size() == found.size(), qPrintable(joined(problems)));
         for (int i = 0; i < found.size(); ++i)
             QVERIFY2(problems[i].contains(found[i]), qPrintable(joined(problems)));
+    }
+
+    // The file manager's "Copy to external disk" as it was: a key exactly as wide as its
+    // caption (no padding), a key cutting its last letters (padding that leaves less
+    // room than the caption needs), and the same key with room to spare.
+    void a_caption_keeps_inside_its_key_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("room");   // key width less the caption's advance
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("room on both sides") << 0 << 16 << QStringList();
+        QTest::newRow("padded, room on both sides") << 4 << 16 << QStringList();
+        QTest::newRow("touching both edges") << 0 << 0 << QStringList{"from the key's left edge", "from the key's right edge"};
+        QTest::newRow("last letters cut") << 4 << -10 << QStringList{"cut, shows"};
+    }
+    void a_caption_keeps_inside_its_key()
+    {
+        QFETCH(int, padding);
+        QFETCH(int, room);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 100));
+        auto* key = new QPushButton(QStringLiteral("Copy to external disk"), &f.window);
+        key->setObjectName(QStringLiteral("btnCopyTo"));
+        key->setStyleSheet(QStringLiteral("QPushButton { color: #ffffff; background: #004098; border-style: flat;"
+                                          " padding: 0px %1px; }").arg(padding));
+        key->setGeometry(10, 10, key->fontMetrics().horizontalAdvance(key->text()) + room, 60);
+        QVERIFY(f.show());
+        const QStringList problems = caption_fit_problems(&f.window);
+        QVERIFY2(problems.size() == found.size(), qPrintable(joined(problems)));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(problems[i].contains(QLatin1String("btnCopyTo")) && problems[i].contains(found[i]),
+                     qPrintable(joined(problems)));
+    }
+
+    // A label narrower than its text is cut by the pixels it shows, whatever the font's
+    // metrics promise; a label that fits is not. Labels need no margin: no edge shows.
+    void a_cut_label_is_found_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits exactly") << 0 << false;
+        QTest::newRow("short by a letter") << -8 << true;
+    }
+    void a_cut_label_is_found()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, cut);
+        window_fixture f;
+        auto* label = new QLabel(QStringLiteral("Medidor Potencia"), &f.window);
+        label->setObjectName(QStringLiteral("lblMeasurePowerMeter"));
+        label->setStyleSheet(QStringLiteral("QLabel { color: #000000; }"));
+        label->setGeometry(10, 10, label->fontMetrics().horizontalAdvance(label->text()) + room, 30);
+        QVERIFY(f.show());
+        const QStringList problems = caption_fit_problems(&f.window);
+        if (cut)
+            QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("lblMeasurePowerMeter"))
+                         && problems[0].contains(QLatin1String("cut")),
+                     qPrintable(joined(problems)));
+        else
+            QCOMPARE(joined(problems), QString());
+    }
+
+    // The Spanish main menu's "Pérdida Cable" and "Medidor Potencia", 5 pixels apart on the
+    // window, read as one phrase; further apart, or parted by a line or their keys, they
+    // read as two. A caption ending in a colon leads to its value.
+    void neighbouring_captions_stay_apart_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("5 px apart") << "Pérdida Cable" << 5 << "" << "px apart on one background";
+        QTest::newRow("20 px apart") << "Pérdida Cable" << 20 << "" << "";
+        QTest::newRow("5 px apart, a line between") << "Pérdida Cable" << 5 << "line" << "";
+        QTest::newRow("5 px apart, each on its key") << "Pérdida Cable" << 5 << "keys" << "";
+        QTest::newRow("caption and its value") << "Average:" << 5 << "" << "";
+    }
+    void neighbouring_captions_stay_apart()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, gap);
+        QFETCH(QString, between);
+        QFETCH(QString, found);
+        window_fixture f(QSize(500, 100));
+        QWidget* a;
+        QWidget* b;
+        if (between == QLatin1String("keys")) {
+            a = new QPushButton(left, &f.window);
+            b = new QPushButton(QStringLiteral("Medidor Potencia"), &f.window);
+            f.window.setStyleSheet(f.window.styleSheet()
+                                   + QStringLiteral("QPushButton { color: #ffffff; background: #004098;"
+                                                    " border-style: flat; padding: 0px; }"));
+        } else {
+            a = new QLabel(left, &f.window);
+            b = new QLabel(QStringLiteral("Medidor Potencia"), &f.window);
+        }
+        a->setObjectName(QStringLiteral("captionA"));
+        b->setObjectName(QStringLiteral("captionB"));
+        // Each exactly as wide as its text: the gap between the widgets is the gap
+        // between the letters, give or take their side bearings.
+        const int wa = a->fontMetrics().horizontalAdvance(left);
+        a->setGeometry(10, 30, wa, 30);
+        b->setGeometry(10 + wa + gap, 30, b->fontMetrics().horizontalAdvance(QStringLiteral("Medidor Potencia")), 30);
+        if (between == QLatin1String("line")) {
+            auto* line = new QFrame(&f.window);
+            line->setGeometry(10 + wa + gap / 2, 25, 1, 40);
+            line->setStyleSheet(QStringLiteral("background: #808080;"));
+        }
+        QVERIFY(f.show());
+        const QStringList problems = caption_gap_problems(&f.window);
+        if (found.isEmpty())
+            QCOMPARE(joined(problems), QString());
+        else
+            QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("captionA"))
+                         && problems[0].contains(QLatin1String("captionB")) && problems[0].contains(found),
+                     qPrintable(joined(problems)));
     }
 
     void plot_lines_must_stand_out_from_the_canvas_data()

@@ -108,10 +108,13 @@ QString key_sheet(int mode, const char* focus_selector)
 {
     const int m = mode >= 0 && mode < k_display_modes ? mode : 0;
     const scheme_colours& c = g_scheme_colours[m];
+    // A caption keeps clear of its key's edges; a key the layout sizes grows by this.
+    const QString room = QStringLiteral("QPushButton{padding:0px 4px;}");
     return QStringLiteral("QPushButton{color:%1;background-color:%2;border-style:flat;}"
                           "QPushButton:disabled{color:%3;}QPushButton%4{color:%5;background:%6;}")
         .arg(rgb(c.key_text), rgb(c.key), rgb(c.key_text_disabled), QLatin1String(focus_selector),
-             rgb(c.focus_text), rgb(c.focus_key));
+             rgb(c.focus_text), rgb(c.focus_key))
+           + room;
 }
 
 const QString g_label_styles[k_display_modes] = {text_sheet("QLabel", 0), text_sheet("QLabel", 1),
