@@ -102,11 +102,12 @@ trace_rows spectrum_rows();
 void data_to_memory(const trace_rows& pages);
 
 // One drawing: builds page 0 from the last sweep (page 2) and the memory (page 1) by
-// the display mode (modes 3 and 4 also write page 3), measures the Auto range before
-// smoothing, smooths page 0 in place (its copy before smoothing in page 5), then gives
-// every visible curve k its points, page k held against what the curve showed before
-// (shown[k], empty before its first drawing), and copies the data curve back into page
-// 0. shown[k] of a hidden curve is kept.
+// the display mode (modes 3 and 4 also write page 3), the sweep smoothed first when
+// smoothing is on (its copy before smoothing in page 5; the memory is never smoothed),
+// measures the Auto range on the rows so built, then gives every visible curve k its
+// points, page k held against what the curve showed before (shown[k], empty before its
+// first drawing), and copies the data curve back into page 0. shown[k] of a hidden
+// curve is kept.
 draw_output draw_trace(const draw_input& in, const trace_rows& pages,
                        std::vector<double> shown[4]);
 
