@@ -143,9 +143,10 @@ left_panel left_panel_texts(const spectrum_setting& s);
 
 // ---- markers and limit lines ----------------------------------------------------------
 
-// Point of a frequency: the first point whose frequency is at or above f. The axis
-// steps by span/551, so its last point lies below the stop frequency: a frequency
-// above the last point takes the last point, not point 0.
+// Point of a frequency for a limit segment's end: the first point whose frequency is
+// at or above f. The axis steps by span/551, so its last point lies below the stop
+// frequency: a frequency above the last point takes the last point, not point 0.
+// (A marker takes the point nearest to its frequency: measure_tools::nearest_axis_index.)
 int point_at_or_above(const double* axis, int n, double f);
 
 // Read-outs of marker k on the marker page: "M2:1500.000MHz" and "M2:-45.32dBm"; a
