@@ -45,6 +45,9 @@ public:
     int top_info_page = 3;
     struct point { double x = 0.0, y = 0.0; };
     point marker_pos[5];
+    // Position of the trace point each marker reads (the nearest to its x), which its
+    // read-out and its line show; x itself keeps what the entry gave.
+    double marker_shown_x[5] = {};
     int busy_step = 0;
     int points_index = 0;
     int display_mode = 0;

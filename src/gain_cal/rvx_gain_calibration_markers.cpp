@@ -226,7 +226,9 @@ void rvx_gain_calibration::draw_mark_xpos()
         }
         // A zero span maps every position to point 0; nothing reads outside the trace.
         const double f = mt::position_to_index(marker_pos[i].x, k_mode, s, e, n, nullptr);
-        marker_pos[i].y = g_trace_pages[0][k_mode][mt::marker_point_index(f, n)];
+        const mt::marker_point point = mt::nearest_marker_point(marker_pos[i].x, k_mode, s, e, n, nullptr);
+        marker_pos[i].y = g_trace_pages[0][k_mode][point.index];
+        marker_shown_x[i] = point.position;
         switch (mt::marker_label_side(f, n)) {
         case mt::label_left: markers[i]->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop); break;
         case mt::label_right: markers[i]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop); break;
@@ -234,7 +236,7 @@ void rvx_gain_calibration::draw_mark_xpos()
         }
         QwtText label(mt::marker_plot_label(i, marker_type[i]), QwtText::AutoText);
         label.setColor(markers[i]->label().color());
-        markers[i]->setValue(marker_pos[i].x - s, 1 + 3 * i);
+        markers[i]->setValue(point.position - s, 1 + 3 * i);
         markers[i]->setLabel(label);
     }
 }
@@ -245,7 +247,7 @@ void rvx_gain_calibration::draw_mark_info()
         return;
     double xs[mt::k_marker_count], ys[mt::k_marker_count];
     for (int i = 0; i < mt::k_marker_count; ++i) {
-        xs[i] = marker_pos[i].x;
+        xs[i] = marker_shown_x[i];
         ys[i] = marker_pos[i].y;
     }
     for (int i = 0; i < mt::k_marker_count; ++i) {

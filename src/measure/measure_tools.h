@@ -105,10 +105,15 @@ double position_to_index(double x, int mode, double start, double stop, int n, c
 // out of the arithmetic as 5.99999... must read point 6, not point 5.
 int marker_point_index(double f, int n);
 
+// Index of the point of an ascending axis nearest to x (halfway goes to the lower one).
+// Only the leading ascending part counts (a short axis is followed by zeros); 0 when
+// there is no axis.
+int nearest_axis_index(const double* axis, int n, double x);
+
 // The trace point a marker at position x reads and shows: the nearest point (halfway
 // goes to the lower one) and that point's own position, which the read-out and the
-// marker line show in place of x. DTF modes search the distance axis (its leading
-// ascending part); otherwise the point comes from the frequency grid over the span.
+// marker line show in place of x. DTF modes search the distance axis
+// (nearest_axis_index); otherwise the point comes from the frequency grid over the span.
 struct marker_point {
     int index = 0;
     double position = 0.0;

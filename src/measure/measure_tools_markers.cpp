@@ -56,6 +56,15 @@ int marker_point_index(double f, int n)
     return static_cast<int>(std::ceil(f - 0.5));
 }
 
+int nearest_axis_index(const double* axis, int n, double x)
+{
+    int best = 0;
+    for (int j = 1; axis && j < n && axis[j] >= axis[j - 1]; ++j)
+        if (std::fabs(axis[j] - x) < std::fabs(axis[best] - x))
+            best = j;
+    return best;
+}
+
 marker_point nearest_marker_point(double x, int mode, double start, double stop, int n,
                                   const double* axis)
 {
@@ -66,13 +75,8 @@ marker_point nearest_marker_point(double x, int mode, double start, double stop,
     }
     if (is_dtf_mode(mode) && axis) {
         // The distance axis need not start at the span start nor be evenly spaced as
-        // the span is, so the nearest point is looked up on the axis itself. A short
-        // axis is followed by zeros: only its ascending part counts.
-        int best = 0;
-        for (int j = 1; j < n && axis[j] >= axis[j - 1]; ++j)
-            if (std::fabs(axis[j] - x) < std::fabs(axis[best] - x))
-                best = j;
-        p.index = best;
+        // the span is, so the nearest point is looked up on the axis itself.
+        p.index = nearest_axis_index(axis, n, x);
     } else {
         p.index = marker_point_index(position_to_index(x, mode, start, stop, n, nullptr), n);
     }

@@ -289,6 +289,8 @@ private:
     void toggle_right_page(int page);
     // Level of the data trace at point i as drawn; 0 when the curve holds no data.
     double trace_level(int i) const;
+    // The trace point marker k stands on: the nearest to its index, within 0..550.
+    int marker_point_of(int k) const;
     void open_entry_panel(const QString& title);
     // A character key of the entry keypad: types into the field, then its pop-up.
     void type_key(QPushButton* button, int key, const QString& text);

@@ -1,5 +1,6 @@
 // Numeric entry, keys and pointer of the spectrum screen. The range checks are the
-// measurement screen's; a typed frequency lands on the first point at or above it.
+// measurement screen's; a typed (or picked) frequency puts the marker on the point
+// nearest to it, as on the measurement screen.
 #include "spectrum/rvx_spectrum.h"
 #include "spectrum/rvx_spectrum_form.h"
 
@@ -39,7 +40,7 @@ void rvx_spectrum::on_btnEnter_clicked()
     c.start = g_spectrum_setting.start_freq;
     c.stop = g_spectrum_setting.stop_freq;
     c.marker_type = marker_type[k];
-    c.marker1_x = g_x_axis[std::min(std::max(int(marker_state[0].index), 0), sc::k_points - 1)];
+    c.marker1_x = g_x_axis[marker_point_of(0)];
     c.limit_axis = limit_edit_coord;
     c.scale_target = scale_edit_target;
     c.scale_min = manual_scale[sc::k_mode].bottom;
@@ -52,7 +53,7 @@ void rvx_spectrum::on_btnEnter_clicked()
     if (r.status == mt::entry_accepted) {
         switch (r.write) {
         case mt::write_marker_x:
-            marker_state[k].index = sc::point_at_or_above(g_x_axis, sc::k_points, r.value);
+            marker_state[k].index = mt::nearest_axis_index(g_x_axis, sc::k_points, r.value);
             marker_moved[k] = true;
             break;
         case mt::write_limit_x: {
@@ -72,7 +73,7 @@ void rvx_spectrum::on_btnEnter_clicked()
         run_message_box(this, 2, r.line1, r.line2);
     }
     if (top_menu_page == 0 && r.status != mt::entry_empty)
-        marker_state[k].level = trace_level(int(marker_state[k].index));
+        marker_state[k].level = trace_level(marker_point_of(k));
 
     close_entry_panel();
     const int page = mt::right_page_after_enter(top_menu_page);

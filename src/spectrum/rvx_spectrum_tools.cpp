@@ -23,14 +23,10 @@
 namespace mt = measure_tools;
 namespace sc = spectrum_core;
 
-namespace {
-
-int point_of(double index)
+int rvx_spectrum::marker_point_of(int k) const
 {
-    return std::min(std::max(int(index), 0), sc::k_points - 1);
+    return mt::marker_point_index(marker_state[k].index, sc::k_points);
 }
-
-}  // namespace
 
 double rvx_spectrum::trace_level(int i) const
 {
@@ -86,7 +82,7 @@ void rvx_spectrum::draw_mark_xpos()
         } else {
             marker_moved[k] = true;
         }
-        const int i = point_of(marker_state[k].index);
+        const int i = marker_point_of(k);
         marker_state[k].level = trace_level(i);
         marker_items[k]->setValue(marker_state[k].index, marker_state[k].level);
         marker_items[k]->setLabel(QwtText(mt::marker_plot_label(k, marker_type[k])));
@@ -99,14 +95,14 @@ void rvx_spectrum::draw_mark_info()
         return;
     QLabel* freq[5] = {ui->lblMark11, ui->lblMark12, ui->lblMark13, ui->lblMark14, ui->lblMark15};
     QLabel* level[5] = {ui->lblMark21, ui->lblMark22, ui->lblMark23, ui->lblMark24, ui->lblMark25};
-    const double f1 = g_x_axis[point_of(marker_state[0].index)];
+    const double f1 = g_x_axis[marker_point_of(0)];
     for (int k = 0; k < 5; ++k) {
         freq[k]->setVisible(marker_on[k]);
         level[k]->setVisible(marker_on[k]);
         if (!marker_on[k])
             continue;
         const mt::marker_readout r =
-            sc::marker_lines(k, marker_type[k], g_x_axis[point_of(marker_state[k].index)], f1,
+            sc::marker_lines(k, marker_type[k], g_x_axis[marker_point_of(k)], f1,
                              marker_state[k].level, k == active_marker);
         freq[k]->setText(r.position);
         level[k]->setText(r.value);
@@ -251,7 +247,7 @@ void rvx_spectrum::on_btnSpectrumMark_clicked()
     if (ui->sWidSpectrumLeftMenuInput->isVisible())
         on_btnEnter_clicked();
     for (int k = 0; k < 5; ++k)
-        marker_state[k].level = trace_level(point_of(marker_state[k].index));
+        marker_state[k].level = trace_level(marker_point_of(k));
     top_menu_page = mt::any_marker_on(marker_on) ? 0 : 3;
     ui->sWidSpectrumTopMenu->setCurrentIndex(top_menu_page);
     show_right_page(right_menu_page == 2 ? 0 : 2);
@@ -352,5 +348,5 @@ void rvx_spectrum::nudge_marker(int step)
     marker_moved[k] = true;
     marker_state[k].index =
         std::min(std::max(marker_state[k].index + step, 0.0), double(sc::k_points - 1));
-    marker_state[k].level = trace_level(int(marker_state[k].index));
+    marker_state[k].level = trace_level(marker_point_of(k));
 }

@@ -197,8 +197,11 @@ draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vecto
     out.display_page = d.page;
 
     double* const page0 = pages.rows[0];
-    measure_core::combine_display(out.display_mode, pages.rows[2], pages.rows[1], page0,
-                                  pages.rows[3], k_points);
+    // Smoothing acts on the data before the memory joins it: the memory holds a trace as
+    // it was drawn when it was copied, so Only Memory shows exactly that and Data-Memory
+    // is the drawn data minus it. The Auto range below sees the rows as drawn.
+    measure_core::compose_display(out.display_mode, pages.rows[2], pages.rows[1], in.smooth_on,
+                                  page0, pages.rows[3], pages.rows[5], k_points);
     double both[2] = {0.0, 0.0};
     if (out.display_mode == 2)
         find_min_max(pages, 2, both);
@@ -220,11 +223,6 @@ draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vecto
     } else if (in.scale_mode == scale_manual) {
         out.set_range = true;
         out.range = measure_tools::widen_to_min_span(in.manual, k_min_span);
-    }
-
-    if (in.smooth_on) {
-        std::copy(page0, page0 + k_points, pages.rows[5]);
-        measure_tools::smooth_trace(page0, k_points);
     }
 
     for (bool& v : out.visible)

@@ -102,11 +102,12 @@ trace_rows spectrum_rows();
 void data_to_memory(const trace_rows& pages);
 
 // One drawing: builds page 0 from the last sweep (page 2) and the memory (page 1) by
-// the display mode (modes 3 and 4 also write page 3), measures the Auto range before
-// smoothing, smooths page 0 in place (its copy before smoothing in page 5), then gives
-// every visible curve k its points, page k held against what the curve showed before
-// (shown[k], empty before its first drawing), and copies the data curve back into page
-// 0. shown[k] of a hidden curve is kept.
+// the display mode (modes 3 and 4 also write page 3), the sweep smoothed first when
+// smoothing is on (its copy before smoothing in page 5; the memory is never smoothed),
+// measures the Auto range on the rows so built, then gives every visible curve k its
+// points, page k held against what the curve showed before (shown[k], empty before its
+// first drawing), and copies the data curve back into page 0. shown[k] of a hidden
+// curve is kept.
 draw_output draw_trace(const draw_input& in, const trace_rows& pages,
                        std::vector<double> shown[4]);
 
@@ -142,9 +143,10 @@ left_panel left_panel_texts(const spectrum_setting& s);
 
 // ---- markers and limit lines ----------------------------------------------------------
 
-// Point of a frequency: the first point whose frequency is at or above f. The axis
-// steps by span/551, so its last point lies below the stop frequency: a frequency
-// above the last point takes the last point, not point 0.
+// Point of a frequency for a limit segment's end: the first point whose frequency is
+// at or above f. The axis steps by span/551, so its last point lies below the stop
+// frequency: a frequency above the last point takes the last point, not point 0.
+// (A marker takes the point nearest to its frequency: measure_tools::nearest_axis_index.)
 int point_at_or_above(const double* axis, int n, double f);
 
 // Read-outs of marker k on the marker page: "M2:1500.000MHz" and "M2:-45.32dBm"; a

@@ -316,15 +316,17 @@ void rvx_dlg_sysset::enter_clock_field(clock_field f, QPushButton* button)
     // The clock ran on while the keypad was open: the entry replaces one field of the
     // time as it is now.
     clk = clock_fields_of(hw_clock_now());
-    const clock_range range = clock_field_range(clk, f);
+    const entry_range range = clock_field_range(clk, f);
     apply_clock_entry(&clk, f, entered);
     date_time_txt_update();
     set_hw_rtc();
-    // As every ranged entry does: the value is held to the nearer end, and the box says
-    // which range applied.
+    say_range_when_held(entered, range);
+}
+
+void rvx_dlg_sysset::say_range_when_held(int entered, const entry_range& range)
+{
     if (!range.holds(entered))
-        run_message_box(this, 2, range_entry_min_line(range.lowest, QString()),
-                        range_entry_max_line(range.highest, QString()));
+        run_range_box(this, range.lowest, range.highest, QString());
 }
 
 void rvx_dlg_sysset::on_btnSetYear_clicked() { enter_clock_field(field_year, ui->btnSetYear); }
@@ -415,6 +417,7 @@ void rvx_dlg_sysset::get_input(uchar i, uchar j)
         return;
     address_octets(i)[j] = octet_from_entry(value);
     pgEthIpSetTextSet();
+    say_range_when_held(entry_to_int16(value), octet_range());
 }
 
 void rvx_dlg_sysset::on_btnFileManager_clicked()

@@ -53,7 +53,7 @@ int16_t entry_to_int16(double value)
     return static_cast<int16_t>(qBound(-32768.0, t, 32767.0));
 }
 
-clock_range clock_field_range(const clock_fields& c, clock_field f)
+entry_range clock_field_range(const clock_fields& c, clock_field f)
 {
     switch (f) {
     case field_year:
@@ -73,7 +73,7 @@ clock_range clock_field_range(const clock_fields& c, clock_field f)
 
 void apply_clock_entry(clock_fields* c, clock_field f, int value)
 {
-    const clock_range r = clock_field_range(*c, f);
+    const entry_range r = clock_field_range(*c, f);
     const int held = qBound(r.lowest, value, r.highest);
     switch (f) {
     case field_year: c->year = held; break;
@@ -102,9 +102,15 @@ QString clock_command_text(const clock_fields& c)
            clock_field_text(field_minute, c.minute) + QLatin1Char(':') + clock_field_text(field_second, c.second);
 }
 
+entry_range octet_range()
+{
+    return {0, 255};
+}
+
 int octet_from_entry(double value)
 {
-    return qBound(0, static_cast<int>(entry_to_int16(value)), 255);
+    const entry_range r = octet_range();
+    return qBound(r.lowest, static_cast<int>(entry_to_int16(value)), r.highest);
 }
 
 QString firmware_folder()

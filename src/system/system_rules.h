@@ -30,14 +30,16 @@ QDateTime datetime_of(const clock_fields& c);
 // 16-bit range the fields are kept in.
 int16_t entry_to_int16(double value);
 
-// The values an entry of field `f` may take with the clock at `c`: year 1900..9999,
-// month 1..12, day 1..the length of c's month, hour 0..23, minute and second 0..59.
-struct clock_range {
+// The values a whole-number entry may take; an entry outside is held to the nearer end.
+struct entry_range {
     int lowest;
     int highest;
     bool holds(int value) const { return value >= lowest && value <= highest; }
 };
-clock_range clock_field_range(const clock_fields& c, clock_field f);
+
+// The range of an entry of field `f` with the clock at `c`: year 1900..9999, month
+// 1..12, day 1..the length of c's month, hour 0..23, minute and second 0..59.
+entry_range clock_field_range(const clock_fields& c, clock_field f);
 
 // Puts `value` into field `f`, held to the nearer end of clock_field_range. After a year
 // or month the day is brought into the month as well, so 29 February never survives a
@@ -51,7 +53,9 @@ QString clock_field_text(clock_field f, int value);
 // "date -s YYYY.MM.DD-hh:mm:ss" for the fields.
 QString clock_command_text(const clock_fields& c);
 
-// An address octet from a keypad value: truncated toward zero, held to 0..255.
+// The range of an address octet, 0..255.
+entry_range octet_range();
+// An address octet from a keypad value: truncated toward zero, held to octet_range().
 int octet_from_entry(double value);
 
 // Listing orders of the firmware picker.

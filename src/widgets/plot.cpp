@@ -127,12 +127,13 @@ double tracker_x_value(double pos_x, int mode)
     case 4:
         return g_signal_setting.start_freq + pos_x;
     case 5: {
-        // The picker can report positions left or right of the trace (and the canvas's
-        // margins); keep the index on the trace.
+        // The point nearest to the pointer (halfway goes to the lower one), as a marker
+        // takes the point nearest to its frequency. The picker can report positions left
+        // or right of the trace (and the canvas's margins); keep the index on the trace.
         const int last = static_cast<int>(g_spectrum_points) - 1;
         int i = 0;
         if (std::isfinite(pos_x))
-            i = static_cast<int>(qBound(0.0, pos_x, static_cast<double>(last)));
+            i = static_cast<int>(std::ceil(qBound(0.0, pos_x, static_cast<double>(last)) - 0.5));
         return g_x_axis[i];
     }
     default:

@@ -44,6 +44,11 @@ QString range_entry_max_line(double value, const QString& unit)
     return QObject::tr("Maxium Input Range: ") + QString::number(value, 'g', 6) + unit;
 }
 
+void run_range_box(QObject* owner, double lowest, double highest, const QString& unit)
+{
+    run_message_box(owner, 2, range_entry_min_line(lowest, unit), range_entry_max_line(highest, unit));
+}
+
 bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
                      int role, const QString& unit)
 {
@@ -53,7 +58,6 @@ bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, do
     const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
     *field = r.stored;
     if (r.box)
-        run_message_box(owner, 2, range_entry_min_line(r.box_min, unit),
-                        range_entry_max_line(r.box_max, unit));
+        run_range_box(owner, r.box_min, r.box_max, unit);
     return true;
 }

@@ -35,6 +35,10 @@ range_entry_outcome check_range_entry(double x, double fmin, double fmax, int ro
 QString range_entry_min_line(double value, const QString& unit);
 QString range_entry_max_line(double value, const QString& unit);
 
+// The "Error" box of an entry that was held to a range: the two lines above with the
+// range that applied. Every ranged entry says its range with it.
+void run_range_box(QObject* owner, double lowest, double highest, const QString& unit);
+
 // The whole entry: hands the panel keypad from `owner` (its do_uartkeypad_pressed(int)
 // slot) to the numeric keypad, applies check_range_entry to an accepted number, stores
 // the outcome in *field, shows the box when the rule asks for it, and hands the keypad

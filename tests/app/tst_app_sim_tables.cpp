@@ -31,21 +31,23 @@ std::complex<double> reflection(const double* row)
     return std::polar(row[1] * std::pow(10.0, -row[2] / 20.0), -row[0] * M_PI / 180.0);
 }
 
+// One row per standard, for every table test. A plain function, not a slot: Qt Test
+// takes a slot whose name ends in _data for the data of another test.
+void add_standard_rows()
+{
+    QTest::addColumn<int>("standard");
+    QTest::newRow("open") << 0;
+    QTest::newRow("short") << 1;
+    QTest::newRow("load") << 2;
+}
+
 } // namespace
 
 class tst_app_sim_tables : public QObject {
     Q_OBJECT
 
 private slots:
-    void tables_data()
-    {
-        QTest::addColumn<int>("standard");
-        QTest::newRow("open") << 0;
-        QTest::newRow("short") << 1;
-        QTest::newRow("load") << 2;
-    }
-
-    void known_rows_and_ranges_data() { tables_data(); }
+    void known_rows_and_ranges_data() { add_standard_rows(); }
     void known_rows_and_ranges()
     {
         QFETCH(int, standard);
@@ -71,7 +73,7 @@ private slots:
 
     // The gain switches in runs of consecutive points, and the reflection the
     // calibration works with moves smoothly from point to point, across gain steps too.
-    void smooth_reflection_and_gain_runs_data() { tables_data(); }
+    void smooth_reflection_and_gain_runs_data() { add_standard_rows(); }
     void smooth_reflection_and_gain_runs()
     {
         QFETCH(int, standard);

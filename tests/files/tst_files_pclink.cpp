@@ -345,8 +345,10 @@ struct pty_pair {
         QFile::remove(device);
         QFile::remove(peer);
         const QString exe = QStandardPaths::findExecutable("socat");
-        if (exe.isEmpty())
+        if (exe.isEmpty()) {
+            qWarning("socat is not installed (tools/setup.sh installs it)");
             return false;
+        }
         socat.start(exe, {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + peer});
         if (!socat.waitForStarted())
             return false;

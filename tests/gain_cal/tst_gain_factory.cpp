@@ -848,28 +848,62 @@ private slots:
 
     // --- markers -------------------------------------------------------------------------
 
+    // A marker typed on the pad reads the trace point nearest to the typed frequency;
+    // its read-out and its line show that point's own frequency with its value, and a
+    // delta marker reads against M1's point. The read-outs follow the Marker key.
+    void marker_readouts_and_plot_labels_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<QString>("m1");  // typed for M1
+        QTest::addColumn<QString>("m2");  // typed for M2, a delta to M1
+        QTest::newRow("137 points") << 0 << "3412.3" << "100";
+        QTest::newRow("551 points") << 2 << "3412.3" << "-0.7";
+        QTest::newRow("1103 points, on a point") << 3 << "3400" << "300";
+    }
     void marker_readouts_and_plot_labels()
     {
+        QFETCH(int, points_index);
+        QFETCH(QString, m1);
+        QFETCH(QString, m2);
         g_signal_setting.start_freq = 3400;
         g_signal_setting.stop_freq = 4000;
+        g_signal_setting.points_index = points_index;
         rvx_gain_calibration s;
+        QVERIFY(show_active(&s));
         const int n = s.marker_points();
-        const int k2 = qRound(100.0 * (n - 1) / 600.0);  // the point nearest to 3500 MHz
-        s.mark_select(0);
-        s.marker_pos[0].x = 3400;
-        s.mark_select(1);
+        for (int j = 0; j < n; ++j)
+            g_trace_pages[0][3][j] = 100 + 0.25 * j;  // a value of its own at every point
+        const auto type = [&s](const QString& text) {
+            for (QChar c : text)
+                btn(s, qPrintable(c == QLatin1Char('.')   ? QStringLiteral("btnDot")
+                                  : c == QLatin1Char('-') ? QStringLiteral("btnMinus")
+                                                          : QStringLiteral("btnNum") + c))
+                    ->click();
+            btn(s, "btnEnter")->click();
+        };
+        btn(s, "btnMeasureMark")->click();
+        btn(s, "btnMeasureMark1")->click();
+        btn(s, "btnMeasureMarkSetEdit")->click();
+        type(m1);
+        btn(s, "btnMeasureMark2")->click();
         btn(s, "btnMeasureMarkSetDiff")->click();
-        s.marker_pos[1].x = 3500;
-        g_trace_pages[0][3][0] = 100;
-        g_trace_pages[0][3][k2] = 120;
-        s.draw_mark_curve();
-        QCOMPARE(lbl(s, "lblMark11")->text(), QStringLiteral("M1:3400.000MHz"));
-        QCOMPARE(lbl(s, "lblMark21")->text(), QStringLiteral("M1:100.00"));
-        QCOMPARE(lbl(s, "lblMark12")->text(), plain("[△M21:100.000MHz]"));
-        QCOMPARE(lbl(s, "lblMark22")->text(), plain("[△M21:20.00]"));
+        type(m2);
+        btn(s, "btnMeasureMark")->click();
+
+        // The points nearest to the typed frequencies on the grid of n points over the span.
+        const double step = 600.0 / (n - 1);
+        const int k1 = qRound((m1.toDouble() - 3400) / step);
+        const int k2 = qRound((m1.toDouble() + m2.toDouble() - 3400) / step);
+        const double f1 = 3400 + k1 * step;
+        const double f2 = 3400 + k2 * step;
+        QCOMPARE(lbl(s, "lblMark11")->text(), QStringLiteral("M1:%1MHz").arg(f1, 0, 'f', 3));
+        QCOMPARE(lbl(s, "lblMark21")->text(), QStringLiteral("M1:%1").arg(100 + 0.25 * k1, 0, 'f', 2));
+        QCOMPARE(lbl(s, "lblMark12")->text(), plain("[△M21:%1MHz]").arg(f2 - f1, 0, 'f', 3));
+        QCOMPARE(lbl(s, "lblMark22")->text(), plain("[△M21:%1]").arg(0.25 * (k2 - k1), 0, 'f', 2));
         QVERIFY(lbl(s, "lblMark13")->isHidden());
         QCOMPARE(s.markers[1]->label().text(), plain("△M21"));
-        QCOMPARE(s.markers[1]->value(), QPointF(100, 4));
+        QCOMPARE(s.markers[0]->xValue(), f1 - 3400);
+        QCOMPARE(s.markers[1]->value(), QPointF(f2 - 3400, 4));
         QVERIFY(!s.markers[2]->isVisible());
     }
 

@@ -49,8 +49,10 @@ public:
         device = dir.path() + QStringLiteral("/meter_host");
         peer = dir.path() + QStringLiteral("/meter");
         const QString exe = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        if (exe.isEmpty())
+        if (exe.isEmpty()) {
+            qWarning("socat is not installed (tools/setup.sh installs it)");
             return false;
+        }
         socat.start(exe, {QStringLiteral("pty,raw,echo=0,link=") + device, QStringLiteral("pty,raw,echo=0,link=") + peer});
         if (!socat.waitForStarted())
             return false;

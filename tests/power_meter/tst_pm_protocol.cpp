@@ -137,11 +137,14 @@ private slots:
         }
     }
 
-    void identity_only_when_asked_and_never_from_data()
+    void identity_only_when_asked_and_never_from_a_data_frame()
     {
         link_state st; // the last request was a frequency: 0x55 frames are nobody's answer
         st.sent_cmd = 0x61;
-        QCOMPARE(int(decode(identity_reply("123", "PM0131234").left(8), st).kind), int(reply_kind::ignored));
+        QCOMPARE(int(decode(hex("AAA5AAA555023230"), st).kind), int(reply_kind::ignored));
+        // An identity reply carries a version digit, not 0x55, in its byte 4: unasked, that
+        // is a code outside the table (it frees the screen's busy mark), never an identity.
+        QCOMPARE(int(decode(identity_reply("123", "PM0131234").left(8), st).kind), int(reply_kind::unknown_code));
         st.sent_cmd = 0x55;
         st.sent_arg = 2;
         QByteArray data_coded = identity_reply("123", "PM0131234");

@@ -137,8 +137,7 @@ void tst_shell_keypad::worker_emits_in_order_and_stores_version()
 void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
 {
     const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-    if (socat.isEmpty())
-        QSKIP("socat is not installed");
+    QVERIFY2(!socat.isEmpty(), "socat is not installed (tools/setup.sh installs it)");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString a = dir.filePath(QStringLiteral("keypad"));

@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(c.page, page);
     }
 
-    void drawing_without_memory_falls_back_to_only_data()
+    void drawing_without_memory_falls_back_to_the_only_data_mode()
     {
         pages_fixture f;
         f.fill(2, -50.0);

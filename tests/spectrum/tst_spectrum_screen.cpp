@@ -444,6 +444,50 @@ private slots:
         QCOMPARE(answers.classes.size(), 2);
     }
 
+    // With Smooth on, the memory holds the trace as drawn when it was copied: Only Memory
+    // shows exactly that, and Data-Memory after the next sweep is the drawn data minus it.
+    void the_memory_holds_the_drawn_trace_with_smoothing()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        const auto drawn = [&s] {
+            std::vector<double> y;
+            const QwtSeriesData<QPointF>* d = s.trace_curves[0]->data();
+            for (size_t i = 0; i < d->size(); ++i)
+                y.push_back(d->sample(i).y());
+            return y;
+        };
+        click(s, "btnSpectrumDigitalFilter");
+        click(s, "btnSpectrumFilterSmooth");
+        QVERIFY(s.smooth_on);
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        const std::vector<double> copied = drawn();
+        QCOMPARE(int(copied.size()), spectrum_core::k_points);
+        {
+            modal_answers answers(&s);
+            click(s, "btnSpectrumDtoM");
+            QVERIFY(answers.texts.contains(QStringLiteral("Data copy to memory finished")));
+        }
+        click(s, "btnSpectrumDisplay");
+        click(s, "btnSpectrumDisplayMemory");
+        QCOMPARE(s.display_mode, 1);
+        QCOMPARE(drawn(), copied);
+
+        click(s, "btnSpectrumDisplayData");
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        const std::vector<double> data = drawn();
+        click(s, "btnSpectrumDisplayDsubM");
+        QCOMPARE(s.display_mode, 4);
+        const std::vector<double> difference = drawn();
+        QCOMPARE(difference.size(), data.size());
+        for (size_t i = 0; i < data.size(); ++i)
+            QVERIFY2(std::fabs(difference[i] - (data[i] - copied[i])) < 1e-9,
+                     qPrintable(QStringLiteral("point %1: %2, not %3 - %4")
+                                    .arg(i).arg(difference[i]).arg(data[i]).arg(copied[i])));
+    }
+
     void screenshot_preview_back_saves_nothing_ok_saves_the_picture()
     {
         rvx_spectrum s(nullptr);

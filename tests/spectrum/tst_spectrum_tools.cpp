@@ -7,6 +7,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/plot.h"
 #include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +28,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -72,11 +75,40 @@ void load_trace(rvx_spectrum& s, std::initializer_list<std::pair<int, double>> t
     s.ui_update();
 }
 
+// The point of the axis nearest to f; of two as near, the lower.
 int point_at(double f)
 {
-    for (int i = 0; i < n; ++i)
-        if (g_x_axis[i] >= f) return i;
-    return n - 1;
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(g_x_axis[i] - f) < std::fabs(g_x_axis[best] - f)) best = i;
+    return best;
+}
+
+// Panel keypad index of a Qt key.
+int panel_index(int key)
+{
+    for (int i = 0; i < 32; ++i)
+        if (g_keypad_key_table[i] == key) return i;
+    qFatal("no panel key %d", key);
+    return -1;
+}
+
+// Types a number on the panel keypad.
+void type_on_panel(rvx_spectrum& s, const QString& text)
+{
+    for (QChar c : text)
+        s.do_uartkeypad_pressed(panel_index(c == QLatin1Char('.')   ? int(Qt::Key_Period)
+                                            : c == QLatin1Char('-') ? int(Qt::Key_Minus)
+                                                                    : int(Qt::Key_0) + c.digitValue()));
+}
+
+// The number of a read-out such as "[M1:999.093MHz]" or "△M21:-4.355MHz".
+double readout_number(const QString& text)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(":(-?[0-9]+\\.[0-9]+)")).match(text);
+    if (!m.hasMatch())
+        qFatal("no number in %s", qPrintable(text));
+    return m.captured(1).toDouble();
 }
 
 void type_and_enter(rvx_spectrum& s, const QString& text)
@@ -208,6 +240,97 @@ private slots:
         act(s);
         QCOMPARE(text_of(s, qPrintable(label)), expected);
         QCOMPARE(s.active_marker, active);
+    }
+
+    // A marker the user places stands on the trace point nearest to the frequency given,
+    // and its read-outs show that point's own frequency and level: typed on the panel
+    // keypad, as a delta to M1, picked on the plot, and then stepped with F10.
+    void markers_take_the_nearest_point_data()
+    {
+        QTest::addColumn<QString>("how");   // type, delta (M1 at 999.5 first) or touch
+        QTest::addColumn<QString>("text");  // the typed number, or the share of the canvas width
+        QTest::addColumn<int>("steps");     // F10 presses afterwards
+        QTest::newRow("typed 999.5, nearer the point below") << "type" << "999.5" << 0;
+        QTest::newRow("typed 1200.5, nearer the point above") << "type" << "1200.5" << 0;
+        QTest::newRow("typed 740.3, nearer the point below") << "type" << "740.3" << 0;
+        QTest::newRow("typed 1499.9, beyond the last point") << "type" << "1499.9" << 0;
+        QTest::newRow("typed 611.1, then F10 twice") << "type" << "611.1" << 2;
+        QTest::newRow("delta -4.2") << "delta" << "-4.2" << 0;
+        QTest::newRow("delta 100.3") << "delta" << "100.3" << 0;
+        for (const char* share : {"0.13", "0.3", "0.55", "0.71", "0.9"})
+            QTest::newRow(qPrintable(QStringLiteral("touch at %1 of the width").arg(QLatin1String(share))))
+                << "touch" << share << 0;
+    }
+    void markers_take_the_nearest_point()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        rvx_spectrum s(nullptr);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        load_trace(s, {});
+        for (int i = 0; i < n; ++i)  // a level of its own at every point
+            g_trace_pages[2][5][i] = -120.0 + 0.2 * i;
+        s.ui_update();
+
+        int marker = 0;
+        double reference = 0.0;  // frequency of M1's point, for the delta marker
+        double asked = 0.0;
+        click(s, "btnSpectrumMark1");
+        if (how == QLatin1String("delta")) {
+            click(s, "btnSpectrumMarkSetEdit");
+            type_on_panel(s, QStringLiteral("999.5"));
+            s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+            reference = g_x_axis[point_at(999.5)];
+            marker = 1;
+            click(s, "btnSpectrumMark2");
+            click(s, "btnSpectrumMarkSetDiff");
+        } else {
+            click(s, "btnSpectrumMarkSetEdit");
+        }
+        QVERIFY(W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        if (how == QLatin1String("touch")) {
+            // A pointer position between two points, nearer the upper one.
+            QWidget* canvas = s.plot->canvas();
+            int px = int(canvas->width() * text.toDouble());
+            double x = 0.0;
+            for (;; ++px) {
+                x = s.plot->invTransform(QwtPlot::xBottom, px);
+                const double part = x - std::floor(x);
+                if (part > 0.6 && part < 0.9)
+                    break;
+                QVERIFY(px < canvas->width());
+            }
+            const QPoint at(px, canvas->height() / 2);
+            QTest::mouseMove(canvas, at);
+            QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(text_of(s, "edtInput"), QString::number(g_x_axis[int(std::ceil(x))], 'f', 2));
+            asked = g_x_axis[int(std::ceil(x))];
+        } else {
+            type_on_panel(s, text);
+            asked = reference + text.toDouble();
+        }
+        s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        for (int i = 0; i < steps; ++i)
+            s.do_uartkeypad_pressed(panel_index(Qt::Key_F10));
+
+        const int expected = point_at(asked) + steps;
+        const QByteArray k = QByteArray::number(marker + 1);
+        const QString position = text_of(s, ("lblMark1" + k).constData());
+        const QString level = text_of(s, ("lblMark2" + k).constData());
+        const QString where = QStringLiteral("%1 %2 for %3: point %4 at %5 MHz")
+                                  .arg(position, level)
+                                  .arg(asked, 0, 'f', 3)
+                                  .arg(expected)
+                                  .arg(g_x_axis[expected], 0, 'f', 3);
+        QVERIFY2(std::fabs(readout_number(position) - (g_x_axis[expected] - reference)) < 0.0006,
+                 qPrintable(where));
+        QVERIFY2(std::fabs(readout_number(level) - g_trace_pages[2][5][expected]) < 0.0051, qPrintable(where));
+        QVERIFY2(s.marker_items[marker]->xValue() == expected, qPrintable(where));
     }
 
     void limits()

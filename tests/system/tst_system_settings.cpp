@@ -555,20 +555,47 @@ private slots:
         QCOMPARE(g_system_setting.power_mode_index, 0);
     }
 
+    // The network page's address octets: an entry is truncated to a whole number and,
+    // outside 0..255, held to the nearer end with the "Error" box saying the range, as
+    // every ranged entry does; a cancelled entry changes nothing.
+    void octet_entries_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");  // the octets shown afterwards
+        QTest::addColumn<bool>("box");
+        // The defaults: IP 192.168.0.99, mask 255.255.255.0, gateway 192.168.0.1.
+        QTest::newRow("IP 300") << "btnSetIP3" << "300" << "192.168.0.255" << true;
+        QTest::newRow("gateway -1") << "btnSetGateway2" << "-1" << "192.168.0.1" << true;
+        QTest::newRow("mask 256") << "btnSetMask3" << "256" << "255.255.255.255" << true;
+        QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "255.168.0.99" << true;
+        QTest::newRow("IP 255") << "btnSetIP1" << "255" << "192.255.0.99" << false;
+        QTest::newRow("gateway 12.9") << "btnSetGateway0" << "12.9" << "12.168.0.1" << false;
+        QTest::newRow("mask cancelled") << "btnSetMask0" << entry_answerer::cancel() << "255.255.255.0" << false;
+    }
     void octet_entries()
     {
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        QFETCH(bool, box);
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnEthIpSet")->click();
         entry_answerer answer;
-        answer.typed = QStringList{"300", entry_answerer::cancel(), "-1"};
-        named_child<QPushButton>(&d, "btnSetIP3")->click();
-        named_child<QPushButton>(&d, "btnSetMask0")->click();
-        named_child<QPushButton>(&d, "btnSetGateway2")->click();
-        QCOMPARE(g_system_setting.eth_ip[3], 255);
-        QCOMPARE(g_system_setting.eth_mask[0], 255);
-        QCOMPARE(g_system_setting.eth_gateway[2], 0);
-        QCOMPARE(octets(&d, "btnSetIP"), QStringLiteral("192.168.0.255"));
-        QCOMPARE(answer.keypads, 3);
+        answer.typed = QStringList{typed};
+        named_child<QPushButton>(&d, qPrintable(button))->click();
+        QCOMPARE(answer.keypads, 1);
+        QCOMPARE(answer.boxes, box ? QStringList{QStringLiteral("Error: Minium Input Range: 0 | Maxium Input Range: 255")}
+                                   : QStringList());
+        const QString prefix = button.left(button.size() - 1);
+        QCOMPARE(octets(&d, qPrintable(prefix)), address);
+        const int32_t* stored = prefix.endsWith(QLatin1String("IP"))     ? g_system_setting.eth_ip
+                                : prefix.endsWith(QLatin1String("Mask")) ? g_system_setting.eth_mask
+                                                                         : g_system_setting.eth_gateway;
+        QCOMPARE(QStringLiteral("%1.%2.%3.%4").arg(stored[0]).arg(stored[1]).arg(stored[2]).arg(stored[3]), address);
+        QVERIFY(d.isVisible());
+        QVERIFY(keypad_connected(&d));
     }
 
     void default_restores_every_setting_data()

@@ -223,7 +223,9 @@ private slots:
         QTest::newRow("freq RL") << 2 << 0 << QPointF(0.25, -10) << "500.250[MHz] -10.00[dB]" << 500.25;
         QTest::newRow("freq VSWR") << 3 << 1 << QPointF(1, 1.5) << "501.000[MHz] 1.50" << 501.0;
         QTest::newRow("cable loss") << 4 << 0 << QPointF(2, -3.456) << "502.000[MHz] -3.46[dB]" << 502.0;
-        QTest::newRow("spectrum truncates") << 5 << 1 << QPointF(10.9, -50) << "520.000[MHz] -50.00[dBm]" << 520.0;
+        QTest::newRow("spectrum takes the nearest point") << 5 << 1 << QPointF(10.9, -50) << "522.000[MHz] -50.00[dBm]" << 522.0;
+        QTest::newRow("spectrum halfway takes the lower point") << 5 << 0 << QPointF(10.5, -50) << "520.000[MHz] -50.00[dBm]" << 520.0;
+        QTest::newRow("spectrum just past halfway") << 5 << 0 << QPointF(10.51, -50) << "522.000[MHz] -50.00[dBm]" << 522.0;
         QTest::newRow("spectrum left of the trace") << 5 << 0 << QPointF(-3, -50) << "500.000[MHz] -50.00[dBm]" << 500.0;
         QTest::newRow("spectrum right of the trace") << 5 << 0 << QPointF(1e9, 0) << "1600.000[MHz] 0.00[dBm]" << 1600.0;
         QTest::newRow("spectrum nowhere") << 5 << 0 << QPointF(std::nan(""), 0) << "500.000[MHz] 0.00[dBm]" << 500.0;
