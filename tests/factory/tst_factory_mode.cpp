@@ -8,6 +8,7 @@
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "shell/shell_files.h"
+#include "widgets/modal_answers.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,11 +199,11 @@ private slots:
         rvx_factorymode d;
         d.show();
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             press(&d, Qt::Key_F3);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
-            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot finished."));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].title, QStringLiteral("Tip"));
+            QCOMPARE(answer.log[0].line1, QStringLiteral("save version snapshot finished."));
         }
         QCOMPARE(QImage(QStringLiteral("version_capture.png")).size(), QSize(800, 480));
 
@@ -210,11 +211,11 @@ private slots:
         QVERIFY(QFile::remove(QStringLiteral("version_capture.png")));
         QVERIFY(QDir().mkdir(QStringLiteral("version_capture.png")));
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             deliver_panel_key_for(&d, Qt::Key_F3);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Error"));
-            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot failed."));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].title, QStringLiteral("Error"));
+            QCOMPARE(answer.log[0].line1, QStringLiteral("save version snapshot failed."));
         }
         QVERIFY(QDir().rmdir(QStringLiteral("version_capture.png")));
     }
@@ -232,10 +233,10 @@ private slots:
         press(&d, Qt::Key_F1);
         QCOMPARE(g_backlight_opened, 1);
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             press(&d, Qt::Key_F4);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
         }
         QVERIFY(d.isVisible());
         button(d, "btnHome")->click();
@@ -252,7 +253,8 @@ private slots:
         d.show();
         {
             bool closed_by_escape = false;
-            modal_answerer answer(&d, [&](QWidget* w) {
+            modal_answers answer(&d);
+            answer.act = [&](QWidget* w) {
                 // F3 and F1 belong to factory mode, which is behind the box: neither a
                 // snapshot nor the backlight pop-up.
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
@@ -260,11 +262,11 @@ private slots:
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
                 closed_by_escape = !w->isVisible();
                 if (!closed_by_escape)
-                    modal_answerer::default_close(w);  // let the test end and report
-            });
+                    modal_answers::ok_or_close(w);  // let the test end and report
+            };
             emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
             QVERIFY(closed_by_escape);
         }
         QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
@@ -272,21 +274,22 @@ private slots:
         QVERIFY(d.isVisible());
         {
             // With the box gone the keys are factory mode's again.
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].title, QStringLiteral("Tip"));
             QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
         }
         {
             // The panel's "=" is the box's OK.
             bool closed_by_equal = false;
-            modal_answerer answer(&d, [&](QWidget* w) {
+            modal_answers answer(&d);
+            answer.act = [&](QWidget* w) {
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Equal));
                 closed_by_equal = !w->isVisible();
                 if (!closed_by_equal)
-                    modal_answerer::default_close(w);
-            });
+                    modal_answers::ok_or_close(w);
+            };
             press(&d, Qt::Key_F4);
             QVERIFY(closed_by_equal);
         }
@@ -333,7 +336,8 @@ private slots:
             QVERIFY(QDir().mkpath(QStringLiteral("BrdId.bin/keep")));
         }
         bool timer_was_stopped = false;
-        modal_answerer answer(&d, [&](QWidget* w) {
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
             if (auto* entry = qobject_cast<rvx_set_sn*>(w)) {
                 timer_was_stopped = !d.status_timer()->isActive();
                 if (typed == QLatin1String("<cancel>")) {
@@ -344,17 +348,17 @@ private slots:
                 }
                 return;
             }
-            modal_answerer::default_close(w);
-        });
+            modal_answers::ok_or_close(w);
+        };
         d.serial_button()->click();
 
         QVERIFY(timer_was_stopped);
         QVERIFY(d.status_timer()->isActive());  // the refresh goes on afterwards
-        QCOMPARE(answer.seen.front().cls, QStringLiteral("rvx_set_sn"));
-        QCOMPARE(answer.seen.front().keypad_listeners, 1);
-        QCOMPARE(int(answer.seen.size()), box.isEmpty() ? 1 : 2);
+        QCOMPARE(answer.log.front().cls, QStringLiteral("rvx_set_sn"));
+        QCOMPARE(answer.log.front().keypad_listeners, 1);
+        QCOMPARE(answer.log.size(), box.isEmpty() ? 1 : 2);
         if (!box.isEmpty())
-            QCOMPARE(answer.seen.back().title, box);
+            QCOMPARE(answer.log.back().title, box);
         if (unwritable) {
             QVERIFY(QDir(QStringLiteral("BrdId.bin/keep")).exists());
             QVERIFY(QDir(QStringLiteral("BrdId.bin")).removeRecursively());
@@ -393,19 +397,20 @@ private slots:
         rvx_factorymode d;
         d.show();
         bool timer_ran = false;
-        modal_answerer answer(&d, [&](QWidget* w) {
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
             timer_ran = timer_ran || d.status_timer()->isActive();
             g_keypad_fw_version = 12;  // frames of the keypad seen during the test
-            modal_answerer::default_close(w);
-        });
+            modal_answers::ok_or_close(w);
+        };
         QCOMPARE(g_keypad_thread->listener_count(), 1);
         d.findChild<QPushButton*>(button)->click();
         // "*": the firmware picker, whichever dialog serves as one.
         QStringList seen;
-        for (int i = 0; i < int(answer.seen.size()); ++i)
-            seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.seen[i].cls);
+        for (int i = 0; i < answer.log.size(); ++i)
+            seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.log[i].cls);
         QCOMPARE(seen, dialogs);
-        QCOMPARE(answer.seen.back().keypad_listeners, listeners);
+        QCOMPARE(answer.log.back().keypad_listeners, listeners);
         QVERIFY(!timer_ran);
         QVERIFY(d.status_timer()->isActive());
         QCOMPARE(g_keypad_thread->listener_count(), 1);

@@ -15,6 +15,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/front_dialog.h"
+#include "widgets/modal_answers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,13 +27,11 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QPointer>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
-#include <functional>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -44,57 +43,6 @@
 #include "../widgets/widgets_test_util.h"
 
 namespace {
-
-// Answers the modal dialogs that the screen opens: records what each showed and hands
-// it to `act`, which closes it.
-class modal_driver : public QObject {
-public:
-    struct seen {
-        QString cls;
-        QString title;
-        QStringList lines;
-    };
-    std::function<void(QDialog*)> act;
-    QList<seen> log;
-    QWidget* screen = nullptr;
-
-    explicit modal_driver(QWidget* s)
-        : screen(s)
-    {
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start();
-    }
-
-    static QStringList label_texts(QWidget* w)
-    {
-        QStringList out;
-        for (QLabel* l : w->findChildren<QLabel*>())
-            if (l->isVisibleTo(w) && !l->text().isEmpty())
-                out << l->text();
-        return out;
-    }
-
-private:
-    void poll()
-    {
-        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
-        if (!d || d == screen || d == last)
-            return;
-        last = d;
-        seen s;
-        s.cls = QString::fromLatin1(d->metaObject()->className());
-        s.lines = label_texts(d);
-        log << s;
-        if (act)
-            act(d);
-        else
-            d->close();
-    }
-    QTimer timer;
-    // Guarded: a box built where the previous one stood is still a new box.
-    QPointer<QDialog> last;
-};
 
 QWidget* W(QWidget& s, const char* name)
 {
@@ -272,7 +220,7 @@ private slots:
         g_signal_setting.stop_freq = stop;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureSingleRun_clicked();
         QTRY_COMPARE(driver.log.size(), 1);
         QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_message_box"));
@@ -290,7 +238,7 @@ private slots:
     {
         g_signal_setting.stop_freq = 10.0;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         QTRY_COMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Please fix this error in the parameter menu")));
@@ -301,7 +249,7 @@ private slots:
         calibrate();
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         g_work_velocity = 0.0;
         s.on_btnMeasureSingleRun_clicked();
         QTest::qWait(100);
@@ -426,7 +374,7 @@ private slots:
         calibrate();
         g_measure_mode = 2;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         bool idle_while_box = false;
         driver.act = [&](QDialog* d) {
             idle_while_box = s.idle;
@@ -453,7 +401,7 @@ private slots:
         calibrate();
         g_measure_mode = 2;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         QVERIFY(run_single_sweep(&s));
         s.on_btnMeasureDisplayDsubM_clicked();
         QTRY_COMPARE(driver.log.size(), 1);
@@ -524,7 +472,7 @@ private slots:
         g_measure_mode = 4;
         QDir().mkpath(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")); // a folder: cannot be written
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureDtoM_clicked();
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
@@ -538,7 +486,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.memory_valid[0] = true;
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = [](QDialog* d) {
             g_signal_setting.points_index = 0; // 137 points: Dmax 3.4 m
             d->close();
@@ -609,7 +557,7 @@ private slots:
         g_measure_mode = 2;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureAutoRun_clicked();
         QTest::qWait(50);
         QVERIFY(s.auto_run);
@@ -707,7 +655,7 @@ private slots:
         write_dtf_file(QStringLiteral("bad.csv"), start, stop);
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
@@ -730,7 +678,7 @@ private slots:
         write_dtf_file(QStringLiteral("short.csv"), "2", "10");
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(g_file_op_mode, 6);
@@ -751,7 +699,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = [](QDialog* d) {
             if (qobject_cast<rvx_preview_screen*>(d))
                 click(d, "btnPreviewScreenOk");

@@ -5,7 +5,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/param_list.h"
 
-#include "setup_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/file_io.h"
@@ -73,16 +73,16 @@ private slots:
     {
         rvx_measure_frequency_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("7000"));
         user.then_ok(); // the range message
         d.on_edtmeasureSetFrequencyStart_clicked();
         QVERIFY(user.done());
-        QCOMPARE(user.seen.size(), 2);
-        QCOMPARE(user.seen[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Error")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 1 MHz")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 5999 MHz")));
+        QCOMPARE(user.log.size(), 2);
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Error")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Minium Input Range: 1 MHz")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Maxium Input Range: 5999 MHz")));
         QVERIFY(d.isVisible());
         QCOMPARE(text_of(&d, "edtmeasureSetFrequencyStart"), QStringLiteral("5999"));
         QCOMPARE(text_of(&d, "edtmeasureSetFrequencyEnd"), QStringLiteral("6000"));
@@ -144,13 +144,13 @@ private slots:
         g_signal_setting.stop_freq = 200.0;
         rvx_measure_frequency_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_click("btnMeasureSignalOK");
         for (int i = 0; i < messages; ++i)
             user.then_ok();
         d.on_edtmeasureSetSignalType_clicked();
         QTRY_VERIFY(user.done());
-        QCOMPARE(user.seen.size(), 1 + messages);
+        QCOMPARE(user.log.size(), 1 + messages);
         QCOMPARE(d.start_freq, start);
         QCOMPARE(d.stop_freq, stop);
         const QString name = QString::fromUtf8(list.left(list.indexOf(',')));
@@ -204,13 +204,13 @@ private slots:
         g_cable_setting.cable_vf = 0.66;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("100"));
         user.then_ok();
         d.on_edtmeasureSetDistanceStart_clicked();
         QVERIFY(user.done());
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 0 m")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Minium Input Range: 0 m")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("89.7"));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("90.7"));
     }
@@ -223,7 +223,7 @@ private slots:
         g_signal_setting.stop_freq = 2000.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok(); // the cable list: its top row
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Odd],5,1000,0.1,1000,0.1,0,\n"));
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok();
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
@@ -260,7 +260,7 @@ private slots:
         g_devtest_setting.end_distance = 8.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Slow],0.01,1000,0.1,2000,0.1,0,\n"));
         user.then_ok();
         d.on_edtmeasureSetCableType_clicked();
@@ -304,7 +304,7 @@ private slots:
         g_cable_setting.cable_rl = 0.5;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok();
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
@@ -312,7 +312,7 @@ private slots:
         user.then_click("btnmeasureCableCalBack");
         d.on_btnCableLengthCal_clicked();
         QVERIFY(user.done());
-        QCOMPARE(user.seen.last().cls, QStringLiteral("rvx_measure_cable_cal"));
+        QCOMPARE(user.log.last().cls, QStringLiteral("rvx_measure_cable_cal"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
         click(&d, "btnMeasureSetOK");
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(text_of(&d, "lblEndDistUnit"), QStringLiteral("Feet"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.153")); // dB per foot
         QCOMPARE(g_system_setting.unit_index, 0);
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("1"));
         d.on_edtmeasureSetCableRL_clicked(); // 1 dB per foot
         QVERIFY(user.done());
@@ -384,14 +384,14 @@ private slots:
         d.show();
         if (!touch.isEmpty())
             click(&d, qPrintable(touch));
-        modal_player user(&d);
+        modal_answers user(&d);
         if (!closes)
             user.then_ok(); // the Tip
         d.do_uartkeypad_pressed(13); // "="
         QVERIFY(user.done());
         QCOMPARE(!d.isVisible(), closes);
         if (!closes) {
-            QVERIFY(user.seen[0].texts.contains(QStringLiteral("Tip")));
+            QVERIFY(user.log[0].lines.contains(QStringLiteral("Tip")));
             QVERIFY(!QFile::exists(settings_path(k_devtest_setting_file)));
         } else {
             // Saved at every OK, also without a change.

@@ -10,6 +10,7 @@
 #include "shell/rvx_system_set_pwrmode_process.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
+#include "widgets/modal_answers.h"
 
 #include <QFile>
 #include <QIcon>

@@ -12,9 +12,8 @@
 #include "app/state/state_tables.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
-#include "widgets/entry_answerer.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
-#include "widgets/front_dialog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -264,7 +263,7 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         // Seconds last, so that the minute cannot roll over before it is read back.
         answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
         for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
@@ -284,8 +283,8 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
-        entry_answerer answer;
-        answer.typed = QStringList{entry_answerer::cancel(), "30", "2016"};
+        modal_answers answer(&d);
+        answer.typed = QStringList{modal_answers::cancel(), "30", "2016"};
         named_child<QPushButton>(&d, "btnSetMinute")->click(); // cancelled
         QVERIFY(!d.clock_changed());
         named_child<QPushButton>(&d, "btnSetMinute")->click(); // the minute already shown
@@ -345,15 +344,15 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnFanModeSel")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         named_child<QRadioButton>(&d, "rbFanMode2")->click();
         if (refuses) {
-            QCOMPARE(answer.boxes, QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
+            QCOMPARE(answer.boxes(), QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
             QVERIFY(checked(&d, "rbFanMode0"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 0);
         } else {
-            QCOMPARE(answer.boxes, QStringList());
+            QCOMPARE(answer.boxes(), QStringList());
             QVERIFY(checked(&d, "rbFanMode2"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 2);
@@ -375,8 +374,8 @@ private slots:
     {
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
-        entry_answerer answer;
-        answer.typed = QStringList{"300", entry_answerer::cancel(), "-1"};
+        modal_answers answer(&d);
+        answer.typed = QStringList{"300", modal_answers::cancel(), "-1"};
         named_child<QPushButton>(&d, "btnSetIP3")->click();
         named_child<QPushButton>(&d, "btnSetMask0")->click();
         named_child<QPushButton>(&d, "btnSetGateway2")->click();
@@ -384,7 +383,7 @@ private slots:
         QCOMPARE(g_system_setting.eth_mask[0], 255);
         QCOMPARE(g_system_setting.eth_gateway[2], 0);
         QCOMPARE(octets(&d, "btnSetIP"), QStringLiteral("192.168.0.255"));
-        QCOMPARE(answer.keypads, 3);
+        QCOMPARE(answer.shown("rvx_num_input"), 3);
     }
 
     void default_restores_every_setting_data()
@@ -402,10 +401,10 @@ private slots:
         named_child<QRadioButton>(&d, "rbDisplayMode3")->click();
         named_child<QPushButton>(&d, "btnBklLv4")->click();
         named_child<QRadioButton>(&d, "rbPwrMode1")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         answer.question_answer = ok;
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
-        QCOMPARE(answer.boxes.size(), 1);
+        QCOMPARE(answer.boxes().size(), 1);
         QVERIFY(d.refresh_timer()->isActive());
         if (!ok) {
             QVERIFY(checked(&d, "rbLanguageChs") && checked(&d, "rbDisplayMode3") && checked(&d, "rbPwrMode1"));
@@ -438,7 +437,7 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Acme Towers"));
         QCOMPARE(table->item(5, 1)->text(), QStringLiteral("None"));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        entry_answerer answer;
+        modal_answers answer(&d);
         named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Unknown"));
         QCOMPARE(g_user_info.company, QStringLiteral("Unknown"));
@@ -453,16 +452,16 @@ private slots:
         board->external_disk_present = false;
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
-        front_dialog::shown_log shown;
+        modal_answers answers(&d);
         bool external = false, settings_had_keys = true, timer_ran = true;
-        front_dialog::on_next_ready([&](QWidget* w) {
+        answers.act = [&](QDialog* w) {
             external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
             settings_had_keys = keypad_connected(&d);
             timer_ran = d.refresh_timer()->isActive();
             emit g_keypad_thread->uartkeypad_pressed(20);
-        }, &d, [](QWidget* w) { return w->inherits("rvx_dlg_file_manager"); });
+        };
         named_child<QPushButton>(&d, "btnFileManager")->click();
-        QCOMPARE(shown.classes, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
+        QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
         // Marked present whatever the probe found.
         QVERIFY(external);
         QVERIFY(!settings_had_keys && !timer_ran);
