@@ -176,3 +176,24 @@ void hw_set_clock(const QDateTime& local_time)
         return;
     g_clock_offset_ms.store(QDateTime::currentDateTime().msecsTo(local_time));
 }
+
+qint64 hw_clock_offset_ms()
+{
+    return g_clock_offset_ms.load();
+}
+
+void hw_set_clock_offset_ms(qint64 offset_ms)
+{
+    g_clock_offset_ms.store(offset_ms);
+}
+
+bool hw_clock_offset_usable(qint64 offset_ms)
+{
+    // Beyond some 20000 years either way no year of the range can be reached, and the
+    // date arithmetic is kept far from its limits.
+    constexpr qint64 k_limit_ms = 20000LL * 366 * 24 * 3600 * 1000;
+    if (offset_ms < -k_limit_ms || offset_ms > k_limit_ms)
+        return false;
+    const int year = QDateTime::currentDateTime().addMSecs(offset_ms).date().year();
+    return year >= k_clock_first_year && year <= k_clock_last_year;
+}

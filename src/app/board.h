@@ -102,10 +102,20 @@ void board_install_sim(sim_board* sim);
 sim_board* board_sim();
 
 // --- simulated real-time clock --------------------------------------------------------
-// The board's clock: the host's time plus an offset the program holds for its run.
-// Setting it moves the offset only; the host clock is never touched and no process is
-// started. Every date and time the program shows or writes reads hw_clock_now().
+// The board's clock: the host's time plus an offset. Setting it moves the offset only;
+// the host clock is never touched and no process is started. The system settings keep
+// the offset, so a set clock runs on across a restart as a real-time clock does. Every
+// date and time the program shows or writes reads hw_clock_now().
 #include <QDateTime>
 QDateTime hw_clock_now();
 // Makes the clock read `local_time` now and run on from there.
 void hw_set_clock(const QDateTime& local_time);
+// The clock's lead on the host's time in milliseconds (negative when behind), as the
+// settings store keeps it.
+qint64 hw_clock_offset_ms();
+void hw_set_clock_offset_ms(qint64 offset_ms);
+// The years the clock can be set to.
+constexpr int k_clock_first_year = 1900;
+constexpr int k_clock_last_year = 9999;
+// Whether an offset puts the clock now inside those years.
+bool hw_clock_offset_usable(qint64 offset_ms);

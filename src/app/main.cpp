@@ -1,7 +1,9 @@
 // Entry point: the start-up sequence, then the main dialog and the event loop.
+#include "app/board.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "app/state/state_globals.h"
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
@@ -70,6 +72,7 @@ int main(int argc, char* argv[])
     skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    install_termination_handler();
     set_locale_codec_utf8();
     create_data_directories();
     install_engine_services();
@@ -77,7 +80,9 @@ int main(int argc, char* argv[])
     // The first terms come from the built-in reference sweeps while the settings are
     // still zero; the last calibration file replaces them when it matches the sweep.
     compute_startup_calibration();
+    // The system settings bring the board clock's offset: nothing reads the time before.
     load_all_setting();
+    qCInfo(lc_startup, "board clock %s", qPrintable(hw_clock_now().toString(Qt::ISODate)));
 
     apply_startup_language();
     fill_battery_info();
@@ -96,13 +101,15 @@ int main(int argc, char* argv[])
         const int ms = quit_after_ms();
         if (ms >= 0)
             QTimer::singleShot(ms, factory, &QDialog::close);
+        qCInfo(lc_startup, "factory dialog opened");
         factory->exec();
         delete factory;
         qCInfo(lc_startup, "factory dialog closed");
     }
 
     int rc = 0;
-    {
+    // SIGTERM during the factory dialog ends the program there.
+    if (!termination_requested()) {
         rvx_main main_dialog(nullptr);
         arm_startup_probe(&main_dialog);
         main_dialog.show();

@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 
+#include "app/board.h"
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
@@ -32,6 +33,7 @@ const QString k_tpm_setting_file = QStringLiteral("/TpmDevSetting.ini");
 const QString k_dev_agc_setting_file = QStringLiteral("/DevAgcSetting.ini");
 const QString k_dpm_setting_file = QStringLiteral("/DpmDevSetting.ini");
 const QString k_spm_setting_file = QStringLiteral("/SpmDevSetting.ini");
+const QString k_clock_offset_key = QStringLiteral("/ClockOffsetMs");
 
 // ---------------------------------------------------------------------------------------
 // Text forms
@@ -370,6 +372,11 @@ field f_flag(const char* key, uint8_t* v)
 field f_text(const char* key, QString* v)
 {
     return {QLatin1String(key), form::text, v, true};
+}
+// The board clock's offset as the system file stores it.
+field f_clock(QString* v)
+{
+    return {k_clock_offset_key, form::text, v, true};
 }
 
 QVector<ini_entry> entries_of(const QVector<field>& fields)
@@ -715,7 +722,25 @@ void check_tpm(pm_setting& p, const pm_setting& def)
 
 bool save_system_setting()
 {
-    return save_fields(k_system_setting_file, g_system_group, system_fields(g_system_setting));
+    QString clock = QString::number(hw_clock_offset_ms());
+    return save_fields(k_system_setting_file, g_system_group,
+                       system_fields(g_system_setting) << f_clock(&clock));
+}
+
+qint64 clock_offset_value(const QString& text)
+{
+    bool ok = false;
+    const qint64 offset = text.trimmed().toLongLong(&ok, 10);
+    return ok && hw_clock_offset_usable(offset) ? offset : 0;
+}
+
+bool save_board_clock()
+{
+    // A file holding the clock alone would read every other system setting as 0.
+    if (!QFileInfo::exists(settings_file_path(k_system_setting_file)))
+        return save_system_setting();
+    QString clock = QString::number(hw_clock_offset_ms());
+    return save_fields(k_system_setting_file, g_system_group, {f_clock(&clock)});
 }
 
 bool save_user_info_setting()
@@ -792,12 +817,17 @@ bool load_system_setting()
 {
     const auto create = [] {
         g_system_setting = system_setting_defaults();
+        hw_set_clock_offset_ms(0);
         save_system_setting();
     };
     system_setting def = system_setting_defaults();
+    QString clock, no_clock;
     const bool loaded = load_or_create(k_system_setting_file, g_system_group,
-                                       system_fields(g_system_setting), system_fields(def), create);
+                                       system_fields(g_system_setting) << f_clock(&clock),
+                                       system_fields(def) << f_clock(&no_clock), create);
     check_system(g_system_setting);
+    if (loaded)
+        hw_set_clock_offset_ms(clock_offset_value(clock));
     return loaded;
 }
 

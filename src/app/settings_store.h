@@ -93,7 +93,8 @@ bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
 bool save_system_setting_all();
 
 // --- load routines: true when the record came from its file ---------------------------
-// A missing file gives the record its defaults and writes the file (result false).
+// A missing file gives the record its defaults and writes the file (result false); for
+// the system file the board clock's offset is then 0.
 // A file that exists but cannot be read leaves the record as it was and is not
 // overwritten (result false).
 bool load_system_setting();
@@ -113,6 +114,19 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
 // Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
 // files, then the last calibration file.
 void load_all_setting();
+
+// --- the board clock ----------------------------------------------------------------------
+// The board clock's offset (hw_clock_offset_ms) is kept in the system settings file under
+// this key of its group, in decimal milliseconds: load_system_setting() hands it to the
+// board, save_system_setting() writes the offset in force.
+extern const QString k_clock_offset_key; // "/ClockOffsetMs"
+// The offset a stored text stands for: 0 when the text is not a decimal integer (a missing
+// key too) or would put the clock outside the years it can be set to.
+qint64 clock_offset_value(const QString& text);
+// Stores the offset in force at once, alone, so that a set clock survives however the
+// program is left; the other keys of the file keep their text. Without a system settings
+// file the whole record is written with it. True when the file was written.
+bool save_board_clock();
 
 // Called by the spectrum screen before it saves data; nothing to do on this platform.
 void spectrum_presave_hook();

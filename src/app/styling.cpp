@@ -104,14 +104,18 @@ QString check_box_style(int mode)
 {
     // Check boxes take the radio buttons' text colour, or they stay black on the dark
     // windows of modes 2 and 3, and the radio buttons' box colours: the style's own box
-    // is white with a text-coloured tick, unreadable in modes 2 and 3.
+    // is white with a text-coloured tick, unreadable in modes 2 and 3. A checkable group
+    // box draws the same indicator in its title.
     const scheme_colours& c = display_scheme(mode);
     const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
-    return QStringLiteral("QCheckBox{color:%1;}QCheckBox:disabled{color:%2;}"
-                          "QCheckBox::indicator{width:12px;height:12px;border:1px solid %3;background-color:%4;}"
-                          "QCheckBox::indicator:disabled{border-color:%2;}"
-                          "QCheckBox::indicator:checked{image:url(:photo-ps/check_mark_%5.png);}"
-                          "QCheckBox::indicator:checked:disabled{image:url(:photo-ps/check_mark_dim_%5.png);}")
+    const QString indicator =
+        QStringLiteral("@::indicator{width:12px;height:12px;border:1px solid %3;background-color:%4;}"
+                       "@::indicator:disabled{border-color:%2;}"
+                       "@::indicator:checked{image:url(:photo-ps/check_mark_%5.png);}"
+                       "@::indicator:checked:disabled{image:url(:photo-ps/check_mark_dim_%5.png);}");
+    return (QStringLiteral("QCheckBox{color:%1;}QCheckBox:disabled{color:%2;}")
+            + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QCheckBox"))
+            + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QGroupBox")))
         .arg(QColor(c.text).name(), QColor(c.text_disabled).name(), QColor(c.ring).name(),
              QColor(c.disc).name())
         .arg(m);

@@ -42,7 +42,8 @@ void apply_display_mode(QWidget* widget);
 // The selection part of that sheet: selected rows of tables and lists in a colour
 // their white text stands out from.
 QString selection_style(int mode);
-// The check-box part of that sheet: the mode's text colour.
+// The check-box part of that sheet: the mode's text colour, and the indicator of check
+// boxes and checkable group boxes.
 QString check_box_style(int mode);
 
 // The mode's title style for a title bar that is a push button: the title label sheet

@@ -47,7 +47,7 @@ rvx_calibration_set::~rvx_calibration_set()
 
 void rvx_calibration_set::ui_update()
 {
-    ui->edtCalibrationSetSignalType->setText(g_signal_setting.signal_name);
+    ui->edtCalibrationSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
     ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
     ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));

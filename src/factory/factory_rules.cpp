@@ -35,11 +35,6 @@ QString software_version_text(bool debug_mode)
            + g_factory_version + QLatin1Char(']');
 }
 
-QString qt_version_text()
-{
-    return QStringLiteral("RT:") + QString::fromLatin1(qVersion()) + QStringLiteral(" compiled with:5.7.1");
-}
-
 QString read_debug_para0(const QString& path)
 {
     // Through the settings store's reader: it never lets the settings class decode a

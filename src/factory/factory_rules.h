@@ -23,8 +23,6 @@ QString temperature_text(double celsius);
 
 // The software row: the version, and in debug mode " [Factory Mode <factory version>]".
 QString software_version_text(bool debug_mode);
-// The toolkit row: "RT:" + run-time version + " compiled with:5.7.1".
-QString qt_version_text();
 
 // Key Para0 of group DebugMode-Setting of the INI file (UTF-8); empty when the file or
 // the key is missing.

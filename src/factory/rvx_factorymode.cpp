@@ -18,7 +18,9 @@
 #include "widgets/rvx_message_box.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,6 +35,47 @@ void set_cell(QTableWidget* table, int row, const QString& text)
 {
     table->setItem(row, 0, new QTableWidgetItem(text));
 }
+
+// The toolkit's About-Qt box sizes itself for a desktop screen: in the device's fonts it
+// runs past the 800 x 480 display. As it comes up, this takes its font down a pixel at a
+// time until the box fits inside the window that opened it, and centres it there. The
+// box keeps the toolkit's own colours: its links are drawn in the toolkit's blue, which
+// the dark display modes could not carry.
+class about_box_fitter : public QObject {
+public:
+    explicit about_box_fitter(QWidget* owner) : owner(owner) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(o);
+        if (!box || e->type() != QEvent::Show)
+            return false;
+        // The box adds its OK key as it shows, after this: the key must count.
+        if (box->buttons().isEmpty())
+            box->addButton(QMessageBox::Ok);
+        const QSize room = owner->size();
+        for (;;) {
+            // The box sizes itself on a layout request (and once more as it shows).
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(box, &request);
+            const QSize size = box->frameGeometry().size();
+            const int px = QFontInfo(box->font()).pixelSize();
+            if ((size.width() <= room.width() && size.height() <= room.height()) || px <= k_smallest_px)
+                break;
+            QFont font = box->font();
+            font.setPixelSize(px - 1);
+            box->setFont(font);
+        }
+        const QSize size = box->frameGeometry().size();
+        box->move(owner->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        return false;
+    }
+
+private:
+    static constexpr int k_smallest_px = 8;
+    QWidget* owner;
+};
 } // namespace
 
 rvx_factorymode::rvx_factorymode(QWidget* parent)
@@ -120,9 +163,13 @@ void rvx_factorymode::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F3:
         save_version_snapshot();
         break;
-    case Qt::Key_F4:
-        QApplication::aboutQt();
+    case Qt::Key_F4: {
+        // Without a parent: the panel keys reach a box of the toolkit only when it is
+        // not a window over factory mode's own (see panel_key_receiver).
+        const about_box_fitter fit(this);
+        QMessageBox::aboutQt(nullptr);
         break;
+    }
     default:
         break;
     }

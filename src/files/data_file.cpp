@@ -43,11 +43,12 @@ QString text_at(const QVector<QStringList>& rows, int row, int field)
 
 sweep_header read_sweep(const QVector<QStringList>& rows)
 {
-    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0};
+    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0, false};
     const QString points_text = text_at(rows, 3, 1).trimmed();
     for (int i = 0; i < 6; ++i) {
         if (g_points_text[i] == points_text) {
             h.points_index = i;
+            h.points_listed = true;
             break;
         }
     }

@@ -32,11 +32,13 @@ bool read_rows(const QString& path, int columns, QVector<QStringList>* rows);
 QString text_at(const QVector<QStringList>& rows, int row, int field);
 
 // The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz),
-// and the index of the first point-count text equal to the count field (0 for none).
+// and the index of the first point-count text equal to the count field (0 for none,
+// with `points_listed` false).
 struct sweep_header {
     double start;
     double stop;
     int points_index;
+    bool points_listed;
 };
 sweep_header read_sweep(const QVector<QStringList>& rows);
 

@@ -57,6 +57,89 @@ bool write_file(const QString& path, int mode, const QString& date_time)
     return !text.isEmpty() && data_file::write_text(path, text.toUtf8());
 }
 
+namespace {
+// Fields of a row by mode: x and value; frequency, value and phase; frequency and value.
+int row_fields(int mode)
+{
+    return mode == 2 || mode == 3 ? 3 : 2;
+}
+
+bool blank(const QStringList& row)
+{
+    for (const QString& f : row)
+        if (!f.trimmed().isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out)
+{
+    if (mode < 0 || mode > 4 || data_file::text_at(rows, 0, 1) != type_tag(mode))
+        return wrong_type;
+    const data_file::sweep_header sweep = data_file::read_sweep(rows);
+    if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
+        return out_of_range;
+    const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
+                              g_data_file_header_keys[3], g_data_file_header_keys[4],
+                              g_data_file_header_keys[5]};
+    if (!data_file::keys_match(rows, 1, keys) || !sweep.points_listed)
+        return incomplete;
+    bool start_ok = false;
+    bool end_ok = false;
+    const double start_distance = csv_cell_number(rows, 4, 1, &start_ok);
+    const double end_distance = csv_cell_number(rows, 5, 1, &end_ok);
+    if (!start_ok || !end_ok)
+        return incomplete;
+    // Distances the settings cannot hold (negative, reversed or empty, beyond the cap)
+    // would run the distance axis backwards or leave it empty: a DTF file carrying them
+    // is refused; in the other modes they are not taken over.
+    const bool distances_held = stored_distances_ok(start_distance, end_distance);
+    if (!distances_held && mode <= 1)
+        return data_file::distance_out_of_range;
+
+    // Exactly one row per point: a file cut short, or one with rows to spare, is not
+    // the trace its header describes.
+    const int n = points_for_index(sweep.points_index);
+    const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
+    int last = rows.size();
+    while (last > first && blank(rows[last - 1]))
+        --last;
+    if (last - first != n)
+        return incomplete;
+    const int fields = row_fields(mode);
+    contents file;
+    file.start = sweep.start;
+    file.stop = sweep.stop;
+    file.points_index = sweep.points_index;
+    file.distances_held = distances_held;
+    file.start_distance = start_distance;
+    file.end_distance = end_distance;
+    file.value.resize(n);
+    if (mode <= 1)
+        file.x.resize(n);
+    if (fields == 3)
+        file.phase.resize(n);
+    for (int i = 0; i < n; ++i) {
+        if (rows[first + i].size() != fields)
+            return incomplete;
+        double v[3];
+        for (int f = 0; f < fields; ++f) {
+            bool ok = false;
+            v[f] = csv_cell_number(rows, first + i, f, &ok);
+            if (!ok)
+                return incomplete;
+        }
+        file.value[i] = v[1];
+        if (mode <= 1)
+            file.x[i] = v[0];
+        if (fields == 3)
+            file.phase[i] = v[2];
+    }
+    *out = file;
+    return imported;
+}
+
 import_status import_file(const QString& path, int mode)
 {
     if (mode < 0 || mode > 4)
@@ -64,48 +147,23 @@ import_status import_file(const QString& path, int mode)
     QVector<QStringList> rows;
     if (!data_file::read_rows(path, 9, &rows))
         return cannot_open;
-    if (data_file::text_at(rows, 0, 1) != type_tag(mode))
-        return wrong_type;
-    const data_file::sweep_header sweep = data_file::read_sweep(rows);
-    const double start = sweep.start;
-    const double stop = sweep.stop;
-    const int points_index = sweep.points_index;
-    if (!stored_sweep_ok(start, stop, points_index))
-        return out_of_range;
-    const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
-                              g_data_file_header_keys[3], g_data_file_header_keys[4],
-                              g_data_file_header_keys[5]};
-    if (!data_file::keys_match(rows, 1, keys))
-        return incomplete;
-    double start_distance = csv_cell_number(rows, 4, 1);
-    double end_distance = csv_cell_number(rows, 5, 1);
-    // Distances the settings cannot hold (negative, reversed or empty, beyond the cap)
-    // would run the distance axis backwards or leave it empty: a DTF file carrying them
-    // is refused; in the other modes they are not taken over.
-    if (!stored_distances_ok(start_distance, end_distance)) {
-        if (mode <= 1)
-            return data_file::distance_out_of_range;
-        start_distance = g_devtest_setting.start_distance;
-        end_distance = g_devtest_setting.end_distance;
-    }
+    contents file;
+    const import_status status = read_contents(rows, mode, &file);
+    if (status != imported)
+        return status;
 
     // Calibration terms belong to the sweep they were measured on.
-    const measure_setup::sweep_def sweep_in_file{start, stop, points_index};
+    const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
     if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep()))
         measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep);
-    g_devtest_setting.start_distance = start_distance;
-    g_devtest_setting.end_distance = end_distance;
-    const int n = points_for_index(points_index);
-    const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
-    for (int i = 0; i < n; ++i) {
-        const int r = first + i;
-        if (mode <= 1)
-            g_x_axis[i] = csv_cell_number(rows, r, 0);
-        else if (mode != 4)
-            g_phase_deg[i] = csv_cell_number(rows, r, 2);
-        g_trace_pages[0][mode][i] = csv_cell_number(rows, r, 1);
+    if (file.distances_held) {
+        g_devtest_setting.start_distance = file.start_distance;
+        g_devtest_setting.end_distance = file.end_distance;
     }
-    std::copy(g_trace_pages[0][mode], g_trace_pages[0][mode] + n, g_trace_pages[2][mode]);
+    std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[0][mode]);
+    std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[2][mode]);
+    std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
+    std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);
     save_system_setting_all();
     return imported;
 }

@@ -4,6 +4,8 @@
 #include "files/data_file.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace measure_data_file {
 
@@ -24,13 +26,37 @@ QString file_text(int mode, const QString& date_time);
 // Writes the file whole or not at all; false when it could not be written.
 bool write_file(const QString& path, int mode, const QString& date_time);
 
-// Reads a file of the current mode into the settings and the trace of that mode (page 0
-// and 2, the distance axis or the phase) and saves the settings. A sweep other than the
-// current one switches the calibration off, as any sweep change does. Refused, with
-// nothing changed: another mode's file (wrong_type); a sweep the settings could not
-// keep (out_of_range, the rule the settings loader applies too); header lines missing
-// (incomplete). Distances outside 0 <= start < stop <= 4921.2 refuse a DTF file
-// (distance_out_of_range) and are not taken from a file of another mode. Rows the file lacks read 0.
+// What a measurement data file holds, taken apart by read_contents.
+struct contents {
+    double start = 0.0; // MHz
+    double stop = 0.0;
+    int points_index = 0;
+    bool distances_held = false; // false: a frequency-mode file whose distances the settings cannot hold
+    double start_distance = 0.0;
+    double end_distance = 0.0;
+    QVector<double> x;     // modes 0, 1: the distance of each point
+    QVector<double> value; // the trace value of each point
+    QVector<double> phase; // modes 2, 3: the phase of each point, degrees
+};
+
+// The one validity rule of a measurement data file of `mode` (0..4), for every path
+// that lets one in: only a whole file with finite numbers is taken. In this order:
+// the first line carries the mode's tag (else wrong_type); the sweep is one the
+// settings could keep (else out_of_range); the header lines 2..6 are there with their
+// keys, their values are finite numbers and the point count is a text of the point
+// table (else incomplete); a DTF file's distances satisfy 0 <= start < stop <= 4921.2
+// (else distance_out_of_range; another mode's file is taken without them). After the
+// header (its "Date Time:" line may be missing) come exactly as many rows as the point
+// count, blank lines at the end aside, each of the mode's fields (x and value in modes
+// 0, 1; frequency, value and phase in modes 2, 3; frequency and value in mode 4), every
+// one a finite number (else incomplete). `rows` are the file's lines split as
+// data_file::read_rows splits them; `out` is filled only when the file is whole.
+import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out);
+
+// Reads a file of the current mode by the rule above into the settings and the trace
+// of that mode (page 0 and 2, the distance axis or the phase) and saves the settings.
+// A sweep other than the current one switches the calibration off, as any sweep
+// change does. A refused file changes nothing.
 import_status import_file(const QString& path, int mode);
 
 } // namespace measure_data_file

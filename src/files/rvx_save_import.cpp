@@ -333,6 +333,20 @@ void rvx_save_import::delete_checked()
         show_box(2, QObject::tr("The file could not be deleted"));
 }
 
+bool rvx_save_import::nothing_picked() const
+{
+    if (action_of(code) != delete_files)
+        return file_name.isEmpty();
+    // A delete works on the checked rows: the row clicked last may have been unchecked.
+    const QTableWidget* table = ui->strGridSaveImportFile;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        if (item && item->checkState() == Qt::Checked)
+            return false;
+    }
+    return true;
+}
+
 void rvx_save_import::reset_after_delete()
 {
     // The deleted file's name must not linger: the next delete acts on the checked rows.
@@ -351,6 +365,13 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     if (is_save(code))
         file_name = name;
     keypad_detach_self();
+    if (!is_save(code) && nothing_picked()) {
+        // An import or delete with nothing to act on says so and asks nothing.
+        show_box(1, QObject::tr("No file selected"));
+        ui_update();
+        keypad_attach_self();
+        return;
+    }
     if (action == delete_files) {
         // A delete works on the checked rows, not on the row clicked last.
         g_overwrite_confirmed = 0;
@@ -360,9 +381,8 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         keypad_attach_self();
         return;
     }
-    // A picked or composed name must stay one plain file inside the folder; an import
-    // with nothing picked reaches the folder itself and reports it cannot be read.
-    const bool name_ok = name.isEmpty() ? !is_save(code) : is_data_file_name(name);
+    // A picked or composed name must stay one plain file inside the folder.
+    const bool name_ok = is_data_file_name(name);
     const QString path = target_path(code, storage, name);
     bool close_after = true;
     if (!name_ok) {

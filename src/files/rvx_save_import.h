@@ -46,6 +46,8 @@ private:
     bool save_file(const QString& path);
     // Runs the import; false when the dialog must stay open (its file could not be read).
     bool import_file(const QString& path);
+    // Import: no file picked from the list; delete: no row checked.
+    bool nothing_picked() const;
     void delete_checked();
     // After a delete: the list of local storage again, nothing picked, nothing checked.
     void reset_after_delete();

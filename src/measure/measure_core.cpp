@@ -1,4 +1,5 @@
 #include "measure/measure_core.h"
+#include "measure/measure_tools.h"
 
 #include "widgets/trace_screen_style.h"
 
@@ -177,6 +178,18 @@ int combine_display(int display_mode, const double* data, const double* memory, 
             shown[i] = data[i];
         return 0;
     }
+}
+
+int compose_display(int display_mode, const double* data, const double* memory, bool smooth,
+                    double* shown, double* combination, double* unsmoothed, int n)
+{
+    n = std::max(n, 0);
+    std::copy(data, data + n, shown);
+    if (smooth) {
+        std::copy(data, data + n, unsmoothed);
+        measure_tools::smooth_trace(shown, n);
+    }
+    return combine_display(display_mode, shown, memory, shown, combination, n);
 }
 
 int partner_mode(int mode)

@@ -61,6 +61,13 @@ QString busy_mark_text(bool idle, int step);
 int combine_display(int display_mode, const double* data, const double* memory, double* shown,
                     double* combination, int n);
 
+// The same with smoothing: when smooth is set the data is smoothed (its unsmoothed copy
+// into `unsmoothed`) before the memory joins it. The memory itself is never smoothed:
+// it holds the trace as it was shown when it was copied, so Only Memory shows exactly
+// that and Data-Memory is the shown data minus it.
+int compose_display(int display_mode, const double* data, const double* memory, bool smooth,
+                    double* shown, double* combination, double* unsmoothed, int n);
+
 // The other representation of a trace: VSWR of a return-loss row (modes 0, 2), return
 // loss of a VSWR row (modes 1, 3), within the clamps of the processing (return loss
 // -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.

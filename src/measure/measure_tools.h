@@ -100,8 +100,21 @@ int find_axis_index(const double* axis, int n, double x);
 // position is mapped linearly over the span. A zero span gives 0.
 double position_to_index(double x, int mode, double start, double stop, int n, const double* axis);
 
-// Marker point index: f clamped into 0..n-1 and truncated toward zero.
+// Marker point index: the point nearest to f, clamped into 0..n-1; halfway goes to the
+// lower point. Rounding, not truncation: a position that is exactly a point's but comes
+// out of the arithmetic as 5.99999... must read point 6, not point 5.
 int marker_point_index(double f, int n);
+
+// The trace point a marker at position x reads and shows: the nearest point (halfway
+// goes to the lower one) and that point's own position, which the read-out and the
+// marker line show in place of x. DTF modes search the distance axis (its leading
+// ascending part); otherwise the point comes from the frequency grid over the span.
+struct marker_point {
+    int index = 0;
+    double position = 0.0;
+};
+marker_point nearest_marker_point(double x, int mode, double start, double stop, int n,
+                                  const double* axis);
 
 // Limit point index: f below 0 becomes 0, above n-1 becomes n-1 (not truncated).
 double limit_point_index(double f, int n);

@@ -51,9 +51,33 @@ int marker_point_index(double f, int n)
 {
     if (n <= 0 || !(f > 0.0))
         return 0;  // negatives and NaN
-    if (f >= n)
+    if (f >= n - 1)
         return n - 1;
-    return static_cast<int>(f);
+    return static_cast<int>(std::ceil(f - 0.5));
+}
+
+marker_point nearest_marker_point(double x, int mode, double start, double stop, int n,
+                                  const double* axis)
+{
+    marker_point p;
+    if (n <= 0) {
+        p.position = start;
+        return p;
+    }
+    if (is_dtf_mode(mode) && axis) {
+        // The distance axis need not start at the span start nor be evenly spaced as
+        // the span is, so the nearest point is looked up on the axis itself. A short
+        // axis is followed by zeros: only its ascending part counts.
+        int best = 0;
+        for (int j = 1; j < n && axis[j] >= axis[j - 1]; ++j)
+            if (std::fabs(axis[j] - x) < std::fabs(axis[best] - x))
+                best = j;
+        p.index = best;
+    } else {
+        p.index = marker_point_index(position_to_index(x, mode, start, stop, n, nullptr), n);
+    }
+    p.position = index_to_position(p.index, mode, start, stop, n, axis);
+    return p;
 }
 
 double limit_point_index(double f, int n)

@@ -25,7 +25,6 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_picker.h>
-#include <qwt_symbol.h>
 
 rvx_measure::rvx_measure(QWidget* parent)
     : QDialog(parent)
@@ -94,6 +93,7 @@ rvx_measure::rvx_measure(QWidget* parent)
             marker_points[i].x = g_signal_setting.start_freq;
             limit_points[i].x = g_signal_setting.stop_freq;
         }
+        marker_shown_x[i] = marker_points[i].x;
         limit_points[i].y = lim_y;
     }
 
@@ -133,13 +133,7 @@ rvx_measure::rvx_measure(QWidget* parent)
         marker_items[k]->attach(plot);
         marker_items[k]->hide();
     }
-    limit_curve = new QwtPlotCurve();
-    limit_curve->setPen(QPen(trace_screen_style::limit_color(current_display_mode(), false)));
-    limit_curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
-    limit_curve->setYAxis(QwtPlot::yLeft);
-    limit_curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue),
-                                         QSize(5, 5)));
-    limit_curve->setStyle(QwtPlotCurve::Steps);
+    limit_curve = new LimitCurve(current_display_mode());
     limit_curve->attach(plot);
     limit_curve->hide();
     picker = new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,

@@ -84,6 +84,9 @@ public:
     int bottom_menu_page = 0;
     point_xy limit_points[5] = {};
     point_xy marker_points[5] = {};
+    // Position of the trace point each marker reads (the nearest to its x), which its
+    // read-out and its line show; x itself keeps what the keys and the entry gave.
+    double marker_shown_x[5] = {};
     int marker_type[5] = {2, 3, 0, 0, 0};
     int limit_type = 1;
     int busy_anim_step = 0;
@@ -139,8 +142,6 @@ public:
     // ---- hooks of the trace redraw, defined with the tools (rvx_measure_tools.cpp) --
     // y range of the redraw in trace units (Normal, Auto or Manual).
     void scale_y_range(double* bottom, double* top);
-    // Smoothing of the displayed row (page 0 of the current mode) when smoothing is on.
-    void smooth_display_trace();
     // Spike filter of the samples of one shown curve (a copy; the pages stay as they are).
     void spike_filter_samples(double* y, int n);
 

@@ -84,16 +84,6 @@ void rvx_measure::scale_y_range(double* bottom, double* top)
     }
 }
 
-void rvx_measure::smooth_display_trace()
-{
-    const int m = g_measure_mode;
-    const int n = point_count();
-    if (!smooth_on || n == 0 || m < 0 || m > 4)
-        return;
-    std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[5][m]);
-    mt::smooth_trace(g_trace_pages[0][m], n);
-}
-
 void rvx_measure::spike_filter_samples(double* y, int n)
 {
     mt::despike_trace(y, n, mt::spike_threshold(g_measure_mode));
@@ -239,8 +229,10 @@ void rvx_measure::draw_mark_xpos()
             marker_manual[k] = true;
         }
         const double f = mt::position_to_index(marker_points[k].x, m, start, stop, n, g_x_axis);
-        const int index = mt::marker_point_index(f, n);
-        marker_points[k].y = row[index];
+        const mt::marker_point point =
+            mt::nearest_marker_point(marker_points[k].x, m, start, stop, n, g_x_axis);
+        marker_points[k].y = row[point.index];
+        marker_shown_x[k] = point.position;
         switch (mt::marker_label_side(f, n)) {
         case mt::label_left:
             marker_items[k]->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -254,7 +246,7 @@ void rvx_measure::draw_mark_xpos()
         QwtText label = marker_items[k]->label();
         label.setText(mt::marker_plot_label(k, marker_type[k]));
         marker_items[k]->setLabel(label);
-        marker_items[k]->setXValue(marker_points[k].x - start);
+        marker_items[k]->setXValue(point.position - start);
     }
 }
 
@@ -266,7 +258,7 @@ void rvx_measure::draw_mark_info()
     double xs[5];
     double ys[5];
     for (int k = 0; k < 5; ++k) {
-        xs[k] = marker_points[k].x;
+        xs[k] = marker_shown_x[k];
         ys[k] = marker_points[k].y;
     }
     QLabel* const pos_labels[5] = {ui->lblMark11, ui->lblMark12, ui->lblMark13, ui->lblMark14,

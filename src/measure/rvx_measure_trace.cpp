@@ -43,8 +43,10 @@ void rvx_measure::draw_measure_curve()
     double* const page1 = g_trace_pages[1][m];
     double* const page2 = g_trace_pages[2][m];
     double* const page3 = g_trace_pages[3][m];
-    trace_display_page = measure_core::combine_display(trace_display_mode, page2, page1, page0,
-                                                       page3, n);
+    // Smoothing acts on the data before the memory joins it (the memory is shown and
+    // combined as it was copied), so the Auto range below sees the row as drawn.
+    trace_display_page = measure_core::compose_display(trace_display_mode, page2, page1, smooth_on,
+                                                       page0, page3, g_trace_pages[5][m], n);
 
     double bottom = g_plot_scale_table[m][0];
     double top = g_plot_scale_table[m][1];
@@ -72,8 +74,6 @@ void rvx_measure::draw_measure_curve()
         for (int j = 0; j < count; ++j)
             x[j] = j * step;
     }
-
-    smooth_display_trace();
 
     QVector<double> y(count);
     for (int k = 0; k < 4; ++k) {

@@ -2,7 +2,11 @@
 
 #include "ui_rvx_measure_cable_style.h"
 
+#include "measure_setup/dtf_rules.h"
+
 #include "app/settings_store.h"
+
+#include <QTableWidgetItem>
 
 rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent)
     : rvx_param_list_dialog(parent, "rvx_measure_cable_style"), ui(new Ui::rvx_measure_cable_style)
@@ -22,6 +26,20 @@ rvx_measure_cable_style::~rvx_measure_cable_style()
 
 void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
 {
+    if (selected_row >= 0 && selected_row < rows().size()) {
+        // A hand-edited row the DTF dialog cannot use is refused where it is picked,
+        // naming the value; nothing is counted or written, and the working cable stays.
+        const QStringList& picked = rows()[selected_row];
+        const measure_setup::cable_row_fault fault = measure_setup::check_cable_row(picked);
+        if (fault.column >= 0) {
+            const QTableWidgetItem* header = ui->strGridMeasureCable->horizontalHeaderItem(fault.column);
+            show_box(2, tr("Cable %1 cannot be used").arg(picked.value(0)),
+                     tr("%1 %2 out of range %3..%4")
+                         .arg(header ? header->text() : QString(), picked.value(fault.column).trimmed(),
+                              QString::number(fault.lowest, 'g', 6), QString::number(fault.highest, 'g', 6)));
+            return;
+        }
+    }
     QStringList row;
     if (!take_chosen_row(&row))
         return; // an empty list has nothing to take; Back leaves

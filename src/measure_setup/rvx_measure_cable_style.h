@@ -2,7 +2,8 @@
 // Cable list: the cable under test chosen from "/cable_para.csv" (seeded with the 113
 // built-in cables). OK hands back the cable's name, velocity factor and the straight
 // line of its loss (dB per metre) against frequency, read by the opener after exec()
-// when `accepted` is set; the list writes no setting itself.
+// when `accepted` is set; the list writes no setting itself. A row the DTF dialog's
+// entries would not accept (check_cable_row) is refused with a message naming the value.
 #include "measure_setup/rvx_param_list_dialog.h"
 
 namespace Ui {

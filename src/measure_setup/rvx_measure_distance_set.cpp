@@ -68,7 +68,7 @@ void rvx_measure_distance_set::ui_update()
     ui->edtmeasureSetPropagation->setText(QString::number(work.cable_vf, 'g', 6));
     ui->edtmeasureSetCableRL->setText(
         QString::number(measure_setup::loss_in_unit(work.cable_rl, work.unit_index), 'f', 3));
-    ui->edtmeasureSetCableType->setText(work.cable_name);
+    ui->edtmeasureSetCableType->setText(shown_setting_name(work.cable_name));
     QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
     QRadioButton* windows[4] = {ui->rbWinFun0, ui->rbWinFun1, ui->rbWinFun2, ui->rbWinFun3};
     for (int i = 0; i < 4; ++i) {
@@ -153,8 +153,8 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
     list->exec();
     if (list->accepted) {
         work.cable_name = list->cable_name;
-        // A hand-edited list can hold any number: the velocity obeys the typed entry's range.
-        work.cable_vf = measure_setup::velocity_entry(list->cable_vf);
+        // The list hands back only rows inside the entries' ranges (check_cable_row).
+        work.cable_vf = list->cable_vf;
         loss_slope = list->loss_slope;
         loss_intercept = list->loss_intercept;
         work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,

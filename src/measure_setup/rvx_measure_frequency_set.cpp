@@ -37,7 +37,7 @@ void rvx_measure_frequency_set::ui_update()
         points[i]->setChecked(i == points_index);
     ui->edtmeasureSetFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtmeasureSetFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
-    ui->edtmeasureSetSignalType->setText(g_signal_setting.signal_name);
+    ui->edtmeasureSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
 }
 
 void rvx_measure_frequency_set::on_rbPoint137_clicked() { points_index = 0; }

@@ -1,5 +1,6 @@
 #include "measure_setup/rvx_param_list_dialog.h"
 
+#include "app/state/state_settings.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QHeaderView>
@@ -60,7 +61,8 @@ void rvx_param_list_dialog::ui_update()
                 item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
                 grid->setItem(r, c, item);
             }
-            item->setText(list.rows[r].value(c));
+            // The name column shows the placeholder names translated; OK takes the row.
+            item->setText(c == 0 ? shown_setting_name(list.rows[r].value(c)) : list.rows[r].value(c));
         }
 }
 

@@ -32,16 +32,13 @@
 
 namespace {
 
-// Label colour of the main dialog per display mode.
-const char* const k_label_colour[4] = {
-    "QLabel{color:rgb(255,255,255);}",
-    "QLabel{color:rgb(0,0,0);}",
-    "QLabel{color:rgb(0,0,102);}",
-    "QLabel{color:rgb(245,160,40);}", // the text orange of the colour table
-};
-// Window colour per display mode (mode 0 shows the bg0 image over it).
-const QColor k_window_colour[4] = {QColor(90, 120, 250), QColor(255, 255, 255), QColor(255, 255, 255),
-                                   QColor(55, 53, 51)};
+// Label colour of the main dialog in a display mode: the menu captions of the colour
+// table, which read on its menu window colour.
+QString menu_label_sheet(int mode)
+{
+    const QColor c(display_scheme(mode).menu_text);
+    return QStringLiteral("QLabel{color:rgb(%1,%2,%3);}").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 // The title bar of a display mode, decoded once: the dialog repaints behind its labels
 // every time the clock changes.
@@ -72,6 +69,9 @@ void fit_button_to_text(QPushButton* button, const QString& longest_text)
     button->setText(shown);
     button->setFixedWidth(qMax(120, need));
 }
+
+// The least room between two captions side by side: closer, they read as one phrase.
+constexpr int k_caption_spacing = 16;
 
 // Collapses a spacer to nothing so that its cell takes no room.
 void collapse_spacer(QSpacerItem* spacer)
@@ -160,14 +160,15 @@ void rvx_main::fit_texts()
     fit_button_to_text(ui->btnOk, countdown_text(countdown_limit));
     fit_button_to_text(ui->btnExit, ui->btnExit->text());
 
-    // The mode row's captions stay on one line while the row fits the dialog; longer
-    // captions (Spanish) break into two lines instead of widening the menu past the
-    // screen.
+    // The mode row's captions stay on one line while the row fits the dialog with room
+    // between them; longer captions (Spanish) break into two lines instead of widening
+    // the menu past the screen or running into each other.
     QLabel* const captions[] = {ui->lblMeasureDistanceRL,    ui->lblMeasureDistanceVswr, ui->lblMeasureFrequencyRL,
                                 ui->lblMeasureFrequencyVswr, ui->lblMeasureCableRL,      ui->lblMeasureSpectrum,
                                 ui->lblMeasurePowerMeter};
     for (QLabel* caption : captions)
         caption->setWordWrap(false);
+    ui->gridLayout_32->setHorizontalSpacing(k_caption_spacing);
     ui->gridLayout_32->invalidate();
     const QMargins outer = ui->gridLayout->contentsMargins() + ui->gridLayout_33->contentsMargins();
     const bool too_wide = ui->gridLayout_32->minimumSize().width() + outer.left() + outer.right() > width();
@@ -324,16 +325,17 @@ void rvx_main::system_set_display_mode(QWidget* obj)
     Q_UNUSED(obj);
     display_mode = current_display_mode();
     const int m = display_mode;
-    setStyleSheet(QLatin1String(k_label_colour[m]));
+    setStyleSheet(menu_label_sheet(m));
 
+    // Mode 0 shows the bg0 image over its window colour; the image is of that colour.
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(k_window_colour[m]));
+    pal.setBrush(QPalette::Window, QBrush(QColor(display_scheme(m).menu)));
     if (m == 0)
         pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":photo-ps/bg0.png"))));
     setPalette(pal);
 
     ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
-    ui->lblCompanyName->setStyleSheet(QLatin1String(k_label_colour[m]));
+    ui->lblCompanyName->setStyleSheet(menu_label_sheet(m));
 
     QPushButton* const buttons[11] = {
         ui->btnMainMeasure,          ui->btnMainCalibration,      ui->btnMainSystemSet,  ui->btnMainHelp,

@@ -33,7 +33,6 @@
 #include <qwt_picker_machine.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
-#include <qwt_symbol.h>
 
 #include <algorithm>
 
@@ -95,12 +94,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
         item->attach(plot);
         item->hide();
     }
-    limit_curve = new QwtPlotCurve(QString());
-    limit_curve->setPen(QPen(trace_screen_style::limit_color(current_display_mode(), false)));
-    limit_curve->setSymbol(
-        new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue), QSize(5, 5)));
-    limit_curve->setStyle(QwtPlotCurve::Steps);
-    limit_curve->setYAxis(QwtPlot::yLeft);
+    limit_curve = new LimitCurve(current_display_mode());
     limit_curve->attach(plot);
     picker = new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
                                QwtPicker::AlwaysOn, plot->canvas());

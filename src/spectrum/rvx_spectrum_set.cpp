@@ -58,7 +58,7 @@ rvx_spectrum_set::~rvx_spectrum_set()
 
 void rvx_spectrum_set::ui_update()
 {
-    ui->edtSetSignalType->setText(g_signal_setting.signal_name);
+    ui->edtSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
     ui->edtSetFrequencyStart->setText(spectrum_value_text(start_freq));
     ui->edtSetFrequencyEnd->setText(spectrum_value_text(stop_freq));
     ui->edtSetCenterFrq->setText(spectrum_value_text(center_freq));

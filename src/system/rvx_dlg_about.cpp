@@ -60,8 +60,7 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
         g_hw_version,
         software,
         QStringLiteral("[Linux 2.6.35.7 armv7l]"),
-        QStringLiteral("RT:") + QLatin1String(qVersion()) + QLatin1Char(' ') + QStringLiteral("compiled with:") +
-            QStringLiteral(QT_VERSION_STR),
+        qt_version_text(),
         g_device_sn};
     for (int r = 0; r < 6; ++r)
         set_cell(ui->strGridVersionInfo, r, versions[r]);

@@ -16,6 +16,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_sysset.h"
 #include "widgets/keypad_link.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
@@ -315,9 +316,15 @@ void rvx_dlg_sysset::enter_clock_field(clock_field f, QPushButton* button)
     // The clock ran on while the keypad was open: the entry replaces one field of the
     // time as it is now.
     clk = clock_fields_of(hw_clock_now());
+    const clock_range range = clock_field_range(clk, f);
     apply_clock_entry(&clk, f, entered);
     date_time_txt_update();
     set_hw_rtc();
+    // As every ranged entry does: the value is held to the nearer end, and the box says
+    // which range applied.
+    if (!range.holds(entered))
+        run_message_box(this, 2, range_entry_min_line(range.lowest, QString()),
+                        range_entry_max_line(range.highest, QString()));
 }
 
 void rvx_dlg_sysset::on_btnSetYear_clicked() { enter_clock_field(field_year, ui->btnSetYear); }
@@ -333,6 +340,9 @@ void rvx_dlg_sysset::set_hw_rtc()
         return;
     clock_command = clock_command_text(clk);
     hw_set_clock(datetime_of(clk));
+    // Stored at once rather than on "Return", as a real-time clock keeps its time the
+    // moment it is set: no way out of the program loses it.
+    save_board_clock();
 }
 
 // ---- backlight, display, fan, power ---------------------------------------------------

@@ -4,7 +4,8 @@
 // Screen Cal" and "Default" in the page column; "Return" writes the settings back and
 // saves them. Backlight, display, fan and power modes and the octets reach the shared
 // record at once; the language takes effect at once and is stored on "Return". The
-// clock page shows the board clock running; an accepted entry sets it.
+// clock page shows the board clock running; an accepted entry sets it and stores it at
+// once, and an entry outside its field's range is held to it with the range shown.
 #include "system/system_rules.h"
 
 #include <QDialog>

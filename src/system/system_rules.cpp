@@ -1,5 +1,7 @@
 #include "system/system_rules.h"
 
+#include "app/board.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -51,29 +53,37 @@ int16_t entry_to_int16(double value)
     return static_cast<int16_t>(qBound(-32768.0, t, 32767.0));
 }
 
-void apply_clock_entry(clock_fields* c, clock_field f, int value)
+clock_range clock_field_range(const clock_fields& c, clock_field f)
 {
     switch (f) {
     case field_year:
-        c->year = qBound(1900, value, 9999);
-        break;
+        return {k_clock_first_year, k_clock_last_year};
     case field_month:
-        c->month = qBound(1, value, 12);
-        break;
+        return {1, 12};
     case field_day:
-        c->day = value;
-        break;
+        return {1, days_in_month(c.year, c.month)};
     case field_hour:
-        c->hour = qBound(0, value, 23);
-        break;
+        return {0, 23};
     case field_minute:
-        c->minute = qBound(0, value, 59);
-        break;
     case field_second:
-        c->second = qBound(0, value, 59);
         break;
     }
-    if (f == field_year || f == field_month || f == field_day)
+    return {0, 59};
+}
+
+void apply_clock_entry(clock_fields* c, clock_field f, int value)
+{
+    const clock_range r = clock_field_range(*c, f);
+    const int held = qBound(r.lowest, value, r.highest);
+    switch (f) {
+    case field_year: c->year = held; break;
+    case field_month: c->month = held; break;
+    case field_day: c->day = held; break;
+    case field_hour: c->hour = held; break;
+    case field_minute: c->minute = held; break;
+    case field_second: c->second = held; break;
+    }
+    if (f == field_year || f == field_month)
         c->day = qBound(1, c->day, days_in_month(c->year, c->month));
 }
 

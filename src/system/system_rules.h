@@ -30,9 +30,17 @@ QDateTime datetime_of(const clock_fields& c);
 // 16-bit range the fields are kept in.
 int16_t entry_to_int16(double value);
 
-// Puts `value` into field `f` and keeps it in range: year 1900..9999, month 1..12,
-// day 1..length of the month, hour 0..23, minute and second 0..59. After a year or
-// month the day is brought into the month as well, so 29 February never survives a
+// The values an entry of field `f` may take with the clock at `c`: year 1900..9999,
+// month 1..12, day 1..the length of c's month, hour 0..23, minute and second 0..59.
+struct clock_range {
+    int lowest;
+    int highest;
+    bool holds(int value) const { return value >= lowest && value <= highest; }
+};
+clock_range clock_field_range(const clock_fields& c, clock_field f);
+
+// Puts `value` into field `f`, held to the nearer end of clock_field_range. After a year
+// or month the day is brought into the month as well, so 29 February never survives a
 // move to a common year.
 void apply_clock_entry(clock_fields* c, clock_field f, int value);
 

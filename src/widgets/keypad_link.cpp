@@ -4,27 +4,138 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/rvx_frmpopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// Keys read while no dialog holds the keypad wait for the next one; a peer that floods
+// the line meanwhile cannot make the queue grow without bound.
+constexpr int k_max_waiting_keys = 16;
+
+// The one receiver of the keypad worker's signal, on the GUI thread. The dialogs that
+// attached, in order (the last holds the keypad), and the keys waiting for a holder.
+struct keypad_hand {
+    QPointer<QObject> context; // lives on the GUI thread: the worker's keys are queued to it
+    QPointer<rvx_uartkeypad_thread> source;
+    QMetaObject::Connection connection;
+    QList<QPointer<QObject>> holders;
+    QList<int> waiting;
+};
+
+keypad_hand& hand()
+{
+    static keypad_hand h;
+    return h;
+}
+
+// A dialog of ours: it has the keypad slot and handles the panel's keys itself.
+bool takes_panel_keys(const QObject* o)
+{
+    return o->metaObject()->indexOfSlot("do_uartkeypad_pressed(int)") >= 0;
+}
+
+// The last dialog that attached and is still there.
+QObject* current_holder()
+{
+    QList<QPointer<QObject>>& holders = hand().holders;
+    holders.removeAll(QPointer<QObject>());
+    return holders.isEmpty() ? nullptr : holders.last().data();
+}
+
+// Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
+// one is handed over (a key may open or close a dialog). A key that opens a dialog
+// runs its event loop from here; the keys delivered meanwhile are taken from the same
+// queue, so the order holds.
+void hand_out_waiting_keys()
+{
+    keypad_hand& h = hand();
+    while (!h.waiting.isEmpty()) {
+        QObject* holder = current_holder();
+        if (!holder)
+            return;
+        const int index = h.waiting.takeFirst();
+        QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, index));
+    }
+}
+
+void key_arrived(int index)
+{
+    keypad_hand& h = hand();
+    if (!current_holder()) {
+        // Held for the next holder only while the keypad is being handed over, that is
+        // while a dialog of ours is in front (the one that takes the keypad back, or
+        // hands it on). A screen in front that takes no panel keys (the LCD test), or
+        // no dialog at all, lets the key go as before.
+        const QWidget* front = QApplication::activeModalWidget();
+        if (!front || !takes_panel_keys(front))
+            return;
+    }
+    if (h.waiting.size() < k_max_waiting_keys)
+        h.waiting.append(index);
+    hand_out_waiting_keys();
+}
+
+// Connects the worker's signal, once, to the receiver on the GUI thread; again after
+// the worker was replaced.
+void connect_worker()
+{
+    keypad_hand& h = hand();
+    if (!h.context) {
+        h.context = new QObject(QCoreApplication::instance());
+        h.source = nullptr;
+    }
+    if (h.source == g_keypad_thread)
+        return;
+    QObject::disconnect(h.connection);
+    h.source = g_keypad_thread;
+    if (g_keypad_thread)
+        h.connection = QObject::connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, h.context,
+                                        &key_arrived);
+}
+
+} // namespace
 
 void keypad_attach(QObject* receiver)
 {
-    if (!g_keypad_thread || !receiver)
+    if (!receiver)
         return;
-    QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), receiver,
-                     SLOT(do_uartkeypad_pressed(int)), Qt::UniqueConnection);
+    if (!takes_panel_keys(receiver)) {
+        qWarning("keypad_attach: %s has no do_uartkeypad_pressed(int) slot", receiver->metaObject()->className());
+        return;
+    }
+    connect_worker();
+    keypad_hand& h = hand();
+    h.holders.removeAll(receiver);
+    h.holders.append(receiver);
+    // Not at once: the caller that takes the keypad back finishes its own steps first.
+    if (!h.waiting.isEmpty())
+        QMetaObject::invokeMethod(h.context, &hand_out_waiting_keys, Qt::QueuedConnection);
 }
 
 void keypad_detach(QObject* receiver)
 {
-    if (!g_keypad_thread || !receiver)
-        return;
-    QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), receiver,
-                        SLOT(do_uartkeypad_pressed(int)));
+    hand().holders.removeAll(receiver);
+}
+
+int keypad_holder_count()
+{
+    QList<QPointer<QObject>>& holders = hand().holders;
+    holders.removeAll(QPointer<QObject>());
+    return holders.size();
+}
+
+bool keypad_attached(const QObject* receiver)
+{
+    return receiver && hand().holders.contains(const_cast<QObject*>(receiver));
 }
 
 QWidget* panel_key_receiver(QWidget* target)
@@ -32,20 +143,16 @@ QWidget* panel_key_receiver(QWidget* target)
     if (!target)
         return nullptr;
     QWidget* front = QApplication::activeModalWidget();
-    if (!front)
+    if (!front || front == target->window())
         return target;
-    // The target's own window, or a window opened over one of its widgets (the key
-    // hints, which let the keys through to the key that opened them).
-    const QWidget* own = target->window();
-    for (const QWidget* w = front; w; w = w->parentWidget()) {
-        if (w == own)
-            return target;
-    }
-    // A dialog of ours in front takes the keypad over itself; it must not get each key
-    // twice, nor the dialog behind it any.
-    if (front->metaObject()->indexOfSlot("do_uartkeypad_pressed(int)") >= 0)
-        return nullptr;
-    // Any other modal dialog (a toolkit box such as About Qt) gets the keys as if typed.
+    // A key pop-up rises for a moment over the key that was pressed; the keys go on to
+    // the dialog behind it. Known by what it is: a box that a toolkit call parents to the
+    // dialog (About Qt) is a window over it too, and must get the keys itself.
+    if (qobject_cast<rvx_frmpopup*>(front))
+        return target;
+    if (takes_panel_keys(front))
+        return front;
+    // A toolkit dialog gets the keys as if typed.
     return front->focusWidget() ? front->focusWidget() : front;
 }
 
@@ -60,7 +167,7 @@ void deliver_panel_key(QWidget* target, int index)
     if (!receiver)
         return;
     // A toolkit dialog knows Return, not the panel's "=", as its OK key.
-    if (receiver != target && key == Qt::Key_Equal)
+    if (key == Qt::Key_Equal && receiver != target && !takes_panel_keys(receiver->window()))
         key = Qt::Key_Return;
     QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
     QCoreApplication::sendEvent(receiver, &ev);

@@ -1,17 +1,27 @@
 #pragma once
-// The hand-over of the front-panel keypad between dialogs: the dialog in front holds
-// the one connection from the keypad worker's uartkeypad_pressed(int) to its own
-// do_uartkeypad_pressed(int) slot, and turns each key index into a key press that it
-// sends to itself.
+// The hand-over of the front-panel keypad between dialogs. The dialog in front holds the
+// keypad: it attaches itself when it opens and detaches before it closes or opens
+// another dialog, and its do_uartkeypad_pressed(int) slot turns each key index into a
+// key press that it sends to itself. Which dialog gets a key is decided as the GUI
+// thread delivers it, not as the keypad worker reads it, so a key read while one dialog
+// hands the keypad to another reaches the dialog that holds it next.
 class QObject;
 class QString;
 class QWidget;
 
-// Connects the keypad worker's signal to the receiver's do_uartkeypad_pressed(int)
-// slot; a second call makes no second connection. Nothing happens without a worker.
+// The receiver holds the keypad from now on, over any dialog that held it before: each
+// panel key goes to its do_uartkeypad_pressed(int) slot. A second call changes nothing
+// but bringing it back on top. Keys that came while the keypad was being handed over
+// (no dialog held it, a dialog of ours was in front) follow, in order, from the event
+// loop; with anything else in front, or nothing, such a key is dropped.
 void keypad_attach(QObject* receiver);
-// Drops that connection (if any).
+// The receiver gives the keypad up (if it held it); the one that held it before it, if
+// still attached, has it again.
 void keypad_detach(QObject* receiver);
+// Dialogs attached now (0 while the keypad is being handed over).
+int keypad_holder_count();
+// Whether `receiver` is attached now (whether or not another dialog attached over it).
+bool keypad_attached(const QObject* receiver);
 // F1 on any dialog: hands the keypad from `owner` to the backlight pop-up and back.
 void run_backlight_dialog_from(QObject* owner);
 // Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
@@ -19,9 +29,9 @@ void run_backlight_dialog_from(QObject* owner);
 // key send nothing. Panel keys act on the dialog in front: see panel_key_receiver().
 void deliver_panel_key(QWidget* target, int index);
 // Where a panel key for `target` goes: `target` itself unless a modal dialog that is not
-// its own window (nor opened over it) is in front. Such a dialog gets the key at its
-// focus widget, or nothing when it is one of ours with its own keypad slot (it has the
-// keypad connection itself).
+// its own window is in front. A key pop-up (show_popup_hint) in front lets the keys
+// through; any other dialog in front gets the key itself, at its focus widget when it
+// is a toolkit box (About Qt) that knows keys only as typed.
 QWidget* panel_key_receiver(QWidget* target);
 // A key of an on-screen pad: focuses the entry line `field` and sends it the press of
 // key `code` with `text`, as a key typed on a keyboard would arrive.

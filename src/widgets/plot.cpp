@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "widgets/trace_screen_style.h"
 
 #include <QPalette>
 #include <QPen>
@@ -12,6 +13,7 @@
 #include <qwt_plot_layout.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
+#include <qwt_symbol.h>
 
 myScaleDraw::myScaleDraw() = default;
 myScaleDraw::~myScaleDraw() = default;
@@ -19,6 +21,22 @@ myScaleDraw::~myScaleDraw() = default;
 QwtText myScaleDraw::label(double) const
 {
     return QwtText(QString(), QwtText::AutoText);
+}
+
+LimitCurve::LimitCurve(int mode)
+{
+    setPen(QPen(trace_screen_style::limit_color(mode, false)));
+    setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+    setYAxis(QwtPlot::yLeft);
+    setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue), QSize(5, 5)));
+    setStyle(QwtPlotCurve::Steps);
+}
+
+LimitCurve::~LimitCurve() = default;
+
+int LimitCurve::rtti() const
+{
+    return k_rtti;
 }
 
 QColor plot_foreground(int mode)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <qwt_picker.h>
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_picker.h>
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
@@ -47,6 +48,19 @@ public slots:
 private:
     myScaleDraw* scale_draw;
     QwtPlotGrid* grid;
+};
+
+// The limit line of the trace screens: drawn in steps with a yellow dot at each point,
+// in the limit colour of the display mode (trace_screen_style::limit_color). It is a
+// plot item of its own kind, so that whoever looks at a plot can tell it from the
+// trace curves.
+class LimitCurve : public QwtPlotCurve
+{
+public:
+    static constexpr int k_rtti = QwtPlotItem::Rtti_PlotUserItem + 1;
+    explicit LimitCurve(int mode);
+    ~LimitCurve() override;
+    int rtti() const override;
 };
 
 // Foreground (texts, grid) and background colours of the plot in display mode m.

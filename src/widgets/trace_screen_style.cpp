@@ -86,7 +86,8 @@ QColor marker_color(int mode)
 
 QColor limit_color(int mode, bool violated)
 {
-    return violated ? QColor(Qt::red) : pass_color(checked(mode));
+    const scheme_colours& c = g_scheme_colours[checked(mode)];
+    return QColor(violated ? c.limit_alarm : c.limit);
 }
 
 void apply_screen_colours(int mode, QWidget* screen, Plot* plot)

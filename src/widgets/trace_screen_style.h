@@ -24,8 +24,8 @@ QString status_label();           // status row, the same in every mode
 
 QColor curve_color(int mode, int curve);  // curve 0..3
 QColor marker_color(int mode);            // markers and picker
-// Limit line: red when the trace crosses it, else the mode's pass colour (the plain
-// green of the dark plots reads at 1.2:1 on the light ones).
+// Limit line, plain or in alarm (the alarm finds the trace past it): the mode's limit
+// colours of g_scheme_colours, which no trace or marker line of the mode uses.
 QColor limit_color(int mode, bool violated);
 
 // The screen's palette (text and window colours of the mode) and the plot's own

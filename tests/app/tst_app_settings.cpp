@@ -1,5 +1,6 @@
 // Settings INI files: text forms, round trips, missing files and keys, values that do
 // not parse or lie outside their tables, and whole-file writes.
+#include "app/board.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -211,6 +212,43 @@ private slots:
         QCOMPARE(g_user_info.company, QString("ACME \"Ltd\""));
         QCOMPARE(g_user_info.location, QString("l=1; x"));
         QCOMPARE(g_user_info.cable_sn, QString("#12"));
+    }
+
+    // The board clock's offset comes with the system file. What cannot be an offset the
+    // clock was set to reads as none: the clock then shows the host's time.
+    void clock_offset_comes_with_the_system_file_data()
+    {
+        QTest::addColumn<QByteArray>("line");   // the key's line; empty: no key, "-": no file
+        QTest::addColumn<qint64>("offset_ms");
+        const qint64 day = 86400000;
+        const QByteArray key("ClockOffsetMs=");
+        QTest::newRow("a day behind") << key + "-86400000" << -day;
+        QTest::newRow("ten years ahead") << key + QByteArray::number(3653 * day) << 3653 * day;
+        QTest::newRow("no key") << QByteArray() << qint64(0);
+        QTest::newRow("no file") << QByteArray("-") << qint64(0);
+        QTest::newRow("not a number") << key + "soon" << qint64(0);
+        QTest::newRow("fraction") << key + "1.5" << qint64(0);
+        QTest::newRow("beyond 64 bits") << key + "99999999999999999999" << qint64(0);
+        QTest::newRow("past the year 9999") << key + QByteArray::number(9000 * 366 * day) << qint64(0);
+        QTest::newRow("before 1900") << key + QByteArray::number(-200 * 366 * day) << qint64(0);
+        QTest::newRow("encoded form") << key + variant_ini_value(qlonglong(day)) << qint64(0);
+    }
+    void clock_offset_comes_with_the_system_file()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(qint64, offset_ms);
+        if (line != "-") {
+            QFile f(path_of(k_system_setting_file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[System-Setting]\nLanguageIndex=2\n" + line + "\n");
+        }
+        // A clock set earlier in the run: the load decides what it reads.
+        hw_set_clock(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+        QCOMPARE(load_system_setting(), line != "-");
+        const qint64 read = QDateTime::currentDateTime().msecsTo(hw_clock_now());
+        hw_set_clock(QDateTime::currentDateTime());
+        QVERIFY2(qAbs(read - offset_ms) < 60000, qPrintable(QString::number(read)));
+        QCOMPARE(g_system_setting.language_index, line == "-" ? 1 : 2);
     }
 
     void missing_key_reads_zero_not_default()

@@ -353,6 +353,43 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(g_data_dir + k_last_cal_file)).isFile());
     }
 
+    // SIGTERM, as the device's shutdown sends it, ends the program cleanly wherever it
+    // is: from the main menu, and from the factory dialog of debug mode without going on
+    // to the main dialog.
+    void program_ends_cleanly_on_sigterm_data()
+    {
+        QTest::addColumn<bool>("debug_mode");
+        QTest::addColumn<QByteArray>("running");  // the milestone to send the signal after
+        QTest::newRow("main menu") << false << QByteArray("main dialog shown");
+        QTest::newRow("factory dialog") << true << QByteArray("factory dialog opened");
+    }
+    void program_ends_cleanly_on_sigterm()
+    {
+        QFETCH(bool, debug_mode);
+        QFETCH(QByteArray, running);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (debug_mode)
+            touch(dir.filePath(QString::fromLatin1(k_debug_marker_file)));
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "rvx.startup.info=true");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(RVX_APP_PATH), QStringList());
+        QVERIFY(p.waitForStarted());
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += p.readAllStandardError()).contains(running), 60000);
+        p.terminate();
+        QVERIFY(p.waitForFinished(60000));
+        log += p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(log.contains("SIGTERM: ending"), log.constData());
+        QCOMPARE(log.contains("main dialog shown"), !debug_mode);
+    }
+
     // The unused OpenGL integration is skipped unless the user chose one or asked for
     // the old behaviour.
     void gl_integration_choice_data()

@@ -439,6 +439,40 @@ private slots:
         QVERIFY(!driver.timed_out);
     }
 
+    // Import with no file selected says just that, not that some file is no calibration
+    // file; the dialog stays open for a choice.
+    void import_with_no_file_selected_says_so()
+    {
+        QDir().mkpath(QStringLiteral("CalibrationData"));
+        QFile f(QStringLiteral("CalibrationData/cal.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("File Name:,Calibration\n");
+        f.close();
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        bool open_after = false;
+        driver.act = [&](QDialog* d) {
+            if (!is(d, "rvx_save_import")) {
+                modal_answers::answer_box(d, true);
+                return;
+            }
+            QTest::keyClick(d, Qt::Key_Equal);
+            open_after = d->isVisible();
+            QTest::keyClick(d, Qt::Key_Escape);
+        };
+        button(s, "btnCalibrationFileOp")->click();
+        button(s, "btnCalibrationFileImportData")->click();
+        QCOMPARE(driver.classes(), (QStringList{"rvx_save_import", "rvx_message_box"}));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("No file selected")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QVERIFY(open_after);
+        QCOMPARE(int(g_cal_on), 0);
+        QVERIFY(!driver.timed_out);
+        QFile::remove(f.fileName());
+    }
+
     void a_screenshot_is_previewed_and_then_saved()
     {
         g_device_sn = QStringLiteral("SN0042");

@@ -286,6 +286,38 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 
+    // No signal standard chosen reads "Custom" in the user's language; OK stores the
+    // English name, which the settings load in every language.
+    void no_standard_is_shown_in_the_users_language_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("english") << QString() << 1 << "Custom";
+        QTest::newRow("chinese") << ":/chs.qm" << 0 << "自定义";
+        QTest::newRow("spanish") << ":/spa.qm" << 2 << "Personalizado";
+    }
+    void no_standard_is_shown_in_the_users_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        QFile::remove(settings_file_path(k_signal_setting_file));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_calibration_set d(nullptr);
+        d.show();
+        QCOMPARE(button(d, "edtCalibrationSetSignalType")->text(), shown);
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
+        d.findChild<QRadioButton*>(QStringLiteral("rbPoint275"))->click();
+        button(d, "btnCalibrationSetOK")->click();
+        QVERIFY(!d.isVisible());
+        QVERIFY(file_bytes(settings_file_path(k_signal_setting_file)).contains("SignalName=Custom"));
+    }
+
     void looks_in_every_scheme_and_language_data() { add_scheme_language_rows(true); }
     void looks_in_every_scheme_and_language()
     {

@@ -5,6 +5,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
 
 #include <QObject>
 

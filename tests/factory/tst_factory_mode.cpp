@@ -9,11 +9,14 @@
 #include "factory_support.h"
 #include "shell/shell_files.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(cell(d, "strGridVersionInfo", 1), QStringLiteral("200.100.100 [Factory Mode V1.0]"));
         QCOMPARE(cell(d, "strGridVersionInfo", 2), QStringLiteral("[Linux 2.6.35.7 armv7l]"));
         QCOMPARE(cell(d, "strGridVersionInfo", 4),
-                 QStringLiteral("RT:%1 compiled with:5.7.1").arg(QLatin1String(qVersion())));
+                 QStringLiteral("RT:%1 compiled with:%2").arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR)));
         QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("0.7"));
         QCOMPARE(d.serial_button()->text(), QStringLiteral("----------"));
         g_debug_mode = 0;
@@ -242,59 +245,138 @@ private slots:
         button(d, "btnHome")->click();
         QVERIFY(!d.isVisible());
         QVERIFY(!d.status_timer()->isActive());
-        QCOMPARE(g_keypad_thread->listener_count(), 0);
+        QCOMPARE(keypad_holder_count(), 0);
     }
 
+    // F4 in factory mode opens the toolkit's About Qt box, a window of its own beside
+    // factory mode (the rule for a box parented to one of our dialogs is checked in
+    // tst_widgets_keypad_link). While the box is in front the panel keys are the box's: F3 takes no snapshot and opens no Tip behind it, F1 no backlight pop-up,
+    // and "=" (its OK) or Home (its Escape) closes it. Then F3 is factory mode's again.
+    void panel_keys_work_the_about_qt_box_in_front_data()
+    {
+        QTest::addColumn<int>("closing_key");
+        QTest::newRow("=") << int(Qt::Key_Equal);
+        QTest::newRow("Home") << int(Qt::Key_Escape);
+    }
     void panel_keys_work_the_about_qt_box_in_front()
     {
+        QFETCH(int, closing_key);
         QFile::remove(QStringLiteral("version_capture.png"));
         g_backlight_opened = 0;
         rvx_factorymode d;
+        modal_answers shown;  // notes; the keys below do the answering
+        shown.act = modal_answers::leave_alone;
+        QStringList shown_with_the_box;
+        bool snapshot_behind_the_box = true, box_closed = false, tip_closed = false;
+        int backlight_behind_the_box = -1;
+        QString tip_title;
+        // The keys go in from the event loop, as the worker's do, so that no step of this
+        // script waits inside a dialog that a key opens.
+        auto key_later = [](int key) {
+            QMetaObject::invokeMethod(
+                qApp, [key] { emit g_keypad_thread->uartkeypad_pressed(panel_index_of(key)); },
+                Qt::QueuedConnection);
+        };
+        auto later = [](const std::function<void()>& step) {
+            QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+        };
+        auto is_factory = [&d](QWidget* w) { return w == &d; };
+        auto is_box = [](QWidget* w) { return w->inherits("QMessageBox"); };
+        auto is_tip = [](QWidget* w) { return w->inherits("rvx_message_box"); };
+
+        on_next_modal([&](QWidget*) {
+            key_later(Qt::Key_F4);
+            on_next_modal([&](QWidget* box) {
+                const QPointer<QWidget> guarded(box);
+                key_later(Qt::Key_F3);
+                key_later(Qt::Key_F1);
+                key_later(closing_key);
+                later([&, guarded] {
+                    // Every key above has been handled.
+                    shown_with_the_box = shown.classes();
+                    snapshot_behind_the_box = QFile::exists(QStringLiteral("version_capture.png"));
+                    backlight_behind_the_box = g_backlight_opened;
+                    box_closed = !guarded || !guarded->isVisible();
+                    if (!box_closed)
+                        guarded->close();  // let the script go on and report
+                    on_next_modal([&](QWidget*) {
+                        key_later(Qt::Key_F3);
+                        on_next_modal([&](QWidget* tip) {
+                            tip_title = tip->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
+                            const QPointer<QWidget> tip_guard(tip);
+                            key_later(Qt::Key_Equal);
+                            later([&, tip_guard] {
+                                tip_closed = !tip_guard || !tip_guard->isVisible();
+                                if (!tip_closed)
+                                    tip_guard->close();
+                                on_next_modal(
+                                    [&](QWidget*) { button(d, "btnHome")->click(); }, nullptr, is_factory);
+                            });
+                        }, nullptr, is_tip);
+                    }, nullptr, is_factory);
+                });
+            }, nullptr, is_box);
+        }, nullptr, is_factory);
+        d.exec();  // modal, as the program runs it
+
+        QCOMPARE(shown_with_the_box, QStringList({"rvx_factorymode", "QMessageBox"}));
+        QVERIFY(!snapshot_behind_the_box);
+        QCOMPARE(backlight_behind_the_box, 0);
+        QVERIFY(box_closed);
+        QCOMPARE(tip_title, QStringLiteral("Tip"));
+        QVERIFY(tip_closed);
+        QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
+        QCOMPARE(shown.classes(), QStringList({"rvx_factorymode", "QMessageBox", "rvx_message_box"}));
+        QCOMPARE(keypad_holder_count(), 0);  // Return gave the keypad up
+    }
+
+    // The LCD test takes no panel keys: a key pressed while it is up is gone, not kept
+    // for factory mode until it has the keypad back.
+    void a_panel_key_during_the_lcd_test_is_not_kept()
+    {
+        QFile::remove(QStringLiteral("version_capture.png"));
+        rvx_factorymode d;
         d.show();
         {
-            bool closed_by_escape = false;
             modal_answers answer(&d);
-            answer.act = [&](QWidget* w) {
-                // F3 and F1 belong to factory mode, which is behind the box: neither a
-                // snapshot nor the backlight pop-up.
+            answer.act = [](QWidget* w) {
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F1));
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Escape));
-                closed_by_escape = !w->isVisible();
-                if (!closed_by_escape)
-                    modal_answers::ok_or_close(w);  // let the test end and report
+                modal_answers::ok_or_close(w);
             };
-            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+            button(d, "btnFunc00")->click();
+            QCOMPARE(keypad_holder_count(), 1);
+            QCoreApplication::sendPostedEvents();  // whatever taking the keypad back set going
             QCOMPARE(answer.log.size(), 1);
-            QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
-            QVERIFY(closed_by_escape);
+            QCOMPARE(answer.log[0].cls, QStringLiteral("rvx_lcd_test"));
         }
         QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
-        QCOMPARE(g_backlight_opened, 0);
-        QVERIFY(d.isVisible());
-        {
-            // With the box gone the keys are factory mode's again.
-            modal_answers answer(&d);
-            emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-            QCOMPARE(answer.log.size(), 1);
-            QCOMPARE(answer.log[0].title, QStringLiteral("Tip"));
-            QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
-        }
-        {
-            // The panel's "=" is the box's OK.
-            bool closed_by_equal = false;
-            modal_answers answer(&d);
-            answer.act = [&](QWidget* w) {
-                emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_Equal));
-                closed_by_equal = !w->isVisible();
-                if (!closed_by_equal)
-                    modal_answers::ok_or_close(w);
-            };
-            press(&d, Qt::Key_F4);
-            QVERIFY(closed_by_equal);
-        }
-        QVERIFY(d.isVisible());
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+    }
+
+    // The toolkit's box, opened by the panel's F4, in every scheme and language: on the
+    // 800 x 480 display and passing the screen checks.
+    void the_about_qt_box_fits_the_display_data() { add_mode_and_language_rows(); }
+    void the_about_qt_box_fits_the_display()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        rvx_factorymode d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QStringList problems;
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
+            save_shot(w, QStringLiteral("about_qt_l%1_m%2").arg(language).arg(mode));
+            problems = screen_checks::screen_problems(w, screen_checks::device_screen());
+            modal_answers::ok_or_close(w);
+        };
+        emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
+        QCOMPARE(answer.log.size(), 1);
+        QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void serial_entry_stores_nine_digits_whole_data()
@@ -355,7 +437,7 @@ private slots:
         QVERIFY(timer_was_stopped);
         QVERIFY(d.status_timer()->isActive());  // the refresh goes on afterwards
         QCOMPARE(answer.log.front().cls, QStringLiteral("rvx_set_sn"));
-        QCOMPARE(answer.log.front().keypad_listeners, 1);
+        QCOMPARE(answer.log.front().keypad_holders, 1);
         QCOMPARE(answer.log.size(), box.isEmpty() ? 1 : 2);
         if (!box.isEmpty())
             QCOMPARE(answer.log.back().title, box);
@@ -403,17 +485,17 @@ private slots:
             g_keypad_fw_version = 12;  // frames of the keypad seen during the test
             modal_answers::ok_or_close(w);
         };
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         d.findChild<QPushButton*>(button)->click();
         // "*": the firmware picker, whichever dialog serves as one.
         QStringList seen;
         for (int i = 0; i < answer.log.size(); ++i)
             seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.log[i].cls);
         QCOMPARE(seen, dialogs);
-        QCOMPARE(answer.log.back().keypad_listeners, listeners);
+        QCOMPARE(answer.log.back().keypad_holders, listeners);
         QVERIFY(!timer_ran);
         QVERIFY(d.status_timer()->isActive());
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         if (button == QLatin1String("btnFunc01"))
             QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("1.2"));
         if (button == QLatin1String("btnFwUpdate"))

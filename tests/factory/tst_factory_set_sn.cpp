@@ -3,6 +3,8 @@
 #include "app/state/state_settings.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
+#include "widgets/modal_answers.h"
+#include "widgets/rvx_frmpopup.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,25 @@
 using namespace factory_test;
 
 namespace {
+// Calls `act` as each key pop-up shows (a child widget, not a window), before its event
+// loop runs.
+class pop_up_watch : public QObject {
+public:
+    explicit pop_up_watch(std::function<void()> act) : act(std::move(act)) { qApp->installEventFilter(this); }
+    ~pop_up_watch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<rvx_frmpopup*>(o))
+            act();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> act;
+};
+
 // One action of a script: a digit, B Backspace, C Clear, E Enter, X Escape/Cancel,
 // a a letter, . and -, f F1, g F2.
 void act(rvx_set_sn& d, const QString& how, QChar c)
@@ -91,7 +112,7 @@ private slots:
         rvx_set_sn d;
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         for (int i = 0; i < script.size(); ++i) {
             QVERIFY2(d.isVisible(), "closed before the end of the script");
             act(d, how, script[i]);
@@ -99,9 +120,35 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(d.accepted, accepted);
         QCOMPARE(d.sn_text, sn);
-        QCOMPARE(g_keypad_thread->listener_count(), 0);  // panel keys no longer reach it
+        QCOMPARE(keypad_holder_count(), 0);  // panel keys no longer reach it
         QCOMPARE(g_backlight_opened, 0);
         QCOMPARE(g_system_setting.display_mode_index, mode);
+    }
+
+    // Keys pressed quickly: a panel key that the keypad delivers while the pop-up of the
+    // key before it is up (from inside that key's handling) goes through to the entry,
+    // in order.
+    void panel_keys_pass_the_key_pop_ups()
+    {
+        rvx_set_sn d;
+        QList<int> next = {Qt::Key_2, Qt::Key_3, Qt::Key_Equal};
+        int with_a_pop_up_up = 0;  // of those keys
+        pop_up_watch watch([&] {
+            if (next.isEmpty())
+                return;
+            const int index = panel_index_of(next.takeFirst());
+            // From the pop-up's own event loop, as the worker's keys come.
+            QMetaObject::invokeMethod(qApp, [&, index] {
+                const rvx_frmpopup* pop_up = d.findChild<rvx_frmpopup*>();
+                with_a_pop_up_up += pop_up && pop_up->isVisible() ? 1 : 0;
+                emit g_keypad_thread->uartkeypad_pressed(index);
+            }, Qt::QueuedConnection);
+        });
+        on_next_modal([](QWidget*) { emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_1)); });
+        d.exec();  // modal, as factory mode runs it
+        QCOMPARE(with_a_pop_up_up, 3);
+        QVERIFY(d.accepted);
+        QCOMPARE(d.sn_text, QStringLiteral("123"));
     }
 
     void digit_faces_follow_the_display_mode()

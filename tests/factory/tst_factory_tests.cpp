@@ -106,7 +106,7 @@ private slots:
     {
         rvx_keypad_test d;
         d.show();
-        QCOMPARE(g_keypad_thread->listener_count(), 1);
+        QCOMPARE(keypad_holder_count(), 1);
         for (int i = 0; i < 32; ++i)
             d.do_uartkeypad_pressed(i);
         QCOMPARE(marked_buttons(d).size(), 25);
@@ -123,7 +123,7 @@ private slots:
 
         click(d, "btnOk");
         QVERIFY(!d.isVisible());
-        QCOMPARE(g_keypad_thread->listener_count(), 1);  // only k is left listening
+        QCOMPARE(keypad_holder_count(), 1);  // only k still holds the keypad
     }
 
     void fan_radios_command_the_fans_data()
@@ -165,10 +165,10 @@ private slots:
         QVERIFY(d.isVisible());
         d.do_uartkeypad_pressed(panel_index_of(Qt::Key_F1));
         QCOMPARE(g_backlight_opened, 1);
-        QCOMPARE(g_keypad_thread->listener_count(), 1);  // handed back after the pop-up
+        QCOMPARE(keypad_holder_count(), 1);  // handed back after the pop-up
         click(d, "btnOk");
         QVERIFY(!d.isVisible());
-        QCOMPARE(g_keypad_thread->listener_count(), 0);
+        QCOMPARE(keypad_holder_count(), 0);
     }
 
     void io_picks_drive_the_chosen_line_data()
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(g_backlight_opened, 1);
         click(d, "btnOk");
         QVERIFY(!d.isVisible());
-        QCOMPARE(g_keypad_thread->listener_count(), 0);
+        QCOMPARE(keypad_holder_count(), 0);
         QVERIFY(sim->calls().empty());
     }
 
@@ -225,7 +225,7 @@ private slots:
     {
         rvx_lcd_test d;
         d.show();
-        QCOMPARE(g_keypad_thread->listener_count(), 0);
+        QCOMPARE(keypad_holder_count(), 0);
         auto* title = d.findChild<QLabel*>(QStringLiteral("lblTitle"));
         QCOMPARE(title->text(), QStringLiteral("Lcd Test"));
         const QColor want[] = {Qt::black,    Qt::white,   Qt::red,        Qt::yellow,    Qt::blue,     Qt::green,

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -39,6 +40,29 @@ cplx term(int k, int i)
 {
     const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
     return {GSL_REAL(z), GSL_IMAG(z)};
+}
+
+// `count` rows of a measurement file of `mode`: x or frequency, value -20 - i / 100,
+// and the phase in modes 2 and 3.
+QByteArray measure_rows(int mode, int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        out += QByteArray::number(mode <= 1 ? i * 0.025 : 500.0 + i) + ',' + QByteArray::number(-20.0 - i / 100.0);
+        if (mode == 2 || mode == 3)
+            out += ',' + QByteArray::number(i % 360 - 180);
+        out += '\n';
+    }
+    return out;
+}
+
+// A whole measurement file of `mode` over 500..1500 MHz and 0..20 m with `points` rows.
+QByteArray measure_file(int mode, int points)
+{
+    static const char* const tags[5] = {"DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL"};
+    return QByteArray("File Name:,") + tags[mode] + "\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+           "Signal Resolution Pnts:," + QByteArray::number(points) + "\nStart Distance:,0\nStop Distance:,20\n"
+           "Date Time:,12-22-2016 14:05\n" + measure_rows(mode, points);
 }
 
 // A 137-point calibration from the built-in reference sweeps over 100..500 MHz.
@@ -129,7 +153,7 @@ private slots:
         const QString path = write_fixture(
             dir, "File Name:,FreqRL\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
                  "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
-                 "Date Time:,12-22-2016 14:05\n  500.0000,-12.5,171.25\n");
+                 "Date Time:,12-22-2016 14:05\n  500.0000,-12.5,171.25\n" + measure_rows(2, 136));
         QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
@@ -141,7 +165,7 @@ private slots:
         make_calibration();
         const QString same = write_fixture(
             dir, "File Name:,FreqRL\nSignal Start Frequency:,100\nSignal Stop Frequency:,500\n"
-                 "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n");
+                 "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n" + measure_rows(2, 137));
         QCOMPARE(measure_data_file::import_file(same, 2), measure_data_file::imported);
         QCOMPARE(int(g_cal_on), 1);
     }
@@ -174,7 +198,7 @@ private slots:
         const QList<QByteArray> d = distances.split(',');
         const QString path = write_fixture(
             dir, "File Name:,DTF\nSignal Start Frequency:," + sweep + "\nSignal Resolution Pnts:,275\n"
-                 "Start Distance:," + d[0] + "\nStop Distance:," + d[1] + "\n0,-20\n");
+                 "Start Distance:," + d[0] + "\nStop Distance:," + d[1] + "\n" + measure_rows(0, 275));
         QCOMPARE(int(measure_data_file::import_file(path, 0)), status);
         const signal_setting sig = g_signal_setting;
         const devtest_setting dev = g_devtest_setting;
@@ -202,6 +226,146 @@ private slots:
         QCOMPARE(measure_data_file::import_file(path, 0), measure_data_file::incomplete);
         QCOMPARE(g_signal_setting.stop_freq, 6000.0);
         QCOMPARE(g_trace_pages[0][0][0], -7.0);
+    }
+
+    // What the instrument writes it reads back, in every mode.
+    void measure_file_round_trip_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        for (int mode = 0; mode < 5; ++mode)
+            for (int points_index : {0, 3})
+                QTest::newRow(qPrintable(QStringLiteral("mode %1, index %2").arg(mode).arg(points_index)))
+                    << mode << points_index;
+    }
+    void measure_file_round_trip()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_signal_setting.start_freq = 500.0;
+        g_signal_setting.stop_freq = 1500.5;
+        g_signal_setting.points_index = points_index;
+        g_devtest_setting.start_distance = 2.0;
+        g_devtest_setting.end_distance = 12.5;
+        const int n = current_points();
+        for (int i = 0; i < n; ++i) {
+            g_x_axis[i] = i * 0.0123;
+            g_freq_axis[i] = 500.0 + i * 1000.5 / (n - 1);
+            g_trace_pages[0][mode][i] = -30.0 + 25.0 * std::sin(i * 0.1) + 1e-7 * i;
+            g_phase_deg[i] = 179.99 * std::cos(i * 0.3);
+        }
+        const QVector<double> x(g_x_axis, g_x_axis + n);
+        const QVector<double> trace(g_trace_pages[0][mode], g_trace_pages[0][mode] + n);
+        const QVector<double> phase(g_phase_deg, g_phase_deg + n);
+        const QString path = dir.filePath(QStringLiteral("m.csv"));
+        QVERIFY(measure_data_file::write_file(path, mode, QStringLiteral("12-22-2016 14:05")));
+
+        load_default_system_para();
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        std::memset(g_x_axis, 0, sizeof g_x_axis);
+        std::memset(g_phase_deg, 0, sizeof g_phase_deg);
+        QCOMPARE(measure_data_file::import_file(path, mode), measure_data_file::imported);
+        QCOMPARE(g_signal_setting.start_freq, 500.0);
+        QCOMPARE(g_signal_setting.stop_freq, 1500.5);
+        QCOMPARE(g_signal_setting.points_index, points_index);
+        QCOMPARE(g_devtest_setting.end_distance, 12.5);
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
+        for (int i = 0; i < n; ++i) {
+            QVERIFY2(near(g_trace_pages[0][mode][i], trace[i]), qPrintable(QString::number(i)));
+            QCOMPARE(g_trace_pages[2][mode][i], g_trace_pages[0][mode][i]);
+            if (mode <= 1)
+                QVERIFY(near(g_x_axis[i], x[i]));
+            if (mode == 2 || mode == 3)
+                QVERIFY(near(g_phase_deg[i], phase[i]));
+        }
+    }
+
+    // A file is taken only whole, with a finite number in every field; a damaged one
+    // changes nothing, in memory or in the settings files.
+    void measure_file_not_whole_is_refused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        const QByteArray dtf = measure_file(0, 551);
+        const auto edited = [](QByteArray text, const QByteArray& from, const QByteArray& to) {
+            const QByteArray before = text;
+            if (text.replace(from, to) == before) // a fixture that edits nothing would test nothing
+                qFatal("no \"%s\" in the fixture", from.constData());
+            return text;
+        };
+        const int header = dtf.indexOf("0,-20\n");
+        QTest::newRow("cut after 100 of 551 rows") << 0 << dtf.left(header) + measure_rows(0, 100) << int(data_file::incomplete);
+        QTest::newRow("header without rows") << 0 << dtf.left(header) << int(data_file::incomplete);
+        QTest::newRow("a row to spare") << 0 << dtf + "13.775,-25.5\n" << int(data_file::incomplete);
+        QTest::newRow("non-numeric value") << 0 << edited(dtf, "\n5,-22\n", "\n5,-2x2\n") << int(data_file::incomplete);
+        QTest::newRow("NaN value") << 0 << edited(dtf, "\n5,-22\n", "\n5,nan\n") << int(data_file::incomplete);
+        QTest::newRow("inf value") << 0 << edited(dtf, "\n5,-22\n", "\n5,inf\n") << int(data_file::incomplete);
+        QTest::newRow("-inf distance") << 0 << edited(dtf, "\n5,-22\n", "\n-inf,-22\n") << int(data_file::incomplete);
+        QTest::newRow("a value missing") << 0 << edited(dtf, "\n5,-22\n", "\n5\n") << int(data_file::incomplete);
+        QTest::newRow("a field too many") << 0 << edited(dtf, "\n5,-22\n", "\n5,-22,7\n") << int(data_file::incomplete);
+        QTest::newRow("a blank line among the rows") << 0 << edited(dtf, "\n5,-22\n", "\n\n5,-22\n") << int(data_file::incomplete);
+        QTest::newRow("Points 99999") << 0 << edited(dtf, "Pnts:,551", "Pnts:,99999") << int(data_file::incomplete);
+        QTest::newRow("Points 0") << 0 << edited(dtf, "Pnts:,551", "Pnts:,0") << int(data_file::incomplete);
+        QTest::newRow("Points 550") << 0 << edited(dtf, "Pnts:,551", "Pnts:,550") << int(data_file::incomplete);
+        QTest::newRow("non-numeric start distance") << 0 << edited(dtf, "Start Distance:,0", "Start Distance:,zero")
+                                                    << int(data_file::incomplete);
+        QTest::newRow("NaN stop distance, frequency file")
+            << 2 << edited(measure_file(2, 137), "Stop Distance:,20", "Stop Distance:,nan") << int(data_file::incomplete);
+        QTest::newRow("FreqRL row without its phase")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-20.01\n") << int(data_file::incomplete);
+        QTest::newRow("CableRL cut short") << 4 << measure_file(4, 137).left(measure_file(4, 137).size() - 12)
+                                           << int(data_file::incomplete);
+    }
+    void measure_file_not_whole_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        load_default_system_para();
+        QVERIFY(save_system_setting_all());
+        g_trace_pages[0][mode][0] = -7.0;
+        g_trace_pages[0][mode][200] = -8.0;
+        g_x_axis[0] = 0.5;
+        g_phase_deg[0] = 12.0;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_devtest_setting.end_distance, 4.0);
+        QCOMPARE(g_trace_pages[0][mode][0], -7.0);
+        QCOMPARE(g_trace_pages[0][mode][200], -8.0);
+        QCOMPARE(g_trace_pages[2][mode][0], 0.0);
+        QCOMPARE(g_x_axis[0], 0.5);
+        QCOMPARE(g_phase_deg[0], 12.0);
+        load_signal_setting();
+        load_devtest_setting();
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_devtest_setting.end_distance, 4.0);
+    }
+
+    // What a hand edit or another program leaves at the ends of the lines is no damage.
+    void measure_file_line_forms_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray dtf = measure_file(0, 137);
+        QTest::newRow("blank lines at the end") << dtf + "\n\n";
+        QTest::newRow("CR LF line ends") << QByteArray(dtf).replace("\n", "\r\n");
+        QTest::newRow("trailing and doubled commas") << QByteArray(dtf).replace(",-2", ",,-2").replace("\n", ",\n");
+        QTest::newRow("no date line") << QByteArray(dtf).replace("Date Time:,12-22-2016 14:05\n", "");
+        QTest::newRow("no line feed after the last row") << dtf.left(dtf.size() - 1);
+    }
+    void measure_file_line_forms()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        load_default_system_para();
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 0), measure_data_file::imported);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_trace_pages[0][0][136], -21.36);
+        QCOMPARE(g_x_axis[136], 3.4);
     }
 
     // --- calibration file --------------------------------------------------------------

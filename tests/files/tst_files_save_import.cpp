@@ -370,10 +370,9 @@ private slots:
     void import_messages_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QByteArray>("content"); // empty: nothing picked
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("stays_open");
-        QTest::newRow("measure, nothing picked") << 6 << QByteArray() << "This document is not a measurement file" << true;
         QTest::newRow("measure, other mode") << 6 << QByteArray("File Name:,VSWR\n") << "This file isn't a DTF data file" << false;
         QTest::newRow("measure, start 0.5")
             << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n")
@@ -384,7 +383,6 @@ private slots:
                                "Signal Resolution Pnts:,137\n1,2,3,4,5,6,7,8,9,\n")
             << "The file is damaged or incomplete" << false;
         QTest::newRow("power meter, DPM on a TPM") << 10 << QByteArray("File Name:,DPM\n") << "This document is not a TPM data file" << false;
-        QTest::newRow("spectrum, nothing picked") << 14 << QByteArray() << "This document is not a spectrum file" << true;
         QTest::newRow("spectrum, tagged DTF") << 14 << QByteArray("File Name:,DTF\n") << "This document is not a spectrum file" << false;
     }
     void import_messages()
@@ -393,16 +391,14 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QFETCH(bool, stays_open);
-        if (!content.isEmpty())
-            write_bytes(save_import::local_folder(code) + QStringLiteral("f.csv"), content);
+        write_bytes(save_import::local_folder(code) + QStringLiteral("f.csv"), content);
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         bool open = false;
         run_dialog(code, [&](rvx_save_import* d) {
             QVERIFY(child(d, "edtSaveImportName")->isVisibleTo(d));
             QCOMPARE(text_of(d, "edtSaveImportName"), QString());
-            if (!content.isEmpty())
-                click_row(d, 0);
+            click_row(d, 0);
             child<QPushButton>(d, "btnSaveImportOK")->click();
             open = d->isVisible();
         });
@@ -410,6 +406,51 @@ private slots:
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // Import and delete act on what the user picked. With nothing picked (an import with
+    // no row chosen; a delete with no row checked, also when the row clicked twice is
+    // unchecked again while its name stays in the field) the dialog says so, asks
+    // nothing, keeps every file and stays open.
+    void nothing_picked_is_said_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("clicks"); // on the first row
+        QTest::newRow("calibration import") << 2 << 0;
+        QTest::newRow("measurement import") << 6 << 0;
+        QTest::newRow("power meter import") << 10 << 0;
+        QTest::newRow("spectrum import") << 14 << 0;
+        QTest::newRow("calibration delete, a row clicked twice") << 3 << 2;
+        QTest::newRow("measurement delete, a row clicked twice") << 7 << 2;
+        QTest::newRow("measurement delete, no row clicked") << 7 << 0;
+        QTest::newRow("power meter delete, a row clicked twice") << 11 << 2;
+        QTest::newRow("spectrum delete, a row clicked twice") << 15 << 2;
+    }
+    void nothing_picked_is_said()
+    {
+        QFETCH(int, code);
+        QFETCH(int, clicks);
+        const QString folder = save_import::local_folder(code);
+        for (const char* n : {"a.csv", "b.csv"})
+            write_bytes(folder + n, "x");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        bool open = false;
+        QString name_field;
+        run_dialog(code, [&](rvx_save_import* d) {
+            for (int i = 0; i < clicks; ++i)
+                click_row(d, 0);
+            name_field = text_of(d, "edtSaveImportName");
+            QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 13)); // panel "="
+            open = d->isVisible();
+        });
+        QCOMPARE(name_field.isEmpty(), clicks == 0);
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("No file selected")),
+                 qPrintable(boxes.lines("rvx_message_box").join('|')));
+        QVERIFY(open);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
     void delete_checked_files()

@@ -17,6 +17,7 @@
 #include "shell/shell_test_support.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/modal_answers.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "gain_cal/gain_cal_test_board.h"
 
@@ -674,8 +675,7 @@ private slots:
         on_next_modal([&](QWidget* w) {
             seen = w->objectName();
             // Only the dialog in front takes panel keys.
-            about_had_keys = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &about,
-                                                 SLOT(do_uartkeypad_pressed(int)));
+            about_had_keys = keypad_attached(&about);
             named_child<QPushButton>(w, "btnBack")->click();
         }, &about);
         about.gain_cal_button()->click();

@@ -17,6 +17,7 @@
 #include "shell/shell_test_support.h"
 #include "widgets/modal_answers.h"
 #include "widgets/plot.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
@@ -46,14 +47,10 @@ QByteArray raw_file_text(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Whether the keypad worker reaches `o`; leaves the connection as it found it.
+// Whether `o` is attached to the keypad.
 bool keypad_reaches(QObject* o)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), o,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), o, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(o);
 }
 
 // Sample i of a block: channel A at byte 2 + 4i, channel B at byte 4 + 4i.
@@ -850,7 +847,7 @@ private slots:
         g_signal_setting.stop_freq = 4000;
         rvx_gain_calibration s;
         const int n = s.marker_points();
-        const int k2 = int(100.0 * (n - 1) / 600.0);
+        const int k2 = qRound(100.0 * (n - 1) / 600.0);  // the point nearest to 3500 MHz
         s.mark_select(0);
         s.marker_pos[0].x = 3400;
         s.mark_select(1);

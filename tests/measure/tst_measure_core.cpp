@@ -1,6 +1,7 @@
 // The measurement screen's numbers and texts without a window, and the measurement
 // data file.
 #include "measure/measure_core.h"
+#include "measure/measure_tools.h"
 #include "files/measure_data_file.h"
 
 #include "app/state/state_globals.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <vector>
 
 using namespace measure_core;
 
@@ -164,6 +166,48 @@ private slots:
         QCOMPARE(combine_display(2, data, memory, shown, combo, 3), 0);
     }
 
+    // Smoothing acts on the data only: the memory, a trace as shown when it was copied,
+    // is shown and combined as it is.
+    void smoothing_leaves_the_memory_as_copied()
+    {
+        QFETCH(int, display_mode);
+        QFETCH(int, page);
+        const int n = 40;
+        std::vector<double> data(n), memory(n), smoothed(n), shown(n), combo(n), copy(n);
+        for (int i = 0; i < n; ++i) {
+            data[size_t(i)] = (i % 3) ? -12.0 : -30.0;  // jagged, so smoothing shows
+            memory[size_t(i)] = (i % 2) ? -8.0 : -25.0;
+        }
+        smoothed = data;
+        measure_tools::smooth_trace(smoothed.data(), n);
+        QCOMPARE(compose_display(display_mode, data.data(), memory.data(), true, shown.data(),
+                                 combo.data(), copy.data(), n),
+                 page);
+        QCOMPARE(copy, data);
+        for (int i = 0; i < n; ++i) {
+            const size_t k = size_t(i);
+            const double expected[5] = {smoothed[k], memory[k], smoothed[k], smoothed[k] + memory[k],
+                                        smoothed[k] - memory[k]};
+            QCOMPARE(shown[k], expected[display_mode]);
+        }
+        // Without smoothing the rows combine as they are.
+        compose_display(display_mode, data.data(), memory.data(), false, shown.data(), combo.data(),
+                        copy.data(), n);
+        const std::vector<double> plain = shown;
+        combine_display(display_mode, data.data(), memory.data(), shown.data(), combo.data(), n);
+        QCOMPARE(plain, shown);
+    }
+    void smoothing_leaves_the_memory_as_copied_data()
+    {
+        QTest::addColumn<int>("display_mode");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Only Data") << 0 << 0;
+        QTest::newRow("Only Memory") << 1 << 1;
+        QTest::newRow("Data Memory") << 2 << 0;
+        QTest::newRow("Data+Memory") << 3 << 3;
+        QTest::newRow("Data-Memory") << 4 << 3;
+    }
+
     void partner_forms_round_trip()
     {
         const double rl[4] = {-20.0, -0.1, -100.0, -6.0};
@@ -299,36 +343,49 @@ private slots:
         QCOMPARE(g_trace_pages[0][0][0], -12.0);
     }
 
-    void data_file_without_date_line_and_odd_points()
+    // A file without the date line, with doubled and trailing commas, reads its rows
+    // from the line after the distances.
+    void data_file_without_date_line_and_doubled_commas()
     {
         QTemporaryDir dir;
-        const QString path = fixture(
-            dir, "c.csv",
-            "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
-            "Signal Resolution Pnts:,550\nStart Distance:,0\nStop Distance:,4\n"
-            "  10.0000,,-1.5,\n  10.1000,-2.5\n");
-        QCOMPARE(measure_data_file::import_file(path, 4), measure_data_file::imported);
-        QCOMPARE(g_signal_setting.points_index, 0); // "550" is no count of the table
-        QCOMPARE(g_trace_pages[0][4][0], -1.5);     // doubled commas read as one
-        QCOMPARE(g_trace_pages[0][4][1], -2.5);
-        QCOMPARE(g_trace_pages[0][4][2], 0.0);      // missing rows read 0
+        QByteArray text = "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+                          "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+                          "  10.0000,,-1.5,\n";
+        for (int i = 1; i < 137; ++i)
+            text += "  10.1000,-2.5\n";
+        QCOMPARE(measure_data_file::import_file(fixture(dir, "c.csv", text), 4), measure_data_file::imported);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_trace_pages[0][4][0], -1.5); // doubled commas read as one
+        QCOMPARE(g_trace_pages[0][4][136], -2.5);
     }
 
-    void data_file_values_that_are_no_finite_number_read_zero()
+    // A point count that is no count of the table, or a value that is no finite number,
+    // makes the file no trace the instrument took: it is refused and nothing changes.
+    void data_file_not_whole_is_refused_data()
     {
+        QTest::addColumn<QByteArray>("points");
+        QTest::addColumn<QByteArray>("first_row");
+        QTest::newRow("550 points") << QByteArray("550") << QByteArray("  10.0000,-3,12");
+        QTest::newRow("nan and inf") << QByteArray("137") << QByteArray("  10.0000,nan,inf");
+        QTest::newRow("-inf and 1e999") << QByteArray("137") << QByteArray("  10.0000,-inf,1e999");
+    }
+    void data_file_not_whole_is_refused()
+    {
+        QFETCH(QByteArray, points);
+        QFETCH(QByteArray, first_row);
         QTemporaryDir dir;
-        const QString path = fixture(
-            dir, "d.csv",
-            "File Name:,FreqRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
-            "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
-            "Date Time:,x\n  10.0000,nan,inf\n  10.1000,-inf,1e999\n  10.2000,-3,12\n");
-        QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
-        QCOMPARE(g_trace_pages[0][2][0], 0.0);
-        QCOMPARE(g_phase_deg[0], 0.0);
-        QCOMPARE(g_trace_pages[0][2][1], 0.0);
-        QCOMPARE(g_phase_deg[1], 0.0);
-        QCOMPARE(g_trace_pages[0][2][2], -3.0);
-        QCOMPARE(g_phase_deg[2], 12.0);
+        QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
+                          "Signal Resolution Pnts:," + points + "\nStart Distance:,0\nStop Distance:,4\n"
+                          "Date Time:,x\n" + first_row + '\n';
+        for (int i = 1; i < 137; ++i)
+            text += "  10.2000,-3,12\n";
+        g_trace_pages[0][2][1] = -12.0;
+        g_phase_deg[1] = 7.0;
+        QCOMPARE(measure_data_file::import_file(fixture(dir, "d.csv", text), 2), measure_data_file::incomplete);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_trace_pages[0][2][1], -12.0);
+        QCOMPARE(g_phase_deg[1], 7.0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "measure/measure_core.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -27,11 +28,15 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -116,6 +121,85 @@ bool run_single_sweep(rvx_measure* s)
     return QTest::qWaitFor([s] { return s->idle; }, 10000);
 }
 
+// Panel keypad index of a Qt key.
+int panel_index(int key)
+{
+    for (int i = 0; i < 32; ++i)
+        if (g_keypad_key_table[i] == key)
+            return i;
+    qFatal("no panel key %d", key);
+    return -1;
+}
+
+// Types a number on the panel keypad.
+void type_on_panel(rvx_measure* s, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c == QLatin1Char('.')   ? int(Qt::Key_Period)
+                        : c == QLatin1Char('-') ? int(Qt::Key_Minus)
+                                                : int(Qt::Key_0) + c.digitValue();
+        s->do_uartkeypad_pressed(panel_index(key));
+    }
+}
+
+// The number of a marker read-out such as "[M1:132.365MHz]" or "M2:34.67dB".
+double readout_number(const QString& text)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(":(-?[0-9]+\\.[0-9]+)")).match(text);
+    if (!m.hasMatch())
+        qFatal("no number in %s", qPrintable(text));
+    return m.captured(1).toDouble();
+}
+
+// The points of a saved measurement data file: position and stored value of each row.
+QVector<QPointF> saved_points(const QString& path)
+{
+    QVector<QPointF> points;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return points;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (int i = 7; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split(',');
+        if (cells.size() >= 2)
+            points << QPointF(cells[0].trimmed().toDouble(), cells[1].trimmed().toDouble());
+    }
+    return points;
+}
+
+// Saves the sweep with F4 as the user does, answering the save dialog with OK, and
+// returns the points of the saved file (which it removes again).
+QVector<QPointF> saved_sweep(rvx_measure* s)
+{
+    modal_answers driver(s);
+    driver.act = [](QDialog* d) {
+        // OK from the dialog's own loop, so that the driver answers the box it opens.
+        if (qobject_cast<rvx_save_import*>(d))
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        else
+            d->close();
+    };
+    s->do_uartkeypad_pressed(panel_index(Qt::Key_F4));
+    const QStringList csv = QDir(QStringLiteral("MeasureData")).entryList({"*.csv"});
+    if (csv.size() != 1)
+        return {};
+    const QString path = QStringLiteral("MeasureData/") + csv[0];
+    const QVector<QPointF> points = saved_points(path);
+    QFile::remove(path);
+    return points;
+}
+
+// The y values of a curve's samples.
+QVector<double> curve_values(const QwtPlotCurve* curve)
+{
+    QVector<double> out;
+    const QwtSeriesData<QPointF>* d = curve->data();
+    for (size_t i = 0; i < d->size(); ++i)
+        out << d->sample(i).y();
+    return out;
+}
+
 } // namespace
 
 class tst_measure_screen : public QObject {
@@ -126,6 +210,7 @@ private slots:
     {
         load_default_system_para();
         QDir().mkpath(g_data_dir);
+        QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
         std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
         g_cal_on = 0;
@@ -435,7 +520,7 @@ private slots:
         QCOMPARE(d->sample(100).y(), 20.0); // drawn without the spike
     }
 
-    void rl_swr_switch_uses_the_measured_data()
+    void rl_swr_switch_converts_the_measured_trace()
     {
         g_measure_mode = 2;
         for (int i = 0; i < 551; ++i)
@@ -694,7 +779,122 @@ private slots:
         QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
-    void screenshot_and_save_data()
+    // A damaged data file placed in the folder and imported from the File page is
+    // refused with a message: the screen, the sweep settings and the trace stay.
+    void import_refuses_a_damaged_file_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QByteArray header = "File Name:,DTF\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                            "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,20\n"
+                            "Date Time:,01-01-2020 10:00\n";
+        const auto rows = [](int count, const QByteArray& value) {
+            QByteArray out;
+            for (int i = 0; i < count; ++i)
+                out += QByteArray::number(i * 0.025) + ',' + (i == 50 ? value : QByteArray("-20")) + '\n';
+            return out;
+        };
+        QTest::newRow("cut after 100 of 551 rows") << header + rows(100, "-20");
+        QTest::newRow("non-numeric value") << header + rows(551, "-2O");
+        QTest::newRow("header without rows") << header;
+        QTest::newRow("NaN value") << header + rows(551, "nan");
+        QTest::newRow("inf value") << header + rows(551, "inf");
+        QTest::newRow("Points 99999") << QByteArray(header).replace("Pnts:,551", "Pnts:,99999") + rows(551, "-20");
+        QTest::newRow("Points 0") << QByteArray(header).replace("Pnts:,551", "Pnts:,0") + rows(551, "-20");
+    }
+    void import_refuses_a_damaged_file()
+    {
+        QFETCH(QByteArray, text);
+        g_measure_mode = 0;
+        g_signal_setting.points_index = 1;
+        QVERIFY(save_system_setting_all());
+        {
+            QFile f(QStringLiteral("MeasureData/damaged.csv"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        for (int i = 0; i < 275; ++i)
+            g_trace_pages[0][0][i] = -30.0 - i * 0.01;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        const QVector<double> trace(g_trace_pages[0][0], g_trace_pages[0][0] + 551);
+        QFile settings(g_data_dir + k_signal_setting_file);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray stored = settings.readAll();
+        settings.close();
+        const QStringList labels = {"lblMeasurePointVision", "lblMeasureFrequencyStartVision",
+                                    "lblMeasureFrequencyEndVision", "lblMeasureDistanceEndVision"};
+        QStringList before;
+        for (const QString& l : labels)
+            before << T(s, qPrintable(l));
+        modal_answers driver(&s);
+        driver.act = import_first_file;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_save_import"));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("The file is damaged or incomplete")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QStringList after;
+        for (const QString& l : labels)
+            after << T(s, qPrintable(l));
+        QCOMPARE(after, before);
+        QCOMPARE(before[0], QStringLiteral("275"));
+        QCOMPARE(s.points_index, 1);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(QVector<double>(g_trace_pages[0][0], g_trace_pages[0][0] + 551), trace);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), stored);
+        QFile::remove(QStringLiteral("MeasureData/damaged.csv"));
+    }
+
+    // Delete with a row clicked twice: its name is in the field but its box is unchecked,
+    // so nothing is checked. The screen's delete dialog says so and asks nothing.
+    void delete_with_nothing_checked_says_so()
+    {
+        for (const char* n : {"a.csv", "b.csv"}) {
+            QFile f(QStringLiteral("MeasureData/") + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        const QStringList files = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        modal_answers driver(&s);
+        bool open_after = false;
+        QString name_field;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close(); // the message box
+                return;
+            }
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(list->item(0, 0)).center());
+            name_field = d->findChild<QPushButton*>(QStringLiteral("edtSaveImportName"))->text();
+            // Pressed from the event loop, so that the driver sees the box it opens.
+            QTimer::singleShot(0, d, [d, &open_after] {
+                QTest::keyClick(d, Qt::Key_Equal);
+                open_after = d->isVisible();
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileDel"))->click();
+        QCOMPARE(g_file_op_mode, 7);
+        QVERIFY(!name_field.isEmpty());
+        QVERIFY(open_after);
+        QCOMPARE(driver.log.size(), 2); // the dialog and one box: no question
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("No file selected")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), files);
+        for (const char* n : {"a.csv", "b.csv"})
+            QFile::remove(QStringLiteral("MeasureData/") + n);
+    }
+
+    void screenshot_and_data_file_keys()
     {
         rvx_measure s(nullptr);
         s.open_timer->stop();
@@ -702,9 +902,9 @@ private slots:
         modal_answers driver(&s);
         driver.act = [](QDialog* d) {
             if (qobject_cast<rvx_preview_screen*>(d))
-                click(d, "btnPreviewScreenOk");
+                QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
             else if (qobject_cast<rvx_save_import*>(d))
-                click(d, "btnSaveImportOK");
+                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
             else
                 d->close();
         };
@@ -730,6 +930,165 @@ private slots:
         s.on_btnMeasureFileSaveData_clicked();
         QCOMPARE(g_file_op_mode, 5);
         QVERIFY(driver.log.size() >= 5);
+    }
+
+    // A marker reads a point of the trace and shows that point: the saved data file
+    // holds its position and value. Placed by the search, a typed number, a touch of
+    // the plot or the marker keys, in each mode and distance unit; a position the user
+    // gave reads the point nearest to it.
+    void markers_show_a_point_of_the_saved_file_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<QString>("how");  // search, type, touch, keys
+        QTest::addColumn<QString>("text"); // typed number (before the keys, for keys)
+        QTest::newRow("cable loss 275 points, M1 peak") << 4 << 1 << 0 << 0 << "search" << "";
+        QTest::newRow("cable loss 275 points, M2 valley") << 4 << 1 << 0 << 1 << "search" << "";
+        QTest::newRow("cable loss 275 points, M2 typed 3000") << 4 << 1 << 0 << 1 << "type" << "3000";
+        QTest::newRow("DTF RL 551 points, M2 typed 2.5 m") << 0 << 2 << 0 << 1 << "type" << "2.5";
+        QTest::newRow("DTF RL 551 points feet, M2 typed 8.2 ft") << 0 << 2 << 1 << 1 << "type" << "8.2";
+        QTest::newRow("DTF RL 137 points, M1 peak") << 0 << 0 << 0 << 0 << "search" << "";
+        QTest::newRow("DTF SWR 275 points feet, M3 keys") << 1 << 1 << 1 << 2 << "keys" << "3.3";
+        QTest::newRow("DTF SWR 551 points, M2 touch") << 1 << 2 << 0 << 1 << "touch" << "";
+        QTest::newRow("frequency RL 1103 points, M1 peak") << 2 << 3 << 0 << 0 << "search" << "";
+        QTest::newRow("frequency RL 1103 points, M2 valley") << 2 << 3 << 0 << 1 << "search" << "";
+        QTest::newRow("frequency SWR 137 points, M3 keys") << 3 << 0 << 0 << 2 << "keys" << "1500";
+        QTest::newRow("frequency SWR 2207 points, M4 touch") << 3 << 4 << 0 << 3 << "touch" << "";
+    }
+    void markers_show_a_point_of_the_saved_file()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        QFETCH(int, unit);
+        QFETCH(int, marker);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        g_system_setting.unit_index = unit;
+        if (unit == 1)
+            g_dtf_stop_dist = 13.1;
+        g_signal_setting.points_index = points_index;
+        calibrate();
+        g_measure_mode = mode;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(run_single_sweep(&s));
+
+        // The user's way to the marker: Marker, the marker's key, and for a position
+        // of their own, Edit and the entry panel.
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, (QByteArray("btnMeasureMark") + QByteArray::number(marker + 1)).constData()))
+            ->click();
+        double asked = 0.0;
+        if (how != QLatin1String("search")) {
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
+            QCOMPARE(s.input_open, 1);
+            if (how == QLatin1String("touch")) {
+                QWidget* canvas = s.plot->canvas();
+                const QPoint at(canvas->width() * 3 / 7, canvas->height() / 2);
+                QTest::mouseMove(canvas, at);
+                QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                text = T(s, "edtInput");
+                QVERIFY(!text.isEmpty());
+            } else {
+                type_on_panel(&s, text);
+            }
+            s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+            QCOMPARE(s.input_open, 0);
+            asked = text.toDouble();
+            if (how == QLatin1String("keys")) {
+                for (int i = 0; i < 3; ++i)
+                    s.do_uartkeypad_pressed(panel_index(Qt::Key_F10));
+                asked += measure_core::is_dtf_mode(mode) ? 0.3 : 3.0;
+                QVERIFY(qAbs(s.marker_points[marker].x - asked) < 1e-9);
+            }
+        }
+        QCoreApplication::sendPostedEvents(); // the deferred layout and replot
+        save_picture(s.grab().toImage(),
+                     QStringLiteral("marker_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString position = T(s, (QByteArray("lblMark1") + QByteArray::number(marker + 1)).constData());
+        const QString value = T(s, (QByteArray("lblMark2") + QByteArray::number(marker + 1)).constData());
+
+        const QVector<QPointF> saved = saved_sweep(&s);
+        QCOMPARE(saved.size(), s.point_count());
+        const double sign = g_plot_scale_table[mode][2];
+        int expected = 0;
+        for (int i = 1; i < saved.size(); ++i) {
+            if (how == QLatin1String("search")) {
+                // The peak is the largest stored value, the valley the smallest.
+                const bool valley = s.marker_type[marker] == 3;
+                if (valley ? saved[i].y() < saved[expected].y() : saved[i].y() > saved[expected].y())
+                    expected = i;
+            } else if (qAbs(saved[i].x() - asked) < qAbs(saved[expected].x() - asked)) {
+                expected = i;
+            }
+        }
+        const QString where = QStringLiteral("%1 %2, file row %3: %4, %5")
+                                  .arg(position, value)
+                                  .arg(expected)
+                                  .arg(saved[expected].x(), 0, 'f', 4)
+                                  .arg(sign * saved[expected].y(), 0, 'f', 2);
+        QVERIFY2(qAbs(readout_number(position) - saved[expected].x()) < 0.0006, qPrintable(where));
+        QVERIFY2(qAbs(readout_number(value) - sign * saved[expected].y()) < 0.0051, qPrintable(where));
+        // The marker's line stands on that point too.
+        const double start = measure_core::is_dtf_mode(mode) ? g_dtf_start_dist : g_signal_setting.start_freq;
+        QVERIFY2(qAbs(s.marker_items[marker]->xValue() + start - saved[expected].x()) < 0.0006,
+                 qPrintable(where));
+    }
+
+    // With smoothing on, the memory holds the trace as it was shown when it was copied:
+    // Only Memory shows exactly that, also from the memory file on the next visit, and
+    // Data-Memory after the next sweep is the shown data minus it.
+    void the_memory_holds_the_shown_trace_with_smoothing()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        auto press = [&s](const char* name) {
+            qobject_cast<QAbstractButton*>(W(*s, name))->click();
+        };
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        QVERIFY(s->smooth_on);
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> copied = curve_values(s->trace_curves[0]);
+        {
+            modal_answers driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        press("btnMeasureDisplayMemory");
+        QCOMPARE(s->trace_display_mode, 1);
+        QCOMPARE(curve_values(s->trace_curves[0]), copied);
+
+        press("btnMeasureDisplayData");
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> data = curve_values(s->trace_curves[0]);
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s->trace_display_mode, 4);
+        const QVector<double> difference = curve_values(s->trace_curves[0]);
+        QCOMPARE(difference.size(), data.size());
+        for (int i = 0; i < data.size(); ++i)
+            QVERIFY2(qAbs(difference[i] - (data[i] - copied[i])) < 1e-9, qPrintable(QString::number(i)));
+
+        // The next visit reads the memory file back: the same trace, to the file's digits.
+        s.reset(new rvx_measure(nullptr));
+        s->open_timer->stop();
+        QVERIFY(s->memory_valid[2]);
+        press("btnMeasureDigitalFilter");
+        press("btnMeasureFilterSmooth");
+        press("btnMeasureDisplayMemory");
+        const QVector<double> reloaded = curve_values(s->trace_curves[0]);
+        QCOMPARE(reloaded.size(), copied.size());
+        for (int i = 0; i < copied.size(); ++i)
+            QVERIFY2(qAbs(reloaded[i] - copied[i]) < 1e-4 * qMax(1.0, qAbs(copied[i])),
+                     qPrintable(QString::number(i)));
     }
 
     void marker_labels_never_stand_on_one_another_data()
@@ -793,6 +1152,7 @@ private slots:
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
                "QPushButton:disabled{color:rgb(160,184,220);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(80,70,60);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -803,6 +1163,7 @@ private slots:
             << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
                "QPushButton:disabled{color:rgb(96,96,96);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,100,90);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(0,0,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(102,102,102);border-style:flat;}"
             << QColor(102, 102, 102);
@@ -812,7 +1173,8 @@ private slots:
             << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
                "QPushButton:disabled{color:rgb(176,176,176);}"
-               "QPushButton:focus{color:rgb(255,255,255);background:rgb(120,108,96);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(110,98,86);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(255,255,255);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
@@ -822,7 +1184,8 @@ private slots:
             << "QLabel{color:rgb(245,160,40);background-color:rgb(64,64,64);}"
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
                "QPushButton:disabled{color:rgb(195,128,45);}"
-               "QPushButton:focus{color:rgb(255,255,255);background:rgb(130,115,100);}"
+               "QPushButton:focus{color:rgb(255,255,255);background:rgb(116,100,84);}"
+               "QPushButton{padding:0px 4px;}"
             << "QLabel{color:rgb(245,160,40);}"
             << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
             << QColor(60, 58, 59);

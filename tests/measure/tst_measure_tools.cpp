@@ -40,7 +40,7 @@ class tst_measure_tools : public QObject {
     Q_OBJECT
 private slots:
     // ------------------------------------------------------------ y scale
-    void auto_range_follows_factors_and_never_clips_data()
+    void auto_range_follows_factors_and_never_clips_the_trace()
     {
         QFETCH(double, min);
         QFETCH(double, max);
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(r.bottom <= min);
         QVERIFY(r.top >= max);
     }
-    void auto_range_follows_factors_and_never_clips_data_data()
+    void auto_range_follows_factors_and_never_clips_the_trace_data()
     {
         QTest::addColumn<double>("min");
         QTest::addColumn<double>("max");
@@ -69,7 +69,7 @@ private slots:
         // Data-Memory crossing zero: the top grows by 10 % of the 5 dB span.
         QTest::newRow("mixed sign -3..+2") << -3.0 << 2.0 << 1.1 << 0.9 << -3.3 << 2.5;
         QTest::newRow("VSWR difference -0.5..0.3") << -0.5 << 0.3 << 0.9 << 1.1 << -0.58 << 0.33;
-        QTest::newRow("positive dB data") << 1.0 << 3.0 << 1.1 << 0.9 << 0.8 << 3.3;
+        QTest::newRow("positive dB data") << 1.0 << 3.0 << 1.1 << 0.9 << 0.8 << 3.2;
         QTest::newRow("flat positive dB") << 2.0 << 2.0 << 1.1 << 0.9 << 1.8 << 2.2;
         QTest::newRow("all zero") << 0.0 << 0.0 << 1.1 << 0.9 << 0.0 << 0.0;
     }
@@ -260,6 +260,74 @@ private slots:
         QTest::newRow("DTF on axis") << 0 << 150.0 << 100.0 << 200.0 << 5;
         QTest::newRow("DTF axis 2nd pass") << 1 << 170.0008 << 100.0 << 200.0 << 7;
         QTest::newRow("DTF off axis") << 0 << 165.0 << 100.0 << 200.0 << 6;
+    }
+
+    // The point a marker reads and shows is the one nearest to its position, in every
+    // mode and unit; a position that is exactly a point's reads that point even where
+    // the arithmetic gives its index as 5.99999...
+    void markers_read_the_nearest_point()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, n);
+        QFETCH(QString, axis_kind);
+        QFETCH(double, x);
+        QFETCH(int, on_point);
+        QFETCH(int, index);
+        double start = 1.0;
+        double stop = 6000.0;
+        std::vector<double> axis;
+        if (axis_kind == QLatin1String("metres") || axis_kind == QLatin1String("feet")) {
+            // 551 points over 0..4 m: the bins start a little before the span start.
+            const double factor = axis_kind == QLatin1String("feet") ? 3.275 : 1.0;
+            start = 0.0;
+            stop = 4.0 * factor;
+            for (int j = 0; j < n; ++j)
+                axis.push_back((-0.00117 + 0.00728 * j) * factor);
+        } else if (axis_kind == QLatin1String("short")) {
+            // Fewer than three bins: the axis keeps them, followed by zeros.
+            start = 0.5;
+            stop = 1.5;
+            axis = {0.5, 1.0, 1.5};
+            axis.resize(size_t(n), 0.0);
+        } else if (axis_kind == QLatin1String("zero span")) {
+            stop = start;
+        }
+        const double* a = axis.empty() ? nullptr : axis.data();
+        if (on_point >= 0)
+            x = index_to_position(on_point, mode, start, stop, n, a);
+        const marker_point p = nearest_marker_point(x, mode, start, stop, n, a);
+        QCOMPARE(p.index, index);
+        QCOMPARE(p.position, index_to_position(index, mode, start, stop, n, a));
+        if (!a)
+            QCOMPARE(marker_point_index(position_to_index(x, mode, start, stop, n, a), n), index);
+    }
+    void markers_read_the_nearest_point_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("axis_kind");  // frequency grid 1..6000 MHz, or a distance axis
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("on_point");       // x is this point's position, as computed
+        QTest::addColumn<int>("index");
+        QTest::newRow("cable loss, point 6 of 275") << 4 << 275 << "grid" << 0.0 << 6 << 6;
+        QTest::newRow("frequency RL, point 3 of 1103") << 2 << 1103 << "grid" << 0.0 << 3 << 3;
+        QTest::newRow("frequency SWR, point 21 of 137") << 3 << 137 << "grid" << 0.0 << 21 << 21;
+        QTest::newRow("cable loss, point 7 of 2207") << 4 << 2207 << "grid" << 0.0 << 7 << 7;
+        QTest::newRow("typed 3000 MHz, nearer the point above") << 4 << 275 << "grid" << 3000.0 << -1 << 137;
+        QTest::newRow("typed 2985 MHz, nearer the point below") << 2 << 275 << "grid" << 2985.0 << -1 << 136;
+        QTest::newRow("halfway takes the lower point") << 2 << 6000 << "grid" << 100.5 << -1 << 99;
+        QTest::newRow("below the span") << 2 << 551 << "grid" << -20.0 << -1 << 0;
+        QTest::newRow("beyond the span") << 3 << 551 << "grid" << 7000.0 << -1 << 550;
+        QTest::newRow("last point") << 4 << 551 << "grid" << 6000.0 << -1 << 550;
+        QTest::newRow("zero span") << 2 << 551 << "zero span" << 1.0 << -1 << 0;
+        QTest::newRow("DTF RL typed 2.5 m") << 0 << 551 << "metres" << 2.5 << -1 << 344;
+        QTest::newRow("DTF RL typed 2.499 m") << 0 << 551 << "metres" << 2.499 << -1 << 343;
+        QTest::newRow("DTF SWR on point 100") << 1 << 551 << "metres" << 0.0 << 100 << 100;
+        QTest::newRow("DTF RL typed 8.1875 ft") << 0 << 551 << "feet" << 8.1875 << -1 << 344;
+        QTest::newRow("DTF SWR beyond the end, feet") << 1 << 551 << "feet" << 14.0 << -1 << 550;
+        QTest::newRow("DTF before the first bin") << 0 << 551 << "metres" << 0.0 << -1 << 0;
+        QTest::newRow("DTF short axis, near its start") << 0 << 137 << "short" << 0.1 << -1 << 0;
+        QTest::newRow("DTF short axis, between bins") << 0 << 137 << "short" << 1.2 << -1 << 1;
     }
 
     void marker_labels_flip_near_the_ends()

@@ -129,15 +129,16 @@ private slots:
     {
         open_screen();
         open_marker_edit(0);
-        type(QStringLiteral("200.5"));
-        QCOMPARE(field()->text(), QStringLiteral("200.5"));
+        type(QStringLiteral("200.7"));
+        QCOMPARE(field()->text(), QStringLiteral("200.7"));
         press(k_key_equal);
         QCOMPARE(screen->input_open, 0);
-        QCOMPARE(screen->marker_points[0].x, 200.5);
+        QCOMPARE(screen->marker_points[0].x, 200.7);
         QCOMPARE(screen->marker_type[0], 0);  // Edit made the peak marker normal
         QCOMPARE(screen->right_menu_page, 3);
         QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(child<QPushButton>("btnMeasureMarkSetEdit")));
-        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:200.500MHz]"));
+        // The marker reads and shows the point nearest to the typed position.
+        QCOMPARE(child<QLabel>("lblMark11")->text(), QStringLiteral("[M1:201.000MHz]"));
         QCOMPARE(child<QLabel>("lblMark21")->text(), QStringLiteral("[M1:30.00dB]"));
     }
 
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(child<QPushButton>("edtLmtLY0")->text(), QStringLiteral("10dB"));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(child<QPushButton>("btnMeasureLimitAlarm")->text(), QStringLiteral("Alarm[On]"));
-        QCOMPARE(limit->pen().color(), QColor(Qt::red));
+        QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         child<QPushButton>("btnMeasureLimitAlarm")->click();
         QCOMPARE(limit->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
     }
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(screen->trace_curves[0]->sample(300).y(), 1.0);
         QCOMPARE(screen->marker_points[0].x, 350.0);
         QCOMPARE(screen->marker_points[0].y, -1.0);
-        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(screen->limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
     }
 
     void limit_points_are_typed_in_order()
@@ -659,7 +660,7 @@ private slots:
         for (int k = 0; k < 5; ++k)
             screen->limit_points[k] = {xs[k], ys[k]};
         child<QPushButton>("btnMeasureLimitAlarm")->click();
-        QCOMPARE(screen->limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(screen->limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         shot("limit_alarm");
 
         child<QPushButton>("edtLmtLY2")->click();

@@ -11,6 +11,18 @@ class tst_dtf_rules : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every built-in cable is one the dialog can take.
+    void built_in_cables_are_usable()
+    {
+        for (const auto& row : measure_setup::g_builtin_cable_table) {
+            QStringList texts;
+            for (const char* field : row)
+                texts << QString::fromLatin1(field);
+            QVERIFY2(measure_setup::check_cable_row(texts).column < 0, row[0]);
+        }
+        QCOMPARE(measure_setup::check_cable_row({"[Slow]", "0.01", "1", "0", "6000", "5", "0"}).column, -1);
+    }
+
     void distance_entries_data()
     {
         QTest::addColumn<bool>("stop_field");

@@ -12,6 +12,7 @@
 #include "app/settings_store.h"
 
 #include <QFile>
+#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -44,6 +45,18 @@ QString settings_path(const QString& file)
     return g_data_dir + file;
 }
 
+// A step on a list dialog: its top row reads `shown`; OK takes it.
+modal_answers::answer take_top_row(const char* grid_name, const QString& shown)
+{
+    return [grid_name, shown](QDialog* list) {
+        auto* grid = list->findChild<QTableWidget*>(QLatin1String(grid_name));
+        QVERIFY(grid);
+        QCOMPARE(grid->item(0, 0)->text(), shown);
+        grid->selectRow(0);
+        QTest::keyClick(list, Qt::Key_Equal);
+    };
+}
+
 } // namespace
 
 class tst_measure_setup_dialogs : public QObject {
@@ -56,7 +69,8 @@ private slots:
     {
         load_default_system_para();
         QDir().mkpath(g_data_dir);
-        for (const QString& f : {k_signal_setting_file, k_devtest_setting_file, k_system_setting_file})
+        for (const QString& f : {k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file,
+                                 k_system_setting_file})
             QFile::remove(settings_path(f));
         QFile::remove(measure_setup::signal_list_path());
         QFile::remove(measure_setup::cable_list_path());
@@ -160,6 +174,81 @@ private slots:
         QCOMPARE(g_signal_setting.signal_name, name);
     }
 
+    // ---- names that stand for none chosen ---------------------------------------------
+
+    // "Custom" (no signal standard) and "[NONE]" (no cable) are shown in the user's
+    // language, in the dialogs' fields and in the lists, but stored in English: the
+    // settings files written in any language hold them as before, and load.
+    void placeholder_names_are_shown_translated_and_stored_in_english_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<QString>("none");
+        QTest::newRow("english") << QString() << 1 << "Custom" << "[NONE]";
+        QTest::newRow("chinese") << ":/chs.qm" << 0 << "自定义" << "[无]";
+        QTest::newRow("spanish") << ":/spa.qm" << 2 << "Personalizado" << "[NINGUNO]";
+    }
+    void placeholder_names_are_shown_translated_and_stored_in_english()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(QString, custom);
+        QFETCH(QString, none);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        g_signal_setting.points_index = 3;
+        {
+            // The list's top row is the built-in "Custom", shown translated; taking it
+            // stores the English name.
+            rvx_measure_frequency_set d(nullptr);
+            d.show();
+            QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
+            g_signal_setting.signal_name = QStringLiteral("GSM900 Downlink");
+            modal_answers user(&d);
+            user.then(take_top_row("strGridMeasureSignal", custom));
+            d.on_edtmeasureSetSignalType_clicked();
+            QTRY_VERIFY(user.done());
+            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+            QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
+            click(&d, "rbPoint275");
+            click(&d, "btnMeasureSetOK");
+            QVERIFY(d.changed);
+        }
+        {
+            rvx_measure_distance_set d(nullptr);
+            d.show();
+            QCOMPARE(text_of(&d, "edtmeasureSetCableType"), none);
+            modal_answers user(&d);
+            user.then(take_top_row("strGridMeasureCable", none));
+            d.on_edtmeasureSetCableType_clicked();
+            QTRY_VERIFY(user.done());
+            QCOMPARE(text_of(&d, "edtmeasureSetCableType"), none);
+            click(&d, "rbPoint551");
+            click(&d, "btnMeasureSetOK");
+            QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[NONE]"));
+        }
+        // Both saved by the OKs, in English.
+        QFile signal(settings_path(k_signal_setting_file));
+        QVERIFY(signal.open(QIODevice::ReadOnly));
+        QVERIFY2(signal.readAll().contains("SignalName=Custom"), qPrintable(signal.fileName()));
+        QFile cable(settings_path(k_cable_setting_file));
+        QVERIFY(cable.open(QIODevice::ReadOnly));
+        QVERIFY2(cable.readAll().contains("CableName=[NONE]"), qPrintable(cable.fileName()));
+        QFile list(measure_setup::signal_list_path());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(list.readAll().startsWith("Custom,"));
+        // And they load back as they were, shown translated again.
+        g_signal_setting.signal_name.clear();
+        g_cable_setting.cable_name.clear();
+        QVERIFY(load_signal_setting());
+        QVERIFY(load_cable_setting());
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[NONE]"));
+        rvx_measure_frequency_set again(nullptr);
+        QCOMPARE(text_of(&again, "edtmeasureSetSignalType"), custom);
+    }
+
     // ---- DTF dialog ----------------------------------------------------------------
 
     void dmax_and_resolution_data()
@@ -239,16 +328,69 @@ private slots:
         QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
     }
 
-    void a_listed_velocity_obeys_the_entry_range()
+    // A hand-edited cable row whose velocity, loss or frequency the dialog's entries
+    // would not accept is refused where it is picked, with a message that names the
+    // value; the list stays open, nothing is counted, and Back keeps the working cable.
+    void a_cable_row_out_of_range_is_refused_data()
     {
-        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Odd],5,1000,0.1,1000,0.1,0,\n"));
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("velocity 0") << QByteArray("[Bad],0,1000,0.1,2000,0.2,0,")
+                                    << "Prop Vel 0 out of range 0.01..1";
+        QTest::newRow("velocity nan") << QByteArray("[Bad],nan,1000,0.1,2000,0.2,0,")
+                                      << "Prop Vel nan out of range 0.01..1";
+        QTest::newRow("velocity -0.5") << QByteArray("[Bad],-0.5,1000,0.1,2000,0.2,0,")
+                                       << "Prop Vel -0.5 out of range 0.01..1";
+        QTest::newRow("velocity 5") << QByteArray("[Bad],5,1000,0.1,2000,0.2,0,")
+                                    << "Prop Vel 5 out of range 0.01..1";
+        QTest::newRow("velocity not a number") << QByteArray("[Bad],fast,1000,0.1,2000,0.2,0,")
+                                               << "Prop Vel fast out of range 0.01..1";
+        QTest::newRow("loss 1 inf") << QByteArray("[Bad],0.8,1000,inf,2000,0.2,0,")
+                                    << "CL 1 inf out of range 0..5";
+        QTest::newRow("loss 2 negative") << QByteArray("[Bad],0.8,1000,0.1,2000,-0.3,0,")
+                                         << "CL 2 -0.3 out of range 0..5";
+        QTest::newRow("frequency 2 of 0") << QByteArray("[Bad],0.8,1000,0.1,0,0.2,0,")
+                                          << "Frequency 2 0 out of range 1..6000";
+    }
+    void a_cable_row_out_of_range_is_refused()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        const QByteArray list = "[Good],0.8,1000,0.1,2000,0.2,5,\n" + row + "\n";
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), list));
+        g_cable_setting.cable_name = QStringLiteral("[Mine]");
+        g_cable_setting.cable_vf = 0.66;
+        g_cable_setting.cable_rl = 0.3;
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_ok();
-        d.on_edtmeasureSetCableType_clicked();
-        QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("1"));
+        user.then([](QDialog* cables) {
+            auto* grid = cables->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
+            QVERIFY(grid);
+            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("[Bad]"));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(1, 0)).center());
+            QTest::keyClick(cables, Qt::Key_Equal);
+        });
+        user.then_ok(); // the message
+        QString back_in_front;
+        user.then([&](QDialog* list) { // the list, still open
+            back_in_front = QString::fromLatin1(list->metaObject()->className());
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        click(&d, "edtmeasureSetCableType");
+        QTRY_VERIFY(user.done());
+        QCOMPARE(user.log.size(), 2); // the list, then the message
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Cable [Bad] cannot be used")));
+        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_cable_style"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
+        QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
+        QFile f(measure_setup::cable_list_path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), list);
     }
 
     // A cable so slow that Dmax drops below 1 pulls the distances in only while it is

@@ -1,6 +1,6 @@
 // The running program driven by the front-panel keypad over a pseudo-terminal pair:
 // F2 steps and stores the display mode, F1 opens the backlight pop-up whose keys store
-// the backlight level.
+// the backlight level, and a key pressed right after the pop-up closes reaches the menu.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,13 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
-QString system_setting_path(const QString& dir, const char* file = "SystemSetting.ini")
+QString system_setting_path(const QString& dir)
 {
-    return QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(file));
+    return QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
 }
 
 QString system_setting_value(const QString& dir, const QString& key)
@@ -26,14 +24,6 @@ QString system_setting_value(const QString& dir, const QString& key)
         return QString();
     QSettings ini(path, QSettings::IniFormat);
     return ini.value(QStringLiteral("/System-Setting/") + key).toString();
-}
-
-// The file's inode, 0 when missing: a file stored anew (written aside and renamed into
-// place) gets another one, even within the clock's resolution.
-ino_t inode_of(const QString& path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 // True once the process holds the device open (Linux: its descriptors in /proc).
@@ -58,8 +48,7 @@ private slots:
 void tst_shell_app_keypad::panel_keys_reach_the_running_program()
 {
     const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-    if (socat.isEmpty())
-        QSKIP("socat is not installed");
+    QVERIFY2(!socat.isEmpty(), "socat is not installed (tools/setup.sh installs it)");
     QTemporaryDir ports;
     QTemporaryDir work;
     QVERIFY(ports.isValid() && work.isValid());
@@ -74,17 +63,14 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
-    // Room for a slow start on a loaded machine: the keys must all come before it quits.
-    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("45000"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The program reports every widget it draws: the test sees when a pop-up is up.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     app.setProcessEnvironment(env);
     app.setWorkingDirectory(work.path());
     app.start(QStringLiteral(RVX_APP_PATH), QStringList());
     QVERIFY(app.waitForStarted());
-    // Keys reach the dialog in front only: wait until the main dialog runs its boot
-    // (it reports the DSP link on standard output) and the keypad worker holds its port.
+    // Keys reach the dialog that holds the keypad: wait until the main dialog runs its
+    // boot (it reports the DSP link on standard output) and the keypad worker holds its
+    // port.
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += app.readAllStandardOutput()).contains("Link To DspBrd Established"), 15000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")), QStringLiteral("0"));
@@ -99,28 +85,21 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("1"), 5000);
 
-    panel.write(QByteArray::fromHex("5aa53a0a")); // F1: the backlight pop-up
-    // It holds the keypad from before it is drawn: wait until the user could see it.
-    QByteArray drawn;
-    QTRY_VERIFY_WITH_TIMEOUT((drawn += app.readAllStandardError()).contains("name=\"rvx_system_set_backlight\""),
-                             10000);
-    // Each store of the settings writes the device-test file last, each time anew.
-    const QString last_stored = system_setting_path(work.path(), "DevTestSetting.ini");
-    const ino_t before_f1 = inode_of(last_stored);
-    panel.write(QByteArray::fromHex("5aa53a0a")); // F1 inside it: one level up, stored
+    // F1 opens the backlight pop-up, which holds the keypad for the next key even
+    // before it is drawn: F1 inside it is one level up, stored.
+    panel.write(QByteArray::fromHex("5aa53a0a5aa53a0a"));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("BackLightIndex")),
                               QStringLiteral("2"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != before_f1, 10000);
-    const ino_t stored_by_f1 = inode_of(last_stored);
-    panel.write(QByteArray::fromHex("5aa54a0a")); // Home closes it
-    // Home is the pop-up's OK: it stores the settings, then gives the keypad back at once.
-    QTRY_VERIFY_WITH_TIMEOUT(inode_of(last_stored) != stored_by_f1, 10000);
-    panel.write(QByteArray::fromHex("5aa53b0a")); // F2 reaches the main dialog again
+    // Home closes the pop-up, and F2 pressed right after it reaches the main dialog.
+    panel.write(QByteArray::fromHex("5aa54a0a5aa53b0a"));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
+    QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("2"));
     panel.close();
 
-    QVERIFY(app.waitForFinished(90000));
+    // Done: the device's shutdown signal ends the program cleanly.
+    app.terminate();
+    QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     pair.terminate();

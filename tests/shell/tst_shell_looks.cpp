@@ -48,6 +48,7 @@
 #include "engine/engine_workers.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "shell/shell_test_support.h"
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
@@ -62,6 +63,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <qwt_plot_curve.h>
 
 #include <cstdio>
 #include <cstring>
@@ -131,6 +134,46 @@ void sweep(QWidget* w)
     QVERIFY(run_measure_sweep(static_cast<rvx_measure*>(w)));
 }
 
+// A limit line across the middle of the drawn trace, so that the two cross. With
+// `alarm`, the memory trace of an earlier sweep is shown beside the data and the alarm
+// draws the line as crossed.
+void measure_limit_across(QWidget* w, bool alarm)
+{
+    auto* s = static_cast<rvx_measure*>(w);
+    sweep(w);
+    if (alarm) {
+        child<QPushButton>(w, "btnMeasureDtoM")->click();
+        sweep(w);
+        child<QPushButton>(w, "btnMeasureDisplay")->click();
+        child<QPushButton>(w, "btnMeasureDisplayDandM")->click();
+    }
+    child<QPushButton>(w, "btnMeasureLmt")->click();
+    child<QPushButton>(w, "btnMeasureLimitOnOff")->click();
+    s->limit_points[0].y = s->trace_curves[0]->boundingRect().center().y() * g_plot_scale_table[g_measure_mode][2];
+    if (alarm)
+        child<QPushButton>(w, "btnMeasureLimitAlarm")->click();
+    s->ui_update();
+}
+
+// "Scale" pressed by a touch: the key keeps the focus and shows the highlight.
+void press_scale(QWidget* w)
+{
+    sweep(w);
+    auto* key = child<QPushButton>(w, "btnMeasureAutoScale");
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTRY_VERIFY(key->hasFocus());
+}
+
+// The spectrum's limit line between the noise and the tone, which crosses it.
+void spectrum_limit_across(QWidget* w)
+{
+    auto* s = static_cast<rvx_spectrum*>(w);
+    load_spectrum_trace(s);
+    child<QPushButton>(w, "btnSpectrumLimitOnOff")->click();
+    s->limit_points[0].y = -50.0;
+    s->ui_update();
+}
+
 maker file_dialog(int code)
 {
     return [code]() -> QWidget* {
@@ -190,6 +233,17 @@ QWidget* main_menu_page(int page)
     return m;
 }
 
+// The menu itself as the user reaches it: "Ok" on the device-status page colours the
+// dialog in the display mode; "MEASUREMENT" opens the mode row.
+void enter_main_menu(QWidget* w, bool mode_row)
+{
+    child<QPushButton>(w, "btnOk")->click();
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    if (mode_row)
+        child<QPushButton>(w, "btnMainMeasure")->click();
+}
+
 // The settings pages, the hidden ones too: they are reachable by their keys.
 maker system_settings_page(int page)
 {
@@ -215,9 +269,14 @@ const std::vector<screen_view>& views()
     static const std::vector<screen_view> v = {
         {"main_menu_0", [] { return main_menu_page(0); }, {}},
         {"main_menu_1", [] { return main_menu_page(1); }, {}},
+        {"main_menu", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, false); }},
+        {"main_menu_modes", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, true); }},
         {"measure_dtf", measure_in(0), sweep},
         {"measure_freq_rl", measure_in(2), sweep},
         {"measure_cable_loss", measure_in(4), sweep},
+        {"measure_dtf_limit", measure_in(0), [](QWidget* w) { measure_limit_across(w, false); }},
+        {"measure_scale_pressed", measure_in(0), press_scale},
+        {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
         {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
         {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
@@ -236,6 +295,10 @@ const std::vector<screen_view>& views()
         {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
         {"spectrum", [] { return new rvx_spectrum(nullptr); },
          [](QWidget* w) { load_spectrum_trace(static_cast<rvx_spectrum*>(w)); }},
+        {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},
+        // The measurement-function row: its slot is the only way there.
+        {"spectrum_functions", [] { return new rvx_spectrum(nullptr); },
+         [](QWidget* w) { QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked")); }},
         {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
         {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},

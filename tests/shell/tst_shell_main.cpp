@@ -11,7 +11,9 @@
 #include "shell/rvx_main.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
+#include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -26,6 +28,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 
 using namespace shell_test;
@@ -51,7 +54,7 @@ QTimer* timer_with_interval(QObject* o, int ms)
 
 int keypad_receivers()
 {
-    return g_keypad_thread->listener_count();
+    return keypad_holder_count();
 }
 
 void panel_key(int index)
@@ -78,6 +81,7 @@ private slots:
     void only_f1_and_f2_act();
     void display_modes();
     void f1_opens_the_backlight_popup();
+    void a_key_read_as_the_popup_closes_reaches_the_menu();
     void screens_open_in_modal_order();
     void calibration_from_the_menu();
     void power_meter_gets_the_port_of_port_pm_ini();
@@ -242,8 +246,10 @@ void tst_shell_main::display_modes()
         QColor window;
         QString label_sheet;
     };
+    // Mode 0's blue is deeper than the first design's rgb(90,120,250), on which the white
+    // captions read at 3.8:1 only.
     const expect table[4] = {
-        {QColor(90, 120, 250), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
+        {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,102);}")},
         {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(245,160,40);}")},
@@ -260,10 +266,12 @@ void tst_shell_main::display_modes()
         QCOMPARE(stored_system_value(QStringLiteral("/DisplayModeIndex")), QString::number(m));
         QCOMPARE(main_dialog->styleSheet(), table[m].label_sheet);
         const QBrush bg = main_dialog->palette().brush(QPalette::Window);
-        if (m == 0)
+        if (m == 0) {
             QVERIFY(!bg.texture().isNull());
-        else
+            QCOMPARE(bg.texture().toImage().pixelColor(400, 240), table[m].window);
+        } else {
             QCOMPARE(bg.color(), table[m].window);
+        }
         QCOMPARE(child<QLabel>(main_dialog, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
         const QImage icon = child<QPushButton>(main_dialog, "btnMainCalibration")->icon().pixmap(96, 96).toImage();
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
@@ -313,6 +321,33 @@ void tst_shell_main::f1_opens_the_backlight_popup()
     QCOMPARE(g_system_setting.backlight_index, 2);
     QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QStringLiteral("2"));
     expect_menu_in_front();
+}
+
+void tst_shell_main::a_key_read_as_the_popup_closes_reaches_the_menu()
+{
+    // The keypad worker reads Home and then F2 while the backlight pop-up holds the
+    // keypad, before the GUI thread has handled either: Home closes the pop-up, and F2,
+    // handled when the pop-up has given the keypad up and before the menu has taken it
+    // back, is the menu's.
+    const int mode = g_system_setting.display_mode_index;
+    on_next_front([](QWidget*) {
+        // Emitted on a thread of its own, as the worker does, and all emitted before the
+        // GUI thread goes on.
+        QThread* reader = QThread::create([] {
+            emit g_keypad_thread->uartkeypad_pressed(20); // Home
+            emit g_keypad_thread->uartkeypad_pressed(15); // F2
+        });
+        reader->start();
+        reader->wait();
+        delete reader;
+    });
+    panel_key(7); // F1 opens the pop-up
+    QTRY_COMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
+    QCOMPARE(stored_system_value(QStringLiteral("/DisplayModeIndex")), QString::number((mode + 1) % 4));
+    expect_menu_in_front();
+    for (int step = 1; step < 4; ++step)
+        panel_key(15); // round to the display mode the other cases started with
+    QCOMPARE(g_system_setting.display_mode_index, mode);
 }
 
 void tst_shell_main::screens_open_in_modal_order()
@@ -623,6 +658,9 @@ void tst_shell_main::texts_fit_in_every_language()
 {
     QFETCH(int, language);
     const QFont app_font = QGuiApplication::font();
+    // Spanish takes the platform's family, as at start-up.
+    const QString spanish_family = g_font_family[2];
+    g_font_family[2] = app_font.family();
     g_system_setting.language_index = language;
     apply_language(language);
     rvx_main* d = new rvx_main(nullptr);
@@ -679,7 +717,11 @@ void tst_shell_main::texts_fit_in_every_language()
         if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
             problems << QStringLiteral("%1 \"%2\" needs %3 of %4 px").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width());
     }
+    // As drawn: no caption cut, and the captions under the icons apart enough to read as
+    // one each.
+    problems << screen_checks::caption_fit_problems(d) << screen_checks::caption_gap_problems(d);
     delete d;
+    g_font_family[2] = spanish_family;
     apply_language(1);
     QGuiApplication::setFont(app_font);
     g_system_setting.language_index = 1;

@@ -10,6 +10,7 @@
 #include "shell/rvx_system_set_pwrmode_process.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
+#include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
 
 #include <QFile>
@@ -160,7 +161,7 @@ void tst_shell_popups::backlight_ok_saves_and_closes()
 {
     g_system_setting.backlight_index = 0;
     rvx_system_set_backlight* d = new rvx_system_set_backlight(nullptr);
-    QVERIFY(keypad->listener_count() == 1);
+    QVERIFY(keypad_holder_count() == 1);
     on_next_modal([](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("btnBklLv4"))->click();
         press(w, Qt::Key_Equal);
@@ -169,7 +170,7 @@ void tst_shell_popups::backlight_ok_saves_and_closes()
     QCOMPARE(g_system_setting.backlight_index, 3);
     QCOMPARE(stored_system_value(QStringLiteral("/BackLightIndex")), QStringLiteral("3"));
     // OK gave the keypad back before closing.
-    QCOMPARE(keypad->listener_count(), 0);
+    QCOMPARE(keypad_holder_count(), 0);
     delete d;
 }
 

@@ -15,6 +15,7 @@
 #include "spectrum/spectrum_core.h"
 #include "widgets/rvx_message_box.h"
 #include "spectrum_test_util.h"
+#include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
@@ -221,16 +222,14 @@ private slots:
                 return;
             reached = true;
             // The screen alone holds the keypad while it is in front.
-            sender_blocked_keypad = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)),
-                                                        &menu, SLOT(do_uartkeypad_pressed(int)));
+            sender_blocked_keypad = keypad_attached(&menu);
             W<QPushButton>(*seen, "btnSpectrumHome")->click();
         }, &menu);
         QMetaObject::invokeMethod(&menu, "on_btnMeasureSpectrum_clicked");
         QVERIFY(reached);
         QVERIFY(!sender_blocked_keypad);
         QVERIFY(seen.isNull());  // run, closed by Home and deleted by the menu
-        QVERIFY(QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &menu,
-                                    SLOT(do_uartkeypad_pressed(int))));
+        QVERIFY(keypad_attached(&menu));
     }
 
     void single_run_draws_one_sweep()

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         g_trace_pages[2][5][550] = -10.0;  // equal to the level, on the line's last point
         s.ui_update();
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         g_trace_pages[2][5][550] = -10.01;
         s.ui_update();
         QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), false));
         g_trace_pages[2][5][point_at(650)] = -10.0;
         s.ui_update();
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
 
         // 850 for point 2 raises point 3.
         click(s, "edtLmtLX1");
@@ -420,7 +420,7 @@ private slots:
         click(s, "btnSpectrumLimitAlarm");
         s.limit_points[0].y = -30.0;
         s.ui_update();
-        QCOMPARE(s.limit_curve->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
         const QString lang = language == 0 ? QStringLiteral("chs") : QStringLiteral("eng");
         save_shot(&s, QStringLiteral("spectrum_tools_%1_mode%2_limit").arg(lang).arg(mode));
         click(s, "btnSpectrumMark1");

@@ -13,6 +13,7 @@
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
+#include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
@@ -47,11 +48,7 @@ QStringList column0(QTableWidget* t)
 
 bool keypad_connected(QObject* d)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(d);
 }
 
 void panel(QObject* d, int index)
@@ -251,6 +248,25 @@ private slots:
         QCOMPARE(cell(&d, "strGridVersionInfo", 5), QStringLiteral("98765B4321"));
         QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());
         QFile::remove(QStringLiteral("BrdId.bin"));
+    }
+
+    // The device information and the factory mode it opens show the toolkit row alike,
+    // with the run-time version and the one the program was built against.
+    void both_version_tables_show_the_true_toolkit_versions()
+    {
+        g_debug_mode = 1;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        QString factory_row;
+        on_next_modal([&](QWidget* w) {
+            factory_row = cell(w, "strGridVersionInfo", 4);
+            named_child<QPushButton>(w, "btnHome")->click();
+        }, &d);
+        named_child<QPushButton>(&d, "btnFactoryMode")->click();
+        const QString truth = QStringLiteral("RT:%1 compiled with:%2")
+                                  .arg(QLatin1String(qVersion()), QLatin1String(QT_VERSION_STR));
+        QCOMPARE(cell(&d, "strGridVersionInfo", 4), truth);
+        QCOMPARE(factory_row, truth);
     }
 
     void update_firmware_opens_the_picker()

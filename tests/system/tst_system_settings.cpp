@@ -10,14 +10,20 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "files/data_file.h"
+#include "shell/rvx_main.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
+#include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -85,13 +91,69 @@ QString octets(QWidget* d, const char* prefix)
     return parts.join(QLatin1Char('.'));
 }
 
+// The main dialog through its boot and status pages to the menu, as the user gets there:
+// "Ok" on the status page.
+bool reach_menu(rvx_main* menu)
+{
+    menu->show();
+    auto* pages = named_child<QStackedWidget>(menu, "stackedWidget");
+    if (!QTest::qWaitFor([pages] { return pages->currentIndex() == 2; }, 20000))
+        return false;
+    named_child<QPushButton>(menu, "btnOk")->click();
+    return pages->currentIndex() == 0;
+}
+
+// SETTINGS -> Clock, the six entries typed on the keypad. Seconds last, so that the
+// minute cannot roll over before the entries are done.
+void set_clock_by_entries(QWidget* settings, const QStringList& fields)
+{
+    named_child<QPushButton>(settings, "btnDateTimeSet")->click();
+    modal_answers answer(settings);
+    answer.typed = fields;
+    for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
+        named_child<QPushButton>(settings, b)->click();
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool put_file_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Runs the program itself in the working directory and returns the times its board
+// clock read at start, as it reports them.
+QStringList program_clock_at_start()
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RVX_QUIT_AFTER_MS"), QStringLiteral("500"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("rvx.startup.info=true"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RVX_APP_PATH), QStringList());
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished();
+        return {QStringLiteral("<program failed>")};
+    }
+    QStringList times;
+    for (const QByteArray& line : p.readAllStandardError().split('\n')) {
+        const int at = line.indexOf("board clock ");
+        if (at >= 0)
+            times << QString::fromLatin1(line.mid(at + 12)).trimmed();
+    }
+    return times;
+}
+
 bool keypad_connected(QObject* d)
 {
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), d, SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(d);
 }
 } // namespace
 
@@ -274,6 +336,128 @@ private slots:
         QCOMPARE(now.time().minute(), 0);
         QVERIFY(d.last_clock_command().startsWith(QStringLiteral("date -s 2016.12.20-10:00:")));
         QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("20"));
+    }
+
+    // An entry outside its field's range is held to the nearer end, as every ranged
+    // entry is, and the "Error" box says which range applied.
+    void clock_entries_out_of_range_say_the_range_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("at");        // where the field sits in the clock command
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("box");   // empty: no box
+        const QString range = QStringLiteral("Error: Minium Input Range: %1 | Maxium Input Range: %2");
+        // The clock starts at 10 February 2016, 10:20:00.
+        QTest::newRow("month 13") << "btnSetMonth" << "13" << 13 << "12" << range.arg(1).arg(12);
+        QTest::newRow("month 0") << "btnSetMonth" << "0" << 13 << "01" << range.arg(1).arg(12);
+        QTest::newRow("day 30 in February 2016") << "btnSetDay" << "30" << 16 << "29" << range.arg(1).arg(29);
+        QTest::newRow("day 0") << "btnSetDay" << "0" << 16 << "01" << range.arg(1).arg(29);
+        QTest::newRow("hour 24") << "btnSetHour" << "24" << 19 << "23" << range.arg(0).arg(23);
+        QTest::newRow("hour -3") << "btnSetHour" << "-3" << 19 << "00" << range.arg(0).arg(23);
+        QTest::newRow("minute 75") << "btnSetMinute" << "75" << 22 << "59" << range.arg(0).arg(59);
+        QTest::newRow("second 60") << "btnSetSecond" << "60" << 25 << "59" << range.arg(0).arg(59);
+        QTest::newRow("year 1800") << "btnSetYear" << "1800" << 8 << "1900" << range.arg(1900).arg(9999);
+        QTest::newRow("hour 12.9, in range") << "btnSetHour" << "12.9" << 19 << "12" << QString();
+        QTest::newRow("day 29, in range") << "btnSetDay" << "29" << 16 << "29" << QString();
+    }
+    void clock_entries_out_of_range_say_the_range()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(int, at);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        hw_set_clock(QDateTime(QDate(2016, 2, 10), QTime(10, 20, 0)));
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        modal_answers answer(&d);
+        answer.typed = QStringList{typed};
+        named_child<QPushButton>(&d, qPrintable(button))->click();
+        QCOMPARE(answer.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
+        QVERIFY(d.clock_changed());
+        QCOMPARE(d.last_clock_command().mid(at, stored.size()), stored);
+        QVERIFY(d.isVisible());
+        QVERIFY(keypad_connected(&d));
+    }
+
+    // SETTINGS -> Clock is stored the moment it is set, so the next start runs it on from
+    // there: the status line and the data files' stamps show it, not the host's time.
+    // Other settings still wait for "Return".
+    void a_set_clock_runs_on_across_a_restart_data()
+    {
+        QTest::addColumn<bool>("power_cut");
+        QTest::newRow("left with Return") << false;
+        QTest::newRow("power cut with the dialog open") << true;
+    }
+    void a_set_clock_runs_on_across_a_restart()
+    {
+        QFETCH(bool, power_cut);
+        load_all_setting(); // a first start writes the settings files
+        const QString system_file = settings_file_path(k_system_setting_file);
+        QByteArray at_power_cut;
+        QElapsedTimer since_set;
+        {
+            rvx_main menu(nullptr);
+            QVERIFY(reach_menu(&menu));
+            on_next_modal([&](QWidget* w) {
+                named_child<QPushButton>(w, "btnBklLv4")->click();
+                // Started before the entries: no more time can have passed on the clock.
+                since_set.start();
+                set_clock_by_entries(w, {"2016", "12", "20", "10", "0", "0"});
+                at_power_cut = file_bytes(system_file);
+                press(w, Qt::Key_Escape);
+            }, &menu);
+            named_child<QPushButton>(&menu, "btnMainSystemSet")->click();
+            QVERIFY(since_set.isValid());
+        }
+        if (power_cut)
+            QVERIFY(put_file_bytes(system_file, at_power_cut));
+
+        // The next start: the process begins with the host's time, then loads the
+        // settings as start-up does.
+        hw_set_clock(QDateTime::currentDateTime());
+        load_default_system_para();
+        load_all_setting();
+        QCOMPARE(g_system_setting.backlight_index, power_cut ? 1 : 3);
+        rvx_main menu(nullptr);
+        QVERIFY(reach_menu(&menu));
+        const QString shown = named_child<QLabel>(&menu, "lblTime")->text();
+        const QString stamp = data_file::date_time_now();
+        const QDateTime set(QDate(2016, 12, 20), QTime(10, 0));
+        const QDateTime latest = set.addMSecs(since_set.elapsed());
+        for (const QString& t : {shown, stamp}) {
+            const QDateTime read = QDateTime::fromString(t, QStringLiteral("MM-dd-yyyy hh:mm"));
+            QVERIFY2(read >= set && read <= latest, qPrintable(t));
+        }
+    }
+
+    // The program itself, started twice after the clock was set: each start reads the
+    // set clock running on, and neither start changes what is stored.
+    void the_program_keeps_the_set_clock_across_runs()
+    {
+        load_all_setting();
+        QElapsedTimer since_set;
+        {
+            rvx_dlg_sysset d;
+            QVERIFY(show_active(&d));
+            since_set.start();
+            set_clock_by_entries(&d, {"2016", "12", "20", "10", "0", "0"});
+            named_child<QPushButton>(&d, "btnHome")->click();
+        }
+        hw_set_clock(QDateTime::currentDateTime());
+        const QByteArray stored = file_bytes(settings_file_path(k_system_setting_file));
+        const QDateTime set(QDate(2016, 12, 20), QTime(10, 0, 0));
+        QDateTime previous = set;
+        for (int run = 1; run <= 2; ++run) {
+            const QStringList times = program_clock_at_start();
+            QCOMPARE(times.size(), 1);
+            const QDateTime read = QDateTime::fromString(times[0], Qt::ISODate);
+            QVERIFY2(read >= previous && read <= set.addMSecs(since_set.elapsed()), qPrintable(times[0]));
+            previous = read;
+            QCOMPARE(file_bytes(settings_file_path(k_system_setting_file)), stored);
+        }
     }
 
     void cancelled_or_unchanged_entries_set_nothing()

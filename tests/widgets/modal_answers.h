@@ -34,15 +34,14 @@
 // Noted in `log`: every modal dialog window as it shows (so a pop-up that closes itself
 // within milliseconds too), other than the screen and the key pop-ups: its class, the
 // title and lines of a message box, the texts of its visible labels, and the number of
-// panel-keypad listeners at that moment.
+// dialogs holding the panel keypad at that moment.
 // Answered: a dialog each time it comes to the front and is ready (front_dialog::ready),
 // newly shown or back on top after a dialog over it closed, unless its previous answer
 // is still running; from its own event loop, so a dialog that an answer opens is
 // answered in turn. Dialogs that close by themselves (the disk probe, progress pop-ups)
 // are noted but never answered.
-#include "app/state/state_globals.h"
-#include "shell/services/uartkeypad_thread.h"
 #include "widgets/front_dialog.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
@@ -67,7 +66,7 @@ public:
         QString cls;
         QString title, line1, line2; // a message box's title and two lines, else empty
         QStringList lines;           // the texts of the visible labels, in widget order
-        int keypad_listeners = -1;   // panel-keypad listeners as it showed (-1: no keypad)
+        int keypad_holders = 0;      // dialogs holding the panel keypad as it showed
     };
 
     QList<seen> log;
@@ -186,7 +185,7 @@ private:
         for (QLabel* l : d->findChildren<QLabel*>())
             if (l->isVisibleTo(d) && !l->text().isEmpty())
                 s.lines << l->text();
-        s.keypad_listeners = g_keypad_thread ? g_keypad_thread->listener_count() : -1;
+        s.keypad_holders = keypad_holder_count();
         log << s;
         noted << d;
         if (d == last)

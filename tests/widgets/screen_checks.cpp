@@ -1,6 +1,7 @@
 #include "screen_checks.h"
 
 #include "app/styling.h"
+#include "widgets/plot.h"
 #include "widgets_test_util.h"
 
 #include <QAbstractButton>
@@ -9,19 +10,23 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <qwt_plot.h>
@@ -31,6 +36,8 @@
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
+#include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -80,6 +87,23 @@ QString ratio_text(double r)
 QImage grab_image(QWidget* w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour that covers most of `image`, looking at every `step`th pixel each way.
+QRgb most_common_colour(const QImage& image, int step = 1)
+{
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
+            ++count[image.pixel(x, y)];
+    QRgb colour = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            colour = it.key();
+        }
+    return colour;
 }
 
 // The best contrast between changed pixels of `with` and the same pixels of `without`
@@ -385,6 +409,49 @@ QStringList text_contrast_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// A widget grabbed checked and unchecked.
+struct on_off {
+    QImage on;
+    QImage off;
+};
+
+// `w` (a button or a group box) grabbed checked and unchecked, then checked as it was.
+template <class W>
+on_off pictures_of(W* w)
+{
+    const bool was = w->isChecked();
+    on_off p;
+    w->setChecked(true);
+    p.on = grab_image(w);
+    w->setChecked(false);
+    p.off = grab_image(w);
+    w->setChecked(was);
+    return p;
+}
+
+// Checks and unchecks `b` for the pictures, then puts it back as it was, without a
+// signal and whatever its group's exclusivity.
+on_off button_pictures(QAbstractButton* b)
+{
+    const bool auto_exclusive = b->autoExclusive();
+    QButtonGroup* group = b->group();
+    const bool group_exclusive = group && group->exclusive();
+    const QSignalBlocker quiet(b);
+    const QSignalBlocker quiet_group(group);
+    b->setAutoExclusive(false);
+    if (group)
+        group->setExclusive(false);
+    const on_off p = pictures_of(b);
+    b->setAutoExclusive(auto_exclusive);
+    if (group)
+        group->setExclusive(group_exclusive);
+    return p;
+}
+
+} // namespace
+
 QStringList indicator_problems(QWidget* window)
 {
     QStringList out;
@@ -393,24 +460,8 @@ QStringList indicator_problems(QWidget* window)
         if (!(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) || !b->isVisibleTo(window)
             || b->window() != window)
             continue;
-        const bool was = b->isChecked();
-        const bool auto_exclusive = b->autoExclusive();
-        QButtonGroup* group = b->group();
-        const bool group_exclusive = group && group->exclusive();
-        const QSignalBlocker quiet(b);
-        const QSignalBlocker quiet_group(group);
-        b->setAutoExclusive(false);
-        if (group)
-            group->setExclusive(false);
-        b->setChecked(true);
-        const QImage on = grab_image(b);
-        b->setChecked(false);
-        const QImage off = grab_image(b);
-        b->setChecked(was);
-        b->setAutoExclusive(auto_exclusive);
-        if (group)
-            group->setExclusive(group_exclusive);
-        const pixel_contrast pc = compare_pixels(on, off, on.rect());
+        const on_off p = button_pictures(b);
+        const pixel_contrast pc = compare_pixels(p.on, p.off, p.on.rect());
         if (pc.changed == 0)
             out << who(b) + QStringLiteral(": checked looks the same as unchecked");
         else if (pc.best < k_graphic_contrast)
@@ -538,18 +589,7 @@ QStringList plot_problems(QWidget* window)
         if (!plot->isVisibleTo(window))
             continue;
         // The canvas background is the colour that covers most of it.
-        const QImage canvas = grab_image(plot->canvas());
-        QHash<QRgb, int> count;
-        for (int y = 0; y < canvas.height(); y += 2)
-            for (int x = 0; x < canvas.width(); x += 2)
-                ++count[canvas.pixel(x, y)];
-        QRgb back = 0;
-        int most = -1;
-        for (auto it = count.cbegin(); it != count.cend(); ++it)
-            if (it.value() > most) {
-                most = it.value();
-                back = it.key();
-            }
+        const QRgb back = most_common_colour(grab_image(plot->canvas()), 2);
         auto check = [&](const QString& what, const QColor& c) {
             if (!c.isValid() || c.alpha() == 0)
                 return;
@@ -558,6 +598,15 @@ QStringList plot_problems(QWidget* window)
                 out << who(plot) + QStringLiteral(": %1 %2 on canvas %3 is %4, needs %5")
                                        .arg(what, c.name(), colour_name(back), ratio_text(r),
                                             ratio_text(k_graphic_contrast));
+        };
+        // A symbol shows by its fill or by its outline, whichever stands out more.
+        auto symbol_colour = [&](const QwtSymbol* s) {
+            const QColor fill = s->brush().style() != Qt::NoBrush ? s->brush().color() : QColor();
+            const QColor outline = s->pen().style() != Qt::NoPen ? s->pen().color() : QColor();
+            if (!fill.isValid() || (outline.isValid()
+                                    && ::contrast_ratio(outline, QColor(back)) > ::contrast_ratio(fill, QColor(back))))
+                return outline;
+            return fill;
         };
         for (QwtPlotItem* item : plot->itemList()) {
             if (!item->isVisible())
@@ -569,15 +618,13 @@ QStringList plot_problems(QWidget* window)
                 if (curve->style() != QwtPlotCurve::NoCurve && curve->pen().style() != Qt::NoPen)
                     check(QStringLiteral("curve '%1'").arg(title), curve->pen().color());
                 if (const QwtSymbol* s = curve->symbol())
-                    check(QStringLiteral("curve '%1' symbol").arg(title),
-                          s->brush().style() != Qt::NoBrush ? s->brush().color() : s->pen().color());
+                    check(QStringLiteral("curve '%1' symbol").arg(title), symbol_colour(s));
             } else if (auto* marker = dynamic_cast<QwtPlotMarker*>(item)) {
                 if (marker->lineStyle() != QwtPlotMarker::NoLine && marker->linePen().style() != Qt::NoPen)
                     check(QStringLiteral("marker '%1' line").arg(title), marker->linePen().color());
                 if (const QwtSymbol* s = marker->symbol())
                     if (s->style() != QwtSymbol::NoSymbol)
-                        check(QStringLiteral("marker '%1' symbol").arg(title),
-                              s->brush().style() != Qt::NoBrush ? s->brush().color() : s->pen().color());
+                        check(QStringLiteral("marker '%1' symbol").arg(title), symbol_colour(s));
                 if (!marker->label().isEmpty())
                     check(QStringLiteral("marker '%1' label").arg(title), marker->label().color());
             } else if (auto* grid = dynamic_cast<QwtPlotGrid*>(item)) {
@@ -589,10 +636,414 @@ QStringList plot_problems(QWidget* window)
     return out;
 }
 
+QStringList caption_background_problems(QWidget* window)
+{
+    QStringList out;
+    const text_pass pass = measure_texts(window);
+    for (const text_item& t : pass.items) {
+        if (!qobject_cast<QLabel*>(t.widget))
+            continue;
+        // The text colour is its pixel that stands out most; every pixel its glyphs
+        // change must have stood out from it.
+        const pixel_contrast pc = compare_pixels(pass.with, pass.without, t.area, &pass.owner, t.owner);
+        if (pc.changed == 0)
+            continue; // text_contrast_problems reports a text not drawn
+        const double fore = pixel_luminance(pc.fore);
+        double worst = 21.0;
+        QRgb worst_back = pc.back;
+        const QRect r = t.area & pass.with.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(pass.with.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(pass.without.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (a[x] == b[x] || pass.owner[size_t(y) * size_t(pass.with.width()) + size_t(x)] != t.owner)
+                    continue;
+                const double c = ratio_of_luminances(fore, pixel_luminance(b[x]));
+                if (c < worst) {
+                    worst = c;
+                    worst_back = b[x];
+                }
+            }
+        }
+        const double need = t.widget->isEnabled() ? k_text_contrast : k_disabled_text_contrast;
+        if (worst < need)
+            out << t.label + QStringLiteral(" \"") + text_of(t)
+                       + QStringLiteral("\": text %1 on the background %2 behind part of it is %3, needs %4")
+                             .arg(colour_name(pc.fore), colour_name(worst_back), ratio_text(worst), ratio_text(need));
+    }
+    return out;
+}
+
+namespace {
+
+// How an indicator looks: its size, its box (the colour that covers most of it
+// unchecked) and its mark (the checked pixel that stands out most from the unchecked).
+struct indicator_look {
+    QSize size;
+    QRgb box = 0;
+    pixel_contrast mark;
+};
+
+indicator_look look_in(const on_off& p, const QRect& area)
+{
+    indicator_look look;
+    look.size = area.size();
+    look.box = most_common_colour(p.off.copy(area));
+    look.mark = compare_pixels(p.on.copy(area), p.off.copy(area), QRect(QPoint(0, 0), area.size()));
+    return look;
+}
+
+indicator_look group_box_look(QGroupBox* box)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    if (box->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    const QRect area = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+    // Checking and unchecking also enables and disables the box's children; putting the
+    // check back puts them back as they were.
+    const QSignalBlocker quiet(box);
+    return look_in(pictures_of(box), area);
+}
+
+indicator_look check_box_look(QCheckBox* box)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    opt.text = box->text();
+    opt.icon = box->icon();
+    opt.iconSize = box->iconSize();
+    return look_in(button_pictures(box), box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box));
+}
+
+// Colours within this difference look the same.
+constexpr double k_same_colour = 10.0;
+
+} // namespace
+
+QStringList group_box_indicator_problems(QWidget* window)
+{
+    QStringList out;
+    std::vector<QGroupBox*> boxes;
+    for (QGroupBox* b : window->findChildren<QGroupBox*>())
+        if (b->isCheckable() && b->isVisibleTo(window) && b->window() == window)
+            boxes.push_back(b);
+    if (boxes.empty())
+        return out;
+    // The look of the window's first check box in each enabled state.
+    QCheckBox* models[2] = {nullptr, nullptr};
+    indicator_look model_looks[2];
+    for (QCheckBox* c : window->findChildren<QCheckBox*>()) {
+        const int lit = c->isEnabled() ? 1 : 0;
+        if (models[lit] || !c->isVisibleTo(window) || c->window() != window)
+            continue;
+        models[lit] = c;
+        model_looks[lit] = check_box_look(c);
+    }
+    for (QGroupBox* b : boxes) {
+        const indicator_look look = group_box_look(b);
+        if (look.mark.changed == 0)
+            out << who(b) + QStringLiteral(": checked looks the same as unchecked");
+        else if (look.mark.best < k_graphic_contrast)
+            out << who(b) + QStringLiteral(": mark %1 on %2 is %3, needs %4")
+                                .arg(colour_name(look.mark.fore), colour_name(look.mark.back), ratio_text(look.mark.best),
+                                     ratio_text(k_graphic_contrast));
+        const int lit = b->isEnabled() ? 1 : 0;
+        QCheckBox* model = models[lit];
+        if (!model)
+            continue;
+        const indicator_look& like = model_looks[lit];
+        const QString unlike = who(b) + QStringLiteral(": indicator %1 %2 unlike %3's %4");
+        if (qAbs(look.size.width() - like.size.width()) > 1 || qAbs(look.size.height() - like.size.height()) > 1)
+            out << unlike.arg(QStringLiteral("size"),
+                              QStringLiteral("%1x%2").arg(look.size.width()).arg(look.size.height()), who(model),
+                              QStringLiteral("%1x%2").arg(like.size.width()).arg(like.size.height()));
+        if (colour_difference(QColor(look.box), QColor(like.box)) > k_same_colour)
+            out << unlike.arg(QStringLiteral("box"), colour_name(look.box), who(model), colour_name(like.box));
+        if (look.mark.changed > 0 && like.mark.changed > 0
+            && colour_difference(QColor(look.mark.fore), QColor(like.mark.fore)) > k_same_colour)
+            out << unlike.arg(QStringLiteral("mark"), colour_name(look.mark.fore), who(model),
+                              colour_name(like.mark.fore));
+    }
+    return out;
+}
+
+namespace {
+
+// A caption on the window: its text item and the box of the pixels its text changes
+// (empty when it changes none).
+struct caption_ink {
+    text_item item;
+    QString text;
+    QRect ink; // window coordinates
+};
+
+// The smallest rectangle around the points added to it.
+struct bounding_box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    QRect rect() const { return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(); }
+};
+
+// The text a widget draws: a key's "&&" shows one "&", a single "&" marks a shortcut.
+QString shown_text(QWidget* w)
+{
+    QString s;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        s = b->text();
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&') && i + 1 < s.size())
+            ++i;
+        out += s[i];
+    }
+    return out;
+}
+
+std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nullptr)
+{
+    text_pass pass = measure_texts(window);
+    std::vector<caption_ink> out;
+    for (const text_item& t : pass.items) {
+        // Cells are the tables' own checks.
+        if (qobject_cast<QAbstractItemView*>(t.widget))
+            continue;
+        const QRect r = t.area & pass.with.rect();
+        bounding_box ink;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(pass.with.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(pass.without.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (a[x] != b[x] && pass.owner[size_t(y) * size_t(pass.with.width()) + size_t(x)] == t.owner)
+                    ink.add(x, y);
+        }
+        out.push_back({t, shown_text(t.widget), ink.rect()});
+    }
+    if (pass_out)
+        *pass_out = std::move(pass);
+    return out;
+}
+
+// The size of the ink of `text` as `w` draws it in its font, line under line on a page
+// large enough for all of it.
+QSize free_ink_size(const QString& text, const QWidget* w)
+{
+    const QFont font = w->font();
+    const QFontMetrics fm = w->fontMetrics();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int pad = 2 * fm.height();
+    QImage page(widest + 2 * pad, fm.lineSpacing() * int(lines.size()) + 2 * pad, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    // A font in points takes its pixels from the resolution of what it is drawn on.
+    page.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
+    page.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+    {
+        QPainter p(&page);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPoint(pad, pad + fm.ascent() + i * fm.lineSpacing()), lines[i]);
+    }
+    bounding_box ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (row[x] != qRgb(255, 255, 255))
+                ink.add(x, y);
+    }
+    return ink.rect().size();
+}
+
+// Pixels the same text may differ by when drawn at another spot (hinting, rounding).
+constexpr int k_ink_tolerance = 1;
+
+// The least contrast at which a step in colour parts two captions: a key's edge, a line,
+// an indicator's ring. Anything fainter is one plain background.
+constexpr double k_separator_contrast = 1.1;
+
+bool plain_between(const QImage& img, const QRect& strip)
+{
+    const QRect r = strip & img.rect();
+    double lo = 2.0, hi = -1.0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const double l = pixel_luminance(row[x]);
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    }
+    return hi < 0.0 || ratio_of_luminances(lo, hi) < k_separator_contrast;
+}
+
+QString caption_head(const caption_ink& c)
+{
+    QString t = c.text;
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return c.item.label + QStringLiteral(" \"") + t.left(30) + QStringLiteral("\"");
+}
+
+} // namespace
+
+QStringList caption_fit_problems(QWidget* window)
+{
+    QStringList out;
+    for (const caption_ink& c : caption_inks(window)) {
+        if (c.ink.isEmpty())
+            continue; // text_contrast_problems reports a text not drawn
+        QWidget* w = c.item.widget;
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        // A text that wraps or is laid out as rich text is not drawn line by line.
+        const bool plain = button || (label && !label->wordWrap() && label->textFormat() != Qt::RichText
+                                      && !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(c.text)));
+        if (plain) {
+            const QSize free = free_ink_size(c.text, w);
+            if (free.width() > c.ink.width() + k_ink_tolerance || free.height() > c.ink.height() + k_ink_tolerance)
+                out << caption_head(c) + QStringLiteral(": cut, shows %1x%2 of its %3x%4 pixels")
+                                             .arg(c.ink.width()).arg(c.ink.height())
+                                             .arg(free.width()).arg(free.height());
+        }
+        const bool key = button && !qobject_cast<QRadioButton*>(w) && !qobject_cast<QCheckBox*>(w);
+        if (!key)
+            continue;
+        const QRect k = c.item.area;
+        const struct {
+            const char* side;
+            int room;
+        } sides[] = {{"left", c.ink.left() - k.left()},
+                     {"right", k.right() - c.ink.right()},
+                     {"top", c.ink.top() - k.top()},
+                     {"bottom", k.bottom() - c.ink.bottom()}};
+        for (const auto& s : sides)
+            if (s.room < k_caption_margin)
+                out << caption_head(c) + QStringLiteral(": %1 px from the key's %2 edge, needs %3")
+                                             .arg(s.room).arg(QLatin1String(s.side)).arg(k_caption_margin);
+    }
+    return out;
+}
+
+double colour_difference(const QColor& a, const QColor& b)
+{
+    // sRGB (D65) to CIELAB, then the distance of the two points.
+    auto lab = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double r = lin(c.redF()), g = lin(c.greenF()), bl = lin(c.blueF());
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+        return std::array<double, 3>{116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+QStringList limit_line_problems(QWidget* window)
+{
+    QStringList out;
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        // The lines a limit line may meet: trace curves and marker lines.
+        std::vector<std::pair<QString, QColor>> lines;
+        std::vector<const QwtPlotCurve*> limits;
+        int curve_no = 0, marker_no = 0;
+        for (QwtPlotItem* item : plot->itemList()) {
+            const bool shown = item->isVisible();
+            if (auto* curve = dynamic_cast<QwtPlotCurve*>(item)) {
+                const bool limit = item->rtti() == LimitCurve::k_rtti;
+                const int no = limit ? 0 : curve_no++;
+                if (!shown || curve->dataSize() == 0 || curve->style() == QwtPlotCurve::NoCurve
+                    || curve->pen().style() == Qt::NoPen)
+                    continue;
+                if (limit)
+                    limits.push_back(curve);
+                else
+                    lines.emplace_back(QStringLiteral("curve %1").arg(no), curve->pen().color());
+            } else if (auto* marker = dynamic_cast<QwtPlotMarker*>(item)) {
+                const int no = marker_no++;
+                if (shown && marker->lineStyle() != QwtPlotMarker::NoLine && marker->linePen().style() != Qt::NoPen)
+                    lines.emplace_back(QStringLiteral("marker %1 line").arg(no), marker->linePen().color());
+            }
+        }
+        for (const QwtPlotCurve* limit : limits) {
+            const QColor c = limit->pen().color();
+            for (const auto& line : lines) {
+                const double d = colour_difference(c, line.second);
+                if (d < k_line_colour_difference)
+                    out << who(plot) + QStringLiteral(": limit line %1 cannot be told from %2 %3 (difference %4, needs %5)")
+                                           .arg(c.name(), line.first, line.second.name())
+                                           .arg(d, 0, 'f', 0)
+                                           .arg(k_line_colour_difference, 0, 'f', 0);
+            }
+        }
+    }
+    return out;
+}
+
+QStringList caption_gap_problems(QWidget* window)
+{
+    QStringList out;
+    text_pass pass;
+    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    for (const caption_ink& a : all) {
+        if (a.ink.isEmpty())
+            continue;
+        // The nearest caption to the right on the same line.
+        const caption_ink* next = nullptr;
+        for (const caption_ink& b : all) {
+            if (&b == &a || b.ink.isEmpty() || b.ink.left() <= a.ink.right())
+                continue;
+            const int overlap = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) + 1;
+            if (2 * overlap < std::min(a.ink.height(), b.ink.height()))
+                continue;
+            if (!next || b.ink.left() < next->ink.left())
+                next = &b;
+        }
+        if (!next)
+            continue;
+        // A caption that ends in a colon introduces the value beside it.
+        const QString lead = a.text.trimmed();
+        if (lead.endsWith(QLatin1Char(':')) || lead.endsWith(QChar(0xff1a)))
+            continue;
+        const int gap = next->ink.left() - a.ink.right() - 1;
+        if (gap >= k_caption_gap)
+            continue;
+        const QRect strip(QPoint(a.ink.right() + 1, std::max(a.ink.top(), next->ink.top())),
+                          QPoint(next->ink.left() - 1, std::min(a.ink.bottom(), next->ink.bottom())));
+        if (plain_between(pass.without, strip))
+            out << caption_head(a) + QStringLiteral(" and ") + caption_head(*next)
+                       + QStringLiteral(": %1 px apart on one background, need %2").arg(gap).arg(k_caption_gap);
+    }
+    return out;
+}
+
+QStringList colour_problems(QWidget* window)
+{
+    return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window);
+}
+
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
-           + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window);
+           + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
+           + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window);
 }
 
 QRect device_screen()

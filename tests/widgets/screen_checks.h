@@ -47,6 +47,48 @@ QStringList scroll_bar_problems(QWidget* window);
 // Every visible curve, marker and grid of every Qwt plot against its canvas.
 QStringList plot_problems(QWidget* window);
 
+// Per visible label with text: its text colour (the glyph pixel that stands out most)
+// against every pixel behind its glyphs, so that a caption on a picture, or on a window
+// background of more than one colour, reads all along and not only where it reads best.
+QStringList caption_background_problems(QWidget* window);
+
+// Per visible checkable group box: the mark of its title's indicator against the
+// unchecked indicator (k_graphic_contrast, as for check boxes), and an indicator drawn
+// like the check boxes' of the window in the same enabled state: size, box and mark.
+QStringList group_box_indicator_problems(QWidget* window);
+
+// The least colour difference (CIE76, in the CIELAB space) at which two thin plot lines
+// that meet or cross can be told apart, and the difference of two colours.
+constexpr double k_line_colour_difference = 40.0;
+double colour_difference(const QColor& a, const QColor& b);
+
+// Per visible limit line (LimitCurve) of every Qwt plot: its colour against each visible
+// trace curve and marker line of the plot.
+QStringList limit_line_problems(QWidget* window);
+
+// The three checks above.
+QStringList colour_problems(QWidget* window);
+
+// The least room a key leaves around its caption, and the least gap between two
+// captions side by side on one plain background, in pixels: 5 pixels between "Pérdida
+// Cable" and "Medidor Potencia" read as one phrase; two cells of the 8-pixel font read
+// as two.
+constexpr int k_caption_margin = 3;
+constexpr int k_caption_gap = 16;
+
+// Per visible label (unless it wraps its text or shows rich text), key, radio button and
+// check box: its text as drawn on the window (the pixels it changes) against the same
+// text drawn with nothing to cut it; a caption that shows less is cut, whatever its font
+// metrics say. Per key (push or tool button) also: its caption and icon keep
+// k_caption_margin inside every edge of the key.
+QStringList caption_fit_problems(QWidget* window);
+
+// Per two captions side by side (on one line, no other caption between): when nothing is
+// drawn between them (no key edge, indicator or line, only one plain colour), they stay
+// k_caption_gap apart, so that they do not read as one phrase. A caption that ends in a
+// colon may stand close to the value it introduces.
+QStringList caption_gap_problems(QWidget* window);
+
 // All of the above.
 QStringList screen_problems(QWidget* window, const QRect& screen);
 

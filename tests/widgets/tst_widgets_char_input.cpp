@@ -2,6 +2,7 @@
 // "@" and "_", Enter and Cancel results, panel keys, screenshots.
 #include "app/state/state_globals.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets_test_util.h"
 
@@ -180,8 +181,7 @@ private slots:
         QCOMPARE(!d.isVisible(), closed);
         QCOMPARE(d.is_accepted, accepted);
         if (closed)
-            QVERIFY(!QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &d,
-                                         SLOT(do_uartkeypad_pressed(int))));
+            QVERIFY(!keypad_attached(&d));
     }
 
     void key_image_names_data()

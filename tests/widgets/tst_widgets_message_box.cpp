@@ -4,6 +4,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
 #include "modal_answers.h"
@@ -27,13 +28,7 @@ void tick(rvx_message_box& box)
 }
 bool keypad_connected(QObject* box)
 {
-    // disconnect() reports whether there was a connection; restore it when there was.
-    const bool was = QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), box,
-                                         SLOT(do_uartkeypad_pressed(int)));
-    if (was)
-        QObject::connect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), box,
-                         SLOT(do_uartkeypad_pressed(int)));
-    return was;
+    return keypad_attached(box);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_num_input.h"
 #include "widgets_test_util.h"
@@ -215,8 +216,7 @@ private slots:
         rvx_num_input d;
         QVERIFY(show_active(&d));
         emit g_keypad_thread->uartkeypad_pressed(13);
-        QVERIFY(!QObject::disconnect(g_keypad_thread, SIGNAL(uartkeypad_pressed(int)), &d,
-                                     SLOT(do_uartkeypad_pressed(int))));
+        QVERIFY(!keypad_attached(&d));
     }
 
     void pc_return_needs_a_complete_number()

@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
+#include "widgets/screen_checks.h"
 #include "widgets/trace_screen_style.h"
 #include "widgets_test_util.h"
 
@@ -108,6 +109,37 @@ private slots:
             need(d.first, colors.second, colors.first, 4.5);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // A limit line, plain or in alarm, meets the traces and marker lines of its plot: its
+    // colour is none of theirs in any mode, the spectrum's red trace included.
+    void limit_lines_are_told_from_every_trace_data() { add_display_mode_rows(); }
+    void limit_lines_are_told_from_every_trace()
+    {
+        QFETCH(int, mode);
+        QStringList problems;
+        for (bool alarm : {false, true}) {
+            const QColor limit = trace_screen_style::limit_color(mode, alarm);
+            QVector<QPair<QString, QColor>> lines{{QStringLiteral("marker"), trace_screen_style::marker_color(mode)},
+                                                  {QStringLiteral("red trace"), QColor(Qt::red)}};
+            for (int c = 0; c < 4; ++c)
+                lines.append({QStringLiteral("curve %1").arg(c), trace_screen_style::curve_color(mode, c)});
+            for (const auto& line : lines) {
+                const double d = screen_checks::colour_difference(limit, line.second);
+                if (d < screen_checks::k_line_colour_difference)
+                    problems << QStringLiteral("%1 limit %2 and %3 %4: %5")
+                                    .arg(alarm ? QStringLiteral("alarm") : QStringLiteral("plain"), limit.name(),
+                                         line.first, line.second.name())
+                                    .arg(d, 0, 'f', 0);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        // The limit line of the screens draws in the plain colour and is known as a limit line.
+        display_mode_scope scope(mode);
+        LimitCurve line(mode);
+        QCOMPARE(line.pen().color(), trace_screen_style::limit_color(mode, false));
+        QCOMPARE(line.rtti(), LimitCurve::k_rtti);
+        QCOMPARE(line.style(), QwtPlotCurve::Steps);
     }
 
     void mode_change_recolours_an_existing_plot()

@@ -1,10 +1,14 @@
 // The screen checks on small hand-made windows: each check finds the fault it is for
 // and stays quiet on a sound window.
+#include "widgets/plot.h"
 #include "widgets/screen_checks.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -14,6 +18,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
 
 using namespace screen_checks;
 
@@ -39,6 +44,17 @@ struct window_fixture {
 QString joined(const QStringList& l)
 {
     return l.join(QLatin1Char('\n'));
+}
+
+// Each of `found` in its own finding, in order, and nothing else; no finding for none.
+bool finds_exactly(const QStringList& problems, const QStringList& found)
+{
+    if (problems.size() != found.size())
+        return false;
+    for (int i = 0; i < found.size(); ++i)
+        if (!problems[i].contains(found[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -242,6 +258,122 @@ private slots:
             QVERIFY2(problems[i].contains(found[i]), qPrintable(joined(problems)));
     }
 
+    // The file manager's "Copy to external disk" as it was: a key exactly as wide as its
+    // caption (no padding), a key cutting its last letters (padding that leaves less
+    // room than the caption needs), and the same key with room to spare.
+    void a_caption_keeps_inside_its_key_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("room");   // key width less the caption's advance
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("room on both sides") << 0 << 16 << QStringList();
+        QTest::newRow("padded, room on both sides") << 4 << 16 << QStringList();
+        QTest::newRow("touching both edges") << 0 << 0 << QStringList{"from the key's left edge", "from the key's right edge"};
+        QTest::newRow("last letters cut") << 4 << -10 << QStringList{"cut, shows"};
+    }
+    void a_caption_keeps_inside_its_key()
+    {
+        QFETCH(int, padding);
+        QFETCH(int, room);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 100));
+        auto* key = new QPushButton(QStringLiteral("Copy to external disk"), &f.window);
+        key->setObjectName(QStringLiteral("btnCopyTo"));
+        key->setStyleSheet(QStringLiteral("QPushButton { color: #ffffff; background: #004098; border-style: flat;"
+                                          " padding: 0px %1px; }").arg(padding));
+        key->setGeometry(10, 10, key->fontMetrics().horizontalAdvance(key->text()) + room, 60);
+        QVERIFY(f.show());
+        const QStringList problems = caption_fit_problems(&f.window);
+        QVERIFY2(problems.size() == found.size(), qPrintable(joined(problems)));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(problems[i].contains(QLatin1String("btnCopyTo")) && problems[i].contains(found[i]),
+                     qPrintable(joined(problems)));
+    }
+
+    // A label narrower than its text is cut by the pixels it shows, whatever the font's
+    // metrics promise; a label that fits is not. Labels need no margin: no edge shows.
+    void a_cut_label_is_found_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits exactly") << 0 << false;
+        QTest::newRow("short by a letter") << -8 << true;
+    }
+    void a_cut_label_is_found()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, cut);
+        window_fixture f;
+        auto* label = new QLabel(QStringLiteral("Medidor Potencia"), &f.window);
+        label->setObjectName(QStringLiteral("lblMeasurePowerMeter"));
+        label->setStyleSheet(QStringLiteral("QLabel { color: #000000; }"));
+        label->setGeometry(10, 10, label->fontMetrics().horizontalAdvance(label->text()) + room, 30);
+        QVERIFY(f.show());
+        const QStringList problems = caption_fit_problems(&f.window);
+        if (cut)
+            QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("lblMeasurePowerMeter"))
+                         && problems[0].contains(QLatin1String("cut")),
+                     qPrintable(joined(problems)));
+        else
+            QCOMPARE(joined(problems), QString());
+    }
+
+    // The Spanish main menu's "Pérdida Cable" and "Medidor Potencia", 5 pixels apart on the
+    // window, read as one phrase; further apart, or parted by a line or their keys, they
+    // read as two. A caption ending in a colon leads to its value.
+    void neighbouring_captions_stay_apart_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("5 px apart") << "Pérdida Cable" << 5 << "" << "px apart on one background";
+        QTest::newRow("20 px apart") << "Pérdida Cable" << 20 << "" << "";
+        QTest::newRow("5 px apart, a line between") << "Pérdida Cable" << 5 << "line" << "";
+        QTest::newRow("5 px apart, each on its key") << "Pérdida Cable" << 5 << "keys" << "";
+        QTest::newRow("caption and its value") << "Average:" << 5 << "" << "";
+    }
+    void neighbouring_captions_stay_apart()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, gap);
+        QFETCH(QString, between);
+        QFETCH(QString, found);
+        window_fixture f(QSize(500, 100));
+        QWidget* a;
+        QWidget* b;
+        if (between == QLatin1String("keys")) {
+            a = new QPushButton(left, &f.window);
+            b = new QPushButton(QStringLiteral("Medidor Potencia"), &f.window);
+            f.window.setStyleSheet(f.window.styleSheet()
+                                   + QStringLiteral("QPushButton { color: #ffffff; background: #004098;"
+                                                    " border-style: flat; padding: 0px; }"));
+        } else {
+            a = new QLabel(left, &f.window);
+            b = new QLabel(QStringLiteral("Medidor Potencia"), &f.window);
+        }
+        a->setObjectName(QStringLiteral("captionA"));
+        b->setObjectName(QStringLiteral("captionB"));
+        // Each exactly as wide as its text: the gap between the widgets is the gap
+        // between the letters, give or take their side bearings.
+        const int wa = a->fontMetrics().horizontalAdvance(left);
+        a->setGeometry(10, 30, wa, 30);
+        b->setGeometry(10 + wa + gap, 30, b->fontMetrics().horizontalAdvance(QStringLiteral("Medidor Potencia")), 30);
+        if (between == QLatin1String("line")) {
+            auto* line = new QFrame(&f.window);
+            line->setGeometry(10 + wa + gap / 2, 25, 1, 40);
+            line->setStyleSheet(QStringLiteral("background: #808080;"));
+        }
+        QVERIFY(f.show());
+        const QStringList problems = caption_gap_problems(&f.window);
+        if (found.isEmpty())
+            QCOMPARE(joined(problems), QString());
+        else
+            QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("captionA"))
+                         && problems[0].contains(QLatin1String("captionB")) && problems[0].contains(found),
+                     qPrintable(joined(problems)));
+    }
+
     void plot_lines_must_stand_out_from_the_canvas_data()
     {
         QTest::addColumn<QColor>("curve");
@@ -273,6 +405,168 @@ private slots:
             QCOMPARE(joined(problems), QString());
         else
             QVERIFY2(problems.size() == 1 && problems[0].contains(found), qPrintable(joined(problems)));
+    }
+
+    // A caption straight on the window's background, as the main menu's: the first
+    // design's menu blue reads at 3.82:1 under white; a background of two colours must
+    // be read on both, not only where the caption reads best.
+    void a_caption_reads_on_all_of_the_background_behind_it_data()
+    {
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("deep menu blue") << QColor(56, 88, 210) << QColor(56, 88, 210) << "";
+        QTest::newRow("first menu blue") << QColor(90, 120, 250) << QColor(90, 120, 250) << "#5a78fa behind part of it is 3.82";
+        QTest::newRow("reads on the left half only") << QColor(0, 64, 152) << QColor(90, 120, 250) << "#5a78fa behind part of it";
+    }
+    void a_caption_reads_on_all_of_the_background_behind_it()
+    {
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        QFETCH(QString, found);
+        QWidget window;
+        window.setFixedSize(300, 100);
+        window.move(device_screen().topLeft());
+        // The window's background is a picture, as the menu's bg0 image.
+        QPixmap back(300, 100);
+        back.fill(right);
+        QPainter(&back).fillRect(0, 0, 150, 100, left);
+        QPalette pal = window.palette();
+        pal.setBrush(QPalette::Window, QBrush(back));
+        window.setPalette(pal);
+        window.setStyleSheet(QStringLiteral("QLabel{color:rgb(255,255,255);}"));
+        auto* caption = new QLabel(QStringLiteral("MEASUREMENT"), &window);
+        caption->setObjectName(QStringLiteral("lblMainMeasure"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setGeometry(50, 30, 200, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = caption_background_problems(&window);
+        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{QStringLiteral("lblMainMeasure")})
+                     && (found.isEmpty() || problems[0].contains(found)),
+                 qPrintable(joined(problems)));
+        QCOMPARE(caption->text(), QStringLiteral("MEASUREMENT"));
+    }
+
+    // A checkable group box beside a check box on a dark window, as "Cal kit type" and
+    // "RaroDur" of the calibration parameters: the style's own indicator is a white box
+    // whose near-white mark cannot be seen, and a box of its own colours looks unlike
+    // the check box beside it.
+    void a_group_box_indicator_is_drawn_like_the_check_boxes_data()
+    {
+        QTest::addColumn<QString>("group_rules");
+        QTest::addColumn<QStringList>("found");
+        const QString dark_box = QStringLiteral(
+            "::indicator{width:12px;height:12px;border:1px solid #dcdcdc;background-color:#1e1e1e;}"
+            "::indicator:checked{background-color:#ffffff;}");
+        QTest::newRow("drawn as the check box") << QStringLiteral("QGroupBox") + dark_box << QStringList();
+        QTest::newRow("the style's own")
+            << QString()
+            << QStringList{QStringLiteral("mark #"), QStringLiteral("indicator box"), QStringLiteral("indicator mark")};
+        // Its mark reads, but the box is not the check box's.
+        QTest::newRow("light box beside a dark one")
+            << QStringLiteral("QGroupBox::indicator{width:12px;height:12px;border:1px solid #dcdcdc;"
+                              "background-color:#ffffff;}QGroupBox::indicator:checked{background-color:#c86400;}")
+            << QStringList{QStringLiteral("indicator box #ffffff unlike QCheckBox chkSelECalKit's #1e1e1e"),
+                           QStringLiteral("indicator mark #c86400 unlike")};
+    }
+    void a_group_box_indicator_is_drawn_like_the_check_boxes()
+    {
+        QFETCH(QString, group_rules);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(300, 120));
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:#363533;}"
+                                              "QGroupBox,QCheckBox{color:#ffffff;}"
+                                              "QCheckBox::indicator{width:12px;height:12px;border:1px solid #dcdcdc;"
+                                              "background-color:#1e1e1e;}"
+                                              "QCheckBox::indicator:checked{background-color:#ffffff;}")
+                               + group_rules);
+        auto* kit = new QGroupBox(QStringLiteral("Cal kit type"), &f.window);
+        kit->setObjectName(QStringLiteral("gpbSelCalKitType"));
+        kit->setCheckable(true);
+        kit->setGeometry(10, 10, 150, 80);
+        auto* inner = new QCheckBox(QStringLiteral("Default"), kit);
+        inner->setGeometry(10, 30, 100, 30);
+        auto* raro = new QCheckBox(QStringLiteral("RaroDur"), &f.window);
+        raro->setObjectName(QStringLiteral("chkSelECalKit"));
+        raro->setGeometry(170, 10, 100, 30);
+        kit->setChecked(false);
+        QVERIFY(f.show());
+        const QStringList problems = group_box_indicator_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        // Checking and unchecking for the pictures leaves the box and its children as they were.
+        QVERIFY(!kit->isChecked());
+        QVERIFY(!inner->isEnabled());
+        QVERIFY(!raro->isChecked());
+    }
+
+    // The limit line on a dark plot beside a green trace and green marker lines, as in
+    // the dark colour schemes: of the same green it cannot be told from them.
+    void a_limit_line_is_told_from_traces_and_markers_data()
+    {
+        QTest::addColumn<QColor>("limit");
+        QTest::addColumn<bool>("limit_shown");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("cyan") << QColor(0, 255, 255) << true << QStringList();
+        QTest::newRow("the trace's green")
+            << QColor(0, 255, 0) << true
+            << QStringList{QStringLiteral("limit line #00ff00 cannot be told from curve 0 #00ff00"),
+                           QStringLiteral("from marker 0 line #00ff00")};
+        QTest::newRow("a darker green") << QColor(0, 200, 0) << true << QStringList{QStringLiteral("curve 0"),
+                                                                                     QStringLiteral("marker 0")};
+        QTest::newRow("the memory trace's red") << QColor(255, 0, 0) << true << QStringList{QStringLiteral("curve 1")};
+        QTest::newRow("green, hidden") << QColor(0, 255, 0) << false << QStringList();
+    }
+    void a_limit_line_is_told_from_traces_and_markers()
+    {
+        QFETCH(QColor, limit);
+        QFETCH(bool, limit_shown);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        auto* plot = new QwtPlot(&f.window);
+        plot->setGeometry(0, 0, 300, 200);
+        plot->setCanvasBackground(QColor(54, 53, 51));
+        const QVector<QPointF> trace{{0, 10}, {1, 30}, {2, 10}};
+        auto* data = new QwtPlotCurve;
+        data->setPen(QColor(0, 255, 0));
+        data->setSamples(trace);
+        data->attach(plot);
+        auto* memory = new QwtPlotCurve;
+        memory->setPen(QColor(255, 0, 0));
+        memory->setSamples(QVector<QPointF>{{0, 5}, {2, 5}});
+        memory->attach(plot);
+        auto* marker = new QwtPlotMarker;
+        marker->setLineStyle(QwtPlotMarker::VLine);
+        marker->setLinePen(QColor(0, 255, 0));
+        marker->setValue(1, 0);
+        marker->attach(plot);
+        auto* line = new LimitCurve(2);
+        line->setPen(limit);
+        line->setSamples(QVector<QPointF>{{0, 20}, {2, 20}});
+        line->setVisible(limit_shown);
+        line->attach(plot);
+        QVERIFY(f.show());
+        const QStringList problems = limit_line_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    void colour_difference_is_cie76_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("difference");
+        // CIELAB (D65) of white is (100, 0, 0), of black (0, 0, 0), of pure red (53.24, 80.09, 67.20).
+        QTest::newRow("white and black") << QColor(Qt::white) << QColor(Qt::black) << 100.0;
+        QTest::newRow("red and black") << QColor(Qt::red) << QColor(Qt::black) << 117.34;
+        QTest::newRow("the same") << QColor(0, 255, 0) << QColor(0, 255, 0) << 0.0;
+    }
+    void colour_difference_is_cie76()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, difference);
+        QVERIFY2(qAbs(colour_difference(a, b) - difference) < 0.1, qPrintable(QString::number(colour_difference(a, b))));
+        QCOMPARE(colour_difference(b, a), colour_difference(a, b));
     }
 };
 

@@ -346,7 +346,10 @@ private slots:
         const double text_off = need("disabled text", c.text_disabled, c.window, 3.0);
         const double key = need("key caption", c.key_text, c.key, 4.5);
         const double key_off = need("disabled key caption", c.key_text_disabled, c.key, 3.0);
-        need("focused key caption", c.focus_text, c.focus_key, 4.5);
+        // The thin strokes of small captions never reach their full colour: a highlighted
+        // key needs a margin over 4.5:1 on paper.
+        need("focused key caption", c.focus_text, c.focus_key, 5.5);
+        need("main menu caption", c.menu_text, c.menu, 4.5);
         need("title", c.title_text, c.title_strip, 4.5);
         need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);
         need("information label", c.panel_text, c.panel, 4.5);
@@ -386,6 +389,16 @@ private slots:
         QVERIFY2(contrast_ratio(colors.second, colors.first) >= 4.5,
                  qPrintable(QStringLiteral("%1 on %2").arg(colors.second.name(), colors.first.name())));
         save_shot(&title, QStringLiteral("styling_title_mode%1").arg(mode));
+    }
+
+    // The main menu's background image of mode 0 is its menu colour, on which the
+    // captions were checked.
+    void menu_background_is_the_tables_colour()
+    {
+        const QImage back(QStringLiteral(":photo-ps/bg0.png"));
+        QVERIFY(!back.isNull());
+        for (const QPoint& p : {QPoint(0, 0), QPoint(400, 240), QPoint(799, 479)})
+            QCOMPARE(back.pixelColor(p), QColor(g_scheme_colours[0].menu));
     }
 
     void check_marks_are_the_tables_colours_data() { add_display_mode_rows(); }

@@ -8,4 +8,15 @@
         <translation>已充满</translation>
     </message>
 </context>
+<context>
+    <name>stored_names</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>[NONE]</source>
+        <translation>[无]</translation>
+    </message>
+</context>
 </TS>

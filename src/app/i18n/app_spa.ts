@@ -8,4 +8,15 @@
         <translation>Carga completa</translation>
     </message>
 </context>
+<context>
+    <name>stored_names</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>[NONE]</source>
+        <translation>[NINGUNO]</translation>
+    </message>
+</context>
 </TS>

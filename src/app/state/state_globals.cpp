@@ -64,3 +64,9 @@ double g_x_axis[8192];
 double g_dtf_time_step = 1.0;
 double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
 double g_picker_point[2] = {0.0, 0.0};
+
+QString qt_version_text()
+{
+    return QStringLiteral("RT:") + QLatin1String(qVersion()) + QStringLiteral(" compiled with:")
+           + QLatin1String(QT_VERSION_STR);
+}

@@ -63,6 +63,9 @@ extern QString g_pm_serial;
 extern QString g_pm_hw_version;
 extern QString g_pm_sw_version;
 extern QVector<QPointF> g_pm_series[10];
+// The toolkit row of the version tables (device information, factory mode): "RT:", the
+// run-time version, " compiled with:", the version the program was built against.
+QString qt_version_text();
 
 // --- threads, handles and toolkit objects -----------------------------------------
 extern QThread* g_keypad_qthread;

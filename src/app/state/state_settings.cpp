@@ -3,6 +3,8 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 system_setting g_system_setting{};
@@ -61,6 +63,16 @@ cable_setting cable_setting_defaults()
     c.cable_type_index = 0;
     c.cable_name = QStringLiteral("[NONE]");
     return c;
+}
+
+QString shown_setting_name(const QString& stored)
+{
+    static const char* const placeholders[] = {QT_TRANSLATE_NOOP("stored_names", "Custom"),
+                                               QT_TRANSLATE_NOOP("stored_names", "[NONE]")};
+    for (const char* name : placeholders)
+        if (stored == QLatin1String(name))
+            return QCoreApplication::translate("stored_names", name);
+    return stored;
 }
 
 devtest_setting devtest_setting_defaults()

@@ -21,13 +21,17 @@ const char* const k_icon_items[11] = {"mode", "cal", "sysset", "help", "dtf", "v
 
 const scheme_colours g_scheme_colours[k_display_modes] = {
     // Default colours: white on blue keys and title bars, black on the light window.
+    // The main menu's blue is deeper than the first design's rgb(90,120,250), on which
+    // its white captions read at 3.8:1 only.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
      qRgb(255, 255, 255), qRgb(80, 70, 60),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(0, 100, 0),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
-     qRgb(0, 128, 0), qRgb(200, 0, 0)},
+     qRgb(0, 128, 0), qRgb(200, 0, 0),
+     qRgb(255, 255, 255), qRgb(56, 88, 210),
+     qRgb(0, 128, 0), qRgb(200, 0, 200)},
     // Black-white: the title strip is a grey dark enough for its white text.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
@@ -35,26 +39,35 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255), qRgb(102, 102, 102),
      qRgb(0, 0, 0), qRgb(153, 153, 153),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
-     qRgb(0, 128, 0), qRgb(200, 0, 0)},
+     qRgb(0, 128, 0), qRgb(200, 0, 0),
+     qRgb(0, 0, 0), qRgb(255, 255, 255),
+     qRgb(0, 128, 0), qRgb(200, 0, 200)},
     // High contrast: white on the dark window; indicators are dark holes with a white
-    // mark, since a light mark in a white disc cannot be seen.
+    // mark, since a light mark in a white disc cannot be seen. The highlighted key is a
+    // darker warm grey than before: the thin strokes of small captions never reach full
+    // white, so white needs a margin (5.5:1) on it.
     {qRgb(255, 255, 255), qRgb(54, 53, 51), qRgb(150, 150, 150),
      qRgb(255, 255, 255), qRgb(80, 80, 80), qRgb(176, 176, 176),
-     qRgb(255, 255, 255), qRgb(120, 108, 96),
+     qRgb(255, 255, 255), qRgb(110, 98, 86),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(80, 80, 80),
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
-     qRgb(0, 255, 0), qRgb(255, 120, 120)},
+     qRgb(0, 255, 0), qRgb(255, 120, 120),
+     qRgb(0, 0, 102), qRgb(255, 255, 255),
+     qRgb(0, 255, 255), qRgb(255, 90, 255)},
     // Night vision: orange on dark greys. The orange is a lighter shade and the keys a
     // darker grey than the first design's, whose captions read at 2.6:1 only; key
     // captions are a touch lighter still, so that thin glyphs such as "*" read too.
+    // The highlighted key leaves white the same margin as in high contrast.
     {qRgb(245, 160, 40), qRgb(54, 53, 51), qRgb(195, 128, 45),
      qRgb(255, 172, 64), qRgb(64, 64, 64), qRgb(195, 128, 45),
-     qRgb(255, 255, 255), qRgb(130, 115, 100),
+     qRgb(255, 255, 255), qRgb(116, 100, 84),
      qRgb(245, 160, 40), qRgb(60, 58, 59),
      qRgb(245, 160, 40), qRgb(64, 64, 64),
      qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
-     qRgb(0, 255, 0), qRgb(255, 120, 120)}};
+     qRgb(0, 255, 0), qRgb(255, 120, 120),
+     qRgb(245, 160, 40), qRgb(55, 53, 51),
+     qRgb(0, 255, 255), qRgb(255, 90, 255)}};
 
 namespace {
 QString rgb(QRgb c)
@@ -95,10 +108,13 @@ QString key_sheet(int mode, const char* focus_selector)
 {
     const int m = mode >= 0 && mode < k_display_modes ? mode : 0;
     const scheme_colours& c = g_scheme_colours[m];
+    // A caption keeps clear of its key's edges; a key the layout sizes grows by this.
+    const QString room = QStringLiteral("QPushButton{padding:0px 4px;}");
     return QStringLiteral("QPushButton{color:%1;background-color:%2;border-style:flat;}"
                           "QPushButton:disabled{color:%3;}QPushButton%4{color:%5;background:%6;}")
         .arg(rgb(c.key_text), rgb(c.key), rgb(c.key_text_disabled), QLatin1String(focus_selector),
-             rgb(c.focus_text), rgb(c.focus_key));
+             rgb(c.focus_text), rgb(c.focus_key))
+           + room;
 }
 
 const QString g_label_styles[k_display_modes] = {text_sheet("QLabel", 0), text_sheet("QLabel", 1),

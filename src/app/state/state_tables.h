@@ -19,6 +19,11 @@ struct scheme_colours {
     QRgb panel_text, panel;                  // information labels of the trace screens
     QRgb disc, ring, mark;                   // radio and check indicators
     QRgb pass, fail;                         // pass/fail readings on the window
+    QRgb menu_text, menu;                    // main menu captions and its window
+    // Limit lines of the trace plots, plain and while the alarm finds the trace past
+    // them: 3:1 on the plot and in colours no trace or marker line of the mode uses,
+    // so that a trace touching or crossing a limit can be told from it.
+    QRgb limit, limit_alarm;
 };
 extern const scheme_colours g_scheme_colours[k_display_modes];
 

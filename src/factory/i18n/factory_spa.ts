@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation>Actualizar firmware</translation>
+        <translation>Act. firmware</translation>
     </message>
     <message>
         <source>Version Information</source>

@@ -187,6 +187,10 @@
         <source>A file name cannot begin or end with a dot or a blank, nor hold ".."</source>
         <translation>文件名不能以点或空格开头或结尾，也不能包含".."</translation>
     </message>
+    <message>
+        <source>No file selected</source>
+        <translation>未选择文件</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

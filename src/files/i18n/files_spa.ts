@@ -187,6 +187,10 @@
         <source>A file name cannot begin or end with a dot or a blank, nor hold ".."</source>
         <translation>Un nombre de archivo no puede empezar ni terminar con punto o espacio, ni contener ".."</translation>
     </message>
+    <message>
+        <source>No file selected</source>
+        <translation>No se ha seleccionado ningún archivo</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -66,6 +66,14 @@
         <source>CL 2</source>
         <translation>损耗2</translation>
     </message>
+    <message>
+        <source>Cable %1 cannot be used</source>
+        <translation>电缆%1无法使用</translation>
+    </message>
+    <message>
+        <source>%1 %2 out of range %3..%4</source>
+        <translation>%1 %2 超出范围 %3..%4</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure_frequency_set</name>

@@ -66,6 +66,14 @@
         <source>CL 2</source>
         <translation>PC 2</translation>
     </message>
+    <message>
+        <source>Cable %1 cannot be used</source>
+        <translation>El cable %1 no se puede usar</translation>
+    </message>
+    <message>
+        <source>%1 %2 out of range %3..%4</source>
+        <translation>%1 %2 fuera del rango %3..%4</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure_frequency_set</name>

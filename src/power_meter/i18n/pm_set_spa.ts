@@ -34,7 +34,8 @@ de tiempo</translation>
     </message>
     <message>
         <source>Measure Time</source>
-        <translation>Tiempo de medida</translation>
+        <translation>Tiempo
+de medida</translation>
     </message>
     <message>
         <source>Limit</source>

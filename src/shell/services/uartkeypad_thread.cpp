@@ -65,11 +65,6 @@ rvx_uartkeypad_thread::~rvx_uartkeypad_thread()
     }
 }
 
-int rvx_uartkeypad_thread::listener_count() const
-{
-    return receivers(SIGNAL(uartkeypad_pressed(int)));
-}
-
 bool rvx_uartkeypad_thread::do_open_port()
 {
     if (serial_port) {

@@ -49,9 +49,6 @@ public:
 
     // True once the keypad port is open (safe to ask from any thread).
     bool port_is_open() const { return open_flag.load(); }
-    // Number of dialogs connected to uartkeypad_pressed(int): 1 while a dialog is in
-    // front, 0 while the keypad is being handed over.
-    int listener_count() const;
 
 public slots:
     // Opens the keypad port (115200 8N1, no flow control); frames are read only when the

@@ -25,7 +25,8 @@
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation>Ancho de banda</translation>
+        <translation>Ancho
+de banda</translation>
     </message>
     <message>
         <source>Trigger Type</source>
