@@ -249,9 +249,10 @@ private slots:
     }
 
     // F4 in factory mode opens the toolkit's About Qt box, a window of its own beside
-    // factory mode (the rule for a box parented to one of our dialogs is checked in
-    // tst_widgets_keypad_link). While the box is in front the panel keys are the box's: F3 takes no snapshot and opens no Tip behind it, F1 no backlight pop-up,
-    // and "=" (its OK) or Home (its Escape) closes it. Then F3 is factory mode's again.
+    // factory mode (a box parented to one of our dialogs: tst_widgets_keypad_link).
+    // While the box is in front the panel keys are the box's: F3 takes no snapshot and
+    // opens no Tip behind it, F1 no backlight pop-up, and "=" (its OK) or Home (its
+    // Escape) closes it. Then F3 is factory mode's again.
     void panel_keys_work_the_about_qt_box_in_front_data()
     {
         QTest::addColumn<int>("closing_key");
