@@ -31,35 +31,70 @@ QColor disabled_text_color(const QColor& text, const QColor& background)
                   (text.blue() + background.blue()) / 2);
 }
 
+namespace {
+
+// The property that marks a key whose caption is centred on its ink (centre_caption_on_ink).
+const char* const k_caption_on_ink = "rvx_caption_on_ink";
+
+// Places a one-line caption so that its ink, not its line of text, is centred in the
+// label's rectangle: the rectangle becomes one line high, at the baseline that centres
+// the ink. False (nothing changed) for an empty, iconed or multi-line caption.
+bool centre_on_ink(QStyleOptionButton& button)
+{
+    if (button.text.isEmpty() || button.text.contains(QLatin1Char('\n')) || !button.icon.isNull())
+        return false;
+    const QFontMetrics& fm = button.fontMetrics;
+    const QRect ink = fm.tightBoundingRect(button.text); // y from the baseline
+    if (ink.isEmpty())
+        return false;
+    const int ink_top = button.rect.top() + (button.rect.height() - ink.height()) / 2;
+    const int baseline = ink_top - ink.top();
+    button.rect = QRect(button.rect.left(), baseline - fm.ascent(), button.rect.width(), fm.height());
+    return true;
+}
+
+} // namespace
+
 void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
 {
-    if (element == CE_PushButtonLabel && option && !(option->state & State_Enabled)) {
-        // A key whose palette or style sheet gives its disabled state no colour of its
-        // own would look exactly like an enabled one: dim its caption.
-        const QColor active = widget ? widget->palette().color(QPalette::Active, QPalette::ButtonText)
-                                     : option->palette.color(QPalette::Active, QPalette::ButtonText);
-        if (option->palette.color(QPalette::ButtonText) == active
-            && option->type == QStyleOption::SO_Button
-            && option->version >= QStyleOptionButton::Version) {
-            QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
-            copy.palette.setColor(QPalette::ButtonText,
-                                  disabled_text_color(active, option->palette.color(QPalette::Button)));
+    const bool button_option = option && option->type == QStyleOption::SO_Button
+                               && option->version >= QStyleOptionButton::Version;
+    if (element == CE_PushButtonLabel && button_option) {
+        QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
+        bool changed = false;
+        if (!(option->state & State_Enabled)) {
+            // A key whose palette or style sheet gives its disabled state no colour of its
+            // own would look exactly like an enabled one: dim its caption.
+            const QColor active = widget ? widget->palette().color(QPalette::Active, QPalette::ButtonText)
+                                         : option->palette.color(QPalette::Active, QPalette::ButtonText);
+            if (option->palette.color(QPalette::ButtonText) == active) {
+                copy.palette.setColor(QPalette::ButtonText,
+                                      disabled_text_color(active, option->palette.color(QPalette::Button)));
+                changed = true;
+            }
+        }
+        if (widget && widget->property(k_caption_on_ink).toBool())
+            changed = centre_on_ink(copy) || changed;
+        if (changed) {
             QProxyStyle::drawControl(element, &copy, painter, widget);
             return;
         }
     }
-    if (element == CE_PushButton && option && option->type == QStyleOption::SO_Button
-        && option->version >= QStyleOptionButton::Version) {
-        if (option->state & State_HasFocus) {
-            // Draw from a copy: the caller's option stays as it was.
-            QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
-            copy.state &= ~State_HasFocus;
-            QProxyStyle::drawControl(element, &copy, painter, widget);
-            return;
-        }
+    if (element == CE_PushButton && button_option && (option->state & State_HasFocus)) {
+        // Draw from a copy: the caller's option stays as it was.
+        QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
+        copy.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+        return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void centre_caption_on_ink(QPushButton* key)
+{
+    key->setProperty(k_caption_on_ink, true);
+    key->update();
 }
 
 int current_display_mode()

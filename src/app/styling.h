@@ -10,11 +10,13 @@
 
 class QDialog;
 class QPainter;
+class QPushButton;
 class QWidget;
 
 // Push-button style that never draws the keyboard-focus indication; focus itself stays.
 // A disabled button whose palette or style sheet gives it no disabled text colour of its
-// own gets its caption dimmed half way to its background (disabled_text_color).
+// own gets its caption dimmed half way to its background (disabled_text_color). A key
+// marked by centre_caption_on_ink has its caption centred on its ink.
 class BtnStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -24,6 +26,13 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
+
+// Centres the key's one-line caption on its ink rather than on its line of text (while
+// the key has the button style). A value with its unit ("-50dBm", "25.7dB") has nothing
+// below the baseline: centred as a line it sits high, in a key barely taller than the
+// font's line (the trace screens' 20 px limit value keys, in Spanish's larger font)
+// against the key's top edge.
+void centre_caption_on_ink(QPushButton* key);
 
 // Caption colour of a disabled key: half way from its text colour to its background.
 QColor disabled_text_color(const QColor& text, const QColor& background);

@@ -164,8 +164,8 @@ void rvx_factorymode::keyPressEvent(QKeyEvent* event)
         save_version_snapshot();
         break;
     case Qt::Key_F4: {
-        // Without a parent: the panel keys reach a box of the toolkit only when it is
-        // not a window over factory mode's own (see panel_key_receiver).
+        // Without a parent: factory mode's style sheet would hand the dark schemes' text
+        // colours down to the box's light background.
         const about_box_fitter fit(this);
         QMessageBox::aboutQt(nullptr);
         break;

@@ -176,6 +176,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());
+    trace_screen_style::centre_limit_value_captions(this);
 }
 
 rvx_measure::~rvx_measure()

@@ -120,6 +120,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());
+    trace_screen_style::centre_limit_value_captions(this);
 }
 
 rvx_spectrum::~rvx_spectrum()

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPen>
+#include <QPushButton>
 #include <QWidget>
 
 #include <qwt_plot_curve.h>
@@ -119,6 +120,14 @@ void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* con
     }
     picker->setRubberBandPen(QPen(marker, 1, Qt::SolidLine));
     picker->setTrackerPen(QPen(marker, 1, Qt::SolidLine));
+}
+
+void centre_limit_value_captions(QWidget* screen)
+{
+    for (const char axis : {'X', 'Y'})
+        for (int k = 0; k < 5; ++k)
+            if (auto* key = screen->findChild<QPushButton*>(QStringLiteral("edtLmtL%1%2").arg(QLatin1Char(axis)).arg(k)))
+                centre_caption_on_ink(key);
 }
 
 void fit_label_font(QLabel* label, const QFont& base)

@@ -39,6 +39,10 @@ void apply_screen_colours(int mode, QWidget* screen, Plot* plot);
 void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* const curves[4],
                         QwtPlotMarker* const markers[5], QwtPlotPicker* picker);
 
+// The limit value keys of the top strip (edtLmtLX0..4 and edtLmtLY0..4 of `screen`):
+// 20 px tall, with values and units for captions, centred on their ink.
+void centre_limit_value_captions(QWidget* screen);
+
 // Shrinks the label's font, from `base`, until its text fits the label's fixed width:
 // the information labels are 100 pixels wide whatever font the platform substitutes,
 // and a cut-off "6000 [MHz]" would misread as "000 [MHz".

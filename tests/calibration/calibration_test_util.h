@@ -1,118 +1,23 @@
 #pragma once
-// Helpers of the calibration screen tests: a driver that answers the dialogs shown on
-// top of a screen, and readers of the screen's widgets and files.
+// Helpers of the calibration screen tests: readers of the screen's widgets and files.
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "widgets/front_dialog.h"
 
-#include <QDir>
-#include <cstring>
-
-#include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
+#include <cstring>
 
 namespace cal_test {
-
-// Answers the dialogs shown on top of `screen`: logs each one's class and label texts
-// when it shows (the progress dialog may close again within milliseconds), then hands it
-// to `act` from the dialog's own event loop once it is the active window. A dialog still
-// up after a minute is closed, so a hang fails the test instead of stalling it.
-class modal_driver : public QObject
-{
-public:
-    struct seen {
-        QString cls;
-        QStringList lines;
-    };
-    std::function<void(QDialog*)> act;
-    QList<seen> log;
-    bool timed_out = false;
-
-    explicit modal_driver(QWidget* s) : screen(s)
-    {
-        qApp->installEventFilter(this);
-        timer.setInterval(100);
-        connect(&timer, &QTimer::timeout, this, [this] { watch(); });
-        timer.start();
-    }
-    ~modal_driver() override { qApp->removeEventFilter(this); }
-
-    QStringList classes() const
-    {
-        QStringList out;
-        for (const seen& s : log)
-            out << s.cls;
-        return out;
-    }
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* event) override
-    {
-        auto* d = qobject_cast<QDialog*>(obj);
-        if (event->type() == QEvent::Show && d && d != screen && d->isWindow()) {
-            seen s;
-            s.cls = QString::fromLatin1(d->metaObject()->className());
-            for (QLabel* l : d->findChildren<QLabel*>())
-                if (l->isVisibleTo(d) && !l->text().isEmpty())
-                    s.lines << l->text();
-            log << s;
-            front_dialog::when_ready(d, [this](QWidget* w) {
-                if (act)
-                    act(static_cast<QDialog*>(w));
-            }, this);
-        }
-        return QObject::eventFilter(obj, event);
-    }
-
-private:
-    void watch()
-    {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d == screen) {
-            last = nullptr;
-            return;
-        }
-        if (d != last) {
-            last = d;
-            age.start();
-        } else if (age.elapsed() > 60000) {
-            timed_out = true;
-            d->done(QDialog::Rejected);
-        }
-    }
-    QWidget* screen;
-    QTimer timer;
-    QPointer<QDialog> last;
-    QElapsedTimer age;
-};
 
 inline bool is(QDialog* d, const char* cls)
 {
     return QLatin1String(d->metaObject()->className()) == QLatin1String(cls);
-}
-
-// Presses OK (or Cancel) of a message box; other dialogs are left alone.
-inline void answer_box(QDialog* d, bool ok)
-{
-    if (!is(d, "rvx_message_box"))
-        return;
-    auto* b = d->findChild<QPushButton*>(ok ? QStringLiteral("btnOkA") : QStringLiteral("btnCancelA"));
-    if (b && b->isVisible())
-        b->click();
-    else if (auto* only = d->findChild<QPushButton*>(QStringLiteral("btnOkB")))
-        only->click();
-    else
-        d->close();
 }
 
 inline QString text_of(QWidget& s, const char* name)

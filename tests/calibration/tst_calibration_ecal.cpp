@@ -6,6 +6,7 @@
 #include "calibration/rvx_calibration_ecal_process.h"
 
 #include "calibration_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <cstring>
@@ -57,13 +59,18 @@ void write_text(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-// Runs the Ecal key on a fresh screen; `act` answers the dialogs shown on top.
-QList<modal_driver::seen> run_ecal(const std::function<void(QDialog*)>& act)
+// Runs the Ecal key on a fresh screen; `act` answers the dialogs shown on top, `watch`
+// is given the sequence's own dialog once it is in front.
+QList<modal_answers::seen> run_ecal(const std::function<void(QDialog*)>& act,
+                                    const std::function<void(QDialog*)>& watch = {})
 {
     rvx_calibration s(nullptr);
     s.show();
-    modal_driver driver(&s);
+    modal_answers driver(&s);
+    driver.guard();
     driver.act = act;
+    if (watch)
+        act_on_next_modal<rvx_calibration_ecal_process>(watch, &s);
     button(s, "btnCalibrationEcal")->click();
     if (driver.timed_out)
         qWarning("a dialog hung");
@@ -101,18 +108,15 @@ private slots:
         g_signal_setting.stop_freq = 4000.0;
         g_debug_mode = 1;
         QStringList steps;
-        const auto log = run_ecal([&](QDialog* d) {
-            if (is(d, "rvx_calibration_ecal_process")) {
-                // Follow the step text while the dialog runs.
-                auto* label = d->findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"));
-                auto* poll = new QTimer(d);
-                QObject::connect(poll, &QTimer::timeout, [label, &steps] {
-                    if (steps.isEmpty() || steps.last() != label->text())
-                        steps << label->text();
-                });
-                poll->start(20);
-            }
-            answer_box(d, true);
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); }, [&steps](QDialog* d) {
+            // Follow the step text while the dialog runs.
+            auto* label = d->findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"));
+            auto* poll = new QTimer(d);
+            QObject::connect(poll, &QTimer::timeout, [label, &steps] {
+                if (steps.isEmpty() || steps.last() != label->text())
+                    steps << label->text();
+            });
+            poll->start(20);
         });
         g_debug_mode = 0;
         QCOMPARE(log.size(), 1); // no question, no failure
@@ -152,7 +156,7 @@ private slots:
         g_signal_setting.points_index = 2;
         g_signal_setting.start_freq = 1.0;
         g_signal_setting.stop_freq = 6000.0;
-        run_ecal([](QDialog* d) { answer_box(d, true); });
+        run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(g_devtest_setting.cal_kit_type, 2);
 
         QVERIFY(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero));
@@ -185,7 +189,7 @@ private slots:
         fake_module module(QStringLiteral("ECAL-BBBB"));
         module_scope scope(&module);
 
-        const auto log = run_ecal([agree](QDialog* d) { answer_box(d, agree); });
+        const auto log = run_ecal([agree](QDialog* d) { modal_answers::answer_box(d, agree); });
         QVERIFY(log.size() >= 2);
         QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box"));
         QVERIFY(log[1].lines.contains(QStringLiteral("Warning")));
@@ -220,13 +224,13 @@ private slots:
         {
             fake_module module(k_ecal_no_id);
             module_scope scope(&module);
-            const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+            const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
             QCOMPARE(log.size(), 1);
             QCOMPARE(g_ecal_id, k_ecal_no_id);
         }
         fake_module module(QStringLiteral("ECAL-CCCC"));
         module_scope scope(&module);
-        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(log.size(), 1);
         QCOMPARE(g_ecal_id, QStringLiteral("ECAL-CCCC"));
     }
@@ -236,7 +240,7 @@ private slots:
         write_text(QStringLiteral("port_ecal.ini"), "/dev/ttyS1,115200\n/dev/ttyS2\n");
         fake_module module(k_ecal_no_id);
         module_scope scope(&module);
-        run_ecal([](QDialog* d) { answer_box(d, true); });
+        run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyS2"});
         QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyS2"));
     }
@@ -245,7 +249,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
         g_devtest_setting.cal_kit_type = 1;
-        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QDir(g_data_dir + k_ecal_x_file).removeRecursively();
         QCOMPARE(log.size(), 2);
         QVERIFY(log[1].lines.contains(QStringLiteral("RaroDur calibration failed")));
@@ -262,7 +266,7 @@ private slots:
         g_cal_on = 1;
         fake_module module(k_ecal_no_id);
         module_scope scope(&module);
-        const auto log = run_ecal([](QDialog* d) { answer_box(d, true); });
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(log.size(), 1);
         QVERIFY(log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
         QVERIFY(module.devices.isEmpty());
@@ -282,12 +286,13 @@ private slots:
         language_scope lang(catalogue, language);
         display_mode_scope scope(mode);
         QStringList problems;
-        run_ecal([&](QDialog* d) {
-            if (is(d, "rvx_calibration_ecal_process")) {
-                problems << clipped_texts(d);
-                save_shot(d, QStringLiteral("ecal_%1_mode%2").arg(language).arg(mode));
-            }
+        bool watched = false;
+        run_ecal(modal_answers::leave_alone, [&](QDialog* d) {
+            watched = true;
+            problems << clipped_texts(d);
+            save_shot(d, QStringLiteral("ecal_%1_mode%2").arg(language).arg(mode));
         });
+        QVERIFY(watched);
         QCOMPARE(problems, QStringList());
     }
 };

@@ -5,6 +5,7 @@
 #include "calibration/rvx_calibration.h"
 
 #include "calibration_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
 
@@ -57,7 +58,7 @@ std::function<void(QDialog*)> calibrate_and_leave(QString* home_text, QString* s
 {
     return [=](QDialog* d) {
         if (!is(d, "rvx_calibration")) {
-            answer_box(d, true);
+            modal_answers::answer_box(d, true);
             return;
         }
         *home_text = button(*d, "btnCalibrationHome")->text();
@@ -105,8 +106,10 @@ private slots:
         for (auto* c : s.curves)
             QCOMPARE(spread(c), 0.0); // zeroed standards: flat at the bottom
 
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, true); };
+        modal_answers driver(&s);
+
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         for (int slot = 0; slot < 3; ++slot) {
             button(s, k_standard_buttons[slot])->click();
             QVERIFY(!driver.timed_out);
@@ -148,8 +151,9 @@ private slots:
         QCOMPARE(g_cal_raw[0][1][10], 0.0);
         QVERIFY(dot_shows(s, "widCalibrationOpen", k_red));
         QVERIFY(dot_shows(s, "widCalibrationShort", k_red));
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, true); };
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibration50oms")->click();
         QCOMPARE(int(g_cal_std_done[2]), 1);
         QCOMPARE(int(g_cal_on), 0);
@@ -160,8 +164,9 @@ private slots:
     {
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, false); };
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, false); };
         button(s, "btnCalibrationShort")->click();
         QCOMPARE(driver.classes(), QStringList{"rvx_message_box"});
         QCOMPARE(g_sweep_slot, int(slot_short)); // the selection stays
@@ -180,8 +185,9 @@ private slots:
         for (auto* c : s.curves)
             QCOMPARE(int(c->dataSize()), 0);
         QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("2207"));
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, true); };
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibrationOpen")->click();
         QCOMPARE(driver.classes(), QStringList{"rvx_message_box"});
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Set 137, 275, 551 or 1103 data points first")));
@@ -196,7 +202,8 @@ private slots:
         g_signal_setting.points_index = 1;
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         QList<bool> auto_close;
         int sweep_points_seen = 0;
         driver.act = [&](QDialog* d) {
@@ -204,7 +211,7 @@ private slots:
                 auto_close << static_cast<rvx_message_box*>(d)->b_auto_close;
                 sweep_points_seen = current_points(); // the sweep each standard is measured on
             }
-            answer_box(d, true);
+            modal_answers::answer_box(d, true);
         };
         button(s, "btnCalibrationShort")->click(); // any standard button runs the sequence
         QVERIFY(!driver.timed_out);
@@ -238,11 +245,12 @@ private slots:
         g_signal_setting.points_index = 1;
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         int prompt = 0;
         driver.act = [&](QDialog* d) {
             if (is(d, "rvx_message_box"))
-                answer_box(d, ++prompt != 2); // the short standard is skipped
+                modal_answers::answer_box(d, ++prompt != 2); // the short standard is skipped
         };
         button(s, "btnCalibrationOpen")->click();
         QCOMPARE(prompt, 3);
@@ -262,8 +270,9 @@ private slots:
         g_devtest_setting.cal_kit_type = 2;
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, true); };
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibrationOpen")->click();
         QDir(g_data_dir + k_ecal_x_file).removeRecursively();
         QVERIFY(!driver.log.isEmpty());
@@ -324,8 +333,9 @@ private slots:
         display_mode_scope scope(mode);
         rvx_calibration s(nullptr);
         {
-            modal_driver driver(&s);
-            driver.act = [](QDialog* d) { answer_box(d, true); };
+            modal_answers driver(&s);
+            driver.guard();
+            driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
             for (const char* name : k_standard_buttons)
                 button(s, name)->click();
         }
@@ -397,8 +407,9 @@ private slots:
         g_low_battery_alarm = alarm;
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
-        driver.act = [](QDialog* d) { answer_box(d, true); };
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         s.batterycharging_checkover(level);
         QCOMPARE(driver.log.size(), boxes);
         if (boxes)
@@ -411,7 +422,8 @@ private slots:
     {
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         QList<int> codes;
         driver.act = [&](QDialog* d) {
             if (is(d, "rvx_save_import"))
@@ -438,11 +450,12 @@ private slots:
         f.close();
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         bool open_after = false;
         driver.act = [&](QDialog* d) {
             if (!is(d, "rvx_save_import")) {
-                answer_box(d, true);
+                modal_answers::answer_box(d, true);
                 return;
             }
             QTest::keyClick(d, Qt::Key_Equal);
@@ -465,7 +478,8 @@ private slots:
         g_device_sn = QStringLiteral("SN0042");
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         int save_code = -1;
         front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         driver.act = [&](QDialog* d) {
@@ -492,7 +506,8 @@ private slots:
         main_dialog->show();
         auto* pages = main_dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
         QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 30000);
-        modal_driver driver(main_dialog);
+        modal_answers driver(main_dialog);
+        driver.guard();
         QString home_text, state;
         driver.act = calibrate_and_leave(&home_text, &state, false);
         button(*main_dialog, "btnMainCalibration")->click();
@@ -511,7 +526,8 @@ private slots:
         g_measure_mode = 0;
         rvx_measure m(nullptr);
         m.show();
-        modal_driver driver(&m);
+        modal_answers driver(&m);
+        driver.guard();
         QString home_text, state;
         driver.act = calibrate_and_leave(&home_text, &state, true);
         button(m, "btnMeasureCalibration")->click();
@@ -553,8 +569,9 @@ private slots:
         // Open and Short measured: two curves, one flat line, mixed dots.
         {
             rvx_calibration first(nullptr);
-            modal_driver driver(&first);
-            driver.act = [](QDialog* d) { answer_box(d, true); };
+            modal_answers driver(&first);
+            driver.guard();
+            driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
             button(first, "btnCalibrationOpen")->click();
             button(first, "btnCalibrationShort")->click();
         }

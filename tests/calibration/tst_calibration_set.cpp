@@ -6,6 +6,7 @@
 #include "calibration/rvx_calibration_set.h"
 
 #include "calibration_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
@@ -87,8 +88,9 @@ private slots:
         g_signal_setting.points_index = 3;
         rvx_calibration_set d(nullptr);
         d.show();
-        modal_driver driver(&d);
-        driver.act = [](QDialog* box) { answer_box(box, true); };
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
@@ -118,7 +120,8 @@ private slots:
     {
         rvx_calibration_set d(nullptr);
         d.show();
-        modal_driver driver(&d);
+        modal_answers driver(&d);
+        driver.guard();
         driver.act = [](QDialog* input) {
             if (is(input, "rvx_num_input"))
                 type_number(input, QStringLiteral("-15"));
@@ -158,8 +161,9 @@ private slots:
         d.show();
         d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
         d.findChild<QRadioButton*>(QStringLiteral("rbPoint137"))->click();
-        modal_driver driver(&d);
-        driver.act = [](QDialog* box) { answer_box(box, true); };
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         QFile::remove(g_data_dir + k_last_cal_file);
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(g_devtest_setting.cal_kit_type, 2);
@@ -180,8 +184,9 @@ private slots:
         d.show();
         QCOMPARE(d.points_index, 2);
         QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("rbPoint551"))->isChecked());
-        modal_driver driver(&d);
-        driver.act = [](QDialog* box) { answer_box(box, true); };
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(g_signal_setting.points_index, 2);
         QCOMPARE(int(g_cal_on), 0);
@@ -191,13 +196,14 @@ private slots:
     {
         rvx_calibration_set d(nullptr);
         d.show();
-        modal_driver driver(&d);
+        modal_answers driver(&d);
+        driver.guard();
         QString typed;
         driver.act = [&](QDialog* dlg) {
             if (is(dlg, "rvx_num_input"))
                 type_number(dlg, typed);
             else
-                answer_box(dlg, true);
+                modal_answers::answer_box(dlg, true);
         };
         typed = QStringLiteral("0");
         button(d, "edtCalibrationFrequencyStart")->click();
@@ -266,7 +272,8 @@ private slots:
     {
         rvx_calibration s(nullptr);
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
+        driver.guard();
         driver.act = [](QDialog* d) {
             if (is(d, "rvx_calibration_set")) {
                 d->findChild<QRadioButton*>(QStringLiteral("rbPoint275"))->click();
@@ -302,8 +309,9 @@ private slots:
         rvx_calibration_set d(nullptr);
         d.show();
         QCOMPARE(button(d, "edtCalibrationSetSignalType")->text(), shown);
-        modal_driver driver(&d);
-        driver.act = [](QDialog* box) { answer_box(box, true); };
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         d.findChild<QRadioButton*>(QStringLiteral("rbPoint275"))->click();
         button(d, "btnCalibrationSetOK")->click();
         QVERIFY(!d.isVisible());

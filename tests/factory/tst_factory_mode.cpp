@@ -8,6 +8,7 @@
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "shell/shell_files.h"
+#include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
@@ -201,11 +202,11 @@ private slots:
         rvx_factorymode d;
         d.show();
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             press(&d, Qt::Key_F3);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Tip"));
-            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot finished."));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].title, QStringLiteral("Tip"));
+            QCOMPARE(answer.log[0].line1, QStringLiteral("save version snapshot finished."));
         }
         QCOMPARE(QImage(QStringLiteral("version_capture.png")).size(), QSize(800, 480));
 
@@ -213,11 +214,11 @@ private slots:
         QVERIFY(QFile::remove(QStringLiteral("version_capture.png")));
         QVERIFY(QDir().mkdir(QStringLiteral("version_capture.png")));
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             deliver_panel_key_for(&d, Qt::Key_F3);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].title, QStringLiteral("Error"));
-            QCOMPARE(answer.seen[0].message, QStringLiteral("save version snapshot failed."));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].title, QStringLiteral("Error"));
+            QCOMPARE(answer.log[0].line1, QStringLiteral("save version snapshot failed."));
         }
         QVERIFY(QDir().rmdir(QStringLiteral("version_capture.png")));
     }
@@ -235,10 +236,10 @@ private slots:
         press(&d, Qt::Key_F1);
         QCOMPARE(g_backlight_opened, 1);
         {
-            modal_answerer answer(&d);
+            modal_answers answer(&d);
             press(&d, Qt::Key_F4);
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
         }
         QVERIFY(d.isVisible());
         button(d, "btnHome")->click();
@@ -247,10 +248,11 @@ private slots:
         QCOMPARE(keypad_holder_count(), 0);
     }
 
-    // F4 in factory mode opens the toolkit's About Qt box; Qt parents it to the active
-    // window, factory mode itself. While the box is in front the panel keys are the
-    // box's: F3 takes no snapshot and opens no Tip behind it, F1 no backlight pop-up,
-    // and "=" (its OK) or Home (its Escape) closes it. Then F3 is factory mode's again.
+    // F4 in factory mode opens the toolkit's About Qt box, a window of its own beside
+    // factory mode (a box parented to one of our dialogs: tst_widgets_keypad_link).
+    // While the box is in front the panel keys are the box's: F3 takes no snapshot and
+    // opens no Tip behind it, F1 no backlight pop-up, and "=" (its OK) or Home (its
+    // Escape) closes it. Then F3 is factory mode's again.
     void panel_keys_work_the_about_qt_box_in_front_data()
     {
         QTest::addColumn<int>("closing_key");
@@ -263,8 +265,8 @@ private slots:
         QFile::remove(QStringLiteral("version_capture.png"));
         g_backlight_opened = 0;
         rvx_factorymode d;
-        front_dialog::shown_log shown;
-        QWidget* box_parent = nullptr;
+        modal_answers shown;  // notes; the keys below do the answering
+        shown.act = modal_answers::leave_alone;
         QStringList shown_with_the_box;
         bool snapshot_behind_the_box = true, box_closed = false, tip_closed = false;
         int backlight_behind_the_box = -1;
@@ -283,25 +285,24 @@ private slots:
         auto is_box = [](QWidget* w) { return w->inherits("QMessageBox"); };
         auto is_tip = [](QWidget* w) { return w->inherits("rvx_message_box"); };
 
-        front_dialog::on_next_ready([&](QWidget*) {
+        on_next_modal([&](QWidget*) {
             key_later(Qt::Key_F4);
-            front_dialog::on_next_ready([&](QWidget* box) {
-                box_parent = box->parentWidget();
+            on_next_modal([&](QWidget* box) {
                 const QPointer<QWidget> guarded(box);
                 key_later(Qt::Key_F3);
                 key_later(Qt::Key_F1);
                 key_later(closing_key);
                 later([&, guarded] {
                     // Every key above has been handled.
-                    shown_with_the_box = shown.classes;
+                    shown_with_the_box = shown.classes();
                     snapshot_behind_the_box = QFile::exists(QStringLiteral("version_capture.png"));
                     backlight_behind_the_box = g_backlight_opened;
                     box_closed = !guarded || !guarded->isVisible();
                     if (!box_closed)
                         guarded->close();  // let the script go on and report
-                    front_dialog::on_next_ready([&](QWidget*) {
+                    on_next_modal([&](QWidget*) {
                         key_later(Qt::Key_F3);
-                        front_dialog::on_next_ready([&](QWidget* tip) {
+                        on_next_modal([&](QWidget* tip) {
                             tip_title = tip->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
                             const QPointer<QWidget> tip_guard(tip);
                             key_later(Qt::Key_Equal);
@@ -309,7 +310,7 @@ private slots:
                                 tip_closed = !tip_guard || !tip_guard->isVisible();
                                 if (!tip_closed)
                                     tip_guard->close();
-                                front_dialog::on_next_ready(
+                                on_next_modal(
                                     [&](QWidget*) { button(d, "btnHome")->click(); }, nullptr, is_factory);
                             });
                         }, nullptr, is_tip);
@@ -319,7 +320,6 @@ private slots:
         }, nullptr, is_factory);
         d.exec();  // modal, as the program runs it
 
-        QCOMPARE(box_parent, static_cast<QWidget*>(&d));
         QCOMPARE(shown_with_the_box, QStringList({"rvx_factorymode", "QMessageBox"}));
         QVERIFY(!snapshot_behind_the_box);
         QCOMPARE(backlight_behind_the_box, 0);
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(tip_title, QStringLiteral("Tip"));
         QVERIFY(tip_closed);
         QVERIFY(QFile::exists(QStringLiteral("version_capture.png")));
-        QCOMPARE(shown.classes, QStringList({"rvx_factorymode", "QMessageBox", "rvx_message_box"}));
+        QCOMPARE(shown.classes(), QStringList({"rvx_factorymode", "QMessageBox", "rvx_message_box"}));
         QCOMPARE(keypad_holder_count(), 0);  // Return gave the keypad up
     }
 
@@ -339,15 +339,16 @@ private slots:
         rvx_factorymode d;
         d.show();
         {
-            modal_answerer answer(&d, [](QWidget* w) {
+            modal_answers answer(&d);
+            answer.act = [](QWidget* w) {
                 emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F3));
-                modal_answerer::default_close(w);
-            });
+                modal_answers::ok_or_close(w);
+            };
             button(d, "btnFunc00")->click();
             QCOMPARE(keypad_holder_count(), 1);
             QCoreApplication::sendPostedEvents();  // whatever taking the keypad back set going
-            QCOMPARE(int(answer.seen.size()), 1);
-            QCOMPARE(answer.seen[0].cls, QStringLiteral("rvx_lcd_test"));
+            QCOMPARE(answer.log.size(), 1);
+            QCOMPARE(answer.log[0].cls, QStringLiteral("rvx_lcd_test"));
         }
         QVERIFY(!QFile::exists(QStringLiteral("version_capture.png")));
     }
@@ -367,14 +368,15 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QStringList problems;
-        modal_answerer answer(&d, [&](QWidget* w) {
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
             save_shot(w, QStringLiteral("about_qt_l%1_m%2").arg(language).arg(mode));
             problems = screen_checks::screen_problems(w, screen_checks::device_screen());
-            modal_answerer::default_close(w);
-        });
+            modal_answers::ok_or_close(w);
+        };
         emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_F4));
-        QCOMPARE(int(answer.seen.size()), 1);
-        QCOMPARE(answer.seen[0].cls, QStringLiteral("QMessageBox"));
+        QCOMPARE(answer.log.size(), 1);
+        QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -417,7 +419,8 @@ private slots:
             QVERIFY(QDir().mkpath(QStringLiteral("BrdId.bin/keep")));
         }
         bool timer_was_stopped = false;
-        modal_answerer answer(&d, [&](QWidget* w) {
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
             if (auto* entry = qobject_cast<rvx_set_sn*>(w)) {
                 timer_was_stopped = !d.status_timer()->isActive();
                 if (typed == QLatin1String("<cancel>")) {
@@ -428,17 +431,17 @@ private slots:
                 }
                 return;
             }
-            modal_answerer::default_close(w);
-        });
+            modal_answers::ok_or_close(w);
+        };
         d.serial_button()->click();
 
         QVERIFY(timer_was_stopped);
         QVERIFY(d.status_timer()->isActive());  // the refresh goes on afterwards
-        QCOMPARE(answer.seen.front().cls, QStringLiteral("rvx_set_sn"));
-        QCOMPARE(answer.seen.front().keypad_holders, 1);
-        QCOMPARE(int(answer.seen.size()), box.isEmpty() ? 1 : 2);
+        QCOMPARE(answer.log.front().cls, QStringLiteral("rvx_set_sn"));
+        QCOMPARE(answer.log.front().keypad_holders, 1);
+        QCOMPARE(answer.log.size(), box.isEmpty() ? 1 : 2);
         if (!box.isEmpty())
-            QCOMPARE(answer.seen.back().title, box);
+            QCOMPARE(answer.log.back().title, box);
         if (unwritable) {
             QVERIFY(QDir(QStringLiteral("BrdId.bin/keep")).exists());
             QVERIFY(QDir(QStringLiteral("BrdId.bin")).removeRecursively());
@@ -477,19 +480,20 @@ private slots:
         rvx_factorymode d;
         d.show();
         bool timer_ran = false;
-        modal_answerer answer(&d, [&](QWidget* w) {
+        modal_answers answer(&d);
+        answer.act = [&](QWidget* w) {
             timer_ran = timer_ran || d.status_timer()->isActive();
             g_keypad_fw_version = 12;  // frames of the keypad seen during the test
-            modal_answerer::default_close(w);
-        });
+            modal_answers::ok_or_close(w);
+        };
         QCOMPARE(keypad_holder_count(), 1);
         d.findChild<QPushButton*>(button)->click();
         // "*": the firmware picker, whichever dialog serves as one.
         QStringList seen;
-        for (int i = 0; i < int(answer.seen.size()); ++i)
-            seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.seen[i].cls);
+        for (int i = 0; i < answer.log.size(); ++i)
+            seen << (dialogs.value(i) == QLatin1String("*") ? QStringLiteral("*") : answer.log[i].cls);
         QCOMPARE(seen, dialogs);
-        QCOMPARE(answer.seen.back().keypad_holders, listeners);
+        QCOMPARE(answer.log.back().keypad_holders, listeners);
         QVERIFY(!timer_ran);
         QVERIFY(d.status_timer()->isActive());
         QCOMPARE(keypad_holder_count(), 1);

@@ -3,6 +3,7 @@
 #include "app/state/state_settings.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
+#include "widgets/modal_answers.h"
 #include "widgets/rvx_frmpopup.h"
 
 #include <QLineEdit>
@@ -143,7 +144,7 @@ private slots:
                 emit g_keypad_thread->uartkeypad_pressed(index);
             }, Qt::QueuedConnection);
         });
-        front_dialog::on_next_ready([](QWidget*) { emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_1)); });
+        on_next_modal([](QWidget*) { emit g_keypad_thread->uartkeypad_pressed(panel_index_of(Qt::Key_1)); });
         d.exec();  // modal, as factory mode runs it
         QCOMPARE(with_a_pop_up_up, 3);
         QVERIFY(d.accepted);

@@ -9,9 +9,9 @@
 #include "files/rvx_dlg_file_manager.h"
 #include "shell/shell_test_support.h"
 #include "system/rvx_dlg_sysset.h"
+#include "widgets/modal_answers.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/widgets_test_util.h"
-#include "widgets/front_dialog.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -23,7 +23,6 @@
 #include <QTableWidget>
 #include <QtTest>
 
-using shell_test::on_next_modal;
 
 namespace {
 
@@ -111,30 +110,6 @@ QStringList names_without_extension(QTableWidget* t)
             out << shown;
     }
     return out;
-}
-
-void answer_next_box(bool ok, QString* line1, QString* line2 = nullptr)
-{
-    on_next_modal([=](QWidget* box) {
-        *line1 = child<QLabel>(box, "lblMsg1")->text();
-        if (line2)
-            *line2 = child<QLabel>(box, "lblMsg2")->text();
-        QPushButton* okb = child<QPushButton>(box, "btnOkB");
-        if (!ok)
-            child<QPushButton>(box, "btnCancelA")->click();
-        else if (okb->isVisible())
-            okb->click();
-        else
-            child<QPushButton>(box, "btnOkA")->click();
-    });
-}
-
-// Runs `act` on the first modal dialog of class T that comes to the front, once it is
-// the active window.
-template <typename T>
-void on_modal_of(const std::function<void(T*)>& act)
-{
-    front_dialog::on_next_ready_of<T>(act);
 }
 
 } // namespace
@@ -481,16 +456,16 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
 
     // Nothing checked.
-    QString line1, line2;
-    answer_next_box(true, &line1, &line2);
+    modal_answers answers(&d);
     copy->click();
-    QCOMPARE(line1, QStringLiteral("No File Selected"));
+    QCOMPARE(answers.shown("rvx_message_box"), 1);
+    QCOMPARE(answers.log.last().line1, QStringLiteral("No File Selected"));
 
     // Internal -> external.
     click_row(internal, 0);
-    answer_next_box(true, &line1, &line2);
     copy->click();
-    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(answers.shown("rvx_message_box"), 2);
+    QCOMPARE(answers.log.last().line1, QStringLiteral("File Operation Finished"));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("dtf"));
     QCOMPARE(rows(external), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv", "mystery.csv"}));
 
@@ -499,10 +474,10 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     tabs->setCurrentIndex(0);
     click_row(external, 0);
     click_row(external, 2);
-    answer_next_box(true, &line1, &line2);
     copy->click();
-    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
-    QCOMPARE(line2, QStringLiteral("Files of unknown type were not copied"));
+    QCOMPARE(answers.shown("rvx_message_box"), 3);
+    QCOMPARE(answers.log.last().line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(answers.log.last().line2, QStringLiteral("Files of unknown type were not copied"));
     QCOMPARE(read_file("CalibrationData/CalFile_usb.csv"), QByteArray("usb"));
     QCOMPARE(rows(internal), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv"}));
     QVERIFY(!QFile::exists("mystery.csv"));
@@ -524,13 +499,14 @@ void tst_files_file_manager::delete_asks_first()
     QCOMPARE(rows(internal).size(), 2);
 
     click_row(internal, 1);
-    QString line1;
-    answer_next_box(false, &line1);
+    modal_answers answers(&d);
+    answers.question_answer = false;
     del->click();
-    QCOMPARE(line1, QStringLiteral("Confirm Delete ?"));
+    QCOMPARE(answers.shown("rvx_message_box"), 1);
+    QCOMPARE(answers.log.last().line1, QStringLiteral("Confirm Delete ?"));
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_2.csv"));
 
-    answer_next_box(true, &line1);
+    answers.question_answer = true;
     del->click();
     QVERIFY(!QFile::exists("MeasureData/DataFile_DTF_2.csv"));
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_1.csv"));
@@ -593,7 +569,7 @@ void tst_files_file_manager::settings_open_the_manager()
     g_external_disk_found = 0;
     bool manager_shown = false;
     // The external-disk pop-up closes itself; then the file manager comes up.
-    on_modal_of<rvx_dlg_file_manager>([&](rvx_dlg_file_manager* w) {
+    act_on_next_modal<rvx_dlg_file_manager>([&](rvx_dlg_file_manager* w) {
         manager_shown = true;
         QCOMPARE(rows(child<QTableWidget>(w, "strGridInternalDisk")), QStringList{"DataFile_DTF_1.csv"});
         QVERIFY(child<QWidget>(w, "tabExternalDisk")->isEnabled()); // the pop-up found the disk
@@ -704,12 +680,12 @@ void tst_files_file_manager::copy_in_keeps_names_the_save_dialog_refuses()
     QCOMPARE(rows(external), (QStringList{"CalFile_a..csv", "CalFile_b.csv"}));
     click_row(external, 0);
     click_row(external, 1);
-    QString line1, line2;
-    answer_next_box(true, &line1, &line2);
+    modal_answers answers(&d);
     child<QPushButton>(&d, "btnCopyTo")->click();
-    QCOMPARE(line1, QStringLiteral("File Operation Finished"));
-    QCOMPARE(line2, data_file_name_problem("CalFile_a..csv"));
-    QVERIFY(!line2.isEmpty());
+    QCOMPARE(answers.shown("rvx_message_box"), 1);
+    QCOMPARE(answers.log.last().line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(answers.log.last().line2, data_file_name_problem("CalFile_a..csv"));
+    QVERIFY(!answers.log.last().line2.isEmpty());
     QCOMPARE(QDir("CalibrationData").entryList(QDir::Files), QStringList{"CalFile_b.csv"});
     d.close();
 }

@@ -9,6 +9,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
+#include "widgets/modal_answers.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -22,10 +23,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -72,53 +71,9 @@ void set_mtime(const QString& path, long seconds)
     utime(QFile::encodeName(path).constData(), &t);
 }
 
-// Answers the message boxes that open over the dialog under test, in turn, and notes
-// their texts; other pop-ups (the external-disk probe) are left to close themselves.
-class box_answerer : public QObject {
-public:
-    QList<bool> answers; // true OK, false Cancel; OK once they run out
-    QList<QStringList> seen;
-
-    box_answerer()
-    {
-        timer.setInterval(10);
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start();
-    }
-
-    bool saw(const QString& line) const
-    {
-        for (const QStringList& box : seen)
-            if (box.contains(line))
-                return true;
-        return false;
-    }
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<rvx_message_box*>(front_dialog::ready_modal());
-        if (!box || box == last)
-            return;
-        last = box;
-        QStringList lines;
-        for (QLabel* l : box->findChildren<QLabel*>())
-            if (l->isVisibleTo(box) && !l->text().isEmpty())
-                lines << l->text();
-        seen << lines;
-        const bool ok = answers.isEmpty() || answers.takeFirst();
-        const char* key = ok ? (box->findChild<QPushButton*>(QStringLiteral("btnOkA"))->isVisibleTo(box)
-                                    ? "btnOkA"
-                                    : "btnOkB")
-                             : "btnCancelA";
-        box->findChild<QPushButton*>(QString::fromLatin1(key))->click();
-    }
-    QTimer timer;
-    QPointer<QWidget> last;
-};
-
 // Runs the dialog of `code` modally and lets `act` work on it once it is the active
-// window.
+// window. The message boxes over it are answered by a modal_answers that leaves other
+// dialogs alone: the dialog itself, the disk probe, the keyboard.
 void run_dialog(int code, const std::function<void(rvx_save_import*)>& act)
 {
     g_file_op_mode = code;
@@ -303,7 +258,8 @@ private slots:
                 for (int i = 0; i < 551; ++i)
                     g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
         QVERIFY(calculate_abc(1));
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         QString name;
         QString proposed;
         run_dialog(code, [&](rvx_save_import* d) {
@@ -316,8 +272,8 @@ private slots:
         QCOMPARE(name, proposed);
         QCOMPARE(QDir(save_import::local_folder(code)).entryList(QDir::Files), QStringList{name});
         QVERIFY(read_bytes(save_import::local_folder(code) + name).startsWith(first_line));
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
     }
 
     // A save that writes nothing says so instead of "File Operation Finished".
@@ -335,13 +291,14 @@ private slots:
         QFile::remove(QStringLiteral("orginal_capture.png"));
         if (on_usb)
             QDir(QStringLiteral("mnt/usb")).removeRecursively();
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         run_dialog(code, [&](rvx_save_import* d) {
             d->storage = on_usb ? 1 : 0;
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        QVERIFY(boxes.saw(QStringLiteral("The file could not be written")));
-        QVERIFY(!boxes.saw(QStringLiteral("File Operation Finished")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("The file could not be written")));
+        QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
 
@@ -349,8 +306,9 @@ private slots:
     {
         write_bytes(QStringLiteral("MeasureData/old.csv"), "old");
         for (bool answer : {false, true}) {
-            box_answerer boxes;
-            boxes.answers = {answer};
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            boxes.question_answer = answer;
             run_dialog(5, [](rvx_save_import* d) {
                 click_row(d, 0); // the picked name replaces the proposed one
                 QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("old.csv"));
@@ -358,8 +316,8 @@ private slots:
                 child<QPushButton>(d, "btnSaveImportOK")->click();
                 QVERIFY(!d->isVisible());
             });
-            QCOMPARE(boxes.seen.size(), 1);
-            QVERIFY(boxes.saw(QStringLiteral("File already exists,overwrite?")));
+            QCOMPARE(boxes.shown("rvx_message_box"), 1);
+            QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File already exists,overwrite?")));
             QCOMPARE(int(g_overwrite_confirmed), int(answer));
             QCOMPARE(read_bytes(QStringLiteral("MeasureData/old.csv")).startsWith("File Name:,DTF"), answer);
         }
@@ -367,13 +325,14 @@ private slots:
 
     void typed_name_part_that_leaves_the_folder_is_refused()
     {
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         run_dialog(5, [](rvx_save_import* d) {
             child<QPushButton>(d, "edtSaveImportOth")->setText(QStringLiteral("../../escape"));
             child<QPushButton>(d, "btnSaveImportOK")->click();
             QVERIFY(d->isVisible()); // the user may correct the name
         });
-        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
         QVERIFY(QDir(QStringLiteral(".")).entryList({"*escape*"}, QDir::Files).isEmpty());
     }
@@ -391,12 +350,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, taken);
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         QString before;
         QString after;
         run_dialog(5, [&](rvx_save_import* d) {
             before = text_of(d, "edtSaveImportOth");
-            front_dialog::on_next_ready_of<rvx_char_input>([typed](rvx_char_input* keys) {
+            act_on_next_modal<rvx_char_input>([typed](rvx_char_input* keys) {
                 child<QLineEdit>(keys, "edtInput")->setText(typed);
                 child<QPushButton>(keys, "btnCharInputEnter")->click();
             });
@@ -404,7 +364,7 @@ private slots:
             after = text_of(d, "edtSaveImportOth");
         });
         QCOMPARE(after, taken ? typed : before);
-        QCOMPARE(boxes.seen.size(), taken ? 0 : 1);
+        QCOMPARE(boxes.shown("rvx_message_box"), taken ? 0 : 1);
     }
 
     void import_messages_data()
@@ -432,7 +392,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, stays_open);
         write_bytes(save_import::local_folder(code) + QStringLiteral("f.csv"), content);
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         bool open = false;
         run_dialog(code, [&](rvx_save_import* d) {
             QVERIFY(child(d, "edtSaveImportName")->isVisibleTo(d));
@@ -441,8 +402,8 @@ private slots:
             child<QPushButton>(d, "btnSaveImportOK")->click();
             open = d->isVisible();
         });
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.saw(message), qPrintable(boxes.seen.value(0).join(QLatin1Char('|'))));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
     }
@@ -472,7 +433,8 @@ private slots:
         const QString folder = save_import::local_folder(code);
         for (const char* n : {"a.csv", "b.csv"})
             write_bytes(folder + n, "x");
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         bool open = false;
         QString name_field;
         run_dialog(code, [&](rvx_save_import* d) {
@@ -483,8 +445,9 @@ private slots:
             open = d->isVisible();
         });
         QCOMPARE(name_field.isEmpty(), clicks == 0);
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.saw(QStringLiteral("No file selected")), qPrintable(boxes.seen.value(0).join('|')));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("No file selected")),
+                 qPrintable(boxes.lines("rvx_message_box").join('|')));
         QVERIFY(open);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
         QCOMPARE(g_signal_setting.start_freq, 1.0);
@@ -495,7 +458,8 @@ private slots:
         for (const char* n : {"a.csv", "b.jpg", "c.csv"})
             write_bytes(QStringLiteral("MeasureData/") + n, "x");
         write_bytes(QStringLiteral("mnt/usb/u.csv"), "x");
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         run_dialog(7, [](rvx_save_import* d) {
             QVERIFY(child(d, "btnSelectAll")->isVisibleTo(d));
             QCOMPARE(text_of(d, "btnSaveImportOK"), QStringLiteral("Delete"));
@@ -516,9 +480,9 @@ private slots:
             QCOMPARE(text_of(d, "btnSelectAll"), QStringLiteral("Unselect All"));
             QCOMPARE(child<QTableWidget>(d, "strGridSaveImportFile")->item(0, 0)->checkState(), Qt::Checked);
         });
-        QCOMPARE(boxes.seen.size(), 2);
-        QVERIFY(boxes.saw(QStringLiteral("Confirm Delete ?")));
-        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+        QCOMPARE(boxes.shown("rvx_message_box"), 2);
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("Confirm Delete ?")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
         QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.jpg"});
         QVERIFY(QFile::exists(QStringLiteral("mnt/usb/u.csv")));
     }
@@ -529,7 +493,8 @@ private slots:
     {
         for (const char* n : {"a.csv", "b.csv", "c.csv"})
             write_bytes(QStringLiteral("MeasureData/") + n, "x");
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         bool open = false;
         run_dialog(7, [&](rvx_save_import* d) {
             child<QPushButton>(d, "btnSortByName")->click();
@@ -546,8 +511,8 @@ private slots:
             QCOMPARE(text_of(d, "btnSelectAll"), QStringLiteral("Select All"));
         });
         QVERIFY(open);
-        QVERIFY(!boxes.saw(QStringLiteral("Please input the file name")));
-        QCOMPARE(boxes.seen.size(), 4); // confirm and finished, twice
+        QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("Please input the file name")));
+        QCOMPARE(boxes.shown("rvx_message_box"), 4); // confirm and finished, twice
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
 
@@ -557,7 +522,8 @@ private slots:
     {
         for (const char* n : {"a.csv", "b..csv"})
             write_bytes(QStringLiteral("MeasureData/") + n, "x");
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         run_dialog(7, [&](rvx_save_import* d) {
             child<QPushButton>(d, "btnSortByName")->click();
             QCOMPARE(rows_of(d), QStringList({"a.csv", "b..csv"}));
@@ -566,8 +532,8 @@ private slots:
             child<QPushButton>(d, "btnSelectAll")->click();
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        QVERIFY(!boxes.saw(QStringLiteral("Please input the file name")));
-        QVERIFY(boxes.saw(QStringLiteral("Confirm Delete ?")));
+        QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("Please input the file name")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("Confirm Delete ?")));
         QVERIFY(!QFile::exists(QStringLiteral("MeasureData/a.csv")));
     }
 
@@ -577,13 +543,14 @@ private slots:
         write_bytes(QStringLiteral("MeasureData/f.csv"),
                     "File Name:,DTF\nSignal Start Frequency:,100\nSignal Stop Frequency:,500\n"
                     "Signal Resolution Pnts:,137\nStart Distance:,8\nStop Distance:,3\n");
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         run_dialog(6, [&](rvx_save_import* d) {
             click_row(d, 0);
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.saw(QStringLiteral("distance out of range")), qPrintable(boxes.seen.value(0).join('|')));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("distance out of range")), qPrintable(boxes.lines("rvx_message_box").join('|')));
         QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
@@ -654,15 +621,16 @@ private slots:
         s.open_timer->stop();
         s.on_btnMeasureSingleRun_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
-        box_answerer boxes;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
         QString stamp;
         // The save dialog is the modal widget once the screen has opened it.
-        front_dialog::on_next_ready_of<rvx_save_import>([&stamp](rvx_save_import* d) {
+        act_on_next_modal<rvx_save_import>([&stamp](rvx_save_import* d) {
             stamp = text_of(d, "edtSaveImportOth");
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
         s.on_btnMeasureFileSaveData_clicked();
-        QVERIFY(boxes.saw(QStringLiteral("File Operation Finished")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
         const QString path = QStringLiteral("MeasureData/DataFile_DTF_1_6000_551_%1.csv").arg(stamp);
         const QList<QByteArray> lines = read_bytes(path).split('\n');
         QCOMPARE(lines.size(), 7 + 551);

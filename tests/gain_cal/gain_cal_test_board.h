@@ -1,6 +1,6 @@
 #pragma once
 // Test doubles of the gain-calibration tests: a board that records every register write
-// and serves capture blocks of a chosen level, and the answering of message boxes.
+// and serves capture blocks of a chosen level.
 #include "gain_cal/gain_frontend.h"
 
 #include "app/settings_store.h"
@@ -10,8 +10,6 @@
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPushButton>
 #include <QVector>
 #include <QPair>
 
@@ -86,25 +84,6 @@ struct recording_board : dsp_link
     QVector<QPair<int, int>> writes_from(int first) const { return writes.mid(first); }
 };
 
-// Answers the next message box (not `current`) with OK and records its title and lines.
-struct box_capture
-{
-    QString title, line1, line2;
-    bool seen = false;
-};
-inline void answer_next_box(box_capture* cap, QWidget* current = nullptr)
-{
-    shell_test::on_next_modal([cap](QWidget* w) {
-        cap->seen = true;
-        cap->title = named_child<QLabel>(w, "lblMsgTtile")->text();
-        cap->line1 = named_child<QLabel>(w, "lblMsg1")->text();
-        cap->line2 = named_child<QLabel>(w, "lblMsg2")->text();
-        QPushButton* ok = named_child<QPushButton>(w, "btnOkB");
-        if (!ok->isVisible())
-            ok = named_child<QPushButton>(w, "btnOkA");
-        ok->click();
-    }, current);
-}
 // Default settings and an empty settings folder, as every test starts.
 inline void reset_settings()
 {

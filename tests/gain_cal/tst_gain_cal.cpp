@@ -16,6 +16,7 @@
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/modal_answers.h"
 #include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "gain_cal/gain_cal_test_board.h"
@@ -31,7 +32,6 @@
 #include <cstring>
 #include <limits>
 
-using shell_test::on_next_modal;
 using namespace gain_test;
 
 namespace {
@@ -314,17 +314,15 @@ private slots:
         d.start_freq = start;
         d.stop_freq = stop;
         d.step_freq = step;
-        box_capture box;
-        if (!line1.isEmpty())
-            answer_next_box(&box);
+        modal_answers answers(&d);
         d.enter_value(gain_param(field), entered);
         const double values[3] = {d.start_freq, d.stop_freq, d.step_freq};
         QCOMPARE(values[field], stored);
-        QCOMPARE(box.seen, !line1.isEmpty());
-        if (box.seen) {
-            QCOMPARE(box.title, QStringLiteral("Error"));
-            QCOMPARE(box.line1, line1);
-            QCOMPARE(box.line2, line2);
+        QCOMPARE(answers.log.size(), line1.isEmpty() ? 0 : 1);
+        if (!answers.log.isEmpty()) {
+            QCOMPARE(answers.log.value(0).title, QStringLiteral("Error"));
+            QCOMPARE(answers.log.value(0).line1, line1);
+            QCOMPARE(answers.log.value(0).line2, line2);
         }
         // The shown values follow.
         QCOMPARE(named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->text(), QString::number(d.start_freq, 'g', 6));
@@ -466,11 +464,10 @@ private slots:
         install_board();
         board->fail_reads = true;
         rvx_dlg_usr_gain_cal d;
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&d);
         d.on_btnScanFrq_clicked();
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Error"));
         QCOMPARE(board->reads, 1);
         QCOMPARE(d.frontend.start_freq, 3400.0);
     }
@@ -499,11 +496,11 @@ private slots:
         QVERIFY(named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
 
         // Write File stores the six shown results, hands them to the board and says so.
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&d);
         named_child<QPushButton>(&d, "btnWriteFile")->click();
-        QCOMPARE(box.title, QStringLiteral("Tip"));
-        QCOMPARE(box.line1, QStringLiteral("Finished"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Tip"));
+        QCOMPARE(answers.log.value(0).line1, QStringLiteral("Finished"));
         QCOMPARE(stored_gain("/-10dB"), QString::number(d.stage_gain[2], 'g', 6));
         QCOMPARE(board->loads, 1);
         for (int s = 0; s < 6; ++s) {
@@ -517,11 +514,10 @@ private slots:
         install_board();
         board->fail_reads = true;
         rvx_dlg_usr_gain_cal d;
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&d);
         d.on_btnGainCal_clicked();
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Error"));
         QVERIFY(!named_child<QPushButton>(&d, "btnWriteFile")->isEnabled());
         QCOMPARE(d.stage_label(0)->text(), QStringLiteral("    3dB:  3.0"));
     }
@@ -603,10 +599,10 @@ private slots:
         const QString file = settings_file_path(k_gain_setting_file);
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file));   // a folder where the file belongs cannot be replaced
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&d);
         named_child<QPushButton>(&d, "btnWriteFile")->click();
-        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Error"));
         QCOMPARE(g_gain_table[0], 3.0);
         QCOMPARE(board->loads, 0);
         QVERIFY(QFileInfo(file).isDir());

@@ -15,6 +15,7 @@
 #include "gain_cal/gain_cal_test_board.h"
 #include "widgets/front_dialog.h"
 #include "shell/shell_test_support.h"
+#include "widgets/modal_answers.h"
 #include "widgets/plot.h"
 #include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
@@ -33,7 +34,6 @@
 #include <qwt_scale_div.h>
 
 using namespace gain_test;
-using shell_test::on_next_modal;
 
 namespace {
 QStringList raw_files()
@@ -396,13 +396,12 @@ private slots:
         };
         rvx_gain_calibration s;
         s.frontend.step_freq = step;
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&s);
         const int first = board->writes.size();
         btn(s, "btnMeasureDtoM")->click();
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QStringLiteral("Tip"));
-        QCOMPARE(box.line1, QStringLiteral("Finished"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Tip"));
+        QCOMPARE(answers.log.value(0).line1, QStringLiteral("Finished"));
         const QVector<QPair<int, int>> head = {{184, 10}, {251, 0}, {185, 0}, {186, 0}, {180, 0}, {98, 10}};
         QCOMPARE(board->writes_from(first).mid(0, 6), head);
         QCOMPARE(board->reads, count);
@@ -460,12 +459,11 @@ private slots:
             QFile blocker(QStringLiteral("RawData"));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        box_capture box;
-        answer_next_box(&box);
+        modal_answers answers(&s);
         (operation == 0 ? btn(s, "btnMeasureGetADC") : btn(s, "btnMeasureDtoM"))->click();
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QVERIFY(box.line1 != QStringLiteral("Finished"));
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log.value(0).title, QStringLiteral("Error"));
+        QVERIFY(answers.log.value(0).line1 != QStringLiteral("Finished"));
         QCOMPARE(board->reads, reads);
         QVERIFY(s.last_raw_file.isEmpty());
         if (fault != 2)
@@ -507,8 +505,7 @@ private slots:
             press_key(&s, Qt::Key_F2);
             visible_during = s.isVisible();
         };
-        box_capture finished;
-        answer_next_box(&finished, &s);
+        modal_answers answers(&s);
         btn(s, "btnMeasureDtoM")->click();
         reads_at_end = board->reads;
         QVERIFY(visible_during);
@@ -537,8 +534,7 @@ private slots:
         QVERIFY2(!during.contains(QStringLiteral("Idle")), qPrintable(during.join(',')));
         QCOMPARE(lbl(s, "lblBusyMark")->text(), QStringLiteral("Idle"));
         during.clear();
-        box_capture finished;
-        answer_next_box(&finished, &s);
+        modal_answers answers(&s);
         btn(s, "btnMeasureDtoM")->click();
         QVERIFY(!during.isEmpty());
         QVERIFY2(!during.contains(QStringLiteral("Idle")), qPrintable(during.join(',')));
@@ -565,8 +561,7 @@ private slots:
             press_key(&s, Qt::Key_F2);   // saves the settings files meanwhile
             QCOMPARE(shell_test::stored_system_value(QStringLiteral("/PowerModeIndex")), QStringLiteral("1"));
             QCOMPARE(g_system_setting.power_mode_index, 1);
-            box_capture finished;
-            answer_next_box(&finished);
+            modal_answers answers(&s);
             btn(s, "btnMeasureDtoM")->click();
             btn(s, "btnMeasureHome")->click();
             QCOMPARE(board->reg(k_dsp_power_register), 0);
@@ -789,13 +784,11 @@ private slots:
         QCOMPARE(s.input_pad_shown, 1);
         QCOMPARE(lbl(s, "lbledtTitle")->text(), delta ? plain("△M21") : QStringLiteral("M1"));
         edit(s)->setText(typed);
-        box_capture box;
-        if (!line1.isEmpty())
-            answer_next_box(&box, &s);
+        modal_answers answers(&s);
         press_key(&s, Qt::Key_Equal);
-        QCOMPARE(box.seen, !line1.isEmpty());
-        QCOMPARE(box.line1, line1);
-        QCOMPARE(box.line2, line2);
+        QCOMPARE(answers.log.size(), line1.isEmpty() ? 0 : 1);
+        QCOMPARE(answers.log.value(0).line1, line1);
+        QCOMPARE(answers.log.value(0).line2, line2);
         QCOMPARE(s.marker_pos[delta ? 1 : 0].x, position);
         QCOMPARE(s.input_pad_shown, 0);
         QCOMPARE(s.right_menu_page, 3);
@@ -1013,8 +1006,7 @@ private slots:
         QCOMPARE(clipped_texts(&s), QStringList());
         QCOMPARE(s.palette().color(QPalette::Window), display_window_color(mode));
         save_shot(&s, QStringLiteral("gain_factory_single_mode%1").arg(mode));
-        box_capture finished;
-        answer_next_box(&finished, &s);
+        modal_answers answers(&s);
         btn(s, "btnMeasureDtoM")->click();
         s.mark_select(0);
         s.draw_mark_curve();

@@ -16,6 +16,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/front_dialog.h"
+#include "widgets/modal_answers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,57 +48,6 @@
 #include "../widgets/widgets_test_util.h"
 
 namespace {
-
-// Answers the modal dialogs that the screen opens: records what each showed and hands
-// it to `act`, which closes it.
-class modal_driver : public QObject {
-public:
-    struct seen {
-        QString cls;
-        QString title;
-        QStringList lines;
-    };
-    std::function<void(QDialog*)> act;
-    QList<seen> log;
-    QWidget* screen = nullptr;
-
-    explicit modal_driver(QWidget* s)
-        : screen(s)
-    {
-        timer.setInterval(20);
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start();
-    }
-
-    static QStringList label_texts(QWidget* w)
-    {
-        QStringList out;
-        for (QLabel* l : w->findChildren<QLabel*>())
-            if (l->isVisibleTo(w) && !l->text().isEmpty())
-                out << l->text();
-        return out;
-    }
-
-private:
-    void poll()
-    {
-        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
-        if (!d || d == screen || d == last)
-            return;
-        last = d;
-        seen s;
-        s.cls = QString::fromLatin1(d->metaObject()->className());
-        s.lines = label_texts(d);
-        log << s;
-        if (act)
-            act(d);
-        else
-            d->close();
-    }
-    QTimer timer;
-    // Guarded: a box built where the previous one stood is still a new box.
-    QPointer<QDialog> last;
-};
 
 QWidget* W(QWidget& s, const char* name)
 {
@@ -222,7 +172,7 @@ QVector<QPointF> saved_points(const QString& path)
 // returns the points of the saved file (which it removes again).
 QVector<QPointF> saved_sweep(rvx_measure* s)
 {
-    modal_driver driver(s);
+    modal_answers driver(s);
     driver.act = [](QDialog* d) {
         // OK from the dialog's own loop, so that the driver answers the box it opens.
         if (qobject_cast<rvx_save_import*>(d))
@@ -355,7 +305,7 @@ private slots:
         g_signal_setting.stop_freq = stop;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureSingleRun_clicked();
         QTRY_COMPARE(driver.log.size(), 1);
         QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_message_box"));
@@ -373,7 +323,7 @@ private slots:
     {
         g_signal_setting.stop_freq = 10.0;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         QTRY_COMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Please fix this error in the parameter menu")));
@@ -384,7 +334,7 @@ private slots:
         calibrate();
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         g_work_velocity = 0.0;
         s.on_btnMeasureSingleRun_clicked();
         QTest::qWait(100);
@@ -509,7 +459,7 @@ private slots:
         calibrate();
         g_measure_mode = 2;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         bool idle_while_box = false;
         driver.act = [&](QDialog* d) {
             idle_while_box = s.idle;
@@ -536,7 +486,7 @@ private slots:
         calibrate();
         g_measure_mode = 2;
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         QVERIFY(run_single_sweep(&s));
         s.on_btnMeasureDisplayDsubM_clicked();
         QTRY_COMPARE(driver.log.size(), 1);
@@ -607,7 +557,7 @@ private slots:
         g_measure_mode = 4;
         QDir().mkpath(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")); // a folder: cannot be written
         rvx_measure s(nullptr);
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureDtoM_clicked();
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
@@ -621,7 +571,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.memory_valid[0] = true;
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = [](QDialog* d) {
             g_signal_setting.points_index = 0; // 137 points: Dmax 3.4 m
             d->close();
@@ -692,7 +642,7 @@ private slots:
         g_measure_mode = 2;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         s.on_btnMeasureAutoRun_clicked();
         QTest::qWait(50);
         QVERIFY(s.auto_run);
@@ -790,7 +740,7 @@ private slots:
         write_dtf_file(QStringLiteral("bad.csv"), start, stop);
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
@@ -813,7 +763,7 @@ private slots:
         write_dtf_file(QStringLiteral("short.csv"), "2", "10");
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(g_file_op_mode, 6);
@@ -877,7 +827,7 @@ private slots:
         QStringList before;
         for (const QString& l : labels)
             before << T(s, qPrintable(l));
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         driver.act = import_first_file;
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
@@ -911,7 +861,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
-        modal_driver driver(&s);
+        modal_answers driver(&s);
         bool open_after = false;
         QString name_field;
         driver.act = [&](QDialog* d) {
@@ -949,8 +899,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
-        modal_driver driver(&s);
-        // OK from the dialog's own loop, so that the driver answers the box it opens.
+        modal_answers driver(&s);
         driver.act = [](QDialog* d) {
             if (qobject_cast<rvx_preview_screen*>(d))
                 QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
@@ -1110,7 +1059,7 @@ private slots:
         QVERIFY(run_single_sweep(s.get()));
         const QVector<double> copied = curve_values(s->trace_curves[0]);
         {
-            modal_driver driver(s.get());
+            modal_answers driver(s.get());
             press("btnMeasureDtoM");
             QCOMPARE(driver.log.size(), 1);
         }

@@ -7,7 +7,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
-#include "widgets/rvx_message_box.h"
+#include "widgets/modal_answers.h"
 #include "widgets/trace_screen_style.h"
 #include "app/styling.h"
 
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -33,32 +32,6 @@ namespace {
 const int k_digit_index[10] = {8, 3, 11, 19, 2, 10, 18, 1, 9, 17};
 const int k_key_dot = 0, k_key_f6 = 4, k_key_f9 = 5, k_key_f5 = 6, k_key_f8 = 12, k_key_equal = 13,
           k_key_f7 = 14, k_key_minus = 16, k_key_escape = 20, k_key_f10 = 21, k_key_backspace = 22;
-
-// Closes every message box that opens and keeps the texts it showed.
-class box_watcher : public QObject {
-public:
-    box_watcher()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<rvx_message_box*>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                QStringList texts;
-                for (QLabel* l : box->findChildren<QLabel*>())
-                    if (!l->text().isEmpty())
-                        texts << l->text();
-                boxes << texts;
-                box->close();
-            }
-        });
-        timer.start(20);
-    }
-    QList<QStringList> boxes;
-
-private:
-    QTimer timer;
-};
 
 }  // namespace
 
@@ -194,13 +167,13 @@ private slots:
         open_screen();
         open_marker_edit(2);
         const double before = screen->marker_points[2].x;
-        box_watcher boxes;
+        modal_answers boxes(screen.get());
         type(QStringLiteral("-"));
         QCOMPARE(field()->text(), QStringLiteral("-"));
         press(k_key_equal);
         QCOMPARE(screen->input_open, 0);
         QCOMPARE(screen->marker_points[2].x, before);
-        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(boxes.log.isEmpty());
     }
 
     void out_of_range_entry_shows_the_range()
@@ -212,12 +185,12 @@ private slots:
         open_screen(mode);
         open_marker_edit(0);
         const double before = screen->marker_points[0].x;
-        box_watcher boxes;
+        modal_answers boxes(screen.get());
         type(typed);
         press(k_key_equal);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QVERIFY2(boxes.boxes[0].contains(line1), qPrintable(boxes.boxes[0].join('|')));
-        QVERIFY2(boxes.boxes[0].contains(line2), qPrintable(boxes.boxes[0].join('|')));
+        QCOMPARE(boxes.log.size(), 1);
+        QVERIFY2(boxes.log[0].lines.contains(line1), qPrintable(boxes.log[0].lines.join('|')));
+        QVERIFY2(boxes.log[0].lines.contains(line2), qPrintable(boxes.log[0].lines.join('|')));
         QCOMPARE(screen->marker_points[0].x, before);
         QCOMPARE(screen->input_open, 0);
     }
@@ -422,13 +395,13 @@ private slots:
         type(QStringLiteral("20"));
         press(k_key_equal);
         QCOMPARE(screen->scale_range[2].max, -20.0);
-        box_watcher boxes;
+        modal_answers boxes(screen.get());
         child<QPushButton>("btnMeasureScaleBottom")->click();
         type(QStringLiteral("70"));
         press(k_key_equal);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Minium Input Range: 20 dB")));
-        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Maxium Input Range: 60 dB")));
+        QCOMPARE(boxes.log.size(), 1);
+        QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Minium Input Range: 20 dB")));
+        QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Maxium Input Range: 60 dB")));
         activate();
         child<QPushButton>("btnMeasureScaleBottom")->click();
         type(QStringLiteral("30"));
@@ -616,10 +589,10 @@ private slots:
     {
         open_screen();
         g_cal_on = 0;
-        box_watcher boxes;
+        modal_answers boxes(screen.get());
         press(k_key_f6);  // not calibrated: the warning, no sweep
-        QCOMPARE(boxes.boxes.size(), 1);
-        QVERIFY(boxes.boxes[0].contains(QStringLiteral("Please Do Calibration")));
+        QCOMPARE(boxes.log.size(), 1);
+        QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Please Do Calibration")));
         QVERIFY(screen->idle);
     }
 

@@ -4,7 +4,7 @@
 #include "measure_setup/cable_cal_rules.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
 
-#include "setup_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "engine/engine_workers.h"
@@ -124,16 +124,16 @@ private slots:
                  unit == 1 ? QStringLiteral("Feet") : QStringLiteral("m"));
         auto* field = d.findChild<QPushButton*>(QStringLiteral("edtmeasureCableCal"));
         QCOMPARE(field->text(), unit == 1 ? QStringLiteral("3.275") : QStringLiteral("1"));
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(typed);
         if (!message.isEmpty())
             user.then_ok();
         field->click();
         QVERIFY(user.done());
         QCOMPARE(field->text(), shown);
-        QCOMPARE(user.seen.size(), message.isEmpty() ? 1 : 2);
+        QCOMPARE(user.log.size(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
-            QVERIFY2(user.seen[1].texts.contains(message), qPrintable(user.seen[1].texts.join('|')));
+            QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
         d.do_uartkeypad_pressed(20); // Escape: Back, nothing measured
         QVERIFY(!d.isVisible());
         QVERIFY(!d.calibrated);
@@ -159,7 +159,7 @@ private slots:
         rvx_measure_cable_cal d(nullptr);
         d.show();
         d.cable_length[0] = length;
-        modal_player user(&d);
+        modal_answers user(&d);
         if (!accepted)
             user.then_ok(); // the failure box
         d.do_uartkeypad_pressed(13); // "=": OK
@@ -176,8 +176,8 @@ private slots:
                      measure_setup::two_decimals(std::fabs(d.best_peaks[0].value) / length * 0.5));
             QVERIFY(qAbs(g_work_velocity - 0.8) < 0.01);
         } else {
-            QCOMPARE(user.seen.size(), 1);
-            QVERIFY(user.seen[0].texts.contains(QStringLiteral("Cable calibration failed")));
+            QCOMPARE(user.log.size(), 1);
+            QVERIFY(user.log[0].lines.contains(QStringLiteral("Cable calibration failed")));
             QCOMPARE(g_cable_setting.cable_vf, 0.5);
             QCOMPARE(g_cable_setting.cable_rl, 0.3);
             QCOMPARE(g_work_velocity, 0.7);

@@ -5,7 +5,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/param_list.h"
 
-#include "setup_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/file_io.h"
@@ -46,7 +46,7 @@ QString settings_path(const QString& file)
 }
 
 // A step on a list dialog: its top row reads `shown`; OK takes it.
-modal_player::step take_top_row(const char* grid_name, const QString& shown)
+modal_answers::answer take_top_row(const char* grid_name, const QString& shown)
 {
     return [grid_name, shown](QDialog* list) {
         auto* grid = list->findChild<QTableWidget*>(QLatin1String(grid_name));
@@ -87,16 +87,16 @@ private slots:
     {
         rvx_measure_frequency_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("7000"));
         user.then_ok(); // the range message
         d.on_edtmeasureSetFrequencyStart_clicked();
         QVERIFY(user.done());
-        QCOMPARE(user.seen.size(), 2);
-        QCOMPARE(user.seen[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Error")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 1 MHz")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 5999 MHz")));
+        QCOMPARE(user.log.size(), 2);
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Error")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Minium Input Range: 1 MHz")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Maxium Input Range: 5999 MHz")));
         QVERIFY(d.isVisible());
         QCOMPARE(text_of(&d, "edtmeasureSetFrequencyStart"), QStringLiteral("5999"));
         QCOMPARE(text_of(&d, "edtmeasureSetFrequencyEnd"), QStringLiteral("6000"));
@@ -158,13 +158,13 @@ private slots:
         g_signal_setting.stop_freq = 200.0;
         rvx_measure_frequency_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_click("btnMeasureSignalOK");
         for (int i = 0; i < messages; ++i)
             user.then_ok();
         d.on_edtmeasureSetSignalType_clicked();
         QTRY_VERIFY(user.done());
-        QCOMPARE(user.seen.size(), 1 + messages);
+        QCOMPARE(user.log.size(), 1 + messages);
         QCOMPARE(d.start_freq, start);
         QCOMPARE(d.stop_freq, stop);
         const QString name = QString::fromUtf8(list.left(list.indexOf(',')));
@@ -205,7 +205,7 @@ private slots:
             d.show();
             QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
             g_signal_setting.signal_name = QStringLiteral("GSM900 Downlink");
-            modal_player user(&d);
+            modal_answers user(&d);
             user.then(take_top_row("strGridMeasureSignal", custom));
             d.on_edtmeasureSetSignalType_clicked();
             QTRY_VERIFY(user.done());
@@ -219,7 +219,7 @@ private slots:
             rvx_measure_distance_set d(nullptr);
             d.show();
             QCOMPARE(text_of(&d, "edtmeasureSetCableType"), none);
-            modal_player user(&d);
+            modal_answers user(&d);
             user.then(take_top_row("strGridMeasureCable", none));
             d.on_edtmeasureSetCableType_clicked();
             QTRY_VERIFY(user.done());
@@ -293,13 +293,13 @@ private slots:
         g_cable_setting.cable_vf = 0.66;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("100"));
         user.then_ok();
         d.on_edtmeasureSetDistanceStart_clicked();
         QVERIFY(user.done());
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Minium Input Range: 0 m")));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Minium Input Range: 0 m")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("89.7"));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("90.7"));
     }
@@ -312,7 +312,7 @@ private slots:
         g_signal_setting.stop_freq = 2000.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok(); // the cable list: its top row
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
@@ -363,7 +363,7 @@ private slots:
         g_cable_setting.cable_rl = 0.3;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then([](QDialog* cables) {
             auto* grid = cables->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
             QVERIFY(grid);
@@ -372,15 +372,19 @@ private slots:
                               grid->visualItemRect(grid->item(1, 0)).center());
             QTest::keyClick(cables, Qt::Key_Equal);
         });
-        user.then_ok();   // the message
-        user.then_back(); // the list, still open
+        user.then_ok(); // the message
+        QString back_in_front;
+        user.then([&](QDialog* list) { // the list, still open
+            back_in_front = QString::fromLatin1(list->metaObject()->className());
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
         click(&d, "edtmeasureSetCableType");
         QTRY_VERIFY(user.done());
-        QCOMPARE(user.seen.size(), 3);
-        QCOMPARE(user.seen[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY2(user.seen[1].texts.contains(message), qPrintable(user.seen[1].texts.join('|')));
-        QVERIFY(user.seen[1].texts.contains(QStringLiteral("Cable [Bad] cannot be used")));
-        QCOMPARE(user.seen[2].cls, QStringLiteral("rvx_measure_cable_style"));
+        QCOMPARE(user.log.size(), 2); // the list, then the message
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Cable [Bad] cannot be used")));
+        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_cable_style"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
@@ -398,7 +402,7 @@ private slots:
         g_devtest_setting.end_distance = 8.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Slow],0.01,1000,0.1,2000,0.1,0,\n"));
         user.then_ok();
         d.on_edtmeasureSetCableType_clicked();
@@ -442,7 +446,7 @@ private slots:
         g_cable_setting.cable_rl = 0.5;
         rvx_measure_distance_set d(nullptr);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok();
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
@@ -450,7 +454,7 @@ private slots:
         user.then_click("btnmeasureCableCalBack");
         d.on_btnCableLengthCal_clicked();
         QVERIFY(user.done());
-        QCOMPARE(user.seen.last().cls, QStringLiteral("rvx_measure_cable_cal"));
+        QCOMPARE(user.log.last().cls, QStringLiteral("rvx_measure_cable_cal"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
         click(&d, "btnMeasureSetOK");
@@ -480,7 +484,7 @@ private slots:
         QCOMPARE(text_of(&d, "lblEndDistUnit"), QStringLiteral("Feet"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.153")); // dB per foot
         QCOMPARE(g_system_setting.unit_index, 0);
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_type(QStringLiteral("1"));
         d.on_edtmeasureSetCableRL_clicked(); // 1 dB per foot
         QVERIFY(user.done());
@@ -522,14 +526,14 @@ private slots:
         d.show();
         if (!touch.isEmpty())
             click(&d, qPrintable(touch));
-        modal_player user(&d);
+        modal_answers user(&d);
         if (!closes)
             user.then_ok(); // the Tip
         d.do_uartkeypad_pressed(13); // "="
         QVERIFY(user.done());
         QCOMPARE(!d.isVisible(), closes);
         if (!closes) {
-            QVERIFY(user.seen[0].texts.contains(QStringLiteral("Tip")));
+            QVERIFY(user.log[0].lines.contains(QStringLiteral("Tip")));
             QVERIFY(!QFile::exists(settings_path(k_devtest_setting_file)));
         } else {
             // Saved at every OK, also without a change.

@@ -4,7 +4,7 @@
 // OK from the panel, a new calibration, and a sweep (panel F6) over the new range.
 #include "measure/rvx_measure.h"
 
-#include "setup_test_util.h"
+#include "widgets/modal_answers.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -102,7 +102,7 @@ private slots:
         rvx_measure screen(nullptr);
         screen.show();
         QTRY_VERIFY(!screen.open_timer->isActive()); // the screen's opening checks are done
-        modal_player user(&screen);
+        modal_answers user(&screen);
         user.then_click("edtmeasureSetFrequencyStart"); // the parameter dialog, by touch
         user.then([this](QDialog*) { press({0x1E, 0x27, 0x27, 0x27, 0x58}); }); // "1000" "=" on the panel
         user.then_click("edtmeasureSetFrequencyEnd");

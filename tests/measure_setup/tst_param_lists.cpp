@@ -5,7 +5,7 @@
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 
-#include "setup_test_util.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/file_io.h"
@@ -217,11 +217,11 @@ private slots:
         rvx_measure_signal_style d(nullptr);
         QCOMPARE(d.row_count, 0);
         d.show();
-        modal_player user(&d);
+        modal_answers user(&d);
         user.then_ok(); // the hint
         d.do_uartkeypad_pressed(k_key_equal);
         QVERIFY(user.done());
-        QVERIFY(user.seen[0].texts.contains(QStringLiteral("The list is empty")));
+        QVERIFY(user.log[0].lines.contains(QStringLiteral("The list is empty")));
         QVERIFY(d.isVisible());
         QVERIFY(!d.accepted);
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));

@@ -15,7 +15,7 @@
 #include "files/pm_data_file.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
-#include "widgets/entry_answerer.h"
+#include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/plot.h"
 #include "widgets/widgets_test_util.h"
@@ -49,6 +49,9 @@ void short_recording(bool ccdf, bool burst = false)
     save_tpm_dev_setting();
 }
 
+// A screen on a simulated meter. The tests answer its message boxes with a modal_answers
+// made before it that leaves other dialogs alone: the screen itself, which shows after
+// it, and the file dialogs that one-shot answers take.
 struct session {
     meter_sim meter;
     std::unique_ptr<rvx_dlg_power_meter> screen;
@@ -139,7 +142,8 @@ private slots:
     void silent_meter_and_missing_port()
     {
         QFETCH(bool, port_exists);
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         s.meter.silent = true;
         QVERIFY(s.meter.start());
@@ -149,7 +153,7 @@ private slots:
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
         QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 6000);
-        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Error: open power meter error! | ")});
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Error: open power meter error! | ")});
         if (port_exists)
             QCOMPARE(s.meter.commands().count(QStringLiteral("55 01")), 5 + 1); // first and five retries
     }
@@ -172,15 +176,16 @@ private slots:
         QFETCH(bool, ccdf);
         QFETCH(bool, burst);
         short_recording(ccdf, burst);
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         s.meter.style = meter_sim::write_style(style);
         QVERIFY(s.open());
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(s.meter.commands(before).isEmpty()); // nothing before the first tick
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 5000);
-        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 5000);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(s.meter.bad_checksums, 0);
         QStringList chain = {burst ? "b0 00" : "b1 00", "61 02", "c0 00"};
         if (ccdf)
@@ -220,7 +225,8 @@ private slots:
         QFETCH(bool, unplugged);
         load_default_tpm_para();
         save_tpm_dev_setting(); // 181 samples: the run would go on for long
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
@@ -229,10 +235,10 @@ private slots:
             s.meter.stop();
         else
             s.meter.silent = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
         QTest::qWait(10 * k_test_tick_ms); // no second box follows
-        QCOMPARE(answers.boxes.size(), 1);
-        QVERIFY(answers.boxes[0].startsWith(QStringLiteral("Error: ")));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY(answers.boxes()[0].startsWith(QStringLiteral("Error: ")));
         QCOMPARE(int(g_pm_setting.running), 0);
         QVERIFY(g_pm_series[0].size() >= 2); // the recording so far is kept
         QCOMPARE(button(s.screen.get(), "btnStart")->text(), QStringLiteral("Run"));
@@ -261,7 +267,8 @@ private slots:
 
     void stop_during_the_chain_ends_it()
     {
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         s.meter.ack_delay_ms = 3 * k_test_tick_ms / 2;
         QVERIFY(s.open());
@@ -272,13 +279,14 @@ private slots:
         QTest::qWait(10 * k_test_tick_ms); // the late acknowledgement arrives meanwhile
         QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
         QVERIFY(!s.meter.streaming);
-        QVERIFY(answers.boxes.isEmpty());
+        QVERIFY(answers.boxes().isEmpty());
     }
 
     void cut_frame_never_becomes_a_reading()
     {
         rvx_dlg_power_meter::set_tick_ms(2000);
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         s.meter.serial = "PM0111234B"; // a DPM: forward, reflected and peak are recorded
         s.meter.normal[0] = 1500;
@@ -298,7 +306,7 @@ private slots:
         s.meter.cut_next_frame_at = 9; // sync, code, two bytes and the first field
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
         button(s.screen.get(), "btnStart")->click();
-        QVERIFY(answers.boxes.isEmpty());
+        QVERIFY(answers.boxes().isEmpty());
         const double sent[3] = {15, 10, 20};
         for (int i = 0; i < 3; ++i)
             for (const QPointF& p : g_pm_series[i])
@@ -318,14 +326,15 @@ private slots:
         QFETCH(int, late_ms);
         rvx_dlg_power_meter::set_tick_ms(tick_ms);
         short_recording(true);
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         s.meter.ack_delay_ms = late_ms;
         QVERIFY(s.open());
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 40000);
-        QCOMPARE(answers.boxes, QStringList{QStringLiteral("Tip: Finished. | ")});
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 40000);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(g_pm_series[0].size(), 2);
         if (late_ms < tick_ms) // answered within a tick: nothing is asked twice
             QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before),
@@ -391,42 +400,45 @@ private slots:
         QCOMPARE(g_pm_setting.records[2].val_lmt_min, 10.0);
         QCOMPARE(g_pm_setting.records[2].val_lmt_max, 30.0);
         // A lower limit at or above the upper one is refused with the room there is.
-        entry_answerer user;
+        modal_answers user;
+        user.others = modal_answers::leave_alone;
         user.typed << QStringLiteral("5");
         rvx_dlg_power_meter_set d(nullptr);
         d.show();
         d.on_edtLmtMin_Forward_clicked();
-        QCOMPARE(user.boxes, QStringList{QStringLiteral("Error: Minium Input Range: 0 dBm | Maxium Input Range: 0 dBm")});
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Error: Minium Input Range: 0 dBm | Maxium Input Range: 0 dBm")});
         QCOMPARE(d.val_lmt[0][0], 0.0);
     }
 
     void busy_mark_idles_after_unplugging()
     {
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         QVERIFY(s.open());
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 3000);
         s.meter.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes.isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
         QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
         QCOMPARE(int(g_pm_setting.running), 0);
     }
 
     void low_battery_warns_while_the_alarm_is_on()
     {
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         rvx_dlg_power_meter screen(nullptr);
         screen.show();
         g_low_battery_alarm = 0;
         QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
         QCOMPARE(button(&screen, "btnBatteryStatus")->styleSheet(), g_battery_styles[4]);
-        QVERIFY(answers.boxes.isEmpty());
+        QVERIFY(answers.boxes().isEmpty());
         g_low_battery_alarm = 1;
         QVERIFY(QMetaObject::invokeMethod(&screen, "batterycharging_checkover", Q_ARG(int, 4)));
-        QCOMPARE(answers.boxes.size(), 1);
-        QVERIFY(answers.boxes[0].startsWith(QStringLiteral("Warning: POWER IS LOW")));
+        QCOMPARE(answers.boxes().size(), 1);
+        QVERIFY(answers.boxes()[0].startsWith(QStringLiteral("Warning: POWER IS LOW")));
     }
 
     void escape_inert_during_a_run_and_import_disabled()
@@ -531,7 +543,8 @@ private slots:
         QFile::remove(QStringLiteral("orginal_powermeter_capture.png"));
         QFile::remove(QStringLiteral("scaled_capture.png"));
         short_recording(false);
-        entry_answerer answers;
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         session s;
         QVERIFY(s.open());
         front_dialog::text_at_show title(named_child<QLabel>(s.screen.get(), "lblTime"), "rvx_preview_screen");
@@ -543,7 +556,7 @@ private slots:
         QCOMPARE(g_file_op_mode, 8);
 
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes.contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
         const QVector<QPointF> recorded = g_pm_series[0];
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
         QDir().mkpath(QStringLiteral("PowerMeterData"));

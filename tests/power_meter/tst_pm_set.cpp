@@ -8,7 +8,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "widgets/entry_answerer.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QFile>
@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("lower 30 above the range") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "30" << -40.0 << "-40..25 dBm";
         QTest::newRow("peak upper -50 below") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "-50" << 25.0 << "-40..25 dBm";
         QTest::newRow("peak lower inside") << QByteArray("on_edtLmtMin_PeakPower_clicked") << "lower2" << 2.0 << 360.0 << "-12.5" << -12.5 << "";
-        QTest::newRow("cancelled") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << entry_answerer::cancel() << 870.0 << "";
+        QTest::newRow("cancelled") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << modal_answers::cancel() << 870.0 << "";
     }
     void tpm_entries() { run_entry(0); }
 
@@ -121,8 +121,8 @@ private slots:
     {
         rvx_dlg_power_meter_set d(nullptr);
         d.show();
-        entry_answerer user;
-        user.typed << entry_answerer::cancel() << QStringLiteral("7");
+        modal_answers user(&d);
+        user.typed << modal_answers::cancel() << QStringLiteral("7");
         d.val_lmt[0][0] = -5;
         d.val_lmt[6][0] = 3;
         d.on_edtLmtMin_Forward_clicked();
@@ -130,7 +130,7 @@ private slots:
         d.on_edtLmtMax_PeakPower_clicked();
         QCOMPARE(d.val_lmt[2][1], 7.0);
         QCOMPARE(d.val_lmt[7][1], 7.0);
-        QCOMPARE(user.keypads, 2);
+        QCOMPARE(user.shown("rvx_num_input"), 2);
     }
 
     void limit_groups_by_type_and_mode_data()
@@ -285,10 +285,10 @@ private slots:
         g_pm_setting.plot_interval = 10;
         rvx_dlg_power_meter_set d(nullptr);
         d.show();
-        entry_answerer user;
+        modal_answers user(&d);
         user.question_answer = answer;
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
-        QCOMPARE(user.boxes, QStringList{QStringLiteral("Tip: Load Default Parameters? | ")});
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Tip: Load Default Parameters? | ")});
         QVERIFY(d.isVisible());
         QCOMPARE(d.frq, answer ? 870.0 : 2000.0);
         QCOMPARE(named_child<QPushButton>(&d, "edtTimeInterval")->text(), answer ? QStringLiteral("2") : QStringLiteral("10"));
@@ -391,10 +391,10 @@ private:
         d.show();
         d.plot_interval = interval;
         d.plot_total_seconds = total;
-        entry_answerer user;
+        modal_answers user(&d);
         user.typed << typed;
         QVERIFY(QMetaObject::invokeMethod(&d, slot.constData()));
-        QCOMPARE(user.keypads, 1);
+        QCOMPARE(user.shown("rvx_num_input"), 1);
         QTEST(field_of(d, field), "stored");
         QStringList expected;
         if (!box.isEmpty()) {
@@ -403,7 +403,7 @@ private:
             expected << QStringLiteral("Error: Minium Input Range: %1 %3 | Maxium Input Range: %2 %3")
                             .arg(bounds[0], bounds[1], unit);
         }
-        QCOMPARE(user.boxes, expected);
+        QCOMPARE(user.boxes(), expected);
     }
 };
 

@@ -1,25 +1,14 @@
 #pragma once
-// Helpers of the shell tests: acting on the modal dialog in front, and reading the
-// stored system settings.
+// Helpers of the shell tests: panel keys as key events, and reading the stored system
+// settings.
 #include "app/settings_store.h"
-#include "widgets/front_dialog.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QStringList>
-#include <functional>
 
 namespace shell_test {
-
-// Runs `act` on the next modal dialog that comes to the front (other than `current`)
-// once the window system has made it the active window, from the event loop of
-// whoever runs it.
-inline void on_next_modal(const std::function<void(QWidget*)>& act, QWidget* current = nullptr)
-{
-    front_dialog::on_next_ready(act, current);
-}
 
 inline void press(QWidget* w, int key)
 {

@@ -50,6 +50,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "shell/shell_test_support.h"
+#include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
@@ -128,13 +129,8 @@ maker measure_in(int mode)
 void sweep(QWidget* w)
 {
     // A box the sweep raises (none is expected once calibrated) must not hold the row up.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [w] {
-        QWidget* front = QApplication::activeModalWidget();
-        if (front && front != w)
-            front->close();
-    });
-    closer.start(10);
+    modal_answers closer(w);
+    closer.act = [](QDialog* d) { d->close(); };
     QVERIFY(run_measure_sweep(static_cast<rvx_measure*>(w)));
 }
 

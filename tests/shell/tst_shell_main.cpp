@@ -11,8 +11,8 @@
 #include "shell/rvx_main.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
-#include "widgets/entry_answerer.h"
 #include "widgets/keypad_link.h"
+#include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 
 #include <QCheckBox>
@@ -507,7 +507,7 @@ void tst_shell_main::settings_clock_reaches_the_menu()
 {
     on_next_front([&](QWidget* w) {
         child<QPushButton>(w, "btnDateTimeSet")->click();
-        entry_answerer answer;
+        modal_answers answer(w);
         // Seconds last, so that the minute cannot roll over before the menu shows it.
         answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
         for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})

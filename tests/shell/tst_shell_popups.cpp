@@ -11,6 +11,7 @@
 #include "shell/services/uartkeypad_thread.h"
 #include "shell_test_support.h"
 #include "widgets/keypad_link.h"
+#include "widgets/modal_answers.h"
 
 #include <QFile>
 #include <QIcon>

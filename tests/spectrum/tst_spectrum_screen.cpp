@@ -18,6 +18,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
+#include "widgets/modal_answers.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
@@ -39,47 +39,6 @@
 #include <vector>
 
 namespace {
-
-// Answers the modal dialogs the screen opens once each is the active window: notes its
-// class and label texts and hands it to `act`, which closes it (by default it is just closed).
-class modal_answers : public QObject {
-public:
-    std::function<void(QDialog*)> act;
-    QStringList classes;
-    QStringList texts;
-    QWidget* screen;
-
-    explicit modal_answers(QWidget* s) : screen(s)
-    {
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start(20);
-    }
-
-private:
-    void poll()
-    {
-        auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
-        if (!d || d == screen || d == last)
-            return;
-        last = d;
-        classes << QString::fromLatin1(d->metaObject()->className());
-        for (QLabel* l : d->findChildren<QLabel*>())
-            texts << l->text();
-        // Answered after this tick returns, so that a box the answer opens is seen too.
-        QPointer<QDialog> guard(d);
-        QTimer::singleShot(0, this, [this, guard] {
-            if (!guard)
-                return;
-            if (act)
-                act(guard);
-            else
-                guard->close();
-        });
-    }
-    QTimer timer;
-    QPointer<QDialog> last;
-};
-
 
 bool wait_idle(rvx_spectrum& s)
 {
@@ -178,7 +137,7 @@ QStringList import_through_the_file_page(rvx_spectrum& s, const QByteArray& text
     answers.act = pick_and_ok(pick_row);
     click(s, "btnSpectrumFile");
     click(s, "btnSpectrumFileImportData");
-    return answers.texts;
+    return answers.lines();
 }
 
 // The number of a value label ("-12.38 dBm" gives -12.38); NaN for none.
@@ -257,7 +216,7 @@ private slots:
         QPointer<rvx_spectrum> seen;
         bool reached = false;
         bool sender_blocked_keypad = false;
-        front_dialog::on_next_ready([&](QWidget* w) {
+        on_next_modal([&](QWidget* w) {
             seen = qobject_cast<rvx_spectrum*>(w);
             if (!seen)
                 return;
@@ -412,7 +371,7 @@ private slots:
         };
         const double level = g_trace_pages[2][5][100];
         click(s, "btnSpectrumSet");
-        QCOMPARE(answers.classes.value(1), QStringLiteral("rvx_spectrum_set"));
+        QCOMPARE(answers.classes().value(1), QStringLiteral("rvx_spectrum_set"));
         QCOMPARE(g_trace_pages[2][5][100] == 0.0, cleared);
         QCOMPARE(g_trace_pages[4][0][7] == 0.0, cleared);
         QCOMPARE(s.memory_valid, !cleared);
@@ -430,18 +389,18 @@ private slots:
         click(s, "btnSpectrumDisplay");
         modal_answers answers(&s);
         click(s, "btnSpectrumDisplayMemory");
-        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_message_box")});
-        QVERIFY(answers.texts.contains(QStringLiteral("No Valid Memory")));
+        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_message_box")});
+        QVERIFY(answers.lines().contains(QStringLiteral("No Valid Memory")));
         QCOMPARE(s.display_mode, 0);
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));
         click(s, "btnSpectrumDtoM");
-        QVERIFY(answers.texts.contains(QStringLiteral("Data copy to memory finished")));
+        QVERIFY(answers.lines().contains(QStringLiteral("Data copy to memory finished")));
         QVERIFY(s.memory_valid);
         click(s, "btnSpectrumDisplayDandM");
         QCOMPARE(s.display_mode, 2);
         QVERIFY(s.trace_curves[1]->isVisible());
-        QCOMPARE(answers.classes.size(), 2);
+        QCOMPARE(answers.classes().size(), 2);
     }
 
     // With Smooth on, the memory holds the trace as drawn when it was copied: Only Memory
@@ -467,7 +426,7 @@ private slots:
         {
             modal_answers answers(&s);
             click(s, "btnSpectrumDtoM");
-            QVERIFY(answers.texts.contains(QStringLiteral("Data copy to memory finished")));
+            QVERIFY(answers.lines().contains(QStringLiteral("Data copy to memory finished")));
         }
         click(s, "btnSpectrumDisplay");
         click(s, "btnSpectrumDisplayMemory");
@@ -512,14 +471,14 @@ private slots:
         QCOMPARE(QImage(QStringLiteral("orginal_spectrum_capture.png")).size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
         QVERIFY(title.text.startsWith(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ")));
-        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_preview_screen")});
+        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_preview_screen")});
         QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).isEmpty());
 
         accept = true;
         click(s, "btnSpectrumFileSaveImage");
         QCOMPARE(g_file_op_mode, 12);
         QVERIFY(!g_preview_accepted);
-        QCOMPARE(answers.classes.mid(1, 2),
+        QCOMPARE(answers.classes().mid(1, 2),
                  (QStringList{QStringLiteral("rvx_preview_screen"), QStringLiteral("rvx_save_import")}));
         QCOMPARE(QDir(QStringLiteral("SpectrumData")).entryList({"*.jpg"}).size(), 1);
         click(s, "btnSpectrumFile");
@@ -642,8 +601,8 @@ private slots:
         int pick_row = 0;
         answers.act = pick_and_ok(pick_row);
         click(s, "btnSpectrumFileImportData");
-        QVERIFY2(answers.texts.contains(QStringLiteral("frequency out of range")), qPrintable(answers.texts.join('|')));
-        QVERIFY(!answers.texts.contains(QStringLiteral("File Operation Finished")));
+        QVERIFY2(answers.lines().contains(QStringLiteral("frequency out of range")), qPrintable(answers.lines().join('|')));
+        QVERIFY(!answers.lines().contains(QStringLiteral("File Operation Finished")));
         QCOMPARE(g_spectrum_setting.start_freq, before.start_freq);
         QCOMPARE(g_spectrum_setting.stop_freq, before.stop_freq);
         QCOMPARE(g_spectrum_setting.span_freq, before.span_freq);
@@ -656,7 +615,7 @@ private slots:
         // Parameter -> Ok stores the range in force, which the next start loads.
         answers.act = press_ok;
         click(s, "btnSpectrumSet");
-        QVERIFY(answers.classes.contains(QStringLiteral("rvx_spectrum_set")));
+        QVERIFY(answers.classes().contains(QStringLiteral("rvx_spectrum_set")));
         QVERIFY(load_spectrum_setting());
         QCOMPARE(g_spectrum_setting.start_freq, 500.0);
         QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
@@ -695,7 +654,7 @@ private slots:
         modal_answers answers(&s);
         answers.act = press_ok;
         click(s, "btnSpectrumSet");
-        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_spectrum_set")});
+        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_spectrum_set")});
         QCOMPARE(g_spectrum_setting.rbw, 30.0);
         QCOMPARE(g_spectrum_setting.rbw_idx, 2);
         QCOMPARE(g_spectrum_setting.vbw, 0.3);
@@ -788,8 +747,8 @@ private slots:
         modal_answers answers(&s);
         g_file_op_mode = 0;
         s.take_screenshot();
-        QCOMPARE(answers.classes, QStringList{QStringLiteral("rvx_message_box")});
-        QVERIFY(answers.texts.contains(QStringLiteral("The screenshot could not be written")));
+        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_message_box")});
+        QVERIFY(answers.lines().contains(QStringLiteral("The screenshot could not be written")));
         QCOMPARE(g_file_op_mode, 0);
         QDir().rmdir(QStringLiteral("orginal_spectrum_capture.png"));
     }

@@ -8,7 +8,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "widgets/range_entry.h"
-#include "widgets/entry_answerer.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QComboBox>
@@ -351,11 +351,11 @@ private slots:
     {
         rvx_spectrum_set d(nullptr);
         d.show();
-        entry_answerer user;
-        user.typed << QStringLiteral("200") << QStringLiteral("-77") << entry_answerer::cancel()
+        modal_answers user(&d);
+        user.typed << QStringLiteral("200") << QStringLiteral("-77") << modal_answers::cancel()
                    << QStringLiteral("2.5") << QStringLiteral("100");
         child<QPushButton>(&d, "edtSetCenterFrq")->click();
-        QCOMPARE(user.boxes, QStringList{QStringLiteral(
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral(
             "Error: Minium Input Range: 300.5 MHz | Maxium Input Range: 3999.5 MHz")});
         QCOMPARE(text_of(&d, "edtSetFrequencyStart"), QStringLiteral("300"));
         QCOMPARE(text_of(&d, "edtSetFrequencyEnd"), QStringLiteral("301"));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(text_of(&d, "edtSetAtten"), QStringLiteral("5"));
         d.on_edtMainChnBW_clicked();
         QCOMPARE(d.acp_main_chn_bw, 300.0);
-        QCOMPARE(user.keypads, 5);
+        QCOMPARE(user.shown("rvx_num_input"), 5);
         // The entries edit the working copy only.
         QCOMPARE(g_spectrum_setting.center_freq, 1000.0);
     }

@@ -12,15 +12,13 @@
 #include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
 #include "widgets/widgets_test_util.h"
-#include "widgets/front_dialog.h"
+#include "widgets/modal_answers.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -35,34 +33,6 @@
 namespace {
 
 constexpr int n = 551;
-
-// Closes every message box the screen opens and keeps the texts of its labels.
-class box_closer : public QObject {
-public:
-    QStringList texts;
-    int boxes = 0;
-    box_closer()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());
-            // Only the message box: the key pop-ups are dialogs of their own.
-            if (!d || d == last || qstrcmp(d->metaObject()->className(), "rvx_message_box") != 0)
-                return;
-            last = d;
-            ++boxes;
-            for (QLabel* l : d->findChildren<QLabel*>())
-                if (!l->text().isEmpty())
-                    texts << l->text();
-            QPointer<QDialog> g(d);
-            QTimer::singleShot(0, this, [g] { if (g) g->close(); });
-        });
-        timer.start(20);
-    }
-private:
-    QTimer timer;
-    QPointer<QDialog> last;
-};
-
 
 // The engine's axis for 500..1500 MHz and a trace with tones at the given points.
 void load_trace(rvx_spectrum& s, std::initializer_list<std::pair<int, double>> tones)
@@ -397,15 +367,16 @@ private slots:
         QFETCH(bool, refused);
         rvx_spectrum s(nullptr);
         s.show();
-        box_closer boxes;
+        modal_answers boxes(&s);
+        boxes.others = modal_answers::leave_alone;
         click(s, "btnSpectrumLimitOnOff");
         click(s, "edtLmtLY0");
         QCOMPARE(text_of(s, "lbledtTitle"), QStringLiteral("Limit1[Y]"));
         type_and_enter(s, typed);
         QCOMPARE(s.limit_points[0].y, stored);
-        QCOMPARE(boxes.boxes, refused ? 1 : 0);
+        QCOMPARE(boxes.shown("rvx_message_box"), refused ? 1 : 0);
         if (refused)
-            QVERIFY(boxes.texts.contains(QStringLiteral("Maxium Input Range: 30")));
+            QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("Maxium Input Range: 30")));
     }
 
     void entry()
@@ -414,16 +385,17 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         load_trace(s, {});
-        box_closer boxes;
+        modal_answers boxes(&s);
+        boxes.others = modal_answers::leave_alone;
         click(s, "btnSpectrumMark1");
         click(s, "btnSpectrumMarkSetEdit");
         type_and_enter(s, "1000");
         const int before = int(s.marker_state[0].index);
         click(s, "btnSpectrumMarkSetEdit");
         type_and_enter(s, "499.9");
-        QCOMPARE(boxes.boxes, 1);
-        QVERIFY(boxes.texts.contains(QStringLiteral("Minium Input Range: 500 MHz")));
-        QVERIFY(boxes.texts.contains(QStringLiteral("Maxium Input Range: 1500 MHz")));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("Minium Input Range: 500 MHz")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("Maxium Input Range: 1500 MHz")));
         QCOMPARE(int(s.marker_state[0].index), before);
         QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
 
@@ -442,7 +414,7 @@ private slots:
             QCOMPARE(s.right_menu_page, 3);
             QCOMPARE(s.focusWidget(), W(s, "btnSpectrumMarkSetEdit"));
         }
-        QCOMPARE(boxes.boxes, 1);
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
     }
 
     void keys_and_pointer()

@@ -13,10 +13,9 @@
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
-#include "widgets/entry_answerer.h"
 #include "widgets/keypad_link.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
-#include "widgets/front_dialog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -275,16 +274,16 @@ private slots:
         board->external_disk_present = false;
         rvx_dlg_about d;
         QVERIFY(show_active(&d));
-        front_dialog::shown_log shown;
+        modal_answers answers(&d);
         bool about_had_keys = true;
         int disk_flag = -1;
-        front_dialog::on_next_ready_of<rvx_help_update>([&](rvx_help_update* picker) {
+        answers.act = [&](QDialog* picker) {
             about_had_keys = keypad_connected(&d);
             disk_flag = g_external_disk_found;
             panel(picker, 20);
-        });
+        };
         named_child<QPushButton>(&d, "btnUpdateFw")->click();
-        QCOMPARE(shown.classes, (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
+        QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
         QVERIFY(!about_had_keys);
         QCOMPARE(disk_flag, 1); // set although the probe found nothing
         QVERIFY(d.isVisible() && keypad_connected(&d));
@@ -332,20 +331,20 @@ private slots:
         f.close();
         rvx_help_update p;
         QVERIFY(show_active(&p));
-        entry_answerer answer;
+        modal_answers answer(&p);
         answer.question_answer = confirm;
         panel(&p, 13); // "=" presses OK: no name yet
-        QCOMPARE(answer.boxes, QStringList{"Error: Please Enter File Name | "});
+        QCOMPARE(answer.boxes(), QStringList{"Error: Please Enter File Name | "});
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
         table->setCurrentCell(0, 0);
         emit table->itemClicked(table->item(0, 0));
         board->clear_calls();
-        answer.boxes.clear();
+        answer.log.clear();
         press(&p, Qt::Key_Return);
         QStringList want{"Warning: Unsaved Data Will Be Lost,Confirm? | "};
         if (confirm)
             want << "Tip: No firmware was updated. | b.bin";
-        QCOMPARE(answer.boxes, want);
+        QCOMPARE(answer.boxes(), want);
         QVERIFY(board->calls_of(board_call::led) ==
                 (std::vector<board_call>{{board_call::led, 0, 1}, {board_call::led, 0, 0}}));
         QVERIFY(p.isVisible());

@@ -14,10 +14,9 @@
 #include "shell/rvx_main.h"
 #include "shell/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
-#include "widgets/entry_answerer.h"
 #include "widgets/keypad_link.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
-#include "widgets/front_dialog.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -109,7 +108,7 @@ bool reach_menu(rvx_main* menu)
 void set_clock_by_entries(QWidget* settings, const QStringList& fields)
 {
     named_child<QPushButton>(settings, "btnDateTimeSet")->click();
-    entry_answerer answer;
+    modal_answers answer(settings);
     answer.typed = fields;
     for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
         named_child<QPushButton>(settings, b)->click();
@@ -326,7 +325,7 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         // Seconds last, so that the minute cannot roll over before it is read back.
         answer.typed = QStringList{"2016", "12", "20", "10", "0", "0"};
         for (const char* b : {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute", "btnSetSecond"})
@@ -373,10 +372,10 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         answer.typed = QStringList{typed};
         named_child<QPushButton>(&d, qPrintable(button))->click();
-        QCOMPARE(answer.boxes, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(answer.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
         QVERIFY(d.clock_changed());
         QCOMPARE(d.last_clock_command().mid(at, stored.size()), stored);
         QVERIFY(d.isVisible());
@@ -468,8 +467,8 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
-        entry_answerer answer;
-        answer.typed = QStringList{entry_answerer::cancel(), "30", "2016"};
+        modal_answers answer(&d);
+        answer.typed = QStringList{modal_answers::cancel(), "30", "2016"};
         named_child<QPushButton>(&d, "btnSetMinute")->click(); // cancelled
         QVERIFY(!d.clock_changed());
         named_child<QPushButton>(&d, "btnSetMinute")->click(); // the minute already shown
@@ -529,15 +528,15 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnFanModeSel")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         named_child<QRadioButton>(&d, "rbFanMode2")->click();
         if (refuses) {
-            QCOMPARE(answer.boxes, QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
+            QCOMPARE(answer.boxes(), QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
             QVERIFY(checked(&d, "rbFanMode0"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 0);
         } else {
-            QCOMPARE(answer.boxes, QStringList());
+            QCOMPARE(answer.boxes(), QStringList());
             QVERIFY(checked(&d, "rbFanMode2"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 2);
@@ -571,7 +570,7 @@ private slots:
         QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "255.168.0.99" << true;
         QTest::newRow("IP 255") << "btnSetIP1" << "255" << "192.255.0.99" << false;
         QTest::newRow("gateway 12.9") << "btnSetGateway0" << "12.9" << "12.168.0.1" << false;
-        QTest::newRow("mask cancelled") << "btnSetMask0" << entry_answerer::cancel() << "255.255.255.0" << false;
+        QTest::newRow("mask cancelled") << "btnSetMask0" << modal_answers::cancel() << "255.255.255.0" << false;
     }
     void octet_entries()
     {
@@ -582,11 +581,11 @@ private slots:
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnEthIpSet")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         answer.typed = QStringList{typed};
         named_child<QPushButton>(&d, qPrintable(button))->click();
-        QCOMPARE(answer.keypads, 1);
-        QCOMPARE(answer.boxes, box ? QStringList{QStringLiteral("Error: Minium Input Range: 0 | Maxium Input Range: 255")}
+        QCOMPARE(answer.shown("rvx_num_input"), 1);
+        QCOMPARE(answer.boxes(), box ? QStringList{QStringLiteral("Error: Minium Input Range: 0 | Maxium Input Range: 255")}
                                    : QStringList());
         const QString prefix = button.left(button.size() - 1);
         QCOMPARE(octets(&d, qPrintable(prefix)), address);
@@ -613,10 +612,10 @@ private slots:
         named_child<QRadioButton>(&d, "rbDisplayMode3")->click();
         named_child<QPushButton>(&d, "btnBklLv4")->click();
         named_child<QRadioButton>(&d, "rbPwrMode1")->click();
-        entry_answerer answer;
+        modal_answers answer(&d);
         answer.question_answer = ok;
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
-        QCOMPARE(answer.boxes.size(), 1);
+        QCOMPARE(answer.boxes().size(), 1);
         QVERIFY(d.refresh_timer()->isActive());
         if (!ok) {
             QVERIFY(checked(&d, "rbLanguageChs") && checked(&d, "rbDisplayMode3") && checked(&d, "rbPwrMode1"));
@@ -649,7 +648,7 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Acme Towers"));
         QCOMPARE(table->item(5, 1)->text(), QStringLiteral("None"));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        entry_answerer answer;
+        modal_answers answer(&d);
         named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Unknown"));
         QCOMPARE(g_user_info.company, QStringLiteral("Unknown"));
@@ -664,16 +663,16 @@ private slots:
         board->external_disk_present = false;
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
-        front_dialog::shown_log shown;
+        modal_answers answers(&d);
         bool external = false, settings_had_keys = true, timer_ran = true;
-        front_dialog::on_next_ready([&](QWidget* w) {
+        answers.act = [&](QDialog* w) {
             external = named_child<QWidget>(w, "tabExternalDisk")->isEnabled();
             settings_had_keys = keypad_connected(&d);
             timer_ran = d.refresh_timer()->isActive();
             emit g_keypad_thread->uartkeypad_pressed(20);
-        }, &d, [](QWidget* w) { return w->inherits("rvx_dlg_file_manager"); });
+        };
         named_child<QPushButton>(&d, "btnFileManager")->click();
-        QCOMPARE(shown.classes, (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
+        QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
         // Marked present whatever the probe found.
         QVERIFY(external);
         QVERIFY(!settings_had_keys && !timer_ran);

@@ -4,7 +4,8 @@
 // it the active window and exposes it a little later, from the event loop; keys and
 // clicks sent in between meet a dialog the user never sees (a number pad, for one,
 // selects its whole field when it becomes active, so a digit typed before that is
-// overwritten by the next). Every helper that acts on a dialog waits for this.
+// overwritten by the next). Every helper that acts on a dialog waits for this; the one
+// that answers the dialogs of the code under test is modal_answers.h.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -85,34 +86,6 @@ inline QWidget* ready_modal()
     return ready(w) ? w : nullptr;
 }
 
-// Runs `act` on the next modal dialog in front other than `current` once it is ready,
-// from the event loop of whoever runs it (the dialog's own, as a rule). `wanted` picks
-// the dialogs to act on; others are waited out.
-inline void on_next_ready(const std::function<void(QWidget*)>& act, QWidget* current = nullptr,
-                          const std::function<bool(QWidget*)>& wanted = {})
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    const QPointer<QWidget> skip(current);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, skip, wanted] {
-        QWidget* w = ready_modal();
-        if (!w || w == skip || (wanted && !wanted(w)))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(w);
-    });
-    poll->start();
-}
-
-// The same for the next dialog of class T: `act` takes a T*.
-template <typename T, typename F>
-void on_next_ready_of(F act, QWidget* current = nullptr)
-{
-    on_next_ready([act](QWidget* w) { act(static_cast<T*>(w)); }, current,
-                  [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; });
-}
-
 // Runs `act` on `w` once it is ready, from the event loop; nothing when `w` or `context`
 // is deleted first.
 inline void when_ready(QWidget* w, const std::function<void(QWidget*)>& act, QObject* context = nullptr)
@@ -152,16 +125,6 @@ protected:
 
 private:
     std::function<void(QWidget*)> act;
-};
-
-// Notes the class of every dialog window as it shows, in order, while it lives: a pop-up
-// that closes itself again within milliseconds is noted too, which polling can miss.
-struct shown_log {
-    QStringList classes;
-    show_hook hook{[this](QWidget* w) {
-        if (qobject_cast<QDialog*>(w))
-            classes << QString::fromLatin1(w->metaObject()->className());
-    }};
 };
 
 // The text `label` held when the first window of class `cls` showed, empty before. For a

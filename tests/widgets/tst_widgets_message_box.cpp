@@ -7,7 +7,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
-#include "front_dialog.h"
+#include "modal_answers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -313,7 +313,7 @@ private slots:
         QString title, line1, line2;
         int page = -1;
         // The box's text setters let events run before exec(): wait until it is up.
-        front_dialog::on_next_ready_of<rvx_message_box>([&](rvx_message_box* box) {
+        act_on_next_modal<rvx_message_box>([&](rvx_message_box* box) {
             owner_connected_during = keypad_connected(&owner);
             title = box->findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->text();
             line1 = box->findChild<QLabel*>(QStringLiteral("lblMsg1"))->text();

@@ -2,7 +2,7 @@
 // one table, and the whole round through the numeric keypad and the error box.
 #include "widgets/range_entry.h"
 
-#include "entry_answerer.h"
+#include "modal_answers.h"
 #include "widgets_test_util.h"
 
 #include <QtTest>
@@ -74,21 +74,21 @@ private slots:
         QTest::newRow("above") << QStringLiteral("250") << 200.0
                                << QStringLiteral("Error: Minium Input Range: 0 ms | Maxium Input Range: 200 ms");
         QTest::newRow("inside") << QStringLiteral("150") << 150.0 << QString();
-        QTest::newRow("cancelled") << entry_answerer::cancel() << 42.0 << QString();
+        QTest::newRow("cancelled") << modal_answers::cancel() << 42.0 << QString();
         QTest::newRow("empty") << QString() << 42.0 << QString();
     }
     void round_through_keypad_and_box()
     {
         QFETCH(QString, typed);
         QFETCH(QString, box);
-        entry_answerer user;
+        modal_answers user;
         user.typed << typed;
         double field = 42.0;
         const bool accepted = run_range_entry(this, &field, 200, 0, 0, range_plain, QStringLiteral(" ms"));
-        QCOMPARE(user.keypads, 1);
-        QCOMPARE(accepted, typed != entry_answerer::cancel() && !typed.isEmpty());
+        QCOMPARE(user.shown("rvx_num_input"), 1);
+        QCOMPARE(accepted, typed != modal_answers::cancel() && !typed.isEmpty());
         QTEST(field, "stored");
-        QCOMPARE(user.boxes, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(user.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
     }
 
     void bounds_use_six_digits()

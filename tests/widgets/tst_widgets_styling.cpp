@@ -273,6 +273,43 @@ private slots:
         }
     }
 
+    // A key barely taller than its font's line: the trace screens' 20 px limit value
+    // keys in the platform's proportional font, which Spanish uses. A value with its
+    // unit has nothing below the baseline; centred on its ink it keeps the screen
+    // checks' margin from every edge of the key, enabled or disabled.
+    void a_caption_centred_on_its_ink_keeps_clear_of_the_edges_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        for (const char* c : {"-50dBm", "25.703dB", "10dB", "3.4m", "1500MHz"}) {
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 disabled").arg(QLatin1String(c)))) << QString::fromLatin1(c)
+                                                                                           << false;
+        }
+    }
+    void a_caption_centred_on_its_ink_keeps_clear_of_the_edges()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        QWidget root;
+        auto* key = new QPushButton(caption, &root);
+        key->setFont(application_font(QApplication::font().family()));
+        key->setGeometry(0, 0, 120, 20);
+        key->setFlat(true);
+        key->setAutoFillBackground(true);
+        QPalette pal(QColor(100, 100, 100));
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(group, QPalette::ButtonText, Qt::white);
+        key->setPalette(pal);
+        key->setEnabled(enabled);
+        set_button_style(root.children());
+        centre_caption_on_ink(key);
+        root.resize(120, 20);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        QCOMPARE(screen_checks::caption_fit_problems(&root), QStringList());
+    }
+
     void a_focused_key_stays_readable_in_every_mode_data()
     {
         QTest::addColumn<int>("mode");

@@ -1,0 +1,91 @@
+// Panel keys and the dialog in front: a toolkit box that one of our dialogs opens over
+// itself, parented to it, gets the keys; the dialog behind it gets none.
+#include "shell/services/uartkeypad_thread.h"
+#include "widgets/keypad_link.h"
+#include "widgets/modal_answers.h"
+#include "widgets/rvx_num_input.h"
+#include "widgets_test_util.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+// Counts the key presses that reach one widget.
+class key_count : public QObject {
+public:
+    explicit key_count(QWidget* w) { w->installEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++presses;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+constexpr int k_panel_equal = 13;
+constexpr int k_panel_home = 20; // the panel's Home key: Escape
+} // namespace
+
+class tst_widgets_keypad_link : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    // A number pad, which holds the keypad, opens a toolkit question box parented to it:
+    // a window over the pad's own, but not a key pop-up that lets keys through. While
+    // the box is in front "=" is its OK and Home its Cancel; the pad, with a number
+    // ready to be taken, gets no key. With the box gone the keys are the pad's again.
+    void a_toolkit_box_over_our_dialog_takes_the_panel_keys_data()
+    {
+        QTest::addColumn<int>("panel_key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("=") << k_panel_equal << int(QMessageBox::Ok);
+        QTest::newRow("Home") << k_panel_home << int(QMessageBox::Cancel);
+    }
+    void a_toolkit_box_over_our_dialog_takes_the_panel_keys()
+    {
+        QFETCH(int, panel_key);
+        QFETCH(int, answer);
+        rvx_num_input pad;
+        pad.set_input_text(QStringLiteral("42"));
+        key_count pad_keys(&pad);
+        int box_result = -1, pad_keys_behind_the_box = -1;
+        bool box_closed_by_the_key = false, pad_open_behind_the_box = false, pad_held_the_keypad = false;
+        on_next_modal([&](QWidget*) {
+            pad_held_the_keypad = keypad_attached(&pad);
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Box"), QStringLiteral("Over the pad"),
+                            QMessageBox::Ok | QMessageBox::Cancel, &pad);
+            on_next_modal([&](QWidget* front) {
+                const QPointer<QWidget> guarded(front);
+                emit g_keypad_thread->uartkeypad_pressed(panel_key);
+                box_closed_by_the_key = !guarded || !guarded->isVisible();
+                pad_open_behind_the_box = pad.isVisible();
+                pad_keys_behind_the_box = pad_keys.presses;
+                if (!box_closed_by_the_key)
+                    guarded->close(); // let the test go on and report
+            }, &pad);
+            box_result = box.exec();
+            // The pad in front again: its own Home cancels it.
+            on_next_modal([](QWidget*) { emit g_keypad_thread->uartkeypad_pressed(k_panel_home); });
+        }, nullptr, [&pad](QWidget* w) { return w == &pad; });
+        pad.exec(); // modal, as the parameter dialogs run it
+
+        QVERIFY(pad_held_the_keypad);
+        QVERIFY(box_closed_by_the_key);
+        QCOMPARE(box_result, answer);
+        QVERIFY(pad_open_behind_the_box);
+        QCOMPARE(pad_keys_behind_the_box, 0);
+        QVERIFY(!pad.isVisible());
+        QVERIFY(!pad.is_accepted); // closed by its own Home, not by the box's "="
+        QCOMPARE(pad_keys.presses, 1);
+    }
+};
+
+QTEST_MAIN(tst_widgets_keypad_link)
+#include "tst_widgets_keypad_link.moc"
