@@ -78,12 +78,15 @@ data_file::import_status import_file(const QString& path)
     if (!stored_sweep_ok(start, stop, points_index))
         return data_file::out_of_range;
     if (!data_file::keys_match(rows, 1, {g_data_file_header_keys[1], g_data_file_header_keys[2],
-                                         g_data_file_header_keys[3]}))
+                                         g_data_file_header_keys[3]})
+        || !sweep.points_listed)
         return data_file::incomplete;
 
+    // Exactly one row per point: a file cut short, or one with rows to spare, is not
+    // the calibration its header describes.
     const int n = points_for_index(points_index);
     const int first = data_file::text_at(rows, 4, 0) == g_data_file_header_keys[6] ? 5 : 4;
-    if (rows.size() < first + n)
+    if (data_file::data_row_count(rows, first) != n)
         return data_file::incomplete;
     // Rows of 9 to 14 values anywhere make a file of raw sweeps only.
     bool raw_only = false;

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QObject>
 
+#include <algorithm>
+
 namespace data_file {
 
 QString date_time_now()
@@ -53,6 +55,20 @@ sweep_header read_sweep(const QVector<QStringList>& rows)
         }
     }
     return h;
+}
+
+int data_row_count(const QVector<QStringList>& rows, int first)
+{
+    const auto blank = [](const QStringList& row) {
+        for (const QString& f : row)
+            if (!f.trimmed().isEmpty())
+                return false;
+        return true;
+    };
+    int last = rows.size();
+    while (last > first && blank(rows[last - 1]))
+        --last;
+    return std::max(0, last - first);
 }
 
 bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys)

@@ -42,6 +42,10 @@ struct sweep_header {
 };
 sweep_header read_sweep(const QVector<QStringList>& rows);
 
+// The lines from `first` up to the last one that holds a field: the rows of a file
+// whose rows follow its header from line `first` (blank lines at its end are no rows).
+int data_row_count(const QVector<QStringList>& rows, int first);
+
 // True when lines first..first+count-1 start with the given keys.
 bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys);
 

@@ -63,14 +63,6 @@ int row_fields(int mode)
 {
     return mode == 2 || mode == 3 ? 3 : 2;
 }
-
-bool blank(const QStringList& row)
-{
-    for (const QString& f : row)
-        if (!f.trimmed().isEmpty())
-            return false;
-    return true;
-}
 } // namespace
 
 import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out)
@@ -102,10 +94,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
     // the trace its header describes.
     const int n = points_for_index(sweep.points_index);
     const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
-    int last = rows.size();
-    while (last > first && blank(rows[last - 1]))
-        --last;
-    if (last - first != n)
+    if (data_file::data_row_count(rows, first) != n)
         return incomplete;
     const int fields = row_fields(mode);
     contents file;

@@ -440,6 +440,14 @@ private slots:
         QTest::newRow("fewer rows than points")
             << cal_header("Calibration", "100", "137") + cal_rows(136, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::incomplete);
+        QTest::newRow("more rows than points")
+            << cal_header("Calibration", "100", "137") + cal_rows(138, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+            << int(data_file::incomplete);
+        // A count the instrument does not have is not read as the first one.
+        QTest::newRow("points not a count of the list")
+            << cal_header("Calibration", "100", "550") + full << int(data_file::incomplete);
+        QTest::newRow("points not a number")
+            << cal_header("Calibration", "100", "abc") + full << int(data_file::incomplete);
         QTest::newRow("short row") << cal_header("Calibration", "100", "137") + "1,2,3,4,5,\n" + full
                                    << int(data_file::incomplete);
         QTest::newRow("non-numeric value")
