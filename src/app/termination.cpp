@@ -1,8 +1,11 @@
 #include "app/termination.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -16,6 +19,27 @@ namespace {
 Q_LOGGING_CATEGORY(lc_termination, "rvx.startup", QtWarningMsg)
 
 bool g_terminating = false;
+
+struct leave_path {
+    QPointer<QWidget> screen;
+    std::function<void()> leave;
+};
+
+// In the order the screens opened; a deleted screen leaves a null pointer behind.
+QList<leave_path>& leave_paths()
+{
+    static QList<leave_path> paths;
+    return paths;
+}
+
+void drop_deleted_screens()
+{
+    QList<leave_path>& paths = leave_paths();
+    for (int i = paths.size() - 1; i >= 0; --i) {
+        if (!paths[i].screen)
+            paths.removeAt(i);
+    }
+}
 
 #ifndef Q_OS_WIN
 // The handler may do next to nothing: it writes one byte into a pipe whose other end
@@ -40,6 +64,7 @@ void act_on_sigterm()
         return;
     g_terminating = true;
     qCInfo(lc_termination, "SIGTERM: ending");
+    run_termination_leave_paths();
     // Ends every running event loop, the dialogs' nested ones included; each screen
     // returns from its exec() and is deleted by its caller as after a normal close.
     QCoreApplication::quit();
@@ -72,4 +97,27 @@ void install_termination_handler()
 bool termination_requested()
 {
     return g_terminating;
+}
+
+void leave_on_termination(QWidget* screen, std::function<void()> leave)
+{
+    if (!screen || !leave)
+        return;
+    drop_deleted_screens();
+    leave_paths().append({screen, std::move(leave)});
+}
+
+void run_termination_leave_paths()
+{
+    drop_deleted_screens();
+    // Taken out first: a leave path closes its screen, and a screen deleted meanwhile
+    // only leaves a null pointer behind.
+    const QList<leave_path> paths = leave_paths();
+    for (int i = paths.size() - 1; i >= 0; --i) {
+        const leave_path& p = paths[i];
+        if (!p.screen || !p.screen->isVisible())
+            continue;
+        qCInfo(lc_termination, "SIGTERM: leaving %s", p.screen->metaObject()->className());
+        p.leave();
+    }
 }

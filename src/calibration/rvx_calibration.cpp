@@ -13,6 +13,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "engine/engine_calibration.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -130,6 +131,7 @@ rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::
     status_timer->start(2000);
 
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnCalibrationHome_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

@@ -8,6 +8,7 @@
 #include "app/styling.h"
 #include "engine/dsp_board.h"
 #include "app/board.h"
+#include "app/termination.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
@@ -43,6 +44,7 @@ rvx_dlg_usr_gain_cal::rvx_dlg_usr_gain_cal(QWidget* parent)
     ui->btnWriteFile->setEnabled(false);
     system_set_display_mode(this);
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnBack_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

@@ -7,6 +7,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "engine/dsp_board.h"
 #include "files/screen_capture.h"
 #include "files/rvx_save_import.h"
@@ -140,6 +141,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     status_timer->start(k_status_period_ms);
 
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnMeasureHome_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/termination.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -172,6 +173,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     open_timer->start(100);
 
     keypad_connect();
+    leave_on_termination(this, [this] { on_btnMeasureHome_clicked(); });
 
     dialog_pre_show_hook(this);
     move_to_screen_center(this);

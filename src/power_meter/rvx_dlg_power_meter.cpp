@@ -7,6 +7,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "engine/worker_host.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -24,6 +25,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -31,6 +33,8 @@
 #include <qwt_plot_curve.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lc_power_meter, "rvx.power_meter", QtWarningMsg)
+
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
 // How long the meter may take to answer a request or send the awaited data frame: a
@@ -149,6 +153,12 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
 
     keypad_attach(this);
+    // A recording is stopped first, as the user must before Return.
+    leave_on_termination(this, [this] {
+        if (g_pm_setting.running)
+            on_btnStart_clicked();
+        on_btnHome_clicked();
+    });
     move_to_screen_center(this);
     set_button_style(children());
 }
@@ -210,6 +220,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     if (closing)
         return;
     meter_ready = true;
+    qCInfo(lc_power_meter, "meter ready: %s", qPrintable(g_pm_serial));
     set_run_buttons();
     init_timer->stop();
     update_timer->start(g_tick_ms);

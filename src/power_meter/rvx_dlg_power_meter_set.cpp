@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/range_entry.h"
@@ -36,6 +37,7 @@ rvx_dlg_power_meter_set::rvx_dlg_power_meter_set(QWidget* parent)
     ui_update();
     system_set_display_mode(this);
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnHome_clicked(); });
     move_to_screen_center(this);
     set_button_style(children());
 }

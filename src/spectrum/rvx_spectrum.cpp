@@ -10,6 +10,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
 #include "measure/measure_core.h"
@@ -117,6 +118,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     status_timer->start(2000);
 
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnSpectrumHome_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

@@ -10,6 +10,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "files/rvx_dlg_file_manager.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/rvx_system_set_backlight.h"
@@ -64,6 +65,7 @@ rvx_dlg_sysset::rvx_dlg_sysset(QWidget* parent)
     connect(timer, &QTimer::timeout, this, &rvx_dlg_sysset::tmr_update);
     timer->start(k_tick_ms);
     keypad_attach(this);
+    leave_on_termination(this, [this] { on_btnHome_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

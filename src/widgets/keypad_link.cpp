@@ -11,15 +11,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
 
-// Keys read while no dialog holds the keypad wait for the next one; a peer that floods
-// the line meanwhile cannot make the queue grow without bound.
-constexpr int k_max_waiting_keys = 16;
+Q_LOGGING_CATEGORY(lc_keypad, "rvx.keypad", QtWarningMsg)
 
 // The one receiver of the keypad worker's signal, on the GUI thread. The dialogs that
 // attached, in order (the last holds the keypad), and the keys waiting for a holder.
@@ -79,8 +78,13 @@ void key_arrived(int index)
         if (!front || !takes_panel_keys(front))
             return;
     }
-    if (h.waiting.size() < k_max_waiting_keys)
-        h.waiting.append(index);
+    // The newest key is the one the user pressed last: when the bound is reached, the
+    // oldest goes.
+    while (h.waiting.size() >= k_keypad_waiting_keys_max) {
+        qCWarning(lc_keypad, "panel key %d dropped: %d keys waiting", h.waiting.first(), int(h.waiting.size()));
+        h.waiting.removeFirst();
+    }
+    h.waiting.append(index);
     hand_out_waiting_keys();
 }
 
@@ -116,6 +120,8 @@ void keypad_attach(QObject* receiver)
     keypad_hand& h = hand();
     h.holders.removeAll(receiver);
     h.holders.append(receiver);
+    // Which dialog is in front, for whoever follows the program from outside.
+    qCInfo(lc_keypad, "%s holds the keypad", receiver->metaObject()->className());
     // Not at once: the caller that takes the keypad back finishes its own steps first.
     if (!h.waiting.isEmpty())
         QMetaObject::invokeMethod(h.context, &hand_out_waiting_keys, Qt::QueuedConnection);

@@ -9,6 +9,11 @@ class QObject;
 class QString;
 class QWidget;
 
+// Keys that wait while the keypad is handed over: far more than a burst of the panel's
+// keys can hold, so that only a peer flooding the line reaches it; then the oldest key
+// is dropped (and logged) for each new one.
+constexpr int k_keypad_waiting_keys_max = 1024;
+
 // The receiver holds the keypad from now on, over any dialog that held it before: each
 // panel key goes to its do_uartkeypad_pressed(int) slot. A second call changes nothing
 // but bringing it back on top. Keys that came while the keypad was being handed over

@@ -4,6 +4,7 @@
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -388,6 +390,30 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         QVERIFY2(log.contains("SIGTERM: ending"), log.constData());
         QCOMPARE(log.contains("main dialog shown"), !debug_mode);
+    }
+
+    // On SIGTERM the open screens leave as their Return leaves them, the last opened
+    // first; a screen already closed, or deleted, is left alone.
+    void termination_leaves_the_open_screens_innermost_first()
+    {
+        QStringList left;
+        QWidget outer, closed, inner;
+        auto* deleted = new QWidget;
+        leave_on_termination(&outer, [&] { left << "outer"; });
+        leave_on_termination(&closed, [&] { left << "closed"; });
+        leave_on_termination(deleted, [&] { left << "deleted"; });
+        leave_on_termination(&inner, [&] {
+            left << "inner";
+            inner.hide(); // as Return closes the screen
+        });
+        for (QWidget* w : {&outer, &closed, deleted, &inner})
+            w->show();
+        closed.hide();
+        delete deleted;
+        run_termination_leave_paths();
+        QCOMPARE(left, (QStringList{"inner", "outer"}));
+        run_termination_leave_paths(); // the inner screen has gone: only the outer is left
+        QCOMPARE(left, (QStringList{"inner", "outer", "outer"}));
     }
 
     // The unused OpenGL integration is skipped unless the user chose one or asked for

@@ -1,5 +1,6 @@
 // Panel keys and the dialog in front: a toolkit box that one of our dialogs opens over
-// itself, parented to it, gets the keys; the dialog behind it gets none.
+// itself, parented to it, gets the keys; the dialog behind it gets none. Keys that wait
+// for the next dialog keep their order, and past the bound the oldest go.
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -25,6 +27,15 @@ protected:
             ++presses;
         return QObject::eventFilter(o, e);
     }
+};
+
+// A dialog of ours that records the panel keys it is handed.
+class key_recorder : public QDialog {
+    Q_OBJECT
+public:
+    QList<int> keys;
+public slots:
+    void do_uartkeypad_pressed(int n_idx) { keys << n_idx; }
 };
 
 constexpr int k_panel_equal = 13;
@@ -84,6 +95,36 @@ private slots:
         QVERIFY(!pad.isVisible());
         QVERIFY(!pad.is_accepted); // closed by its own Home, not by the box's "="
         QCOMPARE(pad_keys.presses, 1);
+    }
+
+    // Keys read while our dialog in front has not yet taken the keypad wait for it. Past
+    // the bound the oldest are dropped, each with a warning: the keys the user pressed
+    // last are the ones that count.
+    void waiting_keys_past_the_bound_drop_the_oldest()
+    {
+        key_recorder front;
+        keypad_attach(&front); // joins the worker's signal
+        keypad_detach(&front);
+        front.setWindowModality(Qt::ApplicationModal);
+        front.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(&front));
+
+        const int extra = 5;
+        const int sent = k_keypad_waiting_keys_max + extra;
+        for (int i = 0; i < extra; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("panel key \\d+ dropped")));
+        for (int i = 0; i < sent; ++i)
+            emit g_keypad_thread->uartkeypad_pressed(i % 32);
+        QVERIFY(front.keys.isEmpty());
+
+        keypad_attach(&front);
+        QTRY_COMPARE(front.keys.size(), k_keypad_waiting_keys_max);
+        QList<int> expected;
+        for (int i = extra; i < sent; ++i)
+            expected << i % 32;
+        QCOMPARE(front.keys, expected);
+        keypad_detach(&front);
+        front.hide();
     }
 };
 

@@ -1,0 +1,265 @@
+#pragma once
+// The program itself (RVX_APP_PATH) run in a scratch directory as on the instrument: its
+// front-panel keypad is a pseudo-terminal pair (socat) whose other end the test writes
+// frames to, and its panel is a VNC screen of 800 x 480 that the test touches through
+// the RFB protocol. Where to touch is found on the same screen built in the test
+// process (touch_point), since every screen fills the panel.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+namespace program_test {
+
+// Key codes of the panel keys the tests press.
+namespace key {
+constexpr uint8_t f1 = 0x3A;
+constexpr uint8_t f2 = 0x3B;
+constexpr uint8_t home = 0x4A; // arrives as Escape
+} // namespace key
+
+// Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
+inline QByteArray key_frame(uint8_t code)
+{
+    return QByteArray::fromHex("5aa5") + char(code) + char(0x0a);
+}
+
+// Where a touch on the child `name` of the full-screen dialog `screen` lands: its centre
+// in the dialog's coordinates, which are the panel's.
+inline QPoint touch_point(QWidget* screen, const char* name)
+{
+    auto* w = screen->findChild<QWidget*>(QLatin1String(name));
+    if (!w) {
+        qWarning("no %s on %s", name, screen->metaObject()->className());
+        return QPoint(-1, -1);
+    }
+    return w->mapTo(screen, w->rect().center());
+}
+
+// True once the process holds the device open (Linux: its descriptors in /proc).
+inline bool process_has_open(qint64 pid, const QString& device)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == device)
+            return true;
+    }
+    return false;
+}
+
+// A TCP port on the loopback that nothing listens on now.
+inline int free_local_port()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = -1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    ::close(fd);
+    return port;
+}
+
+class running_program {
+public:
+    QProcess app;
+    QByteArray out; // standard output so far
+    QByteArray log; // standard error so far
+
+    running_program() = default;
+    running_program(const running_program&) = delete;
+    running_program& operator=(const running_program&) = delete;
+    ~running_program()
+    {
+        if (vnc >= 0)
+            ::close(vnc);
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(10000);
+        }
+        panel.close();
+        if (pair.state() != QProcess::NotRunning) {
+            pair.terminate();
+            pair.waitForFinished(3000);
+        }
+    }
+
+    // Starts the program in `work_dir` with the keypad on a new pty pair; true once it
+    // has booted (it reports the DSP link), holds its keypad port and takes touches.
+    bool start(const QString& work_dir)
+    {
+        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (socat.isEmpty() || !ports.isValid()) {
+            qWarning("socat is not installed (tools/setup.sh installs it)");
+            return false;
+        }
+        const QString keypad_end = ports.filePath(QStringLiteral("keypad"));
+        const QString panel_end = ports.filePath(QStringLiteral("panel"));
+        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + keypad_end,
+                           QStringLiteral("pty,raw,echo=0,link=") + panel_end});
+        if (!pair.waitForStarted()
+            || !QTest::qWaitFor([&] { return QFileInfo::exists(keypad_end) && QFileInfo::exists(panel_end); }, 5000))
+            return false;
+
+        const int vnc_port = free_local_port();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
+        // 96 dots per inch, as the offscreen screen on which the tests find the widgets.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("vnc:size=800x480:mmsize=211.6667x127:port=%1").arg(vnc_port));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                   QStringLiteral("rvx.startup.info=true;rvx.keypad.info=true;rvx.power_meter.info=true"));
+        app.setProcessEnvironment(env);
+        app.setWorkingDirectory(work_dir);
+        app.start(QStringLiteral(RVX_APP_PATH), QStringList());
+        if (!app.waitForStarted())
+            return false;
+        if (!wait_for_output("Link To DspBrd Established", 30000))
+            return false;
+        const QString device = QFileInfo(keypad_end).symLinkTarget();
+        if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
+            return false;
+        panel.setFileName(panel_end);
+        return panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && connect_vnc(vnc_port);
+    }
+
+    // Writes the frames of the keys in one write, as a burst from the keypad.
+    void press(std::initializer_list<uint8_t> codes)
+    {
+        QByteArray frames;
+        for (uint8_t c : codes)
+            frames += key_frame(c);
+        write_keys(frames);
+    }
+    void write_keys(const QByteArray& frames) { panel.write(frames); }
+
+    // A touch (press and release) at a point of the panel.
+    bool touch(const QPoint& at)
+    {
+        if (at.x() < 0 || at.y() < 0)
+            return false;
+        return pointer(at, 1) && pointer(at, 0);
+    }
+
+    // Waits until the log (standard error) holds `text` after what the last wait found:
+    // the program's milestones, one after the other.
+    bool wait_for_log(const char* text, int ms = 20000)
+    {
+        return QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            const int at = log.indexOf(text, log_seen);
+            if (at < 0)
+                return false;
+            log_seen = at + int(qstrlen(text));
+            return true;
+        }, ms);
+    }
+    // The screen (its class name) that holds the keypad next: a screen opened, or
+    // back in front after the one over it closed.
+    bool wait_for_front(const char* class_name, int ms = 20000)
+    {
+        return wait_for_log(QByteArray(class_name).append(" holds the keypad").constData(), ms);
+    }
+    bool wait_for_output(const char* text, int ms = 20000)
+    {
+        return QTest::qWaitFor([&] { return (out += app.readAllStandardOutput()).contains(text); }, ms);
+    }
+
+    // The device's shutdown: SIGTERM, then the program's end, while the test's own
+    // events (a meter played on another pty) go on. True for a clean end (exit code 0).
+    bool end_by_sigterm(int ms = 60000)
+    {
+        app.terminate();
+        if (!QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, ms))
+            return false;
+        log += app.readAllStandardError();
+        out += app.readAllStandardOutput();
+        return app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+    }
+
+private:
+    // RFB 3.3 without authentication: the server's version, ours, the security word,
+    // our share flag and the server's initialisation message.
+    bool connect_vnc(int port)
+    {
+        return QTest::qWaitFor([&] { return try_vnc(port); }, 10000);
+    }
+    bool try_vnc(int port)
+    {
+        if (vnc >= 0)
+            ::close(vnc);
+        vnc = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(port));
+        const timeval t{5, 0};
+        ::setsockopt(vnc, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+        if (::connect(vnc, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            return false;
+        QByteArray version = receive(12);
+        if (!version.startsWith("RFB ") || !send("RFB 003.003\n"))
+            return false;
+        if (receive(4) != QByteArray::fromHex("00000001") || !send(QByteArray(1, char(1))))
+            return false;
+        const QByteArray init = receive(24);
+        if (init.size() != 24)
+            return false;
+        const uint32_t name_len = (uint8_t(init[20]) << 24) | (uint8_t(init[21]) << 16) | (uint8_t(init[22]) << 8)
+            | uint8_t(init[23]);
+        return receive(int(name_len)).size() == int(name_len);
+    }
+    bool pointer(const QPoint& at, int buttons)
+    {
+        QByteArray ev(6, 0);
+        ev[0] = 5;
+        ev[1] = char(buttons);
+        ev[2] = char(at.x() >> 8);
+        ev[3] = char(at.x() & 0xFF);
+        ev[4] = char(at.y() >> 8);
+        ev[5] = char(at.y() & 0xFF);
+        return send(ev);
+    }
+    bool send(const QByteArray& bytes)
+    {
+        return vnc >= 0 && ::send(vnc, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    QByteArray receive(int n)
+    {
+        QByteArray got;
+        while (got.size() < n) {
+            char buf[256];
+            const ssize_t r = ::recv(vnc, buf, size_t(std::min<int>(n - got.size(), sizeof buf)), 0);
+            if (r <= 0)
+                break;
+            got.append(buf, int(r));
+        }
+        return got;
+    }
+
+    QTemporaryDir ports;
+    QProcess pair;
+    QFile panel;
+    int vnc = -1;
+    int log_seen = 0;
+};
+
+} // namespace program_test

@@ -1,0 +1,269 @@
+// SIGTERM, as the device's shutdown sends it, while a screen is open in the running
+// program: the screen first does what its Return does (stores what the user set, tells
+// the power meter to stop), then the program ends; started again, it works with what
+// was stored. The screens are opened by touch and left by the panel's keys.
+#include "running_program.h"
+
+#include "power_meter/meter_sim.h"
+
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state/state_globals.h"
+#include "measure/rvx_measure.h"
+#include "power_meter/rvx_dlg_power_meter.h"
+#include "shell/rvx_main.h"
+#include "system/rvx_dlg_sysset.h"
+
+#include "../widgets/widgets_test_util.h"
+
+#include <QAbstractButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using program_test::running_program;
+using program_test::touch_point;
+namespace key = program_test::key;
+
+namespace {
+
+// A key of one of the program's settings files in `dir`, as text; empty when missing.
+QString stored(const QString& dir, const QString& file, const QString& group, const QString& name)
+{
+    QSettings ini(QDir(dir).filePath(g_data_dir + file), QSettings::IniFormat);
+    return ini.value(group + QLatin1Char('/') + name).toString();
+}
+
+QString stored_system(const QString& dir, const char* name)
+{
+    return stored(dir, k_system_setting_file, QStringLiteral("System-Setting"), QLatin1String(name));
+}
+
+QString stored_smooth(const QString& dir)
+{
+    return stored(dir, k_devtest_setting_file, QStringLiteral("DevTest-Setting"), QStringLiteral("MeasureSmoothEnable"));
+}
+
+// A screen built in the test process, where the program's touches are looked up. Its
+// timers are stopped: the pages stay as the test shows them.
+template <typename Screen>
+std::unique_ptr<Screen> twin()
+{
+    auto s = std::make_unique<Screen>(nullptr);
+    for (QTimer* t : s->template findChildren<QTimer*>())
+        t->stop();
+    s->show();
+    return s;
+}
+
+void show_page(QWidget* screen, const char* stack, int page)
+{
+    screen->findChild<QStackedWidget*>(QLatin1String(stack))->setCurrentIndex(page);
+}
+
+// Touches `name` in the program and clicks it on the twin, so that the twin shows the
+// page the program shows next. Only for buttons that open no dialog.
+bool touch_both(running_program& p, QWidget* twin_screen, const char* name)
+{
+    auto* b = twin_screen->findChild<QAbstractButton*>(QLatin1String(name));
+    if (!b || !b->isVisible() || !p.touch(touch_point(twin_screen, name)))
+        return false;
+    b->click();
+    return true;
+}
+
+} // namespace
+
+class tst_shell_app_sigterm : public QObject {
+    Q_OBJECT
+
+    // Where the menu's buttons are: the device-status page's Ok, the top icons and the
+    // mode row.
+    struct menu_points {
+        QPoint ok, measure, dtf_rl, power_meter, system_set;
+    } menu;
+
+    // From the device-status page to the menu, and on to one of its screens.
+    bool enter_menu(running_program& p)
+    {
+        return p.wait_for_log("device status shown") && p.touch(menu.ok) && p.wait_for_log("main menu shown");
+    }
+    bool open_from_menu(running_program& p, std::initializer_list<QPoint> touches, const char* screen)
+    {
+        if (!enter_menu(p))
+            return false;
+        for (const QPoint& at : touches) {
+            if (!p.touch(at))
+                return false;
+        }
+        return p.wait_for_front(screen);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        g_app_font = QApplication::font();
+        rvx_dlg_power_meter::set_tick_ms(200);
+        auto m = twin<rvx_main>();
+        show_page(m.get(), "stackedWidget", 2);
+        menu.ok = touch_point(m.get(), "btnOk");
+        show_page(m.get(), "stackedWidget", 0);
+        show_page(m.get(), "sWidgetMainPage", 1);
+        menu.measure = touch_point(m.get(), "btnMainMeasure");
+        menu.dtf_rl = touch_point(m.get(), "btnMeasureDistanceRL");
+        menu.power_meter = touch_point(m.get(), "btnMeasurePowerMeter");
+        menu.system_set = touch_point(m.get(), "btnMainSystemSet");
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    // DTF return loss with Smooth turned on, ended by SIGTERM with the measurement screen
+    // in front or with its parameter dialog open over it (which drops its changes, as on
+    // Back): Smooth is stored as Return stores it. Started again, the screen opens with
+    // Smooth on: the key turns it off, and Return stores that.
+    void measurement_screen_stores_smooth_on_sigterm_data()
+    {
+        QTest::addColumn<bool>("parameters_open");
+        QTest::newRow("measurement screen in front") << false;
+        QTest::newRow("parameter dialog over it") << true;
+    }
+    void measurement_screen_stores_smooth_on_sigterm()
+    {
+        QFETCH(bool, parameters_open);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        g_measure_mode = 0;
+        auto m = twin<rvx_measure>();
+        const char* const smooth_on[] = {"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterBack"};
+        QList<QPoint> smooth_touches;
+        for (const char* name : smooth_on) {
+            auto* b = m->findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY2(b && b->isVisible(), name);
+            smooth_touches << touch_point(m.get(), name);
+            b->click();
+        }
+        const QPoint parameters = touch_point(m.get(), "btnMeasureSet");
+        QVERIFY(m->findChild<QWidget*>(QStringLiteral("btnMeasureSet"))->isVisible());
+        m.reset();
+        // Smooth toggled; the parameter dialog then shows that the touches were taken.
+        const auto toggle_smooth = [&](running_program& p) {
+            for (const QPoint& at : smooth_touches) {
+                if (!p.touch(at))
+                    return false;
+            }
+            return p.touch(parameters) && p.wait_for_front("rvx_measure_distance_set");
+        };
+
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(open_from_menu(p, {menu.measure, menu.dtf_rl}, "rvx_measure"));
+            QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
+            QVERIFY(toggle_smooth(p));
+            if (!parameters_open) {
+                p.press({key::home}); // Back
+                QVERIFY(p.wait_for_front("rvx_measure"));
+            }
+            QCOMPARE(stored_smooth(work.path()), QStringLiteral("0")); // nothing stored so far
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY2(p.log.contains("SIGTERM: leaving rvx_measure"), p.log.constData());
+        }
+        QCOMPARE(stored_smooth(work.path()), QStringLiteral("1"));
+
+        // Started again: Smooth is on, so the key turns it off; Return stores that.
+        running_program again;
+        QVERIFY(again.start(work.path()));
+        QVERIFY(open_from_menu(again, {menu.measure, menu.dtf_rl}, "rvx_measure"));
+        QVERIFY(toggle_smooth(again));
+        again.press({key::home}); // Back
+        QVERIFY(again.wait_for_front("rvx_measure"));
+        again.press({key::home}); // Return
+        QVERIFY(again.wait_for_front("rvx_main"));
+        QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
+        QVERIFY(again.end_by_sigterm());
+    }
+
+    // The colour scheme and the language chosen on the settings screen, ended by SIGTERM
+    // there: both are stored as Return stores them. Started again, the program runs with
+    // them: F2 steps on from the stored scheme, and the language is kept.
+    void system_settings_store_language_and_scheme_on_sigterm()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_from_menu(p, {menu.system_set}, "rvx_dlg_sysset"));
+        QCOMPARE(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("0"));
+        QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("1"));
+        {
+            auto s = twin<rvx_dlg_sysset>();
+            QVERIFY(touch_both(p, s.get(), "btnDisplayModeSel"));
+            QVERIFY(touch_both(p, s.get(), "rbDisplayMode2"));
+            QVERIFY(touch_both(p, s.get(), "btnLanguageSel"));
+            QVERIFY(touch_both(p, s.get(), "rbLanguageSpa")); // the twin turns Spanish too
+            // The file manager, opened and closed, shows that the touches were taken.
+            QVERIFY(p.touch(touch_point(s.get(), "btnFileManager")));
+            apply_language(1);
+        }
+        QVERIFY(p.wait_for_front("rvx_dlg_file_manager"));
+        p.press({key::home});
+        QVERIFY(p.wait_for_front("rvx_dlg_sysset"));
+        QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("1")); // nothing stored so far
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY2(p.log.contains("SIGTERM: leaving rvx_dlg_sysset"), p.log.constData());
+        QCOMPARE(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("2"));
+        QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("2"));
+
+        running_program again;
+        QVERIFY(again.start(work.path()));
+        QVERIFY(again.wait_for_log("device status shown"));
+        again.press({key::f2});
+        QTRY_COMPARE_WITH_TIMEOUT(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("3"), 10000);
+        QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("2"));
+        QVERIFY(again.end_by_sigterm());
+    }
+
+    // The power meter recording (streaming), ended by SIGTERM: the meter is told to stop
+    // streaming before the program ends. Started again, the screen finds the meter again.
+    void power_meter_is_told_to_stop_on_sigterm()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QPoint run;
+        {
+            auto pm = twin<rvx_dlg_power_meter>();
+            pm->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
+            run = touch_point(pm.get(), "btnStart");
+        }
+        meter_sim meter;
+        QVERIFY(meter.start());
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(open_from_menu(p, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
+            QVERIFY(p.wait_for_log("meter ready"));
+            QVERIFY(p.touch(run));
+            QTRY_VERIFY_WITH_TIMEOUT(meter.streaming, 20000);
+            const int from = meter.requests.size();
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY2(p.log.contains("SIGTERM: leaving rvx_dlg_power_meter"), p.log.constData());
+            // What the program wrote before it ended is read now.
+            QTRY_VERIFY_WITH_TIMEOUT(meter.commands(from).contains(QStringLiteral("70 00")), 5000);
+            QVERIFY(!meter.streaming);
+        }
+
+        running_program again;
+        QVERIFY(again.start(work.path()));
+        QVERIFY(open_from_menu(again, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
+        QVERIFY(again.wait_for_log("meter ready"));
+        QVERIFY(again.end_by_sigterm());
+    }
+};
+
+QTEST_MAIN(tst_shell_app_sigterm)
+#include "tst_shell_app_sigterm.moc"
