@@ -7,17 +7,12 @@
 // and shown and typed per foot only while the unit is feet.
 #include "measure_setup/param_list.h"
 
-#include "app/state/state_tables.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace measure_setup {
 
 constexpr double k_loss_max_per_metre = 5.0;
-// The same limit per foot, by the one factor that converts the shown loss (5 / 3.275):
-// a loss at the limit shows as a number the field takes back unchanged.
-constexpr double k_loss_max_per_foot = k_loss_max_per_metre * g_metre_per_foot;
 constexpr double k_velocity_min = 0.01;
 constexpr double k_velocity_max = 1.0;
 
@@ -49,7 +44,8 @@ bool distances_ok(double dmax, double start, double stop);
 // Velocity entry: 0.01..1, clamped silently.
 double velocity_entry(double value);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
-// loss is converted, then clamped silently to 0..5 dB/m (0..1.5267 dB/ft).
+// loss is converted, then clamped silently to 0..5 dB/m, so the limit per foot is 5 / 3.275
+// (1.527 as shown) by the one factor that shows the loss.
 double loss_in_unit(double db_per_metre, int unit_index);
 double loss_entry(double value, int unit_index);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m.
