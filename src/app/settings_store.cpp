@@ -669,7 +669,7 @@ void check_devtest(devtest_setting& d)
     keep_in_range(d.cal_kit_type, 0, 2, def.cal_kit_type);
     for (int m = 0; m < 5; ++m) {
         keep_in_range(d.measure_scale_type[m], 0, 2, def.measure_scale_type[m]);
-        if (!(d.scale_range[m].min < d.scale_range[m].max))
+        if (!stored_scale_range_ok(d.scale_range[m].min, d.scale_range[m].max))
             d.scale_range[m] = def.scale_range[m];
     }
     // The distances size the distance-to-fault bin loop.

@@ -76,6 +76,12 @@ bool stored_distances_ok(double start, double end)
     return start >= 0.0 && end <= k_max_distance_cap && start < end;
 }
 
+bool stored_scale_range_ok(double bottom, double top)
+{
+    // Written so that NaN fails.
+    return std::isfinite(bottom) && std::isfinite(top) && bottom < top;
+}
+
 bool stored_pm_timing_ok(long interval_s, long total_s)
 {
     return interval_s >= 1 && interval_s <= 60 && total_s >= 1 && total_s <= 24L * 3600L;

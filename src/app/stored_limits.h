@@ -45,6 +45,10 @@ bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_m
 // Distance-to-fault range: from 0 up to 4921.2 (1500 m in feet), start below end.
 bool stored_distances_ok(double start, double end);
 
+// Manual y range of a measurement mode (trace units): a height of its own, the top line
+// above the bottom line. A range without one draws no axis and no trace.
+bool stored_scale_range_ok(double bottom, double top);
+
 // Trend plot timing of the power meter: interval 1..60 s, total 1 s..24 h (the plot
 // divides by the interval).
 bool stored_pm_timing_ok(long interval_s, long total_s);

@@ -110,14 +110,16 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
         r.unit = level_unit_text(c);
         r.number = n * s;  // a scale line's input is its held value
         double lo, hi;     // range of the held value
+        // The range keeps a height: a line stays one step of the field (its third
+        // decimal) clear of the other, so the box names exactly what the field takes.
         if (c.scale_target == 1) {
             r.write = write_scale_max;
-            lo = c.scale_min;
+            lo = c.scale_min + k_scale_line_step;
             hi = c.row_top;
         } else {
             r.write = write_scale_min;
             lo = c.row_bottom;
-            hi = c.scale_max;
+            hi = c.scale_max - k_scale_line_step;
         }
         // Multiplying by the sign is exact, so testing the typed number against the
         // typed range equals testing the held value; the box shows the typed range, whose

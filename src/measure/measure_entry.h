@@ -9,6 +9,10 @@ namespace measure_tools {
 // Entry target: the page of the information strip above the plot.
 enum entry_target { entry_marker = 0, entry_limit = 1, entry_scale = 2, entry_none = 3 };
 
+// Smallest step the entry field can type (three decimals): the least height a manual
+// scale range keeps between its two lines.
+constexpr double k_scale_line_step = 0.001;
+
 // Validator pattern of the entry field: an optional minus, 0 or one to four digits
 // without a leading zero, up to three decimals; an empty text or a single tab.
 QString entry_input_pattern();

@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "app/termination.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,11 @@ rvx_measure::rvx_measure(QWidget* parent)
 
     for (int i = 0; i < 5; ++i) {
         marker_points[i] = {0.0, 0.0};
-        scale_range[i] = {g_scale_range[i].min, g_scale_range[i].max};
+        // A range without height would draw neither the trace nor the axis labels.
+        if (stored_scale_range_ok(g_scale_range[i].min, g_scale_range[i].max))
+            scale_range[i] = {g_scale_range[i].min, g_scale_range[i].max};
+        else
+            scale_range[i] = {g_plot_scale_table[i][0], g_plot_scale_table[i][1]};
     }
 
     if (dtf)

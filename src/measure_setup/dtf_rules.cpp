@@ -112,12 +112,10 @@ double loss_in_unit(double db_per_metre, int unit_index)
 
 double loss_entry(double value, int unit_index)
 {
+    // Clamped after the conversion, in the unit it is held in: the limit per foot is
+    // then the limit per metre by the same factor that shows the loss.
     double v;
-    if (unit_index == 1) {
-        clamp_entry(value, 0.0, k_loss_max_per_foot, &v);
-        return v * g_feet_per_metre;
-    }
-    clamp_entry(value, 0.0, k_loss_max_per_metre, &v);
+    clamp_entry(unit_index == 1 ? value * g_feet_per_metre : value, 0.0, k_loss_max_per_metre, &v);
     return v;
 }
 

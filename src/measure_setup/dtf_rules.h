@@ -13,7 +13,6 @@
 namespace measure_setup {
 
 constexpr double k_loss_max_per_metre = 5.0;
-constexpr double k_loss_max_per_foot = 1.524;
 constexpr double k_velocity_min = 0.01;
 constexpr double k_velocity_max = 1.0;
 
@@ -45,7 +44,8 @@ bool distances_ok(double dmax, double start, double stop);
 // Velocity entry: 0.01..1, clamped silently.
 double velocity_entry(double value);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
-// loss is clamped silently to 0..5 dB/m or 0..1.524 dB/ft.
+// loss is converted, then clamped silently to 0..5 dB/m, so the limit per foot is 5 / 3.275
+// (1.527 as shown) by the one factor that shows the loss.
 double loss_in_unit(double db_per_metre, int unit_index);
 double loss_entry(double value, int unit_index);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m.

@@ -367,6 +367,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text)
 {
     reply_timer->stop();
     resend = nullptr;
+    readings_stale = true;
     if (g_pm_setting.running)
         on_btnStart_clicked();
     ui_update();
@@ -490,6 +491,10 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
             g_pm_setting.records[i].value = data.value[i];
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     pm_judge(g_pm_setting, set);
+    if (readings_stale) {
+        readings_stale = false;
+        ui_update();
+    }
     if (!sample_awaited)
         return; // frames between samples refresh the readings only
     sample_awaited = false;
@@ -583,11 +588,17 @@ void rvx_dlg_power_meter::ui_update()
     for (int k = first[config]; k < first[config + 1]; ++k) {
         const row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
-        const QString value = r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
-                                     : pm_power_text(rec.value, s.unit_idx);
+        const QString value = readings_stale ? QStringLiteral("---")
+                              : r.unit       ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
+                                             : pm_power_text(rec.value, s.unit_idx);
         r.label->setText(tr(r.caption) + value);
         if (!r.limit)
             continue;
+        if (readings_stale) {
+            // Dashes are judged against nothing.
+            r.label->setStyleSheet(limit_style(display_mode, false, true));
+            continue;
+        }
         // The value shown judged against the limits now set: the stored verdict is stale
         // for readings not measured since opening, an import or a change of limits.
         const int p = int(std::find(set.index, set.index + set.count, r.reading) - set.index);
@@ -641,8 +652,10 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     for (int p = 0; p < set.count; ++p) {
         const QVector<QPointF>& series = g_pm_series[set.index[p]];
-        if (!series.isEmpty()) // an empty series keeps the reading shown
-            g_pm_setting.records[set.index[p]].value = series.last().y();
+        if (series.isEmpty()) // an empty series keeps the reading shown
+            continue;
+        g_pm_setting.records[set.index[p]].value = series.last().y();
+        readings_stale = false;
     }
     ui_update();
 }

@@ -132,6 +132,9 @@ private:
     int busy_anim_step = 0;
     bool meter_ready = false;
     bool port_lost = false;
+    // The readings shown are the last of a meter that was lost: they show as dashes
+    // until a new reading (or an import) replaces them.
+    bool readings_stale = false;
     bool closing = false;
     std::function<void()> resend;
     int retries_used = 0;

@@ -42,6 +42,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_plot_picker.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 #include <cmath>
 
@@ -282,6 +283,45 @@ private slots:
         QCOMPARE(g_scale_range[3].min, 1.0); // other modes are not written
         QVERIFY(QFile::exists(g_data_dir + k_devtest_setting_file));
         QVERIFY(s.worker_thread == nullptr);
+    }
+
+    // A manual range without height, read from the settings file at start or held from
+    // before, falls back to the normal range: Manual then draws the normal axis.
+    void a_stored_range_without_height_falls_back_data()
+    {
+        QTest::addColumn<bool>("from_file");
+        QTest::newRow("settings file loaded at start") << true;
+        QTest::newRow("held in the settings record") << false;
+    }
+    void a_stored_range_without_height_falls_back()
+    {
+        QFETCH(bool, from_file);
+        g_measure_mode = 2;
+        if (from_file) {
+            QVERIFY(save_devtest_setting());
+            {
+                QSettings f(g_data_dir + k_devtest_setting_file, QSettings::IniFormat);
+                f.setValue(QStringLiteral("DevTest-Setting/ScaleRange_MIN_2"), -60);
+                f.setValue(QStringLiteral("DevTest-Setting/ScaleRange_MAX_2"), -60);
+                f.setValue(QStringLiteral("DevTest-Setting/MeasureScaleType2"), 2);
+            }
+            load_devtest_setting();
+            QCOMPARE(g_scale_type[2], 2);
+        } else {
+            g_scale_range[2] = {-60.0, -60.0};
+        }
+        rvx_measure s(nullptr);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureAutoScale"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureScaleManual"))->click();
+        QCOMPARE(s.scale_mode, 2);
+        QCOMPARE(s.scale_range[2].min, -60.0);
+        QCOMPARE(s.scale_range[2].max, 0.0);
+        s.plot->updateAxes();
+        const QwtScaleDiv div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+        QCOMPARE(div.lowerBound(), 60.0);
+        QCOMPARE(div.upperBound(), 0.0);
     }
 
     void refused_sweeps_say_why_data()

@@ -635,15 +635,24 @@ private slots:
                                     << "" << "";
         QTest::newRow("scale top RL") << 0 << 2 << 1 << 0 << "20" << ok << int(write_scale_max)
                                       << -20.0 << "" << "";
+        // A line stays one step of the field clear of the other: the range keeps a height.
         QTest::newRow("scale bottom RL refused") << 2 << 2 << 0 << 0 << "70" << no << 0 << 0.0
-                                                 << "Minium Input Range: 20 dB"
+                                                 << "Minium Input Range: 20.001 dB"
                                                  << "Maxium Input Range: 60 dB";
+        QTest::newRow("scale bottom RL onto the top") << 2 << 2 << 0 << 0 << "20" << no << 0 << 0.0
+                                                      << "Minium Input Range: 20.001 dB"
+                                                      << "Maxium Input Range: 60 dB";
+        QTest::newRow("scale bottom RL a step above the top") << 2 << 2 << 0 << 0 << "20.001" << ok
+                                                              << int(write_scale_min) << -20.001 << "" << "";
+        QTest::newRow("scale top RL onto the bottom") << 0 << 2 << 1 << 0 << "60" << no << 0 << 0.0
+                                                      << "Minium Input Range: 0 dB"
+                                                      << "Maxium Input Range: 59.999 dB";
         QTest::newRow("scale bottom RL") << 2 << 2 << 0 << 0 << "30" << ok << int(write_scale_min)
                                          << -30.0 << "" << "";
         QTest::newRow("scale top VSWR") << 3 << 2 << 1 << 0 << "65" << ok << int(write_scale_max)
                                         << 65.0 << "" << "";
         QTest::newRow("scale top VSWR refused") << 1 << 2 << 1 << 0 << "66" << no << 0 << 0.0
-                                                << "Minium Input Range: 1"
+                                                << "Minium Input Range: 1.001"
                                                 << "Maxium Input Range: 65";
         QTest::newRow("no target") << 2 << 3 << 0 << 0 << "12" << int(entry_untargeted)
                                    << int(write_nothing) << 0.0 << "" << "";
@@ -686,7 +695,7 @@ private slots:
         QVERIFY(r.has_number);
         QCOMPARE(r.number, -20.0);
         QCOMPARE(r.min, 0.0);
-        QCOMPARE(r.max, 60.0);
+        QCOMPARE(r.max, 59.999); // a step short of the bottom line, 60
     }
 
     void entry_pages_after_enter_and_cancel()

@@ -8,6 +8,7 @@
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
 #include "widgets/modal_answers.h"
+#include "widgets/widgets_test_util.h"
 #include "widgets/trace_screen_style.h"
 #include "app/styling.h"
 
@@ -400,7 +401,7 @@ private slots:
         type(QStringLiteral("70"));
         press(k_key_equal);
         QCOMPARE(boxes.log.size(), 1);
-        QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Minium Input Range: 20 dB")));
+        QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Minium Input Range: 20.001 dB")));
         QVERIFY(boxes.log[0].lines.contains(QStringLiteral("Maxium Input Range: 60 dB")));
         activate();
         child<QPushButton>("btnMeasureScaleBottom")->click();
@@ -411,6 +412,86 @@ private slots:
         div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
         QCOMPARE(div.lowerBound(), 30.0);
         QCOMPARE(div.upperBound(), 20.0);
+    }
+
+    // A manual range keeps a height. Typed on the screen's own Scale keys and number pad,
+    // a line onto the other line is refused, with the range the field takes in the box;
+    // the trace and the axis stay, and the other line then offers a range with height.
+    void manual_lines_keep_a_height_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("top_first");  // typed as the top line first, if any
+        QTest::addColumn<bool>("top");           // the line then typed
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("box");
+        QTest::addColumn<QStringList>("other_box"); // the other line's range afterwards
+        QTest::newRow("return loss: top onto the bottom")
+            << 2 << QString() << true << "60"
+            << QStringList{"Minium Input Range: 0 dB", "Maxium Input Range: 59.999 dB"}
+            << QStringList{"Minium Input Range: 0.001 dB", "Maxium Input Range: 60 dB"};
+        QTest::newRow("return loss: bottom onto the top")
+            << 2 << "20" << false << "20"
+            << QStringList{"Minium Input Range: 20.001 dB", "Maxium Input Range: 60 dB"}
+            << QStringList{"Minium Input Range: 0 dB", "Maxium Input Range: 59.999 dB"};
+        QTest::newRow("VSWR: top onto the bottom")
+            << 3 << QString() << true << "1"
+            << QStringList{"Minium Input Range: 1.001", "Maxium Input Range: 65"}
+            << QStringList{"Minium Input Range: 1", "Maxium Input Range: 64.999"};
+    }
+    void manual_lines_keep_a_height()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, top_first);
+        QFETCH(bool, top);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, box);
+        QFETCH(QStringList, other_box);
+        open_screen(mode);
+        modal_answers boxes(screen.get());
+        auto enter_line = [this](const char* key, const QString& number) {
+            child<QPushButton>(key)->click();
+            QCOMPARE(screen->input_open, 1);
+            for (QChar c : number)
+                child<QPushButton>(qPrintable(QStringLiteral("btnNum") + c))->click();
+            child<QPushButton>("btnEnter")->click();
+            QCOMPARE(screen->input_open, 0);
+        };
+        child<QPushButton>("btnMeasureAutoScale")->click();
+        QCOMPARE(screen->right_menu_page, 5);
+        child<QPushButton>("btnMeasureScaleManual")->click();
+        if (!top_first.isEmpty())
+            enter_line("btnMeasureScaleTop", top_first);
+        QCOMPARE(boxes.log.size(), 0);
+        const auto before = screen->scale_range[mode];
+
+        enter_line(top ? "btnMeasureScaleTop" : "btnMeasureScaleBottom", typed);
+        QCOMPARE(boxes.log.size(), 1);
+        QCOMPARE(boxes.log[0].title, QStringLiteral("Error"));
+        QCOMPARE((QStringList{boxes.log[0].line1, boxes.log[0].line2}), box);
+        QCOMPARE(screen->scale_range[mode].min, before.min);
+        QCOMPARE(screen->scale_range[mode].max, before.max);
+        activate();
+
+        // The trace and the axis labels are still drawn over a range with height.
+        screen->plot->updateAxes();
+        const QwtScaleDiv div = screen->plot->axisScaleDiv(QwtPlot::yLeft);
+        const double sign = g_plot_scale_table[mode][2];
+        QCOMPARE(div.lowerBound(), before.min * sign);
+        QCOMPARE(div.upperBound(), before.max * sign);
+        QVERIFY(div.ticks(QwtScaleDiv::MajorTick).size() >= 2);
+        QwtPlotCurve* trace = screen->trace_curves[0];
+        QVERIFY(trace->isVisible());
+        QCOMPARE(int(trace->dataSize()), 551);
+        const double level = trace->sample(300).y();
+        QVERIFY(level >= std::min(div.lowerBound(), div.upperBound())
+                && level <= std::max(div.lowerBound(), div.upperBound()));
+
+        // The other line offers a range with height too (a number beyond it shows it).
+        enter_line(top ? "btnMeasureScaleBottom" : "btnMeasureScaleTop", QStringLiteral("99"));
+        QCOMPARE(boxes.log.size(), 2);
+        QCOMPARE((QStringList{boxes.log[1].line1, boxes.log[1].line2}), other_box);
+        activate();
+        save_shot(screen.get(), QStringLiteral("measure_manual_scale_mode%1").arg(mode));
     }
 
     void average_key_takes_effect_for_the_next_sweep()

@@ -144,7 +144,11 @@ private slots:
     void loss_per_foot_is_stored_per_metre()
     {
         QCOMPARE(measure_setup::loss_entry(1.0, 1), g_feet_per_metre);
-        QCOMPARE(measure_setup::loss_entry(2.0, 1), 1.524 * g_feet_per_metre); // 1.524 dB/ft at most
+        QCOMPARE(measure_setup::loss_entry(2.0, 1), 5.0); // 5 dB/m at most
+        // The limit as the field shows it per foot is taken back as the limit.
+        const QString shown = QString::number(measure_setup::loss_in_unit(5.0, 1), 'f', 3);
+        QCOMPARE(shown, QStringLiteral("1.527"));
+        QCOMPARE(measure_setup::loss_entry(shown.toDouble(), 1), 5.0);
         QCOMPARE(measure_setup::loss_entry(7.0, 0), 5.0);
         QVERIFY(qAbs(measure_setup::loss_in_unit(g_feet_per_metre, 1) - 1.0) < 1e-15);
     }

@@ -1,6 +1,7 @@
 // The frequency and DTF parameter dialogs as a user drives them: values typed into the
 // numeric entry, range messages that keep the dialog open, the signal standard and the
 // cable list, the unit that waits for OK, and what OK writes or refuses.
+#include "measure/rvx_measure.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/param_list.h"
@@ -494,6 +495,67 @@ private slots:
         QCOMPARE(g_devtest_setting.start_distance, ok ? 65.5 : 20.0);
         QCOMPARE(g_devtest_setting.end_distance, ok ? 327.5 : 100.0);
         QCOMPARE(g_cable_setting.cable_rl, ok ? g_feet_per_metre : 0.5);
+    }
+
+    // A value converted by a unit switch, at the edge of its range, is one its field
+    // takes: typed back as shown it comes back unchanged, with no range box. The DTF
+    // dialog is the one the measurement screen opens, its unit switched by its own
+    // radio buttons. 1000 .. 1055 MHz with 551 points gives Dmax 1500 m, 4912.4 Feet.
+    void converted_values_are_ones_their_fields_take_data()
+    {
+        QTest::addColumn<int>("unit");       // the unit the dialog opens in
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");  // typed into the field before the switch
+        QTest::addColumn<QString>("shown");  // the field after the switch
+        QTest::addColumn<double>("kept");    // what OK stores (a loss per metre)
+        QTest::newRow("loss at the limit, metres to feet") << 0 << "edtmeasureSetCableRL" << "5" << "1.527" << 5.0;
+        QTest::newRow("loss at the limit, feet to metres") << 1 << "edtmeasureSetCableRL" << "1.527" << "5.000" << 5.0;
+        QTest::newRow("stop at Dmax, metres to feet") << 0 << "edtmeasureSetDistanceEnd" << "1500" << "4912.4" << 4912.4;
+        QTest::newRow("stop at Dmax, feet to metres") << 1 << "edtmeasureSetDistanceEnd" << "4912.4" << "1500.0" << 1500.0;
+        QTest::newRow("start at its top, metres to feet") << 0 << "edtmeasureSetDistanceStart" << "1499" << "4909.2" << 4909.2;
+        QTest::newRow("start at its top, feet to metres") << 1 << "edtmeasureSetDistanceStart" << "4911.4" << "1499.0" << 1499.0;
+    }
+    void converted_values_are_ones_their_fields_take()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, kept);
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1055.0;
+        g_signal_setting.points_index = 2;
+        g_cable_setting.cable_vf = 1.0;
+        g_cable_setting.cable_rl = 0.5;
+        g_system_setting.unit_index = unit;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 100.0;
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTRY_VERIFY(!screen.open_timer->isActive()); // the screen's opening checks are done
+        modal_answers user(&screen);
+        QString switched_shows, retyped_shows;
+        user.then([&](QDialog* d) {
+            const QByteArray name = field.toLatin1();
+            user.typed << typed;
+            click(d, name.constData());
+            click(d, unit == 1 ? "rbUnit0" : "rbUnit1");
+            switched_shows = text_of(d, name.constData());
+            user.typed << switched_shows; // the shown value typed back
+            click(d, name.constData());
+            retyped_shows = text_of(d, name.constData());
+            click(d, "btnMeasureSetOK");
+        });
+        click(&screen, "btnMeasureSet");
+        QVERIFY(user.done());
+        QCOMPARE(user.classes(), (QStringList{"rvx_measure_distance_set", "rvx_num_input", "rvx_num_input"}));
+        QCOMPARE(switched_shows, shown);
+        QCOMPARE(retyped_shows, shown);
+        const double stored = field.endsWith(QLatin1String("CableRL")) ? g_cable_setting.cable_rl
+                              : field.endsWith(QLatin1String("Start")) ? g_devtest_setting.start_distance
+                                                                       : g_devtest_setting.end_distance;
+        QVERIFY2(qAbs(stored - kept) < 1e-9, qPrintable(QString::number(stored, 'g', 17)));
+        QCOMPARE(g_system_setting.unit_index, 1 - unit);
     }
 
     void dtf_ok_data()

@@ -247,6 +247,58 @@ private slots:
         QTRY_VERIFY(!s.screen->isVisible());
     }
 
+    // The readings of a meter that is lost show as dashes, not as if current, until a
+    // new reading comes: a meter that fell silent and answers again shows it normally;
+    // an unplugged one cannot be run again, so its dashes stay.
+    void readings_of_a_lost_meter_go_stale_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("falls silent") << false << "Error: The power meter does not answer. | ";
+        QTest::newRow("unplugged") << true << "Error: The power meter's port was lost. | ";
+    }
+    void readings_of_a_lost_meter_go_stale()
+    {
+        QFETCH(bool, unplugged);
+        QFETCH(QString, box);
+        g_pm_setting.lmt_en = 1; // a limit colour on the power readings
+        save_tpm_dev_setting();
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        QVERIFY(s.open());
+        QWidget* screen = s.screen.get();
+        const char* const readings[4] = {"lblFWD_TPM", "lblPEAK_TPM", "lblCREST_TPM", "lblCCDF_TPM"};
+        const QStringList live = {"Average Power:-12.340 dBm", "Peak Power:-5.000 dBm", "Crest Factor:7.340 dB",
+                                  "CCDF:56.70 %"};
+        auto shown = [&] {
+            QStringList out;
+            for (const char* r : readings)
+                out << text_of(screen, r);
+            return out;
+        };
+        button(screen, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+        if (unplugged)
+            s.meter.stop();
+        else
+            s.meter.silent = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QCOMPARE(answers.boxes(), QStringList{box});
+        QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
+        // Dashes carry no pass or fail colour.
+        QCOMPARE(named_child<QLabel>(screen, "lblFWD_TPM")->styleSheet(), g_label_styles[current_display_mode()]);
+        save_shot(screen, unplugged ? QStringLiteral("pm_readings_unplugged") : QStringLiteral("pm_readings_silent"));
+        if (unplugged) {
+            QVERIFY(!button(screen, "btnStart")->isEnabled());
+            return;
+        }
+        s.meter.silent = false;
+        QVERIFY(button(screen, "btnStart")->isEnabled());
+        button(screen, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+    }
+
     void stop_switches_streaming_off_and_home_reopens()
     {
         session s;

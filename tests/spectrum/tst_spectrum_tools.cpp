@@ -25,6 +25,7 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
 
 #include <cmath>
 #include <cstring>
@@ -415,6 +416,39 @@ private slots:
             QCOMPARE(s.focusWidget(), W(s, "btnSpectrumMarkSetEdit"));
         }
         QCOMPARE(boxes.shown("rvx_message_box"), 1);
+
+        // The manual lines share the measurement screen's entry rule: a line typed onto
+        // the other is refused with the range the field takes; the range keeps its height.
+        click(s, "btnSpectrumAutoScale");
+        click(s, "btnSpectrumScaleManual");
+        const struct {
+            const char* key;
+            QString typed;
+            QStringList box;
+        } lines[] = {
+            {"btnSpectrumScaleTop", "-120", {"Minium Input Range: -119.999", "Maxium Input Range: 30"}},
+            {"btnSpectrumScaleBottom", "30", {"Minium Input Range: -120", "Maxium Input Range: 29.999"}},
+        };
+        for (const auto& line : lines) {
+            // The desktop gives the screen back its activation after a box; the offscreen
+            // platform needs to be told.
+            s.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            click(s, line.key);
+            QCOMPARE(s.input_panel_shown, 1);
+            for (QChar c : line.typed)
+                click(s, c == QLatin1Char('-') ? "btnMinus" : qPrintable(QStringLiteral("btnNum") + c));
+            click(s, "btnEnter");
+            QCOMPARE(boxes.log.last().cls, QStringLiteral("rvx_message_box"));
+            QCOMPARE((QStringList{boxes.log.last().line1, boxes.log.last().line2}), line.box);
+            QCOMPARE(s.manual_scale[5].bottom, -120.0);
+            QCOMPARE(s.manual_scale[5].top, 30.0);
+        }
+        QCOMPARE(boxes.shown("rvx_message_box"), 3);
+        s.plot->updateAxes();
+        const QwtScaleDiv div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+        QCOMPARE(div.lowerBound(), -120.0);
+        QCOMPARE(div.upperBound(), 30.0);
     }
 
     void keys_and_pointer()

@@ -3,6 +3,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_services.h"
 #include "widgets/rvx_calibration_process.h"
 #include "widgets_test_util.h"
 
@@ -10,6 +11,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 
 class tst_widgets_cal_process : public QObject
 {
@@ -95,9 +101,40 @@ private slots:
 
     void deleting_while_acquiring_waits_for_the_worker()
     {
+        // The indicator the worker lights as its sweep begins holds the sweep there until
+        // the dialog is being deleted, so the deletion meets a sweep in flight.
+        static std::atomic<int> lit{0};
+        static std::atomic<int> put_out{0};
+        static std::atomic<bool> deleting{false};
+        lit = put_out = 0;
+        deleting = false;
+        const engine_services before = engine_current_services();
+        engine_services watch = before;
+        watch.set_led = [](int, bool on) {
+            if (!on) {
+                ++put_out;
+                return;
+            }
+            ++lit;
+            QElapsedTimer held;
+            held.start();
+            while (!deleting && held.elapsed() < 10000)
+                QThread::msleep(1);
+        };
+        engine_install_services(watch);
         g_sweep_slot = 2;
+        g_cal_std_done[2] = 0;
         auto* d = new rvx_calibration_process;
-        delete d; // no crash, no thread left running
+        QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
+        QCOMPARE(int(g_cal_std_done[2]), 0);
+        deleting = true;
+        delete d;
+        // The sweep in flight was finished, not abandoned, before the dialog went.
+        const int done = g_cal_std_done[2];
+        const int out = put_out;
+        engine_install_services(before);
+        QCOMPARE(done, 1);
+        QCOMPARE(out, 1);
     }
 
     void screenshots_data() { add_display_mode_rows(); }

@@ -93,7 +93,20 @@ private slots:
 
     void no_key_no_pop_up()
     {
-        show_popup_hint(nullptr, QStringLiteral("x")); // returns at once, nothing to show
+        // Any pop-up shown on the way would pass this filter, however briefly it lived.
+        struct show_watch : QObject {
+            int popups = 0;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && o->inherits("rvx_frmpopup"))
+                    ++popups;
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        show_popup_hint(nullptr, QStringLiteral("x"));
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.popups, 0);
     }
 
     // The pop-up stands over the key in the key colours of the mode, its text whole.
