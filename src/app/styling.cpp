@@ -35,6 +35,8 @@ namespace {
 
 // The property that marks a key whose caption is centred on its ink (centre_caption_on_ink).
 const char* const k_caption_on_ink = "rvx_caption_on_ink";
+// The property that marks a disabled key showing information (show_as_information).
+const char* const k_information = "rvx_information";
 
 // Places a one-line caption so that its ink, not its line of text, is centred in the
 // label's rectangle: the rectangle becomes one line high, at the baseline that centres
@@ -63,7 +65,7 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     if (element == CE_PushButtonLabel && button_option) {
         QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
         bool changed = false;
-        if (!(option->state & State_Enabled)) {
+        if (!(option->state & State_Enabled) && !is_information_field(widget)) {
             // A key whose palette or style sheet gives its disabled state no colour of its
             // own would look exactly like an enabled one: dim its caption.
             const QColor active = widget ? widget->palette().color(QPalette::Active, QPalette::ButtonText)
@@ -89,6 +91,26 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void show_as_information(QWidget* field)
+{
+    field->setProperty(k_information, true);
+    // A sheet rule on a property holds only once the widget is polished again.
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+    field->update();
+}
+
+bool is_information_field(const QWidget* widget)
+{
+    return widget && widget->property(k_information).toBool();
+}
+
+QString information_style(int mode)
+{
+    return QStringLiteral("QPushButton[%1=\"true\"]:disabled{color:%2;}")
+        .arg(QLatin1String(k_information), QColor(display_scheme(mode).key_text).name());
 }
 
 void centre_caption_on_ink(QPushButton* key)
@@ -167,7 +189,8 @@ void apply_display_mode(QWidget* widget)
         return;
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
-                          + g_button_styles[m] + check_box_style(m) + selection_style(m));
+                          + g_button_styles[m] + check_box_style(m) + selection_style(m)
+                          + information_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);

@@ -45,7 +45,8 @@ int current_display_mode();
 // button style. One style instance serves every button of the process.
 void set_button_style(const QObjectList& children);
 
-// The mode's label, group-box, radio-button, push-button, check-box and selection sheets joined
+// The mode's label, group-box, radio-button, push-button, check-box, selection and
+// information sheets joined
 // into one style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
 // The selection part of that sheet: selected rows of tables and lists in a colour
@@ -54,6 +55,16 @@ QString selection_style(int mode);
 // The check-box part of that sheet: the mode's text colour, and the indicator of check
 // boxes and checkable group boxes.
 QString check_box_style(int mode);
+
+// A disabled key that only shows information (the name of the file about to be imported
+// or deleted, the fixed parts of a name being saved): it stays disabled, taking no focus
+// or click, but its caption is information to read, not a control out of use, so it keeps
+// the full contrast of an enabled key's (information_style) and the button style does not
+// dim it.
+void show_as_information(QWidget* field);
+bool is_information_field(const QWidget* widget);
+// The part of the mode's sheet (apply_display_mode) that gives those keys the key text colour.
+QString information_style(int mode);
 
 // The mode's title style for a title bar that is a push button: the title label sheet
 // (g_title_label_styles) with its selector for push buttons, so that the bar shows the

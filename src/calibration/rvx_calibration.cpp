@@ -267,8 +267,8 @@ void rvx_calibration::system_set_display_mode(QWidget*)
         legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(legend.name()));
         curves[s]->setPen(QPen(colour));
     }
-    ui->lblPwrMode->setStyleSheet(trace_screen_style::status_label());
-    ui->lblTime->setStyleSheet(trace_screen_style::status_label());
+    ui->lblPwrMode->setStyleSheet(trace_screen_style::status_label(m));
+    ui->lblTime->setStyleSheet(trace_screen_style::status_label(m));
     for (QLabel* l : {ui->lblCalibrationPointVision, ui->lblCalibrationChoixVision,
                       ui->lblCalibrationFrequencyStartVision, ui->lblCalibrationFrequencyEndVision,
                       ui->lblCalibrationPoint, ui->lblCalibrationChoix, ui->lblCalibrationFrequencyStart,

@@ -12,6 +12,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/styling.h"
 #include "engine/engine_dtf.h"
 #include "shell/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
@@ -91,6 +92,10 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     if (save)
         ui->edtSaveImportOth->setText(stamp);
 
+    // The name's fixed parts and the name picked from the list are there to be read.
+    for (QWidget* w : {ui->edtSaveImportName, ui->edtSaveImportType, ui->edtSaveImportPara1,
+                       ui->edtSaveImportPara2, ui->edtSaveImportPnts})
+        show_as_information(w);
     ui->cBoxSaveImportChoix->addItem(file_type_text(code));
     connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
             &rvx_save_import::show_selected_file_name);

@@ -478,8 +478,8 @@ void rvx_gain_calibration::system_set_display_mode(QWidget*)
         w->setStyleSheet(captions);
     const QString boxed = trace_screen_style::info_label(m);
     ui->lbledtTitle->setStyleSheet(boxed);
-    ui->lblBusyMark->setStyleSheet(trace_screen_style::status_label());
-    ui->lblTime->setStyleSheet(trace_screen_style::status_label());
+    ui->lblBusyMark->setStyleSheet(trace_screen_style::status_label(m));
+    ui->lblTime->setStyleSheet(trace_screen_style::status_label(m));
     for (QLabel* l : ui->pgMarkInfo->findChildren<QLabel*>())
         l->setStyleSheet(boxed);
     for (QLabel* l : ui->pgLmtInfo->findChildren<QLabel*>())

@@ -49,8 +49,7 @@ void rvx_measure::draw_top_status_menu()
 void rvx_measure::draw_left_status_menu()
 {
     const bool cal = g_cal_on != 0;
-    ui->lblCalibrationOnOff->setStyleSheet(cal ? QStringLiteral("QLabel{color:white;}")
-                                               : QStringLiteral("QLabel{color:red;}"));
+    ui->lblCalibrationOnOff->setStyleSheet(trace_screen_style::cal_state_label(cal, current_display_mode()));
     ui->lblCalibrationOnOff->setText(cal ? QObject::tr("Cal.On") : QObject::tr("Cal.Off"));
     set_widget_background_pixmap(ui->widCalibrationOnOff,
                                  g_status_dots[current_display_mode()][cal ? 1 : 0]);

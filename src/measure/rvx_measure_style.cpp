@@ -97,10 +97,10 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
                        static_cast<QWidget*>(ui->lblMeasureXMax)})
         w->setStyleSheet(plain);
     ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
-    const QString white = trace_screen_style::status_label();
-    ui->lblPwrMode->setStyleSheet(white);
-    ui->lblBusyMark->setStyleSheet(white);
-    ui->lblTime->setStyleSheet(white);
+    const QString status = trace_screen_style::status_label(m);
+    ui->lblPwrMode->setStyleSheet(status);
+    ui->lblBusyMark->setStyleSheet(status);
+    ui->lblTime->setStyleSheet(status);
 }
 
 void rvx_measure::paintEvent(QPaintEvent* event)

@@ -713,7 +713,10 @@ void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
     trace_screen_style::apply_screen_colours(m, this, plot);
     for (int i = 0; i < 10; ++i)
         curves[i]->setPen(QPen(trace_screen_style::curve_color(m, k_curve_slots[i])));
-    ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
+    // The state words and the time sit on the title strip: its text colour, not the
+    // window's (black on the grey strip of Black-White).
+    for (QLabel* l : {ui->lblBusyMark, ui->lblTime})
+        l->setStyleSheet(trace_screen_style::status_label(m));
     for (QLabel* l : {ui->lblMode, ui->lblFrq, ui->lblTimeSpan, ui->lblCCDFTh})
         l->setStyleSheet(trace_screen_style::info_label(m));
     for (QTabBar* t : tab_bars)

@@ -34,7 +34,7 @@ void rvx_spectrum::system_set_display_mode(QWidget* obj)
             l->setStyleSheet(info);
     }
 
-    const QString status = trace_screen_style::status_label();
+    const QString status = trace_screen_style::status_label(m);
     for (QLabel* l : {ui->lblPwrMode, ui->lblBusyMark, ui->lblTime})
         l->setStyleSheet(status);
     ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));

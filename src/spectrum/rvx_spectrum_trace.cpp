@@ -50,10 +50,11 @@ void rvx_spectrum::draw_Spectrum_curve()
         trace_curves[k]->setVisible(out.visible[k]);
         if (!out.visible[k])
             continue;
-        // The data trace is blue on the light schemes; on the dark ones (2, 3) it takes
-        // the scheme's data colour, as blue on dark grey can hardly be read.
-        const QColor pen = out.pen[k] == Qt::blue ? trace_screen_style::curve_color(display_mode_index, 0)
-                                                  : QColor(out.pen[k]);
+        // Blue (data) and red (memory) name the scheme's data and memory trace colours,
+        // which stand out from its canvas and grid.
+        const QColor pen = out.pen[k] == Qt::blue  ? trace_screen_style::curve_color(display_mode_index, 0)
+                           : out.pen[k] == Qt::red ? trace_screen_style::curve_color(display_mode_index, 1)
+                                                   : QColor(out.pen[k]);
         trace_curves[k]->setPen(pen, 0.0, Qt::SolidLine);
         trace_curves[k]->setSamples(x, shown_points[k].data(), spectrum_core::k_points);
     }

@@ -49,6 +49,16 @@ QColor plot_background(int mode)
     return display_window_color(mode);
 }
 
+QColor plot_canvas(int mode)
+{
+    return QColor(display_scheme(mode).canvas);
+}
+
+QColor plot_grid_colour(int mode)
+{
+    return QColor(display_scheme(mode).grid);
+}
+
 Plot::Plot(QWidget* parent) : QwtPlot(parent), scale_draw(nullptr), grid(nullptr)
 {
     setAutoReplot(false);
@@ -74,7 +84,10 @@ void Plot::set_display_mode()
     pal.setBrush(QPalette::All, QPalette::WindowText, QBrush(fg));
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(bg));
     setPalette(pal);
-    QPen pen(fg, 1);
+    setCanvasBackground(QBrush(plot_canvas(m)));
+    // Not the text colour: a grid as strong as the axis numbers leaves the traces no
+    // room to stand out from it where they run along a grid line.
+    QPen pen(plot_grid_colour(m), 1);
     grid->setPen(pen);
     pen.setStyle(Qt::DotLine);
     grid->setMajorPen(pen);

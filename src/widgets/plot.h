@@ -63,9 +63,12 @@ public:
     int rtti() const override;
 };
 
-// Foreground (texts, grid) and background colours of the plot in display mode m.
+// Foreground (axis texts) and background colours of the plot in display mode m.
 QColor plot_foreground(int mode);
 QColor plot_background(int mode);
+// The canvas under the traces and its dotted grid in display mode m (g_scheme_colours).
+QColor plot_canvas(int mode);
+QColor plot_grid_colour(int mode);
 
 // The six major ticks of the spectrum's left axis, top first: the whole-dB part of
 // offset_db (truncated toward zero) stepping down by 20, 10 or 1 dB for grid_type_idx

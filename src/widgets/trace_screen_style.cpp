@@ -31,17 +31,18 @@ QRgb screen_text(int m)
     return m == 0 ? qRgb(255, 255, 255) : g_scheme_colours[m].text;
 }
 
-// Curves by display mode: dark shades on the light plots of modes 0 and 1, bright ones
-// on the dark plots of modes 2 and 3; each at 3:1 at least on its plot (light grey on
-// the light plot read at 2.3:1 only).
+// Curves by display mode, each at 3:1 at least on its canvas and on its grid
+// (g_scheme_colours): mid shades between the light canvas and the black grid of modes 0
+// and 1 (pure blue and black vanished into the grid), light ones above the dim grid on
+// the black canvas of modes 2 and 3 (pure red and the mid grey were as dark as it).
 const QRgb curve_colours[4][4] = {
-    {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(128, 128, 128)},
-    {qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 0, 0), qRgb(128, 128, 128)},
-    {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(160, 160, 164)},
-    {qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 255, 0), qRgb(160, 160, 164)},
+    {qRgb(40, 90, 255), qRgb(255, 0, 0), qRgb(0, 140, 140), qRgb(128, 128, 128)},
+    {qRgb(40, 90, 255), qRgb(255, 0, 0), qRgb(0, 140, 140), qRgb(128, 128, 128)},
+    {qRgb(0, 255, 0), qRgb(255, 150, 150), qRgb(255, 255, 0), qRgb(180, 180, 180)},
+    {qRgb(0, 255, 0), qRgb(255, 150, 150), qRgb(255, 255, 0), qRgb(180, 180, 180)},
 };
 
-const QRgb marker_colours[4] = {qRgb(0, 0, 255), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(0, 255, 0)};
+const QRgb marker_colours[4] = {qRgb(40, 90, 255), qRgb(40, 90, 255), qRgb(0, 255, 0), qRgb(0, 255, 0)};
 
 QString rgb(QRgb c)
 {
@@ -73,7 +74,16 @@ QString flat_button(int mode)
         .arg(rgb(m == 1 ? c.title_text : c.key_text), rgb(m == 1 ? c.title_strip : c.key));
 }
 
-QString status_label() { return QStringLiteral("QLabel{color:white;}"); }
+QString status_label(int mode)
+{
+    return QStringLiteral("QLabel{color:%1;}").arg(rgb(g_scheme_colours[checked(mode)].title_text));
+}
+
+QString cal_state_label(bool calibrated, int mode)
+{
+    const scheme_colours& c = g_scheme_colours[checked(mode)];
+    return QStringLiteral("QLabel{color:%1;}").arg(rgb(calibrated ? c.title_text : c.title_warning));
+}
 
 QColor curve_color(int mode, int curve)
 {

@@ -20,7 +20,10 @@ QString info_label(int mode);     // information labels: text on a coloured back
 QString menu_button(int mode);    // menu keys, with disabled and focus rules
 QString caption_label(int mode);  // plot captions: text colour only
 QString flat_button(int mode);    // side-bar switch
-QString status_label();           // status row, the same in every mode
+QString status_label(int mode);   // status row on the title strip: the title's text
+// The calibration state on the title strip: the title's text when calibrated, else the
+// mode's warning colour there (beside the red dot), readable on the strip.
+QString cal_state_label(bool calibrated, int mode);
 
 QColor curve_color(int mode, int curve);  // curve 0..3
 QColor marker_color(int mode);            // markers and picker

@@ -12,6 +12,7 @@
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
+#include "app/styling.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -316,11 +317,12 @@ private slots:
         display_mode_scope scope(mode);
         rvx_calibration s(nullptr);
         const bool dark = mode >= 2;
-        QCOMPARE(s.curves[0]->pen().color(), QColor(dark ? Qt::green : Qt::blue));
-        QCOMPARE(s.curves[1]->pen().color(), QColor(Qt::red));
-        QCOMPARE(s.curves[2]->pen().color(), QColor(dark ? Qt::yellow : Qt::black));
+        QCOMPARE(s.curves[0]->pen().color(), dark ? QColor(Qt::green) : QColor(40, 90, 255));
+        QCOMPARE(s.curves[1]->pen().color(), dark ? QColor(255, 150, 150) : QColor(Qt::red));
+        QCOMPARE(s.curves[2]->pen().color(), dark ? QColor(Qt::yellow) : QColor(0, 140, 140));
+        // The legend is the curve's hue, shaded where needed to read on the window.
         auto* legend = s.findChild<QLabel*>(QStringLiteral("lblCalibrationOpenFinish"));
-        QVERIFY(legend->styleSheet().contains(QColor(dark ? Qt::green : Qt::blue).name()));
+        QVERIFY(legend->styleSheet().contains(readable_on(s.curves[0]->pen().color(), display_window_color(mode), 5.0).name()));
     }
 
     // The plot takes the mode's own background, and the three standards' curves and the
@@ -342,7 +344,7 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         const QImage img = s.plot->canvas()->grab().toImage();
-        const QColor behind = plot_background(mode);
+        const QColor behind = plot_canvas(mode);
         QVERIFY2(pixels_of(img, behind) * 2 > img.width() * img.height(),
                  qPrintable(QStringLiteral("%1 behind the curves").arg(img.pixelColor(img.width() / 2, 2).name())));
         for (int c = 0; c < 3; ++c) {

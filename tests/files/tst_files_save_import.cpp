@@ -10,6 +10,7 @@
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -645,6 +646,45 @@ private slots:
     }
 
     // --- looks ---------------------------------------------------------------------------
+    // The name parts beside the typed one and the name of the file picked for import or
+    // delete are read, not controls out of use: they stay disabled (no focus, no click)
+    // but read at the contrast of enabled text in every scheme.
+    void name_fields_read_as_information_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("code");
+        for (int m = 0; m < 4; ++m)
+            for (int code : {5, 6, 7})
+                QTest::newRow(qPrintable(QStringLiteral("mode %1 code %2").arg(m).arg(code))) << m << code;
+    }
+    void name_fields_read_as_information()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, code);
+        display_mode_scope display(mode);
+        write_bytes(QStringLiteral("MeasureData/DataFile_DTF_1_6000_551_03152024143005.csv"), "x");
+        g_file_op_mode = code;
+        rvx_save_import d(nullptr);
+        QVERIFY(show_active(&d));
+        if (code != 5)
+            click_row(&d, 0);
+        QCoreApplication::processEvents(); // the name row lays itself out again
+        const char* const fields[] = {"edtSaveImportName", "edtSaveImportType", "edtSaveImportPara1",
+                                      "edtSaveImportPara2", "edtSaveImportPnts"};
+        int shown = 0;
+        for (const char* name : fields) {
+            QWidget* field = child(&d, name);
+            if (!field->isVisibleTo(&d))
+                continue;
+            ++shown;
+            QVERIFY(!field->isEnabled());
+            const double ratio = screen_checks::text_contrast(&d, field);
+            QVERIFY2(ratio >= screen_checks::k_text_contrast,
+                     qPrintable(QStringLiteral("%1 \"%2\" at %3:1").arg(QLatin1String(name), text_of(&d, name)).arg(ratio, 0, 'f', 2)));
+        }
+        QCOMPARE(shown, code == 5 ? 4 : 1);
+    }
+
     void dialogs_in_every_mode_and_language_data()
     {
         QTest::addColumn<int>("mode");

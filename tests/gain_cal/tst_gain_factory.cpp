@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(s.curves[0]->dataSize(), size_t(500));
         QCOMPARE(s.curves[0]->sample(300).y(), 44.0);
         QCOMPARE(s.curves[1]->sample(300).y(), 211.0);
-        QCOMPARE(s.curves[0]->pen().color(), QColor(Qt::blue));
+        QCOMPARE(s.curves[0]->pen().color(), QColor(40, 90, 255));
         QCOMPARE(s.curves[1]->pen().color(), QColor(Qt::red));
     }
 

@@ -246,7 +246,9 @@ private slots:
         QCOMPARE(T(s, "lblMeasureFrequencyStartVision"), QStringLiteral("1 [MHz]"));
         QCOMPARE(T(s, "lblMeasureFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
         QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
-        QVERIFY(W(s, "lblCalibrationOnOff")->styleSheet().contains(QStringLiteral("red")));
+        // The warning colour of the title strip, beside the red dot.
+        QCOMPARE(W(s, "lblCalibrationOnOff")->styleSheet(),
+                 QStringLiteral("QLabel{color:rgb(255,170,170);}"));
         QCOMPARE(T(s, "btnMeasureModeSwitch"), mode_key);
         QCOMPARE(W(s, "btnMeasureModeSwitch")->isVisible(), mode != 4);
         QCOMPARE(W(s, "lblMeasureCableLoss")->isVisible(), mode == 4);
@@ -543,7 +545,7 @@ private slots:
         QCOMPARE(s.trace_curves[0]->pen().color(), QColor(Qt::red));
         s.on_btnMeasureDisplayDandM_clicked();
         QVERIFY(s.trace_curves[1]->isVisible());
-        QCOMPARE(s.trace_curves[0]->pen().color(), QColor(Qt::blue));
+        QCOMPARE(s.trace_curves[0]->pen().color(), QColor(40, 90, 255));
     }
 
     void the_spike_filter_leaves_the_memory_alone()
@@ -1186,8 +1188,8 @@ private slots:
         QTest::addColumn<QString>("side");
         QTest::addColumn<QColor>("title");
         QTest::newRow("default colors")
-            << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(Qt::blue)
-            << QColor(Qt::black) << QColor(Qt::blue)
+            << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(40, 90, 255)
+            << QColor(0, 140, 140) << QColor(40, 90, 255)
             << "QLabel{color:rgb(255,255,255);background-color:rgb(0,100,0);}"
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
                "QPushButton:disabled{color:rgb(160,184,220);}"
@@ -1197,8 +1199,8 @@ private slots:
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
             << QColor(0, 64, 152);
         QTest::newRow("black-white")
-            << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(Qt::blue)
-            << QColor(Qt::black) << QColor(Qt::blue)
+            << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(40, 90, 255)
+            << QColor(0, 140, 140) << QColor(40, 90, 255)
             << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
             << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
                "QPushButton:disabled{color:rgb(96,96,96);}"
@@ -1253,9 +1255,9 @@ private slots:
         QCOMPARE(s.palette().color(QPalette::WindowText), text);
         QCOMPARE(s.palette().color(QPalette::Text), text);
         QCOMPARE(s.palette().color(QPalette::Window), window);
-        QCOMPARE(s.trace_curves[1]->pen().color(), QColor(Qt::red));
+        QCOMPARE(s.trace_curves[1]->pen().color(), scheme < 2 ? QColor(Qt::red) : QColor(255, 150, 150));
         QCOMPARE(s.trace_curves[2]->pen().color(), trace2);
-        QCOMPARE(s.trace_curves[3]->pen().color(), QColor(scheme < 2 ? Qt::darkGray : Qt::gray));
+        QCOMPARE(s.trace_curves[3]->pen().color(), scheme < 2 ? QColor(Qt::darkGray) : QColor(180, 180, 180));
         for (QwtPlotMarker* item : s.marker_items) {
             QCOMPARE(item->linePen().color(), marker);
             QCOMPARE(item->linePen().style(), Qt::DashDotLine);
@@ -1270,8 +1272,10 @@ private slots:
         for (const char* name : {"lblMeasureTitle", "lblMeasureXMax"})
             QCOMPARE(W(s, name)->styleSheet(), plain);
         QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
+        // The status words take the title bar's text colour.
         for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})
-            QCOMPARE(W(s, name)->styleSheet(), QStringLiteral("QLabel{color:white;}"));
+            QCOMPARE(W(s, name)->styleSheet(), scheme == 3 ? QStringLiteral("QLabel{color:rgb(245,160,40);}")
+                                                           : QStringLiteral("QLabel{color:rgb(255,255,255);}"));
         QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
                  "the title bar image is missing from the resources");
 

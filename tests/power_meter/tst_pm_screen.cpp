@@ -18,6 +18,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/plot.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QLabel>
@@ -477,6 +478,25 @@ private slots:
         QCOMPARE(int(g_pm_setting.running), 0);
     }
 
+    // The state word and the clock stand on the title strip: they read on it in every
+    // scheme (black "Idle" on Black-White's grey strip read at 3.66:1).
+    void status_words_read_on_the_title_strip_data() { add_display_mode_rows(); }
+    void status_words_read_on_the_title_strip()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        session s;
+        QVERIFY(s.open());
+        QWidget* screen = s.screen.get();
+        QLabel* mark = named_child<QLabel>(screen, "lblBusyMark");
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        for (const char* name : {"lblBusyMark", "lblTime"}) {
+            const double ratio = screen_checks::text_contrast(screen, named_child<QLabel>(screen, name));
+            QVERIFY2(ratio >= screen_checks::k_text_contrast,
+                     qPrintable(QStringLiteral("%1 at %2:1").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2)));
+        }
+    }
+
     void low_battery_warns_while_the_alarm_is_on()
     {
         modal_answers answers;
@@ -567,8 +587,8 @@ private slots:
         session s;
         QVERIFY(s.open());
         auto* plot = s.screen->findChild<QwtPlot*>();
-        const QColor behind = plot_background(mode);
-        QCOMPARE(plot->palette().color(QPalette::Window), behind);
+        QCOMPARE(plot->palette().color(QPalette::Window), plot_background(mode));
+        const QColor behind = plot_canvas(mode);
         const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(curves.size(), 10);
         for (QwtPlotItem* item : curves) {

@@ -182,6 +182,26 @@ maker file_dialog(int code)
     };
 }
 
+// A file picked from the list by a click, as the user picks the file to import or
+// delete: the File Name field shows it.
+void pick_first_file(QWidget* w)
+{
+    auto* table = child<QTableWidget>(w, "strGridSaveImportFile");
+    QVERIFY(table->rowCount() > 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    QTRY_VERIFY(child<QPushButton>(w, "edtSaveImportName")->isVisible());
+}
+
+// A screen opened before any calibration: the status shows "Cal.Off" beside the red dot.
+// The table's other views run calibrated (every_screen_passes_the_checks sets it again).
+maker uncalibrated(const maker& make)
+{
+    return [make]() -> QWidget* {
+        g_cal_on = 0;
+        return make();
+    };
+}
+
 QWidget* message_box()
 {
     auto* b = new rvx_message_box(nullptr);
@@ -277,6 +297,7 @@ const std::vector<screen_view>& views()
         {"measure_dtf_limit", measure_in(0), [](QWidget* w) { measure_limit_across(w, false); }},
         {"measure_scale_pressed", measure_in(0), press_scale},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
+        {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
         {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
         {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
@@ -284,11 +305,15 @@ const std::vector<screen_view>& views()
         {"measure_cable_cal", [] { return new rvx_measure_cable_cal(nullptr); }, {}},
         {"measure_process", [] { return new rvx_measure_process(nullptr); }, {}},
         {"calibration", [] { return new rvx_calibration(nullptr); }, {}},
+        {"calibration_uncalibrated", uncalibrated([] { return new rvx_calibration(nullptr); }), {}},
         {"calibration_set", [] { return new rvx_calibration_set(nullptr); }, {}},
         {"calibration_process", calibration_progress, {}},
         {"calibration_ecal_process", [] { return new rvx_calibration_ecal_process(nullptr); }, {}},
         {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
         {"file_import_measure", file_dialog(2), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
+        {"file_save_data_measure", file_dialog(5), {}},
+        {"file_import_picked", file_dialog(6), pick_first_file},
+        {"file_delete_picked", file_dialog(7), pick_first_file},
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
@@ -410,6 +435,7 @@ private slots:
         display_mode_scope scheme(mode);
         g_system_setting.language_index = language;
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        g_cal_on = 1;
         const screen_view& v = views()[size_t(view)];
         std::unique_ptr<QWidget> w(v.make());
         w->show();

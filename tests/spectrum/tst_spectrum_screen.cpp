@@ -835,7 +835,9 @@ private slots:
                                                 "rgb(255,172,64)"};
         QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
                                                                  + QLatin1String(key_text[mode])));
-        QCOMPARE(W(s, "lblTime")->styleSheet(), QStringLiteral("QLabel{color:white;}"));
+        // The clock takes the title's text colour, as the strip behind it.
+        QCOMPARE(W(s, "lblTime")->styleSheet(),
+                 QStringLiteral("QLabel{color:%1;}").arg(QLatin1String(mode == 3 ? "rgb(245,160,40)" : "rgb(255,255,255)")));
         QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    300"));
         static const char* const names[3] = {"chs", "eng", "spa"};
         save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));

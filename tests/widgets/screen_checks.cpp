@@ -367,17 +367,20 @@ QStringList text_contrast_problems(QWidget* window)
     std::vector<QWidget*> disabled;
     for (const text_item& t : pass.items) {
         const pixel_contrast pc = compare_pixels(pass.with, pass.without, t.area, &pass.owner, t.owner);
+        const bool information = is_information_field(t.widget);
         const bool enabled = t.widget->isEnabled();
-        const double need = enabled ? k_text_contrast : k_disabled_text_contrast;
+        const double need = enabled || information ? k_text_contrast : k_disabled_text_contrast;
         const QString head = t.label + QStringLiteral(" \"") + text_of(t) + QStringLiteral("\": ");
         if (pc.changed == 0)
             out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
         else if (pc.best < need)
             out << head + QStringLiteral("text %1 on %2 is %3, needs %4%5")
                               .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need),
-                                   enabled ? QString() : QStringLiteral(" (disabled)"));
+                                   enabled ? QString()
+                                   : information ? QStringLiteral(" (information)")
+                                                 : QStringLiteral(" (disabled)"));
         // A widget disabled by itself (not through its parent) is compared with itself enabled.
-        if (!enabled && t.widget->testAttribute(Qt::WA_Disabled) && t.widget->parentWidget()
+        if (!enabled && !information && t.widget->testAttribute(Qt::WA_Disabled) && t.widget->parentWidget()
             && t.widget->parentWidget()->isEnabled() && pc.changed > 0
             && std::find(disabled.begin(), disabled.end(), t.widget) == disabled.end())
             disabled.push_back(t.widget);
@@ -407,6 +410,16 @@ QStringList text_contrast_problems(QWidget* window)
         w->setEnabled(false);
     }
     return out;
+}
+
+double text_contrast(QWidget* window, QWidget* widget)
+{
+    const text_pass pass = measure_texts(window);
+    double best = 1.0;
+    for (const text_item& t : pass.items)
+        if (t.widget == widget)
+            best = std::max(best, compare_pixels(pass.with, pass.without, t.area, &pass.owner, t.owner).best);
+    return best;
 }
 
 namespace {
@@ -1034,9 +1047,54 @@ QStringList caption_gap_problems(QWidget* window)
     return out;
 }
 
+QStringList plot_grid_problems(QWidget* window)
+{
+    QStringList out;
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        std::vector<QColor> grids;
+        for (QwtPlotItem* item : plot->itemList())
+            if (auto* grid = dynamic_cast<QwtPlotGrid*>(item))
+                if (item->isVisible() && (grid->xEnabled() || grid->yEnabled()) && grid->majorPen().style() != Qt::NoPen)
+                    grids.push_back(grid->majorPen().color());
+        if (grids.empty())
+            continue;
+        int curve_no = 0, marker_no = 0;
+        for (QwtPlotItem* item : plot->itemList()) {
+            QString what;
+            QColor c;
+            if (auto* curve = dynamic_cast<QwtPlotCurve*>(item)) {
+                const bool limit = item->rtti() == LimitCurve::k_rtti;
+                what = limit ? QStringLiteral("limit line") : QStringLiteral("curve %1").arg(curve_no++);
+                if (!item->isVisible() || curve->dataSize() == 0 || curve->style() == QwtPlotCurve::NoCurve
+                    || curve->pen().style() == Qt::NoPen)
+                    continue;
+                c = curve->pen().color();
+            } else if (auto* marker = dynamic_cast<QwtPlotMarker*>(item)) {
+                what = QStringLiteral("marker %1 line").arg(marker_no++);
+                if (!item->isVisible() || marker->lineStyle() == QwtPlotMarker::NoLine
+                    || marker->linePen().style() == Qt::NoPen)
+                    continue;
+                c = marker->linePen().color();
+            } else {
+                continue;
+            }
+            for (const QColor& g : grids) {
+                const double r = ::contrast_ratio(c, g);
+                if (r < k_graphic_contrast)
+                    out << who(plot) + QStringLiteral(": %1 %2 on grid %3 is %4, needs %5")
+                                           .arg(what, c.name(), g.name(), ratio_text(r), ratio_text(k_graphic_contrast));
+            }
+        }
+    }
+    return out;
+}
+
 QStringList colour_problems(QWidget* window)
 {
-    return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window);
+    return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
+           + plot_grid_problems(window);
 }
 
 QStringList screen_problems(QWidget* window, const QRect& screen)

@@ -25,8 +25,14 @@ constexpr double k_disabled_dimming = 0.8;
 // with text: the pixels its text changes (found by drawing the window again with the
 // texts blanked) against the pixels behind them; the best of them must reach
 // k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
-// be visibly dimmer than the same widget enabled.
+// be visibly dimmer than the same widget enabled. A disabled key that only shows
+// information (show_as_information: a file name about to be imported) is read like
+// enabled text: k_text_contrast, and no dimming asked of it.
 QStringList text_contrast_problems(QWidget* window);
+
+// The best contrast of `widget`'s text on `window` against the pixels behind it, as
+// text_contrast_problems measures it; 1 when it draws no text.
+double text_contrast(QWidget* window, QWidget* widget);
 
 // Per visible radio button and check box: its mark (the pixels that change between
 // checked and unchecked) against what the unchecked one shows there.
@@ -66,7 +72,12 @@ double colour_difference(const QColor& a, const QColor& b);
 // trace curve and marker line of the plot.
 QStringList limit_line_problems(QWidget* window);
 
-// The three checks above.
+// Per visible Qwt plot with a grid: each visible curve (traces and limit lines) and
+// marker line against the grid's pen (k_graphic_contrast), so that a line running along
+// a grid line does not vanish into it.
+QStringList plot_grid_problems(QWidget* window);
+
+// The four checks above.
 QStringList colour_problems(QWidget* window);
 
 // The least room a key leaves around its caption, and the least gap between two

@@ -73,18 +73,19 @@ private slots:
         QCOMPARE(plot.axisWidget(QwtPlot::yLeft)->palette().color(QPalette::WindowText), fg);
         QCOMPARE(plot.plot_grid()->majorPen().style(), Qt::DotLine);
         QCOMPARE(plot.plot_grid()->minorPen().style(), Qt::DotLine);
-        QCOMPARE(plot.plot_grid()->majorPen().color(), fg);
+        QCOMPARE(plot.plot_grid()->majorPen().color(), plot_grid_colour(mode));
+        QCOMPARE(plot.canvasBackground().color(), plot_canvas(mode));
         QVERIFY(plot.autoReplot());
     }
 
-    // The trace colour table against the plot of its mode: curves and markers 3:1, the
-    // axis numbers and grid 4.5:1; and the trace screens' sheets, drawn, 4.5:1.
+    // The trace colour table against the plot of its mode: curves and markers 3:1 on the
+    // canvas, the axis numbers 4.5:1 on the plot; and the trace screens' sheets, drawn, 4.5:1.
     void trace_colours_stand_out_from_their_plot_data() { add_display_mode_rows(); }
     void trace_colours_stand_out_from_their_plot()
     {
         QFETCH(int, mode);
         display_mode_scope scope(mode);
-        const QColor behind = plot_background(mode);
+        const QColor behind = plot_canvas(mode);
         QStringList problems;
         auto need = [&](const QString& what, const QColor& fg, const QColor& bg, double least) {
             const double r = contrast_ratio(fg, bg);
@@ -96,7 +97,7 @@ private slots:
         need(QStringLiteral("marker"), trace_screen_style::marker_color(mode), behind, 3.0);
         need(QStringLiteral("limit line"), trace_screen_style::limit_color(mode, false), behind, 3.0);
         need(QStringLiteral("crossed limit line"), trace_screen_style::limit_color(mode, true), behind, 3.0);
-        need(QStringLiteral("axis"), plot_foreground(mode), behind, 4.5);
+        need(QStringLiteral("axis"), plot_foreground(mode), plot_background(mode), 4.5);
         const QPair<QString, QWidget*> drawn[3] = {
             {trace_screen_style::info_label(mode), centred_label(QStringLiteral("6000 [MHz]"))},
             {trace_screen_style::menu_button(mode), new QPushButton(QStringLiteral("Home"))},
@@ -142,6 +143,31 @@ private slots:
         QCOMPARE(line.style(), QwtPlotCurve::Steps);
     }
 
+    // Every line of the trace screens crosses the dotted grid: each at 3:1 against it,
+    // and the grid at 3:1 on the canvas (night vision's orange grid was as light as its
+    // yellow load curve).
+    void trace_lines_stand_out_from_the_grid_data() { add_display_mode_rows(); }
+    void trace_lines_stand_out_from_the_grid()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        Plot plot;
+        const QColor grid = plot.plot_grid()->majorPen().color();
+        QStringList problems;
+        auto need = [&](const QString& what, const QColor& fg, const QColor& bg) {
+            const double r = contrast_ratio(fg, bg);
+            if (r < screen_checks::k_graphic_contrast)
+                problems << QStringLiteral("%1 %2 on %3: %4").arg(what, fg.name(), bg.name()).arg(r, 0, 'f', 2);
+        };
+        need(QStringLiteral("grid"), grid, plot.canvasBackground().color());
+        for (int c = 0; c < 4; ++c)
+            need(QStringLiteral("curve %1").arg(c), trace_screen_style::curve_color(mode, c), grid);
+        need(QStringLiteral("marker"), trace_screen_style::marker_color(mode), grid);
+        need(QStringLiteral("limit line"), trace_screen_style::limit_color(mode, false), grid);
+        need(QStringLiteral("crossed limit line"), trace_screen_style::limit_color(mode, true), grid);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
     void mode_change_recolours_an_existing_plot()
     {
         display_mode_scope scope(0);
@@ -149,7 +175,8 @@ private slots:
         g_system_setting.display_mode_index = 3;
         plot.set_display_mode();
         QCOMPARE(plot.palette().color(QPalette::Window), QColor(54, 53, 51));
-        QCOMPARE(plot.plot_grid()->majorPen().color(), QColor(245, 160, 40));
+        QCOMPARE(plot.canvasBackground().color(), QColor(0, 0, 0));
+        QCOMPARE(plot.plot_grid()->majorPen().color(), QColor(127, 83, 21));
     }
 
     void bottom_axis_spans_without_numbers()
@@ -292,7 +319,7 @@ private slots:
         // The mode's background behind the canvas and its colour for the scale texts and
         // grid; the curve keeps its own pen.
         const QImage img = plot.grab().toImage();
-        QVERIFY(pixels_of(img, plot_background(mode)) * 2 > img.width() * img.height());
+        QVERIFY(pixels_of(img, plot_canvas(mode)) * 2 > img.width() * img.height());
         QVERIFY(pixels_of(img, plot_foreground(mode)) > 100);
         QVERIFY(pixels_of(img, Qt::yellow) > 100);
     }

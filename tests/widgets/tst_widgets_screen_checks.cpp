@@ -1,5 +1,6 @@
 // The screen checks on small hand-made windows: each check finds the fault it is for
 // and stays quiet on a sound window.
+#include "app/styling.h"
 #include "widgets/plot.h"
 #include "widgets/screen_checks.h"
 
@@ -73,6 +74,8 @@ private slots:
         // The window's white must not count: the label paints its own dark grey.
         QTest::newRow("black on its own dark grey") << "color: #000000; background: #333333;" << "is 1.";
         QTest::newRow("white on blue key colour") << "color: #ffffff; background: #004098;" << "";
+        // "Cal.Off" on the title strip: the warning red is as dark as the strip.
+        QTest::newRow("red on the title strip") << "color: #ff0000; background: #004098;" << "is 2.";
     }
     void text_contrast_is_measured_against_the_pixels_behind()
     {
@@ -547,6 +550,99 @@ private slots:
         line->attach(plot);
         QVERIFY(f.show());
         const QStringList problems = limit_line_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // A disabled key that shows information (the file picked for import) is read like
+    // enabled text; a plain disabled key beside it may stay dim.
+    void an_information_field_reads_like_enabled_text_data()
+    {
+        QTest::addColumn<QString>("disabled_colour");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("as enabled") << "#ffffff" << QStringList();
+        QTest::newRow("dimmed as a disabled key")
+            << "#b0b0b0" << QStringList{QStringLiteral("QPushButton edtName \"DataFile_DTF\": text #b0b0b0 on #505050")};
+    }
+    void an_information_field_reads_like_enabled_text()
+    {
+        QFETCH(QString, disabled_colour);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:#363533;}"
+                                              "QPushButton{color:#ffffff;background:#505050;border:none;}"
+                                              "QPushButton:disabled{color:#b0b0b0;}"
+                                              "QPushButton[rvx_information=\"true\"]:disabled{color:%1;}")
+                                   .arg(disabled_colour));
+        auto* name = new QPushButton(QStringLiteral("DataFile_DTF"), &f.window);
+        name->setObjectName(QStringLiteral("edtName"));
+        name->setGeometry(10, 10, 150, 30);
+        name->setEnabled(false);
+        show_as_information(name);
+        auto* key = new QPushButton(QStringLiteral("Delete"), &f.window);
+        key->setObjectName(QStringLiteral("btnDelete"));
+        key->setGeometry(10, 60, 150, 30);
+        key->setEnabled(false);
+        QVERIFY(f.show());
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        if (!found.isEmpty())
+            QVERIFY2(problems[0].contains(QLatin1String("needs 4.50:1 (information)")), qPrintable(problems[0]));
+        QCOMPARE(text_contrast(&f.window, key) >= k_disabled_text_contrast, true);
+        QVERIFY(!name->isEnabled());
+    }
+
+    // Traces and marker lines against the dotted grid of a dark plot: the night-vision
+    // orange grid was as light as the yellow load curve and the green marker.
+    void plot_lines_stand_out_from_the_grid_data()
+    {
+        QTest::addColumn<QColor>("grid");
+        QTest::addColumn<bool>("grid_shown");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("dim grey") << QColor(92, 92, 92) << true << QStringList();
+        QTest::newRow("night-vision orange")
+            << QColor(245, 160, 40) << true
+            << QStringList{QStringLiteral("curve 0 #ffff00 on grid #f5a028 is 1.97:1, needs 3.00:1"),
+                           QStringLiteral("limit line #00ffff on grid #f5a028"),
+                           QStringLiteral("marker 0 line #00ff00 on grid #f5a028")};
+        QTest::newRow("white") << QColor(Qt::white) << true
+                               << QStringList{QStringLiteral("curve 0"), QStringLiteral("limit line"),
+                                              QStringLiteral("marker 0 line")};
+        QTest::newRow("orange, grid off") << QColor(245, 160, 40) << false << QStringList();
+    }
+    void plot_lines_stand_out_from_the_grid()
+    {
+        QFETCH(QColor, grid);
+        QFETCH(bool, grid_shown);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        auto* plot = new QwtPlot(&f.window);
+        plot->setGeometry(0, 0, 300, 200);
+        plot->setCanvasBackground(Qt::black);
+        auto* g = new QwtPlotGrid;
+        g->setPen(QPen(grid, 1, Qt::DotLine));
+        g->enableX(grid_shown);
+        g->enableY(grid_shown);
+        g->attach(plot);
+        auto* load = new QwtPlotCurve;
+        load->setPen(QColor(255, 255, 0));
+        load->setSamples(QVector<QPointF>{{0, 10}, {1, 30}, {2, 10}});
+        load->attach(plot);
+        auto* hidden = new QwtPlotCurve;
+        hidden->setPen(QColor(245, 160, 40));
+        hidden->setSamples(QVector<QPointF>{{0, 5}, {2, 5}});
+        hidden->setVisible(false);
+        hidden->attach(plot);
+        auto* marker = new QwtPlotMarker;
+        marker->setLineStyle(QwtPlotMarker::VLine);
+        marker->setLinePen(QColor(0, 255, 0));
+        marker->setValue(1, 0);
+        marker->attach(plot);
+        auto* line = new LimitCurve(3);
+        line->setPen(QColor(0, 255, 255));
+        line->setSamples(QVector<QPointF>{{0, 20}, {2, 20}});
+        line->attach(plot);
+        QVERIFY(f.show());
+        const QStringList problems = plot_grid_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
     }
 

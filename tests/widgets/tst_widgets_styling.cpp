@@ -83,7 +83,8 @@ private slots:
         auto* lbl = new QLabel(QStringLiteral("x"), &w);
         apply_display_mode(&w);
         QCOMPARE(w.styleSheet(), g_label_styles[mode] + g_groupbox_styles[mode] + g_radio_styles[mode]
-                                     + g_button_styles[mode] + check_box_style(mode) + selection_style(mode));
+                                     + g_button_styles[mode] + check_box_style(mode) + selection_style(mode)
+                                     + information_style(mode));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(w.palette().color(group, QPalette::Window), window);
         lbl->ensurePolished();
@@ -273,6 +274,32 @@ private slots:
         }
     }
 
+    // A name field of the save dialog: disabled, so it takes no focus or click, yet its
+    // caption is information and reads as an enabled key's would, in every mode.
+    void an_information_field_keeps_the_key_text_data() { add_display_mode_rows(); }
+    void an_information_field_keeps_the_key_text()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        QWidget root;
+        auto* field = new QPushButton(QStringLiteral("DataFile_DTF"), &root);
+        field->setGeometry(0, 0, 120, 30);
+        field->setFlat(true);
+        field->setAutoFillBackground(true);
+        show_as_information(field);
+        apply_display_mode(&root);
+        set_button_style(root.children());
+        root.resize(120, 30);
+        root.show();
+        const auto lit = caption_colors(field->grab().toImage());
+        field->setEnabled(false);
+        QVERIFY(is_information_field(field));
+        const auto shown = caption_colors(field->grab().toImage());
+        QCOMPARE(shown.second, lit.second);
+        QCOMPARE(shown.second, QColor(g_scheme_colours[mode].key_text));
+        QVERIFY(calibration_core::contrast_ratio(shown.second, shown.first) >= 4.5);
+    }
+
     // A key barely taller than its font's line: the trace screens' 20 px limit value
     // keys in the platform's proportional font, which Spanish uses. A value with its
     // unit has nothing below the baseline; centred on its ink it keeps the screen
@@ -389,6 +416,8 @@ private slots:
         need("main menu caption", c.menu_text, c.menu, 4.5);
         need("title", c.title_text, c.title_strip, 4.5);
         need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);
+        need("warning on the title strip", c.title_warning, c.title_strip, 4.5);
+        need("plot grid", c.grid, c.canvas, 3.0);
         need("information label", c.panel_text, c.panel, 4.5);
         need("indicator mark", c.mark, c.disc, 3.0);
         need("disabled indicator mark", c.text_disabled, c.disc, 3.0);

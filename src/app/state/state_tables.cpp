@@ -31,7 +31,9 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
      qRgb(0, 128, 0), qRgb(200, 0, 0),
      qRgb(255, 255, 255), qRgb(56, 88, 210),
-     qRgb(0, 128, 0), qRgb(200, 0, 200)},
+     qRgb(0, 128, 0), qRgb(200, 0, 200),
+     qRgb(255, 170, 170),
+     qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // Black-white: the title strip is a grey dark enough for its white text.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
@@ -41,7 +43,9 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
      qRgb(0, 128, 0), qRgb(200, 0, 0),
      qRgb(0, 0, 0), qRgb(255, 255, 255),
-     qRgb(0, 128, 0), qRgb(200, 0, 200)},
+     qRgb(0, 128, 0), qRgb(200, 0, 200),
+     qRgb(255, 255, 255),
+     qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // High contrast: white on the dark window; indicators are dark holes with a white
     // mark, since a light mark in a white disc cannot be seen. The highlighted key is a
     // darker warm grey than before: the thin strokes of small captions never reach full
@@ -54,7 +58,9 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
      qRgb(0, 255, 0), qRgb(255, 120, 120),
      qRgb(0, 0, 102), qRgb(255, 255, 255),
-     qRgb(0, 255, 255), qRgb(255, 90, 255)},
+     qRgb(0, 255, 255), qRgb(255, 130, 255),
+     qRgb(255, 170, 170),
+     qRgb(0, 0, 0), qRgb(92, 92, 92)},
     // Night vision: orange on dark greys. The orange is a lighter shade and the keys a
     // darker grey than the first design's, whose captions read at 2.6:1 only; key
     // captions are a touch lighter still, so that thin glyphs such as "*" read too.
@@ -67,7 +73,9 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
      qRgb(0, 255, 0), qRgb(255, 120, 120),
      qRgb(245, 160, 40), qRgb(55, 53, 51),
-     qRgb(0, 255, 255), qRgb(255, 90, 255)}};
+     qRgb(0, 255, 255), qRgb(255, 130, 255),
+     qRgb(255, 170, 170),
+     qRgb(0, 0, 0), qRgb(127, 83, 21)}};
 
 namespace {
 QString rgb(QRgb c)

@@ -24,6 +24,14 @@ struct scheme_colours {
     // them: 3:1 on the plot and in colours no trace or marker line of the mode uses,
     // so that a trace touching or crossing a limit can be told from it.
     QRgb limit, limit_alarm;
+    // The word on a title bar that warns (the measurement is not calibrated): a red
+    // that reads on the strip, or the strip's own text where no red does (Black-White).
+    QRgb title_warning;
+    // The trace plots' canvas and dotted grid: the grid at 3:1 on the canvas, and every
+    // trace, limit and marker line of the mode at 3:1 on both, so that a line running
+    // along a grid line stays visible. The dark modes draw on black: on their grey
+    // window no grid leaves room for a red trace at 3:1 from both.
+    QRgb canvas, grid;
 };
 extern const scheme_colours g_scheme_colours[k_display_modes];
 
