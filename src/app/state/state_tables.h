@@ -98,8 +98,9 @@ int dist_points_for(int n);
 // start + i * step. The calibration's kit model and the saved data files both read
 // them, so every axis of a sweep is built here.
 void fill_sweep_frequencies(double start, double stop, int n, double* out);
-// The one writer of g_freq_axis: derives it from the current sweep settings (start,
-// stop, point count). Called wherever any of them changes and wherever stored
-// settings or a stored calibration are taken over, so that no path that skips the
-// calibration routines leaves the axis of an earlier sweep (or zeros) behind.
+// The owner of g_freq_axis: derives it from the current sweep settings (start, stop,
+// point count). Called wherever any of them changes and wherever stored settings or a
+// stored calibration are taken over, so that no path that skips the calibration
+// routines leaves the axis of an earlier sweep (or zeros) behind. (The board's
+// resampling of a short sweep uses the array on the way and leaves this same axis.)
 void derive_freq_axis();
