@@ -242,8 +242,8 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
 
 bool load_last_cal_file()
 {
-    // Whatever the file holds, the axis belongs to the sweep in force: at start-up it
-    // is loaded after the settings, and nothing else derives the axis before a save.
+    // Whatever the file holds, the frequencies the saved data files write belong to the
+    // sweep in force, like the terms taken over below.
     derive_freq_axis();
     QByteArray bytes;
     if (!read_file_bytes(settings_file_path(k_last_cal_file), &bytes)) {
