@@ -162,17 +162,16 @@ bool save_last_cal_file()
 namespace {
 
 // What taking over a stored calibration replaces: the sweep range, the module id, the
-// raw standards, the frequency axis and every term vector. Put back when the standards
-// taken over do not determine the terms, so that a load that is refused changes
-// nothing.
+// raw standards and every term vector (the frequency axis follows the range). Put back
+// when the standards taken over do not determine the terms, so that a load that is
+// refused changes nothing.
 class calibration_backup {
 public:
     calibration_backup()
         : start(g_signal_setting.start_freq),
           stop(g_signal_setting.stop_freq),
           id(g_ecal_id),
-          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]),
-          axis(std::begin(g_freq_axis), std::end(g_freq_axis))
+          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0])
     {
         engine_quiet_gsl();
         for (int k = 0; k < 3; ++k) {
@@ -195,7 +194,7 @@ public:
         g_signal_setting.stop_freq = stop;
         g_ecal_id = id;
         std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
-        std::copy(axis.begin(), axis.end(), g_freq_axis);
+        derive_freq_axis();
         for (int k = 0; k < 3; ++k) {
             replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
             replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
@@ -217,7 +216,6 @@ private:
     double start, stop;
     QString id;
     std::vector<double> raw; // slots 0..2 of g_cal_raw
-    std::vector<double> axis;
     gsl_matrix_complex* terms[9] = {};
 };
 
@@ -244,6 +242,9 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
 
 bool load_last_cal_file()
 {
+    // Whatever the file holds, the frequencies the saved data files write belong to the
+    // sweep in force, like the terms taken over below.
+    derive_freq_axis();
     QByteArray bytes;
     if (!read_file_bytes(settings_file_path(k_last_cal_file), &bytes)) {
         // No stored calibration: the instrument is simply not calibrated. The settings
@@ -437,13 +438,6 @@ void resample_column(const ecal_file& f, const std::vector<double>& column, doub
     }
 }
 
-void set_sweep_axis(double start, double stop, int n)
-{
-    const double df = n > 1 ? (stop - start) / (n - 1) : 0.0;
-    for (int i = 0; i < n; ++i)
-        g_freq_axis[i] = start + df * i;
-}
-
 // Takes over the checked files (either may be null) for the sweep range [start, stop].
 void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double stop)
 {
@@ -474,7 +468,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     }
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
-    set_sweep_axis(start, stop, n);
+    derive_freq_axis();
 }
 
 // The sweep range narrowed into the given files' grids; false when nothing is left.

@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
     print_startup_banner();
     run_board_start_hooks();
 
+    arm_screen_trace();
     start_worker(g_keypad_qthread, g_keypad_thread, QThread::LowestPriority);
     start_worker(g_linkpc_qthread, g_linkpc_thread, QThread::TimeCriticalPriority);
 

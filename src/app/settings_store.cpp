@@ -852,7 +852,9 @@ bool load_signal_setting()
     const bool loaded = load_or_create(k_signal_setting_file, g_signal_group,
                                        signal_fields(g_signal_setting), signal_fields(def), create);
     check_signal(g_signal_setting);
-    // The kernels of the 1103-point direct transform follow the loaded sweep.
+    // The frequency axis and the kernels of the 1103-point direct transform follow the
+    // loaded sweep.
+    derive_freq_axis();
     build_dtf_kernel(true);
     return loaded;
 }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QStackedWidget>
 #include <QTextCodec>
 #include <QTimer>
 #include <QWidget>
@@ -228,6 +230,42 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+Q_LOGGING_CATEGORY(lc_screens, "rvx.screens", QtWarningMsg)
+
+class screen_trace : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool shown = event->type() == QEvent::Show;
+        if (!shown && event->type() != QEvent::Hide)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow()) {
+            qCInfo(lc_screens, "%s %s", shown ? "shown" : "hidden", w->metaObject()->className());
+        } else if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()); stack && shown) {
+            qCInfo(lc_screens, "page %s.%s %d", w->window()->metaObject()->className(),
+                   qPrintable(stack->objectName()), stack->indexOf(w));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void arm_screen_trace()
+{
+    if (lc_screens().isInfoEnabled())
+        qApp->installEventFilter(new screen_trace(qApp));
+}
 
 void arm_startup_probe(QWidget* main_dialog, int idle_ms)
 {

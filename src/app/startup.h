@@ -75,3 +75,9 @@ void skip_unused_gl_integration();
 // the resident set size, and quits.
 void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 
+// Screen trace, on when the logging rule "rvx.screens.info=true" is set: logs every
+// window shown or hidden by its class ("shown rvx_calibration") and every page a
+// stacked widget turns to ("page rvx_main.stackedWidget 2"), so that a test steering
+// the running program by panel keys and touches knows what is in front.
+void arm_screen_trace();
+

@@ -2,6 +2,7 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
+#include "app/state/state_tables.h"
 
 #include <QFile>
 #include <QList>
@@ -88,8 +89,7 @@ QVector<cplx> term_values(const void* gsl_term, int n)
 QVector<double> sweep_axis(double start, double stop, int n)
 {
     QVector<double> f(std::max(n, 0));
-    for (int i = 0; i < n; ++i)
-        f[i] = n > 1 ? start + i * (stop - start) / (n - 1) : start;
+    fill_sweep_frequencies(start, stop, n, f.data());
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_spline.h"
 
@@ -167,6 +168,7 @@ bool ecal_read_characterization()
     g_signal_setting.points_index = k_ecal_points_index;
     g_signal_setting.start_freq = header.start;
     g_signal_setting.stop_freq = header.stop;
+    derive_freq_axis();
     return true;
 }
 

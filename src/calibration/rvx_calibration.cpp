@@ -424,7 +424,7 @@ void rvx_calibration::run_full_band_sequence()
     g_signal_setting.stop_freq = k_full_band_stop;
     const int n = current_points();
     const QVector<double> axis = calibration_core::sweep_axis(k_full_band_start, k_full_band_stop, n);
-    std::copy(axis.begin(), axis.end(), g_freq_axis);
+    derive_freq_axis();
     clear_calibration();
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
 
@@ -452,6 +452,7 @@ void rvx_calibration::run_full_band_sequence()
     g_signal_setting.start_freq = start;
     g_signal_setting.points_index = points_index;
     g_signal_setting.stop_freq = stop;
+    derive_freq_axis();
     if (written && load_ecal_data()) {
         save_last_cal_file();
         g_cal_on = 1;
@@ -556,6 +557,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
     g_signal_setting.points_index = points_index;
+    derive_freq_axis();
 
     if (completed && load_ecal_data()) {
         save_last_cal_file();

@@ -258,12 +258,7 @@ bool calculate_abc(int recompute)
 {
     engine_quiet_gsl();
     const int n = current_points();
-    if (n > 0) {
-        const double start = g_signal_setting.start_freq;
-        const double step = n > 1 ? (g_signal_setting.stop_freq - start) / (n - 1) : 0.0;
-        for (int i = 0; i < n; ++i)
-            g_freq_axis[i] = start + i * step;
-    }
+    derive_freq_axis();
     if (recompute == 1) {
         calculate_x1x2x3();
         calculate_t1t2t3();

@@ -123,9 +123,7 @@ data_file::import_status import_file(const QString& path)
     if (raw_only) {
         // Solve before anything changes: standards that determine no terms refuse the file.
         std::vector<double> freq(static_cast<size_t>(n));
-        const double step = n > 1 ? (stop - start) / (n - 1) : 0.0;
-        for (int i = 0; i < n; ++i)
-            freq[static_cast<size_t>(i)] = start + i * step;
+        fill_sweep_frequencies(start, stop, n, freq.data());
         std::vector<cplx> x[3], t[3];
         for (int s = 0; s < 3; ++s) {
             x[s].resize(static_cast<size_t>(n));
@@ -151,6 +149,7 @@ data_file::import_status import_file(const QString& path)
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
     g_signal_setting.points_index = points_index;
+    derive_freq_axis();
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)
@@ -158,7 +157,7 @@ data_file::import_status import_file(const QString& path)
                 g_cal_raw[s][c][i] = value(i, 3 * s + c);
     g_devtest_setting.cal_kit_type = 0;
     if (raw_only) {
-        // Also rebuilds the frequency axis and the measured and kit standards.
+        // Also rebuilds the measured and kit standards.
         calculate_abc(1);
     } else {
         for (int k = 0; k < 3; ++k)

@@ -3,6 +3,7 @@
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "widgets/range_entry.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ bool apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
     g_signal_setting.start_freq = sweep.start;
     g_signal_setting.stop_freq = sweep.stop;
     g_signal_setting.points_index = sweep.points_index;
+    derive_freq_axis();
     if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
         save_last_cal_file();
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));

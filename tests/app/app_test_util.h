@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers shared by the start-up and settings-file tests.
 #include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
+#include "engine/engine_calibration.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <utime.h>
 
@@ -27,4 +30,15 @@ inline bool date_back(const QString& path)
 {
     const utimbuf t{946684800, 946684800};
     return utime(QFile::encodeName(path).constData(), &t) == 0;
+}
+
+// A calibration of the current sweep from the built-in reference sweeps.
+inline void make_calibration()
+{
+    const int n = current_points();
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < n; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    QVERIFY(calculate_abc(1));
 }

@@ -33,17 +33,6 @@ QList<QByteArray> file_lines(const QString& path)
     return lines;
 }
 
-// A calibration of the current sweep from the built-in reference sweeps.
-void make_calibration()
-{
-    const int n = current_points();
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < n; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-    QVERIFY(calculate_abc(1));
-}
-
 cplx term(int k, int i)
 {
     const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);

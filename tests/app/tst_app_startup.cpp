@@ -160,6 +160,47 @@ private slots:
         QCOMPARE(g_freq_axis[136], 0.0);
     }
 
+    // The start-up order of main: the zero-sweep terms, then the settings and the stored
+    // calibration. The frequencies that the saved data files write come from the stored
+    // sweep, not from the zero sweep of the first terms.
+    void stored_calibration_brings_its_sweep_frequencies_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
+        QTest::newRow("500..1500 MHz, 137 points") << 500.0 << 1500.0 << 0;
+        QTest::newRow("25.5..3000 MHz, 1103 points") << 25.5 << 3000.0 << 3;
+    }
+    void stored_calibration_brings_its_sweep_frequencies()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points_index);
+        create_data_directories();
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_signal_setting.points_index = points_index;
+        const int n = current_points();
+        make_calibration();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+
+        // A new process: zero records and buffers.
+        g_signal_setting = signal_setting{};
+        g_devtest_setting = devtest_setting{};
+        std::memset(g_freq_axis, 0, sizeof g_freq_axis);
+        compute_startup_calibration();
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(current_points(), n);
+        QCOMPARE(g_freq_axis[0], start);
+        QVERIFY(qAbs(g_freq_axis[n - 1] - stop) < 1e-9);
+        for (int i = 0; i < n; ++i)
+            QVERIFY2(qAbs(g_freq_axis[i] - (start + i * (stop - start) / (n - 1))) < 1e-9,
+                     qPrintable(QString::number(i)));
+    }
+
     void language_picks_font_and_catalogue_data()
     {
         QTest::addColumn<int>("language");

@@ -170,6 +170,33 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
     }
 
+    // A save right after importing a file of another sweep writes the frequencies of
+    // that sweep, not those of the calibration the import switched off (the file's own
+    // frequency column is never read).
+    void save_after_import_of_another_sweep_writes_its_frequencies_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("frequency return loss") << 2;
+        QTest::newRow("frequency VSWR") << 3;
+        QTest::newRow("cable loss") << 4;
+    }
+    void save_after_import_of_another_sweep_writes_its_frequencies()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        make_calibration(); // 100..500 MHz, 137 points
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, measure_file(mode, 275)), mode),
+                 measure_data_file::imported);
+        const QString saved = dir.filePath(QStringLiteral("saved.csv"));
+        QVERIFY(measure_data_file::write_file(saved, mode, QStringLiteral("12-22-2016 14:05")));
+        const QList<QByteArray> lines = read_all(saved).split('\n');
+        QCOMPARE(lines.size(), 7 + 275);
+        for (int i = 0; i < 275; ++i) {
+            const QByteArray expected = QString::number(500.0 + i * 1000.0 / 274, 'f', 4).rightJustified(10).toLatin1();
+            QCOMPARE(lines[7 + i].split(',').value(0), expected);
+        }
+    }
+
     // What the import accepts the settings loader keeps after a restart.
     void measure_import_survives_the_settings_loader_data()
     {
@@ -389,10 +416,15 @@ private slots:
         g_devtest_setting.cal_kit_type = 2;
         g_cal_on = 0;
         g_trace_pages[4][1][3] = 9.0;
+        std::memset(g_freq_axis, 0, sizeof g_freq_axis);
         QCOMPARE(cal_data_file::import_file(path), data_file::imported);
         QCOMPARE(g_signal_setting.start_freq, 100.0);
         QCOMPARE(g_signal_setting.stop_freq, 500.0);
         QCOMPARE(g_signal_setting.points_index, 0);
+        // The frequencies of the imported sweep, for the next saved data file.
+        QCOMPARE(g_freq_axis[0], 100.0);
+        QVERIFY(qAbs(g_freq_axis[68] - 300.0) < 1e-9);
+        QVERIFY(qAbs(g_freq_axis[136] - 500.0) < 1e-9);
         QCOMPARE(g_devtest_setting.cal_kit_type, 0);
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_trace_pages[4][1][3], 0.0);

@@ -111,6 +111,7 @@ void load_default_system_para()
     g_devtest_setting = devtest_setting_defaults();
     gain_table_defaults(g_gain_table);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    derive_freq_axis();
 }
 
 void load_default_tpm_para()

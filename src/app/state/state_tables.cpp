@@ -221,6 +221,21 @@ int current_points()
     return n > k_raw_points ? points_for_index(2) : n;
 }
 
+void fill_sweep_frequencies(double start, double stop, int n, double* out)
+{
+    if (n <= 0)
+        return;
+    const double step = n > 1 ? (stop - start) / (n - 1) : 0.0;
+    for (int i = 0; i < n; ++i)
+        out[i] = start + i * step;
+}
+
+void derive_freq_axis()
+{
+    fill_sweep_frequencies(g_signal_setting.start_freq, g_signal_setting.stop_freq, current_points(),
+                           g_freq_axis);
+}
+
 int dist_points_for(int n)
 {
     for (int i = 0; i < 4; ++i)

@@ -101,3 +101,14 @@ int points_for_index(int points_index);
 int current_points();
 // Distance-transform size for a sweep of n points (4096 for any count not listed).
 int dist_points_for(int n);
+
+// Frequencies (MHz) of an n-point sweep from start to stop, evenly spaced: out[i] =
+// start + i * step. The calibration's kit model and the saved data files both read
+// them, so every axis of a sweep is built here.
+void fill_sweep_frequencies(double start, double stop, int n, double* out);
+// The owner of g_freq_axis: derives it from the current sweep settings (start, stop,
+// point count). Called wherever any of them changes and wherever stored settings or a
+// stored calibration are taken over, so that no path that skips the calibration
+// routines leaves the axis of an earlier sweep (or zeros) behind. (The board's
+// resampling of a short sweep uses the array on the way and leaves this same axis.)
+void derive_freq_axis();

@@ -1,0 +1,220 @@
+// The running program across a restart in the same folder: a calibration made on the
+// calibration screen (Open, Short, Load), the program ended by the device's shutdown
+// signal, started again (Cal.On from the stored calibration), then in each measurement
+// mode a single sweep and "Save Data". The saved file's first column follows the sweep
+// settings in force: the frequencies in the frequency modes, the distances in the DTF
+// modes.
+#include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
+#include "calibration/rvx_calibration.h"
+#include "measure/rvx_measure.h"
+#include "shell/rvx_main.h"
+#include "shell/services/uartkeypad_thread.h"
+
+#include "running_program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace running_program_support;
+
+namespace {
+
+// Where a widget of a screen lies on the 800 x 480 panel (every screen fills it),
+// with the named stacked widgets turned to the given pages first.
+QPoint centre_of(QWidget* screen, const char* name, const QList<QPair<const char*, int>>& pages = {})
+{
+    for (const auto& page : pages)
+        screen->findChild<QStackedWidget*>(QLatin1String(page.first))->setCurrentIndex(page.second);
+    screen->show();
+    QCoreApplication::processEvents();
+    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
+    if (!w || !w->isVisible())
+        return QPoint(-1, -1);
+    return w->mapTo(screen, w->rect().center());
+}
+
+void stop_timers(QWidget* screen)
+{
+    for (QTimer* t : screen->findChildren<QTimer*>())
+        t->stop();
+}
+
+QList<QByteArray> lines_of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().split('\n');
+}
+
+QStringList files_in(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class tst_shell_app_restart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void calibration_kept_across_a_restart_then_saves_in_each_mode();
+
+private:
+    QPoint status_ok, menu_calibration, menu_measure, mode_keys[5];
+    QPoint standard_keys[3];
+    QPoint measure_home;
+};
+
+void tst_shell_app_restart::initTestCase()
+{
+    // The screens of this build, laid out here, say where the program's keys are.
+    QDir().mkpath(settings_file_path(QString()));
+    load_default_system_para();
+    g_keypad_thread = new rvx_uartkeypad_thread(this); // no keypad attached: stays idle
+
+    auto* menu = new rvx_main(nullptr);
+    stop_timers(menu);
+    status_ok = centre_of(menu, "btnOk", {{"stackedWidget", 2}});
+    menu_calibration = centre_of(menu, "btnMainCalibration", {{"stackedWidget", 0}, {"sWidgetMainPage", 0}});
+    menu_measure = centre_of(menu, "btnMainMeasure", {{"stackedWidget", 0}, {"sWidgetMainPage", 0}});
+    const char* const modes[5] = {"btnMeasureDistanceRL", "btnMeasureDistanceVswr", "btnMeasureFrequencyRL",
+                                  "btnMeasureFrequencyVswr", "btnMeasureCableRL"};
+    for (int m = 0; m < 5; ++m)
+        mode_keys[m] = centre_of(menu, modes[m], {{"stackedWidget", 0}, {"sWidgetMainPage", 1}});
+    delete menu;
+
+    auto* calibration = new rvx_calibration(nullptr);
+    stop_timers(calibration);
+    const char* const standards[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
+    for (int s = 0; s < 3; ++s)
+        standard_keys[s] = centre_of(calibration, standards[s]);
+    delete calibration;
+
+    g_measure_mode = 4;
+    auto* measure = new rvx_measure(nullptr);
+    stop_timers(measure);
+    measure_home = centre_of(measure, "btnMeasureHome", {{"sWidMeasurePageBottom", 0}});
+    delete measure;
+
+    const QPoint keys[] = {status_ok,     menu_calibration, menu_measure,     mode_keys[0],     mode_keys[1],
+                           mode_keys[2],  mode_keys[3],     mode_keys[4],     standard_keys[0], standard_keys[1],
+                           standard_keys[2], measure_home};
+    for (const QPoint& p : keys)
+        QVERIFY2(QRect(0, 0, 800, 480).contains(p),
+                 qPrintable(QStringLiteral("key %1 at %2,%3 is not on the panel").arg(&p - keys).arg(p.x()).arg(p.y())));
+}
+
+void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each_mode()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString cal_file = QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"));
+
+    {
+        // First run: the calibration, made by touches and panel keys.
+        running_program device(work.path());
+        QVERIFY(device.start());
+        QVERIFY(device.wait_for("page rvx_main.stackedWidget 2")); // device status
+        QVERIFY(device.touch(status_ok));
+        QVERIFY(device.wait_for("page rvx_main.stackedWidget 0"));
+        QVERIFY(device.touch(menu_calibration));
+        QVERIFY(device.wait_for("shown rvx_calibration"));
+        for (const QPoint& standard : standard_keys) {
+            QVERIFY(device.touch(standard));
+            QVERIFY2(device.wait_for("shown rvx_message_box"), device.log().constData()); // "connect the standard"
+            QVERIFY(device.press(k_key_enter));
+            QVERIFY(device.wait_for("hidden rvx_calibration_process"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
+        QVERIFY(device.terminate());
+    }
+    QVERIFY(QFileInfo::exists(cal_file));
+
+    // Second run in the same folder: the stored calibration is in force.
+    running_program device(work.path());
+    QVERIFY(device.start());
+    QVERIFY(device.wait_for("page rvx_main.stackedWidget 2"));
+    QVERIFY(device.touch(status_ok));
+    QVERIFY(device.wait_for("page rvx_main.stackedWidget 0"));
+    QVERIFY(device.touch(menu_measure));
+    QVERIFY(device.wait_for("page rvx_main.sWidgetMainPage 1"));
+
+    // The sweep the files must follow: the one of the stored calibration.
+    const QList<QByteArray> cal = lines_of(cal_file);
+    QVERIFY(cal.size() > 3);
+    const double cal_start = cal[0].split(',').value(0).toDouble();
+    const double cal_stop = cal[1].split(',').value(0).toDouble();
+    const QString measure_dir = QDir(work.path()).filePath(QStringLiteral("MeasureData"));
+
+    for (int mode : {4, 2, 3, 0, 1}) {
+        const QStringList before = files_in(measure_dir);
+        QVERIFY(device.touch(mode_keys[mode]));
+        QVERIFY(device.wait_for("shown rvx_measure"));
+        QVERIFY(device.press(k_key_f6)); // Single Run
+        QVERIFY(device.press(k_key_f4)); // Save Data, once the sweep has landed
+        QVERIFY(device.wait_for("shown rvx_save_import"));
+        QVERIFY(device.press(k_key_enter));
+        QVERIFY(device.wait_for("shown rvx_message_box")); // "File Operation Finished"
+        QVERIFY(device.press(k_key_enter));
+        QVERIFY(device.wait_for("hidden rvx_save_import"));
+        QStringList added;
+        QTRY_VERIFY_WITH_TIMEOUT(!(added = files_in(measure_dir)).isEmpty() && added.size() == before.size() + 1, 10000);
+        for (const QString& name : before)
+            added.removeOne(name);
+        QCOMPARE(added.size(), 1);
+        QVERIFY(device.touch(measure_home));
+        QVERIFY(device.wait_for("hidden rvx_measure"));
+
+        const QList<QByteArray> lines = lines_of(QDir(measure_dir).filePath(added.first()));
+        QVERIFY(lines.size() > 8);
+        const double start = lines[1].split(',').value(1).toDouble();
+        const double stop = lines[2].split(',').value(1).toDouble();
+        const int n = lines[3].split(',').value(1).toInt();
+        QCOMPARE(lines.size(), 7 + n);
+        QCOMPARE(start, cal_start);
+        QCOMPARE(stop, cal_stop);
+        QCOMPARE(n, points_for_index(cal[2].split(',').value(0).toInt()));
+        if (mode >= 2) {
+            // Frequencies: start + i * step with four decimals, right-aligned in ten.
+            for (int i = 0; i < n; ++i) {
+                const QByteArray expected =
+                    QString::number(start + i * (stop - start) / (n - 1), 'f', 4).rightJustified(10).toLatin1();
+                QVERIFY2(lines[7 + i].split(',').value(0) == expected,
+                         qPrintable(QStringLiteral("mode %1 row %2: %3, expected %4")
+                                        .arg(mode)
+                                        .arg(i)
+                                        .arg(QString::fromLatin1(lines[7 + i]), QString::fromLatin1(expected))));
+            }
+        } else {
+            // Distances: rising from the start distance to the stop distance, each end
+            // within one step (the transform's bins are resampled onto the points).
+            const double from = lines[4].split(',').value(1).toDouble();
+            const double to = lines[5].split(',').value(1).toDouble();
+            const double step = (to - from) / (n - 1);
+            double last = from - step;
+            for (int i = 0; i < n; ++i) {
+                const double x = lines[7 + i].split(',').value(0).toDouble();
+                QVERIFY2(x > last && x >= from - step && x <= to + step,
+                         qPrintable(QStringLiteral("mode %1 row %2: %3").arg(mode).arg(i).arg(QString::fromLatin1(lines[7 + i]))));
+                last = x;
+            }
+            QVERIFY(qAbs(lines[7].split(',').value(0).toDouble() - from) < step);
+            QVERIFY(qAbs(lines[6 + n].split(',').value(0).toDouble() - to) < step);
+        }
+    }
+    QVERIFY(device.terminate());
+}
+
+QTEST_MAIN(tst_shell_app_restart)
+#include "tst_shell_app_restart.moc"
