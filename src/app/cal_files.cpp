@@ -34,6 +34,14 @@ QString csv_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+QStringList split_csv_line(const QString& line)
+{
+    QStringList fields = line.split(QLatin1Char(','));
+    if (fields.last().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
 QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns)
 {
     QVector<QStringList> table;
@@ -47,13 +55,29 @@ QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int colum
         if (stop > pos && text.at(stop - 1) == '\r')
             --stop;
         const QString line = QString::fromUtf8(text.constData() + pos, stop - pos);
-        QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList fields = split_csv_line(line);
         if (fields.size() > columns)
             fields.erase(fields.begin() + columns, fields.end());
         table.push_back(fields);
         pos = end + 1;
     }
     return table;
+}
+
+bool csv_row_blank(const QStringList& row)
+{
+    return std::all_of(row.cbegin(), row.cend(), [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+bool csv_row_has_gap(const QStringList& row)
+{
+    return !csv_row_blank(row)
+           && std::any_of(row.cbegin(), row.cend(), [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+bool csv_table_has_gap(const QVector<QStringList>& table)
+{
+    return std::any_of(table.cbegin(), table.cend(), csv_row_has_gap);
 }
 
 double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok)
@@ -259,7 +283,7 @@ bool load_last_cal_file()
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
 
-    if (table.size() < 3 || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
+    if (table.size() < 3 || csv_table_has_gap(table) || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
         || csv_cell_number(table, 1, 0) != g_signal_setting.stop_freq
         || cell_integer(table, 2, 0) != g_signal_setting.points_index)
         return false;
@@ -348,6 +372,10 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     if (!read_file_bytes(path, &bytes))
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, 2048, columns);
+    if (csv_table_has_gap(table)) {
+        qWarning("%s refused: a line with an empty field", qPrintable(path));
+        return false;
+    }
     bool ok_m = false, ok_sf = false, ok_ef = false;
     const double m_value = csv_cell_number(table, 1, 0, &ok_m);
     const double sf = csv_cell_number(table, 2, 0, &ok_sf);
@@ -611,7 +639,7 @@ bool load_memory_trace_file()
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
     const bool dtf = mode <= 1;
-    bool ok = cell_text(table, 0, 1) == memory_trace_tag(mode)
+    bool ok = !csv_table_has_gap(table) && cell_text(table, 0, 1) == memory_trace_tag(mode)
               && csv_cell_number(table, 1, 1) == g_signal_setting.start_freq
               && csv_cell_number(table, 2, 1) == g_signal_setting.stop_freq
               && cell_integer(table, 3, 1) == g_signal_setting.points_index;

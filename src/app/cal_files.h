@@ -19,10 +19,21 @@
 // 1.5e-05 -> "1.5e-05").
 QString csv_number(double value);
 
-// The file's lines as rows of fields: each line (a trailing "\r" dropped) is split at
-// commas with empty parts dropped, so a trailing comma adds no field and an empty field
-// shifts the following ones left; at most `columns` fields per row and `rows` rows.
+// The fields of one line, split at commas. The one comma that ends a line (every file
+// of the instrument ends its rows so) adds no field, and an empty line has none; any
+// other empty field stays where it is, so the fields after it are never shifted left.
+QStringList split_csv_line(const QString& line);
+
+// The file's lines as rows of fields (split_csv_line, a trailing "\r" dropped), at most
+// `columns` fields per row and `rows` rows.
 QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns);
+
+// A row whose every field is empty or blanks: a blank line, no row of data.
+bool csv_row_blank(const QStringList& row);
+// A row with an empty (or blank) field among fields that hold something: a damaged row,
+// whichever field is missing. True when any row of the table is one.
+bool csv_row_has_gap(const QStringList& row);
+bool csv_table_has_gap(const QVector<QStringList>& table);
 
 // A cell as a number: missing, unparsable or non-finite cells give 0 (ok false).
 double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok = nullptr);

@@ -17,7 +17,12 @@ bool within(double v, double lo, double hi)
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
 {
     return start_mhz >= k_min_sweep_freq && stop_mhz <= k_max_sweep_freq
-           && stop_mhz - start_mhz >= k_min_sweep_span && points_index >= 0 && points_index <= 3;
+           && stop_mhz - start_mhz >= k_min_sweep_span && stored_points_ok(points_index);
+}
+
+bool stored_points_ok(int points_index)
+{
+    return points_index >= 0 && points_index <= 3;
 }
 
 const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};

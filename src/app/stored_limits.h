@@ -8,8 +8,11 @@ constexpr double k_min_sweep_freq = 1.0;
 constexpr double k_max_sweep_freq = 6000.0;
 
 // Cable and antenna sweep: 1..6000 MHz, at least 1 MHz wide, a point-count index the
-// raw buffers can hold (0..3; 2207 points do not fit them).
+// raw buffers can hold (stored_points_ok).
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
+// The point counts this instrument sweeps: indexes 0..3 (137 to 1103 points); 2207
+// points do not fit its raw buffers.
+bool stored_points_ok(int points_index);
 
 // The spectrum analyzer's band, MHz.
 constexpr double k_min_spectrum_freq = 300.0;

@@ -71,12 +71,15 @@ data_file::import_status import_file(const QString& path)
         return data_file::cannot_open;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
+    if (csv_table_has_gap(rows))
+        return data_file::incomplete;
     const data_file::sweep_header sweep = data_file::read_sweep(rows);
     const double start = sweep.start;
     const double stop = sweep.stop;
     const int points_index = sweep.points_index;
-    if (!stored_sweep_ok(start, stop, points_index))
-        return data_file::out_of_range;
+    const data_file::import_status sweep_judged = data_file::sweep_status(sweep);
+    if (sweep_judged != data_file::imported)
+        return sweep_judged;
     if (!data_file::keys_match(rows, 1, {g_data_file_header_keys[1], g_data_file_header_keys[2],
                                          g_data_file_header_keys[3]})
         || !sweep.points_listed)

@@ -19,8 +19,9 @@ bool write_file(const QString& path, const QString& date_time);
 // Makes the file's calibration the current one: sweep, raw data and terms replaced, kit
 // type "Default", every trace cleared, "Cal.On"; then the settings and the last
 // calibration file are saved. Refused, with nothing changed: not a calibration file
-// (wrong_type); a sweep the settings could not keep, 2207 points included
-// (out_of_range); fewer complete numeric rows than the point count, data the
+// (wrong_type); 2207 points, a count this instrument does not sweep
+// (points_not_available); a sweep the settings could not keep (out_of_range); a line
+// with an empty field, rows other than the point count, data the
 // calibration data rule of cal_files.h refuses (all-zero standards, terms that cannot
 // correct a sweep) or raw sweeps from which no terms can be solved (incomplete).
 data_file::import_status import_file(const QString& path);

@@ -4,6 +4,7 @@
 #include "app/file_io.h"
 #include "app/cal_files.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -57,16 +58,19 @@ sweep_header read_sweep(const QVector<QStringList>& rows)
     return h;
 }
 
+import_status sweep_status(const sweep_header& sweep)
+{
+    if (sweep.points_listed && !stored_points_ok(sweep.points_index))
+        return points_not_available;
+    if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
+        return out_of_range;
+    return imported;
+}
+
 int data_row_count(const QVector<QStringList>& rows, int first)
 {
-    const auto blank = [](const QStringList& row) {
-        for (const QString& f : row)
-            if (!f.trimmed().isEmpty())
-                return false;
-        return true;
-    };
     int last = rows.size();
-    while (last > first && blank(rows[last - 1]))
+    while (last > first && csv_row_blank(rows[last - 1]))
         --last;
     return std::max(0, last - first);
 }

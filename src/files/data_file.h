@@ -13,8 +13,9 @@ enum import_status {
     cannot_open,
     wrong_type,   // not tagged as a file of this kind (or of this mode / meter type)
     out_of_range, // a sweep or setting the instrument cannot take
-    incomplete,   // header lines, rows or fields missing or not numbers
-    distance_out_of_range // a DTF file's distances the settings cannot hold
+    incomplete,   // header lines, rows or fields missing, empty or not numbers
+    distance_out_of_range, // a DTF file's distances the settings cannot hold
+    points_not_available   // a point count this instrument does not sweep
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -24,8 +25,8 @@ QString date_time_now();
 // Writes the file whole or not at all.
 bool write_text(const QString& path, const QByteArray& text);
 
-// The file's first 4096 lines, split at "," with empty fields dropped, at most
-// `columns` fields each. False when the file cannot be opened.
+// The file's first 4096 lines as parse_csv_table splits them (an empty field stays a
+// field), at most `columns` fields each. False when the file cannot be opened.
 bool read_rows(const QString& path, int columns, QVector<QStringList>* rows);
 
 // Field `field` of line `row` (both from 0); empty when the line or field is missing.
@@ -41,6 +42,12 @@ struct sweep_header {
     bool points_listed;
 };
 sweep_header read_sweep(const QVector<QStringList>& rows);
+
+// The sweep as the measurement and calibration imports judge it: points_not_available
+// for a listed point count this instrument does not sweep (2207), whatever the band;
+// out_of_range for a band or span it cannot take; else imported. A count that is no
+// listed one at all is the caller's to refuse as damaged.
+import_status sweep_status(const sweep_header& sweep);
 
 // The lines from `first` up to the last one that holds a field: the rows of a file
 // whose rows follow its header from line `first` (blank lines at its end are no rows).

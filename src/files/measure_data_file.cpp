@@ -69,9 +69,12 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
 {
     if (mode < 0 || mode > 4 || data_file::text_at(rows, 0, 1) != type_tag(mode))
         return wrong_type;
+    if (csv_table_has_gap(rows))
+        return incomplete;
     const data_file::sweep_header sweep = data_file::read_sweep(rows);
-    if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
-        return out_of_range;
+    const import_status sweep_judged = data_file::sweep_status(sweep);
+    if (sweep_judged != imported)
+        return sweep_judged;
     const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
                               g_data_file_header_keys[3], g_data_file_header_keys[4],
                               g_data_file_header_keys[5]};

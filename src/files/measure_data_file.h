@@ -41,7 +41,9 @@ struct contents {
 
 // The one validity rule of a measurement data file of `mode` (0..4), for every path
 // that lets one in: only a whole file with finite numbers is taken. In this order:
-// the first line carries the mode's tag (else wrong_type); the sweep is one the
+// the first line carries the mode's tag (else wrong_type); no line holds an empty
+// field among its fields (else incomplete); the point count is not a listed one this
+// instrument does not sweep, 2207 (else points_not_available); the sweep is one the
 // settings could keep (else out_of_range); the header lines 2..6 are there with their
 // keys, their values are finite numbers and the point count is a text of the point
 // table (else incomplete); a DTF file's distances satisfy 0 <= start < stop <= 4921.2

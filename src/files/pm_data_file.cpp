@@ -110,7 +110,7 @@ data_file::import_status import_file(const QString& path)
     const int first_data = 9;
     if (type != g_pm_setting.dev_type_idx || rows.size() <= first_data)
         return data_file::wrong_type;
-    if (!data_file::keys_match(rows, 0, header_keys()))
+    if (!data_file::keys_match(rows, 0, header_keys()) || csv_table_has_gap(rows))
         return data_file::incomplete;
 
     // Parsed into new series first: a refused file leaves the recorded trend alone.

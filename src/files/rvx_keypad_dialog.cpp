@@ -64,6 +64,16 @@ void rvx_keypad_dialog::keypad_detach_self()
     keypad_detach(this);
 }
 
+void rvx_keypad_dialog::show_sort_order(QAbstractButton* by_name, QAbstractButton* by_time, int order)
+{
+    QAbstractButton* in_force = order == 0 ? by_name : by_time;
+    for (QAbstractButton* key : {by_name, by_time}) {
+        key->setCheckable(true);
+        key->setChecked(key == in_force);
+    }
+    in_force->setFocus();
+}
+
 bool rvx_keypad_dialog::show_box(int level, const QString& line1, const QString& line2,
                                  bool question)
 {

@@ -44,6 +44,9 @@ protected:
     void leave();
     void keypad_attach_self();
     void keypad_detach_self();
+    // The two sort keys of a file list: the key of the order in force (0 by name, 1 by
+    // time) is checked and takes the focus, so that it alone is drawn as selected.
+    static void show_sort_order(QAbstractButton* by_name, QAbstractButton* by_time, int order);
 
 private:
     QLabel* title = nullptr;

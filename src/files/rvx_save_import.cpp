@@ -100,6 +100,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
             &rvx_save_import::show_selected_file_name);
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
     ui->btnSelectAll->setVisible(action_of(code) == delete_files);
     ui_update();
     finish_setup();
@@ -163,12 +164,14 @@ void rvx_save_import::on_btnSortByName_clicked()
 {
     sort_order = 0;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
 }
 
 void rvx_save_import::on_btnSortByTime_clicked()
 {
     sort_order = 1;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
 }
 
 void rvx_save_import::on_btnSelectAll_clicked()
@@ -307,6 +310,9 @@ bool rvx_save_import::import_file(const QString& path)
         return true;
     case data_file::distance_out_of_range:
         show_box(2, QObject::tr("distance out of range"));
+        return true;
+    case data_file::points_not_available:
+        show_box(2, QObject::tr("The point count is not available on this instrument"));
         return true;
     case data_file::incomplete:
         show_box(2, damaged_text());

@@ -122,7 +122,8 @@ data_file::import_status import_file(const QString& path)
         return data_file::cannot_open;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
-    if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points)
+    if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points
+        || csv_table_has_gap(rows))
         return data_file::incomplete;
 
     spectrum_setting s = g_spectrum_setting;

@@ -1,5 +1,6 @@
 #include "measure_setup/param_list.h"
 
+#include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -30,10 +31,12 @@ param_list parse_param_list(const QByteArray& text, int fields)
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QStringList fields_read = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (fields_read.isEmpty())
-            continue; // a blank line holds nothing worth keeping
-        if (fields_read.size() == fields && list.rows.size() < k_list_max_rows)
+        const QStringList fields_read = split_csv_line(line);
+        if (fields_read.join(QString()).isEmpty())
+            continue; // an empty line, or commas only, holds nothing worth keeping
+        // A line with an empty field is no row: its fields would stand in the wrong
+        // columns. It is kept as it stands.
+        if (fields_read.size() == fields && !csv_row_has_gap(fields_read) && list.rows.size() < k_list_max_rows)
             list.rows << fields_read;
         else
             list.kept_lines << line;

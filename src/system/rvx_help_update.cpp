@@ -24,8 +24,7 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     connect(ui->strGridHelpUpdateFile, &QTableWidget::itemClicked, this, &rvx_help_update::show_selected_file_name);
     use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
-    // The focus colour marks the order the list is in.
-    (cur_sort == 0 ? ui->btnSortByName : ui->btnSortByTime)->setFocus();
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
     finish_setup();
     ui_update();
 }
@@ -135,10 +134,12 @@ void rvx_help_update::on_btnSortByName_clicked()
 {
     cur_sort = 0;
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 0);
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
 }
 
 void rvx_help_update::on_btnSortByTime_clicked()
 {
     cur_sort = 1;
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 1);
+    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
 }

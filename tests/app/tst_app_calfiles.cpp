@@ -123,7 +123,10 @@ private slots:
         QTest::addColumn<QStringList>("row0");
         QTest::addColumn<int>("rows");
         QTest::newRow("trailing comma") << QByteArray("1,2,\n") << QStringList{"1", "2"} << 1;
-        QTest::newRow("empty field shifts left") << QByteArray("1,,3\n4\n") << QStringList{"1", "3"} << 2;
+        // An empty field stays a field: what follows it keeps its column.
+        QTest::newRow("empty field kept") << QByteArray("1,,3\n4\n") << QStringList{"1", "", "3"} << 2;
+        QTest::newRow("empty first field") << QByteArray(",2,\n") << QStringList{"", "2"} << 1;
+        QTest::newRow("two commas at the end") << QByteArray("1,,\n") << QStringList{"1", ""} << 1;
         QTest::newRow("crlf") << QByteArray("a,b\r\nc\r\n") << QStringList{"a", "b"} << 2;
         QTest::newRow("columns capped") << QByteArray("1,2,3,4\n") << QStringList{"1", "2", "3"} << 1;
         QTest::newRow("no final newline") << QByteArray("5\n6") << QStringList{"5"} << 2;
@@ -264,6 +267,8 @@ private slots:
         QTest::newRow("cell not numeric") << 3;
         QTest::newRow("terms all zero at a point") << 4;
         QTest::newRow("raw sweeps only, standards alike") << 5;
+        // Read without it, the line's 14 values would make the file one of raw sweeps.
+        QTest::newRow("an empty field in a data line") << 6;
     }
     void unusable_calibration_files_are_refused()
     {
@@ -281,6 +286,11 @@ private slots:
             lines[100].replace(0, 1, "x");
         else if (damage == 4)
             lines[100] = lines[100].split(',').mid(0, 9).join(',') + ",0,0,0,0,0,0,";
+        if (damage == 6) {
+            QList<QByteArray> fields = lines[100].split(',');
+            fields[10].clear();
+            lines[100] = fields.join(',');
+        }
         for (int i = 3; damage == 5 && i < lines.size(); ++i)
             lines[i] = "1,1,1,1,1,1,1,1,1,";
         write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
@@ -405,6 +415,7 @@ private slots:
         QTest::newRow("sweep outside the grid") << 0 << good_t << 7000.0 << 8000.0;
         QTest::newRow("grid of the whole double range") << 1 << ecal_text("X", 551, -1e308, 1e308, 15, x_value) << 1000.0 << 2000.0;
         QTest::newRow("grid beyond the band") << 0 << ecal_text("T", 551, 1, 7000, 6, linear_value) << 1000.0 << 2000.0;
+        QTest::newRow("an empty field in a line") << 0 << QByteArray(good_t).replace("\n0.001,", "\n0.001,,") << 1.0 << 6000.0;
         QTest::newRow("grid start not finite") << 0 << QByteArray(good_t).replace("\n1,\n6000,", "\n-inf,\n6000,") << 1000.0 << 2000.0;
     }
     void bad_ecal_files_change_nothing()
@@ -541,12 +552,27 @@ private slots:
         QVERIFY(!load_memory_trace_file());
     }
 
-    void truncated_memory_trace_is_refused()
+    void damaged_memory_trace_is_refused_data()
     {
+        QTest::addColumn<bool>("empty_field");
+        QTest::newRow("cut in half") << false;
+        QTest::newRow("an empty field in a line") << true;
+    }
+    void damaged_memory_trace_is_refused()
+    {
+        QFETCH(bool, empty_field);
         g_measure_mode = 4;
         QVERIFY(save_memory_trace_file());
-        const QByteArray bytes = file_bytes(path_of("/last_memory_file_crl.csv"));
-        write_bytes(path_of("/last_memory_file_crl.csv"), bytes.left(bytes.size() / 2));
+        QByteArray bytes = file_bytes(path_of("/last_memory_file_crl.csv"));
+        if (empty_field) {
+            int row = 0; // the first data line, after the four header lines
+            for (int k = 0; k < 4; ++k)
+                row = bytes.indexOf('\n', row) + 1;
+            bytes.insert(bytes.indexOf(',', row), ','); // "f,,v": read without it, "f,v"
+        }
+        else
+            bytes = bytes.left(bytes.size() / 2);
+        write_bytes(path_of("/last_memory_file_crl.csv"), bytes);
         g_trace_pages[1][4][0] = 9.0;
         QVERIFY(!load_memory_trace_file());
         QCOMPARE(g_trace_pages[1][4][0], 9.0);

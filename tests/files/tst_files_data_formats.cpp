@@ -337,6 +337,22 @@ private slots:
         QTest::newRow("Points 99999") << 0 << edited(dtf, "Pnts:,551", "Pnts:,99999") << int(data_file::incomplete);
         QTest::newRow("Points 0") << 0 << edited(dtf, "Pnts:,551", "Pnts:,0") << int(data_file::incomplete);
         QTest::newRow("Points 550") << 0 << edited(dtf, "Pnts:,551", "Pnts:,550") << int(data_file::incomplete);
+        // A count of the list this instrument does not sweep is said as such, whatever the band.
+        QTest::newRow("Points 2207") << 0 << edited(dtf, "Pnts:,551", "Pnts:,2207") << int(data_file::points_not_available);
+        QTest::newRow("Points 2207 over 1..6000 MHz")
+            << 0
+            << edited(edited(edited(dtf, "Pnts:,551", "Pnts:,2207"), "Start Frequency:,500", "Start Frequency:,1"),
+                      "Stop Frequency:,1500", "Stop Frequency:,6000")
+            << int(data_file::points_not_available);
+        // An empty field is a field: the fields after it are not moved into its place.
+        QTest::newRow("an empty field in a row") << 0 << edited(dtf, "\n5,-22\n", "\n5,,-22\n") << int(data_file::incomplete);
+        QTest::newRow("an empty field before the value")
+            << 4 << edited(measure_file(4, 137), "\n501,-20.01\n", "\n501,,-20.01\n") << int(data_file::incomplete);
+        QTest::newRow("FreqRL row with an empty field for its value")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,,-179\n") << int(data_file::incomplete);
+        QTest::newRow("an empty field in a header line")
+            << 0 << edited(dtf, "Stop Distance:,20", "Stop Distance:,,20") << int(data_file::incomplete);
+        QTest::newRow("doubled commas in every row") << 0 << QByteArray(dtf).replace(",-2", ",,-2") << int(data_file::incomplete);
         QTest::newRow("non-numeric start distance") << 0 << edited(dtf, "Start Distance:,0", "Start Distance:,zero")
                                                     << int(data_file::incomplete);
         QTest::newRow("NaN stop distance, frequency file")
@@ -380,7 +396,7 @@ private slots:
         const QByteArray dtf = measure_file(0, 137);
         QTest::newRow("blank lines at the end") << dtf + "\n\n";
         QTest::newRow("CR LF line ends") << QByteArray(dtf).replace("\n", "\r\n");
-        QTest::newRow("trailing and doubled commas") << QByteArray(dtf).replace(",-2", ",,-2").replace("\n", ",\n");
+        QTest::newRow("a comma ending every line") << QByteArray(dtf).replace("\n", ",\n");
         QTest::newRow("no date line") << QByteArray(dtf).replace("Date Time:,12-22-2016 14:05\n", "");
         QTest::newRow("no line feed after the last row") << dtf.left(dtf.size() - 1);
     }
@@ -468,7 +484,14 @@ private slots:
             << cal_header("Calibration", "abc", "137") + full << int(data_file::out_of_range);
         QTest::newRow("2207 points past the raw columns")
             << cal_header("Calibration", "100", "2207") + cal_rows(2207, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
-            << int(data_file::out_of_range);
+            << int(data_file::points_not_available);
+        QTest::newRow("an empty field in a row")
+            << cal_header("Calibration", "100", "137") + "1,2,3,4,,5,6,7,8,9,1,0,0,0,0,0,\n"
+                   + cal_rows(136, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+            << int(data_file::incomplete);
+        QTest::newRow("raw sweeps, an empty field in a row")
+            << cal_header("Calibration", "100", "137") + "1,2,3,4,,5,6,7,8,9,\n" + cal_rows(136, "1,2,3,4,5,6,7,8,9,")
+            << int(data_file::incomplete);
         QTest::newRow("fewer rows than points")
             << cal_header("Calibration", "100", "137") + cal_rows(136, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::incomplete);
@@ -636,6 +659,14 @@ private slots:
                                          << int(data_file::incomplete);
         QTest::newRow("non-numeric value") << pm_header("TPM", "Normal", "2") + "h,\n1,x,3,4,\n"
                                            << int(data_file::incomplete);
+        QTest::newRow("an empty field in a data line") << pm_header("TPM", "Normal", "2") + "h,\n1,,2,3,4,\n"
+                                                       << int(data_file::incomplete);
+        // Read without it, the line would be a Burst sample of three values.
+        QTest::newRow("an empty field among four") << pm_header("TPM", "Normal", "2") + "h,\n1,2,,4,\n"
+                                                   << int(data_file::incomplete);
+        QTest::newRow("an empty field in a header line")
+            << QByteArray(pm_header("TPM", "Normal", "2")).replace("Total Time(s):,360", "Total Time(s):,,360") + rows
+            << int(data_file::incomplete);
         QTest::newRow("missing header line")
             << QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\n"
                           "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,x\n")
@@ -706,6 +737,10 @@ private slots:
                                              << int(data_file::incomplete);
         QTest::newRow("non-numeric level") << QByteArray(good).replace("100,-90,", "100,loud,")
                                            << int(data_file::incomplete);
+        QTest::newRow("an empty field in a row") << QByteArray(good).replace("100,-90,", "100,,-90,")
+                                                 << int(data_file::incomplete);
+        QTest::newRow("an empty field in a header line")
+            << QByteArray(good).replace("Detector Type:,", "Detector Type:,,") << int(data_file::incomplete);
         QTest::newRow("non-numeric setting") << QByteArray(good).replace("RBW:,", "RBW:,k")
                                              << int(data_file::incomplete);
         QTest::newRow("unit past the table") << QByteArray(good).replace("Unit Type:,0", "Unit Type:,7")

@@ -24,10 +24,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utime.h>
@@ -383,6 +385,14 @@ private slots:
             << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
                                "Signal Resolution Pnts:,137\n1,2,3,4,5,6,7,8,9,\n")
             << "The file is damaged or incomplete" << false;
+        QTest::newRow("measure, 2207 points over 1..6000 MHz")
+            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                               "Signal Resolution Pnts:,2207\n")
+            << "The point count is not available on this instrument" << false;
+        QTest::newRow("calibration, 2207 points over 1..6000 MHz")
+            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                               "Signal Resolution Pnts:,2207\n")
+            << "The point count is not available on this instrument" << false;
         QTest::newRow("power meter, DPM on a TPM") << 10 << QByteArray("File Name:,DPM\n") << "This document is not a TPM data file" << false;
         QTest::newRow("spectrum, tagged DTF") << 14 << QByteArray("File Name:,DTF\n") << "This document is not a spectrum file" << false;
     }
@@ -539,6 +549,91 @@ private slots:
     }
 
     // A DTF file refused for its distances says so, not that its frequencies are wrong.
+    // What the dialog saves it imports again, in every category, measurement mode and
+    // meter type and mode that writes data rows; the same file with one empty field in a
+    // data row (the last one, after its first value) is refused as damaged and changes
+    // nothing.
+    void saved_files_import_and_an_empty_field_refuses_them_data()
+    {
+        QTest::addColumn<int>("category"); // 0 calibration, 1 measurement, 2 power meter, 3 spectrum
+        QTest::addColumn<int>("variant");  // measurement mode; meter type x 2 + Burst
+        QTest::newRow("calibration") << 0 << 0;
+        for (int mode = 0; mode < 5; ++mode)
+            QTest::newRow(qPrintable(QStringLiteral("measurement mode %1").arg(mode))) << 1 << mode;
+        QTest::newRow("TPM Normal") << 2 << 0;
+        QTest::newRow("TPM Burst") << 2 << 1;
+        QTest::newRow("DPM Normal") << 2 << 2;
+        QTest::newRow("DPM Burst") << 2 << 3;
+        QTest::newRow("spectrum") << 3 << 0;
+    }
+    void saved_files_import_and_an_empty_field_refuses_them()
+    {
+        QFETCH(int, category);
+        QFETCH(int, variant);
+        // The axes and traces as the test found them: the single-run test after this one
+        // relies on them.
+        const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
+        const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 551; ++i)
+                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        QVERIFY(calculate_abc(1));
+        if (category == 1)
+            g_measure_mode = variant;
+        for (int i = 0; i < 551; ++i) {
+            g_x_axis[i] = category == 3 ? 500.0 + i : i * 0.005;
+            g_freq_axis[i] = 1.0 + i * 5999.0 / 550;
+            g_phase_deg[i] = i % 360 - 180;
+            for (int m = 0; m < 6; ++m)
+                g_trace_pages[0][m][i] = -20.0 - i * 0.01;
+        }
+        g_pm_setting.dev_type_idx = variant / 2;
+        g_pm_setting.mode_idx = variant % 2;
+        for (auto& series : g_pm_series) {
+            series.clear();
+            for (int k = 0; k < 4; ++k)
+                series.append(QPointF(k, 10.0 + k));
+        }
+        const QString folder = save_import::local_folder(category * 4 + 1);
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(category * 4 + 1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+        const QStringList saved = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const auto import = [&] {
+            run_dialog(category * 4 + 2, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            return boxes.log.isEmpty() ? QString() : boxes.log.last().line1;
+        };
+        QCOMPARE(import(), QStringLiteral("File Operation Finished"));
+
+        QByteArray text = read_bytes(folder + saved[0]);
+        int end = text.size();
+        while (end > 0 && text[end - 1] == '\n')
+            --end;
+        const int last_row = text.lastIndexOf('\n', end - 1) + 1;
+        text.insert(text.indexOf(',', last_row), ',');
+        write_bytes(folder + saved[0], text);
+        // What an import would replace, set apart from the file's contents.
+        g_cal_on = 0;
+        g_trace_pages[0][category == 3 ? 5 : g_measure_mode][0] = 7.0;
+        for (auto& series : g_pm_series)
+            series.clear();
+        QCOMPARE(import(), QStringLiteral("The file is damaged or incomplete"));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_trace_pages[0][category == 3 ? 5 : g_measure_mode][0], 7.0);
+        for (const auto& series : g_pm_series)
+            QVERIFY(series.isEmpty());
+        // The imports stored a calibration and settings: later tests start without them.
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
+        std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
+    }
+
     void dtf_import_refused_for_its_distances()
     {
         write_bytes(QStringLiteral("MeasureData/f.csv"),

@@ -324,7 +324,7 @@ private slots:
         QTest::newRow("2207 points")
             << QByteArray("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
                           "Signal Resolution Pnts:,2207\n")
-            << int(measure_data_file::out_of_range);
+            << int(data_file::points_not_available);
         QTest::newRow("other mode")
             << QByteArray("File Name:,VSWR\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n")
             << int(measure_data_file::wrong_type);
@@ -343,19 +343,23 @@ private slots:
         QCOMPARE(g_trace_pages[0][0][0], -12.0);
     }
 
-    // A file without the date line, with doubled and trailing commas, reads its rows
-    // from the line after the distances.
+    // A file without the date line, with a comma ending a row, reads its rows from the
+    // line after the distances; doubled commas are an empty field, and refuse the file.
     void data_file_without_date_line_and_doubled_commas()
     {
         QTemporaryDir dir;
         QByteArray text = "File Name:,CableRL\nSignal Start Frequency:,10\nSignal Stop Frequency:,20\n"
                           "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
-                          "  10.0000,,-1.5,\n";
+                          "  10.0000,-1.5,\n";
         for (int i = 1; i < 137; ++i)
             text += "  10.1000,-2.5\n";
+        g_trace_pages[0][4][0] = -9.0;
+        QCOMPARE(int(measure_data_file::import_file(fixture(dir, "d.csv", QByteArray(text).replace("  10.0000,", "  10.0000,,")), 4)),
+                 int(measure_data_file::incomplete));
+        QCOMPARE(g_trace_pages[0][4][0], -9.0);
         QCOMPARE(measure_data_file::import_file(fixture(dir, "c.csv", text), 4), measure_data_file::imported);
         QCOMPARE(g_signal_setting.points_index, 0);
-        QCOMPARE(g_trace_pages[0][4][0], -1.5); // doubled commas read as one
+        QCOMPARE(g_trace_pages[0][4][0], -1.5);
         QCOMPARE(g_trace_pages[0][4][136], -2.5);
     }
 

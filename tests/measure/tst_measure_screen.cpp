@@ -19,6 +19,7 @@
 #include "widgets/modal_answers.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -826,6 +827,8 @@ private slots:
     void import_refuses_a_damaged_file_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QString damaged = QStringLiteral("The file is damaged or incomplete");
         QByteArray header = "File Name:,DTF\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
                             "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,20\n"
                             "Date Time:,01-01-2020 10:00\n";
@@ -835,17 +838,28 @@ private slots:
                 out += QByteArray::number(i * 0.025) + ',' + (i == 50 ? value : QByteArray("-20")) + '\n';
             return out;
         };
-        QTest::newRow("cut after 100 of 551 rows") << header + rows(100, "-20");
-        QTest::newRow("non-numeric value") << header + rows(551, "-2O");
-        QTest::newRow("header without rows") << header;
-        QTest::newRow("NaN value") << header + rows(551, "nan");
-        QTest::newRow("inf value") << header + rows(551, "inf");
-        QTest::newRow("Points 99999") << QByteArray(header).replace("Pnts:,551", "Pnts:,99999") + rows(551, "-20");
-        QTest::newRow("Points 0") << QByteArray(header).replace("Pnts:,551", "Pnts:,0") + rows(551, "-20");
+        QTest::newRow("cut after 100 of 551 rows") << header + rows(100, "-20") << damaged;
+        QTest::newRow("non-numeric value") << header + rows(551, "-2O") << damaged;
+        QTest::newRow("header without rows") << header << damaged;
+        QTest::newRow("NaN value") << header + rows(551, "nan") << damaged;
+        QTest::newRow("inf value") << header + rows(551, "inf") << damaged;
+        QTest::newRow("Points 99999") << QByteArray(header).replace("Pnts:,551", "Pnts:,99999") + rows(551, "-20")
+                                      << damaged;
+        QTest::newRow("Points 0") << QByteArray(header).replace("Pnts:,551", "Pnts:,0") + rows(551, "-20") << damaged;
+        // Read without it, the row "x,,-20" would be "x,-20".
+        QTest::newRow("an empty field") << header + rows(551, ",-20") << damaged;
+        QTest::newRow("Points 2207 over 1..6000 MHz")
+            << QByteArray(header)
+                   .replace("Pnts:,551", "Pnts:,2207")
+                   .replace("Start Frequency:,500", "Start Frequency:,1")
+                   .replace("Stop Frequency:,1500", "Stop Frequency:,6000")
+                   + rows(2207, "-20")
+            << QStringLiteral("The point count is not available on this instrument");
     }
     void import_refuses_a_damaged_file()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QString, message);
         g_measure_mode = 0;
         g_signal_setting.points_index = 1;
         QVERIFY(save_system_setting_all());
@@ -875,8 +889,7 @@ private slots:
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
         QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
         QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_save_import"));
-        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("The file is damaged or incomplete")),
-                 qPrintable(driver.log[1].lines.join('|')));
+        QVERIFY2(driver.log[1].lines.contains(message), qPrintable(driver.log[1].lines.join('|')));
         QStringList after;
         for (const QString& l : labels)
             after << T(s, qPrintable(l));
@@ -934,6 +947,55 @@ private slots:
         QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), files);
         for (const char* n : {"a.csv", "b.csv"})
             QFile::remove(QStringLiteral("MeasureData/") + n);
+    }
+
+    // The save, import and delete dialogs of the File page list newest first and draw
+    // "Sort By Time" as the selected key; each sort key, once pressed, is the one drawn
+    // selected, also after a file is picked.
+    void file_dialogs_draw_the_sort_order_in_force_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("display_mode");
+        for (int mode : {0, 2}) {
+            for (const char* key : {"btnMeasureFileSaveData", "btnMeasureFileImportData", "btnMeasureFileDel"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, display mode %2").arg(key).arg(mode)))
+                    << QString::fromLatin1(key) << mode;
+        }
+    }
+    void file_dialogs_draw_the_sort_order_in_force()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, display_mode);
+        g_system_setting.display_mode_index = display_mode;
+        // Name order a, b, c; time order b, c, a.
+        const QDateTime base(QDate(2020, 1, 1), QTime(10, 0));
+        const QList<QPair<QString, int>> files = {{"a.csv", 0}, {"b.csv", 120}, {"c.csv", 60}};
+        for (const auto& f : files) {
+            QFile file(QStringLiteral("MeasureData/") + f.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+            file.flush(); // written now, or the close would stamp the file again
+            QVERIFY(file.setFileTime(base.addSecs(f.second), QFileDevice::FileModificationTime));
+        }
+        const QStringList by_name = {"a.csv", "b.csv", "c.csv"};
+        const QStringList by_time = {"b.csv", "c.csv", "a.csv"};
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        modal_answers driver(&s);
+        QStringList seen;
+        driver.act = [&](QDialog* d) {
+            seen = walk_sort_keys(d, d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile")));
+            QTest::keyClick(d, Qt::Key_Escape);
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, qPrintable(key)))->click();
+        QCOMPARE(driver.classes(), QStringList{"rvx_save_import"});
+        const QString name_rows = by_name.join(QLatin1Char(' '));
+        const QString time_rows = by_time.join(QLatin1Char(' '));
+        QCOMPARE(seen, (QStringList{"opened:" + time_rows + ":btnSortByTime", "by name:" + name_rows + ":btnSortByName",
+                                    "file picked:" + name_rows + ":btnSortByName",
+                                    "by time:" + time_rows + ":btnSortByTime"}));
     }
 
     void screenshot_and_data_file_keys()

@@ -65,12 +65,19 @@ private slots:
         QTest::addColumn<QStringList>("kept");
         QTest::newRow("written form") << QByteArray("A,1,2,3,4,5,0,\nB,1,2,3,4,5,0,\n") << QStringList{"A", "B"} << QStringList{};
         QTest::newRow("no trailing comma, no last line feed") << QByteArray("A,1,2,3,4,5,0") << QStringList{"A"} << QStringList{};
-        QTest::newRow("doubled commas and CR LF") << QByteArray("A,,1,2,,3,4,5,0,,\r\n\r\n") << QStringList{"A"} << QStringList{};
+        QTest::newRow("CR LF") << QByteArray("A,1,2,3,4,5,0,\r\n\r\n") << QStringList{"A"} << QStringList{};
+        // An empty field is a field: doubled commas make no row of seven.
+        QTest::newRow("doubled commas") << QByteArray("A,,1,2,,3,4,5,0,,\r\n") << QStringList{}
+                                        << QStringList{"A,,1,2,,3,4,5,0,,"};
         QTest::newRow("blanks are kept in the field") << QByteArray(" A ,1,2,3,4,5,0,\n") << QStringList{" A "} << QStringList{};
         QTest::newRow("6 and 8 fields are no rows")
             << QByteArray("A,1,2,3,4,5,\nB,1,2,3,4,5,0,\nC,1,2,3,4,5,6,7,\n") << QStringList{"B"}
             << QStringList{"A,1,2,3,4,5,", "C,1,2,3,4,5,6,7,"};
-        QTest::newRow("an empty field leaves 6 fields") << QByteArray("A,1,,3,4,5,0,\n") << QStringList{} << QStringList{"A,1,,3,4,5,0,"};
+        QTest::newRow("an empty field among seven") << QByteArray("A,1,,3,4,5,0,\n") << QStringList{} << QStringList{"A,1,,3,4,5,0,"};
+        // Read without the empty field, seven would be left: the row's fields in the wrong columns.
+        QTest::newRow("an empty field among eight") << QByteArray("A,1,,3,4,5,6,0,\nB,1,2,3,4,5,0,\n")
+                                                    << QStringList{"B"} << QStringList{"A,1,,3,4,5,6,0,"};
+        QTest::newRow("commas only") << QByteArray(",,,\nB,1,2,3,4,5,0,\n") << QStringList{"B"} << QStringList{};
     }
     void read_form()
     {

@@ -289,6 +289,34 @@ private slots:
         QVERIFY(d.isVisible() && keypad_connected(&d));
     }
 
+    // The picker that device information opens lists newest first and draws "Sort By
+    // Time" as the selected key; each sort key, once pressed, is the one drawn selected,
+    // also after a file is picked.
+    void picker_draws_the_sort_order_in_force_data()
+    {
+        QTest::addColumn<int>("display_mode");
+        QTest::newRow("display mode 0") << 0;
+        QTest::newRow("display mode 2") << 2;
+    }
+    void picker_draws_the_sort_order_in_force()
+    {
+        QFETCH(int, display_mode);
+        g_system_setting.display_mode_index = display_mode;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        modal_answers answers(&d);
+        QStringList seen;
+        answers.act = [&](QDialog* picker) {
+            seen = walk_sort_keys(picker, named_child<QTableWidget>(picker, "strGridHelpUpdateFile"));
+            QTest::keyClick(picker, Qt::Key_Escape);
+        };
+        named_child<QPushButton>(&d, "btnUpdateFw")->click();
+        QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
+        QCOMPARE(seen, (QStringList{"opened:b.bin A.BIN a.bin:btnSortByTime", "by name:A.BIN a.bin b.bin:btnSortByName",
+                                    "file picked:A.BIN a.bin b.bin:btnSortByName",
+                                    "by time:b.bin A.BIN a.bin:btnSortByTime"}));
+    }
+
     void picker_lists_and_sorts()
     {
         rvx_help_update p;

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 // Writes a picture of the widget to $RVX_SHOT_DIR/<name>.png when that variable is set,
@@ -220,6 +221,51 @@ inline QColor key_background_color(int mode)
 inline QColor key_text_color(int mode)
 {
     return QColor(g_scheme_colours[mode].key_text);
+}
+
+// The keys among `names` (children of `dialog`) drawn as the selected key: the display
+// mode's highlighted key colour fills most of their face, as it does a focused or a
+// checked key.
+inline QStringList keys_drawn_selected(QWidget* dialog, const QStringList& names)
+{
+    const QColor selected(g_scheme_colours[current_display_mode()].focus_key);
+    QStringList out;
+    for (const QString& name : names) {
+        auto* key = dialog->findChild<QWidget*>(name);
+        if (!key)
+            qFatal("no key %s", qPrintable(name));
+        const QImage img = key->grab().toImage();
+        if (pixels_of(img, selected) * 2 > img.width() * img.height())
+            out << name;
+    }
+    return out;
+}
+
+// Presses the sort keys of a file picker by touch, as the user does: by name, then a
+// listed file, then by time. Notes at the start and after each step "step:the listed
+// names:the sort keys drawn as selected", with blanks between names and between keys.
+inline QStringList walk_sort_keys(QWidget* dialog, QTableWidget* list)
+{
+    const QStringList keys = {QStringLiteral("btnSortByName"), QStringLiteral("btnSortByTime")};
+    QStringList seen;
+    const auto note = [&](const char* step) {
+        QStringList names;
+        for (int r = 0; r < list->rowCount(); ++r)
+            names << list->item(r, 0)->text();
+        seen << QString::fromLatin1(step) + QLatin1Char(':') + names.join(QLatin1Char(' ')) + QLatin1Char(':')
+                    + keys_drawn_selected(dialog, keys).join(QLatin1Char(' '));
+    };
+    const auto touch = [](QWidget* w, const QPoint& at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); };
+    note("opened");
+    QWidget* by_name = dialog->findChild<QWidget*>(keys[0]);
+    touch(by_name, by_name->rect().center());
+    note("by name");
+    touch(list->viewport(), list->visualItemRect(list->item(1, 0)).center());
+    note("file picked");
+    QWidget* by_time = dialog->findChild<QWidget*>(keys[1]);
+    touch(by_time, by_time->rect().center());
+    note("by time");
+    return seen;
 }
 
 // What a picture of a dialog is for: `background` behind its content (a tenth of the

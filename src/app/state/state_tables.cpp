@@ -103,6 +103,14 @@ QString radio_sheet(int mode)
         .arg(rgb(c.text), rgb(c.text_disabled), rgb(c.ring), rgb(c.disc),
              dot.arg(rgb(c.mark), rgb(c.disc)), dot.arg(rgb(c.text_disabled), rgb(c.disc)));
 }
+// The dialogs' checked key (the sort order a file list is in) is drawn as the selected
+// one, in every mode and whichever key has the focus.
+QString dialog_key_sheet(int mode, const char* focus_selector)
+{
+    const scheme_colours& c = g_scheme_colours[mode];
+    return key_sheet(mode, focus_selector)
+           + QStringLiteral("QPushButton:checked{color:%1;background:%2;}").arg(rgb(c.focus_text), rgb(c.focus_key));
+}
 QString title_sheet(int mode)
 {
     const scheme_colours& c = g_scheme_colours[mode];
@@ -132,8 +140,8 @@ const QString g_groupbox_styles[k_display_modes] = {text_sheet("QGroupBox", 0), 
 const QString g_radio_styles[k_display_modes] = {radio_sheet(0), radio_sheet(1), radio_sheet(2), radio_sheet(3)};
 // Mode 0's focus rule names a sub-control no push button has: its dialogs draw a focused
 // key like any other, as they always did.
-const QString g_button_styles[k_display_modes] = {key_sheet(0, "::focus"), key_sheet(1, ":focus"),
-                                                  key_sheet(2, ":focus"), key_sheet(3, ":focus")};
+const QString g_button_styles[k_display_modes] = {dialog_key_sheet(0, "::focus"), dialog_key_sheet(1, ":focus"),
+                                                  dialog_key_sheet(2, ":focus"), dialog_key_sheet(3, ":focus")};
 const QString g_title_label_styles[k_display_modes] = {title_sheet(0), title_sheet(1), title_sheet(2),
                                                        title_sheet(3)};
 const int32_t g_win_bg_rgb[k_display_modes][3] = {{240, 240, 240}, {240, 240, 240}, {54, 53, 51}, {54, 53, 51}};

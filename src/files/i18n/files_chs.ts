@@ -180,6 +180,10 @@
         <translation>文件已损坏或不完整</translation>
     </message>
     <message>
+        <source>The point count is not available on this instrument</source>
+        <translation>本仪器不支持该点数</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>文件名不能包含 \ / : * ? " &lt; &gt; | 中的任何字符</translation>
     </message>

@@ -180,6 +180,10 @@
         <translation>El archivo está dañado o incompleto</translation>
     </message>
     <message>
+        <source>The point count is not available on this instrument</source>
+        <translation>El número de puntos no está disponible en este instrumento</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>Un nombre de archivo no puede contener \ / : * ? " &lt; &gt; |</translation>
     </message>
