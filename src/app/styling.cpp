@@ -196,6 +196,17 @@ void apply_display_mode(QWidget* widget)
     widget->setPalette(pal);
 }
 
+namespace {
+
+// Row and column headers keep their texts clear of the grid lines, as the
+// keys keep their captions clear of their edges.
+QString table_text_room()
+{
+    return QStringLiteral("QHeaderView::section{padding:0px 4px;}");
+}
+
+} // namespace
+
 QString selection_style(int mode)
 {
     // The toolkit's own light-blue selection leaves white text at 3.7:1; a selected
@@ -203,7 +214,8 @@ QString selection_style(int mode)
     // would not reach the tables: a style sheet stops palette inheritance.
     const QColor c = mode == 1 ? QColor(0, 0, 0) : QColor(0, 64, 152);
     return QStringLiteral("QAbstractItemView{selection-background-color:rgb(%1,%2,%3);selection-color:white;}")
-        .arg(c.red()).arg(c.green()).arg(c.blue());
+               .arg(c.red()).arg(c.green()).arg(c.blue())
+           + table_text_room();
 }
 
 QString title_button_style(int mode)

@@ -68,6 +68,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -193,7 +194,7 @@ void pick_first_file(QWidget* w)
 }
 
 // A screen opened before any calibration: the status shows "Cal.Off" beside the red dot.
-// The table's other views run calibrated (every_screen_passes_the_checks sets it again).
+// The table's other views run calibrated (open_view sets it again).
 maker uncalibrated(const maker& make)
 {
     return [make]() -> QWidget* {
@@ -284,6 +285,12 @@ maker device_information_page(int page)
     };
 }
 
+// The power meter's band page, by its key.
+void show_band_page(QWidget* w)
+{
+    child<QPushButton>(w, "btnFrqSel")->click();
+}
+
 const std::vector<screen_view>& views()
 {
     static const std::vector<screen_view> v = {
@@ -327,6 +334,7 @@ const std::vector<screen_view>& views()
         {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
         {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},
+        {"power_meter_set_bands", [] { return new rvx_dlg_power_meter_set(nullptr); }, show_band_page},
         {"gain_user", [] { return new rvx_dlg_usr_gain_cal(nullptr); }, {}},
         {"gain_factory", [] { return new rvx_gain_calibration(nullptr); }, {}},
         {"gain_factory_set", [] { return new rvx_gain_calibration_set(nullptr); }, {}},
@@ -358,6 +366,54 @@ const std::vector<screen_view>& views()
         {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
     };
     return v;
+}
+
+// Rows "<view> <language> mode <m>" for the view `view` in every language and scheme.
+void add_view_rows(int view, const QStringList& texts = {})
+{
+    const struct {
+        const char* name;
+        const char* qm;
+        int language;
+    } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
+    for (const auto& l : langs)
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(views()[size_t(view)].name),
+                                                                            QLatin1String(l.name)).arg(m)))
+                << view << texts << m << QString::fromLatin1(l.qm) << l.language;
+}
+
+void add_view_columns()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+}
+
+// A view opened in the row's language and scheme and brought to the state looked at.
+struct opened_view {
+    language_scope lang;
+    display_mode_scope scheme;
+    std::unique_ptr<QWidget> window;
+    opened_view(const QString& catalogue, int language, int mode) : lang(catalogue, language), scheme(mode) {}
+};
+
+// Opens the view `view` into `o`; the caller checks QTest::currentTestFailed().
+void open_view(opened_view* o, int view, int language)
+{
+    QVERIFY(o->lang.loaded);
+    g_system_setting.language_index = language;
+    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    g_cal_on = 1; // the uncalibrated views clear it in their maker
+    const screen_view& v = views()[size_t(view)];
+    o->window.reset(v.make());
+    o->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+    if (v.prepare)
+        v.prepare(o->window.get());
+    QTRY_VERIFY(o->window->isVisible());
 }
 
 void write_file(const QString& path, const QByteArray& bytes = "data")
@@ -407,22 +463,9 @@ private slots:
 
     void every_screen_passes_the_checks_data()
     {
-        QTest::addColumn<int>("view");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        const struct {
-            const char* name;
-            const char* qm;
-            int language;
-        } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
-        const auto& all = views();
-        for (int v = 0; v < int(all.size()); ++v)
-            for (const auto& l : langs)
-                for (int m = 0; m < 4; ++m)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(all[v].name),
-                                                                                    QLatin1String(l.name)).arg(m)))
-                        << v << m << QString::fromLatin1(l.qm) << l.language;
+        add_view_columns();
+        for (int v = 0; v < int(views().size()); ++v)
+            add_view_rows(v);
     }
     void every_screen_passes_the_checks()
     {
@@ -430,25 +473,64 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, catalogue);
         QFETCH(int, language);
-        language_scope lang(catalogue, language);
-        QVERIFY(lang.loaded);
-        display_mode_scope scheme(mode);
-        g_system_setting.language_index = language;
-        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
-        g_cal_on = 1;
+        opened_view o(catalogue, language, mode);
+        open_view(&o, view, language);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* w = o.window.get();
         const screen_view& v = views()[size_t(view)];
-        std::unique_ptr<QWidget> w(v.make());
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        if (v.prepare)
-            v.prepare(w.get());
-        QTRY_VERIFY(w->isVisible());
-        const QStringList problems = screen_checks::screen_problems(w.get(), screen_checks::device_screen());
-        save_shot(w.get(), QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
+        const QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
+        save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
         // The whole list, which the test log would cut short.
         for (const QString& p : problems)
             std::fprintf(stderr, "  %s: %s\n", QTest::currentDataTag(), qPrintable(p));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
+    }
+
+    // Texts that ran into a frame, a grid line or the next indicator, as the Spanish
+    // screens showed them: each keeps its margin in every language and scheme.
+    void texts_keep_clear_of_their_neighbours_data()
+    {
+        add_view_columns();
+        const struct {
+            const char* view;
+            QStringList texts;
+        } places[] = {
+            {"calibration", {"lblCalibrationChoix"}},
+            {"measure_dtf", {"lblMeasureFrequencyEndVision"}},
+            {"spectrum", {"lblSpectrumFrequencyEndVision"}},
+            {"file_save_measure", {"lblSaveImportPosition"}},
+            {"device_information_0", {"strGridVersionInfo row header"}},
+            {"factory_mode", {"strGridVersionInfo row header"}},
+            {"factory_fan_test", {"rbLeftFanOn", "rbRightFanOn", "rbAllFanOn"}},
+            {"calibration_set", {"rbCalKitPNA", "rbPoint137", "rbPoint275", "rbPoint551"}},
+            {"power_meter_set_bands", {"rbFrq"}},
+        };
+        const auto& all = views();
+        for (const auto& p : places) {
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [&](const screen_view& v) { return !std::strcmp(v.name, p.view); });
+            QVERIFY(it != all.end());
+            add_view_rows(int(it - all.begin()), p.texts);
+        }
+    }
+    void texts_keep_clear_of_their_neighbours()
+    {
+        QFETCH(int, view);
+        QFETCH(QStringList, texts);
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        opened_view o(catalogue, language, mode);
+        open_view(&o, view, language);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList problems;
+        for (const QString& p : screen_checks::text_margin_problems(o.window.get()))
+            for (const QString& t : texts)
+                if (p.contains(QLatin1Char(' ') + t))
+                    problems << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

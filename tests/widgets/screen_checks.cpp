@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -485,14 +487,25 @@ QStringList indicator_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// The window's frame where it leaves `screen`, else nothing.
+QStringList off_screen(QWidget* window, const QRect& screen)
+{
+    const QRect frame = window->frameGeometry();
+    if (screen.contains(frame))
+        return {};
+    return {who(window) + QStringLiteral(": window %1,%2 %3x%4 leaves the screen %5,%6 %7x%8")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height())};
+}
+
+} // namespace
+
 QStringList geometry_problems(QWidget* window, const QRect& screen)
 {
     QStringList out;
-    const QRect frame = window->frameGeometry();
-    if (!screen.contains(frame))
-        out << who(window) + QStringLiteral(": window %1,%2 %3x%4 leaves the screen %5,%6 %7x%8")
-                                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                                 .arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height());
+    out << off_screen(window, screen);
     std::vector<QWidget*> all;
     painted_widgets(window, window, &all);
     for (QWidget* w : all) {
@@ -1091,6 +1104,195 @@ QStringList plot_grid_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// The mark nearest to a text's ink: how many clear pixels lie between them, on which
+// side, and its colour.
+struct nearest_mark {
+    int clear = INT_MAX;
+    const char* side = "";
+    QRgb colour = 0;
+};
+
+// Pixels of `img` within `margin` of `ink` (outside it) that stand out from `back`, the
+// colour behind the text, unless `own` says they belong to the text's own widget.
+nearest_mark mark_near(const QImage& img, const QRect& ink, QRgb back, int margin,
+                       const std::function<bool(int, int)>& own)
+{
+    nearest_mark out;
+    const QRect ring = ink.adjusted(-margin, -margin, margin, margin) & img.rect();
+    const double back_lum = pixel_luminance(back);
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (ink.contains(x, y) || row[x] == back || (own && own(x, y)))
+                continue;
+            if (ratio_of_luminances(pixel_luminance(row[x]), back_lum) < k_mark_contrast)
+                continue;
+            const int dx = x < ink.left() ? ink.left() - x : (x > ink.right() ? x - ink.right() : 0);
+            const int dy = y < ink.top() ? ink.top() - y : (y > ink.bottom() ? y - ink.bottom() : 0);
+            const int clear = std::max(dx, dy) - 1;
+            if (clear >= out.clear)
+                continue;
+            out.clear = clear;
+            out.colour = row[x];
+            out.side = dx >= dy ? (x < ink.left() ? "left" : "right") : (y < ink.top() ? "top" : "bottom");
+        }
+    }
+    return out;
+}
+
+// The box of the pixels that differ between `with` and `without` inside `area`.
+QRect changed_box(const QImage& with, const QImage& without, const QRect& area)
+{
+    bounding_box box;
+    const QRect r = area & with.rect() & without.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (a[x] != b[x])
+                box.add(x, y);
+    }
+    return box.rect();
+}
+
+QString crowded(const QString& head, const nearest_mark& m)
+{
+    return head + QStringLiteral(": %1 px from a mark (%2) at its %3, needs %4")
+                      .arg(m.clear).arg(colour_name(m.colour), QLatin1String(m.side)).arg(k_text_margin);
+}
+
+// A text of a table: a cell or a header section, its rectangle in the table.
+struct table_text {
+    QString label;
+    QString text;
+    QRect area;
+};
+
+// The texts of a table widget's cells and of its own header items (the numbers Qt puts
+// in stay), the table grabbed with and without them.
+std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* without)
+{
+    std::vector<table_text> out;
+    const QPoint port = t->viewport()->mapTo(t, QPoint(0, 0));
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem* item = t->item(r, c);
+            if (!item || trimmed_empty(item->text()) || t->isRowHidden(r) || t->isColumnHidden(c))
+                continue;
+            const QRect cell = t->visualItemRect(item).translated(port) & QRect(port, t->viewport()->size());
+            if (!cell.isEmpty())
+                out.push_back({who(t) + QStringLiteral(" cell %1,%2").arg(r).arg(c), item->text(), cell});
+        }
+    std::vector<QTableWidgetItem*> heads;
+    for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
+        if (!h->isVisible())
+            continue;
+        const bool across = h->orientation() == Qt::Horizontal;
+        const QPoint at = h->viewport()->mapTo(t, QPoint(0, 0));
+        for (int s = 0; s < h->count(); ++s) {
+            QTableWidgetItem* item = across ? t->horizontalHeaderItem(s) : t->verticalHeaderItem(s);
+            if (!item || trimmed_empty(item->text()) || h->isSectionHidden(s))
+                continue;
+            const int pos = h->sectionViewportPosition(s);
+            const QRect sec = across ? QRect(pos, 0, h->sectionSize(s), h->height())
+                                     : QRect(0, pos, h->width(), h->sectionSize(s));
+            const QRect area = sec.translated(at) & QRect(at, h->viewport()->size());
+            if (area.isEmpty())
+                continue;
+            out.push_back({who(t) + QStringLiteral(" %1 header %2").arg(across ? QStringLiteral("column")
+                                                                                : QStringLiteral("row")).arg(s),
+                           item->text(), area});
+            heads.push_back(item);
+        }
+    }
+    *with = grab_image(t);
+    // A header sized to its texts would shrink without them and move the cells.
+    std::vector<std::pair<QSize, QSize>> limits;
+    for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
+        limits.emplace_back(h->minimumSize(), h->maximumSize());
+        h->setFixedSize(h->size());
+    }
+    std::vector<QString> saved;
+    for (QTableWidgetItem* h : heads) {
+        saved.push_back(h->text());
+        h->setText(QString());
+    }
+    auto* blank = new blank_text_delegate(t);
+    QAbstractItemDelegate* own = t->itemDelegate();
+    t->setItemDelegate(blank);
+    *without = grab_image(t);
+    t->setItemDelegate(own);
+    delete blank;
+    for (size_t i = 0; i < heads.size(); ++i)
+        heads[i]->setText(saved[i]);
+    int i = 0;
+    for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
+        h->setMinimumSize(limits[size_t(i)].first);
+        h->setMaximumSize(limits[size_t(i++)].second);
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList text_margin_problems(QWidget* window)
+{
+    QStringList out;
+    text_pass pass;
+    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    for (const caption_ink& c : all) {
+        QWidget* w = c.item.widget;
+        const bool choice = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+        if (c.ink.isEmpty() || !(choice || qobject_cast<QLabel*>(w)))
+            continue;
+        const QRgb back = most_common_colour(pass.without.copy(c.ink));
+        // A radio button's or check box's own indicator stands beside its text by design.
+        const int owner = c.item.owner;
+        const size_t width = size_t(pass.with.width());
+        std::function<bool(int, int)> own;
+        if (choice)
+            own = [&pass, owner, width](int x, int y) { return pass.owner[size_t(y) * width + size_t(x)] == owner; };
+        const nearest_mark m = mark_near(pass.with, c.ink, back, k_text_margin, own);
+        if (m.clear < k_text_margin)
+            out << crowded(caption_head(c), m);
+    }
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(window) || t->window() != window)
+            continue;
+        QImage with, without;
+        for (const table_text& x : table_texts(t, &with, &without)) {
+            const QRect ink = changed_box(with, without, x.area);
+            if (ink.isEmpty())
+                continue;
+            const nearest_mark m = mark_near(with, ink, most_common_colour(without.copy(ink)), k_text_margin, {});
+            if (m.clear < k_text_margin)
+                out << crowded(x.label + QStringLiteral(" \"") + x.text.left(30) + QLatin1Char('"'), m);
+        }
+    }
+    return out;
+}
+
+QStringList window_fit_problems(const QRect& screen)
+{
+    QStringList out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Desktop)
+            continue;
+        // What the event loop would do next: a layout that needs more room grows the window.
+        if (QLayout* l = w->layout())
+            l->activate();
+        const QSize need = w->layout() ? w->layout()->totalMinimumSize().expandedTo(w->minimumSize())
+                                       : w->minimumSize();
+        if (need.width() > screen.width() || need.height() > screen.height())
+            out << who(w) + QStringLiteral(": its layout needs %1x%2, more than the screen's %3x%4")
+                                .arg(need.width()).arg(need.height()).arg(screen.width()).arg(screen.height());
+        out << off_screen(w, screen);
+    }
+    return out;
+}
+
 QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
@@ -1101,7 +1303,8 @@ QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
-           + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window);
+           + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
+           + window_fit_problems(screen);
 }
 
 QRect device_screen()

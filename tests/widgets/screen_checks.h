@@ -100,7 +100,25 @@ QStringList caption_fit_problems(QWidget* window);
 // colon may stand close to the value it introduces.
 QStringList caption_gap_problems(QWidget* window);
 
-// All of the above.
+// The least contrast at which something drawn beside a text counts as a mark (a frame,
+// grid line, divider, indicator or another text) rather than the text's background.
+constexpr double k_mark_contrast = 1.3;
+
+// The clear pixels a text keeps from any mark beside it: as a caption from its key's edge.
+constexpr int k_text_margin = k_caption_margin;
+
+// Per visible label, radio button and check box, and per table cell and header section
+// with text: no mark drawn within k_text_margin pixels of its text (its own indicator
+// aside), so that "Componente" does not touch its panel's frame, nor "All On" run into
+// the next radio's indicator. Keys are caption_fit_problems' own.
+QStringList text_margin_problems(QWidget* window);
+
+// Every visible top-level window inside `screen` once its layout has settled: a caption
+// that needs more room than the display grows the window past it as soon as the layout
+// runs, on any page of it, shown or not.
+QStringList window_fit_problems(const QRect& screen);
+
+// All of the above but text_margin_problems.
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
 // The rectangle of the device's 800 x 480 display on the test's screen: the program

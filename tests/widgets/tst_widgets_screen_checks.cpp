@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -375,6 +378,98 @@ private slots:
             QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("captionA"))
                          && problems[0].contains(QLatin1String("captionB")) && problems[0].contains(found),
                      qPrintable(joined(problems)));
+    }
+
+    // Texts that keep no room from what is drawn beside them, as in Spanish: "Componente"
+    // on its panel's frame, a row header on the table's grid line, "All On" running into
+    // the next radio's indicator; each with room to spare stays quiet.
+    void a_text_keeps_clear_of_what_is_drawn_beside_it_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("room"); // pixels given beyond what the text needs
+        QTest::addColumn<QString>("found");
+        QTest::newRow("label on its frame") << "label" << 0 << "lblCompName \"Componente\": 0 px from a mark";
+        QTest::newRow("label inside its frame") << "label" << 6 << "";
+        QTest::newRow("row header on the grid line") << "row header" << 0 << "row header 0 \"Hardware Version:\"";
+        QTest::newRow("row header clear of the grid line") << "row header" << 12 << "";
+        QTest::newRow("radio on the next indicator") << "radio" << 0 << "rbAllFanOn \"All On\"";
+        QTest::newRow("radio clear of the next indicator") << "radio" << 12 << "";
+    }
+    void a_text_keeps_clear_of_what_is_drawn_beside_it()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, room);
+        QFETCH(QString, found);
+        window_fixture f(QSize(400, 200));
+        f.window.setStyleSheet(f.window.styleSheet() + QStringLiteral("QLabel,QRadioButton{color:#000000;}"));
+        if (kind == QLatin1String("label")) {
+            auto* label = new QLabel(QStringLiteral("Componente"), &f.window);
+            label->setObjectName(QStringLiteral("lblCompName"));
+            label->setStyleSheet(QStringLiteral("QLabel{border:1px solid #808080;padding:0px %1px;}").arg(room));
+            label->setGeometry(10, 10, label->fontMetrics().horizontalAdvance(label->text()) + 2 + 2 * room, 30);
+        } else if (kind == QLatin1String("row header")) {
+            auto* table = new QTableWidget(1, 1, &f.window);
+            table->setObjectName(QStringLiteral("strGridVersionInfo"));
+            table->setGeometry(10, 10, 380, 100);
+            table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#000000;gridline-color:#808080;}"
+                                                "QHeaderView::section{background:#ffffff;color:#000000;"
+                                                "border:1px solid #808080;padding:0px;}"));
+            table->setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Hardware Version:")));
+            table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("V1.0")));
+            table->horizontalHeader()->hide();
+            // The device tables take no focus: no focus frame around a cell.
+            table->setFocusPolicy(Qt::NoFocus);
+            const int text = table->fontMetrics().horizontalAdvance(QStringLiteral("Hardware Version:"));
+            table->verticalHeader()->setFixedWidth(text + 2 + room);
+        } else {
+            auto* on = new QRadioButton(QStringLiteral("All On"), &f.window);
+            on->setObjectName(QStringLiteral("rbAllFanOn"));
+            // The button ends where its text does; the next indicator follows.
+            QStyleOptionButton opt;
+            opt.initFrom(on);
+            opt.text = on->text();
+            const int text_end = on->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, on).left()
+                                 + on->fontMetrics().horizontalAdvance(on->text());
+            on->setGeometry(10, 10, text_end + 1, 30);
+            auto* off = new QRadioButton(QStringLiteral("All Off"), &f.window);
+            off->setObjectName(QStringLiteral("rbAllFanOff"));
+            off->adjustSize();
+            off->move(on->geometry().right() + 1 + room, 10);
+        }
+        QVERIFY(f.show());
+        const QStringList problems = text_margin_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}), qPrintable(joined(problems)));
+    }
+
+    // A window whose layout needs more than the display, as the main menu with the Spanish
+    // mode row: the layout grows it off the screen, even with that row on a page not shown.
+    void a_window_its_layout_grows_past_the_screen_is_found_data()
+    {
+        QTest::addColumn<int>("caption_width");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("fits") << 700 << QStringList();
+        QTest::newRow("826 px wide")
+            << 826 << QStringList{QStringLiteral("needs 826x"), QStringLiteral("leaves the screen")};
+    }
+    void a_window_its_layout_grows_past_the_screen_is_found()
+    {
+        QFETCH(int, caption_width);
+        QFETCH(QStringList, found);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setObjectName(QStringLiteral("rvx_main"));
+        window.setGeometry(QRect(device_screen().topLeft(), QSize(800, 480)));
+        auto* stack = new QStackedWidget(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(stack);
+        stack->addWidget(new QLabel(QStringLiteral("MEASUREMENT")));
+        auto* row = new QLabel(QStringLiteral("Frec-Pérd. Retorno"));
+        row->setMinimumWidth(caption_width);
+        stack->addWidget(row);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = window_fit_problems(device_screen());
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
     }
 
     void plot_lines_must_stand_out_from_the_canvas_data()

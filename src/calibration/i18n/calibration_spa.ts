@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Cal.Component</source>
-        <translation>Componente</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Open</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source> [MHz]</source>
-        <translation> [MHz]</translation>
+        <translation> MHz</translation>
     </message>
     <message>
         <source>MHz</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Data Points</source>
-        <translation>Puntos de datos</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Please Do Calibration</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source> [MHz]</source>
-        <translation> [MHz]</translation>
+        <translation> MHz</translation>
     </message>
     <message>
         <source>Smooth[On]</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Data Points</source>
-        <translation>Puntos de datos</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>551</source>
