@@ -25,7 +25,6 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -33,8 +32,6 @@
 #include <qwt_plot_curve.h>
 
 namespace {
-Q_LOGGING_CATEGORY(lc_power_meter, "rvx.power_meter", QtWarningMsg)
-
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
 // How long the meter may take to answer a request or send the awaited data frame: a
@@ -220,7 +217,6 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     if (closing)
         return;
     meter_ready = true;
-    qCInfo(lc_power_meter, "meter ready: %s", qPrintable(g_pm_serial));
     set_run_buttons();
     init_timer->stop();
     update_timer->start(g_tick_ms);

@@ -23,7 +23,6 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -32,9 +31,6 @@
 #include <QTimer>
 
 namespace {
-
-// Start-up milestones, silent unless QT_LOGGING_RULES turns on "rvx.startup.info".
-Q_LOGGING_CATEGORY(lc_main, "rvx.startup", QtWarningMsg)
 
 // Label colour of the main dialog in a display mode: the menu captions of the colour
 // table, which read on its menu window colour.
@@ -233,7 +229,6 @@ void rvx_main::boot_continue()
         ui->stackedWidget->setCurrentIndex(2);
         countdown_timer->start(1000);
         setCursor(Qt::ArrowCursor);
-        qCInfo(lc_main, "device status shown");
         return;
     }
     QTimer::singleShot(wait, Qt::PreciseTimer, this, &rvx_main::boot_continue);
@@ -276,7 +271,6 @@ void rvx_main::tmr_counter_update()
 void rvx_main::on_btnOk_clicked()
 {
     ui->stackedWidget->setCurrentIndex(0);
-    qCInfo(lc_main, "main menu shown");
     ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
     system_set_display_mode(this);
     draw_date_time();

@@ -120,8 +120,6 @@ void keypad_attach(QObject* receiver)
     keypad_hand& h = hand();
     h.holders.removeAll(receiver);
     h.holders.append(receiver);
-    // Which dialog is in front, for whoever follows the program from outside.
-    qCInfo(lc_keypad, "%s holds the keypad", receiver->metaObject()->className());
     // Not at once: the caller that takes the keypad back finishes its own steps first.
     if (!h.waiting.isEmpty())
         QMetaObject::invokeMethod(h.context, &hand_out_waiting_keys, Qt::QueuedConnection);

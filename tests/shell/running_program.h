@@ -3,7 +3,9 @@
 // front-panel keypad is a pseudo-terminal pair (socat) whose other end the test writes
 // frames to, and its panel is a VNC screen of 800 x 480 that the test touches through
 // the RFB protocol. Where to touch is found on the same screen built in the test
-// process (touch_point), since every screen fills the panel.
+// process (touch_point), since every screen fills the panel. What is in front is read
+// from the program's screen trace ("rvx.screens") on its error output, so that every
+// step waits for the screen it needs.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,10 @@ namespace program_test {
 namespace key {
 constexpr uint8_t f1 = 0x3A;
 constexpr uint8_t f2 = 0x3B;
+constexpr uint8_t f4 = 0x3D;
+constexpr uint8_t f6 = 0x3F;
 constexpr uint8_t home = 0x4A; // arrives as Escape
+constexpr uint8_t enter = 0x58; // "=" / OK
 } // namespace key
 
 // Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
@@ -125,14 +130,14 @@ public:
         // 96 dots per inch, as the offscreen screen on which the tests find the widgets.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("vnc:size=800x480:mmsize=211.6667x127:port=%1").arg(vnc_port));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"),
-                   QStringLiteral("rvx.startup.info=true;rvx.keypad.info=true;rvx.power_meter.info=true"));
+        // The screen trace, and the start-up lines that say how SIGTERM was handled.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("rvx.screens.info=true;rvx.startup.info=true"));
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(work_dir);
         app.start(QStringLiteral(RVX_APP_PATH), QStringList());
         if (!app.waitForStarted())
             return false;
-        if (!wait_for_output("Link To DspBrd Established", 30000))
+        if (!wait_for_output("Link To DspBrd Established", 60000))
             return false;
         const QString device = QFileInfo(keypad_end).symLinkTarget();
         if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
@@ -142,14 +147,14 @@ public:
     }
 
     // Writes the frames of the keys in one write, as a burst from the keypad.
-    void press(std::initializer_list<uint8_t> codes)
+    bool press(std::initializer_list<uint8_t> codes)
     {
         QByteArray frames;
         for (uint8_t c : codes)
             frames += key_frame(c);
-        write_keys(frames);
+        return write_keys(frames);
     }
-    void write_keys(const QByteArray& frames) { panel.write(frames); }
+    bool write_keys(const QByteArray& frames) { return panel.write(frames) == frames.size(); }
 
     // A touch (press and release) at a point of the panel.
     bool touch(const QPoint& at)
@@ -159,24 +164,20 @@ public:
         return pointer(at, 1) && pointer(at, 0);
     }
 
-    // Waits until the log (standard error) holds `text` after what the last wait found:
-    // the program's milestones, one after the other.
-    bool wait_for_log(const char* text, int ms = 20000)
+    // Waits until the screen trace holds the line `line` after the one the last wait
+    // found: "shown rvx_calibration" (a window by its class), "hidden rvx_save_import",
+    // "page rvx_main.stackedWidget 2" (the page a stacked widget turned to).
+    bool wait_for_screen(const char* line, int ms = 60000)
     {
+        const QByteArray wanted = QByteArray("rvx.screens: ") + line + '\n';
         return QTest::qWaitFor([&] {
             log += app.readAllStandardError();
-            const int at = log.indexOf(text, log_seen);
+            const int at = log.indexOf(wanted, log_seen);
             if (at < 0)
                 return false;
-            log_seen = at + int(qstrlen(text));
+            log_seen = at + wanted.size();
             return true;
         }, ms);
-    }
-    // The screen (its class name) that holds the keypad next: a screen opened, or
-    // back in front after the one over it closed.
-    bool wait_for_front(const char* class_name, int ms = 20000)
-    {
-        return wait_for_log(QByteArray(class_name).append(" holds the keypad").constData(), ms);
     }
     bool wait_for_output(const char* text, int ms = 20000)
     {

@@ -42,17 +42,17 @@ void tst_shell_app_keypad::panel_keys_reach_the_running_program()
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")), QStringLiteral("0"));
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));
 
-    p.press({key::f2});
+    QVERIFY(p.press({key::f2}));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("1"), 5000);
 
     // F1 opens the backlight pop-up, which holds the keypad for the next key even
     // before it is drawn: F1 inside it is one level up, stored.
-    p.press({key::f1, key::f1});
+    QVERIFY(p.press({key::f1, key::f1}));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("BackLightIndex")),
                               QStringLiteral("2"), 5000);
     // Home closes the pop-up, and F2 pressed right after it reaches the main dialog.
-    p.press({key::home, key::f2});
+    QVERIFY(p.press({key::home, key::f2}));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("2"));
@@ -75,7 +75,7 @@ void tst_shell_app_keypad::a_burst_of_keys_loses_none()
     for (int i = 0; i < 20; ++i)
         burst += program_test::key_frame(key::f1) + program_test::key_frame(key::home);
     burst += program_test::key_frame(key::f2);
-    p.write_keys(burst);
+    QVERIFY(p.write_keys(burst));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("1"), 20000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));

@@ -24,7 +24,8 @@
 #include <QTimer>
 #include <QtTest>
 
-using namespace running_program_support;
+using program_test::running_program;
+namespace key = program_test::key;
 
 namespace {
 
@@ -39,7 +40,7 @@ QPoint centre_of(QWidget* screen, const char* name, const QList<QPair<const char
     QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
     if (!w || !w->isVisible())
         return QPoint(-1, -1);
-    return w->mapTo(screen, w->rect().center());
+    return program_test::touch_point(screen, name);
 }
 
 void stop_timers(QWidget* screen)
@@ -123,32 +124,32 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
 
     {
         // First run: the calibration, made by touches and panel keys.
-        running_program device(work.path());
-        QVERIFY(device.start());
-        QVERIFY(device.wait_for("page rvx_main.stackedWidget 2")); // device status
+        running_program device;
+        QVERIFY(device.start(work.path()));
+        QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 2")); // device status
         QVERIFY(device.touch(status_ok));
-        QVERIFY(device.wait_for("page rvx_main.stackedWidget 0"));
+        QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 0"));
         QVERIFY(device.touch(menu_calibration));
-        QVERIFY(device.wait_for("shown rvx_calibration"));
+        QVERIFY(device.wait_for_screen("shown rvx_calibration"));
         for (const QPoint& standard : standard_keys) {
             QVERIFY(device.touch(standard));
-            QVERIFY2(device.wait_for("shown rvx_message_box"), device.log().constData()); // "connect the standard"
-            QVERIFY(device.press(k_key_enter));
-            QVERIFY(device.wait_for("hidden rvx_calibration_process"));
+            QVERIFY2(device.wait_for_screen("shown rvx_message_box"), device.log.constData()); // "connect the standard"
+            QVERIFY(device.press({key::enter}));
+            QVERIFY(device.wait_for_screen("hidden rvx_calibration_process"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
-        QVERIFY(device.terminate());
+        QVERIFY(device.end_by_sigterm());
     }
     QVERIFY(QFileInfo::exists(cal_file));
 
     // Second run in the same folder: the stored calibration is in force.
-    running_program device(work.path());
-    QVERIFY(device.start());
-    QVERIFY(device.wait_for("page rvx_main.stackedWidget 2"));
+    running_program device;
+    QVERIFY(device.start(work.path()));
+    QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 2"));
     QVERIFY(device.touch(status_ok));
-    QVERIFY(device.wait_for("page rvx_main.stackedWidget 0"));
+    QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 0"));
     QVERIFY(device.touch(menu_measure));
-    QVERIFY(device.wait_for("page rvx_main.sWidgetMainPage 1"));
+    QVERIFY(device.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
 
     // The sweep the files must follow: the one of the stored calibration.
     const QList<QByteArray> cal = lines_of(cal_file);
@@ -160,21 +161,21 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
     for (int mode : {4, 2, 3, 0, 1}) {
         const QStringList before = files_in(measure_dir);
         QVERIFY(device.touch(mode_keys[mode]));
-        QVERIFY(device.wait_for("shown rvx_measure"));
-        QVERIFY(device.press(k_key_f6)); // Single Run
-        QVERIFY(device.press(k_key_f4)); // Save Data, once the sweep has landed
-        QVERIFY(device.wait_for("shown rvx_save_import"));
-        QVERIFY(device.press(k_key_enter));
-        QVERIFY(device.wait_for("shown rvx_message_box")); // "File Operation Finished"
-        QVERIFY(device.press(k_key_enter));
-        QVERIFY(device.wait_for("hidden rvx_save_import"));
+        QVERIFY(device.wait_for_screen("shown rvx_measure"));
+        QVERIFY(device.press({key::f6})); // Single Run
+        QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
+        QVERIFY(device.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
         QStringList added;
         QTRY_VERIFY_WITH_TIMEOUT(!(added = files_in(measure_dir)).isEmpty() && added.size() == before.size() + 1, 10000);
         for (const QString& name : before)
             added.removeOne(name);
         QCOMPARE(added.size(), 1);
         QVERIFY(device.touch(measure_home));
-        QVERIFY(device.wait_for("hidden rvx_measure"));
+        QVERIFY(device.wait_for_screen("hidden rvx_measure"));
 
         const QList<QByteArray> lines = lines_of(QDir(measure_dir).filePath(added.first()));
         QVERIFY(lines.size() > 8);
@@ -213,7 +214,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
             QVERIFY(qAbs(lines[6 + n].split(',').value(0).toDouble() - to) < step);
         }
     }
-    QVERIFY(device.terminate());
+    QVERIFY(device.end_by_sigterm());
 }
 
 QTEST_MAIN(tst_shell_app_restart)

@@ -90,7 +90,8 @@ class tst_shell_app_sigterm : public QObject {
     // From the device-status page to the menu, and on to one of its screens.
     bool enter_menu(running_program& p)
     {
-        return p.wait_for_log("device status shown") && p.touch(menu.ok) && p.wait_for_log("main menu shown");
+        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(menu.ok)
+            && p.wait_for_screen("page rvx_main.stackedWidget 0");
     }
     bool open_from_menu(running_program& p, std::initializer_list<QPoint> touches, const char* screen)
     {
@@ -100,7 +101,12 @@ class tst_shell_app_sigterm : public QObject {
             if (!p.touch(at))
                 return false;
         }
-        return p.wait_for_front(screen);
+        return p.wait_for_screen(QByteArray("shown ").append(screen).constData());
+    }
+    // The power meter screen turns to its readings once the meter answered.
+    static bool wait_for_meter(running_program& p)
+    {
+        return p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0");
     }
 
 private slots:
@@ -156,7 +162,7 @@ private slots:
                 if (!p.touch(at))
                     return false;
             }
-            return p.touch(parameters) && p.wait_for_front("rvx_measure_distance_set");
+            return p.touch(parameters) && p.wait_for_screen("shown rvx_measure_distance_set");
         };
 
         {
@@ -166,8 +172,8 @@ private slots:
             QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
             QVERIFY(toggle_smooth(p));
             if (!parameters_open) {
-                p.press({key::home}); // Back
-                QVERIFY(p.wait_for_front("rvx_measure"));
+                QVERIFY(p.press({key::home})); // Back
+                QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
             }
             QCOMPARE(stored_smooth(work.path()), QStringLiteral("0")); // nothing stored so far
             QVERIFY(p.end_by_sigterm());
@@ -180,10 +186,10 @@ private slots:
         QVERIFY(again.start(work.path()));
         QVERIFY(open_from_menu(again, {menu.measure, menu.dtf_rl}, "rvx_measure"));
         QVERIFY(toggle_smooth(again));
-        again.press({key::home}); // Back
-        QVERIFY(again.wait_for_front("rvx_measure"));
-        again.press({key::home}); // Return
-        QVERIFY(again.wait_for_front("rvx_main"));
+        QVERIFY(again.press({key::home})); // Back
+        QVERIFY(again.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY(again.press({key::home})); // Return
+        QVERIFY(again.wait_for_screen("hidden rvx_measure"));
         QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
         QVERIFY(again.end_by_sigterm());
     }
@@ -210,9 +216,9 @@ private slots:
             QVERIFY(p.touch(touch_point(s.get(), "btnFileManager")));
             apply_language(1);
         }
-        QVERIFY(p.wait_for_front("rvx_dlg_file_manager"));
-        p.press({key::home});
-        QVERIFY(p.wait_for_front("rvx_dlg_sysset"));
+        QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("1")); // nothing stored so far
         QVERIFY(p.end_by_sigterm());
         QVERIFY2(p.log.contains("SIGTERM: leaving rvx_dlg_sysset"), p.log.constData());
@@ -221,8 +227,8 @@ private slots:
 
         running_program again;
         QVERIFY(again.start(work.path()));
-        QVERIFY(again.wait_for_log("device status shown"));
-        again.press({key::f2});
+        QVERIFY(again.wait_for_screen("page rvx_main.stackedWidget 2"));
+        QVERIFY(again.press({key::f2}));
         QTRY_COMPARE_WITH_TIMEOUT(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("3"), 10000);
         QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("2"));
         QVERIFY(again.end_by_sigterm());
@@ -246,7 +252,7 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(open_from_menu(p, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
-            QVERIFY(p.wait_for_log("meter ready"));
+            QVERIFY(wait_for_meter(p));
             QVERIFY(p.touch(run));
             QTRY_VERIFY_WITH_TIMEOUT(meter.streaming, 20000);
             const int from = meter.requests.size();
@@ -260,7 +266,7 @@ private slots:
         running_program again;
         QVERIFY(again.start(work.path()));
         QVERIFY(open_from_menu(again, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
-        QVERIFY(again.wait_for_log("meter ready"));
+        QVERIFY(wait_for_meter(again));
         QVERIFY(again.end_by_sigterm());
     }
 };
