@@ -376,6 +376,14 @@ void rvx_main::paintEvent(QPaintEvent* event)
     frame.drawLine(x0, y1, x0, y0);
 }
 
+// Each size the window takes: a caption too long for the panel widens it past the
+// panel's edge, which the panel itself only shows by cutting off the right.
+void rvx_main::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    qCInfo(lc_main, "main window %dx%d", width(), height());
+}
+
 void rvx_main::keyPressEvent(QKeyEvent* key)
 {
     switch (key->key()) {

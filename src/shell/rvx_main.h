@@ -24,6 +24,7 @@ private slots:
     void ui_update();
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* key) override;
+    void resizeEvent(QResizeEvent* event) override;
     void do_uartkeypad_pressed(int n_idx);
     void draw_date_time();
     void tmr_update();
