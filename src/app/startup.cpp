@@ -243,12 +243,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool shown = event->type() == QEvent::Show;
-        if (!shown && event->type() != QEvent::Hide)
-            return false;
         if (!watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        // A caption too long for the panel widens a window past the panel's edge,
+        // which the panel itself only shows by cutting off the right.
+        if (event->type() == QEvent::Resize && w->isWindow()) {
+            qCInfo(lc_screens, "size %s %dx%d", w->metaObject()->className(), w->width(), w->height());
+            return false;
+        }
+        const bool shown = event->type() == QEvent::Show;
+        if (!shown && event->type() != QEvent::Hide)
+            return false;
         if (w->isWindow()) {
             qCInfo(lc_screens, "%s %s", shown ? "shown" : "hidden", w->metaObject()->className());
         } else if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()); stack && shown) {

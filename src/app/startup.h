@@ -78,6 +78,7 @@ void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 // Screen trace, on when the logging rule "rvx.screens.info=true" is set: logs every
 // window shown or hidden by its class ("shown rvx_calibration") and every page a
 // stacked widget turns to ("page rvx_main.stackedWidget 2"), so that a test steering
-// the running program by panel keys and touches knows what is in front.
+// the running program by panel keys and touches knows what is in front, and each size a
+// window takes ("size rvx_main 800x480").
 void arm_screen_trace();
 

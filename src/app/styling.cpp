@@ -333,6 +333,8 @@ namespace {
 constexpr qreal k_fixedsys_cell_px = 8.0;
 constexpr int k_substitute_largest_px = 16;
 constexpr int k_substitute_smallest_px = 10;
+// The dots per inch the forms were laid out at: a point is 96/72 pixels.
+constexpr qreal k_layout_dpi = 96.0;
 
 // Whether a font draws every character with one advance (QFontInfo::fixedPitch is
 // not reliable where fontconfig leaves the spacing of a face unset).
@@ -366,8 +368,14 @@ QFont application_font(const QString& family)
 {
     const QString fixedsys = QStringLiteral("Fixedsys");
     if (family.compare(fixedsys, Qt::CaseInsensitive) != 0
-        || QFontDatabase().families().contains(family, Qt::CaseInsensitive))
-        return QFont(family, -1, -1, false);
+        || QFontDatabase().families().contains(family, Qt::CaseInsensitive)) {
+        // In pixels, as the forms are laid out: a size in points grows with the screen's
+        // dots per inch (an X server at 100 dpi widened the Spanish main menu past the
+        // panel).
+        QFont font(family, -1, -1, false);
+        font.setPixelSize(qRound(font.pointSizeF() * k_layout_dpi / 72.0));
+        return font;
+    }
 
     const QString mono_family = monospace_family();
     QFont::insertSubstitution(fixedsys, mono_family);

@@ -108,7 +108,8 @@ int cycle_display_mode();
 void set_widget_background_pixmap(QWidget* widget, const QString& file);
 
 // The application font of a language's family (g_font_family): QFont(family) at the
-// toolkit's default size, except for "Fixedsys". That Windows bitmap font draws every
+// toolkit's default size, taken in pixels at 96 dpi so that it does not grow with the
+// screen's dots per inch, except for "Fixedsys". That Windows bitmap font draws every
 // character in an 8-pixel cell, and the forms are laid out for it; where it is not
 // installed, the system's monospace font takes its place at the pixel size whose
 // advance is at most 8 pixels (13 for the usual monospace fonts), so that captions keep

@@ -160,6 +160,9 @@ QWidget* readout_page(QStackedWidget* stack, const char* name, const char* grid_
         *l.first = label(p, l.second, SP::Expanding, SP::Preferred);
         (*l.first)->setMaximumHeight(20);
         (*l.first)->setMinimumSize(obw ? QSize(20, 0) : QSize(0, 20));
+        // Room beside each text, so that a caption or value does not touch the
+        // strip's edge or its neighbour's divider.
+        (*l.first)->setContentsMargins(4, 0, 4, 0);
         (*grid)->addWidget(*l.first, i / per_row, i % per_row);
         ++i;
     }

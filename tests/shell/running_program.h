@@ -109,7 +109,9 @@ public:
 
     // Starts the program in `work_dir` with the keypad on a new pty pair; true once it
     // has booted (it reports the DSP link), holds its keypad port and takes touches.
-    bool start(const QString& work_dir)
+    // With `x_display` it shows on that X server instead, as on a desktop, and takes no
+    // touches.
+    bool start(const QString& work_dir, const QString& x_display = QString())
     {
         const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
         if (socat.isEmpty() || !ports.isValid()) {
@@ -130,6 +132,10 @@ public:
         // 96 dots per inch, as the offscreen screen on which the tests find the widgets.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("vnc:size=800x480:mmsize=211.6667x127:port=%1").arg(vnc_port));
+        if (!x_display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), x_display);
+        }
         // The screen trace, and the start-up lines that say how SIGTERM was handled.
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("rvx.screens.info=true;rvx.startup.info=true"));
         app.setProcessEnvironment(env);
@@ -143,7 +149,7 @@ public:
         if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
             return false;
         panel.setFileName(panel_end);
-        return panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && connect_vnc(vnc_port);
+        return panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && (!x_display.isEmpty() || connect_vnc(vnc_port));
     }
 
     // Writes the frames of the keys in one write, as a burst from the keypad.

@@ -331,6 +331,13 @@ const std::vector<screen_view>& views()
         // The measurement-function row: its slot is the only way there.
         {"spectrum_functions", [] { return new rvx_spectrum(nullptr); },
          [](QWidget* w) { QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked")); }},
+        // The ACP read-out strip, measured on a drawn trace.
+        {"spectrum_acp", [] { return new rvx_spectrum(nullptr); },
+         [](QWidget* w) {
+             load_spectrum_trace(static_cast<rvx_spectrum*>(w));
+             QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked"));
+             QVERIFY(QMetaObject::invokeMethod(w, "on_btnModeACP_clicked"));
+         }},
         {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
         {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -878,12 +880,19 @@ QSize free_ink_size(const QString& text, const QWidget* w)
     // A font in points takes its pixels from the resolution of what it is drawn on.
     page.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
     page.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+    // Lines aligned as the widget aligns them: a key centres each line, so a narrower
+    // first line starting with a wide letter does not widen the ink as left-aligned.
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const Qt::Alignment across = label ? (label->alignment() & Qt::AlignHorizontal_Mask)
+        : (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) ? Qt::AlignHCenter
+                                                                                        : Qt::AlignLeft;
     {
         QPainter p(&page);
         p.setFont(font);
         p.setPen(Qt::black);
         for (int i = 0; i < lines.size(); ++i)
-            p.drawText(QPoint(pad, pad + fm.ascent() + i * fm.lineSpacing()), lines[i]);
+            p.drawText(QRect(pad, pad + i * fm.lineSpacing(), widest, fm.lineSpacing()), int(across | Qt::AlignTop),
+                       lines[i]);
     }
     bounding_box ink;
     for (int y = 0; y < page.height(); ++y) {

@@ -621,12 +621,14 @@ private slots:
         QCOMPARE(QFontInfo(QFont(QStringLiteral("Fixedsys"))).family(), info.family());
     }
 
+    // Other families are taken as they are, at the toolkit's default size turned into
+    // pixels at 96 dpi: a screen reporting more dots per inch does not enlarge them.
     void other_families_are_taken_as_they_are()
     {
         const QString family = QApplication::font().family();
         const QFont font = application_font(family);
         QCOMPARE(font.family(), family);
-        QCOMPARE(font, QFont(family, -1, -1, false));
+        QCOMPARE(font.pixelSize(), qRound(QFont(family, -1, -1, false).pointSizeF() * 96.0 / 72.0));
     }
 
     void f1_reaches_the_registered_backlight_pop_up()
