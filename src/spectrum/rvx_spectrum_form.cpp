@@ -160,9 +160,6 @@ QWidget* readout_page(QStackedWidget* stack, const char* name, const char* grid_
         *l.first = label(p, l.second, SP::Expanding, SP::Preferred);
         (*l.first)->setMaximumHeight(20);
         (*l.first)->setMinimumSize(obw ? QSize(20, 0) : QSize(0, 20));
-        // Room beside each text, so that a caption or value does not touch the
-        // strip's edge or its neighbour's divider.
-        (*l.first)->setContentsMargins(4, 0, 4, 0);
         (*grid)->addWidget(*l.first, i / per_row, i % per_row);
         ++i;
     }
@@ -273,6 +270,10 @@ void Ui_rvx_spectrum::setupUi(QDialog* dialog)
                           {&lblLower, "lblLower"}, {&lblLowerValue, "lblLowerValue"},
                           {&lblCHSpacing, "lblCHSpacing"}, {&lblCHSpacingValue, "lblCHSpacingValue"}},
                          6, &gridLayout_14, false);
+    // Captions and values alternate; the ACP values ("-61.0492 dBm") are longer than
+    // their captions, so the value columns take the larger share of the strip.
+    for (int c = 0; c < 6; ++c)
+        gridLayout_14->setColumnStretch(c, c % 2 ? 5 : 4);
     pgChnPwr = readout_page(sWidSpectrumTopMenu, "pgChnPwr", "gridLayout_15",
                             {{&lblCHPwr, "lblCHPwr"}, {&lblCHPwrValue, "lblCHPwrValue"},
                              {&lblIntegBW, "lblIntegBW"}, {&lblIntegBWValue, "lblIntegBWValue"},
