@@ -12,8 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QSemaphore>
 
 #include <atomic>
 
@@ -105,9 +104,10 @@ private slots:
         // the dialog is being deleted, so the deletion meets a sweep in flight.
         static std::atomic<int> lit{0};
         static std::atomic<int> put_out{0};
-        static std::atomic<bool> deleting{false};
+        // Released as the deletion begins; the sweep waits on it, not on a clock.
+        static QSemaphore deleting;
         lit = put_out = 0;
-        deleting = false;
+        deleting.tryAcquire(deleting.available());
         const engine_services before = engine_current_services();
         engine_services watch = before;
         watch.set_led = [](int, bool on) {
@@ -116,10 +116,7 @@ private slots:
                 return;
             }
             ++lit;
-            QElapsedTimer held;
-            held.start();
-            while (!deleting && held.elapsed() < 10000)
-                QThread::msleep(1);
+            deleting.tryAcquire(1, 10000);
         };
         engine_install_services(watch);
         g_sweep_slot = 2;
@@ -127,7 +124,7 @@ private slots:
         auto* d = new rvx_calibration_process;
         QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
         QCOMPARE(int(g_cal_std_done[2]), 0);
-        deleting = true;
+        deleting.release();
         delete d;
         // The sweep in flight was finished, not abandoned, before the dialog went.
         const int done = g_cal_std_done[2];
