@@ -65,13 +65,13 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
     trace_screen_style::apply_plot_colours(m, this, plot, trace_curves, marker_items, picker);
 
     const QString panel = trace_screen_style::info_label(m);
+    const QString readout = trace_screen_style::readout_label(m);
+    for (int k = 0; k < 5; ++k)
+        for (const QString& name : {QStringLiteral("lblLmtX%1").arg(k), QStringLiteral("lblLmtY%1").arg(k),
+                                    QStringLiteral("lblMark1%1").arg(k + 1), QStringLiteral("lblMark2%1").arg(k + 1)})
+            if (QWidget* w = findChild<QWidget*>(name))
+                w->setStyleSheet(readout);
     QList<QWidget*> panel_labels = {ui->lbledtTitle};
-    for (int k = 0; k < 5; ++k) {
-        panel_labels << findChild<QWidget*>(QStringLiteral("lblLmtX%1").arg(k))
-                     << findChild<QWidget*>(QStringLiteral("lblLmtY%1").arg(k))
-                     << findChild<QWidget*>(QStringLiteral("lblMark1%1").arg(k + 1))
-                     << findChild<QWidget*>(QStringLiteral("lblMark2%1").arg(k + 1));
-    }
     panel_labels << ui->lblMeasurePoint << ui->lblMeasurePointVision << ui->lblMeasureFrequencyStart
                  << ui->lblMeasureFrequencyStartVision << ui->lblMeasureFrequencyEnd
                  << ui->lblMeasureFrequencyEndVision << ui->lblMeasureDistanceStart

@@ -28,17 +28,14 @@ void rvx_spectrum::system_set_display_mode(QWidget* obj)
 
     const QString info = trace_screen_style::info_label(m);
     ui->lbledtTitle->setStyleSheet(info);
-    for (QWidget* page : {ui->pgMarkInfo, ui->pgLmtInfo, ui->pgChnPwr, ui->pgOBW, ui->pgEBW, ui->pgCNRatio,
-                          ui->pgModeInfo}) {
+    for (QLabel* l : ui->pgModeInfo->findChildren<QLabel*>())
+        l->setStyleSheet(info);
+    const QString readout = trace_screen_style::readout_label(m);
+    for (QWidget* page : {ui->pgMarkInfo, ui->pgLmtInfo, ui->pgACP, ui->pgChnPwr, ui->pgOBW, ui->pgEBW,
+                          ui->pgCNRatio}) {
         for (QLabel* l : page->findChildren<QLabel*>())
-            l->setStyleSheet(info);
+            l->setStyleSheet(readout);
     }
-    // The ACP read-outs keep room beside each caption and value, so that a value does not
-    // run up to its neighbour's divider (a sheet's box model sets the labels' margins, so
-    // the room is given here rather than on the labels).
-    const QString readout = info + QStringLiteral("QLabel{padding:0px 4px;}");
-    for (QLabel* l : ui->pgACP->findChildren<QLabel*>())
-        l->setStyleSheet(readout);
 
     const QString status = trace_screen_style::status_label(m);
     for (QLabel* l : {ui->lblPwrMode, ui->lblBusyMark, ui->lblTime})

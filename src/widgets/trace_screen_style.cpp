@@ -2,14 +2,21 @@
 
 #include "widgets/plot.h"
 
+#include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPen>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -57,11 +64,70 @@ QString info_label(int mode)
     return QStringLiteral("QLabel{color:%1;background-color:%2;}").arg(rgb(c.panel_text), rgb(c.panel));
 }
 
+QString readout_label(int mode)
+{
+    // The strips' rows are 20 px high. A larger application font (the 16 px one of the
+    // platform's family) would bring brackets and descenders against the dividers.
+    constexpr int k_row = 20;
+    constexpr int k_largest_px = 13;
+    QFont font = QApplication::font();
+    if (QFontInfo(font).pixelSize() > k_largest_px)
+        font.setPixelSize(k_largest_px);
+    // What the strips show in the language: captions, accents, digits, units, brackets.
+    const QString sample = g_system_setting.language_index == 0
+                               ? QStringLiteral("\u4E3B\u9053\u5E26\u5BBD\uFF1A[M1:-0.5dBm]")
+                               : QStringLiteral("\u00F3pgy[M1:-0.5dBm]");
+    const vertical_room room = ink_centring_padding(font, sample, k_row);
+    // A sheet's box model replaces the labels' own margins, so the room is given here.
+    const scheme_colours& c = g_scheme_colours[checked(mode)];
+    return QStringLiteral("QLabel{color:%1;background-color:%2;padding:%3px 4px %4px 4px;font-size:%5px;}")
+        .arg(rgb(c.panel_text), rgb(c.panel))
+        .arg(room.top)
+        .arg(room.bottom)
+        .arg(QFontInfo(font).pixelSize());
+}
+
+vertical_room ink_centring_padding(const QFont& font, const QString& text, int row)
+{
+    // A line centred in a row centres its ascent and descent, not its ink: drawn as a
+    // label draws it, the ink is moved whole pixels up or down until it lies nearest the
+    // middle.
+    const int width = QFontMetrics(font).horizontalAdvance(text) + 2;
+    vertical_room best;
+    int best_clear = -1;
+    for (int lift = -4; lift <= 4; ++lift) {
+        const vertical_room room{std::max(0, -lift), std::max(0, lift)};
+        QImage page(width, row, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, room.top, width, row - room.top - room.bottom), Qt::AlignLeft | Qt::AlignVCenter,
+                       text);
+        }
+        int first = row, last = -1;
+        for (int y = 0; y < row; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            if (std::any_of(line, line + width, [](QRgb px) { return px != qRgb(255, 255, 255); })) {
+                first = std::min(first, y);
+                last = y;
+            }
+        }
+        const int clear = last < 0 ? 0 : std::min(first, row - 1 - last);
+        if (clear > best_clear) {
+            best_clear = clear;
+            best = room;
+        }
+    }
+    return best;
+}
+
 QString menu_button(int mode) { return key_sheet(checked(mode), ":focus"); }
 
 QString caption_label(int mode)
 {
-    return QStringLiteral("QLabel{color:%1;}").arg(rgb(g_scheme_colours[checked(mode)].text));
+    return QStringLiteral("QLabel{color:%1;padding:0px 4px;}").arg(rgb(g_scheme_colours[checked(mode)].text));
 }
 
 QString flat_button(int mode)
@@ -82,7 +148,7 @@ QString status_label(int mode)
 QString cal_state_label(bool calibrated, int mode)
 {
     const scheme_colours& c = g_scheme_colours[checked(mode)];
-    return QStringLiteral("QLabel{color:%1;}").arg(rgb(calibrated ? c.title_text : c.title_warning));
+    return QStringLiteral("QLabel{color:%1;padding-left:4px;}").arg(rgb(calibrated ? c.title_text : c.title_warning));
 }
 
 QColor curve_color(int mode, int curve)

@@ -17,12 +17,25 @@ class QwtPlotPicker;
 namespace trace_screen_style {
 
 QString info_label(int mode);     // information labels: text on a coloured background
+// Read-out strips (marker, limit and measurement-function values): information labels
+// whose texts keep clear of the dividers and value fields beside them, in the language
+// now in force.
+QString readout_label(int mode);
+
+// Padding above and below a line of `text` in `font`, drawn vertically centred in a row
+// `row` pixels high, that leaves its ink as near the row's middle as whole pixels allow.
+struct vertical_room {
+    int top = 0;
+    int bottom = 0;
+};
+vertical_room ink_centring_padding(const QFont& font, const QString& text, int row);
 QString menu_button(int mode);    // menu keys, with disabled and focus rules
-QString caption_label(int mode);  // plot captions: text colour only
+QString caption_label(int mode);  // plot captions: text colour, clear of the panels beside them
 QString flat_button(int mode);    // side-bar switch
 QString status_label(int mode);   // status row on the title strip: the title's text
 // The calibration state on the title strip: the title's text when calibrated, else the
-// mode's warning colour there (beside the red dot), readable on the strip.
+// mode's warning colour there (beside the red dot), readable on the strip and clear of
+// the dot.
 QString cal_state_label(bool calibrated, int mode);
 
 QColor curve_color(int mode, int curve);  // curve 0..3

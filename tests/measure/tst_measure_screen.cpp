@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(T(s, "lblMeasureFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
         QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
         // The warning colour of the title strip, beside the red dot.
-        QCOMPARE(W(s, "lblCalibrationOnOff")->styleSheet(),
-                 QStringLiteral("QLabel{color:rgb(255,170,170);}"));
+        QVERIFY2(W(s, "lblCalibrationOnOff")->styleSheet().contains(QStringLiteral("color:rgb(255,170,170);")),
+                 qPrintable(W(s, "lblCalibrationOnOff")->styleSheet()));
         QCOMPARE(T(s, "btnMeasureModeSwitch"), mode_key);
         QCOMPARE(W(s, "btnMeasureModeSwitch")->isVisible(), mode != 4);
         QCOMPARE(W(s, "lblMeasureCableLoss")->isVisible(), mode == 4);
@@ -1327,12 +1327,16 @@ private slots:
         }
         QCOMPARE(s.picker->rubberBandPen().color(), marker);
         QCOMPARE(s.picker->trackerPen().color(), marker);
+        // The colours of each sheet; the room and size the strips give their texts aside.
+        const auto colours = [&s](const char* name) {
+            return W(s, name)->styleSheet().remove(QRegularExpression(QStringLiteral("(padding|font-size):[^;]*;")));
+        };
         for (const char* name : {"lbledtTitle", "lblLmtY4", "lblMark25", "lblMeasureFrequencyEndVision"})
-            QCOMPARE(W(s, name)->styleSheet(), panel);
+            QCOMPARE(colours(name), panel);
         for (const char* name : {"btnMeasureHome", "btnMeasureDisplayDsubM", "btnEnter"})
             QCOMPARE(W(s, name)->styleSheet(), key);
         for (const char* name : {"lblMeasureTitle", "lblMeasureXMax"})
-            QCOMPARE(W(s, name)->styleSheet(), plain);
+            QCOMPARE(colours(name), plain);
         QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
         // The status words take the title bar's text colour.
         for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})

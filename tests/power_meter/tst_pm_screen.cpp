@@ -23,6 +23,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTabBar>
@@ -495,6 +496,32 @@ private slots:
             QVERIFY2(ratio >= screen_checks::k_text_contrast,
                      qPrintable(QStringLiteral("%1 at %2:1").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2)));
         }
+    }
+
+    // The readings page of a found meter in every language and scheme passes every
+    // screen check: the texts read, fit and keep clear of their frames ("Parámetros" was
+    // cut in Spanish).
+    void readings_page_passes_the_screen_checks_data() { add_mode_and_language_rows(); }
+    void readings_page_passes_the_screen_checks()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        const int saved_language = g_system_setting.language_index;
+        auto restore = qScopeGuard([saved_language] {
+            g_system_setting.language_index = saved_language;
+            use_language_font(1);
+        });
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        g_system_setting.language_index = language;
+        display_mode_scope scope(mode);
+        session s;
+        QVERIFY(s.open());
+        QWidget* screen = s.screen.get();
+        QTRY_VERIFY(!named_child<QLabel>(screen, "lblBusyMark")->text().isEmpty());
+        const QStringList problems = screen_checks::screen_problems(screen, screen_checks::device_screen());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void low_battery_warns_while_the_alarm_is_on()

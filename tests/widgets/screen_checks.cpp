@@ -1121,6 +1121,7 @@ struct nearest_mark {
     int clear = INT_MAX;
     const char* side = "";
     QRgb colour = 0;
+    bool straight = false;
 };
 
 // Pixels of `img` within `margin` of `ink` (outside it) that stand out from `back`, the
@@ -1141,8 +1142,11 @@ nearest_mark mark_near(const QImage& img, const QRect& ink, QRgb back, int margi
             const int dx = x < ink.left() ? ink.left() - x : (x > ink.right() ? x - ink.right() : 0);
             const int dy = y < ink.top() ? ink.top() - y : (y > ink.bottom() ? y - ink.bottom() : 0);
             const int clear = std::max(dx, dy) - 1;
-            if (clear >= out.clear)
+            // Of marks equally near, one straight beside the text names its side best.
+            const bool straight = dx == 0 || dy == 0;
+            if (clear > out.clear || (clear == out.clear && (!straight || out.straight)))
                 continue;
+            out.straight = straight;
             out.clear = clear;
             out.colour = row[x];
             out.side = dx >= dy ? (x < ink.left() ? "left" : "right") : (y < ink.top() ? "top" : "bottom");

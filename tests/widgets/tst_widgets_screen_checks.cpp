@@ -392,6 +392,10 @@ private slots:
         QTest::newRow("label inside its frame") << "label" << 6 << "";
         QTest::newRow("row header on the grid line") << "row header" << 0 << "row header 0 \"Hardware Version:\"";
         QTest::newRow("row header clear of the grid line") << "row header" << 12 << "";
+        // A descender on the divider under its row is named as below the text, not as
+        // the corner of the divider beside it.
+        QTest::newRow("descender on the divider below") << "row" << 0 << "(#808080) at its bottom";
+        QTest::newRow("descender clear of the divider below") << "row" << 6 << "";
         QTest::newRow("radio on the next indicator") << "radio" << 0 << "rbAllFanOn \"All On\"";
         QTest::newRow("radio clear of the next indicator") << "radio" << 12 << "";
     }
@@ -407,6 +411,13 @@ private slots:
             label->setObjectName(QStringLiteral("lblCompName"));
             label->setStyleSheet(QStringLiteral("QLabel{border:1px solid #808080;padding:0px %1px;}").arg(room));
             label->setGeometry(10, 10, label->fontMetrics().horizontalAdvance(label->text()) + 2 + 2 * room, 30);
+        } else if (kind == QLatin1String("row")) {
+            // A row just one line high: the line's descent runs down to its frame.
+            auto* label = new QLabel(QStringLiteral("Upper:"), &f.window);
+            label->setObjectName(QStringLiteral("lblUpper"));
+            label->setStyleSheet(QStringLiteral("QLabel{border:1px solid #808080;padding:0px 12px;}"));
+            label->setGeometry(10, 10, label->fontMetrics().horizontalAdvance(label->text()) + 40,
+                               label->fontMetrics().height() + 2 + 2 * room);
         } else if (kind == QLatin1String("row header")) {
             auto* table = new QTableWidget(1, 1, &f.window);
             table->setObjectName(QStringLiteral("strGridVersionInfo"));
