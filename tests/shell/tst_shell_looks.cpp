@@ -508,10 +508,17 @@ private slots:
             {"spectrum", {"lblSpectrumFrequencyEndVision"}},
             {"file_save_measure", {"lblSaveImportPosition"}},
             {"device_information_0", {"strGridVersionInfo row header"}},
-            {"factory_mode", {"strGridVersionInfo row header"}},
+            {"device_information_2", {"strGridDiskInfo"}},
+            {"factory_mode", {"strGridVersionInfo row header", "strGridDiskInfo"}},
             {"factory_fan_test", {"rbLeftFanOn", "rbRightFanOn", "rbAllFanOn"}},
             {"calibration_set", {"rbCalKitPNA", "rbPoint137", "rbPoint275", "rbPoint551"}},
             {"power_meter_set_bands", {"rbFrq"}},
+            {"power_meter_set", {"strGridVersionInfo"}},
+            // Lists and tables: their cells and headers.
+            {"measure_cable_list", {"strGridMeasureCable"}},
+            {"measure_signal_list", {"strGridMeasureSignal"}},
+            {"main_menu_0", {"strGridDeviceStatusInfo"}},
+            {"system_settings_4", {"strGridUserInfo"}},
         };
         const auto& all = views();
         for (const auto& p : places) {
