@@ -199,10 +199,14 @@ void apply_display_mode(QWidget* widget)
 namespace {
 
 // Row and column headers keep their texts clear of the grid lines, as the
-// keys keep their captions clear of their edges.
+// keys keep their captions clear of their edges: beside them, and under the
+// descenders of a column header. Cells add a pixel to the style's own margin,
+// which leaves a "T" two pixels from the line before it; a cell's padding holds
+// only once its rule has a border of its own, an invisible one here.
 QString table_text_room()
 {
-    return QStringLiteral("QHeaderView::section{padding:0px 4px;}");
+    return QStringLiteral("QHeaderView::section{padding:1px 4px;}"
+                          "QAbstractItemView::item{border:0px solid transparent;padding:0px 1px;}");
 }
 
 } // namespace

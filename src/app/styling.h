@@ -49,8 +49,9 @@ void set_button_style(const QObjectList& children);
 // information sheets joined
 // into one style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
-// The selection part of that sheet: selected rows of tables and lists in a colour
-// their white text stands out from.
+// The table part of that sheet: selected rows of tables and lists in a colour their
+// white text stands out from, and room between the texts of cells and headers and
+// the grid lines.
 QString selection_style(int mode);
 // The check-box part of that sheet: the mode's text colour, and the indicator of check
 // boxes and checkable group boxes.

@@ -93,6 +93,9 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
     ui->lblIniTitle->setStyleSheet(g_title_label_styles[mode]);
 
     QTableWidget* table = ui->strGridDeviceStatusInfo;
+    // The device-status page shows before the dialog takes its display mode's sheet:
+    // the table keeps its texts clear of the grid lines by a sheet of its own.
+    table->setStyleSheet(selection_style(mode));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->resizeRowsToContents();

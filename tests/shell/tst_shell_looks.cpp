@@ -494,8 +494,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
     }
 
-    // Texts that ran into a frame, a grid line or the next indicator, as the Spanish
-    // screens showed them: each keeps its margin in every language and scheme.
+    // Texts that ran into a frame, a grid line, a field or the next indicator, as the
+    // Spanish screens showed them: each keeps its margin in every language and scheme.
     void texts_keep_clear_of_their_neighbours_data()
     {
         add_view_columns();
@@ -506,12 +506,28 @@ private slots:
             {"calibration", {"lblCalibrationChoix"}},
             {"measure_dtf", {"lblMeasureFrequencyEndVision"}},
             {"spectrum", {"lblSpectrumFrequencyEndVision"}},
-            {"file_save_measure", {"lblSaveImportPosition"}},
+            {"file_save_measure", {"lblSaveImportPosition", "lblSaveImportFileName", "lblSaveImportChoix"}},
+            {"file_import_picked", {"lblSaveImportFileName", "lblSaveImportChoix"}},
+            {"help_update", {"lblHelpUpdateFileName"}},
             {"device_information_0", {"strGridVersionInfo row header"}},
-            {"factory_mode", {"strGridVersionInfo row header"}},
+            {"device_information_2", {"strGridDiskInfo"}},
+            {"factory_mode", {"strGridVersionInfo row header", "strGridDiskInfo"}},
             {"factory_fan_test", {"rbLeftFanOn", "rbRightFanOn", "rbAllFanOn"}},
-            {"calibration_set", {"rbCalKitPNA", "rbPoint137", "rbPoint275", "rbPoint551"}},
+            {"calibration_set",
+             {"rbCalKitPNA", "rbPoint137", "rbPoint275", "rbPoint551", "lblCalibrationSetUnitConversion1",
+              "lblCalibrationSetUnitConversion2"}},
+            {"gain_factory_set", {"label", "label_3", "label_4", "lblMeasureSetFrequencyStart"}},
             {"power_meter_set_bands", {"rbFrq"}},
+            {"power_meter_set", {"strGridVersionInfo"}},
+            // Lists and tables: their cells and headers.
+            {"measure_cable_list", {"strGridMeasureCable"}},
+            {"measure_signal_list", {"strGridMeasureSignal"}},
+            {"main_menu_0", {"strGridDeviceStatusInfo"}},
+            {"system_settings_4", {"strGridUserInfo"}},
+            // The dots between the address fields, the ends of the backlight scale.
+            {"system_settings_7", {"lblDot"}},
+            {"system_settings_2", {"lblBklMin", "lblBklMax"}},
+            {"backlight", {"lblBklMin", "lblBklMax"}},
         };
         const auto& all = views();
         for (const auto& p : places) {

@@ -223,6 +223,29 @@ std::vector<int> owner_map(QWidget* window, const QHash<QWidget*, int>& index_of
     return map;
 }
 
+// Pins every section of a table's headers at the size it has: a column or row sized
+// to its contents would otherwise shrink once its texts are blanked and move the grid
+// lines. The returned function gives the sections their own resize modes back.
+std::function<void()> freeze_sections(QTableView* t)
+{
+    std::vector<std::function<void()>> undo;
+    for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
+        for (int s = 0; s < h->count(); ++s) {
+            const QHeaderView::ResizeMode mode = h->sectionResizeMode(s);
+            if (mode == QHeaderView::Fixed || mode == QHeaderView::Interactive)
+                continue;
+            const int size = h->sectionSize(s);
+            h->setSectionResizeMode(s, QHeaderView::Fixed);
+            h->resizeSection(s, size);
+            undo.push_back([h, s, mode] { h->setSectionResizeMode(s, mode); });
+        }
+    }
+    return [undo] {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+            (*it)();
+    };
+}
+
 // Blanks the texts of `widgets` and of every cell of `views`; the returned function
 // puts them back. Nothing is told: no signal, no layout pass, so a grab taken before
 // the event loop runs again shows the same window without its texts.
@@ -259,6 +282,8 @@ std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const st
         }
     }
     for (QAbstractItemView* v : views) {
+        if (auto* t = qobject_cast<QTableView*>(v))
+            undo.push_back(freeze_sections(t));
         auto* blank = new blank_text_delegate(v);
         QAbstractItemDelegate* saved = v->itemDelegate();
         v->setItemDelegate(blank);
@@ -1125,9 +1150,10 @@ struct nearest_mark {
 };
 
 // Pixels of `img` within `margin` of `ink` (outside it) that stand out from `back`, the
-// colour behind the text, unless `own` says they belong to the text's own widget.
+// colour behind the text, unless `ignored` says they do not count (the text's own
+// indicator, the edge of a view that cuts the text).
 nearest_mark mark_near(const QImage& img, const QRect& ink, QRgb back, int margin,
-                       const std::function<bool(int, int)>& own)
+                       const std::function<bool(int, int)>& ignored)
 {
     nearest_mark out;
     const QRect ring = ink.adjusted(-margin, -margin, margin, margin) & img.rect();
@@ -1135,7 +1161,7 @@ nearest_mark mark_near(const QImage& img, const QRect& ink, QRgb back, int margi
     for (int y = ring.top(); y <= ring.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = ring.left(); x <= ring.right(); ++x) {
-            if (ink.contains(x, y) || row[x] == back || (own && own(x, y)))
+            if (ink.contains(x, y) || row[x] == back || (ignored && ignored(x, y)))
                 continue;
             if (ratio_of_luminances(pixel_luminance(row[x]), back_lum) < k_mark_contrast)
                 continue;
@@ -1176,12 +1202,25 @@ QString crowded(const QString& head, const nearest_mark& m)
                       .arg(m.clear).arg(colour_name(m.colour), QLatin1String(m.side)).arg(k_text_margin);
 }
 
-// A text of a table: a cell or a header section, its rectangle in the table.
+// A text of a table: a cell or a header section, its visible rectangle in the table,
+// and where marks count: a row or column that the view's edge cuts runs on out of
+// sight there, so that edge is no neighbour of its text.
 struct table_text {
     QString label;
     QString text;
     QRect area;
+    QRect counts;
 };
+
+// The part of the table beside `whole` (a cell or section) where marks count, `port`
+// being the viewport that shows it.
+QRect marks_count_in(const QRect& whole, const QRect& port)
+{
+    const int far = 1 << 20;
+    return QRect(QPoint(whole.left() < port.left() ? port.left() : -far, whole.top() < port.top() ? port.top() : -far),
+                 QPoint(whole.right() > port.right() ? port.right() : far,
+                        whole.bottom() > port.bottom() ? port.bottom() : far));
+}
 
 // The texts of a table widget's cells and of its own header items (the numbers Qt puts
 // in stay), the table grabbed with and without them.
@@ -1194,9 +1233,12 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
             const QTableWidgetItem* item = t->item(r, c);
             if (!item || trimmed_empty(item->text()) || t->isRowHidden(r) || t->isColumnHidden(c))
                 continue;
-            const QRect cell = t->visualItemRect(item).translated(port) & QRect(port, t->viewport()->size());
+            const QRect whole = t->visualItemRect(item).translated(port);
+            const QRect shown(port, t->viewport()->size());
+            const QRect cell = whole & shown;
             if (!cell.isEmpty())
-                out.push_back({who(t) + QStringLiteral(" cell %1,%2").arg(r).arg(c), item->text(), cell});
+                out.push_back({who(t) + QStringLiteral(" cell %1,%2").arg(r).arg(c), item->text(), cell,
+                               marks_count_in(whole, shown)});
         }
     std::vector<QTableWidgetItem*> heads;
     for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
@@ -1211,12 +1253,13 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
             const int pos = h->sectionViewportPosition(s);
             const QRect sec = across ? QRect(pos, 0, h->sectionSize(s), h->height())
                                      : QRect(0, pos, h->width(), h->sectionSize(s));
-            const QRect area = sec.translated(at) & QRect(at, h->viewport()->size());
+            const QRect shown(at, h->viewport()->size());
+            const QRect area = sec.translated(at) & shown;
             if (area.isEmpty())
                 continue;
             out.push_back({who(t) + QStringLiteral(" %1 header %2").arg(across ? QStringLiteral("column")
                                                                                 : QStringLiteral("row")).arg(s),
-                           item->text(), area});
+                           item->text(), area, marks_count_in(sec.translated(at), shown)});
             heads.push_back(item);
         }
     }
@@ -1227,6 +1270,7 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
         limits.emplace_back(h->minimumSize(), h->maximumSize());
         h->setFixedSize(h->size());
     }
+    const std::function<void()> thaw = freeze_sections(t);
     std::vector<QString> saved;
     for (QTableWidgetItem* h : heads) {
         saved.push_back(h->text());
@@ -1240,6 +1284,7 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
     delete blank;
     for (size_t i = 0; i < heads.size(); ++i)
         heads[i]->setText(saved[i]);
+    thaw();
     int i = 0;
     for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
         h->setMinimumSize(limits[size_t(i)].first);
@@ -1279,7 +1324,9 @@ QStringList text_margin_problems(QWidget* window)
             const QRect ink = changed_box(with, without, x.area);
             if (ink.isEmpty())
                 continue;
-            const nearest_mark m = mark_near(with, ink, most_common_colour(without.copy(ink)), k_text_margin, {});
+            const QRect counts = x.counts;
+            const nearest_mark m = mark_near(with, ink, most_common_colour(without.copy(ink)), k_text_margin,
+                                             [counts](int px, int py) { return !counts.contains(px, py); });
             if (m.clear < k_text_margin)
                 out << crowded(x.label + QStringLiteral(" \"") + x.text.left(30) + QLatin1Char('"'), m);
         }

@@ -452,6 +452,52 @@ private slots:
         QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}), qPrintable(joined(problems)));
     }
 
+    // A list whose columns are sized to their contents, as the cable list, every text
+    // with room: blanking the texts to find their ink must not move the grid lines, or
+    // every text looks crowded; a last row that the view's edge cuts runs on out of sight
+    // and is not crowded by that edge.
+    void a_table_sized_to_its_texts_is_measured_as_shown_data()
+    {
+        QTest::addColumn<bool>("cut"); // the last row half out of view
+        QTest::newRow("all rows shown") << false;
+        QTest::newRow("last row cut by the view") << true;
+    }
+    void a_table_sized_to_its_texts_is_measured_as_shown()
+    {
+        QFETCH(bool, cut);
+        window_fixture f(QSize(400, 300));
+        // On the window, as the dialogs carry the tables' sheet.
+        f.window.setStyleSheet(f.window.styleSheet()
+                               + QStringLiteral("QTableWidget{background:#ffffff;color:#000000;gridline-color:#808080;"
+                                                "border:1px solid #808080;}"
+                                                "QTableWidget::item{border:0px solid transparent;padding:0px 4px;}"
+                                                "QHeaderView::section{background:#ffffff;color:#000000;"
+                                                "border:1px solid #808080;padding:6px;}"));
+        auto* table = new QTableWidget(3, 2, &f.window);
+        table->setObjectName(QStringLiteral("strGridMeasureCable"));
+        table->setHorizontalHeaderLabels({QStringLiteral("Prop Vel"), QStringLiteral("CL 2")});
+        for (int r = 0; r < 3; ++r) {
+            // Values narrower than the headers: the headers size their columns.
+            table->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+            table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("0")));
+        }
+        table->verticalHeader()->hide();
+        table->setFocusPolicy(Qt::NoFocus);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->setStretchLastSection(false);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->setGeometry(10, 10, 300, 200);
+        QVERIFY(f.show());
+        if (cut) {
+            const int row = table->rowHeight(0);
+            table->setFixedHeight(table->horizontalHeader()->height() + 2 * row + row / 2 + 2 * table->frameWidth());
+            QTRY_VERIFY(table->visualItemRect(table->item(2, 0)).bottom() >= table->viewport()->height());
+        }
+        const QStringList problems = text_margin_problems(&f.window);
+        QCOMPARE(joined(problems), QString());
+    }
+
     // A window whose layout needs more than the display, as the main menu with the Spanish
     // mode row: the layout grows it off the screen, even with that row on a page not shown.
     void a_window_its_layout_grows_past_the_screen_is_found_data()
