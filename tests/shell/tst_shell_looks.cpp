@@ -143,7 +143,13 @@ void measure_limit_across(QWidget* w, bool alarm)
     auto* s = static_cast<rvx_measure*>(w);
     sweep(w);
     if (alarm) {
-        child<QPushButton>(w, "btnMeasureDtoM")->click();
+        {
+            // "Data copy to memory finished" waits for its reader otherwise.
+            modal_answers closer(w);
+            closer.act = [](QDialog* d) { d->close(); };
+            child<QPushButton>(w, "btnMeasureDtoM")->click();
+            QVERIFY(!closer.boxes().isEmpty());
+        }
         sweep(w);
         child<QPushButton>(w, "btnMeasureDisplay")->click();
         child<QPushButton>(w, "btnMeasureDisplayDandM")->click();

@@ -1364,7 +1364,7 @@ QStringList screen_problems(QWidget* window, const QRect& screen)
     return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
-           + window_fit_problems(screen);
+           + window_fit_problems(screen) + text_margin_problems(window);
 }
 
 QRect device_screen()

@@ -118,7 +118,7 @@ QStringList text_margin_problems(QWidget* window);
 // runs, on any page of it, shown or not.
 QStringList window_fit_problems(const QRect& screen);
 
-// All of the above but text_margin_problems.
+// All of the above.
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
 // The rectangle of the device's 800 x 480 display on the test's screen: the program
