@@ -22,21 +22,7 @@ private slots:
     void initTestCase() { start_dialog_fixture(); }
     void cleanupTestCase() { stop_dialog_fixture(); }
 
-    void every_text_fits_and_is_translated_data()
-    {
-        QTest::addColumn<QString>("catalogue");
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("mode");
-        const struct {
-            const char* name;
-            const char* qm;
-            int language;
-        } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
-        for (const auto& l : langs)
-            for (int m = 0; m < 4; ++m)
-                QTest::newRow(qPrintable(QStringLiteral("%1 mode %2").arg(QLatin1String(l.name)).arg(m)))
-                    << QString::fromLatin1(l.qm) << l.language << m;
-    }
+    void every_text_fits_and_is_translated_data() { add_mode_and_language_rows(); }
     void every_text_fits_and_is_translated()
     {
         QFETCH(QString, catalogue);

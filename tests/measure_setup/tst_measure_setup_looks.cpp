@@ -43,13 +43,11 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("which");
-        const char* const langs[3][2] = {{"english", ""}, {"chinese", ":/chs.qm"}, {"spanish", ":/spa.qm"}};
-        const int lang_index[3] = {1, 0, 2};
-        for (int l = 0; l < 3; ++l)
+        for (const shown_language& l : k_shown_languages)
             for (int m = 0; m < 4; ++m)
                 for (int w = 0; w < 5; ++w)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 mode %2 %3").arg(langs[l][0]).arg(m).arg(k_names[w])))
-                        << QString::fromLatin1(langs[l][1]) << lang_index[l] << m << w;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 mode %2 %3").arg(QLatin1String(l.name)).arg(m).arg(k_names[w])))
+                        << QString::fromLatin1(l.catalogue) << l.language << m << w;
     }
     void texts_fit_in_every_scheme_and_language()
     {

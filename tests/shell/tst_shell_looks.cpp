@@ -384,16 +384,11 @@ const std::vector<screen_view>& views()
 // Rows "<view> <language> mode <m>" for the view `view` in every language and scheme.
 void add_view_rows(int view, const QStringList& texts = {})
 {
-    const struct {
-        const char* name;
-        const char* qm;
-        int language;
-    } langs[] = {{"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
-    for (const auto& l : langs)
+    for (const shown_language& l : k_shown_languages)
         for (int m = 0; m < 4; ++m)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(views()[size_t(view)].name),
                                                                             QLatin1String(l.name)).arg(m)))
-                << view << texts << m << QString::fromLatin1(l.qm) << l.language;
+                << view << texts << m << QString::fromLatin1(l.catalogue) << l.language;
 }
 
 void add_view_columns()
@@ -427,6 +422,21 @@ void open_view(opened_view* o, int view, int language)
     if (v.prepare)
         v.prepare(o->window.get());
     QTRY_VERIFY(o->window->isVisible());
+}
+
+// The view of the current row, opened in the row's language and scheme; null when it
+// would not open (the row has failed).
+std::unique_ptr<opened_view> open_row_view()
+{
+    QFETCH(int, view);
+    QFETCH(int, mode);
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    auto o = std::make_unique<opened_view>(catalogue, language, mode);
+    open_view(o.get(), view, language);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return o;
 }
 
 void write_file(const QString& path, const QByteArray& bytes = "data")
@@ -484,13 +494,11 @@ private slots:
     {
         QFETCH(int, view);
         QFETCH(int, mode);
-        QFETCH(QString, catalogue);
         QFETCH(int, language);
-        opened_view o(catalogue, language, mode);
-        open_view(&o, view, language);
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<opened_view> o = open_row_view();
+        if (!o)
             return;
-        QWidget* w = o.window.get();
+        QWidget* w = o->window.get();
         const screen_view& v = views()[size_t(view)];
         const QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
         save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
@@ -545,17 +553,12 @@ private slots:
     }
     void texts_keep_clear_of_their_neighbours()
     {
-        QFETCH(int, view);
         QFETCH(QStringList, texts);
-        QFETCH(int, mode);
-        QFETCH(QString, catalogue);
-        QFETCH(int, language);
-        opened_view o(catalogue, language, mode);
-        open_view(&o, view, language);
-        if (QTest::currentTestFailed())
+        const std::unique_ptr<opened_view> o = open_row_view();
+        if (!o)
             return;
         QStringList problems;
-        for (const QString& p : screen_checks::text_margin_problems(o.window.get()))
+        for (const QString& p : screen_checks::text_margin_problems(o->window.get()))
             for (const QString& t : texts)
                 if (p.contains(QLatin1Char(' ') + t))
                     problems << p;

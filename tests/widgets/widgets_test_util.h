@@ -328,15 +328,24 @@ inline void stop_dialog_fixture()
     g_keypad_thread = nullptr;
 }
 
+// The languages the screens are shown in: the row name, the catalogue (none for the
+// built-in English) and the language index.
+struct shown_language {
+    const char* name;
+    const char* catalogue;
+    int language;
+};
+constexpr shown_language k_shown_languages[] = {
+    {"english", "", 1}, {"chinese", ":/chs.qm", 0}, {"spanish", ":/spa.qm", 2}};
+
 // Rows "english", "chinese" and "spanish" with the columns catalogue and language,
 // for the tests that check every text fits in every language.
 inline void add_language_rows()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<int>("language");
-    QTest::newRow("english") << QString() << 1;
-    QTest::newRow("chinese") << QStringLiteral(":/chs.qm") << 0;
-    QTest::newRow("spanish") << QStringLiteral(":/spa.qm") << 2;
+    for (const shown_language& l : k_shown_languages)
+        QTest::newRow(l.name) << QString::fromLatin1(l.catalogue) << l.language;
 }
 
 // Rows "<language> mode <m>" for every display mode and language, with the columns
@@ -346,11 +355,10 @@ inline void add_mode_and_language_rows()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<int>("language");
-    for (int m = 0; m < 4; ++m) {
-        QTest::newRow(qPrintable(QStringLiteral("english mode %1").arg(m))) << m << QString() << 1;
-        QTest::newRow(qPrintable(QStringLiteral("chinese mode %1").arg(m))) << m << QStringLiteral(":/chs.qm") << 0;
-        QTest::newRow(qPrintable(QStringLiteral("spanish mode %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
-    }
+    for (int m = 0; m < 4; ++m)
+        for (const shown_language& l : k_shown_languages)
+            QTest::newRow(qPrintable(QStringLiteral("%1 mode %2").arg(QLatin1String(l.name)).arg(m)))
+                << m << QString::fromLatin1(l.catalogue) << l.language;
 }
 
 // Gives the application a language's font and catalogue for the scope of a test.
