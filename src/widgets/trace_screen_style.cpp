@@ -10,8 +10,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPen>
 #include <QPushButton>
 #include <QWidget>
@@ -56,13 +56,16 @@ QString rgb(QRgb c)
     return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
-} // namespace
-
-QString info_label(int mode)
+// The panel's text on the panel's colour, with `more` declarations after them.
+QString panel_label(int mode, const QString& more)
 {
     const scheme_colours& c = g_scheme_colours[checked(mode)];
-    return QStringLiteral("QLabel{color:%1;background-color:%2;}").arg(rgb(c.panel_text), rgb(c.panel));
+    return QStringLiteral("QLabel{color:%1;background-color:%2;%3}").arg(rgb(c.panel_text), rgb(c.panel), more);
 }
+
+} // namespace
+
+QString info_label(int mode) { return panel_label(mode, QString()); }
 
 QString readout_label(int mode)
 {
@@ -79,12 +82,10 @@ QString readout_label(int mode)
                                : QStringLiteral("\u00F3pgy[M1:-0.5dBm]");
     const vertical_room room = ink_centring_padding(font, sample, k_row);
     // A sheet's box model replaces the labels' own margins, so the room is given here.
-    const scheme_colours& c = g_scheme_colours[checked(mode)];
-    return QStringLiteral("QLabel{color:%1;background-color:%2;padding:%3px 4px %4px 4px;font-size:%5px;}")
-        .arg(rgb(c.panel_text), rgb(c.panel))
-        .arg(room.top)
-        .arg(room.bottom)
-        .arg(QFontInfo(font).pixelSize());
+    return panel_label(mode, QStringLiteral("padding:%1px 4px %2px 4px;font-size:%3px;")
+                                 .arg(room.top)
+                                 .arg(room.bottom)
+                                 .arg(QFontInfo(font).pixelSize()));
 }
 
 vertical_room ink_centring_padding(const QFont& font, const QString& text, int row)
