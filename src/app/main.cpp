@@ -8,7 +8,7 @@
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
 #include "shell/rvx_main.h"
-#include "shell/rvx_system_set_backlight.h"
+#include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/uartkeypad_thread.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "engine/engine_calibration.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
-#include "shell/batterycharging_thread.h"
+#include "shell/services/batterycharging_thread.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"

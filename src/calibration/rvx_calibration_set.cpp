@@ -8,10 +8,10 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
 #include "widgets/rvx_num_input.h"
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 namespace {
 constexpr double k_default_kit_phase = 12.0;

@@ -6,7 +6,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -14,7 +14,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_dtf.h"
-#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/rvx_char_input.h"
 #include "ui_rvx_save_import.h"

@@ -4,8 +4,8 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "measure/measure_entry.h"
-#include "measure/measure_tools.h"
+#include "measure/core/measure_entry.h"
+#include "measure/core/measure_tools.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"

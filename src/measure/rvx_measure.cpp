@@ -2,9 +2,9 @@
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
-#include "measure/measure_entry.h"
+#include "measure/core/measure_entry.h"
 
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"

@@ -2,7 +2,7 @@
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
 #include "widgets/trace_screen_style.h"
 

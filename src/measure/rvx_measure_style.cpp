@@ -3,7 +3,7 @@
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
 
 #include "app/state/state_settings.h"

@@ -5,10 +5,10 @@
 #include "measure/rvx_measure.h"
 #include "ui_rvx_measure.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
-#include "measure/measure_entry.h"
-#include "measure/measure_tools.h"
+#include "measure/core/measure_entry.h"
+#include "measure/core/measure_tools.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

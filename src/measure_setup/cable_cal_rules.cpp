@@ -1,6 +1,6 @@
 #include "measure_setup/cable_cal_rules.h"
 
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include <QString>
 #include <algorithm>

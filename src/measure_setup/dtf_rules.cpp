@@ -1,8 +1,8 @@
 #include "measure_setup/dtf_rules.h"
 
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"

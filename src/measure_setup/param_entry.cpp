@@ -1,7 +1,7 @@
 #include "measure_setup/param_entry.h"
 
 #include "measure_setup/rvx_measure_signal_style.h"
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"

@@ -7,7 +7,7 @@
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -3,7 +3,7 @@
 #include "ui_rvx_measure_frequency_set.h"
 
 #include "measure_setup/param_entry.h"
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"

@@ -15,7 +15,7 @@
 #include "power_meter/pm_set_rules.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "power_meter/rvx_power_meter_thread.h"
-#include "shell/batterycharging_thread.h"
+#include "shell/services/batterycharging_thread.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"

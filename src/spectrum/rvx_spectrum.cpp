@@ -13,7 +13,7 @@
 #include "app/termination.h"
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"

@@ -7,7 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
-#include "measure/measure_entry.h"
+#include "measure/core/measure_entry.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_frmpopup.h"

@@ -5,7 +5,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Axis, settings copies, trace drawing and panel texts of the spectrum screen.
 #include "spectrum/spectrum_core.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

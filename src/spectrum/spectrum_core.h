@@ -3,7 +3,7 @@
 // the settings copies and the rule that clears the traces, the trace drawing (display
 // modes, Auto and Manual scale, smoothing, holds), the soft-key states and the panel
 // texts. The screen passes its state in and applies the results.
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <QString>
 #include <Qt>

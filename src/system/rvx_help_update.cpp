@@ -2,7 +2,7 @@
 
 #include "app/board.h"
 #include "app/state/state_globals.h"
-#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/popups/rvx_enumerate_external_disk.h"
 #include "system/system_rules.h"
 #include "ui_rvx_help_update.h"
 #include "widgets/keypad_link.h"

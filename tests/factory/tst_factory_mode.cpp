@@ -7,7 +7,7 @@
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
-#include "shell/shell_files.h"
+#include "shell/services/shell_files.h"
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"

@@ -5,7 +5,7 @@
 #include "files/data_file_name.h"
 #include "files/linkpc_thread.h"
 #include "files/pclink_protocol.h"
-#include "shell/shell_files.h"
+#include "shell/services/shell_files.h"
 
 #include <QDir>
 #include <QDirIterator>

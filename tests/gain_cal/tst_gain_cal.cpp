@@ -13,7 +13,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/dsp_board.h"
-#include "shell/rvx_system_set_backlight.h"
+#include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/modal_answers.h"

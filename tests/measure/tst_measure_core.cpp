@@ -1,7 +1,7 @@
 // The measurement screen's numbers and texts without a window, and the measurement
 // data file.
-#include "measure/measure_core.h"
-#include "measure/measure_tools.h"
+#include "measure/core/measure_core.h"
+#include "measure/core/measure_tools.h"
 #include "files/measure_data_file.h"
 
 #include "app/state/state_globals.h"

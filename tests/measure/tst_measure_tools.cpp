@@ -1,7 +1,7 @@
 // The measurement screen's trace tools on small synthetic traces: scale, smoothing,
 // spike filter, clamping, markers, limit lines, entry checks, keys and picking.
-#include "measure/measure_entry.h"
-#include "measure/measure_tools.h"
+#include "measure/core/measure_entry.h"
+#include "measure/core/measure_tools.h"
 
 #include <QRegExpValidator>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The sweep range rule shared by the parameter dialogs: the frequency entry limits with
 // their message, the minimum span of a DTF sweep, and what a changed sweep does to the
 // calibration (off, or re-derived from the stored full-band kit files).
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 
 #include "app/cal_files.h"
 #include "app/file_io.h"

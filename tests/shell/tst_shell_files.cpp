@@ -1,6 +1,6 @@
 // "BrdId.bin" (serial number and device identity) and "port_pm.ini" (power-meter port).
 #include "app/state/state_globals.h"
-#include "shell/shell_files.h"
+#include "shell/services/shell_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "app/state/state_tables.h"
 #include "files/data_file.h"
 #include "shell/rvx_main.h"
-#include "shell/rvx_system_set_backlight.h"
+#include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"

@@ -1,5 +1,5 @@
 // Y scale, smoothing, spike filter and clamping of the measurement traces.
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <algorithm>
 #include <cmath>

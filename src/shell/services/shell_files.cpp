@@ -1,4 +1,4 @@
-#include "shell/shell_files.h"
+#include "shell/services/shell_files.h"
 
 #include "app/state/state_globals.h"
 

@@ -1,4 +1,4 @@
-#include "shell/rvx_system_set_backlight.h"
+#include "shell/popups/rvx_system_set_backlight.h"
 
 #include "app/board.h"
 #include "app/settings_store.h"

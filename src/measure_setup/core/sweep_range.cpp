@@ -1,4 +1,4 @@
-#include "measure_setup/sweep_range.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"

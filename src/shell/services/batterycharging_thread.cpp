@@ -1,4 +1,4 @@
-#include "shell/batterycharging_thread.h"
+#include "shell/services/batterycharging_thread.h"
 
 #include "app/board.h"
 

@@ -1,5 +1,5 @@
 // Key dispatch and plot picking of the measurement screen.
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <Qt>
 

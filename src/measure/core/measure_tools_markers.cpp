@@ -1,5 +1,5 @@
 // Marker search, positions, read-outs and the marker keys' state changes.
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <cmath>
 

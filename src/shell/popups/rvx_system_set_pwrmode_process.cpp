@@ -1,4 +1,4 @@
-#include "shell/rvx_system_set_pwrmode_process.h"
+#include "shell/popups/rvx_system_set_pwrmode_process.h"
 
 #include "app/styling.h"
 #include "shell/services/shell_services.h"

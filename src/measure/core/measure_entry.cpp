@@ -1,7 +1,7 @@
 // Range table and checks of the measurement screen's numeric entry panel.
-#include "measure/measure_entry.h"
+#include "measure/core/measure_entry.h"
 
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/rvx_enumerate_external_disk.h"
+#include "shell/popups/rvx_enumerate_external_disk.h"
 
 #include "app/board.h"
 #include "app/state/state_globals.h"

@@ -1,5 +1,5 @@
-#include "measure/measure_core.h"
-#include "measure/measure_tools.h"
+#include "measure/core/measure_core.h"
+#include "measure/core/measure_tools.h"
 
 #include "widgets/trace_screen_style.h"
 

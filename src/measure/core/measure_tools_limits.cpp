@@ -1,5 +1,5 @@
 // Limit lines: samples, alarm test, read-outs and the F7/F8 step.
-#include "measure/measure_tools.h"
+#include "measure/core/measure_tools.h"
 
 #include <QCoreApplication>
 
