@@ -5,11 +5,13 @@
 #include "app/styling.h"
 #include "app/termination.h"
 #include "app/state/state_globals.h"
+#include "factory/factory_firmware_picker.h"
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
 #include "shell/rvx_main.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "system/rvx_help_update.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -96,6 +98,8 @@ int main(int argc, char* argv[])
     // F1 opens the backlight pop-up on every dialog, the factory dialog included,
     // which runs before the main dialog exists.
     set_backlight_dialog_opener(&open_backlight_dialog);
+    // Factory mode's "Update Firmware" opens the system settings' picker.
+    set_firmware_picker_opener(&open_firmware_picker);
 
     if (apply_debug_mode()) {
         auto* factory = new rvx_factorymode(nullptr);

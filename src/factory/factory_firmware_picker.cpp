@@ -1,15 +1,22 @@
 #include "factory/factory_firmware_picker.h"
 
-#include "system/rvx_help_update.h"
 #include "widgets/keypad_link.h"
 
 #include <QObject>
 
+namespace {
+firmware_picker_opener g_firmware_picker_opener = nullptr;
+}
+
+void set_firmware_picker_opener(firmware_picker_opener opener)
+{
+    g_firmware_picker_opener = opener;
+}
+
 void run_firmware_picker(QObject* owner)
 {
     keypad_detach(owner);
-    auto* picker = new rvx_help_update(nullptr);
-    picker->exec();
-    delete picker;
+    if (g_firmware_picker_opener)
+        g_firmware_picker_opener();
     keypad_attach(owner);
 }

@@ -190,9 +190,7 @@ void rvx_dlg_about::on_btnUpdateFw_clicked()
     delete wait;
     QCoreApplication::processEvents();
     g_external_disk_found = 1;
-    rvx_help_update* picker = new rvx_help_update(nullptr);
-    picker->exec();
-    delete picker;
+    open_firmware_picker();
     keypad_attach(this);
     update_timer->start(k_refresh_ms);
 }

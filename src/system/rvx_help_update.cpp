@@ -34,6 +34,13 @@ rvx_help_update::~rvx_help_update()
     delete ui;
 }
 
+void open_firmware_picker()
+{
+    auto* picker = new rvx_help_update(nullptr);
+    picker->exec();
+    delete picker;
+}
+
 QString rvx_help_update::storage_name(int index)
 {
     switch (index) {

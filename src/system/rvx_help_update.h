@@ -43,3 +43,7 @@ private:
     int cur_dst = 1;
     int cur_sort = 1;
 };
+
+// Runs the picker modally and deletes it: the device information's "Update Firmware",
+// and factory mode's through its opener.
+void open_firmware_picker();

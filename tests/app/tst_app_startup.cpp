@@ -1,5 +1,6 @@
 // Start-up: data directories, first calibration terms, language, banner and debug
-// mode, in process; and the whole program started twice in an empty directory.
+// mode, in process; and the whole program started: twice in an empty directory, in
+// debug mode, and ended by SIGTERM.
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -9,6 +10,8 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
+#include "factory/rvx_factorymode.h"
+#include "shell/running_program.h"
 #include "app_test_util.h"
 
 #include <QDateTime>
@@ -431,6 +434,30 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         QVERIFY2(log.contains("SIGTERM: ending"), log.constData());
         QCOMPARE(log.contains("main dialog shown"), !debug_mode);
+    }
+
+    // The program itself in debug mode starts in factory mode, whose "Update Firmware"
+    // reaches the system settings' picker through what start-up handed it.
+    void the_program_s_factory_mode_opens_the_firmware_picker()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        touch(QDir(work.path()).filePath(QString::fromLatin1(k_debug_marker_file)));
+        QPoint update;
+        {
+            rvx_factorymode twin;
+            twin.show();
+            update = program_test::touch_point(&twin, "btnFwUpdate");
+        }
+        program_test::running_program p;
+        QVERIFY(p.start(work.path(), QString(), k_startup_banner));
+        QVERIFY2(p.wait_for_screen("shown rvx_factorymode"), p.log.constData());
+        QVERIFY(p.touch(update));
+        QVERIFY2(p.wait_for_screen("shown rvx_enumerate_external_disk"), p.log.constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_help_update"), p.log.constData());
+        QVERIFY(p.press({program_test::key::home}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_help_update"), p.log.constData());
+        QVERIFY(p.end_by_sigterm());
     }
 
     // On SIGTERM the open screens leave as their Return leaves them, the last opened

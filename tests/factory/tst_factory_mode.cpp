@@ -3,11 +3,13 @@
 #include "app/damaged_ini.h"
 #include "app/board.h"
 #include "app/state/state_globals.h"
+#include "factory/factory_firmware_picker.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "shell/services/shell_files.h"
+#include "system/rvx_help_update.h"
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
@@ -59,7 +61,12 @@ class tst_factory_mode : public QObject {
     sim_board* sim = nullptr;
 
 private slots:
-    void initTestCase() { install_keypad_and_backlight(this); }
+    void initTestCase()
+    {
+        install_keypad_and_backlight(this);
+        // "Update Firmware" reaches the system settings' picker as in the program.
+        set_firmware_picker_opener(&open_firmware_picker);
+    }
 
     void init()
     {

@@ -108,10 +108,12 @@ public:
     }
 
     // Starts the program in `work_dir` with the keypad on a new pty pair; true once it
-    // has booted (it reports the DSP link), holds its keypad port and takes touches.
-    // With `x_display` it shows on that X server instead, as on a desktop, and takes no
+    // has booted (it reports the DSP link, or `booted` where it stops earlier, as in
+    // debug mode's factory dialog), holds its keypad port and takes touches. With
+    // `x_display` it shows on that X server instead, as on a desktop, and takes no
     // touches.
-    bool start(const QString& work_dir, const QString& x_display = QString())
+    bool start(const QString& work_dir, const QString& x_display = QString(),
+               const char* booted = "Link To DspBrd Established")
     {
         const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
         if (socat.isEmpty() || !ports.isValid()) {
@@ -143,7 +145,7 @@ public:
         app.start(QStringLiteral(RVX_APP_PATH), QStringList());
         if (!app.waitForStarted())
             return false;
-        if (!wait_for_output("Link To DspBrd Established", 60000))
+        if (!wait_for_output(booted, 60000))
             return false;
         const QString device = QFileInfo(keypad_end).symLinkTarget();
         if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
