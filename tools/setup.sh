@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Set-up for a fresh Debian 12 machine: installs what is missing, builds, then either
-# starts the program (run) or runs the whole test suite (test).
+# starts the program (run) or runs the whole test suite (test). JOBS=<n> runs n build
+# and test jobs at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-run}
+
+# JOBS sets how many build and test jobs run at once (all cores unless set), so that on
+# a shared machine some can be kept for others.
+jobs=${JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[0-9]+$ ]] || ((10#$jobs < 1)); then
+  echo "JOBS must be a whole number of jobs, at least 1 (it is '$jobs')" >&2
+  exit 2
+fi
+jobs=$((10#$jobs))
 
 packages=(build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
@@ -21,7 +31,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
 case "$what" in
   run)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRVX_TESTS=OFF
