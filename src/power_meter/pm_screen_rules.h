@@ -2,7 +2,9 @@
 // What the power-meter screen computes without a window: the measurement frequency,
 // the reading set of a meter type and mode with its trend clamps and limit verdicts,
 // the reading texts, the plot ranges and the trend timing.
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 struct pm_setting;
 
@@ -30,6 +32,10 @@ const pm_reading_set& pm_reading_set_of(int configuration);
 // Applies one counted sample's verdicts (records' pass) and returns the plotted value of
 // position p (the clamp).
 double pm_clamped(const pm_reading_set& set, int p, double value);
+// Series `series` as the trend of a configuration draws it: every reading clamped to
+// the range of its position in the set (a series outside the set as it is). The series
+// themselves hold the readings as the meter sent them, for the file and the texts.
+QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings);
 void pm_judge(pm_setting& s, const pm_reading_set& set);
 // The verdict of the reading at position p against the limits now set: passed when
 // that position is not judged or the limit check is off. pm_judge stores it; the screen
