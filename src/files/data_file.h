@@ -16,7 +16,7 @@ enum import_status {
     incomplete,   // header lines, rows or fields missing, empty or not numbers
     distance_out_of_range, // a DTF file's distances the settings cannot hold
     points_not_available,  // a point count this instrument does not sweep
-    too_long               // more lines than the longest file of its kind the program writes
+    too_long               // more lines than the longest file of its format
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -27,9 +27,9 @@ QString date_time_now();
 bool write_text(const QString& path, const QByteArray& text);
 
 // The file's lines as parse_csv_table splits them (an empty field stays a field), at
-// most `columns` fields each. `max_lines` is the longest file of its kind the program
-// writes: a file with more lines (blank lines at its end aside) is too_long, one that
-// cannot be opened cannot_open; else imported, with `rows` filled.
+// most `columns` fields each. `max_lines` is the longest file of its format (each
+// format's max_lines): a file with more lines (blank lines at its end aside) is
+// too_long, one that cannot be opened cannot_open; else imported, with `rows` filled.
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows);
 
 // The largest point count of the point table (2207): the most rows a measurement or

@@ -62,9 +62,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
 
 // Reads a file of the current mode by the rule above into the settings and the trace
 // of that mode (page 0 and 2, the distance axis or the phase) and saves the settings.
-// A file longer than max_lines is too_long.
 // A sweep other than the current one switches the calibration off, as any sweep
-// change does. A refused file changes nothing.
+// change does. A file longer than max_lines is too_long. A refused file changes nothing.
 import_status import_file(const QString& path, int mode);
 
 } // namespace measure_data_file

@@ -32,15 +32,15 @@ const pm_reading_set& pm_reading_set_of(int configuration);
 // Applies one counted sample's verdicts (records' pass) and returns the plotted value of
 // position p (the clamp).
 double pm_clamped(const pm_reading_set& set, int p, double value);
-// Series `series` as the trend of a configuration draws it: every reading clamped to
-// the range of its position in the set (a series outside the set as it is). The series
-// themselves hold the readings as the meter sent them, for the file and the texts.
-QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings);
 void pm_judge(pm_setting& s, const pm_reading_set& set);
 // The verdict of the reading at position p against the limits now set: passed when
 // that position is not judged or the limit check is off. pm_judge stores it; the screen
 // draws it, so a reading never judged since opening or an import is not shown failed.
 bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p);
+// Series `series` as the trend of a configuration draws it: every reading clamped to
+// the range of its position in the set (a series outside the set as it is). The series
+// themselves hold the readings as the meter sent them, for the file and the texts.
+QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings);
 
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);
