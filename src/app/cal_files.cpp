@@ -42,12 +42,14 @@ QStringList split_csv_line(const QString& line)
     return fields;
 }
 
-QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns)
+QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns, bool* cut)
 {
     QVector<QStringList> table;
+    if (cut)
+        *cut = false;
     int pos = text.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark from a spreadsheet
     const int size = text.size();
-    while (pos < size && table.size() < rows) {
+    while (pos < size && (table.size() < rows || cut)) {
         int end = text.indexOf('\n', pos);
         if (end < 0)
             end = size;
@@ -56,10 +58,16 @@ QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int colum
             --stop;
         const QString line = QString::fromUtf8(text.constData() + pos, stop - pos);
         QStringList fields = split_csv_line(line);
-        if (fields.size() > columns)
-            fields.erase(fields.begin() + columns, fields.end());
-        table.push_back(fields);
         pos = end + 1;
+        if (table.size() < rows) {
+            if (fields.size() > columns)
+                fields.erase(fields.begin() + columns, fields.end());
+            table.push_back(fields);
+        } else if (!csv_row_blank(fields)) {
+            // Past the bound only blank lines may stand, as they may end any file.
+            *cut = true;
+            break;
+        }
     }
     return table;
 }

@@ -25,8 +25,9 @@ QString csv_number(double value);
 QStringList split_csv_line(const QString& line);
 
 // The file's lines as rows of fields (split_csv_line, a trailing "\r" dropped), at most
-// `columns` fields per row and `rows` rows.
-QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns);
+// `columns` fields per row and `rows` rows. `cut`, when given, tells whether a line
+// that holds more than blanks stands past the `rows`th: lines the table leaves out.
+QVector<QStringList> parse_csv_table(const QByteArray& text, int rows, int columns, bool* cut = nullptr);
 
 // A row whose every field is empty or blanks: a blank line, no row of data.
 bool csv_row_blank(const QStringList& row);

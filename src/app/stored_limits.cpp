@@ -89,5 +89,6 @@ bool stored_scale_range_ok(double bottom, double top)
 
 bool stored_pm_timing_ok(long interval_s, long total_s)
 {
-    return interval_s >= 1 && interval_s <= 60 && total_s >= 1 && total_s <= 24L * 3600L;
+    return interval_s >= k_pm_interval_min_s && interval_s <= k_pm_interval_max_s && total_s >= 1
+           && total_s <= k_pm_total_max_s;
 }

@@ -52,6 +52,13 @@ bool stored_distances_ok(double start, double end);
 // above the bottom line. A range without one draws no axis and no trace.
 bool stored_scale_range_ok(double bottom, double top);
 
-// Trend plot timing of the power meter: interval 1..60 s, total 1 s..24 h (the plot
-// divides by the interval).
+// Trend plot timing of the power meter as its settings enter it: interval 1..60 s,
+// total up to 2 h. A run counts total / interval + 1 samples, so the longest recording
+// (and the longest power-meter file) has k_pm_max_samples.
+constexpr int k_pm_interval_min_s = 1;
+constexpr int k_pm_interval_max_s = 60;
+constexpr int k_pm_total_max_s = 7200;
+constexpr int k_pm_max_samples = k_pm_total_max_s / k_pm_interval_min_s + 1;
+// The timing above, total from 1 s (the plot divides by the interval). Nothing longer
+// comes in, so every recording the program makes fits the file it can read back.
 bool stored_pm_timing_ok(long interval_s, long total_s);

@@ -64,11 +64,17 @@ bool write_file(const QString& path, const QString& date_time)
     return !text.isEmpty() && data_file::write_text(path, text);
 }
 
+int max_lines()
+{
+    return 5 + data_file::largest_listed_points();
+}
+
 data_file::import_status import_file(const QString& path)
 {
     QVector<QStringList> rows;
-    if (!data_file::read_rows(path, 15, &rows))
-        return data_file::cannot_open;
+    const data_file::import_status read = data_file::read_rows(path, 15, max_lines(), &rows);
+    if (read != data_file::imported)
+        return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
     if (csv_table_has_gap(rows))

@@ -16,6 +16,10 @@ QByteArray file_text(const QString& date_time);
 // Writes the file whole or not at all; false when nothing was written.
 bool write_file(const QString& path, const QString& date_time);
 
+// The longest file of this format: five header lines and one row per point of the
+// largest listed point count.
+int max_lines();
+
 // Makes the file's calibration the current one: sweep, raw data and terms replaced, kit
 // type "Default", every trace cleared, "Cal.On"; then the settings and the last
 // calibration file are saved. Refused, with nothing changed: not a calibration file
@@ -23,7 +27,8 @@ bool write_file(const QString& path, const QString& date_time);
 // (points_not_available); a sweep the settings could not keep (out_of_range); a line
 // with an empty field, rows other than the point count, data the
 // calibration data rule of cal_files.h refuses (all-zero standards, terms that cannot
-// correct a sweep) or raw sweeps from which no terms can be solved (incomplete).
+// correct a sweep) or raw sweeps from which no terms can be solved (incomplete); more
+// lines than max_lines (too_long).
 data_file::import_status import_file(const QString& path);
 
 } // namespace cal_data_file

@@ -11,6 +11,8 @@
 #include <QObject>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace data_file {
 
@@ -28,13 +30,23 @@ bool write_text(const QString& path, const QByteArray& text)
     return false;
 }
 
-bool read_rows(const QString& path, int columns, QVector<QStringList>* rows)
+import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows)
 {
     QByteArray bytes;
     if (!read_file_bytes(path, &bytes))
-        return false;
-    *rows = parse_csv_table(bytes, 4096, columns);
-    return true;
+        return cannot_open;
+    bool cut = false;
+    QVector<QStringList> table = parse_csv_table(bytes, max_lines, columns, &cut);
+    // Part of a file is no file: what it left out would be lost without a word.
+    if (cut)
+        return too_long;
+    *rows = std::move(table);
+    return imported;
+}
+
+int largest_listed_points()
+{
+    return *std::max_element(std::begin(g_points_table), std::end(g_points_table));
 }
 
 QString text_at(const QVector<QStringList>& rows, int row, int field)

@@ -15,7 +15,8 @@ enum import_status {
     out_of_range, // a sweep or setting the instrument cannot take
     incomplete,   // header lines, rows or fields missing, empty or not numbers
     distance_out_of_range, // a DTF file's distances the settings cannot hold
-    points_not_available   // a point count this instrument does not sweep
+    points_not_available,  // a point count this instrument does not sweep
+    too_long               // more lines than the longest file of its format
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -25,9 +26,16 @@ QString date_time_now();
 // Writes the file whole or not at all.
 bool write_text(const QString& path, const QByteArray& text);
 
-// The file's first 4096 lines as parse_csv_table splits them (an empty field stays a
-// field), at most `columns` fields each. False when the file cannot be opened.
-bool read_rows(const QString& path, int columns, QVector<QStringList>* rows);
+// The file's lines as parse_csv_table splits them (an empty field stays a field), at
+// most `columns` fields each. `max_lines` is the longest file of its format (each
+// format's max_lines): a file with more lines (blank lines at its end aside) is
+// too_long, one that cannot be opened cannot_open; else imported, with `rows` filled.
+import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows);
+
+// The largest point count of the point table (2207): the most rows a measurement or
+// calibration file holds. This instrument sweeps at most 1103, but a file of a larger
+// listed count is refused for its count, which says more than its length would.
+int largest_listed_points();
 
 // Field `field` of line `row` (both from 0); empty when the line or field is missing.
 QString text_at(const QVector<QStringList>& rows, int row, int field);

@@ -57,6 +57,11 @@ bool write_file(const QString& path, int mode, const QString& date_time)
     return !text.isEmpty() && data_file::write_text(path, text.toUtf8());
 }
 
+int max_lines()
+{
+    return 7 + data_file::largest_listed_points();
+}
+
 namespace {
 // Fields of a row by mode: x and value; frequency, value and phase; frequency and value.
 int row_fields(int mode)
@@ -137,8 +142,9 @@ import_status import_file(const QString& path, int mode)
     if (mode < 0 || mode > 4)
         return wrong_type;
     QVector<QStringList> rows;
-    if (!data_file::read_rows(path, 9, &rows))
-        return cannot_open;
+    const import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
+    if (read != imported)
+        return read;
     contents file;
     const import_status status = read_contents(rows, mode, &file);
     if (status != imported)

@@ -26,6 +26,11 @@ QString file_text(int mode, const QString& date_time);
 // Writes the file whole or not at all; false when it could not be written.
 bool write_file(const QString& path, int mode, const QString& date_time);
 
+// The longest file of this format: seven header lines and one row per point of the
+// largest listed point count. A longer one is refused (too_long) before anything is
+// read from it.
+int max_lines();
+
 // What a measurement data file holds, taken apart by read_contents.
 struct contents {
     double start = 0.0; // MHz
@@ -58,7 +63,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
 // Reads a file of the current mode by the rule above into the settings and the trace
 // of that mode (page 0 and 2, the distance axis or the phase) and saves the settings.
 // A sweep other than the current one switches the calibration off, as any sweep
-// change does. A refused file changes nothing.
+// change does. A file longer than max_lines is too_long. A refused file changes nothing.
 import_status import_file(const QString& path, int mode);
 
 } // namespace measure_data_file

@@ -16,6 +16,8 @@ namespace {
 const char* const k_band_names[11] = {"CDMA800",      "GSM900",   "EGSM900",  "954~960MHz",
                                       "GSM1800",      "1840~1850MHz", "CDMA1900", "TD-SCDMA",
                                       "CDMA2000",     "WCDMA",    "WLAN2.4G"};
+// The header's eight lines and the heading line come before the first sample.
+constexpr int k_first_data_line = 9;
 // Exactly five characters each: the blanks are part of the text.
 const char* const k_time_spans[4] = {"0.1us", "1us  ", "15us ", "150us"};
 
@@ -100,22 +102,30 @@ bool write_file(const QString& path, const QString& date_time)
     return data_file::write_text(path, file_text(date_time));
 }
 
+int max_lines()
+{
+    return k_first_data_line + k_pm_max_samples;
+}
+
 data_file::import_status import_file(const QString& path)
 {
     QVector<QStringList> rows;
-    if (!data_file::read_rows(path, 9, &rows))
-        return data_file::cannot_open;
+    const data_file::import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
+    if (read != data_file::imported)
+        return read;
     const QString tag = data_file::text_at(rows, 0, 1);
     const int type = tag == QLatin1String("DPM") ? 1 : tag == QLatin1String("TPM") ? 0 : -1;
-    const int first_data = 9;
-    if (type != g_pm_setting.dev_type_idx || rows.size() <= first_data)
+    const int first_data = k_first_data_line;
+    // Blank lines at the end are no samples, as in every data file.
+    const int samples = data_file::data_row_count(rows, first_data);
+    if (type != g_pm_setting.dev_type_idx || samples == 0)
         return data_file::wrong_type;
     if (!data_file::keys_match(rows, 0, header_keys()) || csv_table_has_gap(rows))
         return data_file::incomplete;
 
     // Parsed into new series first: a refused file leaves the recorded trend alone.
     QVector<QPointF> series[10];
-    for (int r = first_data; r < rows.size(); ++r) {
+    for (int r = first_data; r < first_data + samples; ++r) {
         const int fields = rows[r].size();
         const double x = r - first_data;
         std::vector<int> targets;

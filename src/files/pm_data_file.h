@@ -18,12 +18,16 @@ QByteArray file_text(const QString& date_time);
 
 bool write_file(const QString& path, const QString& date_time);
 
+// The longest file the program writes: the eight header lines, the heading line and
+// one row per sample of the longest recording the settings allow (k_pm_max_samples).
+int max_lines();
+
 // Reads a file of the connected meter type: the trend series are replaced wholesale
 // (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
 // The whole file is checked first; when refused nothing changes: a file of another or
 // unknown type, or without samples (wrong_type); a data line with fewer fields than
 // its kind or a non-numeric value, header lines missing (incomplete); a trend timing
-// the settings could not keep (out_of_range).
+// the settings could not keep (out_of_range); more lines than max_lines (too_long).
 data_file::import_status import_file(const QString& path);
 
 } // namespace pm_data_file

@@ -274,23 +274,28 @@ bool rvx_save_import::import_file(const QString& path)
     data_file::import_status status = data_file::cannot_open;
     QString wrong_type;
     QString cannot_open;
+    int max_lines = 0;
     switch (category_of(code)) {
     case calibration:
         status = cal_data_file::import_file(path);
         wrong_type = cannot_open = QObject::tr("This document is not a calibration file");
+        max_lines = cal_data_file::max_lines();
         break;
     case measurement:
         status = measure_data_file::import_file(path, g_measure_mode);
         wrong_type = wrong_measure_type_text(g_measure_mode);
         cannot_open = QObject::tr("This document is not a measurement file");
+        max_lines = measure_data_file::max_lines();
         break;
     case power_meter:
         status = pm_data_file::import_file(path);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
+        max_lines = pm_data_file::max_lines();
         break;
     default:
         status = spectrum_data_file::import_file(path);
         wrong_type = cannot_open = QObject::tr("This document is not a spectrum file");
+        max_lines = spectrum_data_file::max_lines();
         break;
     }
     // Spectrum files refuse only their sweep as out of range.
@@ -316,6 +321,9 @@ bool rvx_save_import::import_file(const QString& path)
         return true;
     case data_file::incomplete:
         show_box(2, damaged_text());
+        return true;
+    case data_file::too_long:
+        show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
         return true;
     }
     return true;

@@ -115,11 +115,17 @@ bool write_file(const QString& path, const QString& date_time)
     return data_file::write_text(path, file_text(date_time));
 }
 
+int max_lines()
+{
+    return k_header_lines + g_spectrum_points;
+}
+
 data_file::import_status import_file(const QString& path)
 {
     QVector<QStringList> rows;
-    if (!data_file::read_rows(path, 3, &rows))
-        return data_file::cannot_open;
+    const data_file::import_status read = data_file::read_rows(path, 3, max_lines(), &rows);
+    if (read != data_file::imported)
+        return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
     if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points

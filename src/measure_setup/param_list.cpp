@@ -22,11 +22,34 @@ QString signal_list_path()
     return g_data_dir + QStringLiteral("/signal_para.csv");
 }
 
+namespace {
+constexpr QChar k_byte_order_mark(QChar::ByteOrderMark);
+
+// The text of a list file. A byte-order mark at the very start of the bytes is the
+// file's own and is dropped; a U+FEFF anywhere else, even right behind it, is text.
+QString list_file_text(const QByteArray& bytes)
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray body = bytes.startsWith(mark) ? bytes.mid(mark.size()) : bytes;
+    QString text = QString::fromUtf8(body);
+    // The decoder drops a mark at the start as well: the one left is text.
+    if (body.startsWith(mark) && !text.startsWith(k_byte_order_mark))
+        text.prepend(k_byte_order_mark);
+    return text;
+}
+
+// A row's fields all hold something: an empty or blank field would stand for a value.
+bool every_field_filled(const QStringList& fields)
+{
+    return std::none_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+} // namespace
+
 param_list parse_param_list(const QByteArray& text, int fields)
 {
     param_list list;
     list.fields = fields;
-    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    const QStringList lines = list_file_text(text).split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
@@ -34,9 +57,9 @@ param_list parse_param_list(const QByteArray& text, int fields)
         const QStringList fields_read = split_csv_line(line);
         if (fields_read.join(QString()).isEmpty())
             continue; // an empty line, or commas only, holds nothing worth keeping
-        // A line with an empty field is no row: its fields would stand in the wrong
-        // columns. It is kept as it stands.
-        if (fields_read.size() == fields && !csv_row_has_gap(fields_read) && list.rows.size() < k_list_max_rows)
+        // A line with an empty or blank field is no row: its fields would stand in the
+        // wrong columns, or a row of blanks would be offered. It is kept as it stands.
+        if (fields_read.size() == fields && every_field_filled(fields_read) && list.rows.size() < k_list_max_rows)
             list.rows << fields_read;
         else
             list.kept_lines << line;
@@ -61,6 +84,10 @@ QByteArray param_list_text(const param_list& list)
             out += QLatin1Char('\r');
         out += QLatin1Char('\n');
     }
+    // A first row named from U+FEFF on would be read as the file's byte-order mark and
+    // lose it: a mark of the file's own goes before it.
+    if (out.startsWith(k_byte_order_mark))
+        out.prepend(k_byte_order_mark);
     return out.toUtf8();
 }
 

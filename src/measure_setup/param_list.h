@@ -3,11 +3,14 @@
 // signal-standard list ("/signal_para.csv", 4 fields a row): reading, seeding from the
 // built-in table, ordering by use count, counting a choice and writing back.
 //
-// Written form: every field followed by a comma, then a line feed. Read form: a line is
-// cut at commas as split_csv_line cuts it (the comma ending the line adds no field, an
-// empty field elsewhere is a field); it is a row when it has exactly `fields` fields,
-// none of them empty (kept as they stand), a carriage return before the line feed is
-// dropped; a line of commas only is dropped. At
+// Written form: every field followed by a comma, then a line feed; a file whose first
+// character would be U+FEFF starts with a byte-order mark, so that the character is not
+// taken for one. Read form: a byte-order mark at the very start of the file is dropped
+// (any other U+FEFF is text); a line is cut at commas as split_csv_line cuts it (the
+// comma ending the line adds no field, an empty field elsewhere is a field); it is a
+// row when it has exactly `fields` fields, none of them empty or blanks only (kept as
+// they stand), a carriage return before the line feed is dropped; a line of commas
+// only is dropped. At
 // most 255 rows are held. Lines that are not rows, and lines after the 255th row, are
 // kept as they stand and written back after the rows, so an edit by hand is never lost
 // (one ending in a carriage return of its own is written with a CR LF end, so that the

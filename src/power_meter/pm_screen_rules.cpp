@@ -49,6 +49,18 @@ double pm_clamped(const pm_reading_set& set, int p, double value)
     return std::clamp(value, set.lo[p], set.hi[p]);
 }
 
+QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings)
+{
+    const pm_reading_set& set = pm_reading_set_of(configuration);
+    const int p = int(std::find(set.index, set.index + set.count, series) - set.index);
+    if (p >= set.count)
+        return readings;
+    QVector<QPointF> drawn(readings);
+    for (QPointF& point : drawn)
+        point.setY(pm_clamped(set, p, point.y()));
+    return drawn;
+}
+
 bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p)
 {
     if (p >= set.judged || !s.lmt_en)

@@ -2,7 +2,9 @@
 // What the power-meter screen computes without a window: the measurement frequency,
 // the reading set of a meter type and mode with its trend clamps and limit verdicts,
 // the reading texts, the plot ranges and the trend timing.
+#include <QPointF>
 #include <QString>
+#include <QVector>
 
 struct pm_setting;
 
@@ -35,6 +37,10 @@ void pm_judge(pm_setting& s, const pm_reading_set& set);
 // that position is not judged or the limit check is off. pm_judge stores it; the screen
 // draws it, so a reading never judged since opening or an import is not shown failed.
 bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p);
+// Series `series` as the trend of a configuration draws it: every reading clamped to
+// the range of its position in the set (a series outside the set as it is). The series
+// themselves hold the readings as the meter sent them, for the file and the texts.
+QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings);
 
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);

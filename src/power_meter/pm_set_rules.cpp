@@ -1,6 +1,7 @@
 #include "power_meter/pm_set_rules.h"
 
 #include "app/state/state_settings.h"
+#include "app/stored_limits.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -25,13 +26,14 @@ pm_range pm_interval_range(double total_seconds)
 {
     // A total below 1 s (an imported file) must not turn the range upside down and
     // let the interval become 0.
-    return {1, std::max(1.0, std::min(60.0, total_seconds))};
+    const double longest = std::min(double(k_pm_interval_max_s), total_seconds);
+    return {k_pm_interval_min_s, std::max(double(k_pm_interval_min_s), longest)};
 }
 
 pm_range pm_total_range(double interval_seconds)
 {
     const double lowest = std::max(2.0, interval_seconds);
-    return {lowest, std::max(lowest, 7200.0)};
+    return {lowest, std::max(lowest, double(k_pm_total_max_s))};
 }
 
 pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode)

@@ -103,7 +103,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
         curves[i]->setYAxis(QwtPlot::yLeft);
         curves[i]->attach(plot);
         g_pm_series[i].clear();
-        curves[i]->setSamples(g_pm_series[i]);
+        draw_trend(i);
     }
     ui->horizontalLayout->addWidget(plot);
     system_set_display_mode(this);
@@ -294,7 +294,7 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         interval_ticks = 0;
         for (int i = 0; i < 10; ++i) {
             g_pm_series[i].clear();
-            curves[i]->setSamples(g_pm_series[i]);
+            draw_trend(i);
         }
         int mhz = 870;
         const int res = GetFrqRangeIndex(&mhz);
@@ -497,10 +497,11 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
     busy = false;
     reply_timer->stop();
     resend = nullptr;
+    // The reading as the meter sent it is recorded; only the curve keeps to the plot.
     for (int p = 0; p < set.count; ++p) {
         const int i = set.index[p];
-        g_pm_series[i].append(QPointF(sample_count - 1, pm_clamped(set, p, g_pm_setting.records[i].value)));
-        curves[i]->setSamples(g_pm_series[i]);
+        g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
+        draw_trend(i);
     }
 }
 
@@ -626,6 +627,11 @@ void rvx_dlg_power_meter::run_file_dialog(int op_mode)
     keypad_attach(this);
 }
 
+void rvx_dlg_power_meter::draw_trend(int i)
+{
+    curves[i]->setSamples(pm_trend_curve(pm_configuration(g_pm_setting), i, g_pm_series[i]));
+}
+
 void rvx_dlg_power_meter::on_btnFileSaveData_clicked()
 {
     run_file_dialog(9);
@@ -644,7 +650,7 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
         return;
     run_file_dialog(10);
     for (int i = 0; i < 10; ++i)
-        curves[i]->setSamples(g_pm_series[i]);
+        draw_trend(i);
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     for (int p = 0; p < set.count; ++p) {
         const QVector<QPointF>& series = g_pm_series[set.index[p]];

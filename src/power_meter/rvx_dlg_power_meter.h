@@ -106,6 +106,8 @@ private:
     void give_up_opening();
     void leave_screen();
     void run_file_dialog(int op_mode);
+    // Gives curve i its series as the plot draws it (clamped to the plot's range).
+    void draw_trend(int i);
     void set_run_buttons();
 
     Ui::rvx_dlg_power_meter* ui;

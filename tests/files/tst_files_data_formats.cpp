@@ -673,6 +673,9 @@ private slots:
                    + rows + rows
             << int(data_file::incomplete);
         QTest::newRow("interval 0") << pm_header("TPM", "Normal", "0") + rows << int(data_file::out_of_range);
+        // Past the settings' 2 h, a recording would outgrow the file the program reads back.
+        QTest::newRow("total 7201 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,7201") + rows
+                                      << int(data_file::out_of_range);
     }
     void pm_file_malformed_keeps_the_recording()
     {
@@ -684,6 +687,86 @@ private slots:
         QCOMPARE(g_pm_series[0].size(), 5);
         QCOMPARE(g_pm_setting.plot_interval, 2);
         QCOMPARE(g_pm_setting.time_span_idx, 1);
+    }
+
+    // The longest recording the settings allow (1 s for 7200 s: 7201 samples) comes back
+    // whole: the reader stopped at 4096 lines and kept 4087 samples.
+    void pm_file_of_the_longest_recording_comes_back_whole()
+    {
+        QTemporaryDir dir;
+        make_tpm_recording(7201);
+        g_pm_setting.plot_interval = 1;
+        g_pm_setting.plot_total_seconds = 7200;
+        const QString path = dir.filePath(QStringLiteral("long.csv"));
+        QVERIFY(pm_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        QCOMPARE(read_all(path).count('\n'), 9 + 7201);
+        make_tpm_recording(0);
+        QCOMPARE(pm_data_file::import_file(path), data_file::imported);
+        for (int s : {0, 2, 3, 4})
+            QCOMPARE(g_pm_series[s].size(), 7201);
+        QCOMPARE(g_pm_series[4].last(), QPointF(7200, 10.0 + 4 + 7200 * 0.5));
+        QCOMPARE(g_pm_setting.plot_interval, 1);
+        QCOMPARE(g_pm_setting.plot_total_seconds, 7200);
+    }
+
+    // A file longer than any of its kind the program writes is refused whole, with
+    // nothing changed, rather than read in part; blank lines at its end do not count.
+    void files_longer_than_the_program_writes_are_refused_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 measurement, 1 calibration, 2 power meter, 3 spectrum
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::newRow("measurement, the largest sweep") << 0 << measure_file(0, 1103) << int(data_file::imported);
+        // The largest listed count is read whole, and refused for its count.
+        const QByteArray listed = measure_file(0, 2207);
+        QTest::newRow("measurement, 2207 points") << 0 << listed << int(data_file::points_not_available);
+        QTest::newRow("measurement, 2207 points and a row more")
+            << 0 << listed + "55.175,-42.07\n" << int(data_file::too_long);
+        QTest::newRow("measurement, 2207 points and blank lines")
+            << 0 << listed + "\n\r\n , ,\n" << int(data_file::points_not_available);
+        QTest::newRow("calibration, 2207 points and a row more")
+            << 1 << cal_header("Calibration", "100", "2207") + cal_rows(2208, "1,2,3,4,5,6,7,8,9,")
+            << int(data_file::too_long);
+        const auto recording = [](int samples) {
+            return pm_header("TPM", "Normal", "1") + "Average Power,Peak Power,Crest Factor,CCDF,\n"
+                   + cal_rows(samples, "-55,30,85,1,");
+        };
+        QTest::newRow("power meter, 7201 samples") << 2 << recording(7201) << int(data_file::imported);
+        QTest::newRow("power meter, 7202 samples") << 2 << recording(7202) << int(data_file::too_long);
+        QTest::newRow("power meter, 7201 samples and blank lines")
+            << 2 << recording(7201) + "\n,,,\r\n" << int(data_file::imported);
+        make_spectrum_trace();
+        const QByteArray spectrum = spectrum_data_file::file_text(QStringLiteral("x"));
+        QTest::newRow("spectrum, 551 rows") << 3 << spectrum << int(data_file::imported);
+        QTest::newRow("spectrum, a row more") << 3 << spectrum + "238,-35,\n" << int(data_file::too_long);
+    }
+    void files_longer_than_the_program_writes_are_refused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        load_default_system_para();
+        QVERIFY(save_system_setting_all());
+        make_tpm_recording(5);
+        load_default_spectrum_para();
+        g_spectrum_setting.rbw = 123.0;
+        g_trace_pages[0][0][0] = -7.0;
+        g_cal_on = 0;
+        const QString path = write_fixture(dir, text);
+        const int read = kind == 0   ? measure_data_file::import_file(path, 0)
+                         : kind == 1 ? cal_data_file::import_file(path)
+                         : kind == 2 ? pm_data_file::import_file(path)
+                                     : spectrum_data_file::import_file(path);
+        QCOMPARE(read, status);
+        if (status == data_file::imported)
+            return;
+        QCOMPARE(g_trace_pages[0][0][0], -7.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_pm_series[0].size(), 5);
+        QCOMPARE(g_pm_setting.plot_interval, 2);
+        QCOMPARE(g_spectrum_setting.rbw, 123.0);
     }
 
     // --- spectrum file -----------------------------------------------------------------

@@ -395,6 +395,13 @@ private slots:
             << "The point count is not available on this instrument" << false;
         QTest::newRow("power meter, DPM on a TPM") << 10 << QByteArray("File Name:,DPM\n") << "This document is not a TPM data file" << false;
         QTest::newRow("spectrum, tagged DTF") << 14 << QByteArray("File Name:,DTF\n") << "This document is not a spectrum file" << false;
+        // Longer than the longest file of the kind: header and heading, 7201 samples.
+        QTest::newRow("power meter, a line past 7210")
+            << 10 << QByteArray("File Name:,TPM\n") + QByteArray("1,2,3,4,\n").repeated(7210)
+            << "The file is too long: more than 7210 lines" << false;
+        QTest::newRow("spectrum, a line past 581")
+            << 14 << QByteArray("File Name:,Spectrum\n") + QByteArray("1,2,\n").repeated(581)
+            << "The file is too long: more than 581 lines" << false;
     }
     void import_messages()
     {

@@ -89,6 +89,84 @@ private slots:
             QCOMPARE(r.size(), 7);
     }
 
+    // Blank fields are empty fields: a line of commas and blanks (a carriage return too)
+    // is no row of empty fields; it is kept as it stands.
+    void blank_fields_make_no_row_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("signal list, commas and a carriage return")
+            << 4 << QByteArray("A,1,2,0,\r\n,,,\r\r\n") << QStringList{",,,\r"};
+        QTest::newRow("signal list, commas and blanks") << 4 << QByteArray("A,1,2,0,\n , ,\t, ,\n")
+                                                        << QStringList{" , ,\t, ,"};
+        QTest::newRow("cable list, a blank name") << 7 << QByteArray("A,1,2,3,4,5,0,\n ,1,2,3,4,5,0,\n")
+                                                  << QStringList{" ,1,2,3,4,5,0,"};
+    }
+    void blank_fields_make_no_row()
+    {
+        QFETCH(int, fields);
+        QFETCH(QByteArray, text);
+        measure_setup::param_list list = measure_setup::parse_param_list(text, fields);
+        QCOMPARE(names(list.rows), QStringList{"A"});
+        QTEST(list.kept_lines, "kept");
+        // Written back, it stays what it was.
+        list = measure_setup::parse_param_list(measure_setup::param_list_text(list), fields);
+        QCOMPARE(names(list.rows), QStringList{"A"});
+        QTEST(list.kept_lines, "kept");
+    }
+
+    // A row reads as the same row after the program writes the list, whatever it is
+    // named: a name of U+FEFF written first once became the file's byte-order mark and
+    // the row was lost. A mark a spreadsheet put at the start is still no text.
+    void rows_read_again_after_a_write_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray bom("\xEF\xBB\xBF");
+        const QString feff(QChar(0xFEFF));
+        QTest::newRow("U+FEFF name first") << bom + bom + ",1,2,0,\nA,1,2,0,\n" << QStringList{feff, "A"};
+        QTest::newRow("U+FEFF name in the middle") << "A,1,2,0,\n" + bom + ",1,2,0,\n" << QStringList{"A", feff};
+        QTest::newRow("name starting with U+FEFF") << bom + bom + "x,1,2,0,\n" << QStringList{feff + "x"};
+        QTest::newRow("a spreadsheet's mark") << bom + "A,1,2,0,\r\n" << QStringList{"A"};
+        QTest::newRow("no mark") << QByteArray("A,1,2,0,\n") << QStringList{"A"};
+    }
+    void rows_read_again_after_a_write()
+    {
+        QFETCH(QByteArray, text);
+        measure_setup::param_list list = measure_setup::parse_param_list(text, 4);
+        QTEST(names(list.rows), "names");
+        QVERIFY(list.kept_lines.isEmpty());
+        const QByteArray written = measure_setup::param_list_text(list);
+        list = measure_setup::parse_param_list(written, 4);
+        QTEST(names(list.rows), "names");
+        QVERIFY(list.kept_lines.isEmpty());
+        // A list without the character at its start is written without a mark, as ever.
+        QCOMPARE(written.startsWith("\xEF\xBB\xBF"), list.rows[0][0].startsWith(QChar(0xFEFF)));
+    }
+
+    // The user's path: the row named U+FEFF is picked, counted and moved to the top; the
+    // list opened again still holds it.
+    void a_picked_row_named_u_feff_is_there_next_time()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(),
+                                 "A,0.8,1000,0.1,2000,0.2,0,\n\xEF\xBB\xBF,0.9,1000,0.2,2000,0.3,0,\n"));
+        {
+            rvx_measure_cable_style d(nullptr);
+            QCOMPARE(d.row_count, 2);
+            QVERIFY(show_active(&d));
+            click_row(&d, 1);
+            d.do_uartkeypad_pressed(k_key_equal);
+            QVERIFY(d.accepted);
+            QCOMPARE(d.cable_vf, 0.9);
+        }
+        QVERIFY(file_text(measure_setup::cable_list_path()).startsWith("\xEF\xBB\xBF\xEF\xBB\xBF,0.9,"));
+        rvx_measure_cable_style again(nullptr);
+        QCOMPARE(again.row_count, 2);
+        QCOMPARE(names(again.rows()), (QStringList{QString(QChar(0xFEFF)), "A"}));
+        QCOMPARE(again.rows()[0][6], QStringLiteral("1"));
+    }
+
     void kept_lines_survive_every_write_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -38,6 +38,25 @@ QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, na
 QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
 bool on_main_page(QWidget* w) { return named_child<QStackedWidget>(w, "stackedWidget")->currentIndex() == 0; }
 
+// Imports the first file the import dialog lists, picked and confirmed as a user does.
+void import_first_listed(QWidget* screen)
+{
+    act_on_next_modal<rvx_save_import>([](rvx_save_import* d) {
+        auto* table = named_child<QTableWidget>(d, "strGridSaveImportFile");
+        table->setCurrentCell(0, 0);
+        emit table->itemClicked(table->item(0, 0));
+        button(d, "btnSaveImportOK")->click();
+    });
+    button(screen, "btnFileImportData")->click();
+}
+
+// Saves the data under the name the save dialog proposes.
+void save_data(QWidget* screen)
+{
+    act_on_next_modal<rvx_save_import>([](rvx_save_import* d) { button(d, "btnSaveImportOK")->click(); });
+    button(screen, "btnFileSaveData")->click();
+}
+
 // Settings a recording of two samples uses: band 1, CCDF on or off.
 void short_recording(bool ccdf, bool burst = false)
 {
@@ -421,13 +440,7 @@ private slots:
                                          QStringLiteral("2026-01-01 00:00:00")));
         for (pm_record& r : g_pm_setting.records)
             r.pass = 0;
-        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) {
-            auto* table = named_child<QTableWidget>(d, "strGridSaveImportFile");
-            table->setCurrentCell(0, 0);
-            emit table->itemClicked(table->item(0, 0));
-            button(d, "btnSaveImportOK")->click();
-        });
-        button(w, "btnFileImportData")->click();
+        import_first_listed(w);
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:5.000 dBm"));
         QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), passed);
         QCOMPARE(named_child<QLabel>(w, "lblPEAK_TPM")->styleSheet(), passed);
@@ -666,15 +679,103 @@ private slots:
         QVERIFY(files[0].startsWith(QStringLiteral("PowerMeterDataFile_TPM_")) && files[0].endsWith(".csv"));
 
         g_pm_setting.records[0].value = 99;
-        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) {
-            auto* table = named_child<QTableWidget>(d, "strGridSaveImportFile");
-            table->setCurrentCell(0, 0);
-            emit table->itemClicked(table->item(0, 0));
-            button(d, "btnSaveImportOK")->click();
-        });
-        button(s.screen.get(), "btnFileImportData")->click();
+        import_first_listed(s.screen.get());
         QCOMPARE(g_pm_series[0], recorded);
         QCOMPARE(g_pm_setting.records[0].value, recorded.last().y());
+    }
+
+    // A meter reading outside the plot (-55 dBm average, 30 dBm peak on a -40..25 plot)
+    // is drawn at the plot's edge but recorded, saved and imported again as read: the
+    // file once held -40 and 25 and, imported, a crest factor that was no longer peak
+    // minus average.
+    void readings_outside_the_plot_are_saved_as_read()
+    {
+        short_recording(false);
+        g_pm_setting.lmt_en = 1;
+        g_pm_setting.plot_total_seconds = 4;
+        save_tpm_dev_setting();
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.normal[0] = -5500; // average -55 dBm
+        s.meter.normal[2] = 3000;  // peak 30 dBm
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const QStringList read = {"Average Power:-55.000 dBm", "Peak Power:30.000 dBm", "Crest Factor:85.000 dB"};
+        const auto shown = [w] {
+            return QStringList{text_of(w, "lblFWD_TPM"), text_of(w, "lblPEAK_TPM"), text_of(w, "lblCREST_TPM")};
+        };
+        const QwtPlotItemList curves = w->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+        QCOMPARE(curves.size(), 10);
+        const auto drawn = [&curves](int i) {
+            const QwtSeriesData<QPointF>* data = static_cast<QwtPlotCurve*>(curves[i])->data();
+            return data->size() > 0 ? data->sample(data->size() - 1).y() : qQNaN();
+        };
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QCOMPARE(shown(), read);
+        QCOMPARE(drawn(0), -40.0); // the curves keep to the plot
+        QCOMPARE(drawn(2), 25.0);
+
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        save_data(w);
+        const QStringList files = QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile saved(QStringLiteral("PowerMeterData/") + files[0]);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        QCOMPARE(lines.size(), 9 + 3 + 1); // three samples over 4 s, and the end after the last line feed
+        for (int k = 9; k < 12; ++k)
+            QVERIFY2(lines[k].startsWith("-55,30,85,"), lines[k].constData());
+
+        for (int i : {0, 2, 3})
+            g_pm_setting.records[i].value = 0;
+        import_first_listed(w);
+        QCOMPARE(shown(), read);
+        QCOMPARE(drawn(0), -40.0);
+        QCOMPARE(drawn(2), 25.0);
+    }
+
+    // The longest recording the settings allow, 1 s for 7200 s, is 7201 samples: its
+    // file comes in whole through the import dialog and is saved again whole. The
+    // reader stopped at 4096 lines: 4087 samples, and "File Operation Finished".
+    void longest_recording_imports_and_saves_whole()
+    {
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        QByteArray text = "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,1\nTotal Time(s):,7200\n"
+                          "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                          "Average Power,Peak Power,Crest Factor,CCDF,\n";
+        for (int k = 0; k < 7201; ++k)
+            text += QByteArray::number(-20 + k % 10) + ",-10,5,1,\n";
+        QFile fixture(QStringLiteral("PowerMeterData/PowerMeterDataFile_TPM_long.csv"));
+        QVERIFY(fixture.open(QIODevice::WriteOnly) && fixture.write(text) == text.size());
+        fixture.close();
+
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        import_first_listed(w);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: File Operation Finished | ")});
+        for (int i : {0, 2, 3, 4})
+            QCOMPARE(g_pm_series[i].size(), 7201);
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:-20.000 dBm")); // sample 7200
+        QCOMPARE(w->findChild<QwtPlot*>()->axisScaleDiv(QwtPlot::xBottom).upperBound(), 7200.0);
+
+        save_data(w);
+        QStringList files = QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files);
+        files.removeOne(QStringLiteral("PowerMeterDataFile_TPM_long.csv"));
+        QCOMPARE(files.size(), 1);
+        QFile saved(QStringLiteral("PowerMeterData/") + files[0]);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray written = saved.readAll();
+        QCOMPARE(written.count('\n'), 9 + 7201);
+        QVERIFY(written.contains("\nInterval(s):,1\nTotal Time(s):,7200\n"));
+        // Everything after the date line as it came in.
+        QCOMPARE(written.mid(written.indexOf("Average Power")), text.mid(text.indexOf("Average Power")));
     }
 
     void pages_in_every_mode_and_language_data() { add_language_rows(); }

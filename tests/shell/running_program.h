@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <arpa/inet.h>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 namespace program_test {
 
@@ -54,6 +57,23 @@ inline QPoint touch_point(QWidget* screen, const char* name)
         return QPoint(-1, -1);
     }
     return w->mapTo(screen, w->rect().center());
+}
+
+// A screen built in the test process, where the program's touches are looked up. Its
+// timers are stopped: the pages stay as the test shows them.
+template <typename Screen>
+std::unique_ptr<Screen> twin()
+{
+    auto s = std::make_unique<Screen>(nullptr);
+    for (QTimer* t : s->template findChildren<QTimer*>())
+        t->stop();
+    s->show();
+    return s;
+}
+
+inline void show_page(QWidget* screen, const char* stack, int page)
+{
+    screen->findChild<QStackedWidget*>(QLatin1String(stack))->setCurrentIndex(page);
 }
 
 // True once the process holds the device open (Linux: its descriptors in /proc).

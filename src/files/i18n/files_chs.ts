@@ -184,6 +184,10 @@
         <translation>本仪器不支持该点数</translation>
     </message>
     <message>
+        <source>The file is too long: more than %1 lines</source>
+        <translation>文件过长：超过 %1 行</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>文件名不能包含 \ / : * ? " &lt; &gt; | 中的任何字符</translation>
     </message>

@@ -184,6 +184,10 @@
         <translation>El número de puntos no está disponible en este instrumento</translation>
     </message>
     <message>
+        <source>The file is too long: more than %1 lines</source>
+        <translation>El archivo es demasiado largo: más de %1 líneas</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>Un nombre de archivo no puede contener \ / : * ? " &lt; &gt; |</translation>
     </message>

@@ -1,0 +1,186 @@
+// The power-meter recordings in the running program, with a meter played on a
+// pseudo-terminal: a meter reading outside the plot is saved as read, and the longest
+// recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
+// again whole. The screen is touched and its dialogs answered with the panel's keys.
+#include "running_program.h"
+
+#include "power_meter/meter_sim.h"
+
+#include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "files/rvx_save_import.h"
+#include "power_meter/rvx_dlg_power_meter.h"
+#include "shell/rvx_main.h"
+
+#include "../widgets/widgets_test_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::running_program;
+using program_test::show_page;
+using program_test::touch_point;
+using program_test::twin;
+namespace key = program_test::key;
+
+namespace {
+
+bool write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The power-meter files of `dir` other than `except`, by name.
+QStringList pm_files(const QString& dir, const QString& except = QString())
+{
+    QStringList names = QDir(dir + QStringLiteral("/PowerMeterData")).entryList(QDir::Files, QDir::Name);
+    names.removeAll(except);
+    return names;
+}
+
+} // namespace
+
+class tst_shell_app_pm_files : public QObject {
+    Q_OBJECT
+
+    struct touch_points {
+        QPoint ok, measure, power_meter;   // the menu
+        QPoint run, file_menu, import;     // the power-meter screen
+        QPoint first_file, import_ok;      // the import dialog's first listed file, its OK
+    } at;
+
+    // Menu, then the power-meter screen, on to its readings once the meter answered.
+    bool open_power_meter(running_program& p)
+    {
+        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.ok)
+               && p.wait_for_screen("page rvx_main.stackedWidget 0") && p.touch(at.measure) && p.touch(at.power_meter)
+               && p.wait_for_screen("shown rvx_dlg_power_meter")
+               && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0");
+    }
+    // A message box in front, answered with "=" (its OK).
+    static bool ok_the_box(running_program& p)
+    {
+        return p.wait_for_screen("shown rvx_message_box") && p.press({key::enter})
+               && p.wait_for_screen("hidden rvx_message_box");
+    }
+    // F4 saves the data under the name the dialog proposes.
+    static bool save_data(running_program& p)
+    {
+        return p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
+               && ok_the_box(p) && p.wait_for_screen("hidden rvx_save_import");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        auto m = twin<rvx_main>();
+        show_page(m.get(), "stackedWidget", 2);
+        at.ok = touch_point(m.get(), "btnOk");
+        show_page(m.get(), "stackedWidget", 0);
+        show_page(m.get(), "sWidgetMainPage", 1);
+        at.measure = touch_point(m.get(), "btnMainMeasure");
+        at.power_meter = touch_point(m.get(), "btnMeasurePowerMeter");
+        m.reset();
+
+        auto pm = twin<rvx_dlg_power_meter>();
+        show_page(pm.get(), "stackedWidget", 0);
+        at.run = touch_point(pm.get(), "btnStart");
+        at.file_menu = touch_point(pm.get(), "btnFileMenu");
+        show_page(pm.get(), "sWidPowerMeterRightMenu", 1);
+        at.import = touch_point(pm.get(), "btnFileImportData");
+        pm.reset();
+
+        // The import dialog lists one file here as the program's lists its first.
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        QVERIFY(write_bytes(QStringLiteral("PowerMeterData/A.csv"), "File Name:,TPM\n"));
+        g_file_op_mode = 10;
+        auto d = twin<rvx_save_import>();
+        auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+        QVERIFY(table && table->rowCount() == 1);
+        at.first_file = table->viewport()->mapTo(d.get(), table->visualItemRect(table->item(0, 0)).center());
+        at.import_ok = touch_point(d.get(), "btnSaveImportOK");
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void recordings_are_saved_as_read_and_whole()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        // A run of two 2 s samples and its end; stored where the program reads it.
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        QDir().mkpath(settings_file_path(QString()));
+        load_default_tpm_para();
+        g_pm_setting.plot_interval = 2;
+        g_pm_setting.plot_total_seconds = 4;
+        g_pm_setting.lmt_en = 1;
+        const bool stored = save_tpm_dev_setting();
+        QVERIFY(QDir::setCurrent(here));
+        QVERIFY(stored);
+        // The longest recording, named to be listed first.
+        QByteArray longest = "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,1\nTotal Time(s):,7200\n"
+                             "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                             "Average Power,Peak Power,Crest Factor,CCDF,\n";
+        for (int k = 0; k < 7201; ++k)
+            longest += QByteArray::number(-30 + k % 20) + ",-10,20,1,\n";
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
+        const QString fixture = QStringLiteral("A_longest_recording.csv");
+        QVERIFY(write_bytes(work.path() + QStringLiteral("/PowerMeterData/") + fixture, longest));
+
+        meter_sim meter;
+        meter.normal[0] = -5500; // average -55 dBm, below the plot's -40
+        meter.normal[2] = 3000;  // peak 30 dBm, above its 25
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+
+        // Recorded to its end ("Finished."), then saved with F4.
+        QVERIFY(p.touch(at.run));
+        QVERIFY(ok_the_box(p));
+        QVERIFY(save_data(p));
+        QStringList saved = pm_files(work.path(), fixture);
+        QCOMPARE(saved.size(), 1);
+        const QString first = work.path() + QStringLiteral("/PowerMeterData/") + saved[0];
+        const QList<QByteArray> lines = read_bytes(first).split('\n');
+        QCOMPARE(lines.size(), 9 + 3 + 1); // three samples and the end after the last line feed
+        for (int k = 9; k < 12; ++k)
+            QVERIFY2(lines[k].startsWith("-55,30,85,"), lines[k].constData());
+        QVERIFY(QFile::remove(first)); // the next save's proposed name may be the same
+
+        // The longest recording imported (listed first) and saved again.
+        QVERIFY(p.touch(at.file_menu));
+        QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 1"));
+        QVERIFY(p.touch(at.import));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        // Touched both: a key could overtake the touch on its way.
+        QVERIFY(p.touch(at.first_file));
+        QVERIFY(p.touch(at.import_ok));
+        QVERIFY(ok_the_box(p)); // "File Operation Finished"
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(save_data(p));
+        saved = pm_files(work.path(), fixture);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray again = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QCOMPARE(again.count('\n'), 9 + 7201);
+        QVERIFY(again.contains("\nInterval(s):,1\nTotal Time(s):,7200\n"));
+        QCOMPARE(again.mid(again.indexOf("Average Power")), longest.mid(longest.indexOf("Average Power")));
+        QVERIFY(p.end_by_sigterm());
+    }
+};
+
+QTEST_MAIN(tst_shell_app_pm_files)
+#include "tst_shell_app_pm_files.moc"
