@@ -549,6 +549,50 @@ private slots:
         QCOMPARE(s.trace_curves[0]->pen().color(), QColor(40, 90, 255));
     }
 
+    // The cable-loss read-out averages the trace that is drawn. In Data-Memory that is a
+    // difference, which lies on either side of zero: it reads with its sign, and a
+    // smaller loss than the memory's does not read as 0.
+    void cable_loss_average_reads_the_trace_shown_data()
+    {
+        QTest::addColumn<double>("memory");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("less loss than the memory") << -2.38 << QStringLiteral("-0.38 dB");
+        QTest::newRow("more loss than the memory") << -1.62 << QStringLiteral("0.38 dB");
+        QTest::newRow("as the memory") << -2.0 << QStringLiteral("0.00 dB");
+    }
+    void cable_loss_average_reads_the_trace_shown()
+    {
+        QFETCH(double, memory);
+        QFETCH(QString, difference);
+        g_measure_mode = 4;
+        auto fill = [](double dB) {
+            for (int i = 0; i < 551; ++i)
+                g_trace_pages[2][4][i] = dB;
+        };
+        fill(memory); // the sweep that becomes the memory
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        {
+            modal_answers driver(&s);
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        fill(-2.0); // the next sweep: 2 dB of loss
+        press("btnMeasureDisplay");
+        press("btnMeasureDisplayData");
+        QCOMPARE(T(s, "lblMeasureCableLoss"), QStringLiteral("2.00 dB"));
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s.trace_display_mode, 4);
+        const QVector<double> drawn = curve_values(s.trace_curves[0]);
+        double mean = 0.0;
+        for (double y : drawn)
+            mean += y / drawn.size();
+        // The read-out is the drawn trace's own mean.
+        QCOMPARE(QString::number(mean, 'f', 2) + QStringLiteral(" dB"), difference);
+        QCOMPARE(T(s, "lblMeasureCableLoss"), difference);
+    }
+
     void the_spike_filter_leaves_the_memory_alone()
     {
         g_measure_mode = 2;
