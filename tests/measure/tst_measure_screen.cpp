@@ -9,6 +9,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/measure_core.h"
+#include "engine/engine_services.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -30,11 +31,13 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QSemaphore>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -591,6 +594,47 @@ private slots:
         // The read-out is the drawn trace's own mean.
         QCOMPARE(QString::number(mean, 'f', 2) + QStringLiteral(" dB"), difference);
         QCOMPARE(T(s, "lblMeasureCableLoss"), difference);
+    }
+
+    // A mode key pressed while a sweep runs: the sweep is processed wholly in the mode it
+    // was started in, and the new mode's rows keep what they held.
+    void a_sweep_keeps_the_mode_it_started_in()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        // The indicator the worker lights as its sweep begins holds the sweep there until
+        // the mode has been changed.
+        static QSemaphore changed;
+        static std::atomic<int> lit{0};
+        lit = 0;
+        changed.tryAcquire(changed.available());
+        const engine_services before = engine_current_services();
+        engine_services hold = before;
+        hold.set_led = [](int, bool on) {
+            if (on) {
+                ++lit;
+                changed.tryAcquire(1, 10000);
+            }
+        };
+        engine_install_services(hold);
+        const double untouched = 1.0; // a value no sweep leaves in either mode
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = g_trace_pages[2][4][i] = untouched;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
+        qobject_cast<QAbstractButton*>(W(s, "btnModeCRL"))->click();
+        QCOMPARE(g_measure_mode, 4);
+        changed.release();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        engine_install_services(before);
+        // Frequency return loss, within its clamp range, at every point.
+        for (int i = 0; i < 551; ++i)
+            QVERIFY2(g_trace_pages[2][2][i] >= -70.0 && g_trace_pages[2][2][i] <= -0.25,
+                     qPrintable(QString::number(i)));
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[2][4][i], untouched);
     }
 
     void the_spike_filter_leaves_the_memory_alone()
