@@ -910,6 +910,47 @@ private slots:
         QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
     }
 
+    // A file of a very long name, picked in the import dialog the File page opens: the
+    // dialog keeps the screen's size with its keys on it, its name field shows the name
+    // shortened, and the file imported is the one of the whole name.
+    void import_of_a_file_with_a_very_long_name()
+    {
+        g_measure_mode = 0;
+        const QString name = long_file_name(QStringLiteral("DataFile_DTF"), QStringLiteral(".csv"));
+        write_dtf_file(name, "0", "3");
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_answers driver(&s);
+        QStringList seen;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close();
+                return;
+            }
+            QVERIFY(touch_file_row(list, name));
+            QCoreApplication::sendPostedEvents(); // the layout the picked name asks for
+            const QRect screen(QPoint(0, 0), QSize(800, 480));
+            seen << QStringLiteral("%1x%2").arg(d->width()).arg(d->height());
+            for (const char* key : {"btnSaveImportOK", "btnSaveImportBack", "btnSortByName", "btnSortByTime"}) {
+                auto* b = d->findChild<QPushButton*>(QLatin1String(key));
+                if (!screen.contains(QRect(b->mapTo(d, QPoint(0, 0)), b->size())))
+                    seen << QLatin1String(key);
+            }
+            auto* field = d->findChild<QPushButton*>(QStringLiteral("edtSaveImportName"));
+            if (field->fontMetrics().horizontalAdvance(field->text()) > field->width())
+                seen << QStringLiteral("name cut: ") + field->text();
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(seen, QStringList{QStringLiteral("800x480")});
+        QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
+        QVERIFY(driver.log[1].lines.contains(QStringLiteral("File Operation Finished")));
+        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
+        QFile::remove(QStringLiteral("MeasureData/") + name);
+    }
+
     // A damaged data file placed in the folder and imported from the File page is
     // refused with a message: the screen, the sweep settings and the trace stay.
     void import_refuses_a_damaged_file_data()
