@@ -274,9 +274,6 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
 
 bool load_last_cal_file()
 {
-    // Whatever the file holds, the frequencies the saved data files write belong to the
-    // sweep in force, like the terms taken over below.
-    derive_freq_axis();
     QByteArray bytes;
     if (!read_file_bytes(settings_file_path(k_last_cal_file), &bytes)) {
         // No stored calibration: the instrument is simply not calibrated. The settings

@@ -69,7 +69,8 @@ bool save_last_cal_file();
 // Any file that is opened clears the calibration first (flags off, raw calibration
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and
-// writes nothing; the settings are not touched.
+// writes nothing; the settings are not touched. The frequency axis is left to the
+// settings loaders, which derive it from the sweep they set.
 bool load_last_cal_file();
 
 // --- stored full-band calibration ----------------------------------------------------

@@ -853,7 +853,9 @@ bool load_signal_setting()
                                        signal_fields(g_signal_setting), signal_fields(def), create);
     check_signal(g_signal_setting);
     // The frequency axis and the kernels of the 1103-point direct transform follow the
-    // loaded sweep.
+    // loaded sweep. The axis is derived here, where the sweep is set: the stored
+    // calibration loaded next takes its terms over without it, and the saved data files
+    // write their frequencies from it.
     derive_freq_axis();
     build_dtf_kernel(true);
     return loaded;

@@ -131,7 +131,11 @@ void compute_phase_deg(unsigned short index)
 
 void clamp_measure_result(int count)
 {
-    const int m = g_measure_mode;
+    clamp_measure_result(count, g_measure_mode);
+}
+
+void clamp_measure_result(int count, int m)
+{
     if (count <= 0 || m < 0 || m > 4)
         return;
     clamp_row(g_trace_pages[0][m], std::min(count, k_trace_points), g_mode_clamp_limits[m][0],
@@ -140,8 +144,12 @@ void clamp_measure_result(int count)
 
 void process_measurement(int flag)
 {
+    process_measurement(flag, g_measure_mode);
+}
+
+void process_measurement(int flag, int m)
+{
     const int n = current_points();
-    const int m = g_measure_mode;
     if (m < 0 || m > 4 || n <= 0 || n > k_trace_points)
         return;
 
@@ -161,10 +169,10 @@ void process_measurement(int flag)
             compute_phase_deg(static_cast<unsigned short>(i));
     }
 
-    clamp_measure_result(n);
+    clamp_measure_result(n, m);
     if (flag == 1) {
         stretch_row(g_trace_pages[0][m], n, g_mode_scale_stretch[m][0], g_mode_scale_stretch[m][1]);
-        clamp_measure_result(n);
+        clamp_measure_result(n, m);
         // Averaging compares finished results, and only with the kept result of a sweep
         // of the same mode and settings: a first sweep, or one after a change, shows
         // as measured rather than halved against an empty or stale row. Page 4 holds
@@ -173,7 +181,7 @@ void process_measurement(int flag)
         const average_key key = current_average_key(m, n);
         if (g_devtest_setting.measure_average_enable && key == g_kept_key) {
             average_rows(g_trace_pages[0][m], g_kept_row, n, k_average_max_diff);
-            clamp_measure_result(n);
+            clamp_measure_result(n, m);
         }
         std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_kept_row);
         std::copy(g_kept_row, g_kept_row + n, g_trace_pages[4][m]);

@@ -26,11 +26,14 @@ bool average_rows(double* row, const double* previous, int n, double max_diff);
 
 // Phase of g_gamma at index i into g_phase_deg[i].
 void compute_phase_deg(unsigned short index);
-// Clamps the first count entries of the current mode's page-0 row.
+// Clamps the first count entries of the page-0 row of the current mode, or of mode m.
 void clamp_measure_result(int count);
-// Processes the current sweep for g_measure_mode (0..4) into the trace pages.
+void clamp_measure_result(int count, int m);
+// Processes the current sweep for g_measure_mode, or for mode m (0..4), into the trace
+// pages; a sweep passes the mode it was started in.
 // flag 1: a new sweep (scale stretch applied); flag 0: re-processing (DTF modes).
 // Every new sweep's result is kept (and copied to page 4); with averaging on, a new
 // sweep is averaged with the kept result only when that came from the same mode and
 // settings, and the mean is clamped to the mode's range.
 void process_measurement(int flag);
+void process_measurement(int flag, int m);

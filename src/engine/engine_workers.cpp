@@ -78,13 +78,15 @@ rvx_measure_thread::~rvx_measure_thread() = default;
 
 void rvx_measure_thread::do_measure()
 {
+    // The mode is read once, as the sweep starts, and handed on: a mode key pressed
+    // while the sweep runs must not process one sweep under two modes.
+    const int mode = g_measure_mode;
     set_led(true);
     g_sweep_slot = slot_measure;
     process_dsp_sweep();
     const int n = current_points();
     copy_dsp_to_cal(slot_measure, n);
     engine_wait_ms(wait_ms);
-    const int mode = g_measure_mode;
     if (mode >= 0 && mode <= 4) {
         const int first = std::rand();
         const int second = std::rand();
@@ -95,18 +97,17 @@ void rvx_measure_thread::do_measure()
     }
     apply_calibration();
     if (g_debug_mode)
-        write_raw_measure_csv();
-    process_measurement(1);
+        write_raw_measure_csv(mode);
+    process_measurement(1, mode);
     set_led(false);
     emit measure_done();
 }
 
-bool rvx_measure_thread::write_raw_measure_csv()
+bool rvx_measure_thread::write_raw_measure_csv(int mode)
 {
     static const char* const names[5] = {"RawData/RawData_DTF.csv", "RawData/RawData_VSWR.csv",
                                          "RawData/RawData_FrqRL.csv", "RawData/RawData_FrqVSWR.csv",
                                          "RawData/RawData_CableRL.csv"};
-    const int mode = g_measure_mode;
     const int slot = g_sweep_slot;
     if (mode < 0 || mode > 4 || slot < 0 || slot > 4)
         return false;

@@ -16,8 +16,9 @@ public:
     double offset_factor = 1.0;
     int wait_ms = 300;           // a sweep lasts at least this long
 
-    // The debug dump of the last sweep ("RawData/RawData_<mode>.csv").
-    bool write_raw_measure_csv();
+    // The debug dump of the last sweep, taken in measurement mode `mode`
+    // ("RawData/RawData_<mode>.csv").
+    bool write_raw_measure_csv(int mode);
 
 signals:
     void measure_done();

@@ -2,6 +2,7 @@
 
 #include "files/cal_data_file.h"
 #include "files/data_file_name.h"
+#include "widgets/name_display.h"
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
 #include "files/save_import_rules.h"
@@ -142,6 +143,7 @@ void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& nam
             item->setCheckState(Qt::Unchecked);
         table->setItem(row, 0, item);
     }
+    let_names_scroll(table);
 }
 
 void rvx_save_import::show_selected_file_name()
@@ -152,7 +154,7 @@ void rvx_save_import::show_selected_file_name()
     if (action_of(code) == delete_files)
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
     file_name = item->text();
-    ui->edtSaveImportName->setText(file_name);
+    show_name_in_field(ui->edtSaveImportName, file_name);
     ui->edtSaveImportName->setVisible(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->edtSaveImportType), static_cast<QWidget*>(ui->edtSaveImportPara1),
                        static_cast<QWidget*>(ui->edtSaveImportPara2), static_cast<QWidget*>(ui->edtSaveImportPnts),
@@ -370,7 +372,7 @@ void rvx_save_import::reset_after_delete()
 {
     // The deleted file's name must not linger: the next delete acts on the checked rows.
     file_name.clear();
-    ui->edtSaveImportName->setText(QString());
+    show_name_in_field(ui->edtSaveImportName, QString());
     storage = 0;
     fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
     all_selected = false;

@@ -67,8 +67,12 @@ void rvx_measure::draw_left_status_menu()
         // The average reads the displayed row, which only a finished sweep may be read.
         if (m == 4 && idle) {
             ui->lblMeasureCableLossTitle->setText(QObject::tr("Average:"));
+            // Page 0 holds the trace as drawn; in Data-Memory that is a difference.
+            const double* shown = g_trace_pages[0][4];
             ui->lblMeasureCableLoss->setText(
-                measure_core::cable_loss_average_text(g_trace_pages[0][4], point_count()));
+                trace_display_mode == 4
+                    ? measure_core::cable_loss_difference_average_text(shown, point_count())
+                    : measure_core::cable_loss_average_text(shown, point_count()));
         }
     }
     ui->lblMeasureTitle->setText(measure_core::measure_mode_title(m));

@@ -6,6 +6,7 @@
 #include "system/system_rules.h"
 #include "ui_rvx_help_update.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,7 +17,7 @@ rvx_help_update::rvx_help_update(QWidget* parent)
 {
     ui->setupUi(this);
     ui->progressBar->hide();
-    ui->edtHelpUpdateName->setText(QString());
+    show_name_in_field(ui->edtHelpUpdateName, QString());
     cur_sort = 1;
     cur_dst = 1;
     ui->btnHelpUpdateNet->hide();
@@ -76,7 +77,7 @@ void rvx_help_update::keyPressEvent(QKeyEvent* key)
 
 void rvx_help_update::on_btnHelpUpdateOK_clicked()
 {
-    const QString name = ui->edtHelpUpdateName->text();
+    const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
         show_box(2, QObject::tr("Please Enter File Name"), QString(), true);
         return;
@@ -118,7 +119,7 @@ void rvx_help_update::show_selected_file_name()
 {
     QTableWidget* lv = ui->strGridHelpUpdateFile;
     QTableWidgetItem* item = lv->item(lv->currentRow(), 0);
-    ui->edtHelpUpdateName->setText(item ? item->text() : QString());
+    show_name_in_field(ui->edtHelpUpdateName, item ? item->text() : QString());
 }
 
 void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
@@ -127,6 +128,7 @@ void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
     lv->setRowCount(flist.size());
     for (int i = 0; i < flist.size(); ++i)
         lv->setItem(i, 0, new QTableWidgetItem(flist.at(i)));
+    let_names_scroll(lv);
 }
 
 void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)

@@ -27,6 +27,26 @@ void fit_button_width(QPushButton* button)
     if (need > button->width() && need > button->minimumWidth())
         button->setFixedWidth(need);
 }
+// The text with a zero-width space after each character of every word wider than a
+// line (a long file name): the wrap may break such a word anywhere, which shows
+// nothing, so that it no longer widens the box.
+QString breakable_words(const QString& text, const QFontMetrics& fm)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (fm.horizontalAdvance(word) <= k_max_line_px)
+            continue;
+        QString spaced;
+        for (const QChar c : qAsConst(word)) {
+            spaced += c;
+            if (!c.isHighSurrogate())
+                spaced += QChar(0x200B);
+        }
+        word = spaced;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 rvx_message_box::rvx_message_box(QWidget* parent)
@@ -77,7 +97,9 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     const bool wrap = line->fontMetrics().horizontalAdvance(text) > k_max_line_px;
     line->setWordWrap(wrap);
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
-    line->setText(text);
+    // A wrapped line takes the panel's width, so that its lines are as few as can be.
+    line->setMinimumWidth(wrap ? k_max_line_px : 0);
+    line->setText(wrap ? breakable_words(text, line->fontMetrics()) : text);
     fit_to_texts();
     QCoreApplication::processEvents();
 }

@@ -53,7 +53,8 @@ private slots:
         QFETCH(int, standard);
         const auto& table = g_sim_cal_tables[standard];
         const expected_table& e = k_expected[standard];
-        QCOMPARE(k_sim_cal_rows, 1198);
+        // Every standard serves a sweep of the largest point count the dialogs offer.
+        QVERIFY(k_sim_cal_rows >= 1103);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 QCOMPARE(table[r][c], e.first[r][c]);

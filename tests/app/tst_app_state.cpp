@@ -86,17 +86,6 @@ private slots:
         QVERIFY(current_points() <= k_raw_points);
         g_signal_setting.points_index = 2;
     }
-
-    void keypad_map_and_identity()
-    {
-        for (int i = 24; i <= 30; ++i)
-            QCOMPARE(g_keypad_key_table[i], 0);
-        QCOMPARE(g_keypad_key_table[13], int(Qt::Key_Equal));
-        QCOMPARE(g_keypad_key_table[31], int(Qt::Key_F4));
-        QCOMPARE(g_device_sn, QStringLiteral("----------"));
-        QCOMPARE(g_board_id.left(7), QByteArray("-------"));
-        QCOMPARE(g_points_text[5], QStringLiteral("137"));
-    }
 };
 
 QTEST_GUILESS_MAIN(tst_app_state)

@@ -137,20 +137,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("variant"); // measurement mode or meter type
         QTest::addColumn<QString>("name");
-        QTest::newRow("measure data, FreqRL") << 5 << 2 << "DataFile_FreqRL_800_2500.5_1103_S.csv";
-        QTest::newRow("measure picture, DTF") << 4 << 0 << "ImageFile_DTF_800_2500.5_1103_S.jpg";
-        QTest::newRow("calibration data") << 1 << 0 << "CalFile_800_2500.5_1103_S.csv";
-        QTest::newRow("calibration picture") << 0 << 0 << "ImageFile_Cal_800_2500.5_1103_S.jpg";
-        QTest::newRow("power meter picture, DPM") << 8 << 1 << "ImageFile_DPM_S.jpg";
-        QTest::newRow("power meter data, SPM") << 9 << 2 << "PowerMeterDataFile_SPM_S.csv";
-        QTest::newRow("spectrum data, always 551") << 13 << 0 << "SpectrumDataFile_1234.57_1e+06_551_S.csv";
-        QTest::newRow("spectrum picture") << 12 << 0 << "SpectrumImageFile_1234.57_1e+06_551_S.jpg";
+        QTest::addColumn<QString>("type"); // the name's first part, in its own field
+        QTest::newRow("measure data, FreqRL") << 5 << 2 << "DataFile_FreqRL_800_2500.5_1103_S.csv" << "DataFile_FreqRL";
+        QTest::newRow("measure picture, DTF") << 4 << 0 << "ImageFile_DTF_800_2500.5_1103_S.jpg" << "ImageFile_DTF";
+        QTest::newRow("calibration data") << 1 << 0 << "CalFile_800_2500.5_1103_S.csv" << "CalFile";
+        QTest::newRow("calibration picture") << 0 << 0 << "ImageFile_Cal_800_2500.5_1103_S.jpg" << "ImageFile_Cal";
+        QTest::newRow("power meter picture, DPM") << 8 << 1 << "ImageFile_DPM_S.jpg" << "ImageFile_DPM";
+        QTest::newRow("power meter data, SPM") << 9 << 2 << "PowerMeterDataFile_SPM_S.csv" << "PowerMeterDataFile_SPM";
+        QTest::newRow("spectrum data, always 551") << 13 << 0 << "SpectrumDataFile_1234.57_1e+06_551_S.csv"
+                                                   << "SpectrumDataFile";
+        QTest::newRow("spectrum picture") << 12 << 0 << "SpectrumImageFile_1234.57_1e+06_551_S.jpg"
+                                          << "SpectrumImageFile";
     }
     void proposed_names()
     {
         QFETCH(int, code);
         QFETCH(int, variant);
         QFETCH(QString, name);
+        QFETCH(QString, type);
         g_measure_mode = variant;
         g_pm_setting.dev_type_idx = variant;
         g_signal_setting.start_freq = 800.0;
@@ -168,8 +172,8 @@ private slots:
         QCOMPARE(child(&d, "edtSaveImportPara1")->isVisibleTo(&d), sweep);
         QCOMPARE(child(&d, "edtSaveImportPnts")->isVisibleTo(&d), sweep);
         QVERIFY(!child(&d, "edtSaveImportName")->isVisibleTo(&d));
-        QCOMPARE(text_of(&d, "edtSaveImportType"), save_import::type_part(code));
-        QVERIFY(name.startsWith(text_of(&d, "edtSaveImportType") + QLatin1Char('_')));
+        QCOMPARE(text_of(&d, "edtSaveImportType"), type);
+        QVERIFY(name.startsWith(type + QLatin1Char('_')));
         QCOMPARE(text_of(&d, "edtSaveImportOth").size(), 14);
         QVERIFY(!child(&d, "edtSaveImportType")->isEnabled());
         QVERIFY(child(&d, "edtSaveImportOth")->isEnabled());

@@ -9,6 +9,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
+#include "engine/engine_services.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -30,11 +31,13 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QSemaphore>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -549,6 +552,91 @@ private slots:
         QCOMPARE(s.trace_curves[0]->pen().color(), QColor(40, 90, 255));
     }
 
+    // The cable-loss read-out averages the trace that is drawn. In Data-Memory that is a
+    // difference, which lies on either side of zero: it reads with its sign, and a
+    // smaller loss than the memory's does not read as 0.
+    void cable_loss_average_reads_the_trace_shown_data()
+    {
+        QTest::addColumn<double>("memory");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("less loss than the memory") << -2.38 << QStringLiteral("-0.38 dB");
+        QTest::newRow("more loss than the memory") << -1.62 << QStringLiteral("0.38 dB");
+        QTest::newRow("as the memory") << -2.0 << QStringLiteral("0.00 dB");
+    }
+    void cable_loss_average_reads_the_trace_shown()
+    {
+        QFETCH(double, memory);
+        QFETCH(QString, difference);
+        g_measure_mode = 4;
+        auto fill = [](double dB) {
+            for (int i = 0; i < 551; ++i)
+                g_trace_pages[2][4][i] = dB;
+        };
+        fill(memory); // the sweep that becomes the memory
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        {
+            modal_answers driver(&s);
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        fill(-2.0); // the next sweep: 2 dB of loss
+        press("btnMeasureDisplay");
+        press("btnMeasureDisplayData");
+        QCOMPARE(T(s, "lblMeasureCableLoss"), QStringLiteral("2.00 dB"));
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s.trace_display_mode, 4);
+        const QVector<double> drawn = curve_values(s.trace_curves[0]);
+        double mean = 0.0;
+        for (double y : drawn)
+            mean += y / drawn.size();
+        // The read-out is the drawn trace's own mean.
+        QCOMPARE(QString::number(mean, 'f', 2) + QStringLiteral(" dB"), difference);
+        QCOMPARE(T(s, "lblMeasureCableLoss"), difference);
+    }
+
+    // A mode key pressed while a sweep runs: the sweep is processed wholly in the mode it
+    // was started in, and the new mode's rows keep what they held.
+    void a_sweep_keeps_the_mode_it_started_in()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        // The indicator the worker lights as its sweep begins holds the sweep there until
+        // the mode has been changed.
+        static QSemaphore changed;
+        static std::atomic<int> lit{0};
+        lit = 0;
+        changed.tryAcquire(changed.available());
+        const engine_services before = engine_current_services();
+        engine_services hold = before;
+        hold.set_led = [](int, bool on) {
+            if (on) {
+                ++lit;
+                changed.tryAcquire(1, 10000);
+            }
+        };
+        engine_install_services(hold);
+        const double untouched = 1.0; // a value no sweep leaves in either mode
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[2][2][i] = g_trace_pages[2][4][i] = untouched;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
+        qobject_cast<QAbstractButton*>(W(s, "btnModeCRL"))->click();
+        QCOMPARE(g_measure_mode, 4);
+        changed.release();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        engine_install_services(before);
+        // Frequency return loss, within its clamp range, at every point.
+        for (int i = 0; i < 551; ++i)
+            QVERIFY2(g_trace_pages[2][2][i] >= -70.0 && g_trace_pages[2][2][i] <= -0.25,
+                     qPrintable(QString::number(i)));
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[2][4][i], untouched);
+    }
+
     void the_spike_filter_leaves_the_memory_alone()
     {
         g_measure_mode = 2;
@@ -820,6 +908,47 @@ private slots:
         QCOMPARE(g_trace_pages[2][0][136], -20.0);
         // The settings file holds the clamped range, not the file's.
         QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
+    }
+
+    // A file of a very long name, picked in the import dialog the File page opens: the
+    // dialog keeps the screen's size with its keys on it, its name field shows the name
+    // shortened, and the file imported is the one of the whole name.
+    void import_of_a_file_with_a_very_long_name()
+    {
+        g_measure_mode = 0;
+        const QString name = long_file_name(QStringLiteral("DataFile_DTF"), QStringLiteral(".csv"));
+        write_dtf_file(name, "0", "3");
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_answers driver(&s);
+        QStringList seen;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close();
+                return;
+            }
+            QVERIFY(touch_file_row(list, name));
+            QCoreApplication::sendPostedEvents(); // the layout the picked name asks for
+            const QRect screen(QPoint(0, 0), QSize(800, 480));
+            seen << QStringLiteral("%1x%2").arg(d->width()).arg(d->height());
+            for (const char* key : {"btnSaveImportOK", "btnSaveImportBack", "btnSortByName", "btnSortByTime"}) {
+                auto* b = d->findChild<QPushButton*>(QLatin1String(key));
+                if (!screen.contains(QRect(b->mapTo(d, QPoint(0, 0)), b->size())))
+                    seen << QLatin1String(key);
+            }
+            auto* field = d->findChild<QPushButton*>(QStringLiteral("edtSaveImportName"));
+            if (field->fontMetrics().horizontalAdvance(field->text()) > field->width())
+                seen << QStringLiteral("name cut: ") + field->text();
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        };
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(seen, QStringList{QStringLiteral("800x480")});
+        QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
+        QVERIFY(driver.log[1].lines.contains(QStringLiteral("File Operation Finished")));
+        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
+        QFile::remove(QStringLiteral("MeasureData/") + name);
     }
 
     // A damaged data file placed in the folder and imported from the File page is

@@ -199,6 +199,25 @@ void pick_first_file(QWidget* w)
     QTRY_VERIFY(child<QPushButton>(w, "edtSaveImportName")->isVisible());
 }
 
+// A dialog with a file of a very long name picked from its list, the file written
+// into the dialog's folder just before it opens. The list, the name field and the
+// dialog must hold it without growing.
+maker with_file(const QString& path, const maker& make)
+{
+    return [path, make]() -> QWidget* {
+        QFile f(path);
+        if (!f.exists() && f.open(QIODevice::WriteOnly))
+            f.write("data");
+        return make();
+    };
+}
+preparer pick_file_named(const char* table, const QString& name)
+{
+    return [table, name](QWidget* w) { QVERIFY(touch_file_row(child<QTableWidget>(w, table), name)); };
+}
+const QString k_long_data_name = long_file_name(QStringLiteral("DataFile_DTF"), QStringLiteral(".csv"));
+const QString k_long_firmware_name = long_file_name(QStringLiteral("fw"), QStringLiteral(".bin"));
+
 // A screen opened before any calibration: the status shows "Cal.Off" beside the red dot.
 // The table's other views run calibrated (open_view sets it again).
 maker uncalibrated(const maker& make)
@@ -377,6 +396,12 @@ const std::vector<screen_view>& views()
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
         {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},
         {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
+        // Last, so that the long names show in no other view's list.
+        {"file_import_long_name", with_file(QStringLiteral("MeasureData/") + k_long_data_name, file_dialog(6)),
+         pick_file_named("strGridSaveImportFile", k_long_data_name)},
+        {"help_update_long_name",
+         with_file(QStringLiteral("mnt/usb/") + k_long_firmware_name, [] { return new rvx_help_update(nullptr); }),
+         pick_file_named("strGridHelpUpdateFile", k_long_firmware_name)},
     };
     return v;
 }

@@ -257,12 +257,11 @@ private slots:
         QCOMPARE(s.right_menu_page, 5);
         QVERIFY(!W(s, "btnSpectrumScaleTop")->isEnabled());
         const QwtScaleDiv& div = s.plot->axisScaleDiv(QwtPlot::yLeft);
-        double lo = 0.0, hi = 0.0;
-        QVERIFY(measure_tools::scan_min_max(g_trace_pages[2][5], 551, &lo, &hi));
-        const measure_tools::y_range want = measure_tools::auto_range(lo, hi, 1.1, 0.9, 1.0);
-        QCOMPARE(div.lowerBound(), want.bottom);
-        QCOMPARE(div.upperBound(), want.top);
-        QVERIFY(want.bottom <= lo && want.top >= hi);
+        const auto range = std::minmax_element(g_trace_pages[2][5], g_trace_pages[2][5] + 551);
+        // Levels below 0 dBm, more than 1 dB apart: a tenth of each beyond the trace.
+        QVERIFY(*range.second < 0.0 && *range.second - *range.first > 1.0);
+        QCOMPARE(div.lowerBound(), *range.first * 1.1);
+        QCOMPARE(div.upperBound(), *range.second * 0.9);
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));
         QCOMPARE(s.scale_mode, 0);

@@ -289,6 +289,48 @@ private slots:
         QVERIFY(d.isVisible() && keypad_connected(&d));
     }
 
+    // A firmware file of a very long name, picked in the picker that device information
+    // opens: the picker keeps the screen's size with its keys on it, its name field shows
+    // the name shortened, and OK asks about the file of the whole name.
+    void picker_holds_a_very_long_name()
+    {
+        const QString name = long_file_name(QStringLiteral("fw"), QStringLiteral(".bin"));
+        write_firmware(name, QDateTime::currentDateTime());
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        modal_answers answers(&d);
+        QStringList seen;
+        const QRect screen(QPoint(0, 0), QSize(800, 480));
+        const auto off_screen = [&](QWidget* w, QDialog* dialog) {
+            return !screen.contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()));
+        };
+        answers.then([&](QDialog* picker) {
+            QVERIFY(touch_file_row(named_child<QTableWidget>(picker, "strGridHelpUpdateFile"), name));
+            QCoreApplication::sendPostedEvents(); // the layout the picked name asks for
+            seen << QStringLiteral("picker %1x%2").arg(picker->width()).arg(picker->height());
+            for (const char* key : {"btnHelpUpdateOK", "btnHelpUpdateBack", "btnSortByName", "btnSortByTime"})
+                if (off_screen(named_child<QWidget>(picker, key), picker))
+                    seen << QLatin1String(key);
+            auto* field = named_child<QPushButton>(picker, "edtHelpUpdateName");
+            if (field->fontMetrics().horizontalAdvance(field->text()) > field->width())
+                seen << QStringLiteral("name cut: ") + field->text();
+            panel(picker, 13); // "=": OK
+        });
+        answers.then_ok(); // the warning: confirmed
+        answers.then([&](QDialog* box) {
+            seen << QStringLiteral("box fits: %1").arg(box->width() <= 800 ? "yes" : "no");
+            panel(box, 13);
+        });
+        answers.then_back(); // the picker again: Cancel
+        named_child<QPushButton>(&d, "btnUpdateFw")->click();
+        QVERIFY(answers.done());
+        QCOMPARE(seen, (QStringList{"picker 800x480", "box fits: yes"}));
+        QCOMPARE(answers.boxes().value(0), QStringLiteral("Warning: Unsaved Data Will Be Lost,Confirm? | "));
+        // The whole name, which the box may break anywhere (at zero-width spaces).
+        QCOMPARE(answers.boxes().value(1).remove(QChar(0x200B)), "Tip: No firmware was updated. | " + name);
+        QVERIFY(QFile::remove(QStringLiteral("mnt/usb/") + name));
+    }
+
     // The picker that device information opens lists newest first and draws "Sort By
     // Time" as the selected key; each sort key, once pressed, is the one drawn selected,
     // also after a file is picked.

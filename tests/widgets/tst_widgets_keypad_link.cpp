@@ -38,6 +38,15 @@ public slots:
     void do_uartkeypad_pressed(int n_idx) { keys << n_idx; }
 };
 
+// A widget that records the keys it is sent.
+class key_log : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+};
+
 constexpr int k_panel_equal = 13;
 constexpr int k_panel_home = 20; // the panel's Home key: Escape
 } // namespace
@@ -47,6 +56,24 @@ class tst_widgets_keypad_link : public QObject {
 private slots:
     void initTestCase() { start_dialog_fixture(); }
     void cleanupTestCase() { stop_dialog_fixture(); }
+
+    // Each key of the front panel reaches the dialog as the key printed on it, by the
+    // index its keypad reports; the seven places without a key send nothing.
+    void each_panel_key_arrives_as_the_key_printed_on_it()
+    {
+        const int printed[32] = {
+            Qt::Key_Period, Qt::Key_7,  Qt::Key_4,     Qt::Key_1,  Qt::Key_F6,     Qt::Key_F9,
+            Qt::Key_F5,     Qt::Key_F1, Qt::Key_0,     Qt::Key_8,  Qt::Key_5,      Qt::Key_2,
+            Qt::Key_F8,     Qt::Key_Equal, Qt::Key_F7, Qt::Key_F2, Qt::Key_Minus,  Qt::Key_9,
+            Qt::Key_6,      Qt::Key_3,  Qt::Key_Escape, Qt::Key_F10, Qt::Key_Backspace, Qt::Key_F3,
+            0, 0, 0, 0, 0, 0, 0, Qt::Key_F4};
+        key_log w;
+        for (int i = 0; i < 32; ++i) {
+            w.keys.clear();
+            deliver_panel_key(&w, i);
+            QCOMPARE(w.keys, printed[i] ? QList<int>{printed[i]} : QList<int>{});
+        }
+    }
 
     // A number pad, which holds the keypad, opens a toolkit question box parented to it:
     // a window over the pad's own, but not a key pop-up that lets keys through. While

@@ -37,6 +37,31 @@ inline void save_shot(QWidget* w, const QString& name)
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
 }
 
+// A file name of 230 characters, as a site's own naming makes them: `head`, then
+// words of the site, then `suffix` (the extension).
+inline QString long_file_name(const QString& head, const QString& suffix)
+{
+    QString name = head;
+    while (name.size() + suffix.size() < 230)
+        name += QStringLiteral("_North_Tower_Sector_3_Feeder");
+    return name.left(230 - suffix.size()) + suffix;
+}
+
+// Picks the row of `table` that shows `name` by a touch on the part of it in view, as the
+// user picks a file.
+inline bool touch_file_row(QTableWidget* table, const QString& name)
+{
+    const QList<QTableWidgetItem*> found = table->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    table->scrollToItem(found.first());
+    const QRect shown = table->visualItemRect(found.first()).intersected(table->viewport()->rect());
+    if (shown.isEmpty())
+        return false;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, shown.center());
+    return true;
+}
+
 // Texts of labels and buttons under `root` that do not fit their widget: the widget is
 // narrower than the text needs (its size hint), as "objectName: text".
 inline QStringList clipped_texts(QWidget* root)

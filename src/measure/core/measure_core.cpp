@@ -251,20 +251,46 @@ QString frequency_text(double value)
     return QString::number(value, 'g', 6);
 }
 
-QString cable_loss_average_text(const double* row, int n)
+namespace {
+
+// Mean of the first n values; false when there is none or it is not finite.
+bool row_mean(const double* row, int n, double* mean)
 {
     if (n <= 0)
-        return QString();
+        return false;
     double sum = 0.0;
     for (int i = 0; i < n; ++i)
         sum += row[i];
-    double mean = sum / n;
-    if (!std::isfinite(mean))
+    *mean = sum / n;
+    return std::isfinite(*mean);
+}
+
+QString average_text(double shown)
+{
+    // A value that rounds to zero reads 0.00, never -0.00.
+    if (std::fabs(shown) < 0.005)
+        shown = 0.0;
+    return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
+}
+
+} // namespace
+
+QString cable_loss_average_text(const double* row, int n)
+{
+    double mean = 0.0;
+    if (!row_mean(row, n, &mean))
         return QString();
     if (mean > -0.0001)
         mean = 0.0;
-    const double shown = mean == 0.0 ? 0.0 : -mean;
-    return QStringLiteral("%1").arg(shown, 10, 'f', 2).trimmed() + QStringLiteral(" dB");
+    return average_text(-mean);
+}
+
+QString cable_loss_difference_average_text(const double* row, int n)
+{
+    double mean = 0.0;
+    if (!row_mean(row, n, &mean))
+        return QString();
+    return average_text(-mean);
 }
 
 // ---- colour schemes (the trace screens' shared table) -----------------------------

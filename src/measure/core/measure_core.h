@@ -111,5 +111,9 @@ QString frequency_text(double value);
 // data cannot be averaged (no point, a non-finite value). Values within 0.0001 dB of 0
 // read 0; a very lossy (broken) cable reads its real loss.
 QString cable_loss_average_text(const double* row, int n);
+// Average shown for a Data-Memory cable-loss trace: the mean of the difference as it is
+// drawn (losses positive), with its sign; a difference is no loss, so neither the
+// near-zero nor any other rule of the loss replaces it.
+QString cable_loss_difference_average_text(const double* row, int n);
 
 } // namespace measure_core
