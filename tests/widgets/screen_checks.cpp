@@ -45,6 +45,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -1431,8 +1432,8 @@ const char* const k_fixed_texts[] = {"[Tag: ", "compiled with:"};
 
 // The English words of a shown text: three letters or more, lower case after a first
 // capital ("Files", "with"). Names and units (DTF, MHz, DataFile), a file's extension
-// (".csv") and names joined by underscores (ImageFile_Cal, fw_2016_12_20.bin) are not
-// words to translate.
+// (".csv"), names joined by underscores (ImageFile_Cal, fw_2016_12_20.bin) and names
+// with digits (armv7l) are not words to translate.
 QStringList english_words(QString text)
 {
     for (const char* fixed : k_fixed_texts)
@@ -1441,7 +1442,7 @@ QStringList english_words(QString text)
     static const QRegularExpression english(QStringLiteral("^[A-Z]?[a-z]{2,}$"));
     QStringList out;
     for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (token.contains(QLatin1Char('_')))
+        if (token.contains(QLatin1Char('_')) || std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }))
             continue;
         for (auto it = word.globalMatch(token); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();

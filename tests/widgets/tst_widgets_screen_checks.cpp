@@ -782,7 +782,7 @@ private slots:
                                                      << QStringList{QStringLiteral("lblSample: \"File Name:\"")};
         // Words the Spanish catalogues write themselves, names, units and files.
         QTest::newRow("spanish, names and units")
-            << 2 << QStringLiteral("Manual DTF 1000 MHz -45 dBm DataFile_DTF_1.csv") << spanish_items << QStringList();
+            << 2 << QStringLiteral("Manual DTF 1000 MHz -45 dBm DataFile_DTF_1.csv Linux armv7l") << spanish_items << QStringList();
         QTest::newRow("chinese") << 0 << QStringLiteral("文件名:") << QStringList{QStringLiteral("CSV 文件 (*.csv)")}
                                  << QStringList();
         QTest::newRow("chinese, a key in English") << 0 << QStringLiteral("Return") << QStringList{QStringLiteral("CSV 文件 (*.csv)")}
