@@ -1462,6 +1462,9 @@ QVector<QPair<QString, QString>> shown_texts(QWidget* window)
     std::vector<QWidget*> all;
     painted_widgets(window, window, &all);
     for (QWidget* w : all) {
+        // The toolkit's own boxes (About Qt) speak the toolkit's catalogue, not ours.
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             out.append({who(w), Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
                                                                : l->text()});

@@ -122,7 +122,8 @@ QStringList text_margin_problems(QWidget* window);
 // keys, group box titles, table cells and headers, and every item of a combo box. An
 // English word in it (three letters or more, lower case after a first capital, not a
 // file's extension) that the language's catalogues never write means the text was
-// shown untranslated: "Csv Files (*.csv)" in a Spanish dialog. English: no finding.
+// shown untranslated: "Csv Files (*.csv)" in a Spanish dialog. English: no finding; the
+// toolkit's own widgets (named "qt_...", as in About Qt) are not the program's texts.
 QStringList untranslated_text_problems(QWidget* window, int language);
 
 // Every visible top-level window inside `screen` once its layout has settled: a caption
