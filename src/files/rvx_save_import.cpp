@@ -97,7 +97,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     for (QWidget* w : {ui->edtSaveImportName, ui->edtSaveImportType, ui->edtSaveImportPara1,
                        ui->edtSaveImportPara2, ui->edtSaveImportPnts})
         show_as_information(w);
-    ui->cBoxSaveImportChoix->addItem(file_type_text(code));
+    ui->cBoxSaveImportChoix->addItem(QObject::tr(file_type_source(code)));
     connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
             &rvx_save_import::show_selected_file_name);
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);

@@ -77,15 +77,15 @@ QString name_filter(int code)
     }
 }
 
-QString file_type_text(int code)
+const char* file_type_source(int code)
 {
     switch (action_of(code)) {
     case save_picture:
-        return QStringLiteral("Image Files (*.jpg)");
+        return QT_TRANSLATE_NOOP("QObject", "Image Files (*.jpg)");
     case delete_files:
-        return QStringLiteral("All Files (*.*)");
+        return QT_TRANSLATE_NOOP("QObject", "All Files (*.*)");
     default:
-        return QStringLiteral("Csv Files (*.csv)");
+        return QT_TRANSLATE_NOOP("QObject", "Csv Files (*.csv)");
     }
 }
 

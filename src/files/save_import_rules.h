@@ -24,9 +24,10 @@ QString local_folder(int code);
 // The folder every code uses on external storage, as listed, and as written to.
 QString usb_list_folder();
 QString usb_path_prefix();
-// Name filter ("*.jpg", "*.csv", "*") and file-type text of the combo box.
+// Name filter ("*.jpg", "*.csv", "*"), and the untranslated file-type text of the combo
+// box (context "QObject").
 QString name_filter(int code);
-QString file_type_text(int code);
+const char* file_type_source(int code);
 // Extension the action adds to a composed name (".jpg", ".csv", none).
 QString extension(int code);
 // Picture file the save-picture action copies, by category.

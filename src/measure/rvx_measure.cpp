@@ -127,18 +127,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     }
     for (int k = 1; k < 4; ++k)
         trace_curves[k]->hide();
-    for (int k = 0; k < 5; ++k) {
-        auto* item = new StackedLabelMarker();
-        marker_label_group.append(item);
-        item->set_label_group(&marker_label_group);
-        marker_items[k] = item;
-        marker_items[k]->setLineStyle(QwtPlotMarker::VLine);
-        marker_items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-        marker_items[k]->setValue(-100.0, 0.0);
-        marker_items[k]->setLabel(QwtText(QString()));
-        marker_items[k]->attach(plot);
-        marker_items[k]->hide();
-    }
+    attach_stacked_markers(plot, marker_items, &marker_label_group);
     limit_curve = new LimitCurve(current_display_mode());
     limit_curve->attach(plot);
     limit_curve->hide();

@@ -18,6 +18,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QDateTime>
@@ -86,15 +87,9 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
         trace_curves[k]->attach(plot);
         trace_curves[k]->setVisible(k == 0);
     }
-    for (auto& item : marker_items) {
-        item = new QwtPlotMarker(QString());
-        item->setLabel(QwtText(QString()));
-        item->setLineStyle(QwtPlotMarker::VLine);
-        item->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-        item->setValue(-100.0, 0.0);
-        item->attach(plot);
-        item->hide();
-    }
+    // Markers on one point (all five after "All On") stack their labels, as on the
+    // measurement screen.
+    attach_stacked_markers(plot, marker_items, &marker_label_group);
     limit_curve = new LimitCurve(current_display_mode());
     limit_curve->attach(plot);
     picker = new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,

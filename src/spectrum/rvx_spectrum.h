@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QVector>
 
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     rvx_worker_host<rvx_spectrum_thread>* worker = nullptr;  // owns the worker and its thread
     Plot* plot = nullptr;
     QwtPlotCurve* trace_curves[4] = {};
-    QwtPlotMarker* marker_items[5] = {};
+    QwtPlotMarker* marker_items[5] = {};              // StackedLabelMarker: labels never overlap
+    QVector<const QwtPlotMarker*> marker_label_group; // the five, M1 keeps the top row
     QwtPlotPicker* picker = nullptr;
     QwtPlotCurve* limit_curve = nullptr;
     QTimer* status_timer = nullptr;

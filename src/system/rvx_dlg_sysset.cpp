@@ -454,7 +454,7 @@ void rvx_dlg_sysset::update_user_info()
         // that each value shows what it is.
         const QTableWidgetItem* name = table->verticalHeaderItem(r);
         table->setItem(r, 0, new QTableWidgetItem(name ? name->text() : QString()));
-        table->setItem(r, 1, new QTableWidgetItem(user_info_values[r]));
+        table->setItem(r, 1, new QTableWidgetItem(shown_setting_name(user_info_values[r])));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include <qwt_plot.h>
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
@@ -97,4 +98,20 @@ void StackedLabelMarker::drawLabel(QPainter* painter, const QRectF& canvas_rect,
     // the same placement on a canvas that starts that many label heights further down.
     const double height = label().textSize(painter->font()).height();
     QwtPlotMarker::drawLabel(painter, canvas_rect.translated(0.0, row * height), pos);
+}
+
+void attach_stacked_markers(QwtPlot* plot, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group)
+{
+    group->clear();
+    for (int k = 0; k < 5; ++k) {
+        auto* item = new StackedLabelMarker();
+        group->append(item);
+        item->set_label_group(group);
+        item->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+        item->setValue(-100.0, 0.0);
+        item->setLabel(QwtText(QString()));
+        item->attach(plot);
+        item->hide();
+        items[k] = item;
+    }
 }

@@ -8,6 +8,7 @@
 #include <qwt_plot_marker.h>
 
 class QFont;
+class QwtPlot;
 
 // Row (0 = top) of each label, in drawing order, so that labels on one row keep `gap`
 // pixels apart: each takes the first row where it fits beside the labels placed before
@@ -36,3 +37,8 @@ private:
     const QVector<const QwtPlotMarker*>* group = nullptr;
     mutable int row = 0; // of the draw in progress
 };
+
+// The five hidden marker items of a trace plot (M1 ... M5), attached to `plot` with their
+// labels stacked as one group in which M1 keeps the top row; `group` is the caller's and
+// must outlive the items. Each label starts right of its line, at the top.
+void attach_stacked_markers(QwtPlot* plot, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group);

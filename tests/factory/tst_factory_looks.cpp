@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <functional>
@@ -55,6 +56,13 @@ private slots:
                          qPrintable(name + ": " + title));
             }
             save_shot(d.get(), QStringLiteral("%1_lang%2_mode%3").arg(name).arg(language).arg(mode));
+            // The LED test key names the LED it has just lit: both of its texts fit.
+            if (auto* led = d->findChild<QPushButton*>(QStringLiteral("btnFunc02"))) {
+                for (int press = 0; press < 2; ++press) {
+                    led->click();
+                    QVERIFY2(clipped_texts(d.get()).isEmpty(), qPrintable(name + ": " + clipped_texts(d.get()).join(", ")));
+                }
+            }
             if (auto* lcd = qobject_cast<rvx_lcd_test*>(d.get())) {
                 for (int i = 0; i < 3; ++i)
                     QTest::mousePress(lcd, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));

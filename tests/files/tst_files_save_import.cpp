@@ -475,6 +475,49 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
+    // The file-type choice is in the user's language, as the rest of the dialog.
+    void file_type_reads_in_the_language_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("type");
+        const struct {
+            int code;
+            const char* english;
+            const char* chinese;
+            const char* spanish;
+        } rows[] = {
+            {4, "Image Files (*.jpg)", "图片文件 (*.jpg)", "Imágenes (*.jpg)"},
+            {6, "Csv Files (*.csv)", "CSV 文件 (*.csv)", "Archivos CSV (*.csv)"},
+            {7, "All Files (*.*)", "所有文件 (*.*)", "Todos los archivos (*.*)"},
+        };
+        for (const auto& r : rows) {
+            const QString english = QString::fromUtf8(r.english);
+            QTest::newRow(r.english) << r.code << QString() << 1 << english;
+            QTest::newRow(qPrintable(english + " chinese")) << r.code << QStringLiteral(":/chs.qm") << 0
+                                                            << QString::fromUtf8(r.chinese);
+            QTest::newRow(qPrintable(english + " spanish")) << r.code << QStringLiteral(":/spa.qm") << 2
+                                                            << QString::fromUtf8(r.spanish);
+        }
+    }
+    void file_type_reads_in_the_language()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(QString, type);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        QStringList shown;
+        run_dialog(code, [&](rvx_save_import* d) {
+            auto* box = child<QComboBox>(d, "cBoxSaveImportChoix");
+            for (int i = 0; i < box->count(); ++i)
+                shown << box->itemText(i);
+        });
+        QCOMPARE(shown, QStringList{type});
+    }
+
     void delete_checked_files()
     {
         for (const char* n : {"a.csv", "b.jpg", "c.csv"})

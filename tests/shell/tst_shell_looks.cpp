@@ -8,6 +8,7 @@
 #include "calibration/rvx_calibration_ecal_process.h"
 #include "calibration/rvx_calibration_set.h"
 #include "factory/rvx_external_io_test.h"
+#include "factory/factory_rules.h"
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_fan_test.h"
 #include "factory/rvx_keypad_test.h"
@@ -20,6 +21,7 @@
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
 #include "gain_cal/rvx_gain_calibration.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
+#include "measure/measure_core.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
@@ -181,6 +183,32 @@ void spectrum_limit_across(QWidget* w)
     s->ui_update();
 }
 
+void spectrum_trace(QWidget* w)
+{
+    load_spectrum_trace(static_cast<rvx_spectrum*>(w));
+}
+
+// Keys pressed by the user, so that the texts they take then are looked at too: each
+// name is clicked in turn.
+preparer press(std::vector<const char*> keys, const preparer& before = {})
+{
+    return [keys, before](QWidget* w) {
+        if (before)
+            before(w);
+        for (const char* k : keys)
+            child<QPushButton>(w, k)->click();
+    };
+}
+
+// The LED test key after its first press ("Green Led On") or its second ("Red Led On").
+preparer led_test_pressed(int state)
+{
+    return [state](QWidget* w) {
+        g_led_test_state = state;
+        child<QPushButton>(w, "btnFunc02")->click();
+    };
+}
+
 maker file_dialog(int code)
 {
     return [code]() -> QWidget* {
@@ -232,8 +260,9 @@ QWidget* message_box()
 {
     auto* b = new rvx_message_box(nullptr);
     b->set_title(QObject::tr("Warning"));
-    b->set_message(false, QStringLiteral("Please Do Calibration"));
-    b->set_message(true, QStringLiteral("Continue?"));
+    // Two lines of the program's own, in the row's language.
+    b->set_message(false, QObject::tr("Please Do Calibration"));
+    b->set_message(true, measure_core::min_delta_f_hint());
     b->set_page(0);
     return b;
 }
@@ -328,6 +357,12 @@ const std::vector<screen_view>& views()
         {"measure_cable_loss", measure_in(4), sweep},
         {"measure_dtf_limit", measure_in(0), [](QWidget* w) { measure_limit_across(w, false); }},
         {"measure_scale_pressed", measure_in(0), press_scale},
+        // "All Off" switches all five markers on, on one point: their labels must still
+        // read one by one on the plot.
+        {"measure_markers_all_on", measure_in(0), press({"btnMeasureMark", "btnMeasureMarkOnOffAll"}, sweep)},
+        {"measure_filters_on", measure_in(0),
+         press({"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterAverage"}, sweep)},
+        {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
@@ -337,6 +372,7 @@ const std::vector<screen_view>& views()
         {"measure_cable_cal", [] { return new rvx_measure_cable_cal(nullptr); }, {}},
         {"measure_process", [] { return new rvx_measure_process(nullptr); }, {}},
         {"calibration", [] { return new rvx_calibration(nullptr); }, {}},
+        {"calibration_smoothing_on", [] { return new rvx_calibration(nullptr); }, press({"btnCalibrationSmooth"})},
         {"calibration_uncalibrated", uncalibrated([] { return new rvx_calibration(nullptr); }), {}},
         {"calibration_set", [] { return new rvx_calibration_set(nullptr); }, {}},
         {"calibration_process", calibration_progress, {}},
@@ -346,13 +382,19 @@ const std::vector<screen_view>& views()
         {"file_save_data_measure", file_dialog(5), {}},
         {"file_import_picked", file_dialog(6), pick_first_file},
         {"file_delete_picked", file_dialog(7), pick_first_file},
+        {"file_delete_all_selected", file_dialog(7), press({"btnSelectAll"})},
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
         {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
-        {"spectrum", [] { return new rvx_spectrum(nullptr); },
-         [](QWidget* w) { load_spectrum_trace(static_cast<rvx_spectrum*>(w)); }},
+        {"spectrum", [] { return new rvx_spectrum(nullptr); }, spectrum_trace},
         {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},
+        {"spectrum_limit_alarm", [] { return new rvx_spectrum(nullptr); },
+         press({"btnSpectrumLmt", "btnSpectrumLimitAlarm"}, spectrum_limit_across)},
+        {"spectrum_markers_all_on", [] { return new rvx_spectrum(nullptr); },
+         press({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace)},
+        {"spectrum_filters_on", [] { return new rvx_spectrum(nullptr); },
+         press({"btnSpectrumDigitalFilter", "btnSpectrumFilterSmooth", "btnSpectrumFilterAverage"}, spectrum_trace)},
         // The measurement-function row: its slot is the only way there.
         {"spectrum_functions", [] { return new rvx_spectrum(nullptr); },
          [](QWidget* w) { QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked")); }},
@@ -384,6 +426,8 @@ const std::vector<screen_view>& views()
         {"device_information_3", device_information_page(3), {}},
         {"help_update", [] { return new rvx_help_update(nullptr); }, {}},
         {"factory_mode", [] { return new rvx_factorymode(nullptr); }, {}},
+        {"factory_mode_led_green", [] { return new rvx_factorymode(nullptr); }, led_test_pressed(0)},
+        {"factory_mode_led_red", [] { return new rvx_factorymode(nullptr); }, led_test_pressed(1)},
         {"factory_set_sn", [] { return new rvx_set_sn(nullptr); }, {}},
         {"factory_keypad_test", [] { return new rvx_keypad_test(nullptr); }, {}},
         {"factory_fan_test", [] { return new rvx_fan_test(nullptr); }, {}},
@@ -440,6 +484,8 @@ void open_view(opened_view* o, int view, int language)
     g_system_setting.language_index = language;
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     g_cal_on = 1; // the uncalibrated views clear it in their maker
+    g_scan_speed = 1;
+    fill_battery_info(); // in the row's language, as the program fills it after its language
     const screen_view& v = views()[size_t(view)];
     o->window.reset(v.make());
     o->window->show();

@@ -778,10 +778,11 @@ private slots:
         const bool spanish = language == 2;
         const bool chinese = language == 0;
         QCOMPARE(s.windowTitle(), spanish ? QStringLiteral("Diálogo") : QStringLiteral("Dialog"));
+        // Start and stop read as on the measurement screen, not as the panel keys F1, F2.
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStart"),
-                 spanish ? QStringLiteral("F1") : chinese ? QStringLiteral("起始频率") : QStringLiteral("Start Freq."));
+                 spanish ? QStringLiteral("Frec. inicial") : chinese ? QStringLiteral("起始频率") : QStringLiteral("Start Freq."));
         QCOMPARE(text_of(s, "lblSpectrumFrequencyEnd"),
-                 spanish ? QStringLiteral("F2") : chinese ? QStringLiteral("终止频率") : QStringLiteral("Stop Freq."));
+                 spanish ? QStringLiteral("Frec. final") : chinese ? QStringLiteral("终止频率") : QStringLiteral("Stop Freq."));
         QCOMPARE(text_of(s, "lblSpectrumCenterFrq"),
                  spanish ? QStringLiteral("Frec. central")
                          : chinese ? QStringLiteral("中心频率") : QStringLiteral("Center Freq."));

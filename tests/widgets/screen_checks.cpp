@@ -11,6 +11,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -18,6 +20,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 #include <QLayout>
 #include <QLineEdit>
@@ -31,6 +35,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include <qwt_plot.h>
@@ -40,6 +45,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -1353,6 +1359,160 @@ QStringList window_fit_problems(const QRect& screen)
     return out;
 }
 
+QStringList plot_label_problems(QWidget* window)
+{
+    QStringList out;
+    for (QwtPlot* plot : window->findChildren<QwtPlot*>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        std::vector<QwtPlotMarker*> labelled;
+        for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+            auto* m = static_cast<QwtPlotMarker*>(item);
+            if (m->isVisible() && !trimmed_empty(m->label().text()))
+                labelled.push_back(m);
+        }
+        if (labelled.size() < 2)
+            continue;
+        plot->replot();
+        const QImage all = grab_image(plot->canvas());
+        // Each label's ink: what changes when that label alone is drawn invisible. It
+        // keeps its text, so that labels that make room for one another stay put.
+        std::vector<QRect> ink;
+        for (QwtPlotMarker* m : labelled) {
+            const QwtText shown = m->label();
+            QwtText blank = shown;
+            blank.setColor(Qt::transparent);
+            blank.setBorderPen(Qt::NoPen);
+            blank.setBackgroundBrush(Qt::NoBrush);
+            m->setLabel(blank);
+            plot->replot();
+            ink.push_back(changed_box(all, grab_image(plot->canvas()), all.rect()));
+            m->setLabel(shown);
+        }
+        plot->replot();
+        for (size_t a = 0; a < labelled.size(); ++a)
+            for (size_t b = a + 1; b < labelled.size(); ++b)
+                if (ink[a].intersects(ink[b]))
+                    out << who(plot) + QStringLiteral(": labels '%1' and '%2' are drawn over one another")
+                                           .arg(labelled[a]->label().text(), labelled[b]->label().text());
+    }
+    return out;
+}
+
+namespace {
+
+// The lower-case Latin words of the translations in a language's catalogues
+// ("_chs.ts", "_spa.ts"): the English-looking words that language does write.
+const QSet<QString>& catalogue_words(const QString& suffix)
+{
+    static QHash<QString, QSet<QString>> cache;
+    auto it = cache.find(suffix);
+    if (it != cache.end())
+        return *it;
+    QSet<QString> words;
+    static const QRegularExpression translation(QStringLiteral("<translation>([^<]*)</translation>"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    QDirIterator files(QStringLiteral(RVX_SOURCE_DIR), {QStringLiteral("*") + suffix}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto t = translation.globalMatch(text); t.hasNext();)
+            for (auto w = latin.globalMatch(t.next().captured(1)); w.hasNext();)
+                words.insert(w.next().captured(0).toLower());
+    }
+    return *cache.insert(suffix, words);
+}
+
+// Technical texts that read the same in every language: the release tag of factory
+// mode's title and the toolkit's version line.
+const char* const k_fixed_texts[] = {"[Tag: ", "compiled with:"};
+
+// The English words of a shown text: three letters or more, lower case after a first
+// capital ("Files", "with"). Names and units (DTF, MHz, DataFile), a file's extension
+// (".csv"), names joined by underscores (ImageFile_Cal, fw_2016_12_20.bin) and names
+// with digits (armv7l) are not words to translate.
+QStringList english_words(QString text)
+{
+    for (const char* fixed : k_fixed_texts)
+        text.remove(QLatin1String(fixed));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    static const QRegularExpression english(QStringLiteral("^[A-Z]?[a-z]{2,}$"));
+    QStringList out;
+    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token.contains(QLatin1Char('_')) || std::any_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        for (auto it = word.globalMatch(token); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() > 0 && token.at(m.capturedStart() - 1) == QLatin1Char('.'))
+                continue;
+            if (m.capturedLength() >= 3 && english.match(m.captured(0)).hasMatch())
+                out << m.captured(0);
+        }
+    }
+    return out;
+}
+
+// Every text the window shows: "who: text" by the text.
+QVector<QPair<QString, QString>> shown_texts(QWidget* window)
+{
+    QVector<QPair<QString, QString>> out;
+    std::vector<QWidget*> all;
+    painted_widgets(window, window, &all);
+    for (QWidget* w : all) {
+        // The toolkit's own boxes (About Qt) speak the toolkit's catalogue, not ours.
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            out.append({who(w), Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
+                                                               : l->text()});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            out.append({who(w), b->text()});
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            out.append({who(w), g->title()});
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // Every item, the ones the list shows when it opens too.
+            for (int i = 0; i < c->count(); ++i)
+                out.append({who(w) + QStringLiteral(" item %1").arg(i), c->itemText(i)});
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int col = 0; col < t->columnCount(); ++col)
+                    if (!t->isRowHidden(r) && !t->isColumnHidden(col) && t->item(r, col))
+                        out.append({who(w) + QStringLiteral(" cell %1,%2").arg(r).arg(col), t->item(r, col)->text()});
+            if (t->horizontalHeader()->isVisibleTo(window))
+                for (int col = 0; col < t->columnCount(); ++col)
+                    if (t->horizontalHeaderItem(col))
+                        out.append({who(w) + QStringLiteral(" header %1").arg(col), t->horizontalHeaderItem(col)->text()});
+            if (t->verticalHeader()->isVisibleTo(window))
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->verticalHeaderItem(r))
+                        out.append({who(w) + QStringLiteral(" row header %1").arg(r), t->verticalHeaderItem(r)->text()});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList untranslated_text_problems(QWidget* window, int language)
+{
+    QStringList out;
+    if (language != 0 && language != 2)
+        return out;
+    const QSet<QString>& own = catalogue_words(language == 0 ? QStringLiteral("_chs.ts") : QStringLiteral("_spa.ts"));
+    for (const auto& t : shown_texts(window)) {
+        QStringList foreign;
+        for (const QString& w : english_words(t.second))
+            if (!own.contains(w.toLower()))
+                foreign << w;
+        if (!foreign.isEmpty())
+            out << t.first + QStringLiteral(": \"%1\" is not translated (%2)").arg(t.second, foreign.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
 QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
@@ -1364,7 +1524,8 @@ QStringList screen_problems(QWidget* window, const QRect& screen)
     return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
-           + window_fit_problems(screen) + text_margin_problems(window);
+           + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
+           + untranslated_text_problems(window, g_system_setting.language_index);
 }
 
 QRect device_screen()

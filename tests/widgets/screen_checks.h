@@ -80,6 +80,11 @@ QStringList plot_grid_problems(QWidget* window);
 // The four checks above.
 QStringList colour_problems(QWidget* window);
 
+// Per visible Qwt plot: the labels of its visible markers (marker and limit names) are
+// not drawn over one another, as five markers on one point would draw "M1" ... "M5"
+// as one blob. Each label's ink is found from the plot's pixels.
+QStringList plot_label_problems(QWidget* window);
+
 // The least room a key leaves around its caption, and the least gap between two
 // captions side by side on one plain background, in pixels: 5 pixels between "Pérdida
 // Cable" and "Medidor Potencia" read as one phrase; two cells of the 8-pixel font read
@@ -113,12 +118,20 @@ constexpr int k_text_margin = k_caption_margin;
 // the next radio's indicator. Keys are caption_fit_problems' own.
 QStringList text_margin_problems(QWidget* window);
 
+// Per visible text of a window shown in Chinese (language 0) or Spanish (2): labels,
+// keys, group box titles, table cells and headers, and every item of a combo box. An
+// English word in it (three letters or more, lower case after a first capital, not a
+// file's extension) that the language's catalogues never write means the text was
+// shown untranslated: "Csv Files (*.csv)" in a Spanish dialog. English: no finding; the
+// toolkit's own widgets (named "qt_...", as in About Qt) are not the program's texts.
+QStringList untranslated_text_problems(QWidget* window, int language);
+
 // Every visible top-level window inside `screen` once its layout has settled: a caption
 // that needs more room than the display grows the window past it as soon as the layout
 // runs, on any page of it, shown or not.
 QStringList window_fit_problems(const QRect& screen);
 
-// All of the above.
+// All of the above, the untranslated texts in the language of g_system_setting.
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
 // The rectangle of the device's 800 x 480 display on the test's screen: the program

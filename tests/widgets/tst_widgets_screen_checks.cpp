@@ -3,8 +3,10 @@
 #include "app/styling.h"
 #include "widgets/plot.h"
 #include "widgets/screen_checks.h"
+#include "widgets/stacked_marker.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -702,6 +704,110 @@ private slots:
         line->attach(plot);
         QVERIFY(f.show());
         const QStringList problems = limit_line_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // Marker labels on a plot: five markers on one point drew "M1" ... "M5" as one blob
+    // at the top-left corner of the spectrum plot. Stacked, as the trace screens stack
+    // them, they read one under another.
+    void plot_labels_are_not_drawn_over_one_another_data()
+    {
+        QTest::addColumn<QVector<double>>("x");
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("apart") << QVector<double>{10, 40, 70} << false << -1 << QStringList();
+        QTest::newRow("on one point")
+            << QVector<double>{0, 0, 0} << false << -1
+            << QStringList{QStringLiteral("'M1' and 'M2'"), QStringLiteral("'M1' and 'M3'"),
+                           QStringLiteral("'M2' and 'M3'")};
+        QTest::newRow("half a label apart") << QVector<double>{0, 3, 70} << false << -1
+                                            << QStringList{QStringLiteral("'M1' and 'M2'")};
+        QTest::newRow("on one point, one hidden") << QVector<double>{0, 0, 70} << false << 1 << QStringList();
+        QTest::newRow("on one point, stacked") << QVector<double>{0, 0, 0} << true << -1 << QStringList();
+    }
+    void plot_labels_are_not_drawn_over_one_another()
+    {
+        QFETCH(QVector<double>, x);
+        QFETCH(bool, stacked);
+        QFETCH(int, hidden);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        auto* plot = new QwtPlot(&f.window);
+        plot->setGeometry(0, 0, 300, 200);
+        plot->setCanvasBackground(Qt::black);
+        plot->setAxisScale(QwtPlot::xBottom, 0.0, 100.0);
+        QwtPlotMarker* items[5];
+        QVector<const QwtPlotMarker*> group;
+        if (stacked) {
+            attach_stacked_markers(plot, items, &group);
+        } else {
+            // Plain markers, placed as the trace screens place theirs.
+            for (QwtPlotMarker*& m : items) {
+                m = new QwtPlotMarker;
+                m->setLineStyle(QwtPlotMarker::VLine);
+                m->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+                m->attach(plot);
+            }
+        }
+        for (int k = 0; k < 5; ++k) {
+            QwtText label(QStringLiteral("M%1").arg(k + 1));
+            label.setColor(Qt::yellow);
+            items[k]->setLabel(label);
+            items[k]->setLinePen(QColor(Qt::green), 0, Qt::DashDotLine);
+            items[k]->setXValue(k < x.size() ? x[k] : 0.0);
+            items[k]->setVisible(k < x.size() && k != hidden);
+        }
+        QVERIFY(f.show());
+        const QStringList problems = plot_label_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // Texts left in English on a Chinese or Spanish screen: the file-type choice of the
+    // save dialog stayed "All Files (*.*)" in its list. Names, units and file names are
+    // the same in every language.
+    void an_untranslated_text_is_found_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("found");
+        const QStringList spanish_items{QStringLiteral("Archivos CSV (*.csv)"), QStringLiteral("Todos los archivos (*.*)")};
+        QTest::newRow("spanish") << 2 << QStringLiteral("Nombre de archivo:") << spanish_items << QStringList();
+        QTest::newRow("spanish, a combo box item in English")
+            << 2 << QStringLiteral("Nombre de archivo:")
+            << QStringList{QStringLiteral("Archivos CSV (*.csv)"), QStringLiteral("All Files (*.*)")}
+            << QStringList{QStringLiteral("item 1: \"All Files (*.*)\" is not translated (All Files)")};
+        QTest::newRow("spanish, a label in English") << 2 << QStringLiteral("File Name:") << spanish_items
+                                                     << QStringList{QStringLiteral("lblSample: \"File Name:\"")};
+        // Words the Spanish catalogues write themselves, names, units and files.
+        QTest::newRow("spanish, names and units")
+            << 2 << QStringLiteral("Manual DTF 1000 MHz -45 dBm DataFile_DTF_1.csv Linux armv7l") << spanish_items << QStringList();
+        QTest::newRow("chinese") << 0 << QStringLiteral("文件名:") << QStringList{QStringLiteral("CSV 文件 (*.csv)")}
+                                 << QStringList();
+        QTest::newRow("chinese, a key in English") << 0 << QStringLiteral("Return") << QStringList{QStringLiteral("CSV 文件 (*.csv)")}
+                                                   << QStringList{QStringLiteral("(Return)")};
+        QTest::newRow("english") << 1 << QStringLiteral("File Name:") << QStringList{QStringLiteral("All Files (*.*)")}
+                                 << QStringList();
+    }
+    void an_untranslated_text_is_found()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(500, 200));
+        auto* layout = new QVBoxLayout(&f.window);
+        QWidget* text = caption == QLatin1String("Return") ? static_cast<QWidget*>(new QPushButton(caption))
+                                                           : new QLabel(caption);
+        text->setObjectName(QStringLiteral("lblSample"));
+        layout->addWidget(text);
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("cBoxSample"));
+        box->addItems(items);
+        layout->addWidget(box);
+        QVERIFY(f.show());
+        const QStringList problems = untranslated_text_problems(&f.window, language);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
     }
 

@@ -18,5 +18,21 @@
         <source>[NONE]</source>
         <translation>[NINGUNO]</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Downlink</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Uplink</source>
+        <translation>Ascendente</translation>
+    </message>
 </context>
 </TS>

@@ -67,11 +67,19 @@ cable_setting cable_setting_defaults()
 
 QString shown_setting_name(const QString& stored)
 {
-    static const char* const placeholders[] = {QT_TRANSLATE_NOOP("stored_names", "Custom"),
-                                               QT_TRANSLATE_NOOP("stored_names", "[NONE]")};
+    static const char* const placeholders[] = {
+        QT_TRANSLATE_NOOP("stored_names", "Custom"), QT_TRANSLATE_NOOP("stored_names", "[NONE]"),
+        QT_TRANSLATE_NOOP("stored_names", "Unknown"), QT_TRANSLATE_NOOP("stored_names", "None")};
     for (const char* name : placeholders)
         if (stored == QLatin1String(name))
             return QCoreApplication::translate("stored_names", name);
+    static const char* const directions[] = {QT_TRANSLATE_NOOP("stored_names", "Downlink"),
+                                             QT_TRANSLATE_NOOP("stored_names", "Uplink")};
+    for (const char* direction : directions) {
+        const QString word = QLatin1String(direction);
+        if (stored.endsWith(QLatin1Char(' ') + word))
+            return stored.left(stored.size() - word.size()) + QCoreApplication::translate("stored_names", direction);
+    }
     return stored;
 }
 

@@ -156,10 +156,11 @@ user_info user_info_defaults();
 signal_setting signal_setting_defaults();
 cable_setting cable_setting_defaults();
 devtest_setting devtest_setting_defaults();
-// What the user reads for a stored signal-standard or cable name. The names that stand
-// for none chosen, "Custom" and "[NONE]", are stored in English whatever the language,
-// so that settings and list files load in every language; they are shown translated.
-// Any other name is shown as stored.
+// What the user reads for a stored signal-standard, cable or user-information name. The
+// names that stand for none chosen ("Custom", "[NONE]", "Unknown", "None") and the link
+// direction that ends a signal standard's name ("GSM900 Downlink") are stored in English
+// whatever the language, so that settings and list files load in every language; they
+// are shown translated. Any other name is shown as stored.
 QString shown_setting_name(const QString& stored);
 // The nominal stage gains {3, 6, -10, 12, -32, 24} dB.
 void gain_table_defaults(double (&gains)[6]);

@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>Green Led On</source>
-        <translation>LED verde encendido</translation>
+        <translation>LED en verde</translation>
     </message>
     <message>
         <source>Red Led On</source>
-        <translation>LED rojo encendido</translation>
+        <translation>LED en rojo</translation>
     </message>
     <message>
         <source>Lcd Test</source>

@@ -140,6 +140,18 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>Image Files (*.jpg)</source>
+        <translation>图片文件 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Csv Files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
         <source>Local Storage</source>
         <translation>本地存储</translation>
     </message>

@@ -140,6 +140,18 @@
         <translation>Borrar</translation>
     </message>
     <message>
+        <source>Image Files (*.jpg)</source>
+        <translation>Imágenes (*.jpg)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Csv Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
         <source>Local Storage</source>
         <translation>Almacenamiento local</translation>
     </message>

@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Start Freq.</source>
-        <translation>F1</translation>
+        <translation>Frec. inicial</translation>
     </message>
     <message>
         <source>Stop Freq.</source>
-        <translation>F2</translation>
+        <translation>Frec. final</translation>
     </message>
     <message>
         <source>Spectrum</source>
