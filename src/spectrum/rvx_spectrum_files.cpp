@@ -4,6 +4,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "files/rvx_save_import.h"
 #include "files/screen_capture.h"
 #include "widgets/keypad_link.h"
@@ -53,10 +54,8 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
     // that the next settings dialog does not take the import for a range change and
     // clear the imported trace.
     take_settings(false);
-    const spectrum_setting& now = g_spectrum_setting;
-    if (spectrum_core::range_changed(spectrum_core::range_of(before), now)
-        || before.rbw_idx != now.rbw_idx || before.detector_type_idx != now.detector_type_idx)
-        build_frequency_axis();
+    if (spectrum_core::range_changed(spectrum_core::range_of(before), g_spectrum_setting))
+        derive_spectrum_axis();
     plot->set_axis_y_interval(0.0);
     ui_update();
     release_sweeps();
