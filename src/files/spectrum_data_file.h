@@ -19,9 +19,9 @@ QByteArray file_text(const QString& date_time);
 
 bool write_file(const QString& path, const QString& date_time);
 
-// Takes the file's settings into g_spectrum_setting and its levels into pages 0 and 2
-// of the spectrum mode (the frequency axis is not changed). Refused, with nothing
-// changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
+// Takes the file's settings into g_spectrum_setting, its levels into pages 0 and 2 of
+// the spectrum mode and its frequency column as the spectrum's axis. Refused, with
+// nothing changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
 // missing, or a unit or grid type the screen does not have (incomplete); a sweep the
 // settings could not keep, by the rule the settings loader applies too (out_of_range).
 // An RBW or VBW between list entries is taken as the nearest entry, as at loading.

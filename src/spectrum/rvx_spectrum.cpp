@@ -385,8 +385,12 @@ void rvx_spectrum::on_btnSpectrumSet_clicked()
     rvx_spectrum_set* dialog = new rvx_spectrum_set(nullptr);
     dialog->exec();
     delete dialog;
+    // A trace the dialog keeps keeps the axis it was taken on (an imported file's own);
+    // a new range clears the pages and gets its sweep's axis.
+    const bool new_range = spectrum_core::range_changed(range_copy, g_spectrum_setting);
     load_para_global_to_local();
-    derive_spectrum_axis();
+    if (new_range)
+        derive_spectrum_axis();
     plot->set_axis_y_interval(0.0);
     keypad_attach(this);
     ui_update();

@@ -4,7 +4,6 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "files/rvx_save_import.h"
 #include "files/screen_capture.h"
 #include "widgets/keypad_link.h"
@@ -48,14 +47,11 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
         release_sweeps();
         return;
     }
-    const spectrum_setting before = g_spectrum_setting;
     run_save_import(14);
-    // An imported range comes with its own axis; the screen's copies follow the file so
+    // The import brought the file's own axis; the screen's copies follow the file so
     // that the next settings dialog does not take the import for a range change and
     // clear the imported trace.
     take_settings(false);
-    if (spectrum_core::range_changed(spectrum_core::range_of(before), g_spectrum_setting))
-        derive_spectrum_axis();
     plot->set_axis_y_interval(0.0);
     ui_update();
     release_sweeps();

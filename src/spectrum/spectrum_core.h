@@ -135,7 +135,8 @@ left_panel left_panel_texts(const spectrum_setting& s);
 // ---- markers and limit lines ----------------------------------------------------------
 
 // Point of a frequency for a limit segment's end: the first point whose frequency is
-// at or above f; a frequency above the last point takes the last point, not point 0.
+// at or above f; a frequency above the last point (an imported file's axis may end
+// below its stop frequency) takes the last point, not point 0.
 // (A marker takes the point nearest to its frequency: measure_tools::nearest_axis_index.)
 int point_at_or_above(const double* axis, int n, double f);
 

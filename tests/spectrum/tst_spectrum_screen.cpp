@@ -86,7 +86,7 @@ std::function<void(QDialog*)> pick_and_ok(const int& pick_row)
 }
 
 // A spectrum data file of the range centre +- span / 2 whose rows give the frequencies
-// `x` and the levels `level` (twelve digits).
+// `x` and the levels `level` (twelve digits, so the rows read back as written here).
 // The RBW and VBW lines say `rbw_text` and `vbw_text`.
 QByteArray spectrum_file(double centre, double span, const char* rbw_text, const char* vbw_text,
                          const std::vector<double>& x, const std::vector<double>& level)
@@ -124,6 +124,7 @@ QByteArray tone_file(double centre, double span, double tone_mhz, double rbw_khz
     fill_sweep_frequencies(centre - span / 2, centre + span / 2, n, x->data());
     const double sigma = rbw_khz / 1000.0 / (2.0 * std::sqrt(2.0 * std::log(2.0)));
     for (int i = 0; i < n; ++i) {
+        (*x)[i] = QByteArray::number((*x)[i], 'g', 12).toDouble();  // as the file gives it
         const double d = ((*x)[i] - tone_mhz) / sigma;
         (*level)[i] = std::max(-20.0 - 10.0 * std::log10(M_E) * 0.5 * d * d, -150.0);
     }
@@ -519,9 +520,9 @@ private slots:
         QCOMPARE(s.right_menu_page, 0);
     }
 
-    // Save Data, then import the file back with another range written into it: the
-    // pages take its levels, the axis follows its range, and the next settings dialog
-    // keeps the imported trace. Delete removes the chosen file.
+    // Save Data, then import the file back with another range written into its header:
+    // the pages take its levels, the axis its rows, and the next settings dialog keeps
+    // the imported trace. Delete removes the chosen file.
     void save_import_and_delete_through_the_file_page()
     {
         rvx_spectrum s(nullptr);
@@ -567,14 +568,15 @@ private slots:
         QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
         QCOMPARE(s.trace_type, 1);  // the screen's copies follow the file
         QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
-        QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
-        QCOMPARE(g_x_axis[550], 1400.0);
+        QCOMPARE(g_x_axis[0], 500.0);  // the rows' frequencies, not the header's range
+        QCOMPARE(g_x_axis[550], 1500.0);
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("600 [MHz]"));
         QCOMPARE(text_of(s, "lblSpectrumSpanVision"), QStringLiteral("800 [MHz]"));
         // The copies took the imported range: leaving the settings dialog keeps the trace.
         answers.act = [](QDialog* d) { d->close(); };
         click(s, "btnSpectrumSet");
         QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+        QCOMPARE(g_x_axis[550], 1500.0);  // and the axis it came with
 
         answers.act = [](QDialog* d) {
             auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
@@ -637,6 +639,53 @@ private slots:
         QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
 
         QCOMPARE(frequency_column(save_with_f4(s)), saved);
+    }
+
+    // An imported file's rows are the axis, whatever axis the screen would make of its
+    // range: with a tone on one row, the peak marker, the OBW page's frequency error
+    // (the tone less the header's centre) and a save right after read the frequency the
+    // file gives for that row. The rows are written as a save writes them, six digits.
+    void imported_rows_are_the_axis_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1000..1110, rows 0.2 apart, tone at row 300")
+            << 1000.0 << 1110.0 << 0.2 << 300 << "M1:1060.000MHz" << "5 MHz";
+        QTest::newRow("1000..1110, rows 0.2 apart, centred tone")
+            << 1000.0 << 1110.0 << 0.2 << 275 << "M1:1055.000MHz" << "0 MHz";
+        // Saved by the sweep that stepped by span / 551: its rows end at 1498.19.
+        QTest::newRow("500..1500, rows span / 551 apart, tone at row 300")
+            << 500.0 << 1500.0 << 1000.0 / 551 << 300 << "M1:1044.460MHz" << "44.46 MHz";
+    }
+    void imported_rows_are_the_axis()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, step);
+        QFETCH(int, row);
+        QFETCH(QString, marker);
+        QFETCH(QString, error);
+        rvx_spectrum s(nullptr);
+        s.show();
+        std::vector<double> x(551), level(551, -80.0);
+        for (int i = 0; i < 551; ++i)
+            x[i] = QByteArray::number(start + step * i, 'g', 6).toDouble();
+        level[static_cast<size_t>(row)] = -10.0;
+        const QByteArray text = spectrum_file((start + stop) / 2, stop - start, "300", "300", x, level);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+
+        click(s, "btnSpectrumMark");
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetPeak");
+        QVERIFY2(text_of(s, "lblMark11").contains(marker), qPrintable(text_of(s, "lblMark11")));
+        click(s, "btnModeOBW");
+        QCOMPARE(text_of(s, "lblTransmitFrqErrValue"), error);
+        QCOMPARE(frequency_column(save_with_f4(s)), frequency_column(text));
     }
 
     // A file whose sweep the settings could not hold is refused with a message: the

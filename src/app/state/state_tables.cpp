@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <algorithm>
+
 namespace {
 QString icon(const char* item, int mode)
 {
@@ -246,10 +248,13 @@ void derive_freq_axis()
                            g_freq_axis);
 }
 
-void derive_spectrum_axis()
+void derive_spectrum_axis(const double* file_rows)
 {
-    fill_sweep_frequencies(g_spectrum_setting.start_freq, g_spectrum_setting.stop_freq, g_spectrum_points,
-                           g_x_axis);
+    if (file_rows)
+        std::copy(file_rows, file_rows + g_spectrum_points, g_x_axis);
+    else
+        fill_sweep_frequencies(g_spectrum_setting.start_freq, g_spectrum_setting.stop_freq, g_spectrum_points,
+                               g_x_axis);
 }
 
 int dist_points_for(int n)

@@ -115,6 +115,8 @@ void fill_sweep_frequencies(double start, double stop, int n, double* out);
 void derive_freq_axis();
 // The owner of the spectrum's frequency axis, g_x_axis[0..550] while the spectrum
 // screen is open: the 551 points of a sweep from the start to the stop frequency of
-// g_spectrum_setting. The sweep, the screen's opening and settings dialog and the
-// import all fill the axis here, so the screen and the files read one axis.
-void derive_spectrum_axis();
+// g_spectrum_setting or, for a trace read from a file, the frequencies the file gives
+// for its rows (file_rows, 551 values). The sweep, the screen's opening and settings
+// dialog and the import all fill the axis here, so markers, functions and the next
+// save read the frequency each point of the trace was taken at.
+void derive_spectrum_axis(const double* file_rows = nullptr);
