@@ -193,14 +193,12 @@ void rvx_spectrum_thread::do_measure()
     const int first = std::rand();
     const int second = std::rand();
     const sim_factors f = spectrum_factors(first, second);
-    const double start = g_spectrum_setting.start_freq;
-    const double step = (g_spectrum_setting.stop_freq - start) / 551.0;
     for (int i = 0; i < k_sim_spectrum_rows; ++i) {
         const double level = simulated_spectrum_table[i] * f.scale * 2.5 + f.offset;
         g_trace_pages[0][5][i] = level;
         g_trace_pages[2][5][i] = level;
-        g_x_axis[i] = start + i * step;
     }
+    derive_spectrum_axis();
     set_led(false);
     emit measure_done();
 }

@@ -151,9 +151,12 @@ data_file::import_status import_file(const QString& path)
     line = 15;
     for (double* v : function_fields(s))
         *v = number(line++, 1);
+    std::vector<double> frequencies(static_cast<size_t>(g_spectrum_points));
     std::vector<double> levels(static_cast<size_t>(g_spectrum_points));
-    for (int i = 0; i < g_spectrum_points; ++i)
+    for (int i = 0; i < g_spectrum_points; ++i) {
+        frequencies[static_cast<size_t>(i)] = number(k_header_lines + i, 0);
         levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
+    }
     if (!all_numbers)
         return data_file::incomplete;
     // The settings loader refuses the same sweeps at the next start.
@@ -174,6 +177,9 @@ data_file::import_status import_file(const QString& path)
         g_trace_pages[0][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
         g_trace_pages[2][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
     }
+    // Each level stays with the frequency the file gives it, whatever the header's
+    // range would make of that row: a save right after writes the same rows again.
+    derive_spectrum_axis(frequencies.data());
     return data_file::imported;
 }
 

@@ -22,9 +22,9 @@ bool write_file(const QString& path, const QString& date_time);
 // The length of every spectrum file the program writes: 30 header lines and 551 rows.
 int max_lines();
 
-// Takes the file's settings into g_spectrum_setting and its levels into pages 0 and 2
-// of the spectrum mode (the frequency axis is not changed). Refused, with nothing
-// changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
+// Takes the file's settings into g_spectrum_setting, its levels into pages 0 and 2 of
+// the spectrum mode and its frequency column as the spectrum's axis. Refused, with
+// nothing changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
 // missing, or a unit or grid type the screen does not have (incomplete); a sweep the
 // settings could not keep, by the rule the settings loader applies too (out_of_range);
 // more lines than max_lines (too_long).

@@ -53,7 +53,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
 
     // Opening takes the copies as they are: the pages keep an earlier spectrum trace.
     take_settings(false);
-    build_frequency_axis();
+    derive_spectrum_axis();
     draw_date_time();
 
     ui->edtInput->setValidator(new QRegExpValidator(
@@ -173,13 +173,6 @@ void rvx_spectrum::load_para_global_to_local()
 }
 
 void rvx_spectrum::save_para_local_to_global() {}
-
-void rvx_spectrum::build_frequency_axis()
-{
-    spectrum_core::build_frequency_axis(g_spectrum_setting.start_freq, g_spectrum_setting.stop_freq,
-                                        g_spectrum_setting.rbw_idx,
-                                        g_spectrum_setting.detector_type_idx, g_x_axis);
-}
 
 // ---- sweep hand-over -----------------------------------------------------------------
 
@@ -387,8 +380,12 @@ void rvx_spectrum::on_btnSpectrumSet_clicked()
     rvx_spectrum_set* dialog = new rvx_spectrum_set(nullptr);
     dialog->exec();
     delete dialog;
+    // A trace the dialog keeps keeps the axis it was taken on (an imported file's own);
+    // a new range clears the pages and gets its sweep's axis.
+    const bool new_range = spectrum_core::range_changed(range_copy, g_spectrum_setting);
     load_para_global_to_local();
-    build_frequency_axis();
+    if (new_range)
+        derive_spectrum_axis();
     plot->set_axis_y_interval(0.0);
     keypad_attach(this);
     ui_update();

@@ -116,8 +116,6 @@ public:
     // changed (clear_on_change false takes them as they are: opening the screen and
     // after an import).
     void take_settings(bool clear_on_change);
-    // The screen's axis from the settings' range, RBW and detector.
-    void build_frequency_axis();
 
 signals:
     void go_measure();

@@ -47,16 +47,11 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
         release_sweeps();
         return;
     }
-    const spectrum_setting before = g_spectrum_setting;
     run_save_import(14);
-    // An imported range comes with its own axis; the screen's copies follow the file so
+    // The import brought the file's own axis; the screen's copies follow the file so
     // that the next settings dialog does not take the import for a range change and
     // clear the imported trace.
     take_settings(false);
-    const spectrum_setting& now = g_spectrum_setting;
-    if (spectrum_core::range_changed(spectrum_core::range_of(before), now)
-        || before.rbw_idx != now.rbw_idx || before.detector_type_idx != now.detector_type_idx)
-        build_frequency_axis();
     plot->set_axis_y_interval(0.0);
     ui_update();
     release_sweeps();

@@ -1,4 +1,4 @@
-// Axis, settings copies, trace drawing and panel texts of the spectrum screen.
+// Settings copies, trace drawing and panel texts of the spectrum screen.
 #include "spectrum/spectrum_core.h"
 
 #include "measure/core/measure_core.h"
@@ -6,11 +6,8 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/stored_limits.h"
-#include "engine/engine_spline.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace spectrum_core {
 
@@ -31,16 +28,6 @@ bool range_changed(const frequency_range& c, const spectrum_setting& s)
            || !(c.span == s.span_freq);
 }
 
-namespace {
-
-void linear_axis(double start, double stop, double* axis)
-{
-    for (int j = 0; j < k_points; ++j)
-        axis[j] = start + j * (stop - start) / (k_points - 1);
-}
-
-} // namespace
-
 int rbw_index(double rbw)
 {
     return std::max(0, spectrum_bw_index(g_spectrum_rbw_table, k_spectrum_rbw_count, rbw));
@@ -49,71 +36,6 @@ int rbw_index(double rbw)
 int vbw_index(double vbw)
 {
     return std::max(0, spectrum_bw_index(g_spectrum_vbw_table, k_spectrum_vbw_count, vbw));
-}
-
-int build_frequency_axis(double start, double stop, int rbw_idx, int detector_idx, double* axis)
-{
-    // The node step is worked in single precision, as the instrument does: a range
-    // beyond float, or a step count beyond int, has no node axis.
-    const double float_max = static_cast<double>(std::numeric_limits<float>::max());
-    if (!(std::fabs(start) <= float_max) || !(std::fabs(stop) <= float_max) || !(stop > start)) {
-        linear_axis(start, stop, axis);
-        return 0;
-    }
-    const float s = static_cast<float>(start);
-    const float e = static_cast<float>(stop);
-    const float d = e - s;
-    const float f = d / 550.0f;
-    float h;
-    if (detector_idx == 3) {
-        const float steps = f / 0.01f;
-        if (!(steps < static_cast<float>(std::numeric_limits<int>::max()))) {
-            linear_axis(start, stop, axis);
-            return 0;
-        }
-        const int k = static_cast<int>(steps);
-        h = k > 0 ? static_cast<float>(k) * 0.01f : 0.01f;
-    } else {
-        const int i = rbw_idx >= 0 && rbw_idx < k_spectrum_rbw_count ? rbw_idx : 0;
-        const float r = static_cast<float>(g_spectrum_rbw_table[i] / 1000.0);
-        if (f / r >= 1.0f) {
-            h = std::trunc(f / r) * r;
-        } else {
-            const float b = rbw_idx == 4 ? 0.03f : 0.01f;
-            h = f <= b ? b : std::trunc(f / b) * b;
-        }
-    }
-    const double count = std::trunc(static_cast<double>(d) / h + 1.0);
-    if (!(count >= 1.0) || count > 1.0e7) {
-        linear_axis(start, stop, axis);
-        return 0;
-    }
-    int n = static_cast<int>(count);
-    if (static_cast<double>(s) + (n - 1) * static_cast<double>(h) < e)
-        ++n;
-    // The spline needs three nodes: a span narrower than two node steps keeps the
-    // plain start..stop axis.
-    if (n < 3) {
-        linear_axis(start, stop, axis);
-        return 0;
-    }
-    std::vector<double> nodes(static_cast<size_t>(std::max(n, k_points)));
-    std::vector<double> ordinal(nodes.size());
-    for (int i = 0; i < n; ++i) {
-        nodes[static_cast<size_t>(i)] = start + i * static_cast<double>(h);
-        ordinal[static_cast<size_t>(i)] = i;
-    }
-    // The spline over the nodes yields the 551 equidistant abscissae from the first to
-    // the last node; its ordinates are not used.
-    CCubicSplineInterpolation spline(nodes.data(), ordinal.data(), n);
-    std::vector<double> x_out(static_cast<size_t>(k_points));
-    std::vector<double> y_out(static_cast<size_t>(k_points));
-    if (!spline.resample(k_points, x_out.data(), y_out.data())) {
-        linear_axis(start, stop, axis);
-        return 0;
-    }
-    std::copy(x_out.begin(), x_out.end(), axis);
-    return n;
 }
 
 display_choice choose_display(int requested, bool memory_valid)

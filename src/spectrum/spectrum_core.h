@@ -1,8 +1,8 @@
 #pragma once
-// Numbers and texts of the spectrum screen that need no window: the frequency axis,
-// the settings copies and the rule that clears the traces, the trace drawing (display
-// modes, Auto and Manual scale, smoothing, holds), the soft-key states and the panel
-// texts. The screen passes its state in and applies the results.
+// Numbers and texts of the spectrum screen that need no window: the settings copies
+// and the rule that clears the traces, the trace drawing (display modes, Auto and
+// Manual scale, smoothing, holds), the soft-key states and the panel texts. The
+// screen passes its state in and applies the results.
 #include "measure/core/measure_tools.h"
 
 #include <QString>
@@ -41,15 +41,6 @@ bool range_changed(const frequency_range& copy, const spectrum_setting& s);
 // 1}, VBW {300, 100, 30, 10, 3, 1, 0.3}.
 int rbw_index(double rbw);
 int vbw_index(double vbw);
-
-// ---- frequency axis ----------------------------------------------------------------
-
-// Fills axis[0..550] with the screen's frequency axis of a sweep from start to stop
-// (MHz) at RBW index rbw_idx and detector index detector_idx: the nodes of the
-// detector's step spread evenly over 551 points (the last node may lie above the stop
-// frequency). Returns the node count; a range that is not finite, stop <= start, or
-// fewer than three nodes gives the linear axis start..stop instead and returns 0.
-int build_frequency_axis(double start, double stop, int rbw_idx, int detector_idx, double* axis);
 
 // ---- trace drawing -----------------------------------------------------------------
 
@@ -144,8 +135,8 @@ left_panel left_panel_texts(const spectrum_setting& s);
 // ---- markers and limit lines ----------------------------------------------------------
 
 // Point of a frequency for a limit segment's end: the first point whose frequency is
-// at or above f. The axis steps by span/551, so its last point lies below the stop
-// frequency: a frequency above the last point takes the last point, not point 0.
+// at or above f; a frequency above the last point (an imported file's axis may end
+// below its stop frequency) takes the last point, not point 0.
 // (A marker takes the point nearest to its frequency: measure_tools::nearest_axis_index.)
 int point_at_or_above(const double* axis, int n, double f);
 

@@ -5,6 +5,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 class tst_app_state : public QObject {
     Q_OBJECT
 private slots:
@@ -57,6 +61,48 @@ private slots:
         QCOMPARE(g_spectrum_setting.stop_freq - g_spectrum_setting.start_freq, 1000.0);
         QCOMPARE(g_spectrum_setting.ebw_xdb, 10.0);
         QCOMPARE(g_spectrum_setting.rbw_idx, 1);
+    }
+
+    // The spectrum's axis: 551 points from the start to the stop frequency, both ends
+    // exact (868.3..3000.9 is a range where start + 550 steps misses the stop by a
+    // rounding), or a file's rows as they are.
+    void spectrum_axis_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("from_file");
+        QTest::newRow("500..1500") << 500.0 << 1500.0 << 1000.0 / 550 << false;
+        QTest::newRow("1000..1110, step 0.2") << 1000.0 << 1110.0 << 0.2 << false;
+        QTest::newRow("868.3..3000.9") << 868.3 << 3000.9 << (3000.9 - 868.3) / 550 << false;
+        QTest::newRow("whole band 25..4400") << 25.0 << 4400.0 << 4375.0 / 550 << false;
+        // A file saved with a step of span / 551 keeps its rows, last one below its stop.
+        QTest::newRow("file rows 500 + i x 1000 / 551") << 500.0 << 1500.0 << 1000.0 / 551 << true;
+    }
+    void spectrum_axis()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, step);
+        QFETCH(bool, from_file);
+        load_default_spectrum_para();
+        g_spectrum_setting.start_freq = start;
+        g_spectrum_setting.stop_freq = stop;
+        std::fill(g_x_axis, g_x_axis + 8192, -1.0);
+        std::vector<double> rows(551);
+        for (int i = 0; i < 551; ++i)
+            rows[i] = start + i * step;
+        derive_spectrum_axis(from_file ? rows.data() : nullptr);
+        if (from_file) {
+            QVERIFY(std::equal(rows.begin(), rows.end(), g_x_axis));
+        } else {
+            QCOMPARE(g_x_axis[0], start);
+            QCOMPARE(g_x_axis[550], stop);
+            for (int i = 1; i < 551; ++i)
+                QVERIFY2(std::fabs(g_x_axis[i] - g_x_axis[i - 1] - step) < 1e-9 * stop,
+                         qPrintable(QStringLiteral("point %1: %2").arg(i).arg(g_x_axis[i], 0, 'g', 17)));
+        }
+        QCOMPARE(g_x_axis[551], -1.0);  // nothing past the trace
     }
 
     void point_counts_and_transform_sizes_data()

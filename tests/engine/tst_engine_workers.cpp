@@ -340,9 +340,10 @@ private slots:
         rvx_worker_host<rvx_spectrum_thread> host(QThread::HighPriority);
         QVERIFY(run(host.worker(), "do_measure", &rvx_spectrum_thread::measure_done));
         QCOMPARE(g_sweep_slot, 4);
+        // 551 points from the start to the stop frequency, as the file's header says.
         QCOMPARE(g_x_axis[0], 500.0);
-        QVERIFY(std::fabs(g_x_axis[550] - (500.0 + 550.0 * 1000.0 / 551.0)) < 1e-9);
-        QVERIFY(std::fabs(g_x_axis[550] - 1498.19) < 0.01);
+        QCOMPARE(g_x_axis[1], 500.0 + 1000.0 / 550.0);
+        QCOMPARE(g_x_axis[550], 1500.0);
         for (int i = 0; i < 551; ++i)
             QCOMPARE(g_trace_pages[2][5][i], g_trace_pages[0][5][i]);
         // level = table * scale * 2.5 + offset with scale, offset from the allowed steps

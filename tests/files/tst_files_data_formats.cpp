@@ -793,7 +793,11 @@ private slots:
 
         load_default_spectrum_para();
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        std::memset(g_x_axis, 0, sizeof g_x_axis);
         QCOMPARE(spectrum_data_file::import_file(path), data_file::imported);
+        // The rows' frequencies are the axis, not a range the header's values make.
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_x_axis[i], 100.0 + i * 0.25);
         QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
@@ -820,6 +824,8 @@ private slots:
                                              << int(data_file::incomplete);
         QTest::newRow("non-numeric level") << QByteArray(good).replace("100,-90,", "100,loud,")
                                            << int(data_file::incomplete);
+        QTest::newRow("non-numeric frequency") << QByteArray(good).replace("100,-90,", "low,-90,")
+                                               << int(data_file::incomplete);
         QTest::newRow("an empty field in a row") << QByteArray(good).replace("100,-90,", "100,,-90,")
                                                  << int(data_file::incomplete);
         QTest::newRow("an empty field in a header line")
@@ -862,9 +868,11 @@ private slots:
         load_default_spectrum_para();
         g_spectrum_setting.rbw = 123.0;
         g_trace_pages[0][5][0] = -55.0;
+        g_x_axis[0] = 42.0;
         QCOMPARE(int(spectrum_data_file::import_file(write_fixture(dir, text))), status);
         QCOMPARE(g_spectrum_setting.rbw, 123.0);
         QCOMPARE(g_trace_pages[0][5][0], -55.0);
+        QCOMPARE(g_x_axis[0], 42.0);
     }
 
     // An RBW or VBW between list entries (a hand edit, another program) comes in as the

@@ -107,10 +107,9 @@ void select_first_row(QWidget* w, const char* table)
 // A spectrum trace with one tone, as the spectrum tests load it.
 void load_spectrum_trace(rvx_spectrum* s)
 {
-    for (int i = 0; i < 551; ++i) {
-        g_x_axis[i] = 500.0 + i * (1000.0 / 551.0);
+    derive_spectrum_axis();
+    for (int i = 0; i < 551; ++i)
         g_trace_pages[2][5][i] = -80.0 + (i % 7);
-    }
     g_trace_pages[2][5][100] = -20.0;
     QMetaObject::invokeMethod(s, "ui_update");
 }

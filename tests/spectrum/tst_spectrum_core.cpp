@@ -1,5 +1,5 @@
-// The spectrum screen's plain functions on small synthetic traces: frequency axis,
-// settings copies, display modes and memory, scale, smoothing, holds and panel texts.
+// The spectrum screen's plain functions on small synthetic traces: settings copies,
+// display modes and memory, scale, smoothing, holds and panel texts.
 #include "spectrum/spectrum_core.h"
 
 #include "app/state/state_globals.h"
@@ -44,57 +44,6 @@ bool near(double a, double b, double tol = 1e-9)
 class tst_spectrum_core : public QObject {
     Q_OBJECT
 private slots:
-    // ------------------------------------------------------------ frequency axis
-    void frequency_axis_spreads_the_detector_nodes_data()
-    {
-        QTest::addColumn<double>("start");
-        QTest::addColumn<double>("stop");
-        QTest::addColumn<int>("rbw_idx");
-        QTest::addColumn<int>("detector");
-        QTest::addColumn<int>("nodes");
-        QTest::addColumn<double>("last");
-        // Step 6 x 0.3 = 1.8 MHz: 556 nodes end at 1499 < 1500, so one more, 1500.8.
-        QTest::newRow("RBW 300 kHz, peak") << 500.0 << 1500.0 << 0 << 0 << 557 << 1500.8;
-        // Sample detector: step 181 x 0.01 = 1.81 MHz, 554 nodes.
-        QTest::newRow("sample detector") << 500.0 << 1500.0 << 0 << 3 << 554 << 1500.93;
-        // Spacing below the RBW: the 0.01 MHz base step, 102 nodes up to 501.01.
-        QTest::newRow("span under the RBW") << 500.0 << 501.0 << 0 << 0 << 102 << 501.01;
-    }
-    void frequency_axis_spreads_the_detector_nodes()
-    {
-        QFETCH(double, start);
-        QFETCH(double, stop);
-        QFETCH(int, rbw_idx);
-        QFETCH(int, detector);
-        QFETCH(int, nodes);
-        QFETCH(double, last);
-        std::vector<double> axis(k_points, -1.0);
-        QCOMPARE(build_frequency_axis(start, stop, rbw_idx, detector, axis.data()), nodes);
-        QCOMPARE(axis[0], start);
-        QVERIFY2(near(axis[550], last, 1e-3), qPrintable(QString::number(axis[550], 'g', 12)));
-        const double step = (axis[550] - axis[0]) / 550.0;
-        for (int j = 1; j < k_points; ++j)
-            QVERIFY(near(axis[j] - axis[j - 1], step, 1e-6));
-    }
-
-    void frequency_axis_falls_back_to_linear_data()
-    {
-        QTest::addColumn<double>("start");
-        QTest::addColumn<double>("stop");
-        QTest::newRow("stop below start") << 1500.0 << 500.0;
-        QTest::newRow("no span") << 700.0 << 700.0;
-        QTest::newRow("two nodes only") << 100.0 << 100.005;
-    }
-    void frequency_axis_falls_back_to_linear()
-    {
-        QFETCH(double, start);
-        QFETCH(double, stop);
-        std::vector<double> axis(k_points, -1.0);
-        QCOMPARE(build_frequency_axis(start, stop, 0, 0, axis.data()), 0);
-        for (int j = 0; j < k_points; ++j)
-            QVERIFY(near(axis[j], start + j * (stop - start) / 550.0));
-    }
-
     // ------------------------------------------------------------ settings copies
     void range_change_is_exact_and_nan_counts_as_change()
     {
@@ -140,29 +89,6 @@ private slots:
         QFETCH(double, khz);
         QFETCH(int, index);
         QCOMPARE(rbw ? rbw_index(khz) : vbw_index(khz), index);
-    }
-
-    // The node step is worked in single precision: ranges past float, or a sample
-    // detector step count past int, keep the linear axis instead of converting out of
-    // range (undefined behaviour).
-    void frequency_axis_guards_its_conversions_data()
-    {
-        QTest::addColumn<double>("start");
-        QTest::addColumn<double>("stop");
-        QTest::addColumn<int>("detector");
-        QTest::newRow("sample detector, step count past int") << 0.0 << 3.0e30 << 3;
-        QTest::newRow("stop past float") << 500.0 << 1.0e300 << 0;
-        QTest::newRow("both past float") << -1.0e300 << 1.0e300 << 3;
-    }
-    void frequency_axis_guards_its_conversions()
-    {
-        QFETCH(double, start);
-        QFETCH(double, stop);
-        QFETCH(int, detector);
-        std::vector<double> axis(k_points, -1.0);
-        QCOMPARE(build_frequency_axis(start, stop, 0, detector, axis.data()), 0);
-        QCOMPARE(axis[0], start);
-        QVERIFY(axis[550] > axis[0]);
     }
 
     // ------------------------------------------------------------ display modes

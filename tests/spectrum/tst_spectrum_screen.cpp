@@ -7,6 +7,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "files/spectrum_data_file.h"
@@ -84,25 +85,12 @@ std::function<void(QDialog*)> pick_and_ok(const int& pick_row)
     };
 }
 
-// A spectrum data file of a -20 dBm tone at `tone_mhz`, swept over centre +- span / 2:
-// its levels are the Gaussian response of a resolution filter `rbw_khz` wide (its 3 dB
-// width) at the points of the axis that the screen builds for that range and RBW, so
-// each reading has an answer known from the signal. The RBW and VBW lines say
-// `rbw_text` and `vbw_text`, whatever the sweep used. The axis goes to `x`, the levels
-// to `level`.
-QByteArray tone_file(double centre, double span, double tone_mhz, double rbw_khz, const char* rbw_text,
-                     const char* vbw_text, std::vector<double>* x, std::vector<double>* level)
+// A spectrum data file of the range centre +- span / 2 whose rows give the frequencies
+// `x` and the levels `level` (twelve digits, so the rows read back as written here).
+// The RBW and VBW lines say `rbw_text` and `vbw_text`.
+QByteArray spectrum_file(double centre, double span, const char* rbw_text, const char* vbw_text,
+                         const std::vector<double>& x, const std::vector<double>& level)
 {
-    const int n = spectrum_core::k_points;
-    x->assign(n, 0.0);
-    level->assign(n, 0.0);
-    spectrum_core::build_frequency_axis(centre - span / 2, centre + span / 2, spectrum_core::rbw_index(rbw_khz), 0,
-                                        x->data());
-    const double sigma = rbw_khz / 1000.0 / (2.0 * std::sqrt(2.0 * std::log(2.0)));
-    for (int i = 0; i < n; ++i) {
-        const double d = ((*x)[i] - tone_mhz) / sigma;
-        (*level)[i] = std::max(-20.0 - 10.0 * std::log10(M_E) * 0.5 * d * d, -150.0);
-    }
     QByteArray text = spectrum_data_file::file_text(QStringLiteral("01-02-2017 10:00"));
     const auto number = [](double v) { return QByteArray::number(v, 'g', 12); };
     bool all = set_header(text, "Start Frequency:", number(centre - span / 2).constData())
@@ -117,9 +105,30 @@ QByteArray tone_file(double centre, double span, double tone_mhz, double rbw_khz
     for (int line = 0; line < 30; ++line)
         rows_at = text.indexOf('\n', rows_at) + 1;
     text.truncate(rows_at);
-    for (int i = 0; i < n; ++i)
-        text += number((*x)[i]) + ',' + number((*level)[i]) + ",\n";
+    for (size_t i = 0; i < x.size(); ++i)
+        text += number(x[i]) + ',' + number(level[i]) + ",\n";
     return text;
+}
+
+// A spectrum data file of a -20 dBm tone at `tone_mhz`, swept over centre +- span / 2:
+// its levels are the Gaussian response of a resolution filter `rbw_khz` wide (its 3 dB
+// width) at the sweep's points, so each reading has an answer known from the signal.
+// The RBW and VBW lines say `rbw_text` and `vbw_text`, whatever the sweep used. The
+// axis goes to `x`, the levels to `level`.
+QByteArray tone_file(double centre, double span, double tone_mhz, double rbw_khz, const char* rbw_text,
+                     const char* vbw_text, std::vector<double>* x, std::vector<double>* level)
+{
+    const int n = spectrum_core::k_points;
+    x->assign(n, 0.0);
+    level->assign(n, 0.0);
+    fill_sweep_frequencies(centre - span / 2, centre + span / 2, n, x->data());
+    const double sigma = rbw_khz / 1000.0 / (2.0 * std::sqrt(2.0 * std::log(2.0)));
+    for (int i = 0; i < n; ++i) {
+        (*x)[i] = QByteArray::number((*x)[i], 'g', 12).toDouble();  // as the file gives it
+        const double d = ((*x)[i] - tone_mhz) / sigma;
+        (*level)[i] = std::max(-20.0 - 10.0 * std::log10(M_E) * 0.5 * d * d, -150.0);
+    }
+    return spectrum_file(centre, span, rbw_text, vbw_text, *x, *level);
 }
 
 // Imports `text` through the screen's file page, as the user does: File, Import, the
@@ -138,6 +147,33 @@ QStringList import_through_the_file_page(rvx_spectrum& s, const QByteArray& text
     click(s, "btnSpectrumFile");
     click(s, "btnSpectrumFileImportData");
     return answers.lines();
+}
+
+// Saves the trace with the panel's F4 key under the name the save dialog offers, into
+// an emptied folder; gives the text of the file saved (empty when none was).
+QByteArray save_with_f4(rvx_spectrum& s)
+{
+    for (const QString& old : QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}))
+        QFile::remove(QStringLiteral("SpectrumData/") + old);
+    modal_answers answers(&s);
+    answers.then_click("btnSaveImportOK");
+    s.do_uartkeypad_pressed(31);  // F4
+    const QStringList saved = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
+    QFile f(QStringLiteral("SpectrumData/") + saved.value(0));
+    if (!answers.done() || saved.size() != 1 || !f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+// The frequency column of a spectrum file's text: the first field of each row after
+// the 30 header lines.
+QList<QByteArray> frequency_column(const QByteArray& text)
+{
+    QList<QByteArray> column;
+    for (const QByteArray& row : text.split('\n').mid(30))
+        if (!row.isEmpty())
+            column << row.split(',').value(0);
+    return column;
 }
 
 // The number of a value label ("-12.38 dBm" gives -12.38); NaN for none.
@@ -200,9 +236,9 @@ private slots:
         for (const char* hidden : {"btnShortCut", "btnSpectrumModeSwitch", "btnSpectrumTraceMode",
                                    "btnTraceMode_Freeze", "btnTraceMode_VideoAvg"})
             QVERIFY2(W(s, hidden)->isHidden(), hidden);
-        // 557 nodes of 1.8 MHz: the axis ends at the last node, 1500.8 MHz.
+        // The sweep's 551 points from the start to the stop frequency.
         QCOMPARE(g_x_axis[0], 500.0);
-        QVERIFY(std::fabs(g_x_axis[550] - 1500.8) < 1e-3);
+        QCOMPARE(g_x_axis[550], 1500.0);
         QCOMPARE(g_trace_pages[0][5][10], -42.0);
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
         QCOMPARE(text_of(s, "lblSpectrumXMax"), QStringLiteral("1500"));
@@ -247,9 +283,9 @@ private slots:
         QCOMPARE(int(data->dataSize()), 551);
         QVERIFY(g_trace_pages[2][5][100] != 0.0);
         QCOMPARE(data->sample(100).y(), g_trace_pages[0][5][100]);
-        // The sweep's own axis replaces the node axis.
+        // The sweep's axis ends at the stop frequency, as its file's header says.
         QCOMPARE(g_x_axis[0], 500.0);
-        QVERIFY(g_x_axis[550] < 1500.0);
+        QCOMPARE(g_x_axis[550], 1500.0);
 
         // "Scale" auto-scales the trace on the screen at once, for this sweep only.
         click(s, "btnSpectrumAutoScale");
@@ -338,17 +374,15 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("cleared");
-        QTest::addColumn<double>("last_node");
-        QTest::newRow("start") << "start" << true << 1500.8;
-        QTest::newRow("span") << "span" << true << 1500.8;
-        QTest::newRow("detector") << "detector" << false << 1500.93;
-        QTest::newRow("back") << "" << false << 1500.8;
+        QTest::newRow("start") << "start" << true;
+        QTest::newRow("span") << "span" << true;
+        QTest::newRow("detector") << "detector" << false;
+        QTest::newRow("back") << "" << false;
     }
     void settings_dialog_clears_pages_only_for_a_new_range()
     {
         QFETCH(QString, change);
         QFETCH(bool, cleared);
-        QFETCH(double, last_node);
         rvx_spectrum s(nullptr);
         s.show();
         click(s, "btnSpectrumSingleRun");
@@ -376,8 +410,9 @@ private slots:
         QCOMPARE(s.memory_valid, !cleared);
         if (!cleared)
             QCOMPARE(g_trace_pages[2][5][100], level);
-        QVERIFY2(std::fabs(g_x_axis[550] - last_node) < 0.1 || change == QLatin1String("start"),
-                 qPrintable(QString::number(g_x_axis[550])));
+        // The axis runs over the range in force, whatever else changed.
+        QCOMPARE(g_x_axis[0], g_spectrum_setting.start_freq);
+        QCOMPARE(g_x_axis[550], g_spectrum_setting.stop_freq);
         QVERIFY(s.status_timer->isActive());
     }
 
@@ -484,9 +519,9 @@ private slots:
         QCOMPARE(s.right_menu_page, 0);
     }
 
-    // Save Data, then import the file back with another range written into it: the
-    // pages take its levels, the axis follows its range, and the next settings dialog
-    // keeps the imported trace. Delete removes the chosen file.
+    // Save Data, then import the file back with another range written into its header:
+    // the pages take its levels, the axis its rows, and the next settings dialog keeps
+    // the imported trace. Delete removes the chosen file.
     void save_import_and_delete_through_the_file_page()
     {
         rvx_spectrum s(nullptr);
@@ -532,14 +567,15 @@ private slots:
         QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
         QCOMPARE(s.trace_type, 1);  // the screen's copies follow the file
         QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
-        QCOMPARE(g_x_axis[0], 600.0);  // the axis follows the imported range
-        QVERIFY(g_x_axis[550] >= 1400.0 && g_x_axis[550] < 1402.0);
+        QCOMPARE(g_x_axis[0], 500.0);  // the rows' frequencies, not the header's range
+        QCOMPARE(g_x_axis[550], 1500.0);
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("600 [MHz]"));
         QCOMPARE(text_of(s, "lblSpectrumSpanVision"), QStringLiteral("800 [MHz]"));
         // The copies took the imported range: leaving the settings dialog keeps the trace.
         answers.act = [](QDialog* d) { d->close(); };
         click(s, "btnSpectrumSet");
         QVERIFY(std::fabs(g_trace_pages[2][5][200] - saved_level) < 1e-3);  // six digits in the file
+        QCOMPARE(g_x_axis[550], 1500.0);  // and the axis it came with
 
         answers.act = [](QDialog* d) {
             auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnSaveImportOK"));
@@ -561,6 +597,94 @@ private slots:
         click(s, "btnSpectrumFileDel");
         QCOMPARE(g_file_op_mode, 15);
         QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}).isEmpty());
+    }
+
+    // A file saved from a sweep, imported after the range was changed in the settings
+    // dialog, and saved again with F4 has the same frequency column: a row keeps the
+    // frequency its file gives it. The sweep's rows run from the header's start to its
+    // stop frequency.
+    void saved_file_imported_after_a_range_change_saves_the_same_frequencies()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        const QList<QByteArray> saved = frequency_column(save_with_f4(s));
+        QCOMPARE(saved.size(), 551);
+        QCOMPARE(saved.first(), QByteArray("500"));
+        QCOMPARE(saved.last(), QByteArray("1500"));
+        for (int i = 0; i < 551; ++i)  // six digits
+            QVERIFY2(std::fabs(saved[i].toDouble() - (500.0 + i * 1000.0 / 550)) < 5e-3, saved[i].constData());
+
+        modal_answers answers(&s);
+        answers.then_click("edtSetFrequencyStart");
+        answers.then_type(QStringLiteral("1000"));
+        answers.then_click("edtSetFrequencyEnd");
+        answers.then_type(QStringLiteral("1110"));
+        answers.then_click("btnOK");
+        click(s, "btnSpectrumSet");
+        QVERIFY(answers.done());
+        QCOMPARE(g_spectrum_setting.start_freq, 1000.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1110.0);
+        QCOMPARE(g_x_axis[550], 1110.0);
+
+        int pick_row = 0;
+        answers.then(pick_and_ok(pick_row));
+        click(s, "btnSpectrumFile");
+        click(s, "btnSpectrumFileImportData");
+        QVERIFY(answers.done());
+        QVERIFY2(answers.lines().contains(QStringLiteral("File Operation Finished")), qPrintable(answers.lines().join('|')));
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+
+        QCOMPARE(frequency_column(save_with_f4(s)), saved);
+    }
+
+    // An imported file's rows are the axis, whatever axis the screen would make of its
+    // range: with a tone on one row, the peak marker, the OBW page's frequency error
+    // (the tone less the header's centre) and a save right after read the frequency the
+    // file gives for that row. The rows are written as a save writes them, six digits.
+    void imported_rows_are_the_axis_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("1000..1110, rows 0.2 apart, tone at row 300")
+            << 1000.0 << 1110.0 << 0.2 << 300 << "M1:1060.000MHz" << "5 MHz";
+        QTest::newRow("1000..1110, rows 0.2 apart, centred tone")
+            << 1000.0 << 1110.0 << 0.2 << 275 << "M1:1055.000MHz" << "0 MHz";
+        // Saved by the sweep that stepped by span / 551: its rows end at 1498.19.
+        QTest::newRow("500..1500, rows span / 551 apart, tone at row 300")
+            << 500.0 << 1500.0 << 1000.0 / 551 << 300 << "M1:1044.460MHz" << "44.46 MHz";
+    }
+    void imported_rows_are_the_axis()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, step);
+        QFETCH(int, row);
+        QFETCH(QString, marker);
+        QFETCH(QString, error);
+        rvx_spectrum s(nullptr);
+        s.show();
+        std::vector<double> x(551), level(551, -80.0);
+        for (int i = 0; i < 551; ++i)
+            x[i] = QByteArray::number(start + step * i, 'g', 6).toDouble();
+        level[static_cast<size_t>(row)] = -10.0;
+        const QByteArray text = spectrum_file((start + stop) / 2, stop - start, "300", "300", x, level);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+
+        click(s, "btnSpectrumMark");
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetPeak");
+        QVERIFY2(text_of(s, "lblMark11").contains(marker), qPrintable(text_of(s, "lblMark11")));
+        click(s, "btnModeOBW");
+        QCOMPARE(text_of(s, "lblTransmitFrqErrValue"), error);
+        QCOMPARE(frequency_column(save_with_f4(s)), frequency_column(text));
     }
 
     // A file whose sweep the settings could not hold is refused with a message: the

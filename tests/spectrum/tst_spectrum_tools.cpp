@@ -1,7 +1,6 @@
 // Markers, limit lines, numeric entry, keys, pointer and the measurement-function row
 // of the spectrum screen, worked through its buttons, slots and panel keys on a
-// synthetic trace: a -80 dBm floor with tones, on the engine's axis (span / 551 steps,
-// so the last point lies below the stop frequency).
+// synthetic trace: a -80 dBm floor with tones, on the sweep's axis.
 #include "spectrum/rvx_spectrum.h"
 
 #include "app/settings_store.h"
@@ -35,13 +34,13 @@ namespace {
 
 constexpr int n = 551;
 
-// The engine's axis for 500..1500 MHz and a trace with tones at the given points.
+// The sweep's axis for the settings' range (500..1500 MHz) and a trace with tones at
+// the given points.
 void load_trace(rvx_spectrum& s, std::initializer_list<std::pair<int, double>> tones)
 {
-    for (int i = 0; i < n; ++i) {
-        g_x_axis[i] = 500.0 + i * (1000.0 / 551.0);
+    derive_spectrum_axis();
+    for (int i = 0; i < n; ++i)
         g_trace_pages[2][5][i] = -80.0;
-    }
     for (auto t : tones) g_trace_pages[2][5][t.first] = t.second;
     s.ui_update();
 }
@@ -316,7 +315,7 @@ private slots:
             QCOMPARE(text_of(s, xs[k]), QStringLiteral("1500MHz"));
             QCOMPARE(text_of(s, ys[k]), QStringLiteral("-10dBm"));
         }
-        // 1500 MHz lies above the last point: the line still reaches it.
+        // 1500 MHz, the stop frequency, is the last point: the line reaches it.
         QCOMPARE(s.limit_curve->dataSize(), size_t(2));
         QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
 

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <algorithm>
+
 namespace {
 QString icon(const char* item, int mode)
 {
@@ -236,12 +238,23 @@ void fill_sweep_frequencies(double start, double stop, int n, double* out)
     const double step = n > 1 ? (stop - start) / (n - 1) : 0.0;
     for (int i = 0; i < n; ++i)
         out[i] = start + i * step;
+    if (n > 1)
+        out[n - 1] = stop;
 }
 
 void derive_freq_axis()
 {
     fill_sweep_frequencies(g_signal_setting.start_freq, g_signal_setting.stop_freq, current_points(),
                            g_freq_axis);
+}
+
+void derive_spectrum_axis(const double* file_rows)
+{
+    if (file_rows)
+        std::copy(file_rows, file_rows + g_spectrum_points, g_x_axis);
+    else
+        fill_sweep_frequencies(g_spectrum_setting.start_freq, g_spectrum_setting.stop_freq, g_spectrum_points,
+                               g_x_axis);
 }
 
 int dist_points_for(int n)

@@ -103,8 +103,9 @@ int current_points();
 int dist_points_for(int n);
 
 // Frequencies (MHz) of an n-point sweep from start to stop, evenly spaced: out[i] =
-// start + i * step. The calibration's kit model and the saved data files both read
-// them, so every axis of a sweep is built here.
+// start + i * step, the last one the stop frequency itself (start + (n - 1) * step can
+// miss it by a rounding). The calibration's kit model and the saved data files both
+// read them, so every axis of a sweep is built here.
 void fill_sweep_frequencies(double start, double stop, int n, double* out);
 // The owner of g_freq_axis: derives it from the current sweep settings (start, stop,
 // point count). Called wherever any of them changes and wherever stored settings or a
@@ -112,3 +113,10 @@ void fill_sweep_frequencies(double start, double stop, int n, double* out);
 // routines leaves the axis of an earlier sweep (or zeros) behind. (The board's
 // resampling of a short sweep uses the array on the way and leaves this same axis.)
 void derive_freq_axis();
+// The owner of the spectrum's frequency axis, g_x_axis[0..550] while the spectrum
+// screen is open: the 551 points of a sweep from the start to the stop frequency of
+// g_spectrum_setting or, for a trace read from a file, the frequencies the file gives
+// for its rows (file_rows, 551 values). The sweep, the screen's opening and settings
+// dialog and the import all fill the axis here, so markers, functions and the next
+// save read the frequency each point of the trace was taken at.
+void derive_spectrum_axis(const double* file_rows = nullptr);
