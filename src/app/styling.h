@@ -100,6 +100,10 @@ double contrast_ratio(const QColor& a, const QColor& b);
 // `colour` as text on `background`: unchanged when it reads at `ratio`, else moved toward
 // black or white (whichever the background leaves more room for) just far enough.
 QColor readable_on(const QColor& colour, const QColor& background, double ratio = 4.5);
+// The contrast a text colour is chosen at so that its text reads at 4.5:1 as drawn: the
+// thin strokes of the 13 px font never reach their colour, and those of Chinese glyphs
+// are drawn at about nine tenths of its contrast.
+constexpr double k_text_colour_contrast = 5.5;
 
 // F2: steps the display mode 0 -> 1 -> 2 -> 3 -> 0, saves the settings files at once
 // and returns the new mode.

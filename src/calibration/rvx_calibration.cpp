@@ -261,9 +261,9 @@ void rvx_calibration::system_set_display_mode(QWidget*)
     QLabel* legends[3] = {ui->lblCalibrationOpenFinish, ui->lblCalibrationShortFinish, ui->lblCalibration50omsFinish};
     for (int s = 0; s < 3; ++s) {
         const QColor colour = trace_screen_style::curve_color(m, s);
-        // The legend is text on the window: the curve's hue, shaded until it reads, with
-        // room for anti-aliased strokes that never reach the full colour.
-        const QColor legend = readable_on(colour, display_window_color(m), 5.0);
+        // The legend is text on the window: the curve's hue, shaded until it reads as
+        // drawn.
+        const QColor legend = readable_on(colour, display_window_color(m), k_text_colour_contrast);
         legends[s]->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(legend.name()));
         curves[s]->setPen(QPen(colour));
     }

@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(s.curves[2]->pen().color(), dark ? QColor(Qt::yellow) : QColor(0, 140, 140));
         // The legend is the curve's hue, shaded where needed to read on the window.
         auto* legend = s.findChild<QLabel*>(QStringLiteral("lblCalibrationOpenFinish"));
-        QVERIFY(legend->styleSheet().contains(readable_on(s.curves[0]->pen().color(), display_window_color(mode), 5.0).name()));
+        QVERIFY(legend->styleSheet().contains(readable_on(s.curves[0]->pen().color(), display_window_color(mode), k_text_colour_contrast).name()));
     }
 
     // The plot takes the mode's own background, and the three standards' curves and the

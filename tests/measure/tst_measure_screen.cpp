@@ -1412,15 +1412,15 @@ private slots:
             << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
             << QColor(0, 64, 152);
         QTest::newRow("night vision")
-            << 3 << QColor(245, 160, 40) << QColor(54, 53, 51) << QColor(Qt::green)
+            << 3 << QColor(255, 188, 100) << QColor(54, 53, 51) << QColor(Qt::green)
             << QColor(Qt::yellow) << QColor(Qt::green)
-            << "QLabel{color:rgb(245,160,40);background-color:rgb(64,64,64);}"
-            << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(195,128,45);}"
+            << "QLabel{color:rgb(255,188,100);background-color:rgb(64,64,64);}"
+            << "QPushButton{color:rgb(255,216,160);background-color:rgb(64,64,64);border-style:flat;}"
+               "QPushButton:disabled{color:rgb(210,145,65);}"
                "QPushButton:focus{color:rgb(255,255,255);background:rgb(116,100,84);}"
                "QPushButton{padding:0px 4px;}"
-            << "QLabel{color:rgb(245,160,40);}"
-            << "QPushButton{color:rgb(255,172,64);background-color:rgb(64,64,64);border-style:flat;}"
+            << "QLabel{color:rgb(255,188,100);}"
+            << "QPushButton{color:rgb(255,216,160);background-color:rgb(64,64,64);border-style:flat;}"
             << QColor(60, 58, 59);
     }
     void colour_schemes_follow_their_tables()
@@ -1469,7 +1469,7 @@ private slots:
         QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
         // The status words take the title bar's text colour.
         for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})
-            QCOMPARE(W(s, name)->styleSheet(), scheme == 3 ? QStringLiteral("QLabel{color:rgb(245,160,40);}")
+            QCOMPARE(W(s, name)->styleSheet(), scheme == 3 ? QStringLiteral("QLabel{color:rgb(255,188,100);}")
                                                            : QStringLiteral("QLabel{color:rgb(255,255,255);}"));
         QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
                  "the title bar image is missing from the resources");

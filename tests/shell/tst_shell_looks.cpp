@@ -59,6 +59,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -161,6 +162,18 @@ void measure_limit_across(QWidget* w, bool alarm)
     if (alarm)
         child<QPushButton>(w, "btnMeasureLimitAlarm")->click();
     s->ui_update();
+}
+
+void show_busy_mark(QWidget* w)
+{
+    auto* s = static_cast<rvx_measure*>(w);
+    // The status timer would move the mark on under the checks.
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    s->idle = false;
+    s->busy_anim_step = 2;
+    s->draw_busy_info();
+    QCOMPARE(child<QLabel>(w, "lblBusyMark")->text(), QStringLiteral(">>>"));
 }
 
 // "Scale" pressed by a touch: the key keeps the focus and shows the highlight.
@@ -364,6 +377,8 @@ const std::vector<screen_view>& views()
         {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
+        // A sweep under way: the busy mark on the title strip at its third step, ">>>".
+        {"measure_busy", measure_in(0), show_busy_mark},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
         {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
         {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
@@ -403,6 +418,13 @@ const std::vector<screen_view>& views()
              load_spectrum_trace(static_cast<rvx_spectrum*>(w));
              QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked"));
              QVERIFY(QMetaObject::invokeMethod(w, "on_btnModeACP_clicked"));
+         }},
+        // The OBW read-out strip ("99 %"), measured on a drawn trace.
+        {"spectrum_obw", [] { return new rvx_spectrum(nullptr); },
+         [](QWidget* w) {
+             load_spectrum_trace(static_cast<rvx_spectrum*>(w));
+             QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumModeSwitch_clicked"));
+             QVERIFY(QMetaObject::invokeMethod(w, "on_btnModeOBW_clicked"));
          }},
         {"spectrum_set", [] { return new rvx_spectrum_set(nullptr); }, {}},
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
@@ -509,6 +531,31 @@ std::unique_ptr<opened_view> open_row_view()
     return o;
 }
 
+// The index of the view named `name`, -1 when there is none.
+int view_named(const char* name)
+{
+    const auto& all = views();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const screen_view& v) { return !std::strcmp(v.name, name); });
+    return it == all.end() ? -1 : int(it - all.begin());
+}
+
+// The findings of `check` on the current row's view that name one of the row's texts
+// (by the start of its name, or its whole name when `whole`); none when the view would
+// not open (the row has failed).
+QStringList row_text_findings(const std::function<QStringList(QWidget*)>& check, bool whole)
+{
+    QFETCH(QStringList, texts);
+    const std::unique_ptr<opened_view> o = open_row_view();
+    QStringList out;
+    if (!o)
+        return out;
+    for (const QString& p : check(o->window.get()))
+        for (const QString& t : texts)
+            if (p.contains(QLatin1Char(' ') + t + (whole ? QStringLiteral(" ") : QString())))
+                out << p;
+    return out;
+}
+
 void write_file(const QString& path, const QByteArray& bytes = "data")
 {
     QFile f(path);
@@ -613,25 +660,49 @@ private slots:
             {"system_settings_2", {"lblBklMin", "lblBklMax"}},
             {"backlight", {"lblBklMin", "lblBklMax"}},
         };
-        const auto& all = views();
         for (const auto& p : places) {
-            const auto it = std::find_if(all.begin(), all.end(),
-                                         [&](const screen_view& v) { return !std::strcmp(v.name, p.view); });
-            QVERIFY(it != all.end());
-            add_view_rows(int(it - all.begin()), p.texts);
+            const int view = view_named(p.view);
+            QVERIFY2(view >= 0, p.view);
+            add_view_rows(view, p.texts);
         }
     }
     void texts_keep_clear_of_their_neighbours()
     {
-        QFETCH(QStringList, texts);
-        const std::unique_ptr<opened_view> o = open_row_view();
-        if (!o)
-            return;
-        QStringList problems;
-        for (const QString& p : screen_checks::text_margin_problems(o->window.get()))
-            for (const QString& t : texts)
-                if (p.contains(QLatin1Char(' ') + t))
-                    problems << p;
+        const QStringList problems = row_text_findings(screen_checks::text_margin_problems, false);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Texts drawn in thin strokes, as the schemes' colours first left them: night
+    // vision's orange labels, read-outs, busy mark and "*" keys, the Chinese "Cal.On"
+    // in green. Each reads at 4.5:1 in the cores of its strokes, in every language and
+    // scheme.
+    void thin_texts_read_as_drawn_data()
+    {
+        add_view_columns();
+        const struct {
+            const char* view;
+            QStringList texts;
+        } places[] = {
+            {"file_filter", {"btnKeyWord1", "btnKeyWord2", "btnKeyWord3"}},
+            {"spectrum_acp", {"lblUpper", "lblMainCHPwr", "lblCHSpacing"}},
+            {"spectrum_obw", {"lblPwrRatioValue", "lblOBWValue"}},
+            {"measure_busy", {"lblBusyMark"}},
+            {"measure_dtf",
+             {"lblMeasurePoint", "lblMeasureFrequencyStart", "lblMeasureFrequencyStartVision",
+              "lblMeasureFrequencyEnd"}},
+            {"calibration", {"lblCalibrationOnOff", "lblCalibrationOpenFinish", "lblCalibration50omsFinish"}},
+            {"calibration_uncalibrated", {"lblCalibrationOnOff"}},
+            {"system_settings_7", {"lblDot"}},
+        };
+        for (const auto& p : places) {
+            const int view = view_named(p.view);
+            QVERIFY2(view >= 0, p.view);
+            add_view_rows(view, p.texts);
+        }
+    }
+    void thin_texts_read_as_drawn()
+    {
+        const QStringList problems = row_text_findings(screen_checks::text_contrast_problems, true);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

@@ -252,7 +252,7 @@ void tst_shell_main::display_modes()
         {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,102);}")},
-        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(245,160,40);}")},
+        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(255,188,100);}")},
     };
     const int start = g_system_setting.display_mode_index;
     for (int step = 1; step <= 4; ++step) {
@@ -373,7 +373,7 @@ void tst_shell_main::screens_open_in_modal_order()
     // The menu took on the display mode the screen left behind.
     QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
     QVERIFY(main_dialog->styleSheet().contains(
-        (mode + 1) % 4 == 3 ? QStringLiteral("245,160,40") : ((mode + 1) % 4 == 0 ? QStringLiteral("255,255,255")
+        (mode + 1) % 4 == 3 ? QStringLiteral("255,188,100") : ((mode + 1) % 4 == 0 ? QStringLiteral("255,255,255")
                                                                                   : QStringLiteral("color:rgb(0,0"))));
     // Panel keys act on the menu again.
     panel_key(15);

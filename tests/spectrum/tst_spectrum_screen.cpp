@@ -953,15 +953,15 @@ private slots:
         QCOMPARE(W(s, "btnSpectrumSet")->isEnabled(), true);
         // The information labels and the menu keys carry the mode's style sheet.
         static const char* const info_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
-                                                 "rgb(245,160,40)"};
+                                                 "rgb(255,188,100)"};
         QVERIFY(W(s, "lblSpectrumRBWVision")->styleSheet().contains(QLatin1String(info_text[mode])));
         static const char* const key_text[4] = {"rgb(255,255,255)", "rgb(0,0,0)", "rgb(255,255,255)",
-                                                "rgb(255,172,64)"};
+                                                "rgb(255,216,160)"};
         QVERIFY(W(s, "btnSpectrumHome")->styleSheet().startsWith(QStringLiteral("QPushButton{color:")
                                                                  + QLatin1String(key_text[mode])));
         // The clock takes the title's text colour, as the strip behind it.
         QCOMPARE(W(s, "lblTime")->styleSheet(),
-                 QStringLiteral("QLabel{color:%1;}").arg(QLatin1String(mode == 3 ? "rgb(245,160,40)" : "rgb(255,255,255)")));
+                 QStringLiteral("QLabel{color:%1;}").arg(QLatin1String(mode == 3 ? "rgb(255,188,100)" : "rgb(255,255,255)")));
         QCOMPARE(text_of(s, "lblSpectrumXMin"), QStringLiteral("    300"));
         static const char* const names[3] = {"chs", "eng", "spa"};
         save_shot(&s, QStringLiteral("spectrum_%1_mode%2").arg(QLatin1String(names[language])).arg(mode));

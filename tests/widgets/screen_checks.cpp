@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -117,18 +118,45 @@ QRgb most_common_colour(const QImage& image, int step = 1)
 }
 
 // The best contrast between changed pixels of `with` and the same pixels of `without`
-// inside `area`, where `owner` (if given) names `index`; also the pixels that changed.
+// inside `area`, where `owner` (if given) names `index`; also the pixels that changed,
+// and the contrast of their stroke cores (stroke_cores) with the pixels that give it.
 struct pixel_contrast {
     double best = 1.0;
     int changed = 0;
     QRgb fore = 0;
     QRgb back = 0;
+    double core = 1.0;
+    QRgb core_fore = 0;
+    QRgb core_back = 0;
 };
+
+// One changed pixel: its contrast with what it covers, and the two colours.
+struct changed_pixel {
+    double contrast;
+    QRgb fore;
+    QRgb back;
+};
+
+// The contrast that the most contrasting k_stroke_core_share of `pixels` reach, and
+// the pixel that reaches it; `pixels` comes back reordered.
+void stroke_cores(std::vector<changed_pixel>& pixels, pixel_contrast* out)
+{
+    if (pixels.empty())
+        return;
+    const auto core = pixels.begin()
+                      + std::ptrdiff_t((1.0 - k_stroke_core_share) * double(pixels.size() - 1));
+    std::nth_element(pixels.begin(), core, pixels.end(),
+                     [](const changed_pixel& a, const changed_pixel& b) { return a.contrast < b.contrast; });
+    out->core = core->contrast;
+    out->core_fore = core->fore;
+    out->core_back = core->back;
+}
 
 pixel_contrast compare_pixels(const QImage& with, const QImage& without, const QRect& area,
                               const std::vector<int>* owner = nullptr, int index = -1)
 {
     pixel_contrast out;
+    std::vector<changed_pixel> pixels;
     const QRect r = area & with.rect() & without.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
@@ -140,6 +168,7 @@ pixel_contrast compare_pixels(const QImage& with, const QImage& without, const Q
                 continue;
             ++out.changed;
             const double c = ratio_of_luminances(pixel_luminance(a[x]), pixel_luminance(b[x]));
+            pixels.push_back({c, a[x], b[x]});
             if (c > out.best) {
                 out.best = c;
                 out.fore = a[x];
@@ -147,6 +176,7 @@ pixel_contrast compare_pixels(const QImage& with, const QImage& without, const Q
             }
         }
     }
+    stroke_cores(pixels, &out);
     return out;
 }
 
@@ -393,27 +423,67 @@ QString text_of(const text_item& t)
     return s.left(30);
 }
 
+bool has_icon(const QWidget* w)
+{
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && !b->icon().isNull();
+}
+
+// The texts of a window measured with every key's icon put aside: a key centres its
+// icon and caption together, so with the caption blanked the icon moves into its place
+// and its pixels would count as the caption's. Empty when no key with text has an icon.
+text_pass measure_texts_without_icons(QWidget* window, const text_pass& pass)
+{
+    std::vector<std::function<void()>> undo;
+    for (const text_item& t : pass.items) {
+        if (!has_icon(t.widget))
+            continue;
+        auto* b = static_cast<QAbstractButton*>(t.widget);
+        const QSignalBlocker quiet(b);
+        const QIcon icon = b->icon();
+        b->setIcon(QIcon());
+        undo.push_back([b, icon] { const QSignalBlocker q(b); b->setIcon(icon); });
+    }
+    if (undo.empty())
+        return {};
+    text_pass bare = measure_texts(window);
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        (*it)();
+    return bare;
+}
+
 } // namespace
 
 QStringList text_contrast_problems(QWidget* window)
 {
     QStringList out;
     const text_pass pass = measure_texts(window);
+    const text_pass bare = measure_texts_without_icons(window, pass);
     std::vector<QWidget*> disabled;
-    for (const text_item& t : pass.items) {
-        const pixel_contrast pc = compare_pixels(pass.with, pass.without, t.area, &pass.owner, t.owner);
+    for (size_t i = 0; i < pass.items.size(); ++i) {
+        const text_item& t = pass.items[i];
+        const bool iconed = has_icon(t.widget) && i < bare.items.size() && bare.items[i].widget == t.widget;
+        const text_pass& measured = iconed ? bare : pass;
+        const text_item& m = iconed ? bare.items[i] : t;
+        const pixel_contrast pc = compare_pixels(measured.with, measured.without, m.area, &measured.owner, m.owner);
         const bool information = is_information_field(t.widget);
         const bool enabled = t.widget->isEnabled();
         const double need = enabled || information ? k_text_contrast : k_disabled_text_contrast;
         const QString head = t.label + QStringLiteral(" \"") + text_of(t) + QStringLiteral("\": ");
+        const QString kind = enabled ? QString()
+                             : information ? QStringLiteral(" (information)")
+                                           : QStringLiteral(" (disabled)");
         if (pc.changed == 0)
             out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
         else if (pc.best < need)
             out << head + QStringLiteral("text %1 on %2 is %3, needs %4%5")
-                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need),
-                                   enabled ? QString()
-                                   : information ? QStringLiteral(" (information)")
-                                                 : QStringLiteral(" (disabled)"));
+                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need), kind);
+        // Thin strokes of a small font never reach the text's colour: what is read is
+        // the cores of its strokes.
+        else if (pc.core < need)
+            out << head + QStringLiteral("text drawn with stroke cores %1 on %2 is %3 (%4 on %5 at its best), needs %6%7")
+                              .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                   colour_name(pc.fore), colour_name(pc.back), ratio_text(need), kind);
         // A widget disabled by itself (not through its parent) is compared with itself enabled.
         if (!enabled && !information && t.widget->testAttribute(Qt::WA_Disabled) && t.widget->parentWidget()
             && t.widget->parentWidget()->isEnabled() && pc.changed > 0

@@ -21,10 +21,17 @@ constexpr double k_graphic_contrast = 3.0;
 // A disabled text keeps at most this share of the contrast it has when enabled.
 constexpr double k_disabled_dimming = 0.8;
 
+// The share of a text's ink (the pixels it changes) taken as the cores of its strokes:
+// the most contrasting tenth. The thin strokes of a 13 px font, and the thinner ones of
+// its Chinese glyphs, are drawn mostly as anti-aliased edges whose middle never reaches
+// the text's colour; what the eye reads is that middle.
+constexpr double k_stroke_core_share = 0.1;
+
 // Per visible label, button, radio, check box, line edit, combo box and table cell
 // with text: the pixels its text changes (found by drawing the window again with the
-// texts blanked) against the pixels behind them; the best of them must reach
-// k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
+// texts blanked) against the pixels behind them. The best of them (the text's own
+// colour) and the cores of its strokes (the contrast that k_stroke_core_share of them
+// reach) must reach k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
 // be visibly dimmer than the same widget enabled. A disabled key that only shows
 // information (show_as_information: a file name about to be imported) is read like
 // enabled text: k_text_contrast, and no dimming asked of it.

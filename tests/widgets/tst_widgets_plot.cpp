@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("default colors") << 0 << QColor(0, 0, 0) << QColor(240, 240, 240);
         QTest::newRow("black-white") << 1 << QColor(0, 0, 0) << QColor(240, 240, 240);
         QTest::newRow("high contrast") << 2 << QColor(255, 255, 255) << QColor(54, 53, 51);
-        QTest::newRow("night vision") << 3 << QColor(245, 160, 40) << QColor(54, 53, 51);
+        QTest::newRow("night vision") << 3 << QColor(255, 188, 100) << QColor(54, 53, 51);
     }
     void colours_follow_the_display_mode()
     {

@@ -102,6 +102,80 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Return Loss"));
     }
 
+    // The program's own 13 px font: its thin strokes, and the thinner ones of Chinese
+    // glyphs, never reach the text's colour, so a colour that reads on paper may not as
+    // drawn. Solid strokes (a bold 24 px caption) do reach it.
+    void text_contrast_is_taken_from_the_stroke_cores_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("found");
+        const QColor panel(64, 64, 64), light(240, 240, 240);
+        const QString chinese = QStringLiteral("\u524D\u9053\u529F\u7387\uFF1A");
+        QTest::newRow("night-vision orange 4.9:1, \"99 %\"")
+            << "99 %" << QColor(245, 160, 40) << panel << false << false << "drawn with stroke cores";
+        QTest::newRow("night-vision orange 4.9:1, Chinese")
+            << chinese << QColor(245, 160, 40) << panel << false << false << "drawn with stroke cores";
+        QTest::newRow("night-vision key caption 5.5:1, \"*\"")
+            << "*" << QColor(255, 172, 64) << panel << true << false << "drawn with stroke cores";
+        QTest::newRow("lighter orange 6.2:1, Chinese") << chinese << QColor(255, 188, 100) << panel << false << false << "";
+        QTest::newRow("lighter key caption 7.7:1, \"*\"") << "*" << QColor(255, 216, 160) << panel << true << false << "";
+        QTest::newRow("green 4.5:1, Chinese")
+            << QStringLiteral("\u5DF2\u6821\u51C6") << QColor(0, 128, 0) << light << false << false
+            << "drawn with stroke cores";
+        QTest::newRow("green 4.5:1, bold 24 px") << "Cal.On" << QColor(0, 128, 0) << light << false << true << "";
+        QTest::newRow("black, Chinese") << chinese << QColor(0, 0, 0) << light << false << false << "";
+    }
+    void text_contrast_is_taken_from_the_stroke_cores()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(bool, key);
+        QFETCH(bool, bold);
+        QFETCH(QString, found);
+        window_fixture f;
+        QWidget* w = key ? static_cast<QWidget*>(new QPushButton(text, &f.window))
+                         : static_cast<QWidget*>(new QLabel(text, &f.window));
+        w->setObjectName(QStringLiteral("sample"));
+        w->setGeometry(10, 10, 200, 40);
+        QFont font = application_font(QStringLiteral("Fixedsys"));
+        if (bold) {
+            font.setPixelSize(24);
+            font.setBold(true);
+        }
+        w->setFont(font);
+        w->setStyleSheet(QStringLiteral("* { color: %1; background: %2; border: none; }")
+                             .arg(colour.name(), background.name()));
+        QVERIFY(f.show());
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}),
+                 qPrintable(joined(problems)));
+    }
+
+    // A key centres its icon and caption together: the caption is measured as drawn,
+    // not together with the icon that moves into its place once it is blanked.
+    void a_caption_beside_an_icon_is_measured_alone()
+    {
+        window_fixture f;
+        auto* key = new QPushButton(QStringLiteral("Return"), &f.window);
+        key->setObjectName(QStringLiteral("btnHome"));
+        key->setGeometry(10, 10, 150, 40);
+        key->setFont(application_font(QStringLiteral("Fixedsys")));
+        // A dark disc as the menu keys' icons have, barely apart from the key's blue.
+        QPixmap icon(24, 24);
+        icon.fill(QColor(0, 32, 90));
+        key->setIcon(QIcon(icon));
+        key->setIconSize(icon.size());
+        key->setStyleSheet(QStringLiteral("QPushButton { color: #ffffff; background: #004098; border: none; }"));
+        QVERIFY(f.show());
+        QCOMPARE(joined(text_contrast_problems(&f.window)), QString());
+        QVERIFY(!key->icon().isNull());
+    }
+
     void table_cells_are_measured_one_by_one()
     {
         window_fixture f;

@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("default colors") << 0 << QColor(240, 240, 240) << QColor(0, 0, 0);
         QTest::newRow("black-white") << 1 << QColor(240, 240, 240) << QColor(0, 0, 0);
         QTest::newRow("high contrast") << 2 << QColor(54, 53, 51) << QColor(255, 255, 255);
-        QTest::newRow("night vision") << 3 << QColor(54, 53, 51) << QColor(245, 160, 40);
+        QTest::newRow("night vision") << 3 << QColor(54, 53, 51) << QColor(255, 188, 100);
     }
     void sheets_and_window_colour_follow_the_mode()
     {

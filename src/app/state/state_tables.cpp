@@ -24,26 +24,28 @@ const char* const k_icon_items[11] = {"mode", "cal", "sysset", "help", "dtf", "v
 const scheme_colours g_scheme_colours[k_display_modes] = {
     // Default colours: white on blue keys and title bars, black on the light window.
     // The main menu's blue is deeper than the first design's rgb(90,120,250), on which
-    // its white captions read at 3.8:1 only.
+    // its white captions read at 3.8:1 only. A passed reading is a darker green than
+    // rgb(0,128,0): at 4.5:1 on paper, the Chinese "Cal.On" was drawn at 4.3:1.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
      qRgb(255, 255, 255), qRgb(80, 70, 60),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(0, 100, 0),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
-     qRgb(0, 128, 0), qRgb(200, 0, 0),
+     qRgb(0, 112, 0), qRgb(200, 0, 0),
      qRgb(255, 255, 255), qRgb(56, 88, 210),
      qRgb(0, 128, 0), qRgb(200, 0, 200),
      qRgb(255, 170, 170),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
-    // Black-white: the title strip is a grey dark enough for its white text.
+    // Black-white: the title strip is a grey dark enough for its white text; the pass
+    // green as in the default colours.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
      qRgb(255, 255, 255), qRgb(110, 100, 90),
      qRgb(255, 255, 255), qRgb(102, 102, 102),
      qRgb(0, 0, 0), qRgb(153, 153, 153),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
-     qRgb(0, 128, 0), qRgb(200, 0, 0),
+     qRgb(0, 112, 0), qRgb(200, 0, 0),
      qRgb(0, 0, 0), qRgb(255, 255, 255),
      qRgb(0, 128, 0), qRgb(200, 0, 200),
      qRgb(255, 255, 255),
@@ -51,30 +53,33 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // High contrast: white on the dark window; indicators are dark holes with a white
     // mark, since a light mark in a white disc cannot be seen. The highlighted key is a
     // darker warm grey than before: the thin strokes of small captions never reach full
-    // white, so white needs a margin (5.5:1) on it.
+    // white, so white needs a margin (5.5:1) on it. A failed reading is a paler red than
+    // rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
     {qRgb(255, 255, 255), qRgb(54, 53, 51), qRgb(150, 150, 150),
      qRgb(255, 255, 255), qRgb(80, 80, 80), qRgb(176, 176, 176),
      qRgb(255, 255, 255), qRgb(110, 98, 86),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(80, 80, 80),
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
-     qRgb(0, 255, 0), qRgb(255, 120, 120),
+     qRgb(0, 255, 0), qRgb(255, 144, 144),
      qRgb(0, 0, 102), qRgb(255, 255, 255),
      qRgb(0, 255, 255), qRgb(255, 130, 255),
      qRgb(255, 170, 170),
      qRgb(0, 0, 0), qRgb(92, 92, 92)},
     // Night vision: orange on dark greys. The orange is a lighter shade and the keys a
-    // darker grey than the first design's, whose captions read at 2.6:1 only; key
-    // captions are a touch lighter still, so that thin glyphs such as "*" read too.
-    // The highlighted key leaves white the same margin as in high contrast.
-    {qRgb(245, 160, 40), qRgb(54, 53, 51), qRgb(195, 128, 45),
-     qRgb(255, 172, 64), qRgb(64, 64, 64), qRgb(195, 128, 45),
+    // darker grey than the first design's, whose captions read at 2.6:1 only. Texts take
+    // a lighter orange again (6.2:1 on the panels): the thin strokes of the 13 px font,
+    // thinnest in Chinese, drew its first shade at 4.3:1. Key captions are paler still:
+    // a lone "*" is drawn at two thirds of its colour's contrast. The highlighted key
+    // leaves white the same margin as in high contrast.
+    {qRgb(255, 188, 100), qRgb(54, 53, 51), qRgb(210, 145, 65),
+     qRgb(255, 216, 160), qRgb(64, 64, 64), qRgb(210, 145, 65),
      qRgb(255, 255, 255), qRgb(116, 100, 84),
-     qRgb(245, 160, 40), qRgb(60, 58, 59),
-     qRgb(245, 160, 40), qRgb(64, 64, 64),
+     qRgb(255, 188, 100), qRgb(60, 58, 59),
+     qRgb(255, 188, 100), qRgb(64, 64, 64),
      qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
-     qRgb(0, 255, 0), qRgb(255, 120, 120),
-     qRgb(245, 160, 40), qRgb(55, 53, 51),
+     qRgb(0, 255, 0), qRgb(255, 144, 144),
+     qRgb(255, 188, 100), qRgb(55, 53, 51),
      qRgb(0, 255, 255), qRgb(255, 130, 255),
      qRgb(255, 170, 170),
      qRgb(0, 0, 0), qRgb(127, 83, 21)}};

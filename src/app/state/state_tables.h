@@ -9,8 +9,9 @@ constexpr int k_display_modes = 4;
 constexpr int k_languages = 3;
 
 // The colours of a display mode that its style sheets, indicators and pass/fail
-// marks are made of. Each text colour reads at 4.5:1 on what lies behind it, the
-// indicators and disabled captions at 3:1.
+// marks are made of. Each text reads at 4.5:1 on what lies behind it as the program
+// draws it, in every language (its colour needs more than that on paper: the thin
+// strokes of small glyphs never reach it), the indicators and disabled captions at 3:1.
 struct scheme_colours {
     QRgb text, window, text_disabled;        // labels, group boxes, radios, check boxes
     QRgb key_text, key, key_text_disabled;   // push buttons
