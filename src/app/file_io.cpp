@@ -26,3 +26,24 @@ bool write_file_whole(const QString& path, const QByteArray& bytes, QString* err
     out.cancelWriting();
     return false;
 }
+
+bool copy_file_whole(const QString& from, const QString& to, QString* error)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    qint64 copied = 0;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    while (ok && !in.atEnd()) {
+        const qint64 n = in.read(block.data(), block.size());
+        ok = n > 0 && out.write(block.constData(), n) == n;
+        copied += n;
+    }
+    if (ok && copied == in.size() && out.size() == copied && out.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot copy %1 to %2: %3")
+                     .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
+    out.cancelWriting();
+    return false;
+}
