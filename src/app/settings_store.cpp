@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -530,8 +531,13 @@ QByteArray screen_ini_text(const QByteArray& bytes)
     return out;
 }
 
-bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                       QString* error)
+namespace {
+
+std::atomic<int> g_settings_failures{0};
+std::atomic<int> g_calibration_failures{0};
+
+bool update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                     QString* error)
 {
     QByteArray original;
     if (QFileInfo::exists(path) && !read_file_bytes(path, &original)) {
@@ -561,6 +567,27 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
     }
 
     return write_file_whole(path, updated, error);
+}
+
+} // namespace
+
+store_failures store_failure_counts()
+{
+    return {g_settings_failures.load(), g_calibration_failures.load()};
+}
+
+void note_calibration_store_failure()
+{
+    ++g_calibration_failures;
+}
+
+bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                       QString* error)
+{
+    if (update_ini_file(path, group, entries, error))
+        return true;
+    ++g_settings_failures;
+    return false;
 }
 
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,

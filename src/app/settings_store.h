@@ -46,6 +46,19 @@ QString settings_file_path(const QString& file_name);
 bool write_ini_entries(const QString& path, const QString& group,
                        const QVector<ini_entry>& entries, QString* error = nullptr);
 
+// Failed stores of the settings directory since the program started: settings files
+// (any write_ini_entries that failed) and the last calibration file. A screen takes the
+// counts when the user acts and compares them afterwards, so that what the user changed
+// and the disk could not keep (full or write-protected) is said once, however many
+// files it took. Counted from any thread.
+struct store_failures {
+    int settings = 0;
+    int calibration = 0;
+};
+store_failures store_failure_counts();
+// Counts a last calibration file that could not be written.
+void note_calibration_store_failure();
+
 // Reads the text of each key under `group` (missing keys give empty text), parsing the
 // file in memory by the settings class's rules, so that a read writes nothing. False
 // when the file does not exist or cannot be read; `texts` is then left empty. A damaged

@@ -281,7 +281,9 @@ void rvx_dlg_file_manager::on_btnFilter_clicked()
     delete filter;
     keypad_attach(this);
     ui_update();
+    const store_failures before = store_failure_counts();
     save_keyword_setting(keyword[0], keyword[1], keyword[2]);
+    tell_if_not_saved(this, before);
 }
 
 void rvx_dlg_file_manager::on_btnHome_clicked()

@@ -6,6 +6,8 @@
 // process (touch_point), since every screen fills the panel. What is in front is read
 // from the program's screen trace ("rvx.screens") on its error output, so that every
 // step waits for the screen it needs.
+#include "file_size_limit.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <arpa/inet.h>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 namespace program_test {
 
@@ -56,6 +60,18 @@ inline QPoint touch_point(QWidget* screen, const char* name)
     return w->mapTo(screen, w->rect().center());
 }
 
+// A screen built in the test process, where the program's touches are looked up. Its
+// timers are stopped: the pages stay as the test shows them.
+template <typename Screen>
+std::unique_ptr<Screen> twin()
+{
+    auto s = std::make_unique<Screen>(nullptr);
+    for (QTimer* t : s->template findChildren<QTimer*>())
+        t->stop();
+    s->show();
+    return s;
+}
+
 // True once the process holds the device open (Linux: its descriptors in /proc).
 inline bool process_has_open(qint64 pid, const QString& device)
 {
@@ -85,7 +101,9 @@ inline int free_local_port()
 
 class running_program {
 public:
-    QProcess app;
+    // Set app.limit before start() to run the program on a "full disk": every write past
+    // that many bytes fails (file_size_limit.h).
+    file_size_limit::process app;
     QByteArray out; // standard output so far
     QByteArray log; // standard error so far
 

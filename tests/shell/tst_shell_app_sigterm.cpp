@@ -27,6 +27,7 @@
 
 using program_test::running_program;
 using program_test::touch_point;
+using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -46,18 +47,6 @@ QString stored_system(const QString& dir, const char* name)
 QString stored_smooth(const QString& dir)
 {
     return stored(dir, k_devtest_setting_file, QStringLiteral("DevTest-Setting"), QStringLiteral("MeasureSmoothEnable"));
-}
-
-// A screen built in the test process, where the program's touches are looked up. Its
-// timers are stopped: the pages stay as the test shows them.
-template <typename Screen>
-std::unique_ptr<Screen> twin()
-{
-    auto s = std::make_unique<Screen>(nullptr);
-    for (QTimer* t : s->template findChildren<QTimer*>())
-        t->stop();
-    s->show();
-    return s;
 }
 
 void show_page(QWidget* screen, const char* stack, int page)
