@@ -154,7 +154,8 @@ void rvx_spectrum::keyPressEvent(QKeyEvent* event)
     case mt::key_entry_clear: ui->btnClear->click(); break;
     case mt::key_backlight: run_backlight_dialog_from(this); break;
     case mt::key_display_mode:
-        display_mode_index = run_display_mode_key_from(this, [this] {
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode_index = mode;
             system_set_display_mode(this);
             update();
         });

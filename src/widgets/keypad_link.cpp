@@ -193,12 +193,12 @@ void run_backlight_dialog_from(QObject* owner)
     keypad_attach(owner);
 }
 
-int run_display_mode_key_from(QObject* owner, const std::function<void()>& restyle)
+int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)>& show)
 {
     const store_failures before = store_failure_counts();
     const int mode = cycle_display_mode();
-    if (restyle)
-        restyle();
+    if (show)
+        show(mode);
     tell_if_not_saved(owner, before);
     return mode;
 }

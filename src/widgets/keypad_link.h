@@ -32,9 +32,9 @@ bool keypad_attached(const QObject* receiver);
 // F1 on any dialog: hands the keypad from `owner` to the backlight pop-up and back.
 void run_backlight_dialog_from(QObject* owner);
 // F2 on any dialog: the next display mode, stored at once (cycle_display_mode); then
-// `restyle` (may be empty) shows it, and a store that failed is said so, the keypad
-// handed over from `owner`. Returns the new display mode.
-int run_display_mode_key_from(QObject* owner, const std::function<void()>& restyle);
+// `show` (may be empty) takes the new mode and shows it, and a store that failed is said
+// so, the keypad handed over from `owner`. Returns the new display mode.
+int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)>& show);
 // Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
 // key send nothing. Panel keys act on the dialog in front: see panel_key_receiver().

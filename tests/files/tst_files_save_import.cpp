@@ -106,6 +106,16 @@ QStringList rows_of(rvx_save_import* d)
     return out;
 }
 
+// The built-in reference sweeps taken as a measured calibration.
+bool take_reference_calibration()
+{
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 551; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    return calculate_abc(1);
+}
+
 const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
 
 } // namespace
@@ -257,11 +267,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QByteArray, first_line);
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(QStringLiteral("orginal_calibration_capture.png"), "PNG"));
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        QVERIFY(take_reference_calibration());
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         QString name;
@@ -575,11 +581,7 @@ private slots:
         // relies on them.
         const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
         const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        QVERIFY(take_reference_calibration());
         if (category == 1)
             g_measure_mode = variant;
         for (int i = 0; i < 551; ++i) {
@@ -751,11 +753,7 @@ private slots:
     {
         QDir(g_data_dir).removeRecursively();
         QDir().mkpath(g_data_dir);
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        QVERIFY(take_reference_calibration());
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
