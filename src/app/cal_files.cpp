@@ -188,7 +188,10 @@ bool save_last_cal_file()
         }
         out += '\n';
     }
-    return write_file(settings_file_path(k_last_cal_file), out);
+    if (write_file(settings_file_path(k_last_cal_file), out))
+        return true;
+    note_calibration_store_failure();
+    return false;
 }
 
 namespace {

@@ -14,11 +14,36 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
 
 bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // Unbuffered: every byte reaches the temporary file inside write(), where a full
+    // disk shows. A buffered file writes its last block only inside commit(), which
+    // does not check that write and would rename a short file into place.
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
+        && out.size() == bytes.size() && out.commit())
         return true;
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+    out.cancelWriting();
+    return false;
+}
+
+bool copy_file_whole(const QString& from, const QString& to, QString* error)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    qint64 copied = 0;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    while (ok && !in.atEnd()) {
+        const qint64 n = in.read(block.data(), block.size());
+        ok = n > 0 && out.write(block.constData(), n) == n;
+        copied += n;
+    }
+    if (ok && copied == in.size() && out.size() == copied && out.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot copy %1 to %2: %3")
+                     .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
     out.cancelWriting();
     return false;
 }

@@ -11,3 +11,8 @@ bool read_file_bytes(const QString& path, QByteArray* bytes);
 // reader sees the old file or the new one, never a part. False, with the old file
 // untouched and `error` (when given) saying why, when it cannot be written.
 bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Copies the file `from` to `to` the same way: written beside `to` under a temporary
+// name, checked and renamed into place, or removed when it cannot be written whole (a
+// full disk, a stick pulled), so that `to` is whole or as it was. False then.
+bool copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);

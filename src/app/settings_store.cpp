@@ -11,12 +11,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QTextCodec>
 #include <QVariant>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -75,10 +78,11 @@ uint8_t ini_flag_value(const QString& text)
 // ---------------------------------------------------------------------------------------
 // Generic INI access.
 //
-// The settings class caches parsed files by path and trusts a cached copy whose size
-// and time stamp match the file, which two quick saves of equal length can defeat. It
-// therefore only ever sees a private temporary copy: reads parse a fresh copy, saves
-// update a copy that is then committed over the real file in one step.
+// Reads parse the file's bytes in memory by the settings class's rules, so a read
+// writes nothing. Saves let the settings class update a private temporary copy, which is
+// then committed over the real file in one step: the class caches parsed files by path
+// and trusts a cached copy whose size and time stamp match the file, which two quick
+// saves of equal length could defeat on the real path.
 
 QString settings_file_path(const QString& file_name)
 {
@@ -245,12 +249,258 @@ bool is_decoded_form(const QString& text)
            && text.endsWith(QLatin1Char(')'));
 }
 
-QString variant_text(const QVariant& v)
+// --- Reading an INI text in memory, by the settings class's own rules, so that a read
+// needs no temporary file (a full disk must not turn whole settings into defaults).
+
+// A key as the settings class normalises it: no leading, trailing or doubled '/'.
+QString normalized_ini_key(const QString& key)
 {
-    // An unquoted comma in a hand-edited file makes the settings class read a list.
-    if (v.type() == QVariant::StringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
+    QString out;
+    for (const QChar c : key)
+        if (c != QLatin1Char('/') || (!out.isEmpty() && !out.endsWith(QLatin1Char('/'))))
+            out += c;
+    if (out.endsWith(QLatin1Char('/')))
+        out.chop(1);
+    return out;
+}
+
+// A key or section name of the file: '\' stands for '/', "%XX" and "%UXXXX" for a
+// character in hexadecimal; everything else is taken as Latin-1.
+QString ini_unescaped_key(const QByteArray& d, int from, int to)
+{
+    QString out;
+    int i = from;
+    while (i < to) {
+        const char ch = d.at(i);
+        if (ch == '\\') {
+            out += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != '%' || i == to - 1) {
+            out += QLatin1Char(ch);
+            ++i;
+            continue;
+        }
+        const bool wide = d.at(i + 1) == 'U';
+        const int first = i + (wide ? 2 : 1);
+        const int digits = wide ? 4 : 2;
+        bool ok = false;
+        const int code = first + digits <= to ? d.mid(first, digits).toInt(&ok, 16) : 0;
+        if (!ok) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        out += QChar(ushort(code & 0xFFFF));
+        i = first + digits;
+    }
+    return out;
+}
+
+void chop_ini_blanks(QString& text, int limit)
+{
+    while (text.size() > limit && (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\t'))))
+        text.chop(1);
+}
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A raw value as the settings class undoes its quotes and escapes: true with the items
+// in `list` when an unquoted comma makes it a list, else false with the text in `text`.
+// Unquoted blanks at the ends go, except those an escape produced; bytes outside the
+// escapes are decoded with `codec` (Latin-1 when null).
+bool ini_unescaped_value(const QByteArray& d, int from, int to, QTextCodec* codec, QString* text,
+                         QStringList* list)
+{
+    static const char simple[] = "abfnrtv\"?'\\";
+    static const char meaning[] = "\a\b\f\n\r\t\v\"?'\\";
+    QString current;
+    bool is_list = false;
+    bool in_quotes = false;
+    bool quoted = false;
+    bool chop_at_end = true;
+    int chop_limit = 0;
+    int i = from;
+    auto skip_blanks = [&] {
+        while (i < to && (d.at(i) == ' ' || d.at(i) == '\t'))
+            ++i;
+        chop_limit = current.size();
+    };
+    // The digits of a numeric escape; false when the value ends inside it.
+    auto numeric_escape = [&](int base, uint value) {
+        for (;;) {
+            if (i >= to) {
+                current += QChar(ushort(value & 0xFFFF));
+                return false;
+            }
+            const int digit = hex_digit(d.at(i));
+            if (digit < 0 || digit >= base) {
+                current += QChar(ushort(value & 0xFFFF));
+                chop_limit = current.size();
+                return true;
+            }
+            value = value * uint(base) + uint(digit);
+            ++i;
+        }
+    };
+    skip_blanks();
+    while (i < to) {
+        const char ch = d.at(i);
+        if (ch == '\\') {
+            ++i;
+            if (i >= to) {
+                chop_at_end = false;
+                break;
+            }
+            const char e = d.at(i++);
+            if (const char* hit = e ? std::strchr(simple, e) : nullptr) {
+                current += QLatin1Char(meaning[hit - simple]);
+                chop_limit = current.size();
+                continue;
+            }
+            if (e == 'x') {
+                if (i >= to) {
+                    chop_at_end = false;
+                    break;
+                }
+                if (hex_digit(d.at(i)) >= 0) {
+                    if (!numeric_escape(16, 0)) {
+                        chop_at_end = false;
+                        break;
+                    }
+                    continue;
+                }
+            } else if (e >= '0' && e <= '7') {
+                if (!numeric_escape(8, uint(e - '0'))) {
+                    chop_at_end = false;
+                    break;
+                }
+                continue;
+            } else if ((e == '\n' || e == '\r') && i < to) {
+                const char next = d.at(i);
+                if ((next == '\n' || next == '\r') && next != e)
+                    ++i;
+            }
+            // Any other escaped byte is dropped.
+            chop_limit = current.size();
+            continue;
+        }
+        if (ch == '"') {
+            ++i;
+            quoted = true;
+            in_quotes = !in_quotes;
+            if (!in_quotes)
+                skip_blanks();
+            continue;
+        }
+        if (ch == ',' && !in_quotes) {
+            if (!quoted)
+                chop_ini_blanks(current, chop_limit);
+            is_list = true;
+            *list << current;
+            current.clear();
+            quoted = false;
+            ++i;
+            skip_blanks();
+            continue;
+        }
+        int j = i + 1;
+        while (j < to && d.at(j) != '\\' && d.at(j) != '"' && d.at(j) != ',')
+            ++j;
+        current += codec ? codec->toUnicode(d.constData() + i, j - i) : QString::fromLatin1(d.constData() + i, j - i);
+        i = j;
+    }
+    if (chop_at_end && !quoted)
+        chop_ini_blanks(current, chop_limit);
+    if (is_list)
+        *list << current;
+    else
+        *text = current;
+    return is_list;
+}
+
+struct ini_value {
+    QString text;
+    bool damaged = false; // in a form the settings class would decode: reads as no value
+};
+
+// What a value stands for, as the settings class hands it over as text.
+ini_value ini_value_at(const QByteArray& d, int from, int to, QTextCodec* codec)
+{
+    const QStringList screened = ini_value_items(d, from, to);
+    if (std::any_of(screened.begin(), screened.end(), is_decoded_form))
+        return {QString(), true};
+    QString text;
+    QStringList list;
+    if (!ini_unescaped_value(d, from, to, codec, &text, &list))
+        return {text.startsWith(QLatin1String("@@")) ? text.mid(1) : text};
+    for (QString& item : list) {
+        if (!item.startsWith(QLatin1Char('@')))
+            continue;
+        if (!item.startsWith(QLatin1String("@@")))
+            return {}; // a list of typed values, which reads as no text
+        item.remove(0, 1);
+    }
+    return {list.join(QLatin1Char(','))};
+}
+
+// Every value of an INI text under its key ("Section/Key"). A key given twice keeps its
+// last value, and sections are taken in the order of their names, as the settings class
+// takes them. A byte-order mark makes the text UTF-8 unless `codec` says otherwise.
+QHash<QString, ini_value> parse_ini_text(const QByteArray& bytes, QTextCodec* codec)
+{
+    struct entry {
+        QString section;
+        QString key;
+        ini_value value;
+    };
+    QVector<entry> entries;
+    int pos = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        pos = 3;
+        if (!codec)
+            codec = QTextCodec::codecForName("UTF-8");
+    }
+    QString section;
+    int start = 0, len = 0, equals = -1;
+    while (next_ini_line(bytes, pos, start, len, equals)) {
+        if (bytes.at(start) == '[') {
+            int close = bytes.indexOf(']', start);
+            if (close < 0 || close >= start + len)
+                close = start + len;
+            const QByteArray name = bytes.mid(start + 1, close - start - 1).trimmed();
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(name.mid(1)) + QLatin1Char('/');
+            else
+                section = ini_unescaped_key(name, 0, name.size()) + QLatin1Char('/');
+            continue;
+        }
+        if (equals < 0)
+            continue;
+        int key_end = equals;
+        while (key_end > start && (bytes.at(key_end - 1) == ' ' || bytes.at(key_end - 1) == '\t'))
+            --key_end;
+        entries.push_back({section, section + ini_unescaped_key(bytes, start, key_end),
+                           ini_value_at(bytes, equals + 1, start + len, codec)});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const entry& a, const entry& b) { return a.section < b.section; });
+    QHash<QString, ini_value> out;
+    for (const entry& e : entries)
+        out.insert(e.key, e.value);
+    return out;
 }
 
 } // namespace
@@ -281,8 +531,13 @@ QByteArray screen_ini_text(const QByteArray& bytes)
     return out;
 }
 
-bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                       QString* error)
+namespace {
+
+std::atomic<int> g_settings_failures{0};
+std::atomic<int> g_calibration_failures{0};
+
+bool update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                     QString* error)
 {
     QByteArray original;
     if (QFileInfo::exists(path) && !read_file_bytes(path, &original)) {
@@ -314,6 +569,27 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
     return write_file_whole(path, updated, error);
 }
 
+} // namespace
+
+store_failures store_failure_counts()
+{
+    return {g_settings_failures.load(), g_calibration_failures.load()};
+}
+
+void note_calibration_store_failure()
+{
+    ++g_calibration_failures;
+}
+
+bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                       QString* error)
+{
+    if (update_ini_file(path, group, entries, error))
+        return true;
+    ++g_settings_failures;
+    return false;
+}
+
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
                       QStringList* texts, QStringList* damaged, const char* codec)
 {
@@ -323,21 +599,16 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
     QByteArray bytes;
     if (!QFileInfo(path).isFile() || !read_file_bytes(path, &bytes))
         return false;
-    // Only the screened copy is ever parsed: the file itself may hold a value whose
-    // decoding would crash the settings class.
-    QTemporaryFile tmp;
-    if (!make_temp_copy(tmp, bytes))
-        return false;
+    // Parsed here rather than by the settings class: the file may hold a value whose
+    // decoding would crash it, and handing it a screened copy would need a write.
+    const QHash<QString, ini_value> values = parse_ini_text(bytes, codec ? QTextCodec::codecForName(codec) : nullptr);
     QStringList out;
     out.reserve(keys.size());
-    QSettings settings(tmp.fileName(), QSettings::IniFormat);
-    if (codec)
-        settings.setIniCodec(codec);
     for (const QString& key : keys) {
-        const QVariant v = settings.value(group + key);
-        if (damaged && !v.isValid() && settings.contains(group + key))
+        const ini_value v = values.value(normalized_ini_key(group + key));
+        if (damaged && v.damaged)
             *damaged << key;
-        out << variant_text(v);
+        out << v.text;
     }
     *texts = out;
     return true;

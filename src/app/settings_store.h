@@ -46,8 +46,22 @@ QString settings_file_path(const QString& file_name);
 bool write_ini_entries(const QString& path, const QString& group,
                        const QVector<ini_entry>& entries, QString* error = nullptr);
 
-// Reads the text of each key under `group` (missing keys give empty text). False when
-// the file does not exist or cannot be read; `texts` is then left empty. A damaged
+// Failed stores of the settings directory since the program started: settings files
+// (any write_ini_entries that failed) and the last calibration file. A screen takes the
+// counts when the user acts and compares them afterwards, so that what the user changed
+// and the disk could not keep (full or write-protected) is said once, however many
+// files it took. Counted from any thread.
+struct store_failures {
+    int settings = 0;
+    int calibration = 0;
+};
+store_failures store_failure_counts();
+// Counts a last calibration file that could not be written.
+void note_calibration_store_failure();
+
+// Reads the text of each key under `group` (missing keys give empty text), parsing the
+// file in memory by the settings class's rules, so that a read writes nothing. False
+// when the file does not exist or cannot be read; `texts` is then left empty. A damaged
 // value (see screen_ini_text) gives empty text too, and its key is listed in `damaged`.
 // `codec` is the file's text codec (the settings class's default when null).
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,
@@ -59,7 +73,7 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
 // program never writes, is damage, and decoding it can bring the settings class down
 // (a polygon that claims millions of points). Returns the INI text with every such
 // value replaced by one that reads as no value; everything else is kept byte for byte.
-// The store parses only screened text, for reading and for saving alike.
+// Saving parses only screened text; reading takes no value in these forms either.
 QByteArray screen_ini_text(const QByteArray& bytes);
 
 // --- file and group names -------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/board.h"
 #include "app/cal_files.h"
 #include "app/file_io.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -334,8 +335,10 @@ void rvx_calibration::keyPressEvent(QKeyEvent* event)
         run_backlight_dialog_from(this);
         break;
     case Qt::Key_F2:
-        display_mode = cycle_display_mode();
-        system_set_display_mode(this);
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode = mode;
+            system_set_display_mode(this);
+        });
         break;
     case Qt::Key_F3:
         take_screenshot();
@@ -403,6 +406,8 @@ void rvx_calibration::do_calibration(int slot)
         return;
     ui_update();
     keypad_detach(this);
+    // The last standard stores the calibration.
+    const store_failures before = store_failure_counts();
     if (!calibration_core::offered_points_index(g_signal_setting.points_index)) {
         show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
     } else if (g_devtest_setting.cal_kit_type == 2) {
@@ -411,6 +416,7 @@ void rvx_calibration::do_calibration(int slot)
         measure_standard();
     }
     keypad_attach(this);
+    tell_if_not_saved(this, before);
     ui_update();
 }
 
@@ -560,11 +566,13 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     derive_freq_axis();
 
     if (completed && load_ecal_data()) {
+        const store_failures before = store_failure_counts();
         save_last_cal_file();
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
         ui_update();
         g_devtest_setting.cal_kit_type = 2;
+        tell_if_not_saved(nullptr, before);
     } else if (started) {
         // The module's standards were measured but make no calibration: the terms in
         // force would belong to the calibration the sequence replaced.

@@ -10,6 +10,7 @@
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/core/sweep_range.h"
 
@@ -162,6 +163,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     const bool changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())
         || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
+    const store_failures before = store_failure_counts();
     if (changed) {
         // The kit first, so that the sweep change sees the newly chosen kit type.
         g_devtest_setting.cal_kit_type = cal_kit_type;
@@ -171,6 +173,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
         save_system_setting_all();
     }
     keypad_attach_self();
+    tell_if_not_saved(this, before);
     chk_mindtf_frq_range();
     leave();
 }

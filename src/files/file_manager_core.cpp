@@ -1,5 +1,6 @@
 #include "files/file_manager_core.h"
 
+#include "app/file_io.h"
 #include "files/data_file_name.h"
 
 #include <QCoreApplication>
@@ -73,10 +74,15 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             continue;
         }
         const QString destination = folder + e.file_name;
-        // QFile::copy never replaces an existing file and writes through a temporary
-        // file, so a destination is whole or absent.
-        if (QFileInfo::exists(destination) || (QDir().mkpath(folder) && QFile::copy(e.file_path, destination)))
+        // An existing file is never replaced; a new one is whole or absent.
+        QString error;
+        if (QFileInfo::exists(destination)
+            || (QDir().mkpath(folder) && copy_file_whole(e.file_path, destination, &error))) {
             ++out.counted;
+        } else {
+            ++out.failed;
+            qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
+        }
     }
     return out;
 }

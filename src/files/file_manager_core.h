@@ -58,13 +58,14 @@ QVector<file_entry> list_external_files(int filter_index, const QString (&keywor
 struct copy_result {
     int counted = 0;  // copied, or already at the destination (never overwritten)
     int unknown = 0;  // of unknown type, left where they are
+    int failed = 0;   // could not be written (a full disk): nothing of them is left there
     QString name_problem; // why the first file refused by the data-folder name rule stayed out
 };
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is skipped silently; an existing destination
 // is left unchanged and counted; a file whose name breaks the data-folder name rule is
-// not copied in.
+// not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
 copy_result copy_to_internal(const QVector<file_entry>& entries);
 copy_result copy_to_external(const QVector<file_entry>& entries);
 

@@ -239,6 +239,13 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
     QString skipped = done.unknown > 0 ? tr("Files of unknown type were not copied") : QString();
     if (!done.name_problem.isEmpty())
         skipped = skipped.isEmpty() ? done.name_problem : skipped + QLatin1Char(' ') + done.name_problem;
+    if (done.failed > 0) {
+        // Nothing of a failed copy is left on the destination.
+        const QString failed = done.failed == 1 ? tr("A file could not be copied")
+                                                : tr("%1 files could not be copied").arg(done.failed);
+        run_message_box(this, 2, failed, skipped.isEmpty() ? tr("The disk may be full") : skipped);
+        return;
+    }
     run_message_box(this, 0, done.counted > 0 ? tr("File Operation Finished") : tr("No File Selected"), skipped);
 }
 
@@ -274,7 +281,9 @@ void rvx_dlg_file_manager::on_btnFilter_clicked()
     delete filter;
     keypad_attach(this);
     ui_update();
+    const store_failures before = store_failure_counts();
     save_keyword_setting(keyword[0], keyword[1], keyword[2]);
+    tell_if_not_saved(this, before);
 }
 
 void rvx_dlg_file_manager::on_btnHome_clicked()

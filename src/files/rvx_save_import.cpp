@@ -10,6 +10,7 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -18,6 +19,7 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/rvx_char_input.h"
+#include "widgets/rvx_message_box.h"
 #include "ui_rvx_save_import.h"
 
 #include <QApplication>
@@ -277,6 +279,8 @@ bool rvx_save_import::import_file(const QString& path)
     QString wrong_type;
     QString cannot_open;
     int max_lines = 0;
+    // An import stores the settings (and a calibration) it brings.
+    const store_failures before = store_failure_counts();
     switch (category_of(code)) {
     case calibration:
         status = cal_data_file::import_file(path);
@@ -303,9 +307,14 @@ bool rvx_save_import::import_file(const QString& path)
     // Spectrum files refuse only their sweep as out of range.
     const bool sweep_file = category_of(code) != power_meter;
     switch (status) {
-    case data_file::imported:
-        show_box(0, QObject::tr("File Operation Finished"));
+    case data_file::imported: {
+        const QStringList not_saved = not_saved_lines(before);
+        if (not_saved.isEmpty())
+            show_box(0, QObject::tr("File Operation Finished"));
+        else
+            show_box(2, not_saved.value(0), not_saved.value(1));
         return true;
+    }
     case data_file::cannot_open:
         show_box(2, cannot_open);
         return false;

@@ -538,8 +538,10 @@ void rvx_gain_calibration::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_F1) {
         run_backlight_dialog_from(this);
     } else if (key == Qt::Key_F2) {
-        display_mode = cycle_display_mode();
-        system_set_display_mode(this);
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode = mode;
+            system_set_display_mode(this);
+        });
     } else if (key == Qt::Key_F5) {
         side_bar_shown = !side_bar_shown;
         resize_plot();

@@ -677,8 +677,10 @@ void rvx_measure::keyPressEvent(QKeyEvent* key)
         run_backlight_dialog_from(this);
         break;
     case mt::key_display_mode:
-        display_mode = cycle_display_mode();
-        system_set_display_mode(this);
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode = mode;
+            system_set_display_mode(this);
+        });
         break;
     case mt::key_screenshot:
         take_screenshot();

@@ -9,6 +9,7 @@
 
 #include "measure/core/measure_core.h"
 
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -232,7 +233,9 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     case measure_setup::dtf_refusal::none:
         break;
     }
+    const store_failures before = store_failure_counts();
     changed = measure_setup::apply_dtf_params(work);
+    tell_if_not_saved(this, before);
     leave();
 }
 

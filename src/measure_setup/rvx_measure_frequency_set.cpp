@@ -7,6 +7,7 @@
 
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
+#include "widgets/rvx_message_box.h"
 
 rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
     : rvx_keypad_dialog(parent, "rvx_measure_frequency_set", 400, 300),
@@ -67,8 +68,10 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
 {
     const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
     if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
+        const store_failures before = store_failure_counts();
         measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
         save_system_setting_all();
+        tell_if_not_saved(this, before);
         changed = true;
     }
     leave();

@@ -694,8 +694,10 @@ void rvx_dlg_power_meter::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_F1: run_backlight_dialog_from(this); break;
     case Qt::Key_F2:
-        display_mode = cycle_display_mode();
-        system_set_display_mode(this);
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode = mode;
+            system_set_display_mode(this);
+        });
         break;
     case Qt::Key_F3: on_btnFileSaveImage_clicked(); break;
     case Qt::Key_F4: run_file_dialog(9); break;

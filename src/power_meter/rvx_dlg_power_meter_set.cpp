@@ -178,7 +178,9 @@ void rvx_dlg_power_meter_set::on_btnHome_clicked()
         s.records[i].val_lmt_min = val_lmt[i][0];
         s.records[i].val_lmt_max = val_lmt[i][1];
     }
+    const store_failures before = store_failure_counts();
     save_tpm_dev_setting();
+    tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
 }

@@ -380,8 +380,10 @@ void rvx_main::keyPressEvent(QKeyEvent* key)
         run_backlight_dialog_from(this);
         break;
     case Qt::Key_F2:
-        display_mode = cycle_display_mode();
-        system_set_display_mode(this);
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode = mode;
+            system_set_display_mode(this);
+        });
         break;
     default:
         break; // not passed on: Escape never closes the main dialog

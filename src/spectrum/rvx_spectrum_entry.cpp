@@ -154,9 +154,11 @@ void rvx_spectrum::keyPressEvent(QKeyEvent* event)
     case mt::key_entry_clear: ui->btnClear->click(); break;
     case mt::key_backlight: run_backlight_dialog_from(this); break;
     case mt::key_display_mode:
-        display_mode_index = cycle_display_mode();
-        system_set_display_mode(this);
-        update();
+        run_display_mode_key_from(this, [this](int mode) {
+            display_mode_index = mode;
+            system_set_display_mode(this);
+            update();
+        });
         break;
     case mt::key_screenshot: take_screenshot(); break;
     case mt::key_save_data: save_data_from_key(); break;

@@ -13,6 +13,7 @@
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/range_entry.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QKeyEvent>
 
@@ -204,7 +205,9 @@ void rvx_spectrum_set::on_btnOK_clicked()
     // The unit combo box is hidden and never set: the level unit is stored as dBm.
     unit_type_idx = combo_choice(ui->cbSetUnit->currentIndex(), unit_type_idx);
     save_para_local_to_global();
+    const store_failures before = store_failure_counts();
     save_spectrum_setting();
+    tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
 }

@@ -257,7 +257,9 @@ void rvx_dlg_sysset::on_btnHome_clicked()
     g_system_setting.display_mode_index = display_mode_index;
     g_system_setting.power_mode_index = power_mode_index;
     g_system_setting.fan_mode_index = fan_mode_index;
+    const store_failures before = store_failure_counts();
     save_system_setting_all();
+    tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
 }
@@ -346,7 +348,9 @@ void rvx_dlg_sysset::set_hw_rtc()
     hw_set_clock(datetime_of(clk));
     // Stored at once rather than on "Return", as a real-time clock keeps its time the
     // moment it is set: no way out of the program loses it.
+    const store_failures before = store_failure_counts();
     save_board_clock();
+    tell_if_not_saved(this, before);
 }
 
 // ---- backlight, display, fan, power ---------------------------------------------------
@@ -482,7 +486,9 @@ void rvx_dlg_sysset::pgUserInfoSetTextSet()
 void rvx_dlg_sysset::load_default_user_info()
 {
     g_user_info = user_info_defaults();
+    const store_failures before = store_failure_counts();
     save_user_info_setting();
+    tell_if_not_saved(this, before);
     copy_user_info();
 }
 
@@ -500,7 +506,9 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
     if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"), QString(), true)) {
         load_default_system_para();
         load_last_cal_file();
+        const store_failures before = store_failure_counts();
         save_system_setting_all();
+        tell_if_not_saved(this, before);
         language_index = g_system_setting.language_index;
         backlight_index = g_system_setting.backlight_index;
         display_mode_index = g_system_setting.display_mode_index;

@@ -16,7 +16,7 @@ screen_hot_key handle_screen_hot_key(QObject* owner, int key, QAbstractButton* h
         run_backlight_dialog_from(owner);
         return screen_hot_key::backlight;
     case Qt::Key_F2:
-        cycle_display_mode();
+        run_display_mode_key_from(owner, {});
         return screen_hot_key::display_mode;
     default:
         return screen_hot_key::none;

@@ -2,9 +2,11 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/settings_store.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_frmpopup.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -189,6 +191,16 @@ void run_backlight_dialog_from(QObject* owner)
     keypad_detach(owner);
     run_backlight_dialog();
     keypad_attach(owner);
+}
+
+int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)>& show)
+{
+    const store_failures before = store_failure_counts();
+    const int mode = cycle_display_mode();
+    if (show)
+        show(mode);
+    tell_if_not_saved(owner, before);
+    return mode;
 }
 
 bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstractButton* back)

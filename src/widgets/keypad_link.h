@@ -5,6 +5,8 @@
 // key press that it sends to itself. Which dialog gets a key is decided as the GUI
 // thread delivers it, not as the keypad worker reads it, so a key read while one dialog
 // hands the keypad to another reaches the dialog that holds it next.
+#include <functional>
+
 class QObject;
 class QString;
 class QWidget;
@@ -29,6 +31,10 @@ int keypad_holder_count();
 bool keypad_attached(const QObject* receiver);
 // F1 on any dialog: hands the keypad from `owner` to the backlight pop-up and back.
 void run_backlight_dialog_from(QObject* owner);
+// F2 on any dialog: the next display mode, stored at once (cycle_display_mode); then
+// `show` (may be empty) takes the new mode and shows it, and a store that failed is said
+// so, the keypad handed over from `owner`. Returns the new display mode.
+int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)>& show);
 // Sends the key press of panel key `index` (g_keypad_key_table) synchronously to
 // `target`, no modifiers, empty text. Indices outside 0..31 and the indices without a
 // key send nothing. Panel keys act on the dialog in front: see panel_key_receiver().

@@ -2,7 +2,9 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/settings_store.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_message_box.h"
 #include "widgets/keypad_link.h"
@@ -12,10 +14,15 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
+// The screen trace (app/startup.h) also names what each message box says, so that a
+// test steering the running program reads the message on the panel.
+Q_LOGGING_CATEGORY(lc_message_trace, "rvx.screens", QtWarningMsg)
+
 // Widest text a message line shows on one line before it wraps: the panel is 800 wide.
 constexpr int k_max_line_px = 760;
 constexpr int k_line_air_px = 10;
@@ -160,6 +167,8 @@ void rvx_message_box::showEvent(QShowEvent* event)
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
     QDialog::showEvent(event);
+    qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
+           qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
 }
 
 void rvx_message_box::ui_update() {}
@@ -284,6 +293,27 @@ bool run_message_box(QObject* owner, int level, const QString& line1, const QStr
     }
     keypad_attach(owner);
     return ok;
+}
+
+QStringList not_saved_lines(const store_failures& before)
+{
+    const store_failures now = store_failure_counts();
+    QStringList lines;
+    if (now.settings != before.settings)
+        lines << QObject::tr("The settings could not be saved");
+    if (now.calibration != before.calibration)
+        lines << QObject::tr("The calibration could not be saved");
+    return lines;
+}
+
+bool tell_if_not_saved(QObject* owner, const store_failures& before)
+{
+    const QStringList lines = not_saved_lines(before);
+    if (lines.isEmpty())
+        return true;
+    if (!termination_requested())
+        run_message_box(owner, 2, lines.value(0), lines.value(1));
+    return false;
 }
 
 void run_low_battery_warning(QObject* owner)

@@ -9,9 +9,11 @@
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QTimer;
+struct store_failures;
 namespace Ui {
 class rvx_message_box;
 }
@@ -73,6 +75,16 @@ private:
 // gives true only when OK was chosen.
 bool run_message_box(QObject* owner, int level, const QString& line1,
                      const QString& line2 = QString(), bool question = false);
+
+// What the user just changed and the disk could not keep (full or write-protected):
+// the lines that say so for every kind of store that failed since `before`
+// (store_failure_counts() taken when the user acted), "The settings could not be
+// saved" and "The calibration could not be saved"; empty when all was stored.
+QStringList not_saved_lines(const store_failures& before);
+// Shows those lines in one error box with the keypad handed over from `owner`, as
+// run_message_box does; nothing when all was stored, or while the program ends on
+// SIGTERM with nobody to read it. True when all was stored.
+bool tell_if_not_saved(QObject* owner, const store_failures& before);
 
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The

@@ -7,6 +7,7 @@
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "damaged_ini.h"
+#include "file_size_limit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -517,6 +518,91 @@ private slots:
         QCOMPARE(g_pm_setting.records[9].plot_lmt_max, 9999.0);
         QCOMPARE(g_pm_setting.plot_total_seconds, 60);
         QCOMPARE(int(g_pm_setting.ccdf_th_enable), 0);
+    }
+
+    void read_as_the_settings_class_reads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QByteArray>("codec");
+        const QStringList k{"/k"};
+        const QStringList kj{"/k", "/j"};
+        QTest::newRow("plain") << QByteArray("[S]\nk=1\n") << "/S" << k << QByteArray();
+        QTest::newRow("blanks around") << QByteArray("[S]\n  k \t=  a b \t\n") << "/S" << k << QByteArray();
+        QTest::newRow("quoted") << QByteArray("[S]\nk=\"  a, b  \"  \n") << "/S" << k << QByteArray();
+        QTest::newRow("list") << QByteArray("[S]\nk = \"a\" , b \\t ,c\t\n") << "/S" << k << QByteArray();
+        QTest::newRow("list, doubled @") << QByteArray("[S]\nk=@@a,b\n") << "/S" << k << QByteArray();
+        QTest::newRow("list, typed item") << QByteArray("[S]\nk=a,@abc\n") << "/S" << k << QByteArray();
+        QTest::newRow("doubled @") << QByteArray("[S]\nk=@@Variant(x)\nj=@admin\n") << "/S" << kj << QByteArray();
+        QTest::newRow("escapes") << QByteArray("[S]\nk=a\\tb\\x41\\101\\q\\\\z\\\"\n") << "/S" << k << QByteArray();
+        QTest::newRow("hex at the end") << QByteArray("[S]\nk=ab\\x4\nj=\\x\n") << "/S" << kj << QByteArray();
+        QTest::newRow("wide hex") << QByteArray("[S]\nk=\\x5317\\x4eac, \\x6d4b\n") << "/S" << k << QByteArray();
+        QTest::newRow("escaped blank kept") << QByteArray("[S]\nk=a\\x20  \nj=b\\t \n") << "/S" << kj << QByteArray();
+        QTest::newRow("continued line") << QByteArray("[S]\nk=a\\\n  b\nj=2\n") << "/S" << kj << QByteArray();
+        QTest::newRow("CRLF") << QByteArray("[S]\r\nk=1\r\nj=2\r\n") << "/S" << kj << QByteArray();
+        QTest::newRow("comments") << QByteArray("; c\n[S]\nk=1 ;note\n;j=2\n") << "/S" << kj << QByteArray();
+        QTest::newRow("escaped keys") << QByteArray("[S%20T]\na\\b=1\n%U4E2D=2\n%zz=3\n") << "/S T"
+                                      << QStringList{"/a/b", QString::fromUtf8("/中"), "/%zz"} << QByteArray();
+        QTest::newRow("repeated keys and sections") << QByteArray("[S]\nk=1\n[T]\nk=2\n[S]\nk=3\nj=4\nj=5\n")
+                                                    << "/S" << kj << QByteArray();
+        QTest::newRow("general section") << QByteArray("k=0\n[General]\nj=1\n[%General]\nk=2\n") << ""
+                                         << QStringList{"/k", "/j", "/General/k"} << QByteArray();
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nk=\xC3\xA9\n") << "/S" << k << QByteArray();
+        QTest::newRow("Latin-1 bytes") << QByteArray("[S]\nk=\xC3\xA9\n") << "/S" << k << QByteArray();
+        QTest::newRow("UTF-8 named") << QByteArray("[S]\nk=\xC3\xA9, \xE4\xB8\xAD\n") << "/S" << k << QByteArray("UTF8");
+        QTest::newRow("no closing bracket") << QByteArray("[S\nk=1\n") << "/S" << k << QByteArray();
+        QTest::newRow("empty and no value") << QByteArray("[S]\nk=\nj\n") << "/S" << kj << QByteArray();
+        QTest::newRow("quotes over a line end") << QByteArray("[S]\nk=\"a\nb\"\nj=2\n") << "/S" << kj << QByteArray();
+        QTest::newRow("backslash at the end") << QByteArray("[S]\nj=1\nk=abc \\") << "/S" << kj << QByteArray();
+        QTest::newRow("key with blanks") << QByteArray("[S]\nmy key = v\n") << "/S" << QStringList{"/my key"} << QByteArray();
+        QTest::newRow("case counts") << QByteArray("[S]\nK=1\n") << "/S" << QStringList{"/k", "/K"} << QByteArray();
+        QTest::newRow("section names in order") << QByteArray("[A/B]\nC=2\n[A]\nB\\C=1\n") << "/A"
+                                                << QStringList{"/B/C"} << QByteArray();
+    }
+    void read_as_the_settings_class_reads()
+    {
+        // The store reads in memory; the settings class itself is the reference.
+        QFETCH(QByteArray, text);
+        QFETCH(QString, group);
+        QFETCH(QStringList, keys);
+        QFETCH(QByteArray, codec);
+        const QString path = path_of(k_gain_setting_file);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        QStringList expected;
+        {
+            QSettings s(path, QSettings::IniFormat);
+            if (!codec.isEmpty())
+                s.setIniCodec(codec.constData());
+            for (const QString& key : keys) {
+                const QVariant v = s.value(group + key);
+                expected << (v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString());
+            }
+        }
+        QStringList texts;
+        QVERIFY(read_ini_entries(path, group, keys, &texts, nullptr, codec.isEmpty() ? nullptr : codec.constData()));
+        QCOMPARE(texts, expected);
+    }
+
+    void settings_are_read_with_no_room_to_write()
+    {
+        // Reading needs no write: whole files on a full disk are read as they are.
+        g_system_setting.language_index = 2;
+        g_signal_setting.points_index = 1;
+        g_signal_setting.stop_freq = 3000.0;
+        QVERIFY(save_system_setting());
+        QVERIFY(save_signal_setting());
+        load_default_system_para();
+        file_size_limit::scope full{0};
+        QVERIFY(full.active());
+        QVERIFY(load_system_setting());
+        QVERIFY(load_signal_setting());
+        QCOMPARE(g_system_setting.language_index, 2);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(g_signal_setting.stop_freq, 3000.0);
     }
 
     void file_written_by_the_instrument_is_read()

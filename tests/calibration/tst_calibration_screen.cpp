@@ -5,11 +5,13 @@
 #include "calibration/rvx_calibration.h"
 
 #include "calibration_test_util.h"
+#include "file_size_limit.h"
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
@@ -139,6 +141,32 @@ private slots:
         button(s, "btnCalibrationShort")->click();
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).isFile());
+    }
+
+    // A full disk when the last standard is measured: the calibration holds for this run,
+    // the one stored before stays as it was, and the screen says it could not be saved.
+    void a_calibration_the_disk_cannot_keep_is_said_so()
+    {
+        const QByteArray earlier("an earlier calibration,\n");
+        QVERIFY(write_file_whole(g_data_dir + k_last_cal_file, earlier));
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
+        button(s, k_standard_buttons[0])->click();
+        button(s, k_standard_buttons[1])->click();
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            button(s, k_standard_buttons[2])->click();
+        }
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | "));
+        QByteArray stored;
+        QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
+        QCOMPARE(stored, earlier);
     }
 
     // Standards measured before the calibration went off are gone with their data: one

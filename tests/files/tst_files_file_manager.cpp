@@ -7,6 +7,7 @@
 #include "files/file_manager_core.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "files/rvx_dlg_file_manager.h"
+#include "file_size_limit.h"
 #include "shell/shell_test_support.h"
 #include "system/rvx_dlg_sysset.h"
 #include "widgets/modal_answers.h"
@@ -132,6 +133,7 @@ private slots:
     void panel_keys_return_and_nothing_else();
     void select_all_toggles_and_outlives_the_dialog();
     void copy_rounds_with_their_messages();
+    void copy_to_a_full_disk_says_so_and_leaves_nothing();
     void delete_asks_first();
     void filter_narrows_lists_and_stores_keywords();
     void no_external_disk_disables_its_side();
@@ -483,6 +485,38 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     QVERIFY(!QFile::exists("mystery.csv"));
     // After the copy both lists are fresh: nothing is checked.
     QCOMPARE(checks(external), (QList<bool>{false, false, false}));
+    d.close();
+}
+
+void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
+{
+    // One file below the 16 KB write buffer, one above it.
+    const QByteArray small(9549, 's'), big(40000, 'b');
+    write_file("MeasureData/DataFile_DTF_small.csv", small);
+    write_file("MeasureData/DataFile_DTF_big.csv", big);
+    write_file("mnt/usb/CalFile_kept.csv", "kept");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    click_row(internal, 0);
+    click_row(internal, 1);
+    modal_answers answers(&d);
+    {
+        file_size_limit::scope full{4096};
+        QVERIFY(full.active());
+        child<QPushButton>(&d, "btnCopyTo")->click();
+    }
+    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk may be full"});
+    // The stick holds what it held, no part of either file; the sources are untouched.
+    QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_small.csv"), small);
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_big.csv"), big);
+
+    // With room again, the same copy goes through whole.
+    click_row(internal, 1);
+    child<QPushButton>(&d, "btnCopyTo")->click();
+    QCOMPARE(answers.boxes().last(), QStringLiteral("Tip: File Operation Finished | "));
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_small.csv"), small);
     d.close();
 }
 

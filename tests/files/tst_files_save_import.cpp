@@ -10,6 +10,7 @@
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "file_size_limit.h"
 #include "widgets/screen_checks.h"
 
 #include "app/settings_store.h"
@@ -103,6 +104,16 @@ QStringList rows_of(rvx_save_import* d)
     for (int r = 0; r < table->rowCount(); ++r)
         out << table->item(r, 0)->text();
     return out;
+}
+
+// The built-in reference sweeps taken as a measured calibration.
+bool take_reference_calibration()
+{
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 551; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    return calculate_abc(1);
 }
 
 const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
@@ -260,11 +271,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QByteArray, first_line);
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(QStringLiteral("orginal_calibration_capture.png"), "PNG"));
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        QVERIFY(take_reference_calibration());
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         QString name;
@@ -628,11 +635,7 @@ private slots:
         // relies on them.
         const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
         const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        QVERIFY(take_reference_calibration());
         if (category == 1)
             g_measure_mode = variant;
         for (int i = 0; i < 551; ++i) {
@@ -798,6 +801,32 @@ private slots:
     // The name parts beside the typed one and the name of the file picked for import or
     // delete are read, not controls out of use: they stay disabled (no focus, no click)
     // but read at the contrast of enabled text in every scheme.
+    // An import on a full disk: the calibration is taken for this run, and the box says
+    // that neither it nor the sweep it brings could be stored, not that all went well.
+    void an_import_the_disk_cannot_keep_is_said_so()
+    {
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        QVERIFY(take_reference_calibration());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+        QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files).size(), 1);
+        g_cal_on = 0;
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            run_dialog(2, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+        }
+        QCOMPARE(boxes.boxes().last(),
+                 QStringLiteral("Error: The settings could not be saved | The calibration could not be saved"));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
+    }
+
     void name_fields_read_as_information_data()
     {
         QTest::addColumn<int>("mode");

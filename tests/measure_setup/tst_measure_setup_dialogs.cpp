@@ -11,6 +11,7 @@
 
 #include "app/file_io.h"
 #include "app/settings_store.h"
+#include "file_size_limit.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -139,6 +140,31 @@ private slots:
     }
 
     // A standard's range obeys the entry rule; its name is kept even after Back.
+    // A full disk: the point count chosen holds for this run, the stored one stays as it
+    // was, and OK says once that the settings could not be saved.
+    void a_point_count_the_disk_cannot_keep_is_said_so()
+    {
+        g_signal_setting.points_index = 3;
+        QVERIFY(save_system_setting_all());
+        QByteArray stored;
+        QVERIFY(read_file_bytes(settings_path(k_signal_setting_file), &stored));
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            click(&d, "rbPoint275");
+            click(&d, "btnMeasureSetOK");
+        }
+        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved | "});
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QByteArray after;
+        QVERIFY(read_file_bytes(settings_path(k_signal_setting_file), &after));
+        QCOMPARE(after, stored);
+    }
+
     void a_signal_standard_obeys_the_range_rule_data()
     {
         QTest::addColumn<QByteArray>("list");

@@ -6,6 +6,8 @@
 // process (touch_point), since every screen fills the panel. What is in front is read
 // from the program's screen trace ("rvx.screens") on its error output, so that every
 // step waits for the screen it needs.
+#include "file_size_limit.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -105,7 +107,9 @@ inline int free_local_port()
 
 class running_program {
 public:
-    QProcess app;
+    // Set app.limit before start() to run the program on a "full disk": every write past
+    // that many bytes fails (file_size_limit.h).
+    file_size_limit::process app;
     QByteArray out; // standard output so far
     QByteArray log; // standard error so far
 

@@ -190,6 +190,18 @@
         <source>Files of unknown type were not copied</source>
         <translation>未知类型的文件未复制</translation>
     </message>
+    <message>
+        <source>A file could not be copied</source>
+        <translation>有一个文件无法复制</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied</source>
+        <translation>有 %1 个文件无法复制</translation>
+    </message>
+    <message>
+        <source>The disk may be full</source>
+        <translation>磁盘可能已满</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

@@ -198,6 +198,18 @@
         <source>Files of unknown type were not copied</source>
         <translation>Archivos de tipo desconocido no copiados</translation>
     </message>
+    <message>
+        <source>A file could not be copied</source>
+        <translation>No se pudo copiar un archivo</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied</source>
+        <translation>No se pudieron copiar %1 archivos</translation>
+    </message>
+    <message>
+        <source>The disk may be full</source>
+        <translation>Puede que el disco esté lleno</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

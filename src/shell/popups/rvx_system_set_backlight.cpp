@@ -9,6 +9,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_system_set_backlight.h"
 #include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -63,7 +64,9 @@ void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)
 void rvx_system_set_backlight::on_btnOk_clicked()
 {
     g_system_setting.backlight_index = bkl_level;
+    const store_failures before = store_failure_counts();
     save_system_setting_all();
+    tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
 }

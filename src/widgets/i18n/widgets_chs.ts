@@ -146,5 +146,13 @@
         <source>Load calibration...</source>
         <translation>负载校准中...</translation>
     </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>The calibration could not be saved</source>
+        <translation>无法保存校准数据</translation>
+    </message>
 </context>
 </TS>

@@ -146,5 +146,13 @@
         <source>Load calibration...</source>
         <translation>Calibración con carga...</translation>
     </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>No se pudieron guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>The calibration could not be saved</source>
+        <translation>No se pudo guardar la calibración</translation>
+    </message>
 </context>
 </TS>

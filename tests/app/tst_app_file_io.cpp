@@ -1,0 +1,86 @@
+// The one writer of the files the program keeps, on a disk that fills up: a write that
+// fails leaves the old file byte for byte and says so; one that fits replaces it whole.
+#include "app/file_io.h"
+
+#include "file_size_limit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QByteArray rows_of(int size)
+{
+    // Rows as a data file has them, so that a cut shows in the middle of one.
+    QByteArray out;
+    for (int i = 0; out.size() < size; ++i)
+        out += QByteArray::number(1000.0 + i * 0.25, 'f', 4) + ",-12.345678,\n";
+    out.truncate(size);
+    return out;
+}
+
+} // namespace
+
+class tst_app_file_io : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void write_on_a_filling_disk_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fits");
+        // Below 16 KB everything is still in the write buffer when the file is committed.
+        QTest::newRow("nothing fits, small file") << qint64(0) << 600 << false;
+        QTest::newRow("cut in a row, under 16 KB") << qint64(4096) << 9549 << false;
+        QTest::newRow("cut in a row, over 16 KB") << qint64(4096) << 40000 << false;
+        QTest::newRow("cut near the end, over 16 KB") << qint64(39000) << 40000 << false;
+        QTest::newRow("fits, under 16 KB") << qint64(20000) << 9549 << true;
+        QTest::newRow("fits, over 16 KB") << qint64(50000) << 40000 << true;
+    }
+    void write_on_a_filling_disk()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, size);
+        QFETCH(bool, fits);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("data.csv"));
+        const QByteArray old_bytes = "the old file,\n" + rows_of(3000);
+        QVERIFY(write_file_whole(path, old_bytes));
+
+        const QByteArray new_bytes = rows_of(size);
+        QString error;
+        bool written = false;
+        {
+            file_size_limit::scope full{rlim_t(limit)};
+            QVERIFY(full.active());
+            written = write_file_whole(path, new_bytes, &error);
+        }
+        QCOMPARE(written, fits);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), fits ? new_bytes : old_bytes);
+        QCOMPARE(error.isEmpty(), fits);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.csv")});
+    }
+
+    void failed_first_write_leaves_no_file()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("new.csv"));
+        {
+            file_size_limit::scope full(100);
+            QVERIFY(full.active());
+            QVERIFY(!write_file_whole(path, rows_of(9549)));
+        }
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_app_file_io)
+#include "tst_app_file_io.moc"

@@ -1,0 +1,229 @@
+// The running program on a full disk (a file-size limit on the program, so every write
+// of a file it keeps fails): a device set to Spanish with 275 points has saved a data file and a memory
+// trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
+// Data->Mem, Return from the measurement screen and a copy to the stick each say on the
+// panel that nothing could be written. Started again with room, it finds every file as
+// it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
+#include "running_program.h"
+
+#include "app/settings_store.h"
+#include "app/startup.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "files/rvx_dlg_file_manager.h"
+#include "measure/rvx_measure.h"
+#include "shell/rvx_main.h"
+#include "shell/services/shell_services.h"
+#include "system/rvx_dlg_sysset.h"
+
+#include "../widgets/widgets_test_util.h"
+
+#include <QDirIterator>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using program_test::running_program;
+using program_test::touch_point;
+using program_test::twin;
+namespace key = program_test::key;
+
+namespace {
+
+// Every file below `dir` with its bytes.
+QMap<QString, QByteArray> files_below(const QString& dir)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(QDir(dir).relativeFilePath(path), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return out;
+}
+
+// The screen trace's line for a message box: "message <title>: <line 1> | <line 2>".
+QByteArray box(int level, const QString& line1, const QString& line2 = QString())
+{
+    return QStringLiteral("message %1: %2 | %3").arg(message_box_title(level), line1, line2).toUtf8();
+}
+
+QString tr_in(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+class tst_shell_app_full_disk : public QObject {
+    Q_OBJECT
+
+    struct {
+        QPoint ok, measure, dtf_rl, system_set, data_to_memory, file_manager, first_internal_file, copy_to;
+    } at;
+
+    bool enter_menu(running_program& p)
+    {
+        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.ok)
+            && p.wait_for_screen("page rvx_main.stackedWidget 0");
+    }
+    bool open_measurement(running_program& p)
+    {
+        return p.touch(at.measure) && p.wait_for_screen("page rvx_main.sWidgetMainPage 1") && p.touch(at.dtf_rl)
+            && p.wait_for_screen("shown rvx_measure");
+    }
+    // Save Data with the proposed name (no calibration, so no sweep: the trace is the
+    // screen's empty one); the box it ends with.
+    bool save_data(running_program& p, const QByteArray& message)
+    {
+        return p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
+            && p.press({key::enter}) && p.wait_for_screen(message.constData()) && p.press({key::enter})
+            && p.wait_for_screen("hidden rvx_save_import");
+    }
+    bool answer(running_program& p, const QByteArray& message)
+    {
+        return p.wait_for_screen(message.constData()) && p.press({key::enter})
+            && p.wait_for_screen("hidden rvx_message_box");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        g_app_font = QApplication::font();
+        // The texts as the program shows them in Spanish.
+        apply_language(2);
+
+        auto m = twin<rvx_main>();
+        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(2);
+        at.ok = touch_point(m.get(), "btnOk");
+        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
+        m->findChild<QStackedWidget*>(QStringLiteral("sWidgetMainPage"))->setCurrentIndex(1);
+        at.measure = touch_point(m.get(), "btnMainMeasure");
+        at.dtf_rl = touch_point(m.get(), "btnMeasureDistanceRL");
+        at.system_set = touch_point(m.get(), "btnMainSystemSet");
+        m.reset();
+
+        g_measure_mode = 0;
+        auto measure = twin<rvx_measure>();
+        QVERIFY(measure->findChild<QWidget*>(QStringLiteral("btnMeasureDtoM"))->isVisible());
+        at.data_to_memory = touch_point(measure.get(), "btnMeasureDtoM");
+        measure.reset();
+
+        auto settings = twin<rvx_dlg_sysset>();
+        at.file_manager = touch_point(settings.get(), "btnFileManager");
+        settings.reset();
+
+        // One data file makes one row in the internal list.
+        QDir().mkpath(QStringLiteral("MeasureData"));
+        QFile row(QStringLiteral("MeasureData/DataFile_DTF_row.csv"));
+        QVERIFY(row.open(QIODevice::WriteOnly));
+        row.close();
+        g_external_disk_found = 1;
+        auto manager = twin<rvx_dlg_file_manager>();
+        auto* list = manager->findChild<QTableWidget*>(QStringLiteral("strGridInternalDisk"));
+        QCOMPARE(list->rowCount(), 1);
+        at.first_internal_file = list->viewport()->mapTo(manager.get(), list->visualItemRect(list->item(0, 0)).center());
+        at.copy_to = touch_point(manager.get(), "btnCopyTo");
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void writes_fail_on_a_full_disk_and_every_file_is_whole_after()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("mnt/usb"))); // the stick, empty
+        {
+            // The device as its user set it up: Spanish, 275 points.
+            const QString here = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(work.path()));
+            QDir().mkpath(g_data_dir);
+            load_default_system_para();
+            g_system_setting.language_index = 2;
+            g_signal_setting.points_index = 1;
+            const bool saved = save_system_setting_all() && save_user_info_setting()
+                && save_keyword_setting(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
+            QVERIFY(QDir::setCurrent(here));
+            QVERIFY(saved);
+        }
+        const QByteArray finished = box(0, tr_in("QObject", "File Operation Finished"));
+
+        {
+            // With room: a data file and a memory trace.
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(enter_menu(p));
+            QVERIFY(open_measurement(p));
+            QVERIFY(save_data(p, finished));
+            QVERIFY(p.touch(at.data_to_memory));
+            QVERIFY(answer(p, box(0, tr_in("QObject", "Data copy to memory finished"))));
+            QVERIFY(p.press({key::home}));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QMap<QString, QByteArray> before = files_below(work.path());
+        QVERIFY2(before.keys().filter(QStringLiteral("MeasureData/")).size() == 1, qPrintable(before.keys().join(' ')));
+        QVERIFY(before.contains(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv")));
+
+        {
+            // The disk is full: every write fails, and each says so.
+            running_program p;
+            // Room for the keypad port's lock file (tens of bytes), none for a file the
+            // program keeps (the smallest, the keywords, exists already).
+            p.app.limit = 100;
+            QVERIFY(p.start(work.path()));
+            const QByteArray settings_lost = box(2, tr_in("QObject", "The settings could not be saved"));
+            QVERIFY(enter_menu(p));
+            QVERIFY(p.press({key::f2}));
+            QVERIFY(answer(p, settings_lost));
+            QVERIFY(open_measurement(p));
+            QVERIFY(save_data(p, box(2, tr_in("QObject", "The file could not be written"))));
+            QVERIFY(p.touch(at.data_to_memory));
+            QVERIFY(answer(p, box(2, tr_in("QObject", "The memory file could not be written"))));
+            QVERIFY(p.press({key::home}));
+            QVERIFY(answer(p, settings_lost));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure"));
+
+            QVERIFY(p.touch(at.system_set));
+            QVERIFY(p.wait_for_screen("shown rvx_dlg_sysset"));
+            QVERIFY(p.touch(at.file_manager));
+            QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
+            QVERIFY(p.touch(at.first_internal_file));
+            QVERIFY(p.touch(at.copy_to));
+            QVERIFY(answer(p, box(2, tr_in("rvx_dlg_file_manager", "A file could not be copied"),
+                                  tr_in("rvx_dlg_file_manager", "The disk may be full"))));
+            QVERIFY(p.end_by_sigterm());
+        }
+        // Nothing was cut, emptied or left half-written.
+        const QMap<QString, QByteArray> after = files_below(work.path());
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString& name : before.keys())
+            QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
+
+        // With room again: still Spanish, still 275 points.
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(enter_menu(p));
+        QVERIFY(open_measurement(p));
+        QVERIFY(save_data(p, finished));
+        QVERIFY(p.end_by_sigterm());
+        QStringList saved = files_below(work.path()).keys().filter(QStringLiteral("MeasureData/"));
+        for (const QString& name : before.keys())
+            saved.removeAll(name);
+        QCOMPARE(saved.size(), 1);
+        QFile data(QDir(work.path()).filePath(saved.first()));
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = data.readAll().split('\n');
+        QVERIFY(lines.size() > 4);
+        QCOMPARE(lines[3].split(',').value(1).trimmed(), QByteArray("275"));
+    }
+};
+
+QTEST_MAIN(tst_shell_app_full_disk)
+#include "tst_shell_app_full_disk.moc"
