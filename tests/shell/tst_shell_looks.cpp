@@ -21,7 +21,7 @@
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
 #include "gain_cal/rvx_gain_calibration.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
-#include "measure/measure_core.h"
+#include "measure/core/measure_core.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
