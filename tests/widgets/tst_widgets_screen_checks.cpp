@@ -709,7 +709,8 @@ private slots:
 
     // Marker labels on a plot: five markers on one point drew "M1" ... "M5" as one blob
     // at the top-left corner of the spectrum plot. Stacked, as the trace screens stack
-    // them, they read one under another.
+    // them, they read one under another. A label right of a line at the end of the axis
+    // ran past the canvas and was cut.
     void plot_labels_are_not_drawn_over_one_another_data()
     {
         QTest::addColumn<QVector<double>>("x");
@@ -725,6 +726,12 @@ private slots:
                                             << QStringList{QStringLiteral("'M1' and 'M2'")};
         QTest::newRow("on one point, one hidden") << QVector<double>{0, 0, 70} << false << 1 << QStringList();
         QTest::newRow("on one point, stacked") << QVector<double>{0, 0, 0} << true << -1 << QStringList();
+        QTest::newRow("on the last point")
+            << QVector<double>{50, 100} << false << -1
+            << QStringList{QStringLiteral("label 'M2' runs past the canvas's right edge")};
+        QTest::newRow("partly past the edge")
+            << QVector<double>{97} << false << -1
+            << QStringList{QStringLiteral("label 'M1' runs past the canvas's right edge")};
     }
     void plot_labels_are_not_drawn_over_one_another()
     {
