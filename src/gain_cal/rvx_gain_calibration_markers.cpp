@@ -9,6 +9,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/stacked_marker.h"
 
 #include <QKeyEvent>
 
@@ -229,11 +230,7 @@ void rvx_gain_calibration::draw_mark_xpos()
         const mt::marker_point point = mt::nearest_marker_point(marker_pos[i].x, k_mode, s, e, n, nullptr);
         marker_pos[i].y = g_trace_pages[0][k_mode][point.index];
         marker_shown_x[i] = point.position;
-        switch (mt::marker_label_side(f, n)) {
-        case mt::label_left: markers[i]->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop); break;
-        case mt::label_right: markers[i]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop); break;
-        case mt::label_keep: break;
-        }
+        set_marker_label_side(markers[i], f, n);
         QwtText label(mt::marker_plot_label(i, marker_type[i]), QwtText::AutoText);
         label.setColor(markers[i]->label().color());
         markers[i]->setValue(point.position - s, 1 + 3 * i);

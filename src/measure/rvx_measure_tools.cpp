@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QCoreApplication>
@@ -233,16 +234,7 @@ void rvx_measure::draw_mark_xpos()
             mt::nearest_marker_point(marker_points[k].x, m, start, stop, n, g_x_axis);
         marker_points[k].y = row[point.index];
         marker_shown_x[k] = point.position;
-        switch (mt::marker_label_side(f, n)) {
-        case mt::label_left:
-            marker_items[k]->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
-            break;
-        case mt::label_right:
-            marker_items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-            break;
-        default:
-            break;
-        }
+        set_marker_label_side(marker_items[k], f, n);
         QwtText label = marker_items[k]->label();
         label.setText(mt::marker_plot_label(k, marker_type[k]));
         marker_items[k]->setLabel(label);

@@ -6,6 +6,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "widgets/plot.h"
+#include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QLabel>
@@ -85,6 +86,7 @@ void rvx_spectrum::draw_mark_xpos()
         const int i = marker_point_of(k);
         marker_state[k].level = trace_level(i);
         marker_items[k]->setValue(marker_state[k].index, marker_state[k].level);
+        set_marker_label_side(marker_items[k], marker_state[k].index, sc::k_points);
         marker_items[k]->setLabel(QwtText(mt::marker_plot_label(k, marker_type[k])));
     }
 }

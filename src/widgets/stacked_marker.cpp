@@ -28,6 +28,9 @@ QVector<int> stack_label_rows(const QVector<QPair<double, double>>& spans, doubl
 
 namespace {
 
+// Markers within this many points of an end put their label on the inner side.
+const double k_label_margin = 37.0;
+
 // Distance of a vertical-line label from its line and from the canvas top, as Qwt
 // places it: half the pen width (at least half a pixel) plus the spacing.
 double label_offset(const QwtPlotMarker* m)
@@ -49,6 +52,20 @@ QPair<double, double> label_span(const QwtPlotMarker* m, const QwtScaleMap& x_ma
 }
 
 } // namespace
+
+Qt::Alignment marker_label_alignment(double index, int points, Qt::Alignment current)
+{
+    if (index > points - k_label_margin)
+        return Qt::AlignLeft | Qt::AlignTop;
+    if (index < k_label_margin)
+        return Qt::AlignRight | Qt::AlignTop;
+    return current;
+}
+
+void set_marker_label_side(QwtPlotMarker* item, double index, int points)
+{
+    item->setLabelAlignment(marker_label_alignment(index, points, item->labelAlignment()));
+}
 
 StackedLabelMarker::StackedLabelMarker()
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Vertical-line plot markers whose labels, drawn along the top of the canvas, never
 // stand on one another: a label that would overlap the label of an earlier marker of
-// its group moves down a row. Side (left or right of the line) stays the caller's.
+// its group moves down a row; near the end of the trace a label turns to the left of
+// its line, so that it is not cut by the canvas edge.
 #include <QPair>
 #include <QVector>
 
@@ -14,6 +15,15 @@ class QwtPlot;
 // pixels apart: each takes the first row where it fits beside the labels placed before
 // it. `spans` are the labels' left and right pixel edges.
 QVector<int> stack_label_rows(const QVector<QPair<double, double>>& spans, double gap = 2.0);
+
+// Alignment of a marker's label from the marker's unrounded point index among `points`:
+// left of the line within the last 37 points, where a label on the right runs past the
+// canvas, right of it within the first 37, and `current` between the two, so that a
+// label does not jump sides while its marker is stepped along the trace.
+Qt::Alignment marker_label_alignment(double index, int points, Qt::Alignment current);
+
+// Turns a marker's label to the side marker_label_alignment gives for its point.
+void set_marker_label_side(QwtPlotMarker* item, double index, int points);
 
 class StackedLabelMarker : public QwtPlotMarker {
 public:
@@ -40,5 +50,6 @@ private:
 
 // The five hidden marker items of a trace plot (M1 ... M5), attached to `plot` with their
 // labels stacked as one group in which M1 keeps the top row; `group` is the caller's and
-// must outlive the items. Each label starts right of its line, at the top.
+// must outlive the items. Each label starts right of its line, at the top; the screens
+// turn it with set_marker_label_side wherever they place a marker.
 void attach_stacked_markers(QwtPlot* plot, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group);

@@ -330,13 +330,6 @@ private slots:
         QTest::newRow("DTF short axis, between bins") << 0 << 137 << "short" << 1.2 << -1 << 1;
     }
 
-    void marker_labels_flip_near_the_ends()
-    {
-        QCOMPARE(marker_label_side(551 - 36.5, 551), label_left);
-        QCOMPARE(marker_label_side(36.9, 551), label_right);
-        QCOMPARE(marker_label_side(100.0, 551), label_keep);
-    }
-
     void marker_readouts()
     {
         QFETCH(int, k);

@@ -212,6 +212,21 @@ preparer press(std::vector<const char*> keys, const preparer& before = {})
     };
 }
 
+// All five markers switched on by `keys` ("Marker", then "All Off"), and M4 and M5 then
+// moved by `to_end` to the last point (the stop frequency, the far end of the sweep),
+// where a label right of its line runs past the plot: every label must read whole and
+// on its own.
+preparer markers_at_both_ends(std::vector<const char*> keys, const preparer& before,
+                              const std::function<void(QWidget*, int)>& to_end)
+{
+    return [keys, before, to_end](QWidget* w) {
+        press(keys, before)(w);
+        for (int k = 3; k < 5; ++k)
+            to_end(w, k);
+        QVERIFY(QMetaObject::invokeMethod(w, "ui_update"));
+    };
+}
+
 // The LED test key after its first press ("Green Led On") or its second ("Red Led On").
 preparer led_test_pressed(int state)
 {
@@ -369,9 +384,9 @@ const std::vector<screen_view>& views()
         {"measure_cable_loss", measure_in(4), sweep},
         {"measure_dtf_limit", measure_in(0), [](QWidget* w) { measure_limit_across(w, false); }},
         {"measure_scale_pressed", measure_in(0), press_scale},
-        // "All Off" switches all five markers on, on one point: their labels must still
-        // read one by one on the plot.
-        {"measure_markers_all_on", measure_in(0), press({"btnMeasureMark", "btnMeasureMarkOnOffAll"}, sweep)},
+        {"measure_markers_all_on", measure_in(0),
+         markers_at_both_ends({"btnMeasureMark", "btnMeasureMarkOnOffAll"}, sweep,
+                              [](QWidget* w, int k) { static_cast<rvx_measure*>(w)->marker_points[k].x = g_dtf_stop_dist; })},
         {"measure_filters_on", measure_in(0),
          press({"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterAverage"}, sweep)},
         {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
@@ -406,7 +421,8 @@ const std::vector<screen_view>& views()
         {"spectrum_limit_alarm", [] { return new rvx_spectrum(nullptr); },
          press({"btnSpectrumLmt", "btnSpectrumLimitAlarm"}, spectrum_limit_across)},
         {"spectrum_markers_all_on", [] { return new rvx_spectrum(nullptr); },
-         press({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace)},
+         markers_at_both_ends({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace,
+                              [](QWidget* w, int k) { static_cast<rvx_spectrum*>(w)->marker_state[k].index = 550; })},
         {"spectrum_filters_on", [] { return new rvx_spectrum(nullptr); },
          press({"btnSpectrumDigitalFilter", "btnSpectrumFilterSmooth", "btnSpectrumFilterAverage"}, spectrum_trace)},
         // The measurement-function row: its slot is the only way there.

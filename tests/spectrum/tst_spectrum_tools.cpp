@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
+#include "widgets/screen_checks.h"
 #include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
 #include "widgets/widgets_test_util.h"
@@ -405,6 +406,10 @@ private slots:
         click(s, "btnSpectrumMarkSetEdit");
         type_and_enter(s, "1500");
         QCOMPARE(int(s.marker_state[0].index), 550);
+        // On the last point the label turns to the left of its line: on the right the
+        // plot's edge cut it.
+        const QStringList labels = screen_checks::plot_label_problems(&s);
+        QVERIFY2(labels.isEmpty(), qPrintable(labels.join(QLatin1Char('\n'))));
 
         // An empty field and a lone minus store nothing and show no box.
         for (const char* t : {"", "-"}) {

@@ -1429,6 +1429,60 @@ QStringList window_fit_problems(const QRect& screen)
     return out;
 }
 
+namespace {
+
+// A copy of `label` that draws nothing but takes the same room.
+QwtText invisible(const QwtText& label)
+{
+    QwtText blank = label;
+    blank.setColor(Qt::transparent);
+    blank.setBorderPen(Qt::NoPen);
+    blank.setBackgroundBrush(Qt::NoBrush);
+    return blank;
+}
+
+// The ink of a marker's label as the marker draws it with no canvas edge to cut it, in
+// the canvas's coordinates: the marker drawn on a picture with room all round the
+// canvas, once with its label and once with the label invisible.
+QRect unclipped_label_ink(QwtPlot* plot, QwtPlotMarker* m)
+{
+    QWidget* canvas = plot->canvas();
+    const QRect area = canvas->contentsRect();
+    const int room = std::max(canvas->width(), canvas->height());
+    const QwtText shown = m->label();
+    auto draw = [&](const QwtText& label) {
+        QImage picture(canvas->size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        m->setLabel(label);
+        QPainter p(&picture);
+        p.setFont(canvas->font());
+        p.translate(room, room);
+        m->draw(&p, plot->canvasMap(m->xAxis()), plot->canvasMap(m->yAxis()), area);
+        return picture;
+    };
+    const QImage with = draw(shown);
+    const QImage without = draw(invisible(shown));
+    m->setLabel(shown);
+    return changed_box(with, without, with.rect()).translated(-room, -room);
+}
+
+// The canvas edges that `ink` runs past, "right" or "top and left", empty when none.
+QString edges_passed(const QRect& ink, const QRect& area)
+{
+    QStringList edges;
+    if (ink.top() < area.top())
+        edges << QStringLiteral("top");
+    if (ink.bottom() > area.bottom())
+        edges << QStringLiteral("bottom");
+    if (ink.left() < area.left())
+        edges << QStringLiteral("left");
+    if (ink.right() > area.right())
+        edges << QStringLiteral("right");
+    return edges.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
 QStringList plot_label_problems(QWidget* window)
 {
     QStringList out;
@@ -1441,6 +1495,12 @@ QStringList plot_label_problems(QWidget* window)
             if (m->isVisible() && !trimmed_empty(m->label().text()))
                 labelled.push_back(m);
         }
+        for (QwtPlotMarker* m : labelled) {
+            const QString edges = edges_passed(unclipped_label_ink(plot, m), plot->canvas()->contentsRect());
+            if (!edges.isEmpty())
+                out << who(plot) + QStringLiteral(": label '%1' runs past the canvas's %2 edge, which cuts it")
+                                       .arg(m->label().text(), edges);
+        }
         if (labelled.size() < 2)
             continue;
         plot->replot();
@@ -1450,11 +1510,7 @@ QStringList plot_label_problems(QWidget* window)
         std::vector<QRect> ink;
         for (QwtPlotMarker* m : labelled) {
             const QwtText shown = m->label();
-            QwtText blank = shown;
-            blank.setColor(Qt::transparent);
-            blank.setBorderPen(Qt::NoPen);
-            blank.setBackgroundBrush(Qt::NoBrush);
-            m->setLabel(blank);
+            m->setLabel(invisible(shown));
             plot->replot();
             ink.push_back(changed_box(all, grab_image(plot->canvas()), all.rect()));
             m->setLabel(shown);

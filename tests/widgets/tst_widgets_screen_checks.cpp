@@ -783,7 +783,8 @@ private slots:
 
     // Marker labels on a plot: five markers on one point drew "M1" ... "M5" as one blob
     // at the top-left corner of the spectrum plot. Stacked, as the trace screens stack
-    // them, they read one under another.
+    // them, they read one under another. A label right of a line at the end of the axis
+    // ran past the canvas and was cut; the trace screens turn it to the left there.
     void plot_labels_are_not_drawn_over_one_another_data()
     {
         QTest::addColumn<QVector<double>>("x");
@@ -799,6 +800,13 @@ private slots:
                                             << QStringList{QStringLiteral("'M1' and 'M2'")};
         QTest::newRow("on one point, one hidden") << QVector<double>{0, 0, 70} << false << 1 << QStringList();
         QTest::newRow("on one point, stacked") << QVector<double>{0, 0, 0} << true << -1 << QStringList();
+        QTest::newRow("on the last point")
+            << QVector<double>{50, 100} << false << -1
+            << QStringList{QStringLiteral("label 'M2' runs past the canvas's right edge")};
+        QTest::newRow("partly past the edge")
+            << QVector<double>{97} << false << -1
+            << QStringList{QStringLiteral("label 'M1' runs past the canvas's right edge")};
+        QTest::newRow("on the last point, turned") << QVector<double>{100, 100, 97} << true << -1 << QStringList();
     }
     void plot_labels_are_not_drawn_over_one_another()
     {
@@ -830,6 +838,8 @@ private slots:
             items[k]->setLabel(label);
             items[k]->setLinePen(QColor(Qt::green), 0, Qt::DashDotLine);
             items[k]->setXValue(k < x.size() ? x[k] : 0.0);
+            if (stacked)
+                set_marker_label_side(items[k], items[k]->xValue(), 101);
             items[k]->setVisible(k < x.size() && k != hidden);
         }
         QVERIFY(f.show());

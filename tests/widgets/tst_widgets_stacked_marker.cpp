@@ -1,5 +1,5 @@
-// Marker labels that never stand on one another: the row rule as a table, and the
-// labels of markers drawn on a real plot.
+// Marker labels that never stand on one another nor run past the canvas: the row and
+// side rules as tables, and the labels of markers drawn on a real plot.
 #include "widgets/stacked_marker.h"
 
 #include <QImage>
@@ -12,6 +12,7 @@
 
 using span_list = QVector<QPair<double, double>>;
 Q_DECLARE_METATYPE(span_list)
+Q_DECLARE_METATYPE(Qt::Alignment)
 
 class tst_widgets_stacked_marker : public QObject {
     Q_OBJECT
@@ -40,6 +41,34 @@ private slots:
         QFETCH(span_list, spans);
         QFETCH(QVector<int>, rows);
         QCOMPARE(stack_label_rows(spans), rows);
+    }
+
+    // A label right of a line on the last point ran past the canvas and was cut.
+    void labels_turn_inwards_at_the_ends_data()
+    {
+        const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+        QTest::addColumn<double>("index");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<Qt::Alignment>("current");
+        QTest::addColumn<Qt::Alignment>("side");
+        QTest::newRow("last point") << 550.0 << 551 << right << left;
+        QTest::newRow("just inside the end stretch") << 551 - 36.5 << 551 << right << left;
+        QTest::newRow("just before the end stretch") << 551 - 37.0 << 551 << right << right;
+        QTest::newRow("first point, turned left before") << 0.0 << 551 << left << right;
+        QTest::newRow("just inside the start stretch") << 36.9 << 551 << left << right;
+        // Between the stretches a label keeps its side, whichever it is.
+        QTest::newRow("middle, right") << 275.0 << 551 << right << right;
+        QTest::newRow("middle, left") << 275.0 << 551 << left << left;
+        QTest::newRow("last of a short sweep") << 136.0 << 137 << right << left;
+    }
+    void labels_turn_inwards_at_the_ends()
+    {
+        QFETCH(double, index);
+        QFETCH(int, points);
+        QFETCH(Qt::Alignment, current);
+        QFETCH(Qt::Alignment, side);
+        QCOMPARE(marker_label_alignment(index, points, current), side);
     }
 
     void labels_on_a_plot_never_overlap()

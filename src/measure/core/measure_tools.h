@@ -135,10 +135,6 @@ int extreme_index_in(const double* values, int n, double sign, bool valley,
 // Position of a point index: the distance axis in DTF modes, the frequency grid otherwise.
 double index_to_position(int index, int mode, double start, double stop, int n, const double* axis);
 
-// Side of a marker label from its unrounded point index.
-enum label_side { label_keep = 0, label_left = 1, label_right = 2 };
-label_side marker_label_side(double f, int n);
-
 // Fixed texts of the markers (not translated).
 QString marker_plot_label(int k, int type);      // "M2" or "△M21"
 QString marker_readout_prefix(int k, int type);  // "M2:" or "△M21:"

@@ -11,9 +11,6 @@ const double k_first_tolerance = 0.0005;
 const double k_second_tolerance = 0.001;
 const double k_edge = 1e-8;
 
-// Markers within this many points of an end put their label on the inner side.
-const double k_label_margin = 37.0;
-
 QString delta_name(int k)
 {
     return QString::fromUtf8("\xE2\x96\xB3M%1%2").arg(k + 1).arg(1);
@@ -143,15 +140,6 @@ double index_to_position(int index, int mode, double start, double stop, int n, 
     if (n < 2)
         return start;
     return start + (stop - start) / (n - 1) * index;
-}
-
-label_side marker_label_side(double f, int n)
-{
-    if (f > n - k_label_margin)
-        return label_left;
-    if (f < k_label_margin)
-        return label_right;
-    return label_keep;
 }
 
 QString marker_plot_label(int k, int type)
