@@ -487,10 +487,24 @@ const std::vector<screen_view>& views()
     return v;
 }
 
-// Rows "<view> <language> mode <m>" for the view `view` in every language and scheme.
+// The languages this run looks at: the one RVX_LOOKS_LANGUAGE names ("english",
+// "chinese", "spanish"), else all. CTest runs one program per language side by side:
+// the whole table in one takes longer than a test may on a slow machine.
+std::vector<shown_language> looked_at_languages()
+{
+    const QByteArray only = qgetenv("RVX_LOOKS_LANGUAGE");
+    std::vector<shown_language> out;
+    for (const shown_language& l : k_shown_languages)
+        if (only.isEmpty() || only == l.name)
+            out.push_back(l);
+    return out;
+}
+
+// Rows "<view> <language> mode <m>" for the view `view` in every language looked at
+// and every scheme.
 void add_view_rows(int view, const QStringList& texts = {})
 {
-    for (const shown_language& l : k_shown_languages)
+    for (const shown_language& l : looked_at_languages())
         for (int m = 0; m < 4; ++m)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(views()[size_t(view)].name),
                                                                             QLatin1String(l.name)).arg(m)))
@@ -587,6 +601,7 @@ class tst_shell_looks : public QObject {
 private slots:
     void initTestCase()
     {
+        QVERIFY2(!looked_at_languages().empty(), "RVX_LOOKS_LANGUAGE names no language");
         start_dialog_fixture();
         shell_test::make_settings_dir();
         fill_battery_info();
