@@ -410,9 +410,11 @@ private slots:
         const double text_off = need("disabled text", c.text_disabled, c.window, 3.0);
         const double key = need("key caption", c.key_text, c.key, 4.5);
         const double key_off = need("disabled key caption", c.key_text_disabled, c.key, 3.0);
-        // The thin strokes of small captions never reach their full colour: a highlighted
-        // key needs a margin over 4.5:1 on paper.
-        need("focused key caption", c.focus_text, c.focus_key, 5.5);
+        // The thin strokes of small captions never reach their full colour: a lone "*"
+        // on a focused key is drawn at two thirds of its contrast on paper. And the
+        // focused key stands out from the others, or the user cannot tell which it is.
+        need("focused key caption", c.focus_text, c.focus_key, 7.0);
+        need("focused key against a plain one", c.focus_key, c.key, 3.0);
         need("main menu caption", c.menu_text, c.menu, 4.5);
         need("title", c.title_text, c.title_strip, 4.5);
         need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);
