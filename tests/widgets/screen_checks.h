@@ -45,6 +45,17 @@ double text_contrast(QWidget* window, QWidget* widget);
 // checked and unchecked) against what the unchecked one shows there.
 QStringList indicator_problems(QWidget* window);
 
+// The share of what changes on a key as it takes the focus that must stand out
+// (k_graphic_contrast) from the key without it: a highlight or frame is most of what
+// changes, the caption's own pixels fewer.
+constexpr double k_focus_mark_share = 0.5;
+
+// The key (push button) that has the focus, when it shows it: against the same key
+// without the focus, k_focus_mark_share of the pixels that change reach
+// k_graphic_contrast, so that the focused key stands out from the others. A key that
+// looks the same either way shows no focus and is let be.
+QStringList focus_problems(QWidget* window);
+
 // The window inside `screen` (global coordinates), and every visible widget inside its
 // parent, unless its parent is a scroll area's viewport that can scroll that way.
 QStringList geometry_problems(QWidget* window, const QRect& screen);
