@@ -616,6 +616,24 @@ QStringList focus_problems(QWidget* window)
     return {};
 }
 
+QString drawn_contrast_problem(const QImage& with, const QImage& without, double least, drawn_pixel* best)
+{
+    const QImage a = with.convertToFormat(QImage::Format_RGB32);
+    const QImage b = without.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return QStringLiteral("drawn at %1x%2, without its caption at %3x%4")
+            .arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    const pixel_contrast pc = compare_pixels(a, b, a.rect());
+    if (best)
+        *best = {pc.fore, pc.back};
+    if (pc.changed == 0)
+        return QStringLiteral("draws nothing");
+    if (pc.core < least)
+        return QStringLiteral("%1 on %2 is %3, needs %4")
+            .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core), ratio_text(least));
+    return {};
+}
+
 namespace {
 
 // The window's frame where it leaves `screen`, else nothing.
