@@ -3,6 +3,8 @@
 //
 // Manifest line: NAME.png WIDTH HEIGHT KIND MODE [LABEL...]
 // KIND: title icon key button battery bar dot plain tick; MODE: display mode 0..3.
+#include "app/state/state_tables.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,16 +26,22 @@ struct Scheme {
     QColor edge;    // outline
 };
 
-// The four display modes: default blue, black-white, high contrast, night vision.
+// The four display modes: default blue, black-white, high contrast, night vision. Face
+// and caption are the keys' colours of the widgets' colour table, so that a caption
+// drawn into a key or icon reads as a key's own caption does, in the same colour; the
+// outline is the images' own.
 Scheme scheme(int mode)
 {
-    switch (mode) {
-    case 1: return {QColor(221, 221, 221), QColor(0, 0, 0), QColor(90, 90, 90)};
-    case 2: return {QColor(80, 80, 80), QColor(255, 255, 255), QColor(200, 200, 200)};
-    case 3: return {QColor(54, 53, 51), QColor(245, 160, 40), QColor(245, 160, 40)};
-    default: return {QColor(0, 64, 152), QColor(255, 255, 255), QColor(0, 32, 90)};
-    }
+    static const QColor edges[k_display_modes] = {QColor(0, 32, 90), QColor(90, 90, 90), QColor(200, 200, 200),
+                                                  QColor(245, 160, 40)};
+    const scheme_colours& c = g_scheme_colours[mode];
+    return {QColor(c.key), QColor(c.key_text), edges[mode]};
 }
+
+// A caption smaller than this is drawn bold: the strokes of the plain face are then
+// mostly smoothed edges that never reach the caption's colour (a 6 px "Open" read at
+// 4.2:1 as drawn in white on blue).
+constexpr int k_bold_below_px = 10;
 
 void fitText(QPainter& p, const QRect& r, const QString& text, int maxPx)
 {
@@ -42,11 +50,13 @@ void fitText(QPainter& p, const QRect& r, const QString& text, int maxPx)
     int px = maxPx;
     for (; px > 6; --px) {
         f.setPixelSize(px);
+        f.setBold(px < k_bold_below_px);
         QFontMetrics fm(f);
         if (fm.horizontalAdvance(text) <= r.width() - 4 && fm.height() <= r.height())
             break;
     }
     f.setPixelSize(px);
+    f.setBold(px < k_bold_below_px);
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, text);
 }

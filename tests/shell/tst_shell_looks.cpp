@@ -185,6 +185,25 @@ void press_scale(QWidget* w)
     QTRY_VERIFY(key->hasFocus());
 }
 
+// A keyword key of the File Filter touched and the keyboard it opens left without a
+// word: the key keeps the focus and shows it, with its lone "*".
+void focus_keyword_key(QWidget* w)
+{
+    auto* key = child<QPushButton>(w, "btnKeyWord1");
+    {
+        modal_answers closer(w);
+        closer.act = [](QDialog* d) { d->close(); };
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(closer.classes(), QStringList{QStringLiteral("rvx_char_input")});
+    }
+    // A window system gives the dialog back its activation when the keyboard closes;
+    // the offscreen platform leaves that to the test.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(key->hasFocus());
+    QCOMPARE(key->text(), QStringLiteral("*"));
+}
+
 // The spectrum's limit line between the noise and the tone, which crosses it.
 void spectrum_limit_across(QWidget* w)
 {
@@ -415,6 +434,7 @@ const std::vector<screen_view>& views()
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
+        {"file_filter_keyword_focused", [] { return new rvx_dlg_file_filter(nullptr); }, focus_keyword_key},
         {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
         {"spectrum", [] { return new rvx_spectrum(nullptr); }, spectrum_trace},
         {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},

@@ -137,14 +137,14 @@ struct changed_pixel {
     QRgb back;
 };
 
-// The contrast that the most contrasting k_stroke_core_share of `pixels` reach, and
-// the pixel that reaches it; `pixels` comes back reordered.
-void stroke_cores(std::vector<changed_pixel>& pixels, pixel_contrast* out)
+// The contrast that the most contrasting `share` of `pixels` reach (the cores of a
+// text's strokes: k_stroke_core_share), and the pixel that reaches it; `pixels` comes
+// back reordered.
+void stroke_cores(std::vector<changed_pixel>& pixels, pixel_contrast* out, double share = k_stroke_core_share)
 {
     if (pixels.empty())
         return;
-    const auto core = pixels.begin()
-                      + std::ptrdiff_t((1.0 - k_stroke_core_share) * double(pixels.size() - 1));
+    const auto core = pixels.begin() + std::ptrdiff_t((1.0 - share) * double(pixels.size() - 1));
     std::nth_element(pixels.begin(), core, pixels.end(),
                      [](const changed_pixel& a, const changed_pixel& b) { return a.contrast < b.contrast; });
     out->core = core->contrast;
@@ -153,7 +153,8 @@ void stroke_cores(std::vector<changed_pixel>& pixels, pixel_contrast* out)
 }
 
 pixel_contrast compare_pixels(const QImage& with, const QImage& without, const QRect& area,
-                              const std::vector<int>* owner = nullptr, int index = -1)
+                              const std::vector<int>* owner = nullptr, int index = -1,
+                              double core_share = k_stroke_core_share)
 {
     pixel_contrast out;
     std::vector<changed_pixel> pixels;
@@ -176,7 +177,7 @@ pixel_contrast compare_pixels(const QImage& with, const QImage& without, const Q
             }
         }
     }
-    stroke_cores(pixels, &out);
+    stroke_cores(pixels, &out, core_share);
     return out;
 }
 
@@ -588,6 +589,49 @@ QStringList indicator_problems(QWidget* window)
                                      ratio_text(k_graphic_contrast));
     }
     return out;
+}
+
+QStringList focus_problems(QWidget* window)
+{
+    auto* key = qobject_cast<QPushButton*>(window->focusWidget());
+    if (!key || !key->hasFocus() || !key->isVisibleTo(window))
+        return {};
+    const QImage focused = grab_image(key);
+    {
+        // Focus leaves the key and comes back without its signals: no slot takes it as
+        // a move of the user's.
+        const QSignalBlocker quiet(key);
+        key->clearFocus();
+    }
+    const QImage plain = grab_image(key);
+    {
+        const QSignalBlocker quiet(key);
+        key->setFocus(Qt::OtherFocusReason);
+    }
+    const pixel_contrast pc = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+    if (pc.changed > 0 && pc.core < k_graphic_contrast)
+        return {who(key) + QStringLiteral(": focused key %1 on %2 is %3, needs %4")
+                               .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                    ratio_text(k_graphic_contrast))};
+    return {};
+}
+
+QString drawn_contrast_problem(const QImage& with, const QImage& without, double least, drawn_pixel* best)
+{
+    const QImage a = with.convertToFormat(QImage::Format_RGB32);
+    const QImage b = without.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return QStringLiteral("drawn at %1x%2, without its caption at %3x%4")
+            .arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    const pixel_contrast pc = compare_pixels(a, b, a.rect());
+    if (best)
+        *best = {pc.fore, pc.back};
+    if (pc.changed == 0)
+        return QStringLiteral("draws nothing");
+    if (pc.core < least)
+        return QStringLiteral("%1 on %2 is %3, needs %4")
+            .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core), ratio_text(least));
+    return {};
 }
 
 namespace {
@@ -1647,7 +1691,8 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    return text_contrast_problems(window) + indicator_problems(window) + geometry_problems(window, screen)
+    return text_contrast_problems(window) + indicator_problems(window) + focus_problems(window)
+           + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)

@@ -45,6 +45,31 @@ double text_contrast(QWidget* window, QWidget* widget);
 // checked and unchecked) against what the unchecked one shows there.
 QStringList indicator_problems(QWidget* window);
 
+// The share of what changes on a key as it takes the focus that must stand out
+// (k_graphic_contrast) from the key without it: a highlight or frame is most of what
+// changes, the caption's own pixels fewer.
+constexpr double k_focus_mark_share = 0.5;
+
+// The key (push button) that has the focus, when it shows it: against the same key
+// without the focus, k_focus_mark_share of the pixels that change reach
+// k_graphic_contrast, so that the focused key stands out from the others. A key that
+// looks the same either way shows no focus and is let be.
+QStringList focus_problems(QWidget* window);
+
+// A caption or mark drawn into an image (`with`) against the same image drawn without
+// it (`without`, the same size), as text_contrast_problems measures a widget's text:
+// the cores of its strokes (k_stroke_core_share of the pixels it changes) reach `least`.
+// Empty when they do, else what they reach ("#fore on #back is r:1, needs least:1"), or
+// "draws nothing" where no pixel changed. `best`, if given, receives its most
+// contrasting pixel and what lies behind it: its own colour, where it covers a pixel
+// whole, else that colour smoothed over the background.
+struct drawn_pixel {
+    QRgb fore = 0;
+    QRgb back = 0;
+};
+QString drawn_contrast_problem(const QImage& with, const QImage& without, double least,
+                               drawn_pixel* best = nullptr);
+
 // The window inside `screen` (global coordinates), and every visible widget inside its
 // parent, unless its parent is a scroll area's viewport that can scroll that way.
 QStringList geometry_problems(QWidget* window, const QRect& screen);

@@ -249,6 +249,50 @@ private slots:
         QVERIFY(!box->isChecked());
     }
 
+    // A focused key stands out from the same key without the focus: a pale highlight
+    // among white keys, or the warm grey among grey keys that High Contrast once had,
+    // leaves the user guessing which key the panel moves. A key that shows no focus at
+    // all is let be.
+    void a_focused_key_must_stand_out_data()
+    {
+        QTest::addColumn<QString>("key_rule");
+        QTest::addColumn<QString>("focus_rule");
+        QTest::addColumn<QString>("found");
+        const QString white_key = QStringLiteral("color: #000000; background: #ffffff;");
+        const QString grey_key = QStringLiteral("color: #ffffff; background: #505050;");
+        QTest::newRow("black highlight among white keys")
+            << white_key << "color: #ffffff; background: #000000;" << "";
+        QTest::newRow("pale highlight among white keys")
+            << white_key << "background: #dddddd;" << "focused key #dddddd on #ffffff";
+        QTest::newRow("warm grey highlight among grey keys")
+            << grey_key << "background: #6e6256;" << "focused key #6e6256 on #505050";
+        QTest::newRow("light highlight among grey keys")
+            << grey_key << "color: #000000; background: #e6e0d6;" << "";
+        QTest::newRow("focus not shown") << white_key << "" << "";
+    }
+    void a_focused_key_must_stand_out()
+    {
+        QFETCH(QString, key_rule);
+        QFETCH(QString, focus_rule);
+        QFETCH(QString, found);
+        window_fixture f;
+        auto* key = new QPushButton(QStringLiteral("Save"), &f.window);
+        key->setObjectName(QStringLiteral("btnSave"));
+        key->setGeometry(10, 10, 120, 50);
+        key->setStyleSheet(QStringLiteral("QPushButton { border: none; %1 } QPushButton:focus { %2 }")
+                               .arg(key_rule, focus_rule));
+        QVERIFY(f.show());
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        key->setFocus();
+        QVERIFY(key->hasFocus());
+        const QStringList problems = focus_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}),
+                 qPrintable(joined(problems)));
+        // The check hands the focus back.
+        QVERIFY(key->hasFocus());
+    }
+
     void a_widget_past_its_parent_or_the_screen_is_found_data()
     {
         QTest::addColumn<QRect>("child");

@@ -10,6 +10,7 @@
 #include "widgets_test_util.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -17,14 +18,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 class framed_dialog : public QDialog
@@ -50,6 +56,25 @@ QImage draw_button(QStyle* style, bool focus)
     opt.palette = QApplication::palette();
     style->drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
     return img;
+}
+
+// Whether `pixel` is `colour` laid over `back` in some share, as smoothing lays a
+// caption's edges over its background (give or take the rounding of each channel).
+bool is_smoothed_over(QRgb pixel, QRgb colour, QRgb back)
+{
+    const int p[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const int c[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    const int b[3] = {qRed(back), qGreen(back), qBlue(back)};
+    double along = 0, length = 0;
+    for (int i = 0; i < 3; ++i) {
+        along += double(p[i] - b[i]) * double(c[i] - b[i]);
+        length += double(c[i] - b[i]) * double(c[i] - b[i]);
+    }
+    const double share = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(b[i] + share * (c[i] - b[i]) - p[i]) > 3.0)
+            return false;
+    return true;
 }
 } // namespace
 
@@ -410,9 +435,11 @@ private slots:
         const double text_off = need("disabled text", c.text_disabled, c.window, 3.0);
         const double key = need("key caption", c.key_text, c.key, 4.5);
         const double key_off = need("disabled key caption", c.key_text_disabled, c.key, 3.0);
-        // The thin strokes of small captions never reach their full colour: a highlighted
-        // key needs a margin over 4.5:1 on paper.
-        need("focused key caption", c.focus_text, c.focus_key, 5.5);
+        // The thin strokes of small captions never reach their full colour: a lone "*"
+        // on a focused key is drawn at two thirds of its contrast on paper. And the
+        // focused key stands out from the others, or the user cannot tell which it is.
+        need("focused key caption", c.focus_text, c.focus_key, 7.0);
+        need("focused key against a plain one", c.focus_key, c.key, 3.0);
         need("main menu caption", c.menu_text, c.menu, 4.5);
         need("title", c.title_text, c.title_strip, 4.5);
         need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);
@@ -493,6 +520,68 @@ private slots:
                 }
             QVERIFY2(covered >= 10, qPrintable(m.first.arg(mode)));
         }
+    }
+
+    // The captions drawn into the images of keys and icons (the manifests' icon, key and
+    // button lines with a caption) read as drawn in every mode: the cores of their strokes
+    // against the same image that the generator draws for the test without the caption.
+    // Words and figures need k_text_contrast, a symbol (a tick, an arrow) the marks'
+    // k_graphic_contrast. They are drawn in the colour of a key's own caption, or Night
+    // Vision shows two oranges side by side on one keyboard.
+    void captions_in_images_read_data() { add_display_mode_rows(); }
+    void captions_in_images_read()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir blank;
+        QVERIFY(blank.isValid());
+        QFile bare(blank.filePath(QStringLiteral("images.txt")));
+        QVERIFY(bare.open(QIODevice::WriteOnly | QIODevice::Text));
+        QMap<QString, QString> captions; // image -> its caption
+        // The manifests the build draws from: src/*/images.txt.
+        const QDir sources(QStringLiteral(RVX_TEST_DATA_DIR "/../src"));
+        for (const QString& folder : sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile in(sources.filePath(folder + QStringLiteral("/images.txt")));
+            if (!in.exists())
+                continue;
+            QVERIFY(in.open(QIODevice::ReadOnly | QIODevice::Text));
+            for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'))) {
+                const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                const QStringList kinds = {QStringLiteral("icon"), QStringLiteral("key"), QStringLiteral("button")};
+                if (f.size() < 6 || f[0].startsWith(QLatin1Char('#')) || !kinds.contains(f[3])
+                    || f[4].toInt() != mode)
+                    continue;
+                captions.insert(f[0], f.mid(5).join(QLatin1Char(' ')));
+                bare.write((f.mid(0, 5).join(QLatin1Char(' ')) + QLatin1Char('\n')).toUtf8());
+            }
+        }
+        bare.close();
+        QVERIFY(!captions.isEmpty());
+        QProcess generator;
+        generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        generator.start(QStringLiteral(RVX_IMAGEGEN_PATH), {blank.path(), bare.fileName()});
+        QVERIFY(generator.waitForFinished(-1));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+        // And in the keys' caption colour of the colour table, as a key's own caption.
+        const QRgb caption = g_scheme_colours[mode].key_text;
+        QStringList problems;
+        for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+            const QImage drawn(QStringLiteral(":photo-ps/") + it.key());
+            const QImage without(blank.filePath(QStringLiteral("photo-ps/") + it.key()));
+            QVERIFY2(!drawn.isNull() && !without.isNull(), qPrintable(it.key()));
+            const bool symbol = std::all_of(it.value().cbegin(), it.value().cend(), [](QChar ch) {
+                return ch.category() >= QChar::Symbol_Math && ch.category() <= QChar::Symbol_Other;
+            });
+            screen_checks::drawn_pixel ink;
+            const QString p = screen_checks::drawn_contrast_problem(
+                drawn, without, symbol ? screen_checks::k_graphic_contrast : screen_checks::k_text_contrast, &ink);
+            if (!p.isEmpty())
+                problems << QStringLiteral("%1 \"%2\": %3").arg(it.key(), it.value(), p);
+            else if (!is_smoothed_over(ink.fore, caption, ink.back))
+                problems << QStringLiteral("%1 \"%2\": drawn in %3, a key's caption in %4")
+                                .arg(it.key(), it.value(), QColor(ink.fore).name(), QColor(caption).name());
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // A dialog styled by the mode, as the parameter dialogs are: the checked radio

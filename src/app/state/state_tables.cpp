@@ -25,10 +25,12 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // Default colours: white on blue keys and title bars, black on the light window.
     // The main menu's blue is deeper than the first design's rgb(90,120,250), on which
     // its white captions read at 3.8:1 only. A passed reading is a darker green than
-    // rgb(0,128,0): at 4.5:1 on paper, the Chinese "Cal.On" was drawn at 4.3:1.
+    // rgb(0,128,0): at 4.5:1 on paper, the Chinese "Cal.On" was drawn at 4.3:1. The
+    // focused key is amber with a black caption: no colour dark enough for white stands
+    // out from the blue keys (the first design's brown did at 1.04:1).
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
-     qRgb(255, 255, 255), qRgb(80, 70, 60),
+     qRgb(0, 0, 0), qRgb(255, 204, 102),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(0, 100, 0),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
@@ -38,10 +40,11 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 170, 170),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // Black-white: the title strip is a grey dark enough for its white text; the pass
-    // green as in the default colours.
+    // green as in the default colours. The focused key is black: on the first design's
+    // warm grey, a lone white "*" was drawn at 3.9:1.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
-     qRgb(255, 255, 255), qRgb(110, 100, 90),
+     qRgb(255, 255, 255), qRgb(0, 0, 0),
      qRgb(255, 255, 255), qRgb(102, 102, 102),
      qRgb(0, 0, 0), qRgb(153, 153, 153),
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
@@ -51,13 +54,13 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // High contrast: white on the dark window; indicators are dark holes with a white
-    // mark, since a light mark in a white disc cannot be seen. The highlighted key is a
-    // darker warm grey than before: the thin strokes of small captions never reach full
-    // white, so white needs a margin (5.5:1) on it. A failed reading is a paler red than
-    // rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
+    // mark, since a light mark in a white disc cannot be seen. The focused key is a light
+    // warm grey with a black caption: no grey dark enough for white stands out from the
+    // keys' (the first design's warm greys did at 1.4:1 at most). A failed reading is a
+    // paler red than rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
     {qRgb(255, 255, 255), qRgb(54, 53, 51), qRgb(150, 150, 150),
      qRgb(255, 255, 255), qRgb(80, 80, 80), qRgb(176, 176, 176),
-     qRgb(255, 255, 255), qRgb(110, 98, 86),
+     qRgb(0, 0, 0), qRgb(230, 224, 214),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(255, 255, 255), qRgb(80, 80, 80),
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
@@ -70,11 +73,13 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // darker grey than the first design's, whose captions read at 2.6:1 only. Texts take
     // a lighter orange again (6.2:1 on the panels): the thin strokes of the 13 px font,
     // thinnest in Chinese, drew its first shade at 4.3:1. Key captions are paler still:
-    // a lone "*" is drawn at two thirds of its colour's contrast. The highlighted key
-    // leaves white the same margin as in high contrast.
+    // a lone "*" is drawn at two thirds of its colour's contrast. The focused key is
+    // orange with a black caption, as no dark key stands out from the grey ones (the
+    // first design's warm grey did at 1.8:1); a deeper orange than the marks', so that
+    // no large bright area dazzles an eye used to the dark.
     {qRgb(255, 188, 100), qRgb(54, 53, 51), qRgb(210, 145, 65),
      qRgb(255, 216, 160), qRgb(64, 64, 64), qRgb(210, 145, 65),
-     qRgb(255, 255, 255), qRgb(116, 100, 84),
+     qRgb(0, 0, 0), qRgb(230, 140, 40),
      qRgb(255, 188, 100), qRgb(60, 58, 59),
      qRgb(255, 188, 100), qRgb(64, 64, 64),
      qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
@@ -145,8 +150,8 @@ const QString g_label_styles[k_display_modes] = {text_sheet("QLabel", 0), text_s
 const QString g_groupbox_styles[k_display_modes] = {text_sheet("QGroupBox", 0), text_sheet("QGroupBox", 1),
                                                     text_sheet("QGroupBox", 2), text_sheet("QGroupBox", 3)};
 const QString g_radio_styles[k_display_modes] = {radio_sheet(0), radio_sheet(1), radio_sheet(2), radio_sheet(3)};
-// Mode 0's focus rule names a sub-control no push button has: its dialogs draw a focused
-// key like any other, as they always did.
+// Mode 0's focus rule is written "::focus" as the first design wrote it; Qt reads it as
+// ":focus", so mode 0's dialogs show the focused key as the other modes do.
 const QString g_button_styles[k_display_modes] = {dialog_key_sheet(0, "::focus"), dialog_key_sheet(1, ":focus"),
                                                   dialog_key_sheet(2, ":focus"), dialog_key_sheet(3, ":focus")};
 const QString g_title_label_styles[k_display_modes] = {title_sheet(0), title_sheet(1), title_sheet(2),

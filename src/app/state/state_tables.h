@@ -15,7 +15,10 @@ constexpr int k_languages = 3;
 struct scheme_colours {
     QRgb text, window, text_disabled;        // labels, group boxes, radios, check boxes
     QRgb key_text, key, key_text_disabled;   // push buttons
-    QRgb focus_text, focus_key;              // the focused push button
+    // The focused push button (and a dialog's checked one): its caption at 7:1 on paper,
+    // since a lone "*" is drawn at two thirds of that, and its key at 3:1 from a plain
+    // key, so that the user sees which key has the focus.
+    QRgb focus_text, focus_key;
     QRgb title_text, title_strip;            // title bars (the strip is rvx_title_<mode>.png)
     QRgb panel_text, panel;                  // information labels of the trace screens
     QRgb disc, ring, mark;                   // radio and check indicators
