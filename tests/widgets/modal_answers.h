@@ -35,7 +35,8 @@
 // within milliseconds too), other than the screen and the key pop-ups: its class, the
 // title and lines of a message box, the texts of its visible labels, and the number of
 // dialogs holding the panel keypad at that moment.
-// Answered: a dialog each time it comes to the front and is ready (front_dialog::ready),
+// Answered by the newest helper alive (an inner one made while an outer one lives takes
+// over until it goes): a dialog each time it comes to the front and is ready (front_dialog::ready),
 // newly shown or back on top after a dialog over it closed, unless its previous answer
 // is still running; from its own event loop, so a dialog that an answer opens is
 // answered in turn. Dialogs that close by themselves (the disk probe, progress pop-ups)
@@ -105,9 +106,13 @@ public:
 
     explicit modal_answers(QWidget* screen = nullptr) : screen(screen)
     {
+        live() << this;
         connect(&poll_timer, &QTimer::timeout, this, [this] { poll(); });
         poll_timer.start(10);
     }
+    ~modal_answers() override { live().removeAll(this); }
+    modal_answers(const modal_answers&) = delete;
+    modal_answers& operator=(const modal_answers&) = delete;
 
     void then(const answer& step) { steps.enqueue(step); }
     void then_type(const QString& keys)
@@ -192,9 +197,20 @@ private:
             last = nullptr; // shown again: due for an answer again
     }
 
+    // The helpers alive, oldest first. Only the newest answers: with two answering, which
+    // one met a dialog first would depend on their timers, and the older one's defaults
+    // could close a dialog the newer one has a step for. The older ones still note.
+    static QList<modal_answers*>& live()
+    {
+        static QList<modal_answers*> all;
+        return all;
+    }
+
     void poll()
     {
         watch_for_hangs();
+        if (live().last() != this)
+            return;
         busy.removeAll(nullptr);
         noted.removeAll(nullptr);
         auto* d = qobject_cast<QDialog*>(front_dialog::ready_modal());

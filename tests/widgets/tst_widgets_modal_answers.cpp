@@ -28,6 +28,37 @@ private slots:
         QCOMPARE(answers.classes(), QStringList{"rvx_message_box"});
         QCOMPARE(answers.log[0].line1, QStringLiteral("nobody answers"));
     }
+
+    // A helper made while another lives (a test's own inside a shared step) answers
+    // alone until it goes: the two once raced, and the outer one's default closed the
+    // save dialog the inner one had a step for, now and then.
+    void the_newest_helper_alone_answers()
+    {
+        // Each time a new dialog, as the screens open them.
+        const auto run_dialog = [] {
+            QDialog dialog;
+            dialog.resize(200, 100);
+            return dialog.exec();
+        };
+        modal_answers outer;
+        int outer_answers = 0;
+        outer.act = [&outer_answers](QDialog* d) {
+            ++outer_answers;
+            d->reject();
+        };
+        {
+            modal_answers inner;
+            inner.act = [](QDialog* d) { d->accept(); };
+            for (int k = 0; k < 10; ++k)
+                QCOMPARE(run_dialog(), int(QDialog::Accepted));
+            QCOMPARE(inner.shown("QDialog"), 10);
+        }
+        QCOMPARE(outer_answers, 0);
+        QCOMPARE(outer.shown("QDialog"), 10); // noted all the same
+        // With the inner one gone, the outer one answers again.
+        QCOMPARE(run_dialog(), int(QDialog::Rejected));
+        QCOMPARE(outer_answers, 1);
+    }
 };
 
 QTEST_MAIN(tst_widgets_modal_answers)
