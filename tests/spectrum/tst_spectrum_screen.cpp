@@ -276,8 +276,11 @@ private slots:
         click(s, "btnSpectrumSingleRun");
         QVERIFY(!s.sweep_idle);
         QVERIFY(wait_idle(s));
-        QTest::qWait(50);
+        // The landing slot asks for the next sweep there and then, or queues it: after
+        // the queue has run, a second request would have come.
+        run_queued_events();
         QCOMPARE(requests, 1);
+        QVERIFY(s.sweep_idle);
         QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
         QwtPlotCurve* data = s.trace_curves[0];
         QCOMPARE(int(data->dataSize()), 551);
@@ -322,17 +325,21 @@ private slots:
         // while its box is open.
         modal_answers answers(&s);
         bool idle_when_shown = false;
-        int sweeps_while_shown = -1;
+        int sweeps_while_held = -1;
+        const int before_key = requests;
         answers.act = [&](QDialog* d) {
+            // Idle in front of the box: no sweep is in flight whose landing could ask for
+            // the next one, so only the events queued meanwhile could; none may have
+            // asked since the key, the landing of the sweep it waited for included.
             idle_when_shown = s.sweep_idle;
-            const int before = requests;
-            QTest::qWait(100);
-            sweeps_while_shown = requests - before;
+            run_queued_events();
+            sweeps_while_held = requests - before_key;
+            idle_when_shown = idle_when_shown && s.sweep_idle;
             d->close();
         };
         click(s, "btnSpectrumDtoM");
         QVERIFY(idle_when_shown);
-        QCOMPARE(sweeps_while_shown, 0);
+        QCOMPARE(sweeps_while_held, 0);
         QVERIFY(s.memory_valid);
         const int after_box = requests;
         QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 10000));
@@ -341,8 +348,9 @@ private slots:
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
         QVERIFY(wait_idle(s));
         const int stopped_at = requests;
-        QTest::qWait(100);
+        run_queued_events();
         QCOMPARE(requests, stopped_at);
+        QVERIFY(s.sweep_idle);
         QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
         QVERIFY(W(s, "btnSpectrumSingleRun")->isEnabled());
     }
