@@ -624,26 +624,31 @@ private slots:
         for (int i = 0; i < 551; ++i)  // six digits
             QVERIFY2(std::fabs(saved[i].toDouble() - (500.0 + i * 1000.0 / 550)) < 5e-3, saved[i].constData());
 
-        modal_answers answers(&s);
-        answers.then_click("edtSetFrequencyStart");
-        answers.then_type(QStringLiteral("1000"));
-        answers.then_click("edtSetFrequencyEnd");
-        answers.then_type(QStringLiteral("1110"));
-        answers.then_click("btnOK");
-        click(s, "btnSpectrumSet");
-        QVERIFY(answers.done());
-        QCOMPARE(g_spectrum_setting.start_freq, 1000.0);
-        QCOMPARE(g_spectrum_setting.stop_freq, 1110.0);
-        QCOMPARE(g_x_axis[550], 1110.0);
+        {
+            // Gone before the save below, whose own answers would otherwise race this
+            // one's default (closing the save dialog unanswered).
+            modal_answers answers(&s);
+            answers.then_click("edtSetFrequencyStart");
+            answers.then_type(QStringLiteral("1000"));
+            answers.then_click("edtSetFrequencyEnd");
+            answers.then_type(QStringLiteral("1110"));
+            answers.then_click("btnOK");
+            click(s, "btnSpectrumSet");
+            QVERIFY(answers.done());
+            QCOMPARE(g_spectrum_setting.start_freq, 1000.0);
+            QCOMPARE(g_spectrum_setting.stop_freq, 1110.0);
+            QCOMPARE(g_x_axis[550], 1110.0);
 
-        int pick_row = 0;
-        answers.then(pick_and_ok(pick_row));
-        click(s, "btnSpectrumFile");
-        click(s, "btnSpectrumFileImportData");
-        QVERIFY(answers.done());
-        QVERIFY2(answers.lines().contains(QStringLiteral("File Operation Finished")), qPrintable(answers.lines().join('|')));
-        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
-        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+            int pick_row = 0;
+            answers.then(pick_and_ok(pick_row));
+            click(s, "btnSpectrumFile");
+            click(s, "btnSpectrumFileImportData");
+            QVERIFY(answers.done());
+            QVERIFY2(answers.lines().contains(QStringLiteral("File Operation Finished")),
+                     qPrintable(answers.lines().join('|')));
+            QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+            QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        }
 
         QCOMPARE(frequency_column(save_with_f4(s)), saved);
     }
