@@ -258,8 +258,18 @@ class tst_measure_monkey : public QObject {
             note(b->objectName());
             b->click();
         }
-        if (rng.bounded(8) == 0)
-            QTest::qWait(rng.bounded(5, 40));
+        // Now and then the loop runs on between events, so that sweeps land and dialogs
+        // come and go among them: until the sweep in flight lands, or for a few turns,
+        // each of which waits for the next event (a landing, a tick, a dialog's timer).
+        if (rng.bounded(8) == 0) {
+            if (!screen->idle && rng.bounded(2) == 0) {
+                const int landed = sweeps;
+                QTest::qWaitFor([this, landed] { return sweeps > landed || !screen->isVisible(); }, 10000);
+            } else {
+                for (int turns = rng.bounded(1, 8); turns > 0; --turns)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            }
+        }
     }
 
 private slots:

@@ -198,16 +198,16 @@ private slots:
     void deletion_mid_sweep_stops_everything()
     {
         g_measure_mode = 3;
-        fill_pages(3, k_sentinel);
         auto* d = new rvx_measure_process(nullptr);
         QPointer<rvx_measure_thread> worker = d->worker_object();
         QPointer<QThread> thread = d->thread_object();
+        // Emitted on the worker's thread as its loop has ended: the one writer of the
+        // pages has stopped.
+        QSignalSpy loop_ended(thread.data(), &QThread::finished);
         delete d;
+        QCOMPARE(loop_ended.count(), 1);
         QVERIFY(worker.isNull());
         QVERIFY(thread.isNull());
-        const double first = g_trace_pages[0][3][0];
-        QTest::qWait(500);
-        QCOMPARE(g_trace_pages[0][3][0], first);
     }
 };
 

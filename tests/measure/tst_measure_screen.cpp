@@ -381,10 +381,13 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         modal_answers driver(&s);
+        QSignalSpy requests(&s, &rvx_measure::go_measure);
         g_work_velocity = 0.0;
         s.on_btnMeasureSingleRun_clicked();
-        QTest::qWait(100);
+        // A box or a request would come from the key itself or from what it queued.
+        run_queued_events();
         QVERIFY(s.idle);
+        QCOMPARE(requests.count(), 0);
         QVERIFY(driver.log.isEmpty());
     }
 
@@ -492,7 +495,9 @@ private slots:
         QCOMPARE(T(s, "btnMeasureAutoRun"), QStringLiteral("AutoRun[Off]"));
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
         const int landed_with = requests.count();
-        QTest::qWait(500);
+        // The landing slot asks for the next sweep there and then, or queues it: after
+        // the queue has run, a further request would have come.
+        run_queued_events();
         QCOMPARE(requests.count(), landed_with); // no further sweep
         QVERIFY(s.idle);
         // Escape only switched auto-run off: the screen stays open with its worker.
@@ -774,8 +779,10 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         modal_answers driver(&s);
+        QSignalSpy requests(&s, &rvx_measure::go_measure);
         s.on_btnMeasureAutoRun_clicked();
-        QTest::qWait(50);
+        run_queued_events();
+        QCOMPARE(requests.count(), 0);
         QVERIFY(s.auto_run);
         QVERIFY(s.idle);
         const int boxes = driver.log.size();
@@ -791,7 +798,9 @@ private slots:
         }
         default: s.on_btnMeasureFileImportData_clicked(); break;
         }
-        QTest::qWait(100);
+        // The release of the hold asks at once or queues the request.
+        run_queued_events();
+        QCOMPARE(requests.count(), 0);
         QVERIFY2(s.idle, "a sweep nobody asked for started");
         QCOMPARE(driver.log.size(), boxes + 1); // the operation's own dialog only
         QVERIFY(!driver.log.last().lines.contains(QStringLiteral("Please Do Calibration")));

@@ -31,6 +31,8 @@ public:
     // Acknowledgements come this late, one request after the other: an answer also
     // waits for those to requests before it.
     int ack_delay_ms = 0;
+    // Acknowledgements (other than to receive on/off) wait until release_acks().
+    bool hold_acks = false;
     // The next data frame stops after this many bytes, and the meter then says nothing
     // for cut_silence_ms before it streams on.
     int cut_next_frame_at = 0;
@@ -76,6 +78,14 @@ public:
             socat.kill();
             socat.waitForFinished(3000);
         }
+    }
+    // Sends the held acknowledgements, in order, and holds no more.
+    void release_acks()
+    {
+        hold_acks = false;
+        for (const QByteArray& ack : held_acks)
+            write(ack);
+        held_acks.clear();
     }
     // The commands received, as "cmd arg" hex pairs, from index `from`.
     QStringList commands(int from = 0) const
@@ -129,6 +139,10 @@ private:
             ack.append(QByteArray::fromHex("7E7E7E"));
         if (cmd == 0xB0 || cmd == 0xB1)
             burst_mode = cmd == 0xB0;
+        if (hold_acks && cmd != 0x70) {
+            held_acks << ack;
+            return;
+        }
         if (ack_delay_ms > 0 && cmd != 0x70) {
             const qint64 now = clock.elapsed();
             busy_until = std::max(busy_until, now) + ack_delay_ms;
@@ -188,10 +202,11 @@ private:
             }
             break;
         case byte_at_a_time:
+            // A write of its own for each byte; how the host's reads split them is its
+            // receiver's business (its tests feed split frames byte by byte).
             for (char c : frame) {
                 port.write(&c, 1);
                 port.flush();
-                QThread::usleep(200);
             }
             break;
         }
@@ -203,6 +218,7 @@ private:
     QString device, peer;
     QSerialPort port;
     QByteArray in, held;
+    QList<QByteArray> held_acks;
     QTimer stream_timer;
     QElapsedTimer clock;
     qint64 busy_until = 0; // when the last delayed acknowledgement goes out

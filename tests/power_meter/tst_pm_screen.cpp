@@ -6,6 +6,7 @@
 
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
+#include "power_meter/rvx_power_meter_thread.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -24,12 +25,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTabBar>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int k_test_tick_ms = 100;
@@ -69,6 +75,38 @@ void short_recording(bool ccdf, bool burst = false)
     g_pm_setting.plot_total_seconds = 2;
     save_tpm_dev_setting();
 }
+
+// Lets each timer of `w` that is running fire once, and what it queued run: the screen's
+// own ways of acting (its tick, a reply time-out) have then had their turn.
+bool each_running_timer_fired(QWidget* w)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> fired;
+    for (QTimer* t : w->findChildren<QTimer*>())
+        if (t->isActive())
+            fired.push_back(std::make_unique<QSignalSpy>(t, &QTimer::timeout));
+    const bool all = QTest::qWaitFor(
+        [&fired] { return std::all_of(fired.begin(), fired.end(), [](const auto& spy) { return spy->count() > 0; }); },
+        10000);
+    run_queued_events();
+    return all;
+}
+
+// Notes the first worker of class T that is moved to its thread after it is made (each
+// screen makes its workers so), so that a test can watch what the worker tells the screen.
+template <class T>
+class worker_catcher : public QObject {
+public:
+    worker_catcher() { qApp->installEventFilter(this); }
+    QPointer<T> caught;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ThreadChange && !caught)
+            caught = qobject_cast<T*>(o);
+        return false;
+    }
+};
 
 // A screen on a simulated meter. The tests answer its message boxes with a modal_answers
 // made before it that leaves other dialogs alone: the screen itself, which shows after
@@ -257,7 +295,9 @@ private slots:
         else
             s.meter.silent = true;
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
-        QTest::qWait(10 * k_test_tick_ms); // no second box follows
+        QTRY_VERIFY(!QApplication::activeModalWidget()); // the box was answered
+        // A second box would come from the screen's tick or a time-out still running.
+        QVERIFY(each_running_timer_fired(s.screen.get()));
         QCOMPARE(answers.boxes().size(), 1);
         QVERIFY(answers.boxes()[0].startsWith(QStringLiteral("Error: ")));
         QCOMPARE(int(g_pm_setting.running), 0);
@@ -342,15 +382,34 @@ private slots:
     {
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
+        worker_catcher<rvx_power_meter_thread> catcher;
         session s;
-        s.meter.ack_delay_ms = 3 * k_test_tick_ms / 2;
+        s.meter.hold_acks = true;
         QVERIFY(s.open());
+        QVERIFY(catcher.caught);
+        // Queued after the screen's own connection: runs once the screen has handled it.
+        int acks_handled = 0;
+        connect(catcher.caught, &rvx_power_meter_thread::sig_set_work_mode_done, this, [&acks_handled] { ++acks_handled; },
+                Qt::QueuedConnection);
+        rvx_dlg_power_meter* screen = s.screen.get();
+        QSignalSpy next_steps[] = {{screen, &rvx_dlg_power_meter::sig_set_work_mode},
+                                   {screen, &rvx_dlg_power_meter::sig_set_frq},
+                                   {screen, &rvx_dlg_power_meter::sig_set_time_span},
+                                   {screen, &rvx_dlg_power_meter::sig_set_ccdf_th}};
+        QSignalSpy receive(screen, &rvx_dlg_power_meter::sig_set_rcv_mode);
         const int before = s.meter.requests.size();
-        button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands(before).isEmpty(), 10000);
-        button(s.screen.get(), "btnStart")->click();
-        QTest::qWait(10 * k_test_tick_ms); // the late acknowledgement arrives meanwhile
-        QCOMPARE(s.meter.commands(before), (QStringList{"b1 00", "70 00"}));
+        button(screen, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), QStringList{"b1 00"}, 10000);
+        button(screen, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 10000);
+        // The acknowledgement of the first step comes after the stop.
+        s.meter.release_acks();
+        QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 10000);
+        QCOMPARE(next_steps[0].count(), 1); // the first step only
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(next_steps[i].count(), 0);
+        QCOMPARE(receive.count(), 1); // the stop's receive-off
+        QCOMPARE(receive[0][0].toBool(), false);
         QVERIFY(!s.meter.streaming);
         QVERIFY(answers.boxes().isEmpty());
     }

@@ -276,8 +276,11 @@ private slots:
         click(s, "btnSpectrumSingleRun");
         QVERIFY(!s.sweep_idle);
         QVERIFY(wait_idle(s));
-        QTest::qWait(50);
+        // The landing slot asks for the next sweep there and then, or queues it: after
+        // the queue has run, a second request would have come.
+        run_queued_events();
         QCOMPARE(requests, 1);
+        QVERIFY(s.sweep_idle);
         QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
         QwtPlotCurve* data = s.trace_curves[0];
         QCOMPARE(int(data->dataSize()), 551);
@@ -322,17 +325,21 @@ private slots:
         // while its box is open.
         modal_answers answers(&s);
         bool idle_when_shown = false;
-        int sweeps_while_shown = -1;
+        int sweeps_while_held = -1;
+        const int before_key = requests;
         answers.act = [&](QDialog* d) {
+            // Idle in front of the box: no sweep is in flight whose landing could ask for
+            // the next one, so only the events queued meanwhile could; none may have
+            // asked since the key, the landing of the sweep it waited for included.
             idle_when_shown = s.sweep_idle;
-            const int before = requests;
-            QTest::qWait(100);
-            sweeps_while_shown = requests - before;
+            run_queued_events();
+            sweeps_while_held = requests - before_key;
+            idle_when_shown = idle_when_shown && s.sweep_idle;
             d->close();
         };
         click(s, "btnSpectrumDtoM");
         QVERIFY(idle_when_shown);
-        QCOMPARE(sweeps_while_shown, 0);
+        QCOMPARE(sweeps_while_held, 0);
         QVERIFY(s.memory_valid);
         const int after_box = requests;
         QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 10000));
@@ -341,8 +348,9 @@ private slots:
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
         QVERIFY(wait_idle(s));
         const int stopped_at = requests;
-        QTest::qWait(100);
+        run_queued_events();
         QCOMPARE(requests, stopped_at);
+        QVERIFY(s.sweep_idle);
         QVERIFY(W(s, "btnSpectrumHome")->isEnabled());
         QVERIFY(W(s, "btnSpectrumSingleRun")->isEnabled());
     }
@@ -616,26 +624,31 @@ private slots:
         for (int i = 0; i < 551; ++i)  // six digits
             QVERIFY2(std::fabs(saved[i].toDouble() - (500.0 + i * 1000.0 / 550)) < 5e-3, saved[i].constData());
 
-        modal_answers answers(&s);
-        answers.then_click("edtSetFrequencyStart");
-        answers.then_type(QStringLiteral("1000"));
-        answers.then_click("edtSetFrequencyEnd");
-        answers.then_type(QStringLiteral("1110"));
-        answers.then_click("btnOK");
-        click(s, "btnSpectrumSet");
-        QVERIFY(answers.done());
-        QCOMPARE(g_spectrum_setting.start_freq, 1000.0);
-        QCOMPARE(g_spectrum_setting.stop_freq, 1110.0);
-        QCOMPARE(g_x_axis[550], 1110.0);
+        {
+            // Gone before the save below, whose own answers would otherwise race this
+            // one's default (closing the save dialog unanswered).
+            modal_answers answers(&s);
+            answers.then_click("edtSetFrequencyStart");
+            answers.then_type(QStringLiteral("1000"));
+            answers.then_click("edtSetFrequencyEnd");
+            answers.then_type(QStringLiteral("1110"));
+            answers.then_click("btnOK");
+            click(s, "btnSpectrumSet");
+            QVERIFY(answers.done());
+            QCOMPARE(g_spectrum_setting.start_freq, 1000.0);
+            QCOMPARE(g_spectrum_setting.stop_freq, 1110.0);
+            QCOMPARE(g_x_axis[550], 1110.0);
 
-        int pick_row = 0;
-        answers.then(pick_and_ok(pick_row));
-        click(s, "btnSpectrumFile");
-        click(s, "btnSpectrumFileImportData");
-        QVERIFY(answers.done());
-        QVERIFY2(answers.lines().contains(QStringLiteral("File Operation Finished")), qPrintable(answers.lines().join('|')));
-        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
-        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+            int pick_row = 0;
+            answers.then(pick_and_ok(pick_row));
+            click(s, "btnSpectrumFile");
+            click(s, "btnSpectrumFileImportData");
+            QVERIFY(answers.done());
+            QVERIFY2(answers.lines().contains(QStringLiteral("File Operation Finished")),
+                     qPrintable(answers.lines().join('|')));
+            QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+            QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        }
 
         QCOMPARE(frequency_column(save_with_f4(s)), saved);
     }

@@ -16,6 +16,24 @@
 
 #include <atomic>
 
+namespace {
+// Counts the close requests a widget receives.
+class close_watch : public QObject
+{
+public:
+    explicit close_watch(QWidget* w) { w->installEventFilter(this); }
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+} // namespace
+
 class tst_widgets_cal_process : public QObject
 {
     Q_OBJECT
@@ -72,10 +90,11 @@ private slots:
     {
         g_sweep_slot = 0;
         rvx_calibration_process d;
-        QSignalSpy spy(&d, &QDialog::finished);
-        // Let the worker finish and its report arrive before exec() runs.
-        QTRY_VERIFY_WITH_TIMEOUT(g_cal_std_done[0] == 1 || spy.count() > 0, 60000);
-        QTest::qWait(50);
+        // The worker's report closes the dialog, not yet shown: its close request is
+        // the sign that the report was handled before exec() runs.
+        close_watch report(&d);
+        QTRY_VERIFY_WITH_TIMEOUT(report.closes > 0, 60000);
+        QVERIFY(!d.isVisible());
         bool timed_out = false;
         QTimer::singleShot(60000, &d, [&] {
             timed_out = true;

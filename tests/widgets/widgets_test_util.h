@@ -26,6 +26,21 @@
 #include <QTableWidget>
 #include <QWidget>
 
+// Runs the event loop until every event queued for this thread before the call has been
+// handled (queued calls, signals from other threads, zero timers): whatever the code
+// under test had set going by then has happened, so a check that "nothing more came"
+// made afterwards needs no pause.
+inline void run_queued_events()
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+    while (!reached)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Timers due by now (a zero timer queued among those events) fire in this pass.
+    QCoreApplication::processEvents();
+}
+
 // Writes a picture of the widget to $RVX_SHOT_DIR/<name>.png when that variable is set,
 // so that a person can look at every dialog in every display mode.
 inline void save_shot(QWidget* w, const QString& name)
