@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,13 @@ inline QPoint touch_point(QWidget* screen, const char* name)
         return QPoint(-1, -1);
     }
     return w->mapTo(screen, w->rect().center());
+}
+
+// Where a touch on the first cell of row `row` of `table` in the full-screen dialog
+// `screen` lands, in the panel's coordinates.
+inline QPoint row_touch_point(QWidget* screen, QTableWidget* table, int row = 0)
+{
+    return table->viewport()->mapTo(screen, table->visualItemRect(table->item(row, 0)).center());
 }
 
 // A screen built in the test process, where the program's touches are looked up. Its

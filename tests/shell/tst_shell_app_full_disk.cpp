@@ -27,6 +27,7 @@
 
 #include <memory>
 
+using program_test::row_touch_point;
 using program_test::running_program;
 using program_test::touch_point;
 using program_test::twin;
@@ -129,7 +130,7 @@ private slots:
         auto manager = twin<rvx_dlg_file_manager>();
         auto* list = manager->findChild<QTableWidget*>(QStringLiteral("strGridInternalDisk"));
         QCOMPARE(list->rowCount(), 1);
-        at.first_internal_file = list->viewport()->mapTo(manager.get(), list->visualItemRect(list->item(0, 0)).center());
+        at.first_internal_file = row_touch_point(manager.get(), list);
         at.copy_to = touch_point(manager.get(), "btnCopyTo");
     }
     void cleanupTestCase() { stop_dialog_fixture(); }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using program_test::row_touch_point;
 using program_test::running_program;
 using program_test::show_page;
 using program_test::touch_point;
@@ -110,7 +111,7 @@ private slots:
         auto d = twin<rvx_save_import>();
         auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
         QVERIFY(table && table->rowCount() == 1);
-        at.first_file = table->viewport()->mapTo(d.get(), table->visualItemRect(table->item(0, 0)).center());
+        at.first_file = row_touch_point(d.get(), table);
         at.import_ok = touch_point(d.get(), "btnSaveImportOK");
     }
     void cleanupTestCase() { stop_dialog_fixture(); }
