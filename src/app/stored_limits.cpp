@@ -12,6 +12,18 @@ bool within(double v, double lo, double hi)
 {
     return v >= lo && v <= hi;
 }
+
+// The step of a value written with six significant digits.
+double six_digit_step(double v)
+{
+    return std::pow(10.0, std::floor(std::log10(v)) - 5.0);
+}
+
+bool has_six_digits(double v, double step)
+{
+    const double steps = v / step;
+    return std::fabs(steps - std::round(steps)) < 1e-6;
+}
 } // namespace
 
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
@@ -74,6 +86,31 @@ bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_m
            // The lists run from their widest entry down to their narrowest.
            && within(rbw_khz, g_spectrum_rbw_table[k_spectrum_rbw_count - 1], g_spectrum_rbw_table[0])
            && within(vbw_khz, g_spectrum_vbw_table[k_spectrum_vbw_count - 1], g_spectrum_vbw_table[0]);
+}
+
+bool spectrum_axis_ok(const double* mhz, int count)
+{
+    if (!mhz || count != g_spectrum_points)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!within(mhz[i], k_min_spectrum_freq, k_max_spectrum_freq))
+            return false;
+    const double spacing = (mhz[count - 1] - mhz[0]) / (count - 1);
+    if (!(spacing > 0.0))
+        return false;
+    int run = 1;
+    for (int i = 1; i < count; ++i) {
+        if (mhz[i] > mhz[i - 1]) {
+            run = 1;
+            continue;
+        }
+        if (mhz[i] < mhz[i - 1])
+            return false;
+        const double step = six_digit_step(mhz[i]);
+        if (!has_six_digits(mhz[i], step) || !(spacing < step) || ++run > step / spacing + 2.0)
+            return false;
+    }
+    return true;
 }
 
 bool stored_distances_ok(double start, double end)

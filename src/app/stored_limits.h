@@ -45,6 +45,16 @@ double spectrum_vbw_entry(double kHz);
 bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_mhz, double span_mhz,
                               double rbw_khz, double vbw_khz);
 
+// A spectrum trace's frequency axis as a data file gives it, MHz: `count` rows, the
+// trace's 551 points, each inside the spectrum analyzer's band, rising from row to row.
+// Equal neighbours pass only as the older files wrote them: six significant digits
+// (10 kHz steps from 1000 MHz, 1 kHz below) merge points of a narrow span, so a run of
+// equal rows is allowed where its value has six digits, the column's spacing is finer
+// than those digits and the run is no longer than they can merge (one row to spare for
+// the rounding of the column's ends). Whatever brings an axis from a file (the spectrum
+// import) judges it by this rule before anything changes.
+bool spectrum_axis_ok(const double* mhz, int count);
+
 // Distance-to-fault range: from 0 up to 4921.2 (1500 m in feet), start below end.
 bool stored_distances_ok(double start, double end);
 

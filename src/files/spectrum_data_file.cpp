@@ -21,6 +21,13 @@ const QString k_tag = QStringLiteral("Spectrum");
 constexpr int k_header_lines = 30;
 constexpr int k_spectrum_mode = 5;
 
+// Six decimals (1 Hz): the closest points, 1 MHz / 550 apart, each keep a frequency of
+// their own, which six significant digits lose above 1000 MHz.
+QString frequency_text(double mhz)
+{
+    return QString::number(mhz, 'f', 6);
+}
+
 QString name_of(const char* const* names, int count, int index)
 {
     return QString::fromLatin1(names[index >= 0 && index < count ? index : 0]);
@@ -105,7 +112,7 @@ QByteArray file_text(const QString& date_time)
     for (int i = 0; i < k_header_lines; ++i)
         out += header_keys()[i].toLatin1() + ',' + values[i].toLatin1() + '\n';
     for (int i = 0; i < g_spectrum_points; ++i)
-        out += csv_number(g_x_axis[i]).toLatin1() + ','
+        out += frequency_text(g_x_axis[i]).toLatin1() + ','
                + csv_number(g_trace_pages[0][k_spectrum_mode][i]).toLatin1() + ",\n";
     return out;
 }
@@ -157,7 +164,8 @@ data_file::import_status import_file(const QString& path)
         frequencies[static_cast<size_t>(i)] = number(k_header_lines + i, 0);
         levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
     }
-    if (!all_numbers)
+    // A column no sweep can have is a damaged file, whatever its header says.
+    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points))
         return data_file::incomplete;
     // The settings loader refuses the same sweeps at the next start.
     if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))

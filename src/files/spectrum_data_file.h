@@ -1,6 +1,7 @@
 #pragma once
 // The spectrum data file: the spectrum settings (30 header lines "key,value") and the
-// 551-point trace, one row "frequency,level," per point.
+// 551-point trace, one row "frequency,level," per point. The frequencies have six
+// decimals (MHz), every other number six significant digits.
 #include "files/data_file.h"
 
 #include <QByteArray>
@@ -25,9 +26,10 @@ int max_lines();
 // Takes the file's settings into g_spectrum_setting, its levels into pages 0 and 2 of
 // the spectrum mode and its frequency column as the spectrum's axis. Refused, with
 // nothing changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
-// missing, or a unit or grid type the screen does not have (incomplete); a sweep the
-// settings could not keep, by the rule the settings loader applies too (out_of_range);
-// more lines than max_lines (too_long).
+// missing, a frequency column no sweep can have (spectrum_axis_ok), or a unit or grid
+// type the screen does not have (incomplete); a sweep the settings could not keep, by
+// the rule the settings loader applies too (out_of_range); more lines than max_lines
+// (too_long).
 // An RBW or VBW between list entries is taken as the nearest entry, as at loading.
 data_file::import_status import_file(const QString& path);
 

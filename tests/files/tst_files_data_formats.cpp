@@ -13,11 +13,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -126,9 +132,80 @@ void make_spectrum_trace()
 {
     load_default_spectrum_para();
     for (int i = 0; i < 551; ++i) {
-        g_x_axis[i] = 100.0 + i * 0.25;
+        g_x_axis[i] = 500.0 + i * 0.25;
         g_trace_pages[0][5][i] = -90.0 + i * 0.1;
     }
+}
+
+// The spectrum settings of a start..stop range and the axis a sweep of it gives.
+void set_spectrum_sweep(double start, double stop)
+{
+    g_spectrum_setting.start_freq = start;
+    g_spectrum_setting.stop_freq = stop;
+    g_spectrum_setting.center_freq = (start + stop) / 2;
+    g_spectrum_setting.span_freq = stop - start;
+    derive_spectrum_axis();
+}
+
+// The frequency column of a spectrum file text: the first field of the 551 rows after
+// the 30 header lines.
+QList<QByteArray> frequency_column(const QByteArray& text)
+{
+    QList<QByteArray> column;
+    for (const QByteArray& row : text.split('\n').mid(30, 551))
+        column << row.left(row.indexOf(','));
+    return column;
+}
+
+// The spectrum file text with the frequency field of each row i replaced by
+// edit(i, column), `column` the file's own frequency fields.
+QByteArray with_frequencies(const QByteArray& text,
+                            const std::function<QByteArray(int, const QList<QByteArray>&)>& edit)
+{
+    const QList<QByteArray> column = frequency_column(text);
+    QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < 551; ++i) {
+        QByteArray& line = lines[30 + i];
+        line = edit(i, column) + line.mid(line.indexOf(','));
+    }
+    return lines.join('\n');
+}
+
+// A spectrum file of the start..stop sweep as the program wrote it before its
+// frequencies had six decimals: six significant digits, as every other number.
+QByteArray six_digit_spectrum_file(double start, double stop)
+{
+    load_default_spectrum_para();
+    set_spectrum_sweep(start, stop);
+    for (int i = 0; i < 551; ++i)
+        g_trace_pages[0][5][i] = -90.0 + i * 0.1;
+    return with_frequencies(spectrum_data_file::file_text(QStringLiteral("x")),
+                            [](int i, const QList<QByteArray>&) { return QByteArray::number(g_x_axis[i], 'g', 6); });
+}
+
+// Marks the spectrum settings, trace and axis, so that an import refused can be seen to
+// have changed none of them.
+void mark_spectrum_state()
+{
+    load_default_spectrum_para();
+    g_spectrum_setting.rbw = 123.0;
+    for (int i = 0; i < 551; ++i) {
+        g_x_axis[i] = 42.0 + i;
+        g_trace_pages[0][5][i] = g_trace_pages[2][5][i] = -55.0 - i;
+    }
+}
+
+bool spectrum_state_as_marked()
+{
+    for (int i = 0; i < 551; ++i)
+        if (g_x_axis[i] != 42.0 + i || g_trace_pages[0][5][i] != -55.0 - i || g_trace_pages[2][5][i] != -55.0 - i)
+            return false;
+    return g_spectrum_setting.rbw == 123.0;
+}
+
+int distinct_count(const QList<QByteArray>& column)
+{
+    return QSet<QByteArray>(column.begin(), column.end()).size();
 }
 
 } // namespace
@@ -789,7 +866,7 @@ private slots:
         QCOMPARE(lines[9], QByteArray("Detector Type:,RMS"));
         QCOMPARE(lines[14], QByteArray("Points:,551"));
         QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,1e-05"));
-        QCOMPARE(lines[30], QByteArray("100,-90,"));
+        QCOMPARE(lines[30], QByteArray("500.000000,-90,"));
 
         load_default_spectrum_para();
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
@@ -797,7 +874,7 @@ private slots:
         QCOMPARE(spectrum_data_file::import_file(path), data_file::imported);
         // The rows' frequencies are the axis, not a range the header's values make.
         for (int i = 0; i < 551; ++i)
-            QCOMPARE(g_x_axis[i], 100.0 + i * 0.25);
+            QCOMPARE(g_x_axis[i], 500.0 + i * 0.25);
         QCOMPARE(g_spectrum_setting.detector_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trigger_type_idx, 2);
         QCOMPARE(g_spectrum_setting.trace_type_idx, 1);
@@ -822,11 +899,11 @@ private slots:
                                       << int(data_file::incomplete);
         QTest::newRow("header line missing") << QByteArray(good).replace("VBW:,", "").replace("\n30\n", "\n")
                                              << int(data_file::incomplete);
-        QTest::newRow("non-numeric level") << QByteArray(good).replace("100,-90,", "100,loud,")
+        QTest::newRow("non-numeric level") << QByteArray(good).replace("500.000000,-90,", "500.000000,loud,")
                                            << int(data_file::incomplete);
-        QTest::newRow("non-numeric frequency") << QByteArray(good).replace("100,-90,", "low,-90,")
+        QTest::newRow("non-numeric frequency") << QByteArray(good).replace("500.000000,-90,", "low,-90,")
                                                << int(data_file::incomplete);
-        QTest::newRow("an empty field in a row") << QByteArray(good).replace("100,-90,", "100,,-90,")
+        QTest::newRow("an empty field in a row") << QByteArray(good).replace("500.000000,-90,", "500.000000,,-90,")
                                                  << int(data_file::incomplete);
         QTest::newRow("an empty field in a header line")
             << QByteArray(good).replace("Detector Type:,", "Detector Type:,,") << int(data_file::incomplete);
@@ -859,20 +936,193 @@ private slots:
         QTest::newRow("negative VBW") << header("VBW:,300\n", "VBW:,-300\n") << int(data_file::out_of_range);
         QTest::newRow("start beyond int") << header("Start Frequency:,500\n", "Start Frequency:,1e+300\n")
                                           << int(data_file::out_of_range);
+
+        // Frequency columns that no sweep gives, under a header that is in order: a
+        // damaged file.
+        using edit = std::function<QByteArray(int, const QList<QByteArray>&)>;
+        const auto column = [](const QByteArray& text, const edit& change) {
+            const QByteArray t = with_frequencies(text, change);
+            if (t == text)
+                qFatal("the column edit changes nothing");
+            return t;
+        };
+        const auto row_at = [](int row, const QByteArray& value) -> edit {
+            return [row, value](int i, const QList<QByteArray>& c) { return i == row ? value : c[i]; };
+        };
+        const int damaged = data_file::incomplete;
+        QTest::newRow("a row at 1211119 MHz") << column(good, row_at(200, "1211119")) << damaged;
+        QTest::newRow("first row below the band") << column(good, row_at(0, "299.999999")) << damaged;
+        QTest::newRow("last row above the band") << column(good, row_at(550, "4000.000001")) << damaged;
+        QTest::newRow("NaN frequency") << column(good, row_at(300, "nan")) << damaged;
+        QTest::newRow("infinite frequency") << column(good, row_at(550, "inf")) << damaged;
+        QTest::newRow("two rows swapped") << column(good, [](int i, const QList<QByteArray>& c) {
+            return c[i == 100 ? 101 : i == 101 ? 100 : i];
+        }) << damaged;
+        QTest::newRow("the column backwards")
+            << column(good, [](int i, const QList<QByteArray>& c) { return c[550 - i]; }) << damaged;
+        const edit row_101_as_row_100 = [](int i, const QList<QByteArray>& c) { return c[i == 101 ? 100 : i]; };
+        load_default_spectrum_para();
+        set_spectrum_sweep(1000.0, 1001.0);
+        const QByteArray narrow = spectrum_data_file::file_text(QStringLiteral("x"));
+        QTest::newRow("equal neighbours with six decimals, 1000..1001")
+            << column(narrow, row_101_as_row_100) << damaged;
+        // Six digits tell points 1.8 kHz apart below 1000 MHz.
+        QTest::newRow("equal neighbours of six digits, 300..301")
+            << column(six_digit_spectrum_file(300.0, 301.0), row_101_as_row_100) << damaged;
+        // Six digits merge five or six points of 1000..1001, never ten.
+        QTest::newRow("ten equal rows of six digits, 1000..1001")
+            << column(six_digit_spectrum_file(1000.0, 1001.0),
+                      [](int i, const QList<QByteArray>& c) { return c[i >= 100 && i < 110 ? 100 : i]; })
+            << damaged;
+        QTest::newRow("one frequency on every row")
+            << column(narrow, [](int, const QList<QByteArray>&) { return QByteArray("1000"); }) << damaged;
     }
     void spectrum_file_malformed_changes_nothing()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, status);
         QTemporaryDir dir;
-        load_default_spectrum_para();
-        g_spectrum_setting.rbw = 123.0;
-        g_trace_pages[0][5][0] = -55.0;
-        g_x_axis[0] = 42.0;
+        mark_spectrum_state();
         QCOMPARE(int(spectrum_data_file::import_file(write_fixture(dir, text))), status);
-        QCOMPARE(g_spectrum_setting.rbw, 123.0);
-        QCOMPARE(g_trace_pages[0][5][0], -55.0);
-        QCOMPARE(g_x_axis[0], 42.0);
+        QVERIFY(spectrum_state_as_marked());
+    }
+
+    // Seeded edits of the frequency column of the program's own files, fuzz-style: each
+    // file is refused as damaged with nothing changed, or imported; and then the
+    // program's own file of that state imports again to the same text and axis.
+    void spectrum_file_column_edits_import_whole_or_not_at_all_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const char* const base_names[3] = {"1000..1001", "300..4000", "six digits 1000..1001"};
+        QByteArray bases[3];
+        for (int b = 0; b < 2; ++b) {
+            load_default_spectrum_para();
+            set_spectrum_sweep(b == 0 ? 1000.0 : 300.0, b == 0 ? 1001.0 : 4000.0);
+            bases[b] = spectrum_data_file::file_text(QStringLiteral("x"));
+        }
+        bases[2] = six_digit_spectrum_file(1000.0, 1001.0);
+        const QByteArray values[] = {"1211119", "-1", "0", "299.999", "4000.001", "1e308", "1000.5", "3999.99", "300"};
+        QRandomGenerator random(20261214);
+        for (int k = 0; k < 36; ++k) {
+            const int b = k % 3;
+            const int row = int(random.bounded(551));
+            const int kind = int(random.bounded(4));
+            const QByteArray value = values[random.bounded(int(sizeof values / sizeof values[0]))];
+            const int other = std::min(550, row + 1 + int(random.bounded(5)));
+            const int digit = int(random.bounded(10));
+            const int at = int(random.bounded(12));
+            QString what;
+            const QByteArray text = with_frequencies(bases[b], [&](int i, const QList<QByteArray>& c) {
+                switch (kind) {
+                case 0: what = QStringLiteral("row %1 at %2").arg(row).arg(QLatin1String(value));
+                        return i == row ? value : c[i];
+                case 1: what = QStringLiteral("row %1 as row %2").arg(row).arg(other);
+                        return c[i == row ? other : i];
+                case 2: {
+                    what = QStringLiteral("row %1, digit %2 up by %3").arg(row).arg(at).arg(1 + digit % 9);
+                    QByteArray t = c[i];
+                    if (i == row && at < t.size() && std::isdigit(static_cast<unsigned char>(t[at])))
+                        t[at] = char('0' + (t[at] - '0' + 1 + digit % 9) % 10);
+                    return t;
+                }
+                default: what = QStringLiteral("rows %1 and %2 swapped").arg(row).arg(other);
+                         return c[i == row ? other : i == other ? row : i];
+                }
+            });
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3").arg(k).arg(QLatin1String(base_names[b]), what)))
+                << text;
+        }
+    }
+    void spectrum_file_column_edits_import_whole_or_not_at_all()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        mark_spectrum_state();
+        const data_file::import_status status = spectrum_data_file::import_file(write_fixture(dir, text));
+        if (status != data_file::imported) {
+            QCOMPARE(status, data_file::incomplete);
+            QVERIFY(spectrum_state_as_marked());
+            return;
+        }
+        const std::vector<double> axis(g_x_axis, g_x_axis + 551);
+        const QByteArray own = spectrum_data_file::file_text(QStringLiteral("x"));
+        std::fill(g_x_axis, g_x_axis + 551, 0.0);
+        QCOMPARE(spectrum_data_file::import_file(write_fixture(dir, own)), data_file::imported);
+        QVERIFY(std::equal(axis.begin(), axis.end(), g_x_axis));
+        QCOMPARE(spectrum_data_file::file_text(QStringLiteral("x")), own);
+    }
+
+    // Every frequency of the axis is in the file: even the closest points, 1 MHz / 550
+    // apart, each have their own row text, which reads back as the axis within 1 Hz; the
+    // imported axis is the file's, and saved again it gives the same text.
+    void spectrum_file_keeps_every_frequency_of_the_axis_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("1 MHz span at 1000 MHz") << 1000.0 << 1001.0;
+        QTest::newRow("widest span, 300..4000") << 300.0 << 4000.0;
+        QTest::newRow("1 MHz at the top of the band") << 3999.0 << 4000.0;
+        QTest::newRow("1 MHz at the bottom of the band") << 300.0 << 301.0;
+    }
+    void spectrum_file_keeps_every_frequency_of_the_axis()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QTemporaryDir dir;
+        load_default_spectrum_para();
+        set_spectrum_sweep(start, stop);
+        for (int i = 0; i < 551; ++i)
+            g_trace_pages[0][5][i] = -90.0 + i * 0.1;
+        const std::vector<double> swept(g_x_axis, g_x_axis + 551);
+        const QString path = dir.filePath(QStringLiteral("s.csv"));
+        QVERIFY(spectrum_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        const QByteArray text = read_all(path);
+        const QList<QByteArray> column = frequency_column(text);
+        QCOMPARE(distinct_count(column), 551);
+        for (int i = 0; i < 551; ++i)
+            QVERIFY2(std::fabs(column[i].toDouble() - swept[i]) <= 5e-7, column[i].constData());
+
+        std::fill(g_x_axis, g_x_axis + 551, 0.0);
+        QCOMPARE(spectrum_data_file::import_file(path), data_file::imported);
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_x_axis[i], column[i].toDouble());
+        QCOMPARE(spectrum_data_file::file_text(QStringLiteral("12-22-2016 14:05")), text);
+    }
+
+    // Files written with six significant digits in the frequency column still import,
+    // with their rows as the axis, also where narrow spans gave neighbouring rows one
+    // text; saved again they import once more to the same axis.
+    void spectrum_file_of_six_digit_frequencies_still_imports_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<bool>("equal_rows");  // whether six digits merged neighbours
+        QTest::newRow("1 MHz span at 1000 MHz") << 1000.0 << 1001.0 << true;
+        QTest::newRow("1 MHz across 1000 MHz") << 999.5 << 1000.5 << true;
+        QTest::newRow("1 MHz at the top of the band") << 3999.0 << 4000.0 << true;
+        QTest::newRow("5.6 MHz at 1000 MHz") << 1000.0 << 1005.6 << false;
+        QTest::newRow("1 MHz at the bottom of the band") << 300.0 << 301.0 << false;
+        QTest::newRow("widest span, 300..4000") << 300.0 << 4000.0 << false;
+    }
+    void spectrum_file_of_six_digit_frequencies_still_imports()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(bool, equal_rows);
+        QTemporaryDir dir;
+        const QByteArray text = six_digit_spectrum_file(start, stop);
+        const QList<QByteArray> column = frequency_column(text);
+        QCOMPARE(distinct_count(column) < 551, equal_rows);
+        std::fill(g_x_axis, g_x_axis + 551, 0.0);
+        QCOMPARE(spectrum_data_file::import_file(write_fixture(dir, text)), data_file::imported);
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_x_axis[i], column[i].toDouble());
+
+        const QByteArray again = spectrum_data_file::file_text(QStringLiteral("x"));
+        std::fill(g_x_axis, g_x_axis + 551, 0.0);
+        QCOMPARE(spectrum_data_file::import_file(write_fixture(dir, again)), data_file::imported);
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_x_axis[i], column[i].toDouble());
     }
 
     // An RBW or VBW between list entries (a hand edit, another program) comes in as the
@@ -916,7 +1166,7 @@ private slots:
         make_spectrum_trace();
         const QByteArray text = spectrum_data_file::file_text(QStringLiteral("x"));
         QLocale::setDefault(QLocale::c());
-        QVERIFY(text.contains("\n100.25,-89.9,\n"));
+        QVERIFY(text.contains("\n500.250000,-89.9,\n"));
     }
 };
 

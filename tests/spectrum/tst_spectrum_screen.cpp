@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -149,20 +150,36 @@ QStringList import_through_the_file_page(rvx_spectrum& s, const QByteArray& text
     return answers.lines();
 }
 
-// Saves the trace with the panel's F4 key under the name the save dialog offers, into
-// an emptied folder; gives the text of the file saved (empty when none was).
-QByteArray save_with_f4(rvx_spectrum& s)
+// Saves the trace under the name the save dialog offers, into an emptied folder:
+// `start` opens the save dialog, whose OK is pressed. Gives the text of the file saved
+// (empty when none was).
+QByteArray save_trace(rvx_spectrum& s, const std::function<void()>& start)
 {
     for (const QString& old : QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}))
         QFile::remove(QStringLiteral("SpectrumData/") + old);
     modal_answers answers(&s);
     answers.then_click("btnSaveImportOK");
-    s.do_uartkeypad_pressed(31);  // F4
+    start();
     const QStringList saved = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
     QFile f(QStringLiteral("SpectrumData/") + saved.value(0));
     if (!answers.done() || saved.size() != 1 || !f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+// Saved with the panel's F4 key.
+QByteArray save_with_f4(rvx_spectrum& s)
+{
+    return save_trace(s, [&s] { s.do_uartkeypad_pressed(31); });
+}
+
+// Saved from the file page: File, Save Data.
+QByteArray save_through_the_file_page(rvx_spectrum& s)
+{
+    return save_trace(s, [&s] {
+        click(s, "btnSpectrumFile");
+        click(s, "btnSpectrumFileSaveData");
+    });
 }
 
 // The frequency column of a spectrum file's text: the first field of each row after
@@ -174,6 +191,30 @@ QList<QByteArray> frequency_column(const QByteArray& text)
         if (!row.isEmpty())
             column << row.split(',').value(0);
     return column;
+}
+
+// The frequency column as numbers.
+QVector<double> frequencies_of(const QByteArray& text)
+{
+    QVector<double> mhz;
+    for (const QByteArray& field : frequency_column(text))
+        mhz << field.toDouble();
+    return mhz;
+}
+
+// A spectrum file's text without its "Date Time:" line, which a later save may change.
+QByteArray without_date(QByteArray text)
+{
+    const int at = text.indexOf("\nDate Time:,");
+    if (at >= 0)
+        text.remove(at, text.indexOf('\n', at + 1) - at);
+    return text;
+}
+
+// The screen's axis, g_x_axis[0..550].
+QVector<double> screen_axis()
+{
+    return QVector<double>(g_x_axis, g_x_axis + 551);
 }
 
 // The number of a value label ("-12.38 dBm" gives -12.38); NaN for none.
@@ -619,10 +660,10 @@ private slots:
         QVERIFY(wait_idle(s));
         const QList<QByteArray> saved = frequency_column(save_with_f4(s));
         QCOMPARE(saved.size(), 551);
-        QCOMPARE(saved.first(), QByteArray("500"));
-        QCOMPARE(saved.last(), QByteArray("1500"));
-        for (int i = 0; i < 551; ++i)  // six digits
-            QVERIFY2(std::fabs(saved[i].toDouble() - (500.0 + i * 1000.0 / 550)) < 5e-3, saved[i].constData());
+        QCOMPARE(saved.first(), QByteArray("500.000000"));
+        QCOMPARE(saved.last(), QByteArray("1500.000000"));
+        for (int i = 0; i < 551; ++i)  // six decimals
+            QVERIFY2(std::fabs(saved[i].toDouble() - (500.0 + i * 1000.0 / 550)) <= 5e-7, saved[i].constData());
 
         {
             // Gone before the save below, whose own answers would otherwise race this
@@ -656,7 +697,8 @@ private slots:
     // An imported file's rows are the axis, whatever axis the screen would make of its
     // range: with a tone on one row, the peak marker, the OBW page's frequency error
     // (the tone less the header's centre) and a save right after read the frequency the
-    // file gives for that row. The rows are written as a save writes them, six digits.
+    // file gives for that row. The rows have six significant digits, as older saves
+    // wrote them.
     void imported_rows_are_the_axis_data()
     {
         QTest::addColumn<double>("start");
@@ -697,7 +739,93 @@ private slots:
         QVERIFY2(text_of(s, "lblMark11").contains(marker), qPrintable(text_of(s, "lblMark11")));
         click(s, "btnModeOBW");
         QCOMPARE(text_of(s, "lblTransmitFrqErrValue"), error);
-        QCOMPARE(frequency_column(save_with_f4(s)), frequency_column(text));
+        QCOMPARE(frequencies_of(save_with_f4(s)), frequencies_of(text));
+    }
+
+    // A 1 MHz sweep at 1000 MHz saved from the file page holds all 551 frequencies, 1.8
+    // kHz apart, and imported back through that page it is the axis again: a marker
+    // typed at 1000.502 MHz reads 1000.502 and the level of that row (not 1000.500 and
+    // another row's). Saved once more, the file is the same.
+    void narrow_sweep_saved_and_imported_keeps_every_frequency()
+    {
+        set_range(1000.0, 1001.0);
+        QVERIFY(save_spectrum_setting());
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        const QByteArray saved = save_through_the_file_page(s);
+        const QList<QByteArray> column = frequency_column(saved);
+        QCOMPARE(column.size(), 551);
+        QCOMPARE(QSet<QByteArray>(column.begin(), column.end()).size(), 551);
+
+        // Another trace and axis on the screen, then the file back.
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        fill_sweep_frequencies(2000.0, 2100.0, 551, g_x_axis);
+        const QStringList shown = import_through_the_file_page(s, saved);
+        QVERIFY2(shown.contains(QStringLiteral("File Operation Finished")), qPrintable(shown.join('|')));
+        QCOMPARE(screen_axis(), frequencies_of(saved));
+
+        // The desktop gives the screen back its activation after the dialogs; the
+        // offscreen platform needs to be told.
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        click(s, "btnSpectrumMark");
+        click(s, "btnSpectrumMark1");
+        click(s, "btnSpectrumMarkSetEdit");
+        for (QChar c : QStringLiteral("1000.502"))
+            click(s, c == QLatin1Char('.') ? "btnDot" : qPrintable(QStringLiteral("btnNum") + c));
+        click(s, "btnEnter");
+        QCOMPARE(text_of(s, "lblMark11"), QStringLiteral("[M1:1000.502MHz]"));
+        const QList<QByteArray> row = saved.split('\n').value(30 + 276).split(',');
+        QCOMPARE(row.value(0), QByteArray("1000.501818"));
+        QCOMPARE(text_of(s, "lblMark21"),
+                 QStringLiteral("[M1:%1dBm]").arg(QString::number(row.value(1).toDouble(), 'f', 2)));
+
+        QCOMPARE(without_date(save_through_the_file_page(s)), without_date(saved));
+    }
+
+    // A file whose frequency column no sweep can have (a row at 1211119 MHz, rows going
+    // down) is refused as damaged under a header that is in order: the settings, the
+    // trace and the axis stay, and a save right after holds the axis the screen shows.
+    void impossible_frequency_column_is_refused_with_nothing_changed_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("value");  // empty: the text of row - 2
+        QTest::newRow("a row at 1211119 MHz") << 200 << QByteArray("1211119");
+        QTest::newRow("a row below the one before") << 101 << QByteArray();
+        QTest::newRow("the last row past the band") << 550 << QByteArray("4000.5");
+    }
+    void impossible_frequency_column_is_refused_with_nothing_changed()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, value);
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        const QByteArray own = spectrum_data_file::file_text(QStringLiteral("01-02-2017 10:00"));
+        QByteArray text = own;
+        QVERIFY(set_header(text, "Start Frequency:", "600"));
+        QVERIFY(set_header(text, "Stop Frequency:", "1400"));
+        QVERIFY(set_header(text, "Center Frequency:", "1000"));
+        QVERIFY(set_header(text, "Span:", "800"));
+        QList<QByteArray> lines = text.split('\n');
+        const QByteArray field = value.isEmpty() ? frequency_column(text).value(row - 2) : value;
+        lines[30 + row] = field + lines[30 + row].mid(lines[30 + row].indexOf(','));
+        text = lines.join('\n');
+
+        const QVector<double> axis = screen_axis();
+        const QVector<double> levels(g_trace_pages[2][5], g_trace_pages[2][5] + 551);
+        const QStringList shown = import_through_the_file_page(s, text);
+        QVERIFY2(shown.contains(QStringLiteral("The file is damaged or incomplete")), qPrintable(shown.join('|')));
+        QVERIFY(!shown.contains(QStringLiteral("File Operation Finished")));
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
+        QCOMPARE(screen_axis(), axis);
+        QCOMPARE(QVector<double>(g_trace_pages[2][5], g_trace_pages[2][5] + 551), levels);
+        QCOMPARE(frequency_column(save_with_f4(s)), frequency_column(own));
     }
 
     // A file whose sweep the settings could not hold is refused with a message: the

@@ -122,5 +122,6 @@ void derive_freq_axis();
 // g_spectrum_setting or, for a trace read from a file, the frequencies the file gives
 // for its rows (file_rows, 551 values). The sweep, the screen's opening and settings
 // dialog and the import all fill the axis here, so markers, functions and the next
-// save read the frequency each point of the trace was taken at.
+// save read the frequency each point of the trace was taken at. File rows come here
+// only once the spectrum axis rule has passed them (spectrum_axis_ok, app layer).
 void derive_spectrum_axis(const double* file_rows = nullptr);
