@@ -13,6 +13,11 @@ const char k_external_disk_folder[] = "mnt/usb/";
 
 namespace {
 
+QString fm_tr(const char* text)
+{
+    return QCoreApplication::translate("rvx_dlg_file_manager", text);
+}
+
 const QString k_csv = QStringLiteral("*.csv");
 const QString k_jpg = QStringLiteral("*.jpg");
 
@@ -76,9 +81,10 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         const QString destination = folder + e.file_name;
         // An existing file is never replaced; a new one is whole or absent.
         QString error;
-        if (QFileInfo::exists(destination)
-            || (QDir().mkpath(folder) && copy_file_whole(e.file_path, destination, &error))) {
-            ++out.counted;
+        if (QFileInfo::exists(destination)) {
+            ++out.already_there;
+        } else if (QDir().mkpath(folder) && copy_file_whole(e.file_path, destination, &error)) {
+            ++out.copied;
         } else {
             ++out.failed;
             qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
@@ -178,11 +184,54 @@ copy_result copy_to_external(const QVector<file_entry>& entries)
     return copy_entries(entries, false);
 }
 
-int remove_files(const QVector<file_entry>& entries)
+file_op_report report_copy(const copy_result& done)
 {
-    int removed = 0;
-    for (const file_entry& e : entries)
-        if (QFileInfo::exists(e.file_path) && QFile::remove(e.file_path))
-            ++removed;
-    return removed;
+    QStringList not_copied;
+    if (done.failed > 0)
+        not_copied << fm_tr("The disk may be full");
+    // Two texts, not a count in one: "1 files" reads wrong, and so would its translations.
+    if (done.already_there == 1)
+        not_copied << fm_tr("1 file was not copied: a file of that name is already on the disk");
+    else if (done.already_there > 1)
+        not_copied << fm_tr("%1 files were not copied: files of those names are already on the disk")
+                          .arg(done.already_there);
+    // Files of unknown type stay where they are: there is no data folder for them.
+    if (done.unknown > 0)
+        not_copied << fm_tr("Files of unknown type were not copied");
+    if (!done.name_problem.isEmpty())
+        not_copied << done.name_problem;
+    file_op_report out;
+    for (const QString& note : not_copied)
+        out.line2 = out.line2.isEmpty() ? note : fm_tr("%1; %2").arg(out.line2, note);
+    if (done.failed > 0) {
+        out.level = 2;
+        out.line1 = done.failed == 1 ? fm_tr("A file could not be copied")
+                                     : fm_tr("%1 files could not be copied").arg(done.failed);
+    } else {
+        out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished") : fm_tr("No File Selected");
+    }
+    return out;
+}
+
+remove_result remove_files(const QVector<file_entry>& entries)
+{
+    remove_result out;
+    for (const file_entry& e : entries) {
+        if (!QFileInfo::exists(e.file_path))
+            continue;
+        if (QFile::remove(e.file_path))
+            ++out.removed;
+        else
+            ++out.kept;
+    }
+    return out;
+}
+
+file_op_report report_delete(const remove_result& done)
+{
+    if (done.kept <= 0)
+        return {};
+    return {2,
+            done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept),
+            fm_tr("The folder may be write-protected")};
 }

@@ -56,18 +56,36 @@ QVector<file_entry> list_internal_files(int filter_index, const QString (&keywor
 QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count]);
 
 struct copy_result {
-    int counted = 0;  // copied, or already at the destination (never overwritten)
-    int unknown = 0;  // of unknown type, left where they are
-    int failed = 0;   // could not be written (a full disk): nothing of them is left there
-    QString name_problem; // why the first file refused by the data-folder name rule stayed out
+    int copied = 0;        // written whole at the destination
+    int already_there = 0; // a file of that name was there already: left as it was
+    int unknown = 0;       // of unknown type, left where they are
+    int failed = 0;        // could not be written (a full disk): nothing of them is left there
+    QString name_problem;  // why the first file refused by the data-folder name rule stayed out
 };
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is skipped silently; an existing destination
-// is left unchanged and counted; a file whose name breaks the data-folder name rule is
-// not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
+// is never replaced (already_there); a file whose name breaks the data-folder name rule
+// is not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
 copy_result copy_to_internal(const QVector<file_entry>& entries);
 copy_result copy_to_external(const QVector<file_entry>& entries);
 
-// Removes the entries' files that still exist; returns how many were removed.
-int remove_files(const QVector<file_entry>& entries);
+// What the file manager tells after a copy or deletion: the level of its box (0 a tip,
+// 2 an error) and two lines; nothing when line1 is empty.
+struct file_op_report {
+    int level = 0;
+    QString line1, line2;
+};
+// A copy that went through, even in part, is "File Operation Finished"; the second line
+// says which files were not copied and why.
+file_op_report report_copy(const copy_result& done);
+
+struct remove_result {
+    int removed = 0;
+    int kept = 0; // still there: the folder refused (write-protected)
+};
+// Removes the entries' files that still exist; a file that vanished meanwhile is
+// neither removed nor kept.
+remove_result remove_files(const QVector<file_entry>& entries);
+// A deletion that went through says nothing; one that left files says how many.
+file_op_report report_delete(const remove_result& done);

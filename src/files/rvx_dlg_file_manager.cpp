@@ -199,12 +199,16 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
         return;
     if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
         return;
-    remove_files(checked);
+    const remove_result done = remove_files(checked);
     if (internal)
         update_internal_filist();
     else
         update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
+    // A deletion is silent when it went through; a file that stayed is not passed over.
+    const file_op_report told = report_delete(done);
+    if (!told.line1.isEmpty())
+        run_message_box(this, told.level, told.line1, told.line2);
 }
 
 void rvx_dlg_file_manager::btnDeleteAllInternal_clicked()
@@ -229,24 +233,14 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
 {
     const QVector<file_entry> checked = checked_entries(from, entries);
     const copy_result done = to_internal ? copy_to_internal(checked) : copy_to_external(checked);
-    if (done.counted > 0) {
+    if (done.copied > 0) {
         if (to_internal)
             update_internal_filist();
         else
             update_external_filist();
     }
-    // Files of unknown type stay where they are: there is no data folder for them.
-    QString skipped = done.unknown > 0 ? tr("Files of unknown type were not copied") : QString();
-    if (!done.name_problem.isEmpty())
-        skipped = skipped.isEmpty() ? done.name_problem : skipped + QLatin1Char(' ') + done.name_problem;
-    if (done.failed > 0) {
-        // Nothing of a failed copy is left on the destination.
-        const QString failed = done.failed == 1 ? tr("A file could not be copied")
-                                                : tr("%1 files could not be copied").arg(done.failed);
-        run_message_box(this, 2, failed, skipped.isEmpty() ? tr("The disk may be full") : skipped);
-        return;
-    }
-    run_message_box(this, 0, done.counted > 0 ? tr("File Operation Finished") : tr("No File Selected"), skipped);
+    const file_op_report told = report_copy(done);
+    run_message_box(this, told.level, told.line1, told.line2);
 }
 
 void rvx_dlg_file_manager::CopyToInternalDisk()

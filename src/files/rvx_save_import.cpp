@@ -308,6 +308,7 @@ bool rvx_save_import::import_file(const QString& path)
     const bool sweep_file = category_of(code) != power_meter;
     switch (status) {
     case data_file::imported: {
+        imported = true;
         const QStringList not_saved = not_saved_lines(before);
         if (not_saved.isEmpty())
             show_box(0, QObject::tr("File Operation Finished"));

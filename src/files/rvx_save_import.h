@@ -22,6 +22,7 @@ public:
     int storage = 0;    // 0 local storage (the category folder), 1 "mnt/usb/"
     int sort_order = 1; // 0 by name, 1 newest first
     bool all_selected = false;
+    bool imported = false; // an import went through: its data replaced what was there
 
     // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;

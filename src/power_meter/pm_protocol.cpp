@@ -65,15 +65,12 @@ reply decode_data(const QByteArray& f, const link_state& st)
         v[2] = field(f, 11) / 100.0;
         v[4] = field(f, 15) / 10.0;
         v[5] = field(f, 17) / 10.0;
-        v[3] = v[2] - v[0]; // the crest factor replaces N3
         r.data.mask = 0x3F;
         if (st.dev_type == 1) {
-            v[9] = v[4];
-            v[4] = v[0] - v[1];
-            const double rho = std::pow(10.0, -std::fabs(v[4]) / 20.0);
-            v[5] = rho == 1.0 ? 1.0 : (1.0 + rho) / (1.0 - rho);
+            v[9] = v[4]; // a DPM's CCDF makes room for the return loss
             r.data.mask |= 1u << 9;
         }
+        derive_normal_readings(r.data, st.dev_type); // the crest factor replaces N3
     } else {
         v[6] = field(f, 7) / 100.0;
         v[7] = field(f, 9) / 100.0;
@@ -86,6 +83,22 @@ reply decode_data(const QByteArray& f, const link_state& st)
     return r;
 }
 } // namespace
+
+void derive_normal_readings(readings& r, int dev_type)
+{
+    double* v = r.value;
+    const auto held = [&r](int i) { return (r.mask >> i) & 1u; };
+    if (held(0) && held(2)) {
+        v[3] = v[2] - v[0];
+        r.mask |= 1u << 3;
+    }
+    if (dev_type == 1 && held(0) && held(1)) {
+        v[4] = v[0] - v[1];
+        const double rho = std::pow(10.0, -std::fabs(v[4]) / 20.0);
+        v[5] = rho == 1.0 ? 1.0 : (1.0 + rho) / (1.0 - rho);
+        r.mask |= (1u << 4) | (1u << 5);
+    }
+}
 
 uint16_t crc16_modbus(const QByteArray& bytes)
 {

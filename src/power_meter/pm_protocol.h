@@ -68,6 +68,14 @@ struct readings {
     uint16_t mask = 0;
 };
 
+// The readings a Normal frame derives from the powers it holds, wherever a reading is
+// taken in (a data frame, an imported file): the crest factor 3 := peak 2 minus average
+// or forward 0 and, for a DPM (dev_type 1), the return loss 4 := forward 0 minus
+// reflected 1 and the VSWR 5 of its magnitude (exactly 1 at 0 dB, a match). A reflected
+// power above the forward one gives a negative return loss, shown as it is. Each is
+// derived only when the mask holds its powers, and then added to the mask.
+void derive_normal_readings(readings& r, int dev_type);
+
 enum class reply_kind {
     ignored,        // not a reply to anything asked (wrong length, stray code)
     announcement,   // 0x5A

@@ -2,6 +2,7 @@
 
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "power_meter/pm_protocol.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -73,6 +74,26 @@ void pm_judge(pm_setting& s, const pm_reading_set& set)
 {
     for (int p = 0; p < set.count; ++p)
         s.records[set.index[p]].pass = pm_within_limits(s, set, p) ? 1 : 0;
+}
+
+uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10])
+{
+    const int config = pm_configuration(s);
+    const pm_reading_set& set = pm_reading_set_of(config);
+    pm_protocol::readings taken;
+    for (int p = 0; p < set.count; ++p) {
+        const int i = set.index[p];
+        if (series[i].isEmpty())
+            continue;
+        taken.value[i] = series[i].last().y();
+        taken.mask |= 1u << i;
+    }
+    if (config % 2 == 0) // Normal
+        pm_protocol::derive_normal_readings(taken, config / 2);
+    for (int i = 0; i < 10; ++i)
+        if (taken.mask & (1u << i))
+            s.records[i].value = taken.value[i];
+    return taken.mask;
 }
 
 QString pm_power_text(double dbm, int unit_idx)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <cstdint>
+
 struct pm_setting;
 
 // Display configuration 0..3: meter type x 2 + mode (other values read as 0).
@@ -41,6 +43,13 @@ bool pm_within_limits(const pm_setting& s, const pm_reading_set& set, int p);
 // the range of its position in the set (a series outside the set as it is). The series
 // themselves hold the readings as the meter sent them, for the file and the texts.
 QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPointF>& readings);
+
+// What an import leaves on show: the last point of each series of the set of the
+// configuration (an empty series gives nothing), and in Normal mode the readings
+// derived from them as from a data frame (pm_protocol::derive_normal_readings). The
+// values go into s.records; the result is the mask of readings that hold one. The
+// others are none of the file's (a DPM's CCDF, its duty cycle in Burst): none to show.
+uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10]);
 
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);

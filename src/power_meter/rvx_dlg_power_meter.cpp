@@ -363,7 +363,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text)
 {
     reply_timer->stop();
     resend = nullptr;
-    readings_stale = true;
+    readings_held = 0;
     if (g_pm_setting.running)
         on_btnStart_clicked();
     ui_update();
@@ -487,10 +487,10 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
             g_pm_setting.records[i].value = data.value[i];
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     pm_judge(g_pm_setting, set);
-    if (readings_stale) {
-        readings_stale = false;
-        ui_update();
-    }
+    const uint16_t held_before = readings_held;
+    readings_held |= data.mask;
+    if (readings_held != held_before)
+        ui_update(); // dashes give way at once
     if (!sample_awaited)
         return; // frames between samples refresh the readings only
     sample_awaited = false;
@@ -585,13 +585,14 @@ void rvx_dlg_power_meter::ui_update()
     for (int k = first[config]; k < first[config + 1]; ++k) {
         const row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
-        const QString value = readings_stale ? QStringLiteral("---")
-                              : r.unit       ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
-                                             : pm_power_text(rec.value, s.unit_idx);
+        const bool held = readings_held & (1u << r.reading);
+        const QString value = !held  ? QStringLiteral("---")
+                              : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
+                                       : pm_power_text(rec.value, s.unit_idx);
         r.label->setText(tr(r.caption) + value);
         if (!r.limit)
             continue;
-        if (readings_stale) {
+        if (!held) {
             // Dashes are judged against nothing.
             r.label->setStyleSheet(limit_style(display_mode, false, true));
             continue;
@@ -617,14 +618,16 @@ void rvx_dlg_power_meter::ui_update()
 void rvx_dlg_power_meter::on_btnFileMenu_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(1); }
 void rvx_dlg_power_meter::on_btnFileBack_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(0); }
 
-void rvx_dlg_power_meter::run_file_dialog(int op_mode)
+bool rvx_dlg_power_meter::run_file_dialog(int op_mode)
 {
     g_file_op_mode = op_mode;
     keypad_detach(this);
     auto* dialog = new rvx_save_import(nullptr);
     dialog->exec();
+    const bool imported = dialog->imported;
     delete dialog;
     keypad_attach(this);
+    return imported;
 }
 
 void rvx_dlg_power_meter::draw_trend(int i)
@@ -648,17 +651,13 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
 {
     if (g_pm_setting.running)
         return;
-    run_file_dialog(10);
+    const bool imported = run_file_dialog(10);
     for (int i = 0; i < 10; ++i)
         draw_trend(i);
-    const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
-    for (int p = 0; p < set.count; ++p) {
-        const QVector<QPointF>& series = g_pm_series[set.index[p]];
-        if (series.isEmpty()) // an empty series keeps the reading shown
-            continue;
-        g_pm_setting.records[set.index[p]].value = series.last().y();
-        readings_stale = false;
-    }
+    // The readings shown are the file's, with what follows from them: none of them
+    // stays from an earlier run. A dialog left without importing changes nothing.
+    if (imported)
+        readings_held = pm_take_imported(g_pm_setting, g_pm_series);
     ui_update();
 }
 

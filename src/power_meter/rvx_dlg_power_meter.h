@@ -105,7 +105,8 @@ private:
     void fail_run(const QString& text);
     void give_up_opening();
     void leave_screen();
-    void run_file_dialog(int op_mode);
+    // True when the dialog imported a file.
+    bool run_file_dialog(int op_mode);
     // Gives curve i its series as the plot draws it (clamped to the plot's range).
     void draw_trend(int i);
     void set_run_buttons();
@@ -134,9 +135,9 @@ private:
     int busy_anim_step = 0;
     bool meter_ready = false;
     bool port_lost = false;
-    // The readings shown are the last of a meter that was lost: they show as dashes
-    // until a new reading (or an import) replaces them.
-    bool readings_stale = false;
+    // Bit i: record i holds a reading, from the meter or an import, since the screen
+    // opened and since the meter was last lost. The others show as dashes.
+    uint16_t readings_held = 0;
     bool closing = false;
     std::function<void()> resend;
     int retries_used = 0;

@@ -13,6 +13,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/widgets_test_util.h"
+#include "write_protected_folder.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -134,7 +135,12 @@ private slots:
     void select_all_toggles_and_outlives_the_dialog();
     void copy_rounds_with_their_messages();
     void copy_to_a_full_disk_says_so_and_leaves_nothing();
+    void copy_reports_data();
+    void copy_reports();
+    void copy_onto_files_of_those_names_says_so();
     void delete_asks_first();
+    void removal_counts_the_files_a_protected_folder_keeps();
+    void delete_in_a_write_protected_folder_says_so();
     void filter_narrows_lists_and_stores_keywords();
     void no_external_disk_disables_its_side();
     void stored_keywords_show_in_the_caption();
@@ -259,7 +265,8 @@ void tst_files_file_manager::copies_by_category()
     listed.append({"gone.csv", "mnt/usb/CalFile_gone.csv", 1}); // vanished since the listing
 
     const copy_result in = copy_to_internal(listed);
-    QCOMPARE(in.counted, 3);
+    QCOMPARE(in.copied, 2);
+    QCOMPARE(in.already_there, 1);
     QCOMPARE(in.unknown, 1);
     QCOMPARE(read_file("CalibrationData/CalFile_1.csv"), QByteArray("new cal"));
     QCOMPARE(read_file("SpectrumData/SpectrumImageFile_1.jpg"), QByteArray("pic"));
@@ -269,7 +276,8 @@ void tst_files_file_manager::copies_by_category()
 
     QDir("mnt/usb").removeRecursively();
     const copy_result out = copy_to_external(list_internal_files(0, kw));
-    QCOMPARE(out.counted, 3);
+    QCOMPARE(out.copied, 3);
+    QCOMPARE(out.already_there, 0);
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("kept"));
 }
 
@@ -520,6 +528,82 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
     d.close();
 }
 
+// What the box says after a copy: which files were not copied and why, in the right
+// number, whatever else happened to the others.
+void tst_files_file_manager::copy_reports_data()
+{
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<int>("there");
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("box");
+    const QString one = QStringLiteral("1 file was not copied: a file of that name is already on the disk");
+    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << "0 File Operation Finished | ";
+    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << "0 File Operation Finished | " + one;
+    QTest::newRow("two there already, one copied")
+        << 1 << 2 << 0 << 0
+        << "0 File Operation Finished | 2 files were not copied: files of those names are already on the disk";
+    QTest::newRow("one there, one of unknown type")
+        << 1 << 1 << 1 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
+    QTest::newRow("a full disk keeps its hint")
+        << 0 << 1 << 0 << 1 << "2 A file could not be copied | The disk may be full; " + one;
+    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << "0 No File Selected | ";
+}
+
+void tst_files_file_manager::copy_reports()
+{
+    QFETCH(int, copied);
+    QFETCH(int, there);
+    QFETCH(int, unknown);
+    QFETCH(int, failed);
+    QFETCH(QString, box);
+    copy_result done;
+    done.copied = copied;
+    done.already_there = there;
+    done.unknown = unknown;
+    done.failed = failed;
+    const file_op_report told = report_copy(done);
+    QCOMPARE(QStringLiteral("%1 %2 | %3").arg(told.level).arg(told.line1, told.line2), box);
+}
+
+// A copy never replaces a file of the same name, either way: the destination keeps its
+// own, and the box says which files were not copied and why, not just "finished".
+void tst_files_file_manager::copy_onto_files_of_those_names_says_so()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv", "internal");
+    write_file("MeasureData/DataFile_DTF_2.csv", "second");
+    write_file("mnt/usb/DataFile_DTF_1.csv", "the stick's own");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    g_external_disk_found = 0; // the pop-up finds the stick
+    modal_answers answers(&settings);
+    answers.then([](QDialog* d) {
+        QTableWidget* internal = child<QTableWidget>(d, "strGridInternalDisk");
+        QCOMPARE(rows(internal), (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+        click_row(internal, 0);
+        click_row(internal, 1);
+        child<QPushButton>(d, "btnCopyTo")->click();
+        // Back the other way both are there already.
+        child<QTabWidget>(d, "tabDisk")->setCurrentIndex(0);
+        QTableWidget* external = child<QTableWidget>(d, "strGridExternalDisk");
+        QCOMPARE(rows(external), (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+        click_row(external, 0);
+        click_row(external, 1);
+        child<QPushButton>(d, "btnCopyTo")->click();
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    child<QPushButton>(&settings, "btnFileManager")->click();
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(),
+             (QStringList{"Tip: File Operation Finished | 1 file was not copied: a file of that name is already on the disk",
+                          "Tip: File Operation Finished | 2 files were not copied: files of those names are already on "
+                          "the disk"}));
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("the stick's own"));
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_2.csv"), QByteArray("second"));
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("internal"));
+    settings.close();
+}
+
 void tst_files_file_manager::delete_asks_first()
 {
     write_file("MeasureData/DataFile_DTF_1.csv");
@@ -546,6 +630,72 @@ void tst_files_file_manager::delete_asks_first()
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_1.csv"));
     QCOMPARE(rows(internal), QStringList{"DataFile_DTF_1.csv"});
     d.close();
+}
+
+// A folder that refuses the removal keeps its files, and they are counted as kept: a
+// file gone before the removal is neither.
+void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps()
+{
+    write_file("CalibrationData/CalFile_1.csv");
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("MeasureData/DataFile_DTF_2.csv");
+    const QString kw[3] = {"*", "*", "*"};
+    QVector<file_entry> listed = list_internal_files(0, kw);
+    listed.append({"gone.csv", "MeasureData/DataFile_DTF_gone.csv", 4});
+    remove_result done;
+    {
+        write_protected_folder locked("MeasureData");
+        QVERIFY(locked.active());
+        done = remove_files(listed);
+    }
+    QCOMPARE(done.removed, 1);
+    QCOMPARE(done.kept, 2);
+    QVERIFY(!QFile::exists("CalibrationData/CalFile_1.csv"));
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files), (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+    const file_op_report two = report_delete(done);
+    QCOMPARE(QStringList({two.line1, two.line2}),
+             (QStringList{"2 files could not be deleted", "The folder may be write-protected"}));
+    QCOMPARE(two.level, 2);
+    QCOMPARE(report_delete({3, 1}).line1, QStringLiteral("A file could not be deleted"));
+    QVERIFY(report_delete({3, 0}).line1.isEmpty()); // a deletion that went through is silent
+}
+
+// Delete Selected on a write-protected folder says the files could not be deleted, as
+// the save dialog's Delete does; they stay listed. Once the folder takes deletions
+// again, the same files go without a word.
+void tst_files_file_manager::delete_in_a_write_protected_folder_says_so()
+{
+    write_file("CalibrationData/CalFile_1.csv");
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("MeasureData/DataFile_DTF_2.csv");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    answers.then([](QDialog* d) {
+        QTableWidget* internal = child<QTableWidget>(d, "strGridInternalDisk");
+        const QStringList all{"CalFile_1.csv", "DataFile_DTF_1.csv", "DataFile_DTF_2.csv"};
+        QCOMPARE(rows(internal), all);
+        {
+            write_protected_folder locked("MeasureData");
+            QVERIFY(locked.active());
+            click_row(internal, 1);
+            click_row(internal, 2);
+            child<QPushButton>(d, "btnDeleteAll")->click();
+        }
+        QCOMPARE(rows(internal), all);
+        click_row(internal, 1);
+        click_row(internal, 2);
+        child<QPushButton>(d, "btnDeleteAll")->click();
+        QCOMPARE(rows(internal), QStringList{"CalFile_1.csv"});
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    child<QPushButton>(&settings, "btnFileManager")->click();
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(), (QStringList{"Tip: Confirm Delete ? | ",
+                                           "Error: 2 files could not be deleted | The folder may be write-protected",
+                                           "Tip: Confirm Delete ? | "}));
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files), QStringList());
+    settings.close();
 }
 
 void tst_files_file_manager::filter_narrows_lists_and_stores_keywords()

@@ -328,6 +328,67 @@ private slots:
         QCOMPARE(s.frq, stored);
     }
 
+    // An import shows the file's last readings and what follows from them as a data
+    // frame derives it; readings the file does not hold are left without a value.
+    void imported_readings_and_what_follows_data()
+    {
+        QTest::addColumn<int>("configuration"); // meter type x 2 + Burst
+        QTest::addColumn<QList<double>>("last");   // last point of series 0..9, NaN: empty
+        QTest::addColumn<uint>("held");
+        QTest::addColumn<QList<double>>("shown"); // records 0..9 after, NaN: not checked
+        const double n = qQNaN();
+        QTest::newRow("DPM Normal")
+            << 2 << QList<double>{40, 30, 45, n, n, n, n, n, n, n} << 0x3Fu
+            << QList<double>{40, 30, 45, 5, 10, 1.92495, n, n, n, n};
+        QTest::newRow("DPM Normal, the issue's long file")
+            << 2 << QList<double>{28.14, -0.55, 30, n, n, n, n, n, n, n} << 0x3Fu
+            << QList<double>{28.14, -0.55, 30, 1.86, 28.69, 1.07635, n, n, n, n};
+        QTest::newRow("DPM Normal, matched") << 2 << QList<double>{20, 20, 22, n, n, n, n, n, n, n} << 0x3Fu
+                                             << QList<double>{20, 20, 22, 2, 0, 1, n, n, n, n};
+        QTest::newRow("DPM Normal, reflected above forward")
+            << 2 << QList<double>{10, 15, 12, n, n, n, n, n, n, n} << 0x3Fu
+            << QList<double>{10, 15, 12, 2, -5, 3.56977, n, n, n, n};
+        QTest::newRow("TPM Normal: crest is peak minus average")
+            << 0 << QList<double>{-12, n, -5, 99, 56.7, n, n, n, n, n} << 0x1Du
+            << QList<double>{-12, n, -5, 7, 56.7, n, n, n, n, n};
+        QTest::newRow("TPM Burst") << 1 << QList<double>{n, n, n, n, n, n, -3, 1.5, 40, n} << 0x1C0u
+                                   << QList<double>{n, n, n, n, n, n, -3, 1.5, 40, n};
+        QTest::newRow("DPM Burst: no duty cycle in the file")
+            << 3 << QList<double>{n, n, n, n, n, n, 12, n, n, n} << 0x40u
+            << QList<double>{n, n, n, n, n, n, 12, n, n, n};
+        QTest::newRow("DPM Normal, empty series") << 2 << QList<double>{n, n, n, n, n, n, n, n, n, n} << 0u
+                                                  << QList<double>{n, n, n, n, n, n, n, n, n, n};
+    }
+    void imported_readings_and_what_follows()
+    {
+        QFETCH(int, configuration);
+        QFETCH(QList<double>, last);
+        QFETCH(uint, held);
+        QFETCH(QList<double>, shown);
+        pm_setting s{};
+        s.dev_type_idx = configuration / 2;
+        s.mode_idx = configuration % 2;
+        QVector<QPointF> series[10];
+        for (int i = 0; i < 10; ++i)
+            if (!qIsNaN(last[i]))
+                series[i] = {QPointF(0, -99), QPointF(1, last[i])};
+        QCOMPARE(uint(pm_take_imported(s, series)), held);
+        for (int i = 0; i < 10; ++i)
+            if (!qIsNaN(shown[i]))
+                QVERIFY2(qAbs(s.records[i].value - shown[i]) < 5e-5,
+                         qPrintable(QStringLiteral("record %1: %2").arg(i).arg(s.records[i].value)));
+        // The same powers in a data frame give the same derived readings.
+        if (configuration == 2 && held) {
+            link_state dpm;
+            dpm.dev_type = 1;
+            const reply r = decode(normal_frame(qint16(qRound(last[0] * 100)), qint16(qRound(last[1] * 100)),
+                                                qint16(qRound(last[2] * 100)), 0, 0),
+                                   dpm);
+            for (int i : {3, 4, 5})
+                QVERIFY(qAbs(r.data.value[i] - s.records[i].value) < 1e-9);
+        }
+    }
+
     void clamp_verdict_and_texts()
     {
         pm_setting s{};

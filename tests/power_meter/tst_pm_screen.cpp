@@ -486,9 +486,10 @@ private slots:
         session s;
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
-        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:0.000 dBm"));
-        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), passed);
-        QCOMPARE(named_child<QLabel>(w, "lblPEAK_TPM")->styleSheet(), passed);
+        // No reading yet: dashes, judged against nothing.
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:---"));
+        QCOMPARE(named_child<QLabel>(w, "lblFWD_TPM")->styleSheet(), g_label_styles[0]);
+        QCOMPARE(named_child<QLabel>(w, "lblPEAK_TPM")->styleSheet(), g_label_styles[0]);
 
         // A file whose last readings lie inside the limits.
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
@@ -678,6 +679,63 @@ private slots:
 
     // Each trend curve stands out from the plot of the display mode (blue once stayed on
     // the dark plots of modes 2 and 3, green on the light ones).
+    // Every value on a DPM's panel follows from the readings beside it: dashes before
+    // any reading; after an import the file's last row with its return loss, VSWR and
+    // crest, nothing left from the run before, and no CCDF, which the file does not
+    // hold. An import dialog left without importing changes nothing.
+    void dpm_readings_follow_from_the_readings_shown()
+    {
+        short_recording(false);
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.serial = "PM0111234B";
+        s.meter.normal[0] = 1500; // forward 15 dBm
+        s.meter.normal[1] = 1000; // reflected 10 dBm
+        s.meter.normal[2] = 2000; // peak 20 dBm
+        s.meter.normal[4] = 345;  // CCDF 34.5 %
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const auto shown = [w] {
+            QStringList out;
+            for (const char* name : {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblVSWR_DPM",
+                                     "lblCREST_DPM", "lblCCDF_DPM"})
+                out << text_of(w, name);
+            return out;
+        };
+        const auto import_only = [w](const QByteArray& last_rows) {
+            QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+            QDir().mkpath(QStringLiteral("PowerMeterData"));
+            QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
+            const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
+                                    "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                                    "Forward Power,Reflected Power,Peak Power,\n"
+                                    + last_rows;
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+            f.close();
+            import_first_listed(w);
+        };
+        QCOMPARE(shown(), (QStringList{"Forward Power:---", "Reflected Power:---", "Peak Power:---", "RL:---",
+                                       "VSWR:---", "CREST:---", "CCDF:---"}));
+
+        import_only("10,10,10,\n40,30,45,\n");
+        QCOMPARE(shown(), (QStringList{"Forward Power:40.000 dBm", "Reflected Power:30.000 dBm", "Peak Power:45.000 dBm",
+                                       "RL:10.00 dB", "VSWR:1.92 ", "CREST:5.00 dB", "CCDF:---"}));
+
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        const QStringList live{"Forward Power:15.000 dBm", "Reflected Power:10.000 dBm", "Peak Power:20.000 dBm",
+                               "RL:5.00 dB", "VSWR:3.57 ", "CREST:5.00 dB", "CCDF:34.50 %"};
+        QCOMPARE(shown(), live);
+        act_on_next_modal<rvx_save_import>([](rvx_save_import* d) { button(d, "btnSaveImportBack")->click(); });
+        button(w, "btnFileImportData")->click();
+        QCOMPARE(shown(), live);
+
+        import_only("40,30,45,\n28.14,-0.55,30,\n");
+        QCOMPARE(shown(), (QStringList{"Forward Power:28.140 dBm", "Reflected Power:-0.550 dBm", "Peak Power:30.000 dBm",
+                                       "RL:28.69 dB", "VSWR:1.08 ", "CREST:1.86 dB", "CCDF:---"}));
+    }
+
     void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
     void trend_curves_stand_out_from_the_plot()
     {

@@ -202,6 +202,30 @@
         <source>The disk may be full</source>
         <translation>磁盘可能已满</translation>
     </message>
+    <message>
+        <source>1 file was not copied: a file of that name is already on the disk</source>
+        <translation>有 1 个文件未复制：磁盘上已有同名文件</translation>
+    </message>
+    <message>
+        <source>%1 files were not copied: files of those names are already on the disk</source>
+        <translation>有 %1 个文件未复制：磁盘上已有同名文件</translation>
+    </message>
+    <message>
+        <source>A file could not be deleted</source>
+        <translation>有一个文件无法删除</translation>
+    </message>
+    <message>
+        <source>%1 files could not be deleted</source>
+        <translation>有 %1 个文件无法删除</translation>
+    </message>
+    <message>
+        <source>The folder may be write-protected</source>
+        <translation>文件夹可能处于写保护状态</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

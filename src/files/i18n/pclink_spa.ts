@@ -210,6 +210,30 @@
         <source>The disk may be full</source>
         <translation>Puede que el disco esté lleno</translation>
     </message>
+    <message>
+        <source>1 file was not copied: a file of that name is already on the disk</source>
+        <translation>1 archivo no se copió: ya hay un archivo con ese nombre en el disco</translation>
+    </message>
+    <message>
+        <source>%1 files were not copied: files of those names are already on the disk</source>
+        <translation>%1 archivos no se copiaron: ya hay archivos con esos nombres en el disco</translation>
+    </message>
+    <message>
+        <source>A file could not be deleted</source>
+        <translation>No se pudo borrar un archivo</translation>
+    </message>
+    <message>
+        <source>%1 files could not be deleted</source>
+        <translation>No se pudieron borrar %1 archivos</translation>
+    </message>
+    <message>
+        <source>The folder may be write-protected</source>
+        <translation>Puede que la carpeta esté protegida contra escritura</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>
