@@ -1,6 +1,7 @@
 # One static library per source folder, built from every source in it.
 # A layer below a folder's own library has a subfolder of its own (app/state,
-# shell/services); the glob does not descend into it.
+# shell/services); the glob does not descend into it. The folder is kept on the target
+# (RVX_FOLDER) for the include check.
 # rvx_folder_library(NAME DIR [DEPS t...])
 function(rvx_folder_library name dir)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -41,13 +42,56 @@ function(rvx_folder_library name dir)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
+  set_target_properties(${name} PROPERTIES RVX_FOLDER ${dir})
   set_property(GLOBAL APPEND PROPERTY RVX_LIBRARIES ${name})
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/LayerIncludes.cmake)
+
+# The project libraries that `target` links, directly or through others (an interface
+# library passes on what it links).
+function(rvx_linked_libraries target out)
+  get_property(libraries GLOBAL PROPERTY RVX_LIBRARIES)
+  set(todo ${target})
+  set(seen)
+  while(todo)
+    list(POP_FRONT todo t)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${t} LINK_LIBRARIES)
+    endif()
+    foreach(dep ${deps})
+      if(TARGET ${dep} AND NOT dep IN_LIST seen)
+        get_target_property(imported ${dep} IMPORTED)
+        if(NOT imported)
+          list(APPEND seen ${dep})
+          list(APPEND todo ${dep})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  set(linked)
+  foreach(lib ${seen})
+    if(lib IN_LIST libraries)
+      list(APPEND linked ${lib})
+    endif()
+  endforeach()
+  set(${out} "${linked}" PARENT_SCOPE)
 endfunction()
 
 # Fails the configure step when the project's libraries link one another in a cycle:
 # every library must be placeable above all the project libraries it links. Names the
 # libraries left over, those in or above a cycle.
+# Then writes the layer map (rvx_layers.cmake in the build directory: each library's
+# folder, the files of the PROGRAMS built from src/, and what each links) and fails
+# when a file includes a header of a library that its own does not link
+# (LayerIncludes.cmake; the test tst_layer_includes checks the files again as they are
+# when it runs).
+# rvx_check_library_layers([PROGRAMS target...])
 function(rvx_check_library_layers)
+  cmake_parse_arguments(A "" "" "PROGRAMS" ${ARGN})
   get_property(left GLOBAL PROPERTY RVX_LIBRARIES)
   set(placed_one TRUE)
   while(left AND placed_one)
@@ -71,4 +115,35 @@ function(rvx_check_library_layers)
     list(JOIN left ", " names)
     message(FATAL_ERROR "These libraries link one another in a cycle, or link into one: ${names}")
   endif()
+
+  set(root ${PROJECT_SOURCE_DIR}/src)
+  get_property(libraries GLOBAL PROPERTY RVX_LIBRARIES)
+  set(RVX_LAYER_OWNERS ${libraries} ${A_PROGRAMS})
+  set(map "# Written by the configure step (rvx_check_library_layers).\n")
+  string(APPEND map "set(RVX_LAYER_OWNERS ${RVX_LAYER_OWNERS})\n")
+  foreach(o ${RVX_LAYER_OWNERS})
+    if(o IN_LIST libraries)
+      get_target_property(dir ${o} RVX_FOLDER)
+      file(RELATIVE_PATH dir ${root} ${dir})
+      set(RVX_LAYER_DIR_${o} ${dir})
+      string(APPEND map "set(RVX_LAYER_DIR_${o} \"${dir}\")\n")
+    else()
+      get_target_property(sources ${o} SOURCES)
+      get_target_property(source_dir ${o} SOURCE_DIR)
+      set(RVX_LAYER_FILES_${o})
+      foreach(s ${sources})
+        get_filename_component(s ${s} ABSOLUTE BASE_DIR ${source_dir})
+        file(RELATIVE_PATH s ${root} ${s})
+        if(NOT s MATCHES "^\\.\\./")
+          list(APPEND RVX_LAYER_FILES_${o} ${s})
+        endif()
+      endforeach()
+      string(APPEND map "set(RVX_LAYER_FILES_${o} ${RVX_LAYER_FILES_${o}})\n")
+    endif()
+    rvx_linked_libraries(${o} RVX_LAYER_LINKS_${o})
+    string(APPEND map "set(RVX_LAYER_LINKS_${o} ${RVX_LAYER_LINKS_${o}})\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/rvx_layers.cmake "${map}")
+
+  rvx_refuse_layer_include_faults(${root})
 endfunction()

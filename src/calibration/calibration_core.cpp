@@ -3,6 +3,7 @@
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/state/state_tables.h"
+#include "app/styling.h"
 
 #include <QFile>
 #include <QList>

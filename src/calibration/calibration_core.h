@@ -2,8 +2,6 @@
 // The calibration screen's plain functions: the raw curves of the three standards, the
 // two files of the stored full-band calibration as the calibration writes them, the
 // module port file and the colours of the calibration state.
-#include "app/styling.h"
-
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -68,7 +66,5 @@ QByteArray port_from_ini(const QByteArray& text, const QByteArray& current);
 // green and red of a shade that reads on the light and on the dark schemes.
 QColor cal_state_color(bool on, int mode);
 QString cal_state_style(bool on, int mode);
-// Contrast ratio of two colours (1 to 21) by relative luminance.
-using ::contrast_ratio;
 
 } // namespace calibration_core

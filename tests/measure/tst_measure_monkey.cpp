@@ -261,10 +261,14 @@ class tst_measure_monkey : public QObject {
         // Now and then the loop runs on between events, so that sweeps land and dialogs
         // come and go among them: until the sweep in flight lands, or for a few turns,
         // each of which waits for the next event (a landing, a tick, a dialog's timer).
+        // The landing is counted, not read from `idle`: auto-run requests the next sweep
+        // in the same slot that marks the screen idle. A sweep that never lands fails
+        // the walk here, where it happened.
         if (rng.bounded(8) == 0) {
             if (!screen->idle && rng.bounded(2) == 0) {
                 const int landed = sweeps;
-                QTest::qWaitFor([this, landed] { return sweeps > landed || !screen->isVisible(); }, 10000);
+                QVERIFY2(QTest::qWaitFor([this, landed] { return sweeps > landed || !screen->isVisible(); }, 30000),
+                         qPrintable(QStringLiteral("the sweep in flight did not land after: ") + trail));
             } else {
                 for (int turns = rng.bounded(1, 8); turns > 0; --turns)
                     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -328,6 +332,8 @@ private slots:
         closer.screen = screen.get();
         for (int step = 0; step < steps; ++step) {
             one_event(rng);
+            if (QTest::currentTestFailed())
+                return;
             if (!screen->isVisible()) {
                 // Closed by Escape: it stopped cleanly; open it again where it was.
                 QVERIFY(screen->worker_thread == nullptr);

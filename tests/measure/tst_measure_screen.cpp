@@ -16,6 +16,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
+#include "widgets/trace_screen_style.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
 
@@ -31,6 +32,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QRegularExpression>
 #include <QSettings>
@@ -103,12 +105,6 @@ bool sweep_with_limit_and_alarm(rvx_measure* s)
     s->on_btnMeasureLimitAlarm_clicked();
     QCoreApplication::sendPostedEvents(); // the deferred layout and replot
     return true;
-}
-
-// The plot's canvas in the screen's coordinates.
-QRect canvas_rect(rvx_measure& s)
-{
-    return QRect(s.plot->canvas()->mapTo(&s, QPoint(0, 0)), s.plot->canvas()->size());
 }
 
 void save_picture(const QImage& img, const QString& name)
@@ -1371,151 +1367,80 @@ private slots:
         save_picture(s.grab().toImage(), QStringLiteral("measure_markers_%1").arg(at_stop ? "stop" : "start"));
     }
 
-    // The colour schemes as one table: palette, plot item pens, the widget groups' sheets
-    // and the title bar, then what a finished sweep with markers, a limit line and the
-    // alarm draws in each scheme. Pictures go to $RVX_SHOT_DIR for a person to look at.
-    void colour_schemes_follow_their_tables_data()
+    // F2 on the open screen steps through the four schemes, and each time what the
+    // screen shows takes the new scheme's colours, as the colour tables name them: the
+    // title strip, the window, the information panels and read-outs, the menu keys, the
+    // canvas, the trace and the limit line; L2..L5 still look disabled. A widget or a
+    // plot item that the change misses keeps the colour of the scheme before. Pictures
+    // go to $RVX_SHOT_DIR for a person to look at.
+    void f2_recolours_the_open_screen_data()
     {
-        QTest::addColumn<int>("scheme");
-        QTest::addColumn<QColor>("text");
-        QTest::addColumn<QColor>("window");
-        QTest::addColumn<QColor>("trace");     // curve 0..3 pens
-        QTest::addColumn<QColor>("trace2");
-        QTest::addColumn<QColor>("marker");
-        QTest::addColumn<QString>("panel");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("plain");
-        QTest::addColumn<QString>("side");
-        QTest::addColumn<QColor>("title");
-        QTest::newRow("default colors")
-            << 0 << QColor(255, 255, 255) << QColor(240, 240, 240) << QColor(40, 90, 255)
-            << QColor(0, 140, 140) << QColor(40, 90, 255)
-            << "QLabel{color:rgb(255,255,255);background-color:rgb(0,100,0);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(160,184,220);}"
-               "QPushButton:focus{color:rgb(0,0,0);background:rgb(255,204,102);}"
-               "QPushButton{padding:0px 4px;}"
-            << "QLabel{color:rgb(0,0,0);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(0,64,152);border-style:flat;}"
-            << QColor(0, 64, 152);
-        QTest::newRow("black-white")
-            << 1 << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(40, 90, 255)
-            << QColor(0, 140, 140) << QColor(40, 90, 255)
-            << "QLabel{color:rgb(0,0,0);background-color:rgb(153,153,153);}"
-            << "QPushButton{color:rgb(0,0,0);background-color:rgb(221,221,221);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(96,96,96);}"
-               "QPushButton:focus{color:rgb(255,255,255);background:rgb(0,0,0);}"
-               "QPushButton{padding:0px 4px;}"
-            << "QLabel{color:rgb(0,0,0);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(102,102,102);border-style:flat;}"
-            << QColor(102, 102, 102);
-        QTest::newRow("high contrast")
-            << 2 << QColor(255, 255, 255) << QColor(54, 53, 51) << QColor(Qt::green)
-            << QColor(Qt::yellow) << QColor(Qt::green)
-            << "QLabel{color:rgb(255,255,255);background-color:rgb(80,80,80);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(176,176,176);}"
-               "QPushButton:focus{color:rgb(0,0,0);background:rgb(230,224,214);}"
-               "QPushButton{padding:0px 4px;}"
-            << "QLabel{color:rgb(255,255,255);}"
-            << "QPushButton{color:rgb(255,255,255);background-color:rgb(80,80,80);border-style:flat;}"
-            << QColor(0, 64, 152);
-        QTest::newRow("night vision")
-            << 3 << QColor(255, 188, 100) << QColor(54, 53, 51) << QColor(Qt::green)
-            << QColor(Qt::yellow) << QColor(Qt::green)
-            << "QLabel{color:rgb(255,188,100);background-color:rgb(64,64,64);}"
-            << "QPushButton{color:rgb(255,216,160);background-color:rgb(64,64,64);border-style:flat;}"
-               "QPushButton:disabled{color:rgb(210,145,65);}"
-               "QPushButton:focus{color:rgb(0,0,0);background:rgb(230,140,40);}"
-               "QPushButton{padding:0px 4px;}"
-            << "QLabel{color:rgb(255,188,100);}"
-            << "QPushButton{color:rgb(255,216,160);background-color:rgb(64,64,64);border-style:flat;}"
-            << QColor(60, 58, 59);
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("english DTF") << 1 << 0;
+        QTest::newRow("english freq RL") << 1 << 2;
+        QTest::newRow("chinese DTF") << 0 << 0;
+        QTest::newRow("chinese freq RL") << 0 << 2;
     }
-    void colour_schemes_follow_their_tables()
+    void f2_recolours_the_open_screen()
     {
-        QFETCH(int, scheme);
-        QFETCH(QColor, text);
-        QFETCH(QColor, window);
-        QFETCH(QColor, trace);
-        QFETCH(QColor, trace2);
-        QFETCH(QColor, marker);
-        QFETCH(QString, panel);
-        QFETCH(QString, key);
-        QFETCH(QString, plain);
-        QFETCH(QString, side);
-        QFETCH(QColor, title);
+        QFETCH(int, language);
+        QFETCH(int, mode);
         calibrate();
-        g_system_setting.display_mode_index = scheme;
-        g_measure_mode = 2;
+        language_scope lang(language == 0 ? QStringLiteral(":/chs.qm") : QString(), language);
+        QVERIFY(lang.loaded);
+        const auto english_font = qScopeGuard([] { use_language_font(1); });
+        g_measure_mode = mode;
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
-
-        QCOMPARE(s.palette().color(QPalette::WindowText), text);
-        QCOMPARE(s.palette().color(QPalette::Text), text);
-        QCOMPARE(s.palette().color(QPalette::Window), window);
-        QCOMPARE(s.trace_curves[1]->pen().color(), scheme < 2 ? QColor(Qt::red) : QColor(255, 150, 150));
-        QCOMPARE(s.trace_curves[2]->pen().color(), trace2);
-        QCOMPARE(s.trace_curves[3]->pen().color(), scheme < 2 ? QColor(Qt::darkGray) : QColor(180, 180, 180));
-        for (QwtPlotMarker* item : s.marker_items) {
-            QCOMPARE(item->linePen().color(), marker);
-            QCOMPARE(item->linePen().style(), Qt::DashDotLine);
-            QCOMPARE(item->label().color(), marker);
-        }
-        QCOMPARE(s.picker->rubberBandPen().color(), marker);
-        QCOMPARE(s.picker->trackerPen().color(), marker);
-        // The colours of each sheet; the room and size the strips give their texts aside.
-        const auto colours = [&s](const char* name) {
-            return W(s, name)->styleSheet().remove(QRegularExpression(QStringLiteral("(padding|font-size):[^;]*;")));
-        };
-        for (const char* name : {"lbledtTitle", "lblLmtY4", "lblMark25", "lblMeasureFrequencyEndVision"})
-            QCOMPARE(colours(name), panel);
-        for (const char* name : {"btnMeasureHome", "btnMeasureDisplayDsubM", "btnEnter"})
-            QCOMPARE(W(s, name)->styleSheet(), key);
-        for (const char* name : {"lblMeasureTitle", "lblMeasureXMax"})
-            QCOMPARE(colours(name), plain);
-        QCOMPARE(W(s, "btnSideBarSwitch")->styleSheet(), side);
-        // The status words take the title bar's text colour.
-        for (const char* name : {"lblPwrMode", "lblBusyMark", "lblTime"})
-            QCOMPARE(W(s, name)->styleSheet(), scheme == 3 ? QStringLiteral("QLabel{color:rgb(255,188,100);}")
-                                                           : QStringLiteral("QLabel{color:rgb(255,255,255);}"));
-        QVERIFY2(!QPixmap(QStringLiteral(":photo-ps/rvx_title_%1.png").arg(scheme)).isNull(),
-                 "the title bar image is missing from the resources");
-
         QVERIFY(sweep_with_limit_and_alarm(&s));
-        QCOMPARE(s.trace_curves[0]->pen().color(), trace);
-        const QImage img = s.grab().toImage();
-        QCOMPARE(img.size(), QSize(800, 480));
-        QCOMPARE(img.pixelColor(400, 2), title);
-        // The trace is drawn in its colour, and stands out from the plot behind it.
-        const QRect canvas = canvas_rect(s);
-        const int trace_pixels = pixels_of(img.copy(canvas), trace);
-        QVERIFY2(trace_pixels > canvas.width() / 2, qPrintable(QString::number(trace_pixels)));
-        const QColor behind = img.pixelColor(canvas.center().x(), canvas.bottom() - 2);
-        QVERIFY2(contrast_ratio(trace, behind) >= 3.0,
-                 qPrintable(QStringLiteral("%1 on %2").arg(trace.name(), behind.name())));
-        // L2..L5 are disabled with a single limit line and look it: their captions stand
-        // out less than L1's.
-        QVERIFY(!W(s, "edtLmtLX1")->isEnabled());
-        QVERIFY(caption_contrast(W(s, "edtLmtLX1")->grab().toImage())
-                < caption_contrast(W(s, "edtLmtLX0")->grab().toImage()));
-        save_picture(img, QStringLiteral("measure_freq_scheme%1_en").arg(scheme));
+        // Parts of the screen's picture: a widget grabbed alone misses what lies behind it.
+        const auto part = [&s](const QImage& img, QWidget* w) {
+            return img.copy(QRect(w->mapTo(&s, QPoint(0, 0)), w->size()));
+        };
+        const auto covers_most = [](const QImage& img, const QColor& c) {
+            return pixels_of(img, c) * 2 > img.width() * img.height();
+        };
+        QWidget* key = W(s, "btnMeasureHome");
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(&s, Qt::Key_F2);
+            const int m = press % 4;
+            QCOMPARE(g_system_setting.display_mode_index, m);
+            QCoreApplication::sendPostedEvents(); // the deferred replot
+            const scheme_colours& c = g_scheme_colours[m];
+            const QImage img = s.grab().toImage();
+            save_picture(img, QStringLiteral("measure_mode%1_scheme%2_l%3").arg(mode).arg(m).arg(language));
+            const QString in = QStringLiteral(" in scheme %1").arg(m);
 
-        // In Chinese, in a DTF and a frequency mode: the trace shows the same way.
-        for (int mode : {0, 2}) {
-            language_scope chinese(QStringLiteral(":/chs.qm"), 0);
-            QVERIFY(chinese.loaded);
-            g_measure_mode = mode;
-            rvx_measure zh(nullptr);
-            zh.open_timer->stop();
-            zh.show();
-            QVERIFY(sweep_with_limit_and_alarm(&zh));
-            const QImage zimg = zh.grab().toImage();
-            QVERIFY(pixels_of(zimg.copy(canvas_rect(zh)), trace) > canvas.width() / 2);
-            save_picture(zimg, QStringLiteral("measure_%1_scheme%2_zh").arg(mode == 0 ? "dtf" : "freq").arg(scheme));
-            QCoreApplication::removeTranslator(&chinese.translator);
-            use_language_font(1);
+            QCOMPARE(img.pixelColor(400, 2), QColor(c.title_strip));
+            QCOMPARE(s.palette().color(QPalette::Window), QColor(c.window));
+            for (const char* name : {"lblMeasureFrequencyStartVision", "lblLmtY4"}) {
+                QWidget* panel = W(s, name);
+                QVERIFY2(panel->isVisible(), name);
+                const QImage shown = part(img, panel);
+                QVERIFY2(covers_most(shown, QColor(c.panel)), qPrintable(name + in));
+                QVERIFY2(pixels_of(shown, QColor(c.panel_text), 40) > 0, qPrintable(name + in));
+            }
+            QVERIFY(key->isVisible() && !key->hasFocus());
+            QVERIFY2(covers_most(part(img, key), QColor(c.key)), qPrintable(key->objectName() + in));
+
+            const QImage canvas = part(img, s.plot->canvas());
+            QVERIFY2(covers_most(canvas, QColor(c.canvas)), qPrintable(QStringLiteral("canvas") + in));
+            const QColor trace = trace_screen_style::curve_color(m, 0);
+            const int trace_pixels = pixels_of(canvas, trace);
+            QVERIFY2(trace_pixels > canvas.width() / 2,
+                     qPrintable(QStringLiteral("%1 pixels of the trace's %2").arg(trace_pixels).arg(trace.name()) + in));
+            const int limit_pixels = pixels_of(canvas, trace_screen_style::limit_color(m, false))
+                                     + pixels_of(canvas, trace_screen_style::limit_color(m, true));
+            QVERIFY2(limit_pixels > canvas.width() / 2,
+                     qPrintable(QStringLiteral("%1 pixels of the limit line").arg(limit_pixels) + in));
+            // L2..L5 are disabled with a single limit line and look it: their captions
+            // stand out less than L1's.
+            QVERIFY(!W(s, "edtLmtLX1")->isEnabled());
+            QVERIFY2(caption_contrast(W(s, "edtLmtLX1")->grab().toImage())
+                         < caption_contrast(W(s, "edtLmtLX0")->grab().toImage()),
+                     qPrintable(QStringLiteral("L2") + in));
         }
     }
 };

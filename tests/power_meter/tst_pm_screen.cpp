@@ -12,7 +12,6 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
-#include "calibration/calibration_core.h"
 #include "files/pm_data_file.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -669,7 +668,7 @@ private slots:
             // Grabbed from the window: a label grabbed alone misses the window behind it.
             const QLabel* fwd = named_child<QLabel>(w, "lblFWD_DPM");
             const QColor text = farthest_from(w->grab(QRect(fwd->mapTo(w, QPoint()), fwd->size())).toImage(), window);
-            const double ratio = calibration_core::contrast_ratio(text, window);
+            const double ratio = contrast_ratio(text, window);
             QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("mode %1: %2 on %3, %4")
                                                   .arg(current_display_mode())
                                                   .arg(text.name(), window.name())

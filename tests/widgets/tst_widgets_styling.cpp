@@ -5,7 +5,6 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
-#include "calibration/calibration_core.h"
 #include "widgets/screen_checks.h"
 #include "widgets_test_util.h"
 
@@ -275,7 +274,7 @@ private slots:
         root.show();
         const int enabled = caption_contrast(key->grab().toImage());
         const auto lit = caption_colors(key->grab().toImage());
-        const double enabled_ratio = calibration_core::contrast_ratio(lit.second, lit.first);
+        const double enabled_ratio = contrast_ratio(lit.second, lit.first);
         key->setEnabled(false);
         const int disabled = caption_contrast(key->grab().toImage());
         QVERIFY2(enabled > 150, qPrintable(QString::number(enabled)));
@@ -290,7 +289,7 @@ private slots:
                                                                                        lit.first.name())
                                                           .arg(enabled_ratio)));
             const auto colors = caption_colors(key->grab().toImage());
-            const double ratio = calibration_core::contrast_ratio(colors.second, colors.first);
+            const double ratio = contrast_ratio(colors.second, colors.first);
             QVERIFY2(ratio >= 3.0 && ratio < enabled_ratio / 1.2,
                      qPrintable(QStringLiteral("%1 on %2: %3 (enabled %4)").arg(colors.second.name(),
                                                                                   colors.first.name())
@@ -322,7 +321,7 @@ private slots:
         const auto shown = caption_colors(field->grab().toImage());
         QCOMPARE(shown.second, lit.second);
         QCOMPARE(shown.second, QColor(g_scheme_colours[mode].key_text));
-        QVERIFY(calibration_core::contrast_ratio(shown.second, shown.first) >= 4.5);
+        QVERIFY(contrast_ratio(shown.second, shown.first) >= 4.5);
     }
 
     // A key barely taller than its font's line: the trace screens' 20 px limit value
@@ -385,7 +384,7 @@ private slots:
         key->setFocus();
         QVERIFY(key->hasFocus());
         const auto colors = caption_colors(key->grab().toImage());
-        const double ratio = calibration_core::contrast_ratio(colors.second, colors.first);
+        const double ratio = contrast_ratio(colors.second, colors.first);
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3").arg(colors.second.name(),
                                                                               colors.first.name())
                                               .arg(ratio)));
