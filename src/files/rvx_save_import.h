@@ -4,6 +4,7 @@
 // the operation, Cancel leaves without touching a file.
 #include "files/rvx_keypad_dialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ public:
     int storage = 0;    // 0 local storage (the category folder), 1 "mnt/usb/"
     int sort_order = 1; // 0 by name, 1 newest first
     bool all_selected = false;
+    QByteArray picture; // save picture: the PNG bytes of the capture to store
 
     // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;
