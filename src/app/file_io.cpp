@@ -1,6 +1,8 @@
 #include "app/file_io.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPixmap>
 #include <QSaveFile>
 
 bool read_file_bytes(const QString& path, QByteArray* bytes)
@@ -46,4 +48,18 @@ bool copy_file_whole(const QString& from, const QString& to, QString* error)
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
     out.cancelWriting();
     return false;
+}
+
+bool write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
+{
+    // Saved straight to a file, the picture goes through a buffered file whose last
+    // block is written unchecked as it closes: a full disk would leave it cut.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty()
+        || !write_file_whole(path, bytes))
+        return false;
+    if (png)
+        *png = bytes;
+    return true;
 }

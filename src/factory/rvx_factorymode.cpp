@@ -1,6 +1,7 @@
 #include "factory/rvx_factorymode.h"
 
 #include "app/board.h"
+#include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/styling.h"
 #include "factory/factory_firmware_picker.h"
@@ -177,8 +178,7 @@ void rvx_factorymode::keyPressEvent(QKeyEvent* event)
 
 void rvx_factorymode::save_version_snapshot()
 {
-    const bool saved = grab(rect()).save(k_snapshot_file, "PNG");
-    if (saved)
+    if (write_picture_whole(k_snapshot_file, grab(rect())))
         run_message_box(this, 0, QObject::tr("save version snapshot finished."));
     else
         run_message_box(this, 2, QObject::tr("save version snapshot failed."));

@@ -256,10 +256,8 @@ QString rvx_save_import::final_name() const
 
 bool rvx_save_import::save_file(const QString& path)
 {
-    if (action_of(code) == save_picture) {
-        QByteArray bytes;
-        return read_file_bytes(capture_file(code), &bytes) && !bytes.isEmpty() && write_file_whole(path, bytes);
-    }
+    if (action_of(code) == save_picture)
+        return !picture.isEmpty() && write_file_whole(path, picture);
     const QString date_time = data_file::date_time_now();
     switch (category_of(code)) {
     case calibration:

@@ -4,6 +4,7 @@
 // the operation, Cancel leaves without touching a file.
 #include "files/rvx_keypad_dialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ public:
     int sort_order = 1; // 0 by name, 1 newest first
     bool all_selected = false;
     bool imported = false; // an import went through: its data replaced what was there
+    QByteArray picture; // save picture: the PNG bytes of the capture to store
 
     // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;

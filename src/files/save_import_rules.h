@@ -30,7 +30,7 @@ QString name_filter(int code);
 const char* file_type_source(int code);
 // Extension the action adds to a composed name (".jpg", ".csv", none).
 QString extension(int code);
-// Picture file the save-picture action copies, by category.
+// Capture file a screenshot of the category writes (the full-size picture), by category.
 QString capture_file(int code);
 
 // Type part of a proposed name, from the current measurement mode or meter type;

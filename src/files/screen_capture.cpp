@@ -5,6 +5,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 
+#include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
@@ -14,7 +15,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file)
+QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file)
 {
     const QString time_text = time_label->text();
     time_label->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + time_text);
@@ -22,19 +23,21 @@ bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& ca
     // would put the bare time back before the picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap shot = screen->grab(QRect(0, 0, screen->width(), screen->height()));
-    bool written = shot.save(capture_file, "PNG");
+    QByteArray picture;
     const QPixmap half = shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);
-    written = half.save(QStringLiteral("scaled_capture.png"), "PNG") && written;
-    return written;
+    if (!write_picture_whole(capture_file, shot, &picture)
+        || !write_picture_whole(QStringLiteral("scaled_capture.png"), half))
+        return QByteArray();
+    return picture;
 }
 
 void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
 {
-    // The category's own capture file: the one the save dialog copies to the picture.
-    if (!write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code))) {
-        // Without the capture files the preview and the picture copy would take an older
-        // picture: say so and store nothing.
+    const QByteArray picture = write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code));
+    if (picture.isEmpty()) {
+        // Without the capture files the preview would show an older picture: say so and
+        // store nothing.
         run_message_box(screen, 2, QObject::tr("The screenshot could not be written"));
         return;
     }
@@ -46,6 +49,8 @@ void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
     if (g_preview_accepted) {
         g_preview_accepted = 0;
         rvx_save_import* dialog = new rvx_save_import(nullptr);
+        // The bytes just written whole, not the file read back: what the preview showed.
+        dialog->picture = picture;
         dialog->exec();
         delete dialog;
     }

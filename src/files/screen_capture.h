@@ -2,20 +2,22 @@
 // The screenshot of the full-screen screens (measurement, spectrum, power meter): the
 // time label shows "SN:<serial>   <time>", the whole screen is saved as the category's
 // capture file (800x480) and as "scaled_capture.png" (half size), the preview shows
-// the half-size picture, and its OK runs the save dialog that copies the capture to the
-// picture file the user names.
+// the half-size picture, and its OK runs the save dialog that stores the captured
+// picture under the name the user gives.
+#include <QByteArray>
 #include <QString>
 
 class QLabel;
 class QWidget;
 
-// Writes the two capture files of `screen` after putting the serial number in front of
-// the time in `time_label`. False when either file could not be written.
-bool write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file);
+// Writes the two capture files of `screen`, each whole or not at all, after putting the
+// serial number in front of the time in `time_label`. The full-size capture's PNG bytes,
+// which a picture file stores; empty when either file could not be written.
+QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file);
 
-// The whole screenshot round: the capture into the category's own capture file (the one
-// the save dialog copies to the picture), then the preview and the save dialog with
-// file operation `save_picture_code` (the category's "save picture" code), the keypad
+// The whole screenshot round: the capture into the category's own capture file, then
+// the preview and the save dialog with file operation `save_picture_code` (the
+// category's "save picture" code), which stores the bytes of that capture; the keypad
 // handed from `screen` to each dialog and back. A capture that cannot be written is
 // reported and nothing is stored.
 void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code);

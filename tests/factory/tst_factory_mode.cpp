@@ -8,6 +8,7 @@
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
+#include "file_size_limit.h"
 #include "shell/services/shell_files.h"
 #include "system/rvx_help_update.h"
 #include "widgets/modal_answers.h"
@@ -228,6 +229,38 @@ private slots:
             QCOMPARE(answer.log[0].line1, QStringLiteral("save version snapshot failed."));
         }
         QVERIFY(QDir().rmdir(QStringLiteral("version_capture.png")));
+    }
+
+    // The snapshot's last 16 KB reach the disk only as a buffered file closes, unchecked:
+    // a snapshot cut there, or earlier, is a failure, and the older one stays whole.
+    void snapshot_on_a_filling_disk_data()
+    {
+        QTest::addColumn<int>("short_by"); // the limit, in bytes below the snapshot's size
+        QTest::newRow("3000 bytes short, in the last 16 KB") << 3000;
+        QTest::newRow("20000 bytes short, before the last 16 KB") << 20000;
+    }
+    void snapshot_on_a_filling_disk()
+    {
+        QFETCH(int, short_by);
+        rvx_factorymode d;
+        d.show();
+        {
+            modal_answers answer(&d);
+            press(&d, Qt::Key_F3);
+            QCOMPARE(answer.boxes(), QStringList{"Tip: save version snapshot finished. | "});
+        }
+        const QByteArray older = file_bytes(QStringLiteral("version_capture.png"));
+        QVERIFY2(older.size() > short_by + 1000, qPrintable(QString::number(older.size())));
+        {
+            modal_answers answer(&d);
+            file_size_limit::scope full{rlim_t(older.size() - short_by)};
+            QVERIFY(full.active());
+            press(&d, Qt::Key_F3);
+            QCOMPARE(answer.boxes(), QStringList{"Error: save version snapshot failed. | "});
+        }
+        QCOMPARE(file_bytes(QStringLiteral("version_capture.png")), older);
+        QCOMPARE(QDir().entryList({QStringLiteral("version_capture*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("version_capture.png")});
     }
 
     void only_return_leaves()

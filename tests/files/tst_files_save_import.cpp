@@ -270,7 +270,6 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QByteArray, first_line);
-        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(QStringLiteral("orginal_calibration_capture.png"), "PNG"));
         QVERIFY(take_reference_calibration());
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
@@ -279,6 +278,8 @@ private slots:
         run_dialog(code, [&](rvx_save_import* d) {
             using namespace save_import;
             proposed = composed_name(code, type_part(code), sweep_parts(code), text_of(d, "edtSaveImportOth"));
+            // A picture is the capture the screenshot handed over.
+            d->picture = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, 'p');
             child<QPushButton>(d, "btnSaveImportOK")->click();
             name = d->file_name;
             QVERIFY(!d->isVisible());
@@ -295,14 +296,15 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("on_usb");
-        QTest::newRow("picture without capture") << 4 << false;
+        QTest::newRow("picture with no capture handed over") << 4 << false;
         QTest::newRow("data on a pulled stick") << 5 << true;
     }
     void failed_saves_are_errors()
     {
         QFETCH(int, code);
         QFETCH(bool, on_usb);
-        QFile::remove(QStringLiteral("orginal_capture.png"));
+        // A capture file on the disk is not what the dialog stores.
+        write_bytes(QStringLiteral("orginal_capture.png"), "\x89PNG");
         if (on_usb)
             QDir(QStringLiteral("mnt/usb")).removeRecursively();
         modal_answers boxes;

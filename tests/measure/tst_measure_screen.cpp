@@ -1153,7 +1153,13 @@ private slots:
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
         QVERIFY2(title.text.startsWith(QStringLiteral("SN:----------   ")), qPrintable(title.text));
         QCOMPARE(g_file_op_mode, 4);
-        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"}).size(), 1);
+        const QStringList jpg = QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"});
+        QCOMPARE(jpg.size(), 1);
+        // The picture stored is the capture's PNG, under the ".jpg" name.
+        QFile picture(QStringLiteral("MeasureData/") + jpg[0]);
+        QFile capture(QStringLiteral("orginal_capture.png"));
+        QVERIFY(picture.open(QIODevice::ReadOnly) && capture.open(QIODevice::ReadOnly));
+        QCOMPARE(picture.readAll(), capture.readAll());
 
         QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &f4);

@@ -38,6 +38,7 @@ namespace program_test {
 namespace key {
 constexpr uint8_t f1 = 0x3A;
 constexpr uint8_t f2 = 0x3B;
+constexpr uint8_t f3 = 0x3C;
 constexpr uint8_t f4 = 0x3D;
 constexpr uint8_t f6 = 0x3F;
 constexpr uint8_t home = 0x4A; // arrives as Escape
@@ -218,6 +219,24 @@ public:
             log_seen = at + wanted.size();
             return true;
         }, ms);
+    }
+    // The next line of the screen trace after the one the last wait found, without its
+    // "rvx.screens: "; empty when none comes.
+    QByteArray next_screen_line(int ms = 60000)
+    {
+        static const QByteArray prefix("rvx.screens: ");
+        QByteArray line;
+        const bool found = QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            const int at = log.indexOf(prefix, log_seen);
+            const int end = at < 0 ? -1 : log.indexOf('\n', at);
+            if (end < 0)
+                return false;
+            line = log.mid(at + prefix.size(), end - at - prefix.size());
+            log_seen = end + 1;
+            return true;
+        }, ms);
+        return found ? line : QByteArray();
     }
     bool wait_for_output(const char* text, int ms = 20000)
     {

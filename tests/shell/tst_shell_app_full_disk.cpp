@@ -4,6 +4,8 @@
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
 // panel that nothing could be written. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
+// On a disk with room for all but the last few kilobytes of a picture, a screenshot
+// and factory mode's version snapshot say so and leave every picture as it was.
 #include "running_program.h"
 
 #include "app/settings_store.h"
@@ -19,6 +21,7 @@
 #include "../widgets/widgets_test_util.h"
 
 #include <QDirIterator>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,6 +62,32 @@ QString tr_in(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
+// The pictures below `dir` (the capture files, the stored pictures and anything written
+// beside them under a temporary name) with their bytes.
+QMap<QString, QByteArray> pictures_below(const QString& dir)
+{
+    QMap<QString, QByteArray> out = files_below(dir);
+    for (auto it = out.begin(); it != out.end();)
+        it = it.key().contains(QLatin1String(".png")) || it.key().contains(QLatin1String(".jpg")) ? std::next(it)
+                                                                                                 : out.erase(it);
+    return out;
+}
+
+// A device as its user set it up in `work`: Spanish, 275 points.
+bool set_up_device(const QString& work)
+{
+    const QString here = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return false;
+    QDir().mkpath(g_data_dir);
+    load_default_system_para();
+    g_system_setting.language_index = 2;
+    g_signal_setting.points_index = 1;
+    const bool saved = save_system_setting_all() && save_user_info_setting()
+        && save_keyword_setting(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
+    return QDir::setCurrent(here) && saved;
+}
+
 } // namespace
 
 class tst_shell_app_full_disk : public QObject {
@@ -90,6 +119,32 @@ class tst_shell_app_full_disk : public QObject {
     {
         return p.wait_for_screen(message.constData()) && p.press({key::enter})
             && p.wait_for_screen("hidden rvx_message_box");
+    }
+    // One run of the program in `work`, writes failing past `limit` bytes (-1: room):
+    // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
+    // the user goes, "=" on the preview and in the save dialog as far as they come, to
+    // the message box that ends it, answered; then SIGTERM. That box's trace line, or
+    // the end of the program's error output when a step failed.
+    QByteArray told_on_f3(const QString& work, qint64 limit)
+    {
+        running_program p;
+        p.app.limit = limit;
+        const bool factory = QFileInfo::exists(QDir(work).filePath(QString::fromLatin1(k_debug_marker_file)));
+        const bool ready = factory ? p.start(work, QString(), k_startup_banner) && p.wait_for_screen("shown rvx_factorymode")
+                                   : p.start(work) && enter_menu(p) && open_measurement(p);
+        QByteArray told;
+        bool going = ready && p.press({key::f3});
+        while (going && told.isEmpty()) {
+            const QByteArray line = p.next_screen_line();
+            if (line.startsWith("message "))
+                told = line;
+            else if (line == "shown rvx_preview_screen" || line == "shown rvx_save_import")
+                going = p.press({key::enter});
+            else
+                going = !line.isEmpty();
+        }
+        const bool answered = !told.isEmpty() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box");
+        return answered && p.end_by_sigterm() ? told : "not told; the program said: " + p.log.right(3000);
     }
 
 private slots:
@@ -140,19 +195,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("mnt/usb"))); // the stick, empty
-        {
-            // The device as its user set it up: Spanish, 275 points.
-            const QString here = QDir::currentPath();
-            QVERIFY(QDir::setCurrent(work.path()));
-            QDir().mkpath(g_data_dir);
-            load_default_system_para();
-            g_system_setting.language_index = 2;
-            g_signal_setting.points_index = 1;
-            const bool saved = save_system_setting_all() && save_user_info_setting()
-                && save_keyword_setting(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
-            QVERIFY(QDir::setCurrent(here));
-            QVERIFY(saved);
-        }
+        QVERIFY(set_up_device(work.path()));
         const QByteArray finished = box(0, tr_in("QObject", "File Operation Finished"));
 
         {
@@ -223,6 +266,52 @@ private slots:
         const QList<QByteArray> lines = data.readAll().split('\n');
         QVERIFY(lines.size() > 4);
         QCOMPARE(lines[3].split(',').value(1).trimmed(), QByteArray("275"));
+    }
+
+    // Writes fail 3000 bytes short of the picture, inside the last block that a buffered
+    // file writes only as it closes: F3 on DTF-RL says the screenshot could not be
+    // written, and no picture is stored or cut, the one stored earlier with room included.
+    void a_picture_the_disk_cannot_take_is_not_stored()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(set_up_device(work.path()));
+        QCOMPARE(told_on_f3(work.path(), -1), box(0, tr_in("QObject", "File Operation Finished")));
+        const QMap<QString, QByteArray> before = pictures_below(work.path());
+        const QStringList stored = before.keys().filter(QStringLiteral("MeasureData/"));
+        QCOMPARE(stored.size(), 1);
+        const QByteArray picture = before.value(stored.first());
+        QCOMPARE(picture, before.value(QStringLiteral("orginal_capture.png")));
+        QCOMPARE(QImage::fromData(picture).size(), QSize(800, 480));
+
+        QCOMPARE(told_on_f3(work.path(), picture.size() - 3000),
+                 box(2, tr_in("QObject", "The screenshot could not be written")));
+        const QMap<QString, QByteArray> after = pictures_below(work.path());
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString& name : before.keys())
+            QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
+    }
+
+    // The same for factory mode (debug mode's start): F3 says the version snapshot
+    // failed, and the snapshot taken earlier with room stays whole.
+    void a_factory_snapshot_the_disk_cannot_take_is_not_stored()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(set_up_device(work.path()));
+        QFile marker(QDir(work.path()).filePath(QString::fromLatin1(k_debug_marker_file)));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QCOMPARE(told_on_f3(work.path(), -1), box(0, tr_in("QObject", "save version snapshot finished.")));
+        const QMap<QString, QByteArray> before = pictures_below(work.path());
+        const QByteArray older = before.value(QStringLiteral("version_capture.png"));
+        QCOMPARE(QImage::fromData(older).size(), QSize(800, 480));
+
+        QCOMPARE(told_on_f3(work.path(), older.size() - 3000),
+                 box(2, tr_in("QObject", "save version snapshot failed.")));
+        const QMap<QString, QByteArray> after = pictures_below(work.path());
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after.value(QStringLiteral("version_capture.png")) == older);
     }
 };
 
