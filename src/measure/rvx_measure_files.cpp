@@ -33,15 +33,18 @@ void rvx_measure::invalidate_memory_pages()
 }
 
 namespace {
-// Runs rvx_save_import for one operation code with the keypad handed over.
-void run_save_import(rvx_measure* screen, int code)
+// Runs rvx_save_import for one operation code with the keypad handed over; true when
+// an import went through.
+bool run_save_import(rvx_measure* screen, int code)
 {
     g_file_op_mode = code;
     screen->keypad_disconnect();
     rvx_save_import* dialog = new rvx_save_import(nullptr);
     dialog->exec();
+    const bool imported = dialog->imported;
     delete dialog;
     screen->keypad_connect();
+    return imported;
 }
 } // namespace
 
@@ -69,7 +72,11 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
         return;
     }
     save_system_setting_all();
-    run_save_import(this, 6);
+    // A file refused or no file chosen leaves the sweep and the memory traces as they were.
+    if (!run_save_import(this, 6)) {
+        release_sweeps();
+        return;
+    }
     points_index = g_signal_setting.points_index;
     if (points_index < 0 || points_index > 3) {
         points_index = 2;

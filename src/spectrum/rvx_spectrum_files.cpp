@@ -11,14 +11,16 @@
 
 #include <QStackedWidget>
 
-void rvx_spectrum::run_save_import(int code)
+bool rvx_spectrum::run_save_import(int code)
 {
     g_file_op_mode = code;
     keypad_detach(this);
     rvx_save_import* dialog = new rvx_save_import(nullptr);
     dialog->exec();
+    const bool imported = dialog->imported;
     delete dialog;
     keypad_attach(this);
+    return imported;
 }
 
 void rvx_spectrum::on_btnSpectrumFile_clicked()
@@ -47,13 +49,15 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
         release_sweeps();
         return;
     }
-    run_save_import(14);
     // The import brought the file's own axis; the screen's copies follow the file so
     // that the next settings dialog does not take the import for a range change and
-    // clear the imported trace.
-    take_settings(false);
-    plot->set_axis_y_interval(0.0);
-    ui_update();
+    // clear the imported trace. A file refused or no file chosen changes nothing, the
+    // screen's own smoothing and averaging included.
+    if (run_save_import(14)) {
+        take_settings(false);
+        plot->set_axis_y_interval(0.0);
+        ui_update();
+    }
     release_sweeps();
 }
 

@@ -957,7 +957,8 @@ private slots:
     }
 
     // A damaged data file placed in the folder and imported from the File page is
-    // refused with a message: the screen, the sweep settings and the trace stay.
+    // refused with a message: the screen, the sweep settings, the trace and the memory
+    // trace stay.
     void import_refuses_a_damaged_file_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -1007,6 +1008,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
+        s.memory_valid[0] = true; // a memory trace taken before: a refused file keeps it
         const QVector<double> trace(g_trace_pages[0][0], g_trace_pages[0][0] + 551);
         QFile settings(g_data_dir + k_signal_setting_file);
         QVERIFY(settings.open(QIODevice::ReadOnly));
@@ -1030,6 +1032,7 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(before[0], QStringLiteral("275"));
         QCOMPARE(s.points_index, 1);
+        QVERIFY(s.memory_valid[0]);
         QCOMPARE(g_signal_setting.start_freq, 1.0);
         QCOMPARE(QVector<double>(g_trace_pages[0][0], g_trace_pages[0][0] + 551), trace);
         QVERIFY(settings.open(QIODevice::ReadOnly));

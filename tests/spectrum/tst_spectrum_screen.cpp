@@ -787,7 +787,8 @@ private slots:
 
     // A file whose frequency column no sweep can have (a row at 1211119 MHz, rows going
     // down) is refused as damaged under a header that is in order: the settings, the
-    // trace and the axis stay, and a save right after holds the axis the screen shows.
+    // trace, the axis and the screen's own smoothing stay, and a save right after holds
+    // the axis the screen shows.
     void impossible_frequency_column_is_refused_with_nothing_changed_data()
     {
         QTest::addColumn<int>("row");
@@ -804,6 +805,10 @@ private slots:
         s.show();
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));
+        // Smoothing switched on in the screen, not yet stored: a refused file keeps it.
+        click(s, "btnSpectrumDigitalFilter");
+        click(s, "btnSpectrumFilterSmooth");
+        QCOMPARE(text_of(s, "btnSpectrumFilterSmooth"), QStringLiteral("Smooth[On]"));
         const QByteArray own = spectrum_data_file::file_text(QStringLiteral("01-02-2017 10:00"));
         QByteArray text = own;
         QVERIFY(set_header(text, "Start Frequency:", "600"));
@@ -825,6 +830,8 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
         QCOMPARE(screen_axis(), axis);
         QCOMPARE(QVector<double>(g_trace_pages[2][5], g_trace_pages[2][5] + 551), levels);
+        QVERIFY(s.smooth_on);
+        QCOMPARE(text_of(s, "btnSpectrumFilterSmooth"), QStringLiteral("Smooth[On]"));
         QCOMPARE(frequency_column(save_with_f4(s)), frequency_column(own));
     }
 
