@@ -8,12 +8,12 @@
 #include "app_test_util.h"
 #include "damaged_ini.h"
 #include "file_size_limit.h"
+#include "settings_class.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QtTest>
 
 #include <functional>
@@ -24,15 +24,15 @@ namespace {
 void write_with_qsettings(const QString& file, const QString& group,
                           const QList<QPair<QString, QString>>& values)
 {
-    QSettings s(path_of(file), QSettings::IniFormat);
+    QList<QPair<QString, QVariant>> keyed;
     for (const auto& v : values)
-        s.setValue(group + v.first, v.second);
+        keyed << qMakePair(group + v.first, QVariant(v.second));
+    QVERIFY(settings_class::write(path_of(file), keyed));
 }
 
 QString stored_text(const QString& file, const QString& key)
 {
-    QSettings s(path_of(file), QSettings::IniFormat);
-    return s.value(key).toString();
+    return settings_class::text(path_of(file), key);
 }
 
 } // namespace
@@ -567,18 +567,18 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QStringList, keys);
         QFETCH(QByteArray, codec);
-        const QString path = path_of(k_gain_setting_file);
+        // A file of its own: the settings class would take a file rewritten with the
+        // same length as the last row's from its cache.
+        const QString path = settings_class::fresh_path();
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
         f.close();
         QStringList expected;
         {
-            QSettings s(path, QSettings::IniFormat);
-            if (!codec.isEmpty())
-                s.setIniCodec(codec.constData());
+            const auto s = settings_class::read(path, codec.isEmpty() ? nullptr : codec.constData());
             for (const QString& key : keys) {
-                const QVariant v = s.value(group + key);
+                const QVariant v = s->value(group + key);
                 expected << (v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString());
             }
         }
