@@ -2,9 +2,10 @@
 // The settings store: one INI file per settings record in the settings directory
 // g_data_dir, one group per file, every value stored as text.
 //
-// Files are written whole or not at all (a temporary copy is updated and then
-// committed over the old file), and every save reports whether the file was written.
-// Keys of an existing file that a save does not write keep their text.
+// Files are written whole or not at all (the new text, built in memory as the settings
+// class would write it, goes through write_file_whole), and every save reports whether
+// the file was written. Keys of an existing file that a save does not write keep their
+// text.
 //
 // A loader that finds its file missing gives its record the defaults and writes the
 // file. Values read from a file are checked before anything indexes a table with them:
