@@ -1175,6 +1175,23 @@ bool save_system_setting_all()
     return ok;
 }
 
+bool signal_sweep_stored()
+{
+    // The sweep is the last three keys of the record: start, stop, points index.
+    const QVector<ini_entry> sweep = entries_of(signal_fields(g_signal_setting)).mid(3);
+    QStringList keys;
+    for (const ini_entry& e : sweep)
+        keys << e.key;
+    QStringList texts;
+    if (!read_ini_entries(settings_file_path(k_signal_setting_file), g_signal_group, keys, &texts))
+        return false;
+    for (int i = 0; i < sweep.size(); ++i) {
+        if (texts.value(i) != sweep[i].text)
+            return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------
 // Load routines
 

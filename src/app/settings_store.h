@@ -106,6 +106,9 @@ bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
 // System, signal, cable and test/DTF files, in this order; true when all four were
 // written (a failure does not stop the others).
 bool save_system_setting_all();
+// True when the signal settings file holds the sweep in force (start, stop and points
+// index, as a save would write them), so that the next start reads this sweep.
+bool signal_sweep_stored();
 
 // --- load routines: true when the record came from its file ---------------------------
 // A missing file gives the record its defaults and writes the file (result false); for
