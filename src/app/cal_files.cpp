@@ -188,6 +188,14 @@ bool save_last_cal_file()
         }
         out += '\n';
     }
+    // Kept only with the settings that describe its sweep: next to stored settings of
+    // another sweep the next start would refuse it, and the calibration it replaced,
+    // which matched them, would be gone.
+    if (!signal_sweep_stored() && !save_signal_setting()) {
+        qWarning("calibration not stored: the settings of its sweep could not be stored");
+        note_calibration_store_failure();
+        return false;
+    }
     if (write_file(settings_file_path(k_last_cal_file), out))
         return true;
     note_calibration_store_failure();

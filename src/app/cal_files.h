@@ -58,9 +58,13 @@ bool calibration_data_usable(const double* raw, const double* terms, int n);
 
 // --- last calibration ---------------------------------------------------------------
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
-// and the terms A, B, C. Writes nothing and returns false when the terms do not hold
-// one value per point of the current sweep (so terms of another point count are never
-// stored as a calibration) or when the file cannot be written.
+// and the terms A, B, C. The signal settings file is written first when it holds
+// another sweep, so that the calibration is stored only together with the settings the
+// next start matches it against. Writes nothing and returns false when the terms do not
+// hold one value per point of the current sweep (so terms of another point count are
+// never stored as a calibration), when those settings cannot be stored (the stored
+// calibration, which matches the stored settings, is kept) or when the file cannot be
+// written; the last two count as a calibration store failure.
 bool save_last_cal_file();
 
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and

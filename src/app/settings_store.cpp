@@ -9,11 +9,9 @@
 #include "app/stored_limits.h"
 #include "engine/engine_dtf.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSettings>
-#include <QTemporaryFile>
+#include <QMap>
 #include <QTextCodec>
 #include <QVariant>
 #include <QtGlobal>
@@ -78,11 +76,11 @@ uint8_t ini_flag_value(const QString& text)
 // ---------------------------------------------------------------------------------------
 // Generic INI access.
 //
-// Reads parse the file's bytes in memory by the settings class's rules, so a read
-// writes nothing. Saves let the settings class update a private temporary copy, which is
-// then committed over the real file in one step: the class caches parsed files by path
-// and trusts a cached copy whose size and time stamp match the file, which two quick
-// saves of equal length could defeat on the real path.
+// Reads and saves both work on the file's bytes in memory, by the settings class's own
+// rules: a read writes nothing, and a save builds the whole new text as the class would
+// write it and hands it to the one checked writer, so no save needs any folder but the
+// settings directory (the system's temporary folder is a small RAM disk on the
+// instrument) and none leaves a file behind when the program is killed.
 
 QString settings_file_path(const QString& file_name)
 {
@@ -97,22 +95,9 @@ void set_error(QString* error, const QString& text)
         *error = text;
 }
 
-// What a damaged value becomes in the copy the settings class parses: a form it reads
-// as "no value" without decoding anything.
+// What a damaged value becomes: a form the settings class reads as "no value" without
+// decoding anything.
 const char k_damaged_ini_value[] = "@Invalid()";
-
-// A private temporary file holding `bytes`, screened by screen_ini_text(); false when
-// it cannot be made.
-bool make_temp_copy(QTemporaryFile& tmp, const QByteArray& raw)
-{
-    const QByteArray bytes = screen_ini_text(raw);
-    tmp.setFileTemplate(QDir::tempPath() + QStringLiteral("/rvx_settings_XXXXXX.ini"));
-    if (!tmp.open())
-        return false;
-    const bool ok = tmp.write(bytes) == bytes.size() && tmp.flush();
-    tmp.close(); // the file stays until the object is destroyed
-    return ok;
-}
 
 bool ini_space(char c)
 {
@@ -432,26 +417,36 @@ bool ini_unescaped_value(const QByteArray& d, int from, int to, QTextCodec* code
 struct ini_value {
     QString text;
     bool damaged = false; // in a form the settings class would decode: reads as no value
+    bool list = false;    // an unquoted comma made it a list of `items`
+    QStringList items;    // unescaped, a doubled "@" still doubled
 };
 
 // What a value stands for, as the settings class hands it over as text.
 ini_value ini_value_at(const QByteArray& d, int from, int to, QTextCodec* codec)
 {
     const QStringList screened = ini_value_items(d, from, to);
-    if (std::any_of(screened.begin(), screened.end(), is_decoded_form))
-        return {QString(), true};
+    ini_value v;
+    if (std::any_of(screened.begin(), screened.end(), is_decoded_form)) {
+        v.damaged = true;
+        return v;
+    }
     QString text;
     QStringList list;
-    if (!ini_unescaped_value(d, from, to, codec, &text, &list))
-        return {text.startsWith(QLatin1String("@@")) ? text.mid(1) : text};
+    if (!ini_unescaped_value(d, from, to, codec, &text, &list)) {
+        v.text = text.startsWith(QLatin1String("@@")) ? text.mid(1) : text;
+        return v;
+    }
+    v.list = true;
+    v.items = list;
     for (QString& item : list) {
         if (!item.startsWith(QLatin1Char('@')))
             continue;
         if (!item.startsWith(QLatin1String("@@")))
-            return {}; // a list of typed values, which reads as no text
+            return v; // a list of typed values, which reads as no text
         item.remove(0, 1);
     }
-    return {list.join(QLatin1Char(','))};
+    v.text = list.join(QLatin1Char(','));
+    return v;
 }
 
 // Every value of an INI text under its key ("Section/Key"). A key given twice keeps its
@@ -533,6 +528,142 @@ QByteArray screen_ini_text(const QByteArray& bytes)
 
 namespace {
 
+// --- Writing an INI text in memory, byte for byte as the settings class writes it.
+
+const char k_hex_digits[] = "0123456789ABCDEF";
+
+// A key or section name: letters, digits, '_', '-' and '.' as they are, '/' as '\',
+// anything else as "%XX" (up to 0xFF) or "%UXXXX".
+QByteArray ini_escaped_key(const QString& key)
+{
+    QByteArray out;
+    for (const QChar c : key) {
+        const uint ch = c.unicode();
+        if (ch == '/') {
+            out += '\\';
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'
+                   || ch == '-' || ch == '.') {
+            out += char(ch);
+        } else if (ch <= 0xFF) {
+            out += '%';
+            out += k_hex_digits[ch / 16];
+            out += k_hex_digits[ch % 16];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += k_hex_digits[(ch >> shift) & 0xF];
+        }
+    }
+    return out;
+}
+
+bool ini_hex_digit(uint ch)
+{
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+// One text value: C escapes for control characters, '"' and '\', "\x" and lowercase hex
+// for everything from 0x7F on (the default codec writes plain ASCII), the hex digit
+// after a numeric escape escaped too, and quotes around a text that holds ';', ',' or
+// '=' or begins or ends with a blank.
+QByteArray ini_escaped_text(const QString& text)
+{
+    static const char simple[] = "\a\b\f\n\r\t\v";
+    static const char letter[] = "abfnrtv";
+    QByteArray out;
+    bool needs_quotes = false;
+    bool escape_hex_digit = false;
+    for (const QChar c : text) {
+        const uint ch = c.unicode();
+        if (ch == ';' || ch == ',' || ch == '=')
+            needs_quotes = true;
+        if (escape_hex_digit && ini_hex_digit(ch)) {
+            out += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escape_hex_digit = false;
+        if (ch == 0) {
+            out += "\\0";
+            escape_hex_digit = true;
+        } else if (const char* hit = ch < 0x20 ? std::strchr(simple, int(ch)) : nullptr) {
+            out += '\\';
+            out += letter[hit - simple];
+        } else if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += char(ch);
+        } else if (ch <= 0x1F || ch >= 0x7F) {
+            out += "\\x" + QByteArray::number(ch, 16);
+            escape_hex_digit = true;
+        } else {
+            out += char(ch);
+        }
+    }
+    if (needs_quotes || out.startsWith(' ') || out.endsWith(' '))
+        return '"' + out + '"';
+    return out;
+}
+
+// A text as the settings class stores a string: a text holding a NUL in its
+// "@String(...)" form, a leading "@" doubled.
+QString ini_string_form(const QString& text)
+{
+    if (text.contains(QChar(0)))
+        return QStringLiteral("@String(") + text + QLatin1Char(')');
+    if (text.startsWith(QLatin1Char('@')))
+        return QLatin1Char('@') + text;
+    return text;
+}
+
+// A value read from the file, written back as the settings class writes what it read.
+QByteArray ini_written_value(const ini_value& v)
+{
+    if (v.damaged)
+        return k_damaged_ini_value;
+    if (!v.list)
+        return ini_escaped_text(ini_string_form(v.text));
+    QByteArray out;
+    for (int i = 0; i < v.items.size(); ++i) {
+        const QString& item = v.items[i];
+        if (i > 0)
+            out += ", ";
+        out += ini_escaped_text(ini_string_form(item.startsWith(QLatin1String("@@")) ? item.mid(1) : item));
+    }
+    return out;
+}
+
+// The whole file the settings class writes after setting `entries` under `group` in the
+// INI text `original`: every key of the file kept, sections in the order of their
+// names (the part of a key before its first '/'; none is "[General]"), keys in the
+// order of their names within a section, a blank line between sections.
+QByteArray merged_ini_text(const QByteArray& original, const QString& group, const QVector<ini_entry>& entries)
+{
+    QMap<QString, QMap<QString, QByteArray>> sections;
+    const auto put = [&sections](const QString& key, const QByteArray& value) {
+        const int slash = key.indexOf(QLatin1Char('/'));
+        sections[slash < 0 ? QString() : key.left(slash)][slash < 0 ? key : key.mid(slash + 1)] = value;
+    };
+    const QHash<QString, ini_value> kept = parse_ini_text(screen_ini_text(original), nullptr);
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        put(it.key(), ini_written_value(it.value()));
+    for (const ini_entry& e : entries)
+        put(normalized_ini_key(group + e.key), ini_escaped_text(ini_string_form(e.text)));
+
+    QByteArray out;
+    for (auto s = sections.begin(); s != sections.end(); ++s) {
+        QByteArray name = ini_escaped_key(s.key());
+        if (name.isEmpty())
+            name = "General";
+        else if (qstricmp(name.constData(), "general") == 0)
+            name = "%General";
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[' + name + "]\n";
+        for (auto k = s.value().begin(); k != s.value().end(); ++k)
+            out += ini_escaped_key(k.key()) + '=' + k.value() + '\n';
+    }
+    return out;
+}
+
 std::atomic<int> g_settings_failures{0};
 std::atomic<int> g_calibration_failures{0};
 
@@ -544,29 +675,7 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         return false;
     }
-
-    QTemporaryFile tmp;
-    if (!make_temp_copy(tmp, original)) {
-        set_error(error, QStringLiteral("cannot create a temporary file for %1").arg(path));
-        return false;
-    }
-    {
-        QSettings settings(tmp.fileName(), QSettings::IniFormat);
-        for (const ini_entry& e : entries)
-            settings.setValue(group + e.key, e.text);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            set_error(error, QStringLiteral("cannot format %1").arg(path));
-            return false;
-        }
-    }
-    QByteArray updated;
-    if (!read_file_bytes(tmp.fileName(), &updated)) {
-        set_error(error, QStringLiteral("cannot read the temporary file for %1").arg(path));
-        return false;
-    }
-
-    return write_file_whole(path, updated, error);
+    return write_file_whole(path, merged_ini_text(original, group, entries), error);
 }
 
 } // namespace
@@ -1064,6 +1173,23 @@ bool save_system_setting_all()
     ok = save_cable_setting() && ok;
     ok = save_devtest_setting() && ok;
     return ok;
+}
+
+bool signal_sweep_stored()
+{
+    // The sweep is the last three keys of the record: start, stop, points index.
+    const QVector<ini_entry> sweep = entries_of(signal_fields(g_signal_setting)).mid(3);
+    QStringList keys;
+    for (const ini_entry& e : sweep)
+        keys << e.key;
+    QStringList texts;
+    if (!read_ini_entries(settings_file_path(k_signal_setting_file), g_signal_group, keys, &texts))
+        return false;
+    for (int i = 0; i < sweep.size(); ++i) {
+        if (texts.value(i) != sweep[i].text)
+            return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

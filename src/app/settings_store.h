@@ -2,9 +2,10 @@
 // The settings store: one INI file per settings record in the settings directory
 // g_data_dir, one group per file, every value stored as text.
 //
-// Files are written whole or not at all (a temporary copy is updated and then
-// committed over the old file), and every save reports whether the file was written.
-// Keys of an existing file that a save does not write keep their text.
+// Files are written whole or not at all (the new text, built in memory as the settings
+// class would write it, goes through write_file_whole), and every save reports whether
+// the file was written. Keys of an existing file that a save does not write keep their
+// text.
 //
 // A loader that finds its file missing gives its record the defaults and writes the
 // file. Values read from a file are checked before anything indexes a table with them:
@@ -105,6 +106,9 @@ bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
 // System, signal, cable and test/DTF files, in this order; true when all four were
 // written (a failure does not stop the others).
 bool save_system_setting_all();
+// True when the signal settings file holds the sweep in force (start, stop and points
+// index, as a save would write them), so that the next start reads this sweep.
+bool signal_sweep_stored();
 
 // --- load routines: true when the record came from its file ---------------------------
 // A missing file gives the record its defaults and writes the file (result false); for

@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "engine/engine_calibration.h"
+#include "write_protected.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -210,6 +212,53 @@ private slots:
         QCOMPARE(g_cal_raw[0][1][10], 0.0);
         QCOMPARE(g_trace_pages[0][2][10], 0.0);
         QCOMPARE(g_abc_terms[0], a_before); // terms untouched
+    }
+
+    void calibration_is_stored_only_with_the_settings_of_its_sweep_data()
+    {
+        QTest::addColumn<bool>("settings_stored");   // the 551-point settings, before the calibration
+        QTest::addColumn<bool>("settings_writable");
+        QTest::addColumn<bool>("kept");              // the new calibration
+        QTest::newRow("settings stored before") << true << false << true;
+        QTest::newRow("settings stored with it") << false << true << true;
+        QTest::newRow("settings cannot be stored") << false << false << false;
+    }
+    void calibration_is_stored_only_with_the_settings_of_its_sweep()
+    {
+        QFETCH(bool, settings_stored);
+        QFETCH(bool, settings_writable);
+        QFETCH(bool, kept);
+        // 275 points, calibrated and stored.
+        g_signal_setting.points_index = 1;
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored_275 = file_bytes(path_of(k_last_cal_file));
+        // Then 551 points and a new calibration.
+        g_signal_setting.points_index = 2;
+        if (settings_stored)
+            QVERIFY(save_signal_setting());
+        make_calibration();
+        const store_failures before = store_failure_counts();
+        bool saved = false;
+        {
+            std::unique_ptr<write_protected> protect;
+            if (!settings_writable) {
+                protect = std::make_unique<write_protected>(path_of(k_signal_setting_file));
+                QVERIFY(protect->active());
+            }
+            saved = save_last_cal_file();
+        }
+        QCOMPARE(saved, kept);
+        QCOMPARE(store_failure_counts().calibration - before.calibration, kept ? 0 : 1);
+        if (!kept)
+            QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored_275);
+
+        // The next start: a calibration that agrees with the stored settings.
+        g_cal_on = 0;
+        load_all_setting();
+        QCOMPARE(g_signal_setting.points_index, kept ? 2 : 1);
+        QCOMPARE(int(g_cal_on), 1);
     }
 
     void raw_only_calibration_recomputes_terms()

@@ -8,15 +8,18 @@
 #include "app_test_util.h"
 #include "damaged_ini.h"
 #include "file_size_limit.h"
+#include "settings_class.h"
+#include "write_protected.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -24,16 +27,50 @@ namespace {
 void write_with_qsettings(const QString& file, const QString& group,
                           const QList<QPair<QString, QString>>& values)
 {
-    QSettings s(path_of(file), QSettings::IniFormat);
+    QList<QPair<QString, QVariant>> keyed;
     for (const auto& v : values)
-        s.setValue(group + v.first, v.second);
+        keyed << qMakePair(group + v.first, QVariant(v.second));
+    QVERIFY(settings_class::write(path_of(file), keyed));
 }
 
 QString stored_text(const QString& file, const QString& key)
 {
-    QSettings s(path_of(file), QSettings::IniFormat);
-    return s.value(key).toString();
+    return settings_class::text(path_of(file), key);
 }
+
+// TMPDIR set to a write-protected folder while the object lives: on the instrument the
+// temporary folder is a small RAM disk, and a full one refuses files alike.
+class temporary_folder_refused
+{
+public:
+    temporary_folder_refused() : before(qgetenv("TMPDIR")), was_set(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        QDir().mkpath(QStringLiteral("refusing-tmp"));
+        protect = std::make_unique<write_protected>(QStringLiteral("refusing-tmp"));
+        qputenv("TMPDIR", QFile::encodeName(QDir::current().filePath(QStringLiteral("refusing-tmp"))));
+    }
+    ~temporary_folder_refused()
+    {
+        if (was_set)
+            qputenv("TMPDIR", before);
+        else
+            qunsetenv("TMPDIR");
+    }
+    temporary_folder_refused(const temporary_folder_refused&) = delete;
+    temporary_folder_refused& operator=(const temporary_folder_refused&) = delete;
+
+    // True when indeed no temporary file can be made.
+    bool active() const
+    {
+        QTemporaryFile probe;
+        return protect->active() && !probe.open();
+    }
+
+private:
+    QByteArray before;
+    bool was_set;
+    std::unique_ptr<write_protected> protect;
+};
 
 } // namespace
 
@@ -567,24 +604,143 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QStringList, keys);
         QFETCH(QByteArray, codec);
-        const QString path = path_of(k_gain_setting_file);
+        // A file of its own: the settings class would take a file rewritten with the
+        // same length as the last row's from its cache.
+        const QString path = settings_class::fresh_path();
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
         f.close();
         QStringList expected;
         {
-            QSettings s(path, QSettings::IniFormat);
-            if (!codec.isEmpty())
-                s.setIniCodec(codec.constData());
+            const auto s = settings_class::read(path, codec.isEmpty() ? nullptr : codec.constData());
             for (const QString& key : keys) {
-                const QVariant v = s.value(group + key);
+                const QVariant v = s->value(group + key);
                 expected << (v.type() == QVariant::StringList ? v.toStringList().join(',') : v.toString());
             }
         }
         QStringList texts;
         QVERIFY(read_ini_entries(path, group, keys, &texts, nullptr, codec.isEmpty() ? nullptr : codec.constData()));
         QCOMPARE(texts, expected);
+    }
+
+    void written_as_the_settings_class_writes_data()
+    {
+        QTest::addColumn<QByteArray>("original"); // null: no file yet
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("same_bytes");
+        const QStringList ks{"/k"};
+        const QStringList one{"1"};
+        QTest::newRow("awkward values")
+            << QByteArray() << "/user_info-Setting"
+            << QStringList{"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i", "/j", "/k", "/l", "/m", "/n", "/o"}
+            << QStringList{"  two blanks  ", "a, b", "say \"hi\"", "C:\\dir\\", QString::fromUtf8("北京 é ж"), "",
+                           "@admin", "@@twice", "a;b=c", "tab\there\nnew line\r", QString("\x01") + "9f",
+                           QString::fromUtf8("\xF0\x9F\x98\x80 x"), QString("del\x7f") + "a", " ", "1.5e+06"}
+            << true;
+        QTest::newRow("awkward keys")
+            << QByteArray() << "/S T"
+            << QStringList{"/my key", "/a/b", "/%x", QString::fromUtf8("/中"), "/x.y-z_1", "/B", "/a", "/é"}
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << true;
+        QTest::newRow("no group") << QByteArray() << "" << QStringList{"/top", "/Sub/k"} << QStringList{"t", "s"}
+                                  << true;
+        QTest::newRow("group named General") << QByteArray("x=0\n") << "/General" << ks << one << true;
+        QTest::newRow("the rest of the file kept")
+            << QByteArray("[Z]\nb=1\n[S]\nold=x\nk=1\n; note\n[A]\nq=\"a, b\"\nlist=a, b\n") << "/S"
+            << QStringList{"/k", "/new"} << QStringList{"2", "3"} << true;
+        QTest::newRow("hand-edited values")
+            << QByteArray("[S]\r\nk = \"  a \" \r\nj=@@x\r\nm=@abc\r\ne=\\x41\\101\\q\r\nc=a\\\r\n b\r\n"
+                          "l=1,@@y, z ;note\r\nt=\\t\r\nw=\\x5317\\x4eac\r\nu=\xC3\xA9\r\n")
+            << "/S" << QStringList{"/n"} << one << true;
+        QTest::newRow("repeated keys and sections")
+            << QByteArray("[S]\nk=1\n[T]\nk=2\n[S]\nk=3\nj=4\nj=5\n") << "/T" << ks << QStringList{"9"} << true;
+        QTest::newRow("general sections")
+            << QByteArray("top=0\n[General]\nj=1\n[%General]\nk=2\na\\b=3\n") << "/S" << ks << one << true;
+        QTest::newRow("case and order") << QByteArray("[S]\nK=1\nb=2\n") << "/S" << QStringList{"/k", "/B", "/_"}
+                                        << QStringList{"3", "4", "5"} << true;
+        QTest::newRow("escaped names") << QByteArray("[S%20T]\na\\b=1\n%U4E2D=2\n%41=3\n") << "/S T" << ks << one
+                                       << true;
+        QTest::newRow("nested group") << QByteArray("[A]\nB\\C=1\n") << "/A/B" << QStringList{"/C", "/D"}
+                                      << QStringList{"2", "3"} << true;
+        QTest::newRow("no closing bracket") << QByteArray("[S\nk=1\n") << "/S" << ks << QStringList{"2"} << true;
+        // The settings class takes the file as UTF-8 and writes its bytes so, without
+        // the mark, which it then reads back as Latin-1; the store escapes them.
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\nu=\xC3\xA9\n") << "/S" << ks << one
+                                         << false;
+    }
+    void written_as_the_settings_class_writes()
+    {
+        // The text is built in memory. The reference is the settings class writing the
+        // same values over the same file, byte for byte; and whatever the class read
+        // from the file before, it reads from the new one, with the values set.
+        QFETCH(QByteArray, original);
+        QFETCH(QString, group);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, same_bytes);
+        const QString ours = settings_class::fresh_path();
+        const QString reference = settings_class::fresh_path();
+        if (!original.isNull()) {
+            for (const QString& path : {ours, reference}) {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(original);
+            }
+        }
+        QMap<QString, QVariant> expected;
+        {
+            const auto before = settings_class::read(ours);
+            for (const QString& key : before->allKeys())
+                expected.insert(key, before->value(key));
+        }
+        QVector<ini_entry> entries;
+        QList<QPair<QString, QVariant>> values;
+        for (int i = 0; i < keys.size(); ++i) {
+            entries.push_back({keys[i], texts[i]});
+            values << qMakePair(group + keys[i], QVariant(texts[i]));
+        }
+        QVERIFY(write_ini_entries(ours, group, entries));
+        QVERIFY(settings_class::write(reference, values));
+        if (same_bytes)
+            QCOMPARE(file_bytes(ours), file_bytes(reference));
+
+        QMap<QString, QVariant> written;
+        {
+            const auto after = settings_class::read(ours);
+            for (const QString& key : after->allKeys())
+                written.insert(key, after->value(key));
+            for (const auto& v : values)
+                expected.insert(v.first.mid(1), v.second); // the key without its leading "/"
+        }
+        QCOMPARE(written, expected);
+        QStringList read;
+        QVERIFY(read_ini_entries(ours, group, keys, &read));
+        QCOMPARE(read, texts);
+    }
+
+    void settings_are_saved_without_the_temporary_folder()
+    {
+        // On the instrument the temporary folder is a small RAM disk: full or not, the
+        // settings directory is all a save needs.
+        save_system_setting_all();
+        g_system_setting.display_mode_index = 3;
+        g_signal_setting.points_index = 1;
+        g_cable_setting.cable_name = QStringLiteral("RG-58, 50 ohm");
+        bool saved = false;
+        {
+            temporary_folder_refused no_tmp;
+            QVERIFY(no_tmp.active());
+            saved = save_system_setting_all() && save_user_info_setting() && save_gain_table()
+                && save_keyword_setting("a", "b", "c");
+        }
+        QVERIFY(saved);
+        load_default_system_para();
+        QVERIFY(load_system_setting() && load_signal_setting() && load_cable_setting());
+        QCOMPARE(g_system_setting.display_mode_index, 3);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(g_cable_setting.cable_name, QStringLiteral("RG-58, 50 ohm"));
     }
 
     void settings_are_read_with_no_room_to_write()

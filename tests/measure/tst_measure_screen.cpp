@@ -19,6 +19,7 @@
 #include "widgets/trace_screen_style.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "settings_class.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -35,7 +36,6 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -301,12 +301,10 @@ private slots:
         g_measure_mode = 2;
         if (from_file) {
             QVERIFY(save_devtest_setting());
-            {
-                QSettings f(g_data_dir + k_devtest_setting_file, QSettings::IniFormat);
-                f.setValue(QStringLiteral("DevTest-Setting/ScaleRange_MIN_2"), -60);
-                f.setValue(QStringLiteral("DevTest-Setting/ScaleRange_MAX_2"), -60);
-                f.setValue(QStringLiteral("DevTest-Setting/MeasureScaleType2"), 2);
-            }
+            QVERIFY(settings_class::write(g_data_dir + k_devtest_setting_file,
+                                          {{QStringLiteral("DevTest-Setting/ScaleRange_MIN_2"), -60},
+                                           {QStringLiteral("DevTest-Setting/ScaleRange_MAX_2"), -60},
+                                           {QStringLiteral("DevTest-Setting/MeasureScaleType2"), 2}}));
             load_devtest_setting();
             QCOMPARE(g_scale_type[2], 2);
         } else {
@@ -851,10 +849,10 @@ private slots:
 
     static QString stored_distance(const char* key)
     {
-        QSettings ini(g_data_dir + k_devtest_setting_file, QSettings::IniFormat);
-        for (const QString& k : ini.allKeys())
+        const auto ini = settings_class::read(g_data_dir + k_devtest_setting_file);
+        for (const QString& k : ini->allKeys())
             if (k.endsWith(QLatin1String(key)))
-                return ini.value(k).toString();
+                return ini->value(k).toString();
         return QString();
     }
 

@@ -10,12 +10,12 @@
 #include "app/state/state_settings.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
+#include "settings_class.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
 #include <limits>
@@ -25,16 +25,16 @@ Q_DECLARE_METATYPE(const char*)
 namespace {
 QString stored_tpm(const QString& key)
 {
-    QSettings ini(settings_file_path(k_tpm_setting_file), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Tpm-Dev-Setting"));
-    return ini.value(key).toString();
+    const auto ini = settings_class::read(settings_file_path(k_tpm_setting_file));
+    ini->beginGroup(QStringLiteral("Tpm-Dev-Setting"));
+    return ini->value(key).toString();
 }
 
 int stored_tpm_key_count()
 {
-    QSettings ini(settings_file_path(k_tpm_setting_file), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Tpm-Dev-Setting"));
-    return ini.childKeys().size();
+    const auto ini = settings_class::read(settings_file_path(k_tpm_setting_file));
+    ini->beginGroup(QStringLiteral("Tpm-Dev-Setting"));
+    return ini->childKeys().size();
 }
 
 // The working-copy field an entry edits, by a short name of the table.

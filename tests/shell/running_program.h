@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QStackedWidget>
@@ -119,6 +120,8 @@ public:
     // Set app.limit before start() to run the program on a "full disk": every write past
     // that many bytes fails (file_size_limit.h).
     file_size_limit::process app;
+    // Variables set in the program's environment besides the test's own (TMPDIR, say).
+    QMap<QString, QString> extra_environment;
     QByteArray out; // standard output so far
     QByteArray log; // standard error so far
 
@@ -173,6 +176,8 @@ public:
         }
         // The screen trace, and the start-up lines that say how SIGTERM was handled.
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("rvx.screens.info=true;rvx.startup.info=true"));
+        for (auto it = extra_environment.cbegin(); it != extra_environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
         app.setWorkingDirectory(work_dir);
         app.start(QStringLiteral(RVX_APP_PATH), QStringList());

@@ -3,10 +3,10 @@
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
 // and the last key of a long burst is not lost.
 #include "running_program.h"
+#include "settings_class.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,8 +20,7 @@ QString system_setting_value(const QString& dir, const QString& key)
     const QString path = QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
     if (!QFileInfo::exists(path))
         return QString();
-    QSettings ini(path, QSettings::IniFormat);
-    return ini.value(QStringLiteral("/System-Setting/") + key).toString();
+    return settings_class::text(path, QStringLiteral("/System-Setting/") + key);
 }
 
 } // namespace

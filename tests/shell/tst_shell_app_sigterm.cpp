@@ -3,6 +3,7 @@
 // the power meter to stop), then the program ends; started again, it works with what
 // was stored. The screens are opened by touch and left by the panel's keys.
 #include "running_program.h"
+#include "settings_class.h"
 
 #include "power_meter/meter_sim.h"
 
@@ -17,7 +18,6 @@
 #include "../widgets/widgets_test_util.h"
 
 #include <QAbstractButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,8 +36,7 @@ namespace {
 // A key of one of the program's settings files in `dir`, as text; empty when missing.
 QString stored(const QString& dir, const QString& file, const QString& group, const QString& name)
 {
-    QSettings ini(QDir(dir).filePath(g_data_dir + file), QSettings::IniFormat);
-    return ini.value(group + QLatin1Char('/') + name).toString();
+    return settings_class::text(QDir(dir).filePath(g_data_dir + file), group + QLatin1Char('/') + name);
 }
 
 QString stored_system(const QString& dir, const char* name)

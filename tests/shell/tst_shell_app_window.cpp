@@ -3,6 +3,7 @@
 // Xvfb's own default, and 120): it stays as large as the panel, so that nothing at its
 // right edge (the battery) is cut off.
 #include "running_program.h"
+#include "settings_class.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,8 +23,8 @@ using program_test::running_program;
 namespace {
 QString stored_display_mode(const QString& dir)
 {
-    QSettings ini(QDir(dir).filePath(g_data_dir + k_system_setting_file), QSettings::IniFormat);
-    return ini.value(QStringLiteral("System-Setting/DisplayModeIndex")).toString();
+    return settings_class::text(QDir(dir).filePath(g_data_dir + k_system_setting_file),
+                                QStringLiteral("System-Setting/DisplayModeIndex"));
 }
 } // namespace
 

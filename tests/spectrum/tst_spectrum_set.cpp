@@ -10,16 +10,17 @@
 #include "widgets/range_entry.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
+#include "settings_class.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
 #include <cstring>
+#include <memory>
 
 namespace {
 enum entry_kind { centre_entry, span_entry, start_entry, stop_entry, standard_chosen };
@@ -41,9 +42,9 @@ QByteArray settings_file_bytes()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QSettings stored_settings()
+std::unique_ptr<QSettings> stored_settings()
 {
-    return QSettings(settings_file_path(k_spectrum_setting_file), QSettings::IniFormat);
+    return settings_class::read(settings_file_path(k_spectrum_setting_file));
 }
 } // namespace
 
@@ -302,14 +303,14 @@ private slots:
         QCOMPARE(g_spectrum_setting.trace_type_idx, 3);
         QCOMPARE(int(g_spectrum_setting.smooth_enable), 1);
         QCOMPARE(int(g_spectrum_setting.average_enable), 1);
-        QSettings ini = stored_settings();
-        ini.beginGroup(QStringLiteral("Spectrum-Setting"));
-        const QStringList keys = ini.childKeys();
+        const auto ini = stored_settings();
+        ini->beginGroup(QStringLiteral("Spectrum-Setting"));
+        const QStringList keys = ini->childKeys();
         QCOMPARE(keys.size(), 34);
         QVERIFY(!keys.contains(QStringLiteral("RBWIdx")) && !keys.contains(QStringLiteral("VBWIdx")));
-        QCOMPARE(ini.value(QStringLiteral("DetectorTypeIdx")).toString(), QStringLiteral("2"));
-        QCOMPARE(ini.value(QStringLiteral("UnitTypeIdx")).toString(), QStringLiteral("0"));
-        QCOMPARE(ini.value(QStringLiteral("RBW")).toString(), QStringLiteral("300"));
+        QCOMPARE(ini->value(QStringLiteral("DetectorTypeIdx")).toString(), QStringLiteral("2"));
+        QCOMPARE(ini->value(QStringLiteral("UnitTypeIdx")).toString(), QStringLiteral("0"));
+        QCOMPARE(ini->value(QStringLiteral("RBW")).toString(), QStringLiteral("300"));
     }
 
     void leaving_without_ok_changes_nothing_data()

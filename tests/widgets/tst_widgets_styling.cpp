@@ -7,6 +7,7 @@
 #include "app/styling.h"
 #include "widgets/screen_checks.h"
 #include "widgets_test_util.h"
+#include "settings_class.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -663,8 +663,7 @@ private slots:
         for (int step : expected) {
             QCOMPARE(cycle_display_mode(), step);
             QCOMPARE(g_system_setting.display_mode_index, step);
-            QSettings ini(file, QSettings::IniFormat);
-            QCOMPARE(ini.value(QStringLiteral("/System-Setting/DisplayModeIndex")).toInt(), step);
+            QCOMPARE(settings_class::text(file, QStringLiteral("/System-Setting/DisplayModeIndex")).toInt(), step);
         }
     }
 

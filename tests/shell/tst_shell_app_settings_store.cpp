@@ -1,0 +1,269 @@
+// The running program's settings when the system's temporary folder can take no file
+// (on the instrument a small RAM disk, full) and when the settings cannot be stored:
+// F2 stores the display mode all the same and the next start uses it, without leaving
+// a file in the temporary folder; a calibration made after the point count was changed
+// is kept only together with the settings of its sweep, so that the next start finds
+// a calibration that agrees with its settings, and the user hears of what was not kept.
+#include "running_program.h"
+#include "settings_class.h"
+#include "write_protected.h"
+
+#include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "calibration/rvx_calibration.h"
+#include "calibration/rvx_calibration_set.h"
+#include "shell/rvx_main.h"
+#include "shell/services/shell_services.h"
+#include "widgets/rvx_message_box.h"
+
+#include "../widgets/widgets_test_util.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using program_test::running_program;
+using program_test::touch_point;
+using program_test::twin;
+namespace key = program_test::key;
+
+namespace {
+
+// The folder the program is given as its temporary folder, made in `work`.
+QString temporary_folder(const QString& work)
+{
+    const QString tmp = QDir(work).filePath(QStringLiteral("tmp"));
+    return QDir().mkpath(tmp) ? tmp : QString();
+}
+
+QString stored(const QString& work, const QString& file, const QString& key)
+{
+    return settings_class::text(QDir(work).filePath(g_data_dir + file), key);
+}
+
+QString stored_display_mode(const QString& work)
+{
+    return stored(work, k_system_setting_file, QStringLiteral("System-Setting/DisplayModeIndex"));
+}
+
+QString stored_points_index(const QString& work)
+{
+    return stored(work, k_signal_setting_file, QStringLiteral("Signal-Setting/SignalResolutionPnts"));
+}
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The screen trace's line for a message box: "message <title>: <line 1> | <line 2>".
+QByteArray box(int level, const QString& line1, const QString& line2 = QString())
+{
+    return QStringLiteral("message %1: %2 | %3").arg(message_box_title(level), line1, line2).toUtf8();
+}
+
+const QString k_settings_lost = QStringLiteral("The settings could not be saved");
+const QString k_calibration_lost = QStringLiteral("The calibration could not be saved");
+
+} // namespace
+
+class tst_shell_app_settings_store : public QObject {
+    Q_OBJECT
+
+    struct {
+        QPoint status_ok, calibration, measure, frequency_rl, calibration_set, standards[3], points[4], set_ok;
+    } at;
+
+    bool enter_menu(running_program& p)
+    {
+        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.status_ok)
+            && p.wait_for_screen("page rvx_main.stackedWidget 0");
+    }
+    bool answer(running_program& p, const QByteArray& message)
+    {
+        return p.wait_for_screen(message.constData()) && p.press({key::enter})
+            && p.wait_for_screen("hidden rvx_message_box");
+    }
+    // On the calibration screen: the point count chosen in the parameter dialog, then
+    // Open, Short and Load, each prompt answered at once. `settings_lost` when the
+    // dialog is to say that the settings were not stored.
+    bool calibrate(running_program& p, int points_index, bool settings_lost)
+    {
+        if (!p.touch(at.calibration_set) || !p.wait_for_screen("shown rvx_calibration_set")
+            || !p.touch(at.points[points_index]) || !p.touch(at.set_ok))
+            return false;
+        if (settings_lost && !answer(p, box(2, k_settings_lost)))
+            return false;
+        if (!p.wait_for_screen("hidden rvx_calibration_set"))
+            return false;
+        for (const QPoint& standard : at.standards) {
+            if (!p.touch(standard) || !p.wait_for_screen("shown rvx_message_box") || !p.press({key::enter})
+                || !p.wait_for_screen("hidden rvx_calibration_process"))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        load_default_system_para();
+
+        auto m = twin<rvx_main>();
+        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(2);
+        at.status_ok = touch_point(m.get(), "btnOk");
+        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
+        at.calibration = touch_point(m.get(), "btnMainCalibration");
+        at.measure = touch_point(m.get(), "btnMainMeasure");
+        m->findChild<QStackedWidget*>(QStringLiteral("sWidgetMainPage"))->setCurrentIndex(1);
+        at.frequency_rl = touch_point(m.get(), "btnMeasureFrequencyRL");
+        m.reset();
+
+        auto c = twin<rvx_calibration>();
+        at.calibration_set = touch_point(c.get(), "btnCalibrationSet");
+        const char* const standards[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
+        for (int s = 0; s < 3; ++s)
+            at.standards[s] = touch_point(c.get(), standards[s]);
+        c.reset();
+
+        // The parameter dialog is centred on the panel.
+        auto d = twin<rvx_calibration_set>();
+        const QPoint corner = screen_center_position(QSize(800, 480), d->size());
+        const char* const points[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
+        for (int i = 0; i < 4; ++i)
+            at.points[i] = corner + touch_point(d.get(), points[i]);
+        at.set_ok = corner + touch_point(d.get(), "btnCalibrationSetOK");
+        d.reset();
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void f2_is_stored_whatever_the_temporary_folder_data()
+    {
+        QTest::addColumn<bool>("usable");
+        // Write-protected: on the instrument a full RAM disk refuses files alike.
+        QTest::newRow("write-protected") << false;
+        QTest::newRow("empty") << true;
+    }
+    void f2_is_stored_whatever_the_temporary_folder()
+    {
+        QFETCH(bool, usable);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString tmp = temporary_folder(work.path());
+        QVERIFY(!tmp.isEmpty());
+        std::unique_ptr<write_protected> protect;
+        if (!usable) {
+            protect = std::make_unique<write_protected>(tmp);
+            QVERIFY(protect->active());
+        }
+
+        for (const char* const stored_then : {"1", "2"}) {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
+            QVERIFY(p.start(work.path()));
+            // F2 steps from the mode the start read: 0 at first, 1 after a restart.
+            QVERIFY(p.press({key::f2}));
+            QTRY_COMPARE_WITH_TIMEOUT(stored_display_mode(work.path()), QString::fromLatin1(stored_then), 10000);
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY2(!p.log.contains("rvx.screens: message"), p.log.constData());
+        }
+        if (usable) {
+            // Nothing left behind (Qt makes its runtime folder here when XDG_RUNTIME_DIR
+            // is not set, once, and keeps it empty).
+            QDirIterator left(tmp, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            QVERIFY2(!left.hasNext(), qPrintable(left.next()));
+        }
+    }
+
+    void calibration_is_kept_with_the_settings_of_its_sweep_data()
+    {
+        QTest::addColumn<bool>("settings_writable");
+        // The settings are stored with the new calibration; the temporary folder is not
+        // needed.
+        QTest::newRow("temporary folder write-protected") << true;
+        // They cannot be stored: the calibration that agrees with the stored ones stays.
+        QTest::newRow("signal settings write-protected") << false;
+    }
+    void calibration_is_kept_with_the_settings_of_its_sweep()
+    {
+        QFETCH(bool, settings_writable);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString tmp = temporary_folder(work.path());
+        QVERIFY(!tmp.isEmpty());
+        const QString cal_file = QDir(work.path()).filePath(g_data_dir + QStringLiteral("/last_cal_file.csv"));
+        const QString signal_file = QDir(work.path()).filePath(g_data_dir + k_signal_setting_file);
+
+        {
+            // A 275-point calibration, stored with its settings.
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(enter_menu(p));
+            QVERIFY(p.touch(at.calibration));
+            QVERIFY(p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY(calibrate(p, 1, false));
+            QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n1,\n"), 10000);
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QByteArray stored_275 = bytes_of(cal_file);
+        QCOMPARE(stored_points_index(work.path()), QStringLiteral("1"));
+
+        {
+            // 551 points and a new calibration.
+            // The temporary folder write-protected, or the signal settings file.
+            write_protected protect(settings_writable ? tmp : signal_file);
+            QVERIFY(protect.active());
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
+            QVERIFY(p.start(work.path()));
+            QVERIFY(enter_menu(p));
+            QVERIFY(p.touch(at.calibration));
+            QVERIFY(p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY(calibrate(p, 2, !settings_writable));
+            if (settings_writable)
+                QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
+            else
+                QVERIFY(answer(p, box(2, k_settings_lost, k_calibration_lost)));
+            QVERIFY(p.end_by_sigterm());
+            if (settings_writable)
+                QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());
+        }
+        QCOMPARE(stored_points_index(work.path()), settings_writable ? QStringLiteral("2") : QStringLiteral("1"));
+        if (!settings_writable)
+            QVERIFY(bytes_of(cal_file) == stored_275);
+
+        // Started again: the stored calibration is in force for the stored sweep, so a
+        // single sweep runs, and Save Data holds its points.
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(enter_menu(p));
+        QVERIFY(p.touch(at.measure));
+        QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
+        QVERIFY(p.touch(at.frequency_rl));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.press({key::f6})); // Single Run; "Please Do Calibration" without a calibration
+        QVERIFY(p.press({key::f4})); // Save Data, once the sweep has landed
+        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.constData());
+        QVERIFY(p.press({key::enter}));
+        QVERIFY(answer(p, box(0, QStringLiteral("File Operation Finished"))));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+        const QStringList saved = QDir(QDir(work.path()).filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QList<QByteArray> lines =
+            bytes_of(QDir(work.path()).filePath(QStringLiteral("MeasureData/") + saved.first())).split('\n');
+        QVERIFY(lines.size() > 4);
+        QCOMPARE(lines[3].split(',').value(1).trimmed(), settings_writable ? QByteArray("551") : QByteArray("275"));
+    }
+};
+
+QTEST_MAIN(tst_shell_app_settings_store)
+#include "tst_shell_app_settings_store.moc"
