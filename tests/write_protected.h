@@ -28,6 +28,8 @@ public:
         // A write that would go through: the fixture would not show what it is for.
         QFile probe(folder ? path + QStringLiteral("/write-probe") : path);
         in_force = QFileInfo::exists(path) && !probe.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!in_force && folder)
+            probe.remove();
     }
     ~write_protected()
     {

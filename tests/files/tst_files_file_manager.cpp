@@ -13,7 +13,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/widgets_test_util.h"
-#include "write_protected_folder.h"
+#include "write_protected.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -644,7 +644,7 @@ void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps()
     listed.append({"gone.csv", "MeasureData/DataFile_DTF_gone.csv", 4});
     remove_result done;
     {
-        write_protected_folder locked("MeasureData");
+        write_protected locked("MeasureData");
         QVERIFY(locked.active());
         done = remove_files(listed);
     }
@@ -676,7 +676,7 @@ void tst_files_file_manager::delete_in_a_write_protected_folder_says_so()
         const QStringList all{"CalFile_1.csv", "DataFile_DTF_1.csv", "DataFile_DTF_2.csv"};
         QCOMPARE(rows(internal), all);
         {
-            write_protected_folder locked("MeasureData");
+            write_protected locked("MeasureData");
             QVERIFY(locked.active());
             click_row(internal, 1);
             click_row(internal, 2);
