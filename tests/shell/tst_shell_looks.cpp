@@ -354,6 +354,16 @@ QWidget* main_menu_page(int page)
     return m;
 }
 
+// The device-status page as the boot leaves it, its table filled in the row's language.
+void finish_boot(QWidget* w)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(w, "stackedWidget")->currentIndex(), 2, 10000);
+    // The countdown would leave the page under the checks.
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    QVERIFY(child<QTableWidget>(w, "strGridDeviceStatusInfo")->item(4, 0));
+}
+
 // The menu itself as the user reaches it: "Ok" on the device-status page colours the
 // dialog in the display mode; "MEASUREMENT" opens the mode row.
 void enter_main_menu(QWidget* w, bool mode_row)
@@ -394,7 +404,7 @@ void show_band_page(QWidget* w)
 const std::vector<screen_view>& views()
 {
     static const std::vector<screen_view> v = {
-        {"main_menu_0", [] { return main_menu_page(0); }, {}},
+        {"main_menu_0", [] { return new rvx_main(nullptr); }, finish_boot},
         {"main_menu_1", [] { return main_menu_page(1); }, {}},
         {"main_menu", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, false); }},
         {"main_menu_modes", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, true); }},
