@@ -60,6 +60,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -217,6 +218,33 @@ void spectrum_limit_across(QWidget* w)
 void spectrum_trace(QWidget* w)
 {
     load_spectrum_trace(static_cast<rvx_spectrum*>(w));
+}
+
+// The text of a field selected whole from the PC keyboard: the selected text reads on
+// the selection.
+void select_all_of(QWidget* w, const QString& text)
+{
+    auto* line = child<QLineEdit>(w, "edtInput");
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(line->selectedText(), text);
+}
+
+// A name on the keyboard's line, selected.
+void select_the_name(QWidget* w)
+{
+    static_cast<rvx_char_input*>(w)->set_input_text(QStringLiteral("DataFile_DTF"));
+    select_all_of(w, QStringLiteral("DataFile_DTF"));
+}
+
+// The spectrum's entry panel open for the bottom line, "70" typed on its keys and
+// selected.
+void select_typed_entry(QWidget* w)
+{
+    spectrum_trace(w);
+    QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumScaleBottom_clicked"));
+    for (const char* key : {"btnNum7", "btnNum0"})
+        child<QPushButton>(w, key)->click();
+    select_all_of(w, QStringLiteral("70"));
 }
 
 // Keys pressed by the user, so that the texts they take then are looked at too: each
@@ -453,6 +481,7 @@ const std::vector<screen_view>& views()
         {"spectrum_markers_all_on", [] { return new rvx_spectrum(nullptr); },
          markers_at_both_ends({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace,
                               [](QWidget* w, int k) { static_cast<rvx_spectrum*>(w)->marker_state[k].index = 550; })},
+        {"spectrum_entry_selected", [] { return new rvx_spectrum(nullptr); }, select_typed_entry},
         {"spectrum_filters_on", [] { return new rvx_spectrum(nullptr); },
          press({"btnSpectrumDigitalFilter", "btnSpectrumFilterSmooth", "btnSpectrumFilterAverage"}, spectrum_trace)},
         // The measurement-function row: its slot is the only way there.
@@ -503,6 +532,7 @@ const std::vector<screen_view>& views()
         {"message_box", message_box, {}},
         {"number_input", [] { return new rvx_num_input(nullptr); }, {}},
         {"char_input", [] { return new rvx_char_input(nullptr); }, {}},
+        {"char_input_name_selected", [] { return new rvx_char_input(nullptr); }, select_the_name},
         {"popup", popup, {}},
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
         {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},

@@ -343,6 +343,51 @@ std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const st
     };
 }
 
+QRect changed_box(const QImage& with, const QImage& without, const QRect& area);
+
+// A field's selection, put back as it was: the cursor at the end it stood at.
+struct field_selection {
+    QLineEdit* field;
+    int start;
+    int length;
+    bool cursor_at_start;
+    void restore() const
+    {
+        const QSignalBlocker quiet(field);
+        if (cursor_at_start)
+            field->setSelection(start + length, -length);
+        else
+            field->setSelection(start, length);
+    }
+};
+
+// The visible fields under `window` with a selection.
+std::vector<field_selection> selections(QWidget* window)
+{
+    std::vector<field_selection> out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(window) && e->hasSelectedText())
+            out.push_back({e, e->selectionStart(), int(e->selectedText().size()),
+                           e->cursorPosition() == e->selectionStart()});
+    return out;
+}
+
+// Takes the selections of the fields under `window` away; the returned function puts
+// them back. A field's text is measured as it reads unselected, its selection on its own
+// (selected_text_problems).
+std::function<void()> set_selections_aside(QWidget* window)
+{
+    const std::vector<field_selection> taken = selections(window);
+    for (const field_selection& s : taken) {
+        const QSignalBlocker quiet(s.field);
+        s.field->deselect();
+    }
+    return [taken] {
+        for (const field_selection& s : taken)
+            s.restore();
+    };
+}
+
 // The texts of a window and the pictures of it with and without them.
 struct text_pass {
     std::vector<text_item> items;
@@ -402,10 +447,12 @@ text_pass measure_texts(QWidget* window)
         }
     }
     pass.owner = owner_map(window, index_of);
+    const std::function<void()> reselect = set_selections_aside(window);
     pass.with = grab_image(window);
     const std::function<void()> restore = blank_texts(texts, views);
     pass.without = grab_image(window);
     restore();
+    reselect();
     return pass;
 }
 
@@ -453,11 +500,61 @@ text_pass measure_texts_without_icons(QWidget* window, const text_pass& pass)
     return bare;
 }
 
+// Per field with a selection: its selected text against the selection behind it. The
+// selection is what changes as it is taken away; the colour that covers most of it is
+// its ground, and every other pixel there the selected text's ink.
+QStringList selected_text_problems(QWidget* window)
+{
+    QStringList out;
+    for (const field_selection& s : selections(window)) {
+        const QImage with = grab_image(s.field);
+        {
+            const QSignalBlocker quiet(s.field);
+            s.field->deselect();
+        }
+        const QImage without = grab_image(s.field);
+        s.restore();
+        const QRect area = changed_box(with, without, with.rect());
+        const QString head = who(s.field) + QStringLiteral(" selected \"") + s.field->selectedText().left(30)
+                             + QStringLiteral("\": ");
+        if (area.isEmpty())
+            continue; // drawn as unselected text, and measured as such
+        const QRgb ground = most_common_colour(with.copy(area));
+        std::vector<changed_pixel> ink;
+        pixel_contrast pc;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = with.pixel(x, y);
+                if (p == ground)
+                    continue;
+                const double c = ratio_of_luminances(pixel_luminance(p), pixel_luminance(ground));
+                ink.push_back({c, p, ground});
+                if (c > pc.best) {
+                    pc.best = c;
+                    pc.fore = p;
+                    pc.back = ground;
+                }
+            }
+        stroke_cores(ink, &pc);
+        if (ink.empty())
+            out << head + QStringLiteral("selected text not drawn (in the selection's colour)");
+        else if (pc.best < k_text_contrast)
+            out << head + QStringLiteral("selected text %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best),
+                                   ratio_text(k_text_contrast));
+        else if (pc.core < k_text_contrast)
+            out << head + QStringLiteral("selected text drawn with stroke cores %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                   ratio_text(k_text_contrast));
+    }
+    return out;
+}
+
 } // namespace
 
 QStringList text_contrast_problems(QWidget* window)
 {
-    QStringList out;
+    QStringList out = selected_text_problems(window);
     const text_pass pass = measure_texts(window);
     const text_pass bare = measure_texts_without_icons(window, pass);
     std::vector<QWidget*> disabled;

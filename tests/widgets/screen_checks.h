@@ -34,7 +34,9 @@ constexpr double k_stroke_core_share = 0.1;
 // reach) must reach k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
 // be visibly dimmer than the same widget enabled. A disabled key that only shows
 // information (show_as_information: a file name about to be imported) is read like
-// enabled text: k_text_contrast, and no dimming asked of it.
+// enabled text: k_text_contrast, and no dimming asked of it. A field's text is measured
+// unselected; where part of it is selected, the selected text is measured too, against
+// the selection's colour (k_text_contrast).
 QStringList text_contrast_problems(QWidget* window);
 
 // The best contrast of `widget`'s text on `window` against the pixels behind it, as

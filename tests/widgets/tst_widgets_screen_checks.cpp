@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +192,44 @@ private slots:
         const QStringList problems = text_contrast_problems(&f.window);
         QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("cell 1,0")), qPrintable(joined(problems)));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("File0"));
+    }
+
+    // Selected text in a field: the toolkit's own light-blue selection left the
+    // keyboard's white name at 3.69:1. The selected text is read against the selection
+    // (not the selection against the field), and the field keeps its selection.
+    void selected_text_must_stand_out_from_its_selection_data()
+    {
+        QTest::addColumn<QColor>("selection");
+        QTest::addColumn<QColor>("selected_text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("white on the toolkit's blue")
+            << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white)
+            << QStringList{QStringLiteral("edtSample selected \"DataFile\": selected text #ffffff on #308cc6 is 3.69:1")};
+        // The selection stands out from the field, its text does not.
+        QTest::newRow("dark grey on the keys' blue")
+            << QColor(0, 64, 152) << QColor(48, 48, 48) << QStringList{QStringLiteral("selected \"DataFile\": selected text")};
+        QTest::newRow("white on the keys' blue") << QColor(0, 64, 152) << QColor(Qt::white) << QStringList();
+    }
+    void selected_text_must_stand_out_from_its_selection()
+    {
+        QFETCH(QColor, selection);
+        QFETCH(QColor, selected_text);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        auto* field = new QLineEdit(QStringLiteral("DataFile_DTF"), &f.window);
+        field->setObjectName(QStringLiteral("edtSample"));
+        field->setGeometry(10, 10, 200, 30);
+        field->setFont(application_font(QStringLiteral("Fixedsys")));
+        QPalette pal = field->palette();
+        pal.setColor(QPalette::Highlight, selection);
+        pal.setColor(QPalette::HighlightedText, selected_text);
+        field->setPalette(pal);
+        field->setSelection(8, -8);
+        QVERIFY(f.show());
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QCOMPARE(field->selectedText(), QStringLiteral("DataFile"));
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     void a_disabled_key_must_be_dimmer_but_readable_data()
