@@ -22,6 +22,7 @@
 #include "gain_cal/rvx_gain_calibration.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
 #include "measure/core/measure_core.h"
+#include "measure/core/measure_tools.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
@@ -45,6 +46,8 @@
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
+#include "widgets/plot.h"
+#include "widgets/stacked_marker.h"
 
 #include "app/startup.h"
 #include "engine/engine_workers.h"
@@ -70,6 +73,7 @@
 
 #include <qwt_plot_curve.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -218,6 +222,50 @@ void spectrum_limit_across(QWidget* w)
 void spectrum_trace(QWidget* w)
 {
     load_spectrum_trace(static_cast<rvx_spectrum*>(w));
+}
+
+// The limit line of a trace screen `s` moved to the height of M1's label along the top
+// of the plot, where it ran through the labels, at a whole value as the user types it;
+// `scale` turns a plot level into the screen's limit value.
+template <class S>
+void limit_through_marker_labels(S* s, double scale)
+{
+    const auto* m1 = dynamic_cast<const StackedLabelMarker*>(s->marker_items[0]);
+    QVERIFY(m1 && m1->isVisible());
+    const QRectF label = m1->label_rect(s->plot->canvasMap(QwtPlot::xBottom), s->plot->canvas()->contentsRect(),
+                                        s->plot->canvas()->font());
+    s->limit_points[0].y = std::round(s->plot->canvasMap(QwtPlot::yLeft).invTransform(label.center().y()) * scale);
+    QVERIFY(QMetaObject::invokeMethod(s, "ui_update"));
+    QVERIFY(s->limit_curve->isVisible() && s->limit_curve->dataSize() > 0);
+    const double at = s->plot->canvasMap(QwtPlot::yLeft).transform(s->limit_curve->sample(0).y());
+    QVERIFY2(label.top() <= at && at <= label.bottom(),
+             qPrintable(QStringLiteral("the limit line at %1 px misses M1's label at %2..%3 px")
+                            .arg(at).arg(label.top()).arg(label.bottom())));
+}
+
+// Every marker on, M5 a delta marker ("△M51"), and the limit line on through their
+// labels: the labels read whole over it.
+void measure_limit_through_markers(QWidget* w)
+{
+    auto* s = static_cast<rvx_measure*>(w);
+    sweep(w);
+    child<QPushButton>(w, "btnMeasureMark")->click();
+    child<QPushButton>(w, "btnMeasureMarkOnOffAll")->click();
+    s->marker_type[4] = measure_tools::marker_delta;
+    child<QPushButton>(w, "btnMeasureLmt")->click();
+    child<QPushButton>(w, "btnMeasureLimitOnOff")->click();
+    limit_through_marker_labels(s, g_plot_scale_table[g_measure_mode][2]);
+}
+
+void spectrum_limit_through_markers(QWidget* w)
+{
+    auto* s = static_cast<rvx_spectrum*>(w);
+    load_spectrum_trace(s);
+    child<QPushButton>(w, "btnSpectrumMark")->click();
+    child<QPushButton>(w, "btnSpectrumMarkOnOffAll")->click();
+    s->marker_type[4] = measure_tools::marker_delta;
+    child<QPushButton>(w, "btnSpectrumLimitOnOff")->click();
+    limit_through_marker_labels(s, 1.0);
 }
 
 // The text of a field selected whole from the PC keyboard: the selected text reads on
@@ -448,6 +496,7 @@ const std::vector<screen_view>& views()
          press({"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterAverage"}, sweep)},
         {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
+        {"measure_dtf_limit_through_markers", measure_in(0), measure_limit_through_markers},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         // A sweep under way: the busy mark on the title strip at its third step, ">>>".
         {"measure_busy", measure_in(0), show_busy_mark},
@@ -481,6 +530,7 @@ const std::vector<screen_view>& views()
         {"spectrum_markers_all_on", [] { return new rvx_spectrum(nullptr); },
          markers_at_both_ends({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace,
                               [](QWidget* w, int k) { static_cast<rvx_spectrum*>(w)->marker_state[k].index = 550; })},
+        {"spectrum_limit_through_markers", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_through_markers},
         {"spectrum_entry_selected", [] { return new rvx_spectrum(nullptr); }, select_typed_entry},
         {"spectrum_filters_on", [] { return new rvx_spectrum(nullptr); },
          press({"btnSpectrumDigitalFilter", "btnSpectrumFilterSmooth", "btnSpectrumFilterAverage"}, spectrum_trace)},

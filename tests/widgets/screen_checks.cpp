@@ -1622,6 +1622,34 @@ QString edges_passed(const QRect& ink, const QRect& area)
     return edges.join(QStringLiteral(" and "));
 }
 
+// The labels (`labelled`, their ink `ink` on the canvas picture `all`) that a visible
+// curve, a trace or the limit line, is drawn through: the pixels of the label's ink, or
+// right beside it, change when the curve alone is hidden.
+QStringList lines_through_labels(QwtPlot* plot, const std::vector<QwtPlotMarker*>& labelled,
+                                 const std::vector<QRect>& ink, const QImage& all)
+{
+    QStringList out;
+    int curve_no = 0;
+    for (QwtPlotItem* item : plot->itemList()) {
+        auto* curve = dynamic_cast<QwtPlotCurve*>(item);
+        if (!curve)
+            continue;
+        const bool limit = item->rtti() == LimitCurve::k_rtti;
+        const QString what = limit ? QStringLiteral("the limit line") : QStringLiteral("curve %1").arg(curve_no++);
+        if (!curve->isVisible() || curve->dataSize() == 0)
+            continue;
+        curve->setVisible(false);
+        plot->replot();
+        const QImage without = grab_image(plot->canvas());
+        curve->setVisible(true);
+        for (size_t a = 0; a < labelled.size(); ++a)
+            if (!ink[a].isEmpty() && !changed_box(all, without, ink[a].adjusted(-1, -1, 1, 1)).isEmpty())
+                out << who(plot) + QStringLiteral(": label '%1' is crossed by %2").arg(labelled[a]->label().text(), what);
+    }
+    plot->replot();
+    return out;
+}
+
 } // namespace
 
 QStringList plot_label_problems(QWidget* window)
@@ -1642,7 +1670,7 @@ QStringList plot_label_problems(QWidget* window)
                 out << who(plot) + QStringLiteral(": label '%1' runs past the canvas's %2 edge, which cuts it")
                                        .arg(m->label().text(), edges);
         }
-        if (labelled.size() < 2)
+        if (labelled.empty())
             continue;
         plot->replot();
         const QImage all = grab_image(plot->canvas());
@@ -1662,6 +1690,7 @@ QStringList plot_label_problems(QWidget* window)
                 if (ink[a].intersects(ink[b]))
                     out << who(plot) + QStringLiteral(": labels '%1' and '%2' are drawn over one another")
                                            .arg(labelled[a]->label().text(), labelled[b]->label().text());
+        out << lines_through_labels(plot, labelled, ink, all);
     }
     return out;
 }

@@ -116,8 +116,9 @@ QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are
 // not drawn over one another, as five markers on one point would draw "M1" ... "M5"
-// as one blob, and none runs past the canvas's edge, which cuts it. Each label's ink is
-// found from the plot's pixels, and from the marker drawn with room around the canvas.
+// as one blob, none runs past the canvas's edge, which cuts it, and no curve (a trace or
+// the limit line) is drawn through one. Each label's ink is found from the plot's
+// pixels, and from the marker drawn with room around the canvas.
 QStringList plot_label_problems(QWidget* window);
 
 // The least room a key leaves around its caption, and the least gap between two

@@ -64,6 +64,28 @@ bool finds_exactly(const QStringList& problems, const QStringList& found)
     return true;
 }
 
+// A black plot over x 0 to 100 on `window` with five markers `items`: stacked as the
+// trace screens attach theirs (their labels in `group`), or plain markers placed as the
+// trace screens place theirs.
+QwtPlot* marker_plot(QWidget* window, bool stacked, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group)
+{
+    auto* plot = new QwtPlot(window);
+    plot->setGeometry(0, 0, 300, 200);
+    plot->setCanvasBackground(Qt::black);
+    plot->setAxisScale(QwtPlot::xBottom, 0.0, 100.0);
+    if (stacked) {
+        attach_stacked_markers(plot, items, group);
+        return plot;
+    }
+    for (int k = 0; k < 5; ++k) {
+        items[k] = new QwtPlotMarker;
+        items[k]->setLineStyle(QwtPlotMarker::VLine);
+        items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+        items[k]->attach(plot);
+    }
+    return plot;
+}
+
 } // namespace
 
 class tst_widgets_screen_checks : public QObject {
@@ -898,23 +920,9 @@ private slots:
         QFETCH(int, hidden);
         QFETCH(QStringList, found);
         window_fixture f;
-        auto* plot = new QwtPlot(&f.window);
-        plot->setGeometry(0, 0, 300, 200);
-        plot->setCanvasBackground(Qt::black);
-        plot->setAxisScale(QwtPlot::xBottom, 0.0, 100.0);
         QwtPlotMarker* items[5];
         QVector<const QwtPlotMarker*> group;
-        if (stacked) {
-            attach_stacked_markers(plot, items, &group);
-        } else {
-            // Plain markers, placed as the trace screens place theirs.
-            for (QwtPlotMarker*& m : items) {
-                m = new QwtPlotMarker;
-                m->setLineStyle(QwtPlotMarker::VLine);
-                m->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-                m->attach(plot);
-            }
-        }
+        marker_plot(&f.window, stacked, items, &group);
         for (int k = 0; k < 5; ++k) {
             QwtText label(QStringLiteral("M%1").arg(k + 1));
             label.setColor(Qt::yellow);
@@ -928,6 +936,59 @@ private slots:
         QVERIFY(f.show());
         const QStringList problems = plot_label_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // A limit line across the top of the plot ran through the marker labels ("M4",
+    // "ΔM51"): a curve drawn through a label's letters is found, and the trace screens'
+    // labels stand on a ground of their own that no curve crosses.
+    void a_line_through_a_label_is_found_data()
+    {
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<int>("line_px");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("limit line through plain labels")
+            << false << true << 10
+            << QStringList{QStringLiteral("label 'M1' is crossed by the limit line"),
+                           QStringLiteral("label '\u25B3M21' is crossed by the limit line")};
+        QTest::newRow("trace through plain labels")
+            << false << false << 10
+            << QStringList{QStringLiteral("label 'M1' is crossed by curve 0"),
+                           QStringLiteral("label '\u25B3M21' is crossed by curve 0")};
+        QTest::newRow("limit line below plain labels") << false << true << 100 << QStringList();
+        QTest::newRow("limit line through stacked labels") << true << true << 10 << QStringList();
+        QTest::newRow("trace through stacked labels") << true << false << 10 << QStringList();
+    }
+    void a_line_through_a_label_is_found()
+    {
+        QFETCH(bool, stacked);
+        QFETCH(bool, limit);
+        QFETCH(int, line_px);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        QwtPlotMarker* items[5];
+        QVector<const QwtPlotMarker*> group;
+        QwtPlot* plot = marker_plot(&f.window, stacked, items, &group);
+        plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
+        const QString names[2] = {QStringLiteral("M1"), QStringLiteral("\u25B3M21")};
+        for (int k = 0; k < 5; ++k) {
+            QwtText label(k < 2 ? names[k] : QString());
+            label.setColor(Qt::green);
+            items[k]->setLabel(label);
+            items[k]->setLinePen(QColor(Qt::green), 0, Qt::DashDotLine);
+            items[k]->setXValue(20.0 + 40.0 * k);
+            items[k]->setVisible(k < 2);
+        }
+        QwtPlotCurve* line = limit ? new LimitCurve(2) : new QwtPlotCurve;
+        line->setPen(limit ? QColor(255, 130, 255) : QColor(Qt::yellow));
+        line->attach(plot);
+        QVERIFY(f.show());
+        const double y = plot->canvasMap(QwtPlot::yLeft).invTransform(line_px);
+        line->setSamples(QVector<QPointF>{{0.0, y}, {100.0, y}});
+        plot->replot();
+        const QStringList problems = plot_label_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QVERIFY(line->isVisible());
     }
 
     // Texts left in English on a Chinese or Spanish screen: the file-type choice of the
