@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -194,6 +195,7 @@ void apply_display_mode(QWidget* widget)
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
+    apply_selection_palette(widget, m);
 }
 
 namespace {
@@ -213,13 +215,28 @@ QString table_text_room()
 
 QString selection_style(int mode)
 {
-    // The toolkit's own light-blue selection leaves white text at 3.7:1; a selected
-    // row takes the default keys' blue (black in "Black-White") instead. A palette
-    // would not reach the tables: a style sheet stops palette inheritance.
-    const QColor c = mode == 1 ? QColor(0, 0, 0) : QColor(0, 64, 152);
-    return QStringLiteral("QAbstractItemView{selection-background-color:rgb(%1,%2,%3);selection-color:white;}")
-               .arg(c.red()).arg(c.green()).arg(c.blue())
+    // A palette would not reach the tables and fields: a style sheet stops palette
+    // inheritance.
+    const scheme_colours& c = display_scheme(mode);
+    return QStringLiteral("QAbstractItemView,QLineEdit{selection-background-color:%1;selection-color:%2;}")
+               .arg(QColor(c.selection).name(), QColor(c.selection_text).name())
            + table_text_room();
+}
+
+void apply_selection_palette(QWidget* widget, int mode)
+{
+    const scheme_colours& c = display_scheme(mode);
+    auto take = [&c](QWidget* w) {
+        QPalette pal = w->palette();
+        pal.setBrush(QPalette::All, QPalette::Highlight, QBrush(QColor(c.selection)));
+        pal.setBrush(QPalette::All, QPalette::HighlightedText, QBrush(QColor(c.selection_text)));
+        w->setPalette(pal);
+    };
+    take(widget);
+    // A field with a palette of its own (the trace screens' entry lines) keeps its own
+    // selection colours unless given these.
+    for (QLineEdit* field : widget->findChildren<QLineEdit*>())
+        take(field);
 }
 
 QString title_button_style(int mode)

@@ -49,10 +49,13 @@ void set_button_style(const QObjectList& children);
 // information sheets joined
 // into one style sheet on `widget`, and its window colour in the widget's palette.
 void apply_display_mode(QWidget* widget);
-// The table part of that sheet: selected rows of tables and lists in a colour their
-// white text stands out from, and room between the texts of cells and headers and
-// the grid lines.
+// The table part of that sheet: selected rows of tables and lists, and selected text
+// of fields, in the mode's selection colours (g_scheme_colours), and room between the
+// texts of cells and headers and the grid lines.
 QString selection_style(int mode);
+// The mode's selection colours as the palette's Highlight and HighlightedText of
+// `widget` and of every field (QLineEdit) under it, for what no sheet reaches.
+void apply_selection_palette(QWidget* widget, int mode);
 // The check-box part of that sheet: the mode's text colour, and the indicator of check
 // boxes and checkable group boxes.
 QString check_box_style(int mode);

@@ -21,6 +21,7 @@
 #include "widgets/plot.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
 #include <QDateTime>
@@ -113,13 +114,9 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
         c->setAxes(QwtPlot::xBottom, QwtPlot::yLeft);
         c->attach(plot);
     }
-    for (QwtPlotMarker*& m : markers) {
-        m = new QwtPlotMarker(QString());
-        m->setLineStyle(QwtPlotMarker::VLine);
-        m->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-        m->setValue(-100, 0);
-        m->attach(plot);
-    }
+    // The trace screens' markers: labels stacked clear of one another, on a ground of
+    // their own.
+    attach_stacked_markers(plot, markers, &marker_label_group);
     picker = new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
                                QwtPicker::AlwaysOn, plot->canvas());
     picker->setStateMachine(new QwtPickerDragPointMachine);

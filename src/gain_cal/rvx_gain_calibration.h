@@ -6,6 +6,7 @@
 #include "gain_cal/gain_frontend.h"
 
 #include <QDialog>
+#include <QVector>
 
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
     Ui::rvx_gain_calibration* ui;
     Plot* plot = nullptr;
     QwtPlotCurve* curves[4] = {};
-    QwtPlotMarker* markers[5] = {};
+    QwtPlotMarker* markers[5] = {};   // StackedLabelMarker
+    QVector<const QwtPlotMarker*> marker_label_group;
     QwtPlotPicker* picker = nullptr;
     QTimer* status_timer = nullptr;
 

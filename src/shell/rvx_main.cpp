@@ -53,10 +53,15 @@ QPixmap title_image(int mode)
     return pm;
 }
 
-// The device-status page's pass text; by language, not through the catalogues.
+// The device-status page's pass text; by language, not through the catalogues. Spanish
+// reads as the device information's status rows do.
 QString pass_text(int language)
 {
-    return language == 0 ? QStringLiteral("通过") : QStringLiteral("Passed");
+    switch (language) {
+    case 0: return QStringLiteral("通过");
+    case 2: return QStringLiteral("Correcto");
+    default: return QStringLiteral("Passed");
+    }
 }
 
 // The form's buttons are 120 pixels wide; a caption that a catalogue makes longer

@@ -39,9 +39,9 @@ double label_offset(const QwtPlotMarker* m)
     return half_pen + m->spacing();
 }
 
-QPair<double, double> label_span(const QwtPlotMarker* m, const QwtScaleMap& x_map, const QFont& font)
+// The label's left and right pixel edges for a line at pixel x.
+QPair<double, double> label_span_at(const QwtPlotMarker* m, double x, const QFont& font)
 {
-    const double x = x_map.transform(m->xValue());
     const double width = m->label().textSize(font).width();
     const double off = label_offset(m);
     if (m->labelAlignment() & Qt::AlignLeft)
@@ -50,6 +50,14 @@ QPair<double, double> label_span(const QwtPlotMarker* m, const QwtScaleMap& x_ma
         return {x + off, x + off + width};
     return {x - width / 2.0, x + width / 2.0};
 }
+
+QPair<double, double> label_span(const QwtPlotMarker* m, const QwtScaleMap& x_map, const QFont& font)
+{
+    return label_span_at(m, x_map.transform(m->xValue()), font);
+}
+
+// The ground a label keeps clear around its text.
+const double k_ground_margin = 1.0;
 
 } // namespace
 
@@ -114,7 +122,19 @@ void StackedLabelMarker::drawLabel(QPainter* painter, const QRectF& canvas_rect,
     // Qwt puts a vertical line's top label just below the canvas top: a lower row is
     // the same placement on a canvas that starts that many label heights further down.
     const double height = label().textSize(painter->font()).height();
-    QwtPlotMarker::drawLabel(painter, canvas_rect.translated(0.0, row * height), pos);
+    const QRectF shifted = canvas_rect.translated(0.0, row * height);
+    if (!label().isEmpty() && plot()) {
+        // The label stands on the canvas colour of its own: a limit line or trace that
+        // passes the top of the plot would otherwise run through its letters.
+        const QPair<double, double> span = label_span_at(this, pos.x(), painter->font());
+        const QRectF text(span.first, shifted.top() + label_offset(this), span.second - span.first, height);
+        // Whole pixels: a ground that half covers its edge pixels lets a line show
+        // through there, beside the letters.
+        painter->fillRect(
+            text.adjusted(-k_ground_margin, -k_ground_margin, k_ground_margin, k_ground_margin).toAlignedRect(),
+            plot()->canvasBackground());
+    }
+    QwtPlotMarker::drawLabel(painter, shifted, pos);
 }
 
 void attach_stacked_markers(QwtPlot* plot, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group)

@@ -2,7 +2,8 @@
 // Vertical-line plot markers whose labels, drawn along the top of the canvas, never
 // stand on one another: a label that would overlap the label of an earlier marker of
 // its group moves down a row; near the end of the trace a label turns to the left of
-// its line, so that it is not cut by the canvas edge.
+// its line, so that it is not cut by the canvas edge. Each label stands on a ground of
+// the canvas colour, so that no limit line or trace runs through it.
 #include <QPair>
 #include <QVector>
 

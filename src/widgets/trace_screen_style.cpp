@@ -178,6 +178,7 @@ void apply_screen_colours(int mode, QWidget* screen, Plot* plot)
         pal.setBrush(group, QPalette::Window, QBrush(QColor(g_scheme_colours[m].window)));
     }
     screen->setPalette(pal);
+    apply_selection_palette(screen, m);
     plot->set_display_mode();
 }
 

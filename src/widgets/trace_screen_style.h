@@ -44,8 +44,8 @@ QColor marker_color(int mode);            // markers and picker
 // colours of g_scheme_colours, which no trace or marker line of the mode uses.
 QColor limit_color(int mode, bool violated);
 
-// The screen's palette (text and window colours of the mode) and the plot's own
-// display-mode colours. A trace screen takes these rather than a screen-wide style
+// The screen's palette (text, window and selection colours of the mode) and the plot's
+// own display-mode colours. A trace screen takes these rather than a screen-wide style
 // sheet, which would override the plot's palette.
 void apply_screen_colours(int mode, QWidget* screen, Plot* plot);
 

@@ -22,6 +22,7 @@
 #include "gain_cal/rvx_gain_calibration.h"
 #include "gain_cal/rvx_gain_calibration_set.h"
 #include "measure/core/measure_core.h"
+#include "measure/core/measure_tools.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
@@ -45,6 +46,8 @@
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
+#include "widgets/plot.h"
+#include "widgets/stacked_marker.h"
 
 #include "app/startup.h"
 #include "engine/engine_workers.h"
@@ -60,6 +63,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -69,6 +73,7 @@
 
 #include <qwt_plot_curve.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -219,6 +224,77 @@ void spectrum_trace(QWidget* w)
     load_spectrum_trace(static_cast<rvx_spectrum*>(w));
 }
 
+// The limit line of a trace screen `s` moved to the height of M1's label along the top
+// of the plot, where it ran through the labels, at a whole value as the user types it;
+// `scale` turns a plot level into the screen's limit value.
+template <class S>
+void limit_through_marker_labels(S* s, double scale)
+{
+    const auto* m1 = dynamic_cast<const StackedLabelMarker*>(s->marker_items[0]);
+    QVERIFY(m1 && m1->isVisible());
+    const QRectF label = m1->label_rect(s->plot->canvasMap(QwtPlot::xBottom), s->plot->canvas()->contentsRect(),
+                                        s->plot->canvas()->font());
+    s->limit_points[0].y = std::round(s->plot->canvasMap(QwtPlot::yLeft).invTransform(label.center().y()) * scale);
+    QVERIFY(QMetaObject::invokeMethod(s, "ui_update"));
+    QVERIFY(s->limit_curve->isVisible() && s->limit_curve->dataSize() > 0);
+    const double at = s->plot->canvasMap(QwtPlot::yLeft).transform(s->limit_curve->sample(0).y());
+    QVERIFY2(label.top() <= at && at <= label.bottom(),
+             qPrintable(QStringLiteral("the limit line at %1 px misses M1's label at %2..%3 px")
+                            .arg(at).arg(label.top()).arg(label.bottom())));
+}
+
+// Every marker on, M5 a delta marker ("△M51"), and the limit line on through their
+// labels: the labels read whole over it.
+void measure_limit_through_markers(QWidget* w)
+{
+    auto* s = static_cast<rvx_measure*>(w);
+    sweep(w);
+    child<QPushButton>(w, "btnMeasureMark")->click();
+    child<QPushButton>(w, "btnMeasureMarkOnOffAll")->click();
+    s->marker_type[4] = measure_tools::marker_delta;
+    child<QPushButton>(w, "btnMeasureLmt")->click();
+    child<QPushButton>(w, "btnMeasureLimitOnOff")->click();
+    limit_through_marker_labels(s, g_plot_scale_table[g_measure_mode][2]);
+}
+
+void spectrum_limit_through_markers(QWidget* w)
+{
+    auto* s = static_cast<rvx_spectrum*>(w);
+    load_spectrum_trace(s);
+    child<QPushButton>(w, "btnSpectrumMark")->click();
+    child<QPushButton>(w, "btnSpectrumMarkOnOffAll")->click();
+    s->marker_type[4] = measure_tools::marker_delta;
+    child<QPushButton>(w, "btnSpectrumLimitOnOff")->click();
+    limit_through_marker_labels(s, 1.0);
+}
+
+// The text of a field selected whole from the PC keyboard: the selected text reads on
+// the selection.
+void select_all_of(QWidget* w, const QString& text)
+{
+    auto* line = child<QLineEdit>(w, "edtInput");
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(line->selectedText(), text);
+}
+
+// A name on the keyboard's line, selected.
+void select_the_name(QWidget* w)
+{
+    static_cast<rvx_char_input*>(w)->set_input_text(QStringLiteral("DataFile_DTF"));
+    select_all_of(w, QStringLiteral("DataFile_DTF"));
+}
+
+// The spectrum's entry panel open for the bottom line, "70" typed on its keys and
+// selected.
+void select_typed_entry(QWidget* w)
+{
+    spectrum_trace(w);
+    QVERIFY(QMetaObject::invokeMethod(w, "on_btnSpectrumScaleBottom_clicked"));
+    for (const char* key : {"btnNum7", "btnNum0"})
+        child<QPushButton>(w, key)->click();
+    select_all_of(w, QStringLiteral("70"));
+}
+
 // Keys pressed by the user, so that the texts they take then are looked at too: each
 // name is clicked in turn.
 preparer press(std::vector<const char*> keys, const preparer& before = {})
@@ -354,6 +430,16 @@ QWidget* main_menu_page(int page)
     return m;
 }
 
+// The device-status page as the boot leaves it, its table filled in the row's language.
+void finish_boot(QWidget* w)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(w, "stackedWidget")->currentIndex(), 2, 10000);
+    // The countdown would leave the page under the checks.
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    QVERIFY(child<QTableWidget>(w, "strGridDeviceStatusInfo")->item(4, 0));
+}
+
 // The menu itself as the user reaches it: "Ok" on the device-status page colours the
 // dialog in the display mode; "MEASUREMENT" opens the mode row.
 void enter_main_menu(QWidget* w, bool mode_row)
@@ -394,7 +480,7 @@ void show_band_page(QWidget* w)
 const std::vector<screen_view>& views()
 {
     static const std::vector<screen_view> v = {
-        {"main_menu_0", [] { return main_menu_page(0); }, {}},
+        {"main_menu_0", [] { return new rvx_main(nullptr); }, finish_boot},
         {"main_menu_1", [] { return main_menu_page(1); }, {}},
         {"main_menu", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, false); }},
         {"main_menu_modes", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, true); }},
@@ -410,6 +496,7 @@ const std::vector<screen_view>& views()
          press({"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterAverage"}, sweep)},
         {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
+        {"measure_dtf_limit_through_markers", measure_in(0), measure_limit_through_markers},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         // A sweep under way: the busy mark on the title strip at its third step, ">>>".
         {"measure_busy", measure_in(0), show_busy_mark},
@@ -443,6 +530,8 @@ const std::vector<screen_view>& views()
         {"spectrum_markers_all_on", [] { return new rvx_spectrum(nullptr); },
          markers_at_both_ends({"btnSpectrumMark", "btnSpectrumMarkOnOffAll"}, spectrum_trace,
                               [](QWidget* w, int k) { static_cast<rvx_spectrum*>(w)->marker_state[k].index = 550; })},
+        {"spectrum_limit_through_markers", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_through_markers},
+        {"spectrum_entry_selected", [] { return new rvx_spectrum(nullptr); }, select_typed_entry},
         {"spectrum_filters_on", [] { return new rvx_spectrum(nullptr); },
          press({"btnSpectrumDigitalFilter", "btnSpectrumFilterSmooth", "btnSpectrumFilterAverage"}, spectrum_trace)},
         // The measurement-function row: its slot is the only way there.
@@ -493,6 +582,7 @@ const std::vector<screen_view>& views()
         {"message_box", message_box, {}},
         {"number_input", [] { return new rvx_num_input(nullptr); }, {}},
         {"char_input", [] { return new rvx_char_input(nullptr); }, {}},
+        {"char_input_name_selected", [] { return new rvx_char_input(nullptr); }, select_the_name},
         {"popup", popup, {}},
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
         {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},

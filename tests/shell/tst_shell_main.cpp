@@ -647,16 +647,19 @@ static QString overflow(const QWidget* w, const QString& text, int room)
 void tst_shell_main::texts_fit_in_every_language_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("chinese") << 0;
-    QTest::newRow("english") << 1;
-    QTest::newRow("spanish") << 2;
+    QTest::addColumn<QString>("pass");
+    QTest::newRow("chinese") << 0 << QStringLiteral("通过");
+    QTest::newRow("english") << 1 << QStringLiteral("Passed");
+    QTest::newRow("spanish") << 2 << QStringLiteral("Correcto");
 }
 
 // The program's own font and catalogue of each language: the boot pages and the menu
-// keep their 800 x 480 and show every text whole.
+// keep their 800 x 480 and show every text whole, and the status rows read in the
+// language (Spanish showed "Passed").
 void tst_shell_main::texts_fit_in_every_language()
 {
     QFETCH(int, language);
+    QFETCH(QString, pass);
     const QFont app_font = QGuiApplication::font();
     // Spanish takes the platform's family, as at start-up.
     const QString spanish_family = g_font_family[2];
@@ -671,6 +674,10 @@ void tst_shell_main::texts_fit_in_every_language()
     for (int tick = 0; tick < 1; ++tick)
         QMetaObject::invokeMethod(d, "tmr_counter_update");
     QStringList problems;
+    QTableWidget* table = child<QTableWidget>(d, "strGridDeviceStatusInfo");
+    for (int row = 2; row < 5; ++row)
+        if (table->item(row, 0)->text() != pass)
+            problems << QStringLiteral("status row %1 reads \"%2\"").arg(row).arg(table->item(row, 0)->text());
     QApplication::processEvents();
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     save_shot(d, QStringLiteral("shell_status_page_%1.png").arg(tag));

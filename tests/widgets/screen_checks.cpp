@@ -343,6 +343,51 @@ std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const st
     };
 }
 
+QRect changed_box(const QImage& with, const QImage& without, const QRect& area);
+
+// A field's selection, put back as it was: the cursor at the end it stood at.
+struct field_selection {
+    QLineEdit* field;
+    int start;
+    int length;
+    bool cursor_at_start;
+    void restore() const
+    {
+        const QSignalBlocker quiet(field);
+        if (cursor_at_start)
+            field->setSelection(start + length, -length);
+        else
+            field->setSelection(start, length);
+    }
+};
+
+// The visible fields under `window` with a selection.
+std::vector<field_selection> selections(QWidget* window)
+{
+    std::vector<field_selection> out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(window) && e->hasSelectedText())
+            out.push_back({e, e->selectionStart(), int(e->selectedText().size()),
+                           e->cursorPosition() == e->selectionStart()});
+    return out;
+}
+
+// Takes the selections of the fields under `window` away; the returned function puts
+// them back. A field's text is measured as it reads unselected, its selection on its own
+// (selected_text_problems).
+std::function<void()> set_selections_aside(QWidget* window)
+{
+    const std::vector<field_selection> taken = selections(window);
+    for (const field_selection& s : taken) {
+        const QSignalBlocker quiet(s.field);
+        s.field->deselect();
+    }
+    return [taken] {
+        for (const field_selection& s : taken)
+            s.restore();
+    };
+}
+
 // The texts of a window and the pictures of it with and without them.
 struct text_pass {
     std::vector<text_item> items;
@@ -402,10 +447,12 @@ text_pass measure_texts(QWidget* window)
         }
     }
     pass.owner = owner_map(window, index_of);
+    const std::function<void()> reselect = set_selections_aside(window);
     pass.with = grab_image(window);
     const std::function<void()> restore = blank_texts(texts, views);
     pass.without = grab_image(window);
     restore();
+    reselect();
     return pass;
 }
 
@@ -453,11 +500,61 @@ text_pass measure_texts_without_icons(QWidget* window, const text_pass& pass)
     return bare;
 }
 
+// Per field with a selection: its selected text against the selection behind it. The
+// selection is what changes as it is taken away; the colour that covers most of it is
+// its ground, and every other pixel there the selected text's ink.
+QStringList selected_text_problems(QWidget* window)
+{
+    QStringList out;
+    for (const field_selection& s : selections(window)) {
+        const QImage with = grab_image(s.field);
+        {
+            const QSignalBlocker quiet(s.field);
+            s.field->deselect();
+        }
+        const QImage without = grab_image(s.field);
+        s.restore();
+        const QRect area = changed_box(with, without, with.rect());
+        const QString head = who(s.field) + QStringLiteral(" selected \"") + s.field->selectedText().left(30)
+                             + QStringLiteral("\": ");
+        if (area.isEmpty())
+            continue; // drawn as unselected text, and measured as such
+        const QRgb ground = most_common_colour(with.copy(area));
+        std::vector<changed_pixel> ink;
+        pixel_contrast pc;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = with.pixel(x, y);
+                if (p == ground)
+                    continue;
+                const double c = ratio_of_luminances(pixel_luminance(p), pixel_luminance(ground));
+                ink.push_back({c, p, ground});
+                if (c > pc.best) {
+                    pc.best = c;
+                    pc.fore = p;
+                    pc.back = ground;
+                }
+            }
+        stroke_cores(ink, &pc);
+        if (ink.empty())
+            out << head + QStringLiteral("selected text not drawn (in the selection's colour)");
+        else if (pc.best < k_text_contrast)
+            out << head + QStringLiteral("selected text %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best),
+                                   ratio_text(k_text_contrast));
+        else if (pc.core < k_text_contrast)
+            out << head + QStringLiteral("selected text drawn with stroke cores %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                   ratio_text(k_text_contrast));
+    }
+    return out;
+}
+
 } // namespace
 
 QStringList text_contrast_problems(QWidget* window)
 {
-    QStringList out;
+    QStringList out = selected_text_problems(window);
     const text_pass pass = measure_texts(window);
     const text_pass bare = measure_texts_without_icons(window, pass);
     std::vector<QWidget*> disabled;
@@ -1525,6 +1622,34 @@ QString edges_passed(const QRect& ink, const QRect& area)
     return edges.join(QStringLiteral(" and "));
 }
 
+// The labels (`labelled`, their ink `ink` on the canvas picture `all`) that a visible
+// curve, a trace or the limit line, is drawn through: the pixels of the label's ink, or
+// right beside it, change when the curve alone is hidden.
+QStringList lines_through_labels(QwtPlot* plot, const std::vector<QwtPlotMarker*>& labelled,
+                                 const std::vector<QRect>& ink, const QImage& all)
+{
+    QStringList out;
+    int curve_no = 0;
+    for (QwtPlotItem* item : plot->itemList()) {
+        auto* curve = dynamic_cast<QwtPlotCurve*>(item);
+        if (!curve)
+            continue;
+        const bool limit = item->rtti() == LimitCurve::k_rtti;
+        const QString what = limit ? QStringLiteral("the limit line") : QStringLiteral("curve %1").arg(curve_no++);
+        if (!curve->isVisible() || curve->dataSize() == 0)
+            continue;
+        curve->setVisible(false);
+        plot->replot();
+        const QImage without = grab_image(plot->canvas());
+        curve->setVisible(true);
+        for (size_t a = 0; a < labelled.size(); ++a)
+            if (!ink[a].isEmpty() && !changed_box(all, without, ink[a].adjusted(-1, -1, 1, 1)).isEmpty())
+                out << who(plot) + QStringLiteral(": label '%1' is crossed by %2").arg(labelled[a]->label().text(), what);
+    }
+    plot->replot();
+    return out;
+}
+
 } // namespace
 
 QStringList plot_label_problems(QWidget* window)
@@ -1545,7 +1670,7 @@ QStringList plot_label_problems(QWidget* window)
                 out << who(plot) + QStringLiteral(": label '%1' runs past the canvas's %2 edge, which cuts it")
                                        .arg(m->label().text(), edges);
         }
-        if (labelled.size() < 2)
+        if (labelled.empty())
             continue;
         plot->replot();
         const QImage all = grab_image(plot->canvas());
@@ -1565,6 +1690,7 @@ QStringList plot_label_problems(QWidget* window)
                 if (ink[a].intersects(ink[b]))
                     out << who(plot) + QStringLiteral(": labels '%1' and '%2' are drawn over one another")
                                            .arg(labelled[a]->label().text(), labelled[b]->label().text());
+        out << lines_through_labels(plot, labelled, ink, all);
     }
     return out;
 }

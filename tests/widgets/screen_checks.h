@@ -34,7 +34,9 @@ constexpr double k_stroke_core_share = 0.1;
 // reach) must reach k_text_contrast (k_disabled_text_contrast when disabled). A disabled text must also
 // be visibly dimmer than the same widget enabled. A disabled key that only shows
 // information (show_as_information: a file name about to be imported) is read like
-// enabled text: k_text_contrast, and no dimming asked of it.
+// enabled text: k_text_contrast, and no dimming asked of it. A field's text is measured
+// unselected; where part of it is selected, the selected text is measured too, against
+// the selection's colour (k_text_contrast).
 QStringList text_contrast_problems(QWidget* window);
 
 // The best contrast of `widget`'s text on `window` against the pixels behind it, as
@@ -114,8 +116,9 @@ QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are
 // not drawn over one another, as five markers on one point would draw "M1" ... "M5"
-// as one blob, and none runs past the canvas's edge, which cuts it. Each label's ink is
-// found from the plot's pixels, and from the marker drawn with room around the canvas.
+// as one blob, none runs past the canvas's edge, which cuts it, and no curve (a trace or
+// the limit line) is drawn through one. Each label's ink is found from the plot's
+// pixels, and from the marker drawn with room around the canvas.
 QStringList plot_label_problems(QWidget* window);
 
 // The least room a key leaves around its caption, and the least gap between two

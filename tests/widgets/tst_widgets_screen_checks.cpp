@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +62,28 @@ bool finds_exactly(const QStringList& problems, const QStringList& found)
         if (!problems[i].contains(found[i]))
             return false;
     return true;
+}
+
+// A black plot over x 0 to 100 on `window` with five markers `items`: stacked as the
+// trace screens attach theirs (their labels in `group`), or plain markers placed as the
+// trace screens place theirs.
+QwtPlot* marker_plot(QWidget* window, bool stacked, QwtPlotMarker* items[5], QVector<const QwtPlotMarker*>* group)
+{
+    auto* plot = new QwtPlot(window);
+    plot->setGeometry(0, 0, 300, 200);
+    plot->setCanvasBackground(Qt::black);
+    plot->setAxisScale(QwtPlot::xBottom, 0.0, 100.0);
+    if (stacked) {
+        attach_stacked_markers(plot, items, group);
+        return plot;
+    }
+    for (int k = 0; k < 5; ++k) {
+        items[k] = new QwtPlotMarker;
+        items[k]->setLineStyle(QwtPlotMarker::VLine);
+        items[k]->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+        items[k]->attach(plot);
+    }
+    return plot;
 }
 
 } // namespace
@@ -191,6 +214,44 @@ private slots:
         const QStringList problems = text_contrast_problems(&f.window);
         QVERIFY2(problems.size() == 1 && problems[0].contains(QLatin1String("cell 1,0")), qPrintable(joined(problems)));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("File0"));
+    }
+
+    // Selected text in a field: the toolkit's own light-blue selection left the
+    // keyboard's white name at 3.69:1. The selected text is read against the selection
+    // (not the selection against the field), and the field keeps its selection.
+    void selected_text_must_stand_out_from_its_selection_data()
+    {
+        QTest::addColumn<QColor>("selection");
+        QTest::addColumn<QColor>("selected_text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("white on the toolkit's blue")
+            << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white)
+            << QStringList{QStringLiteral("edtSample selected \"DataFile\": selected text #ffffff on #308cc6 is 3.69:1")};
+        // The selection stands out from the field, its text does not.
+        QTest::newRow("dark grey on the keys' blue")
+            << QColor(0, 64, 152) << QColor(48, 48, 48) << QStringList{QStringLiteral("selected \"DataFile\": selected text")};
+        QTest::newRow("white on the keys' blue") << QColor(0, 64, 152) << QColor(Qt::white) << QStringList();
+    }
+    void selected_text_must_stand_out_from_its_selection()
+    {
+        QFETCH(QColor, selection);
+        QFETCH(QColor, selected_text);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        auto* field = new QLineEdit(QStringLiteral("DataFile_DTF"), &f.window);
+        field->setObjectName(QStringLiteral("edtSample"));
+        field->setGeometry(10, 10, 200, 30);
+        field->setFont(application_font(QStringLiteral("Fixedsys")));
+        QPalette pal = field->palette();
+        pal.setColor(QPalette::Highlight, selection);
+        pal.setColor(QPalette::HighlightedText, selected_text);
+        field->setPalette(pal);
+        field->setSelection(8, -8);
+        QVERIFY(f.show());
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QCOMPARE(field->selectedText(), QStringLiteral("DataFile"));
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     void a_disabled_key_must_be_dimmer_but_readable_data()
@@ -859,23 +920,9 @@ private slots:
         QFETCH(int, hidden);
         QFETCH(QStringList, found);
         window_fixture f;
-        auto* plot = new QwtPlot(&f.window);
-        plot->setGeometry(0, 0, 300, 200);
-        plot->setCanvasBackground(Qt::black);
-        plot->setAxisScale(QwtPlot::xBottom, 0.0, 100.0);
         QwtPlotMarker* items[5];
         QVector<const QwtPlotMarker*> group;
-        if (stacked) {
-            attach_stacked_markers(plot, items, &group);
-        } else {
-            // Plain markers, placed as the trace screens place theirs.
-            for (QwtPlotMarker*& m : items) {
-                m = new QwtPlotMarker;
-                m->setLineStyle(QwtPlotMarker::VLine);
-                m->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
-                m->attach(plot);
-            }
-        }
+        marker_plot(&f.window, stacked, items, &group);
         for (int k = 0; k < 5; ++k) {
             QwtText label(QStringLiteral("M%1").arg(k + 1));
             label.setColor(Qt::yellow);
@@ -889,6 +936,59 @@ private slots:
         QVERIFY(f.show());
         const QStringList problems = plot_label_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // A limit line across the top of the plot ran through the marker labels ("M4",
+    // "ΔM51"): a curve drawn through a label's letters is found, and the trace screens'
+    // labels stand on a ground of their own that no curve crosses.
+    void a_line_through_a_label_is_found_data()
+    {
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<int>("line_px");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("limit line through plain labels")
+            << false << true << 10
+            << QStringList{QStringLiteral("label 'M1' is crossed by the limit line"),
+                           QStringLiteral("label '\u25B3M21' is crossed by the limit line")};
+        QTest::newRow("trace through plain labels")
+            << false << false << 10
+            << QStringList{QStringLiteral("label 'M1' is crossed by curve 0"),
+                           QStringLiteral("label '\u25B3M21' is crossed by curve 0")};
+        QTest::newRow("limit line below plain labels") << false << true << 100 << QStringList();
+        QTest::newRow("limit line through stacked labels") << true << true << 10 << QStringList();
+        QTest::newRow("trace through stacked labels") << true << false << 10 << QStringList();
+    }
+    void a_line_through_a_label_is_found()
+    {
+        QFETCH(bool, stacked);
+        QFETCH(bool, limit);
+        QFETCH(int, line_px);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        QwtPlotMarker* items[5];
+        QVector<const QwtPlotMarker*> group;
+        QwtPlot* plot = marker_plot(&f.window, stacked, items, &group);
+        plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
+        const QString names[2] = {QStringLiteral("M1"), QStringLiteral("\u25B3M21")};
+        for (int k = 0; k < 5; ++k) {
+            QwtText label(k < 2 ? names[k] : QString());
+            label.setColor(Qt::green);
+            items[k]->setLabel(label);
+            items[k]->setLinePen(QColor(Qt::green), 0, Qt::DashDotLine);
+            items[k]->setXValue(20.0 + 40.0 * k);
+            items[k]->setVisible(k < 2);
+        }
+        QwtPlotCurve* line = limit ? new LimitCurve(2) : new QwtPlotCurve;
+        line->setPen(limit ? QColor(255, 130, 255) : QColor(Qt::yellow));
+        line->attach(plot);
+        QVERIFY(f.show());
+        const double y = plot->canvasMap(QwtPlot::yLeft).invTransform(line_px);
+        line->setSamples(QVector<QPointF>{{0.0, y}, {100.0, y}});
+        plot->replot();
+        const QStringList problems = plot_label_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QVERIFY(line->isVisible());
     }
 
     // Texts left in English on a Chinese or Spanish screen: the file-type choice of the

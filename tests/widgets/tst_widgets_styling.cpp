@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -165,6 +166,44 @@ private slots:
         table->selectRow(0);
         const QStringList problems = screen_checks::text_contrast_problems(&root);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Selected text of a field: the toolkit's light-blue selection left the keyboard's
+    // white name at 3.69:1. A dialog's fields take the mode's selection from its sheet;
+    // an entry line with a palette of its own (the trace screens') from its palette.
+    void selected_text_of_a_field_is_readable_in_every_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("own_palette");
+        for (int m = 0; m < 4; ++m) {
+            QTest::newRow(qPrintable(QStringLiteral("dialog, mode %1").arg(m))) << m << false;
+            QTest::newRow(qPrintable(QStringLiteral("own palette, mode %1").arg(m))) << m << true;
+        }
+    }
+    void selected_text_of_a_field_is_readable_in_every_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, own_palette);
+        display_mode_scope scope(mode);
+        QWidget root;
+        root.resize(300, 60);
+        auto* field = new QLineEdit(QStringLiteral("DataFile_DTF"), &root);
+        field->setObjectName(QStringLiteral("edtInput"));
+        field->setGeometry(10, 10, 280, 30);
+        if (own_palette) {
+            QPalette panel;
+            panel.setBrush(QPalette::Base, QColor(Qt::white));
+            panel.setBrush(QPalette::Text, QColor(Qt::black));
+            field->setPalette(panel);
+            apply_selection_palette(&root, mode);
+        } else {
+            apply_display_mode(&root);
+        }
+        QVERIFY(show_active(&root));
+        field->selectAll();
+        const QStringList problems = screen_checks::text_contrast_problems(&root);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(field->selectedText(), field->text());
     }
 
     void out_of_range_mode_reads_as_default()
@@ -450,6 +489,7 @@ private slots:
         need("indicator ring", c.ring, c.window, 3.0);
         need("pass", c.pass, c.window, 4.5);
         need("fail", c.fail, c.window, 4.5);
+        need("selected text", c.selection_text, c.selection, k_text_colour_contrast);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QVERIFY2(text_off * 1.2 < text, qPrintable(QString::number(text_off)));
         QVERIFY2(key_off * 1.2 < key, qPrintable(QString::number(key_off)));

@@ -24,6 +24,9 @@ struct scheme_colours {
     QRgb disc, ring, mark;                   // radio and check indicators
     QRgb pass, fail;                         // pass/fail readings on the window
     QRgb menu_text, menu;                    // main menu captions and its window
+    // Selected text of fields, lists and tables and the selection behind it: the
+    // toolkit's own light blue leaves white text at 3.7:1.
+    QRgb selection_text, selection;
     // Limit lines of the trace plots, plain and while the alarm finds the trace past
     // them: 3:1 on the plot and in colours no trace or marker line of the mode uses,
     // so that a trace touching or crossing a limit can be told from it.
