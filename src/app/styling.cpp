@@ -336,12 +336,19 @@ QString selection_style(int mode)
            + table_text_room();
 }
 
-QString title_button_style(int mode)
+void show_as_title_bar(QPushButton* bar, int mode)
 {
     const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
     QString sheet = g_title_label_styles[m];
     sheet.replace(QLatin1String("QLabel"), QLatin1String("QPushButton"));
-    return sheet;
+    bar->setStyleSheet(sheet);
+    bar->setFocusPolicy(Qt::NoFocus);
+}
+
+void show_battery_gauge(QPushButton* gauge, int level)
+{
+    gauge->setStyleSheet(g_battery_styles[std::clamp(level, 0, 6)]);
+    gauge->setFocusPolicy(Qt::NoFocus);
 }
 
 QColor dialog_frame_color(int mode)

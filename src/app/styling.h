@@ -84,10 +84,16 @@ bool is_information_field(const QWidget* widget);
 // The part of the mode's sheet (apply_display_mode) that gives those keys the key text colour.
 QString information_style(int mode);
 
-// The mode's title style for a title bar that is a push button: the title label sheet
-// (g_title_label_styles) with its selector for push buttons, so that the bar shows the
-// title image and colours instead of the button colours.
-QString title_button_style(int mode);
+// A title bar that is a push button (the keypads' titles): the mode's title style (the
+// title label sheet, g_title_label_styles, with its selector for push buttons, so that
+// the bar shows the title image and colours instead of the button colours), and no
+// focus, since pressing it does nothing.
+void show_as_title_bar(QPushButton* bar, int mode);
+
+// The status line's battery gauge, a key only in looks: the level's image (by
+// g_battery_styles' index; one outside 0..6 is taken as the nearest), and no focus,
+// since pressing it does nothing. A screen's first focus lands on its first real key.
+void show_battery_gauge(QPushButton* gauge, int level);
 
 // One-pixel frame around the dialog (black in mode 0, white otherwise); call it from
 // the dialog's paintEvent.
