@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +59,94 @@ bool centre_on_ink(QStyleOptionButton& button)
     return true;
 }
 
+// The pixels along the inside of `frame`, k_focus_frame_width wide, as they are without
+// it: `face`, or `image` (placed at `image_at`) over it.
+QVector<QRgb> pixels_under_frame(const QRect& frame, const QColor& face, const QImage& image, const QPoint& image_at)
+{
+    QVector<QRgb> out;
+    const int w = k_focus_frame_width;
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        const bool band = y < frame.top() + w || y > frame.bottom() - w;
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            if (!band && x >= frame.left() + w && x <= frame.right() - w)
+                continue;
+            const QPoint in(x - image_at.x(), y - image_at.y());
+            if (image.isNull() || !image.rect().contains(in)) {
+                out.push_back(face.rgb());
+                continue;
+            }
+            const QRgb p = image.pixel(in);
+            const int a = qAlpha(p);
+            auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
+            out.push_back(qRgb(mix(qRed(p), face.red()), mix(qGreen(p), face.green()), mix(qBlue(p), face.blue())));
+        }
+    }
+    return out;
+}
+
+// Draws the focus frame of `widget` (a key, radio button, check box or tab bar) as the
+// button style marks its focus.
+void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidget* widget)
+{
+    const int mode = current_display_mode();
+    QRect frame = option->rect;
+    QColor face = option->palette.color(QPalette::Button);
+    QImage image;
+    QPoint image_at;
+    if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+        frame = bar->tabRect(bar->currentIndex());
+        face = option->palette.color(QPalette::Window);
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(widget)) {
+        if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) {
+            // Round the whole of it, on the dialog's window (whatever the widget's own
+            // palette says): a frame round its caption would move with the caption.
+            frame = b->rect();
+            face = display_window_color(mode);
+        } else {
+            frame = b->rect();
+            // The shared sheets fill a checked key with the mode's focus colour.
+            if (b->isChecked())
+                face = QColor(display_scheme(mode).focus_key);
+            // A key that is all image: the frame lies on the image's edge.
+            if (b->text().isEmpty() && !b->icon().isNull()) {
+                const QPixmap pm = b->icon().pixmap(b->iconSize(), b->isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                                                    b->isChecked() ? QIcon::On : QIcon::Off);
+                image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+                image_at = QPoint((frame.width() - image.width()) / 2, (frame.height() - image.height()) / 2);
+            }
+        }
+    }
+    if (frame.width() <= 2 * k_focus_frame_width || frame.height() <= 2 * k_focus_frame_width)
+        return;
+    const QColor colour = focus_frame_colour(mode, pixels_under_frame(frame, face, image, image_at));
+    const int w = k_focus_frame_width;
+    painter->fillRect(QRect(frame.left(), frame.top(), frame.width(), w), colour);
+    painter->fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), colour);
+    painter->fillRect(QRect(frame.left(), frame.top() + w, w, frame.height() - 2 * w), colour);
+    painter->fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w), colour);
+}
+
 } // namespace
+
+QColor focus_frame_colour(int mode, const QVector<QRgb>& under)
+{
+    const scheme_colours& c = display_scheme(mode);
+    const QColor candidates[] = {QColor(c.focus_key), QColor(c.focus_text), QColor(Qt::black), QColor(Qt::white)};
+    QColor best = candidates[0];
+    int best_count = -1;
+    for (const QColor& candidate : candidates) {
+        int count = 0;
+        for (QRgb p : under)
+            count += contrast_ratio(candidate, QColor(p)) >= 3.0 ? 1 : 0;
+        if (count == under.size())
+            return candidate;
+        if (count > best_count) {
+            best_count = count;
+            best = candidate;
+        }
+    }
+    return best;
+}
 
 void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
@@ -85,13 +175,34 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         }
     }
     if (element == CE_PushButton && button_option && (option->state & State_HasFocus)) {
-        // Draw from a copy: the caller's option stays as it was.
+        // The platform's own mark stays away (it shows only after a Tab, faintly): drawn
+        // from a copy, the caller's option stays as it was.
         QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
         copy.state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, &copy, painter, widget);
+        draw_focus_frame(painter, option, widget);
+        return;
+    }
+    const bool tab_option = option && option->type == QStyleOption::SO_Tab && option->version >= QStyleOptionTab::Version;
+    if (element == CE_TabBarTabLabel && tab_option && (option->state & State_HasFocus)) {
+        QStyleOptionTab copy(*static_cast<const QStyleOptionTab*>(option));
+        copy.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+        draw_focus_frame(painter, option, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void BtnStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    // Keys drawn by a style sheet, radio buttons and check boxes ask for their focus mark here.
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget)) {
+        draw_focus_frame(painter, option, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void show_as_information(QWidget* field)
@@ -145,11 +256,14 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
     for (QObject* obj : children) {
         if (!obj)
             continue;
+        // A tab bar holds its scroll keys.
+        if (obj->inherits("QTabBar"))
+            static_cast<QWidget*>(obj)->setStyle(style);
         if (!obj->children().isEmpty()) {
             style_buttons(obj->children(), style);
             continue;
         }
-        if (obj->inherits("QPushButton"))
+        if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox"))
             static_cast<QWidget*>(obj)->setStyle(style);
     }
 }
@@ -239,12 +353,19 @@ void apply_selection_palette(QWidget* widget, int mode)
         take(field);
 }
 
-QString title_button_style(int mode)
+void show_as_title_bar(QPushButton* bar, int mode)
 {
     const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
     QString sheet = g_title_label_styles[m];
     sheet.replace(QLatin1String("QLabel"), QLatin1String("QPushButton"));
-    return sheet;
+    bar->setStyleSheet(sheet);
+    bar->setFocusPolicy(Qt::NoFocus);
+}
+
+void show_battery_gauge(QPushButton* gauge, int level)
+{
+    gauge->setStyleSheet(g_battery_styles[std::clamp(level, 0, 6)]);
+    gauge->setFocusPolicy(Qt::NoFocus);
 }
 
 QColor dialog_frame_color(int mode)

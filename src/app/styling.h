@@ -1,19 +1,25 @@
 #pragma once
 // Display-mode styling shared by every screen and dialog: the mode's style sheets and
-// window colour, the one-pixel dialog frame, the push-button style without focus
-// frame, the F2 mode step and the F1 backlight pop-up hook.
+// window colour, the one-pixel dialog frame, the button style with its focus frame,
+// the F2 mode step and the F1 backlight pop-up hook.
 #include <QObjectList>
 #include <QProxyStyle>
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QVector>
 
 class QDialog;
 class QPainter;
 class QPushButton;
 class QWidget;
 
-// Push-button style that never draws the keyboard-focus indication; focus itself stays.
+// The style of keys, radio buttons, check boxes and tab bars. It marks the keyboard focus
+// with one frame for all of them, whether the focus came by the keys, a touch or the
+// program (the platform style shows its own faint mark only after a Tab, and not on a
+// key's image): the focus frame, k_focus_frame_width wide inside the edges of the key,
+// radio button, check box or current tab, in focus_frame_colour of what it covers. A
+// key's own fill stays, so the frame is told from a checked key's fill.
 // A disabled button whose palette or style sheet gives it no disabled text colour of its
 // own gets its caption dimmed half way to its background (disabled_text_color). A key
 // marked by centre_caption_on_ink has its caption centred on its ink.
@@ -25,7 +31,17 @@ public:
     ~BtnStyle() override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 };
+
+constexpr int k_focus_frame_width = 2;
+
+// The colour of the focus frame over `under`, the pixels it covers (the key's face, its
+// image): the mode's focus colour (focus_key) where it stands out at 3:1 from all of
+// them, else the first of the checked key's caption colour (focus_text), black and white
+// that does, else the one of them that stands out from the most.
+QColor focus_frame_colour(int mode, const QVector<QRgb>& under);
 
 // Centres the key's one-line caption on its ink rather than on its line of text (while
 // the key has the button style). A value with its unit ("-50dBm", "25.7dB") has nothing
@@ -41,8 +57,9 @@ QColor disabled_text_color(const QColor& text, const QColor& background);
 // file) reads as 0, "Default Colors".
 int current_display_mode();
 
-// Gives every childless push button among `children` (searched depth first) the
-// button style. One style instance serves every button of the process.
+// Gives every childless push button, every radio button and check box and every tab bar
+// among `children` (searched depth first) the button style. One style instance serves
+// every button of the process.
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and
@@ -70,10 +87,16 @@ bool is_information_field(const QWidget* widget);
 // The part of the mode's sheet (apply_display_mode) that gives those keys the key text colour.
 QString information_style(int mode);
 
-// The mode's title style for a title bar that is a push button: the title label sheet
-// (g_title_label_styles) with its selector for push buttons, so that the bar shows the
-// title image and colours instead of the button colours.
-QString title_button_style(int mode);
+// A title bar that is a push button (the keypads' titles): the mode's title style (the
+// title label sheet, g_title_label_styles, with its selector for push buttons, so that
+// the bar shows the title image and colours instead of the button colours), and no
+// focus, since pressing it does nothing.
+void show_as_title_bar(QPushButton* bar, int mode);
+
+// The status line's battery gauge, a key only in looks: the level's image (by
+// g_battery_styles' index; one outside 0..6 is taken as the nearest), and no focus,
+// since pressing it does nothing. A screen's first focus lands on its first real key.
+void show_battery_gauge(QPushButton* gauge, int level);
 
 // One-pixel frame around the dialog (black in mode 0, white otherwise); call it from
 // the dialog's paintEvent.

@@ -92,7 +92,7 @@ rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     ui->btnShortCut->hide();
     ui->btnCalibrationSmooth->hide();
 
@@ -103,7 +103,7 @@ rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::
     int level = 0;
     if (read_battery_level(&level) && level >= 0 && level < 7) {
         battery_level = level;
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[level]);
+        show_battery_gauge(ui->btnBatteryStatus, level);
     }
     right_menu_page = 0;
     ui->sWidCalibrationRightMenu->setCurrentIndex(0);
@@ -312,7 +312,7 @@ void rvx_calibration::batterycharging_checkover(int level)
 {
     if (level < 0 || level >= 7)
         return;
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[level]);
+    show_battery_gauge(ui->btnBatteryStatus, level);
     if (level == 4 && g_low_battery_alarm)
         run_low_battery_warning(this);
 }

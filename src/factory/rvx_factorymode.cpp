@@ -55,6 +55,8 @@ protected:
         // The box adds its OK key as it shows, after this: the key must count.
         if (box->buttons().isEmpty())
             box->addButton(QMessageBox::Ok);
+        // Its key shows the focus as the program's keys do.
+        set_button_style(box->children());
         const QSize room = owner->size();
         for (;;) {
             // The box sizes itself on a layout request (and once more as it shows).

@@ -71,7 +71,6 @@ void rvx_keypad_dialog::show_sort_order(QAbstractButton* by_name, QAbstractButto
         key->setCheckable(true);
         key->setChecked(key == in_force);
     }
-    in_force->setFocus();
 }
 
 bool rvx_keypad_dialog::show_box(int level, const QString& line1, const QString& line2,

@@ -45,7 +45,8 @@ protected:
     void keypad_attach_self();
     void keypad_detach_self();
     // The two sort keys of a file list: the key of the order in force (0 by name, 1 by
-    // time) is checked and takes the focus, so that it alone is drawn as selected.
+    // time) is checked, which the mode's sheet draws as selected. The focus stays where
+    // it is: its frame is another mark.
     static void show_sort_order(QAbstractButton* by_name, QAbstractButton* by_time, int order);
 
 private:

@@ -81,7 +81,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     ui->lblMeasurePointVision->setText(QString::number(points));
     ui->lblMeasureFrequencyStartVision->setText(number_text(frontend.start_freq) + QStringLiteral(" MHz"));
     ui->lblMeasureFrequencyEndVision->setText(QStringLiteral("------"));
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     for (QWidget* w : {static_cast<QWidget*>(ui->btnShortCut), static_cast<QWidget*>(ui->lblMeasureCableLossTitle),
                        static_cast<QWidget*>(ui->lblMeasureCableLoss), static_cast<QWidget*>(ui->lblMeasureDistanceStart),
                        static_cast<QWidget*>(ui->lblMeasureDistanceStartVision),
@@ -424,7 +424,7 @@ void rvx_gain_calibration::draw_battery()
     if (!read_battery_level(&battery_level))
         return;
     if (battery_level >= 0 && battery_level < 7)
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+        show_battery_gauge(ui->btnBatteryStatus, battery_level);
     if (battery_level == 4 && g_low_battery_alarm)
         run_low_battery_warning(this);
 }

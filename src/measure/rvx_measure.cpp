@@ -36,7 +36,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     ui->setupUi(this);
     apply_form_palettes();
 
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     ui->btnShortCut->hide();
     ui->btnMeasureScanSpeed->show();
 
@@ -72,7 +72,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     int level = 5;
     if (read_battery_level(&level) && level >= 0 && level < 7) {
         battery_level = level;
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+        show_battery_gauge(ui->btnBatteryStatus, battery_level);
     }
 
     if (mode >= 0 && mode < 5)
@@ -510,7 +510,7 @@ void rvx_measure::draw_battery()
     if (!read_battery_level(&level) || level < 0 || level > 6)
         return;
     battery_level = level;
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    show_battery_gauge(ui->btnBatteryStatus, battery_level);
     if (battery_level == 4)
         run_low_battery_warning(this);
 }

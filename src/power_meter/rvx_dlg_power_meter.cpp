@@ -67,7 +67,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     ui->setupUi(this);
     ui->stackedWidget->setCurrentIndex(1);
     load_tpm_dev_setting();
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     display_mode = current_display_mode();
     ui->lblTitle->setStyleSheet(g_title_label_styles[display_mode]);
     ui->lblMsg->setStyleSheet(g_label_styles[display_mode]);
@@ -93,7 +93,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     ui->stackedWidgetTabBar->setCurrentIndex(pm_configuration(g_pm_setting));
     draw_date_time();
     if (read_battery_level(&battery_level))
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[std::clamp(battery_level, 0, 6)]);
+        show_battery_gauge(ui->btnBatteryStatus, battery_level);
     ui->sWidPowerMeterRightMenu->setCurrentIndex(0);
 
     plot = new Plot(this);
@@ -742,7 +742,7 @@ void rvx_dlg_power_meter::draw_date_time()
 
 void rvx_dlg_power_meter::batterycharging_checkover(int level)
 {
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[std::clamp(level, 0, 6)]);
+    show_battery_gauge(ui->btnBatteryStatus, level);
     if (level == 4 && g_low_battery_alarm)
         run_low_battery_warning(this);
 }

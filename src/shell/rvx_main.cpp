@@ -279,13 +279,16 @@ void rvx_main::tmr_counter_update()
 void rvx_main::on_btnOk_clicked()
 {
     ui->stackedWidget->setCurrentIndex(0);
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    // The menu's first key takes the focus, not whichever key follows the hidden "Ok"
+    // ("Power Off").
+    ui->btnMainMeasure->setFocus(Qt::OtherFocusReason);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     system_set_display_mode(this);
     draw_date_time();
     int level = 0;
     if (read_battery_level(&level) && level >= 0 && level < 7) {
         battery_level = level;
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+        show_battery_gauge(ui->btnBatteryStatus, battery_level);
     }
     status_timer->start(2000);
     while (countdown_timer->isActive())
@@ -318,7 +321,7 @@ void rvx_main::show_battery_level(int level)
     if (level < 0 || level >= 7)
         return; // not a level the gauge reports: keep the icon shown
     battery_level = level;
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    show_battery_gauge(ui->btnBatteryStatus, battery_level);
     if (battery_level == 4 && g_low_battery_alarm)
         warn_low_battery();
 }

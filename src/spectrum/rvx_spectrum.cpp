@@ -45,7 +45,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
 
     g_measure_mode = spectrum_core::k_mode;
     measure_function = 0;
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[5]);
+    show_battery_gauge(ui->btnBatteryStatus, 5);
     load_spectrum_setting();
     for (QWidget* w : {ui->btnShortCut, ui->btnSpectrumModeSwitch, ui->btnSpectrumTraceMode,
                        ui->btnTraceMode_Freeze, ui->btnTraceMode_VideoAvg})
@@ -59,7 +59,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     ui->edtInput->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)")), this));
     if (read_battery_level(&battery_level) && battery_level >= 0 && battery_level < 7)
-        ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+        show_battery_gauge(ui->btnBatteryStatus, battery_level);
 
     for (auto& p : limit_points)
         p = {g_spectrum_setting.stop_freq, g_spectrum_setting.offset_db - 10.0};
@@ -297,7 +297,7 @@ void rvx_spectrum::draw_battery()
 {
     if (!read_battery_level(&battery_level) || battery_level < 0 || battery_level > 6)
         return;
-    ui->btnBatteryStatus->setStyleSheet(g_battery_styles[battery_level]);
+    show_battery_gauge(ui->btnBatteryStatus, battery_level);
     if (battery_level == 4 && g_low_battery_alarm)
         run_low_battery_warning(this);
 }

@@ -612,7 +612,6 @@ void Ui_rvx_spectrum::setupUi(QDialog* dialog)
     stackedWidget->setCurrentIndex(0);
     sWidSpectrumRightMenu->setCurrentIndex(0);
     sWidSpectrumPageBottom->setCurrentIndex(1);
-    btnBatteryStatus->setDefault(true);
     sWidSpectrumTopMenu->setCurrentIndex(0);
 
     QMetaObject::connectSlotsByName(dialog);

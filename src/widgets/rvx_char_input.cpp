@@ -98,7 +98,7 @@ void rvx_char_input::system_set_display_mode(QWidget* obj)
 {
     apply_display_mode(obj);
     // The title bar is a push button: give it the title look, not the button colours.
-    ui->lblCharInputTitle->setStyleSheet(title_button_style(current_display_mode()));
+    show_as_title_bar(ui->lblCharInputTitle, current_display_mode());
 }
 
 void rvx_char_input::set_icon(int nDisplayModeIdx)

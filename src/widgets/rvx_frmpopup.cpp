@@ -26,6 +26,8 @@ rvx_frmpopup::rvx_frmpopup(QWidget* parent)
     // inside the parent, above its earlier children.
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
+    // The hint only shows what was pressed: it takes no focus, which stays on the key.
+    ui->btnMsg->setFocusPolicy(Qt::NoFocus);
     close_timer = new QTimer(this);
     close_timer->setSingleShot(true);
     connect(close_timer, &QTimer::timeout, this, &rvx_frmpopup::tmr_update);

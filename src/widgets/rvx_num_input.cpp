@@ -79,8 +79,7 @@ void rvx_num_input::system_set_display_mode(QWidget* w)
 {
     apply_display_mode(w);
     const int m = current_display_mode();
-    // The title bar is a push button: give it the title look, not the button colours.
-    ui->lblNumInputTitle->setStyleSheet(title_button_style(m));
+    show_as_title_bar(ui->lblNumInputTitle, m);
     const struct {
         QPushButton* key;
         const char* suffix;

@@ -124,7 +124,7 @@ vertical_room ink_centring_padding(const QFont& font, const QString& text, int r
     return best;
 }
 
-QString menu_button(int mode) { return key_sheet(checked(mode), ":focus"); }
+QString menu_button(int mode) { return key_sheet(checked(mode)); }
 
 QString caption_label(int mode)
 {

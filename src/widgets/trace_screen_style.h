@@ -29,7 +29,7 @@ struct vertical_room {
     int bottom = 0;
 };
 vertical_room ink_centring_padding(const QFont& font, const QString& text, int row);
-QString menu_button(int mode);    // menu keys, with disabled and focus rules
+QString menu_button(int mode);    // menu keys, with their disabled rule
 QString caption_label(int mode);  // plot captions: text colour, clear of the panels beside them
 QString flat_button(int mode);    // side-bar switch
 QString status_label(int mode);   // status row on the title strip: the title's text

@@ -1,11 +1,12 @@
 // Factory mode and every test dialog in each language and display mode: every text
-// translated and fitting its widget. With RVX_SHOT_DIR set, a picture of each is saved.
+// translated and fitting its widget, and the first focus on a key that shows it. With RVX_SHOT_DIR set, a picture of each is saved.
 #include "factory/rvx_external_io_test.h"
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_fan_test.h"
 #include "factory/rvx_keypad_test.h"
 #include "factory/rvx_lcd_test.h"
 #include "factory/rvx_set_sn.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QGroupBox>
@@ -47,7 +48,8 @@ private slots:
             std::unique_ptr<QDialog> d(make());
             QVERIFY(show_active(d.get()));
             const QString name = QLatin1String(d->metaObject()->className());
-            const QStringList unfit = clipped_texts(d.get()) + unfit_table_texts(d.get());
+            const QStringList unfit =
+                clipped_texts(d.get()) + unfit_table_texts(d.get()) + screen_checks::focus_problems(d.get());
             QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join(", ")));
             if (language != 1) {
                 const QString title = named_child<QLabel>(d.get(), "lblTitle")->text();

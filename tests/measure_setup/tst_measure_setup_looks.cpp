@@ -60,17 +60,17 @@ private slots:
         display_mode_scope scheme(mode);
         g_cable_setting.cable_name = QStringLiteral("[LMR400]");
         std::unique_ptr<QDialog> d = make_dialog(which);
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QVERIFY(show_active(d.get()));
         const QString name = QStringLiteral("%1_%2_mode%3").arg(QString::fromLatin1(k_names[which])).arg(language).arg(mode);
         save_shot(d.get(), name);
         if (which == 4) {
             d->findChild<QStackedWidget*>()->setCurrentIndex(1);
             save_shot(d.get(), name + QStringLiteral("_busy"));
         }
-        // Every text whole, the list headers too, and the dialog on the screen with its
-        // keys.
-        const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get());
+        // Every text whole, the list headers too, the dialog on the screen with its keys,
+        // and its first focus on a key that shows it.
+        const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get())
+                                    + screen_checks::focus_problems(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 

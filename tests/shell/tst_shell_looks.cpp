@@ -451,6 +451,20 @@ void enter_main_menu(QWidget* w, bool mode_row)
         child<QPushButton>(w, "btnMainMeasure")->click();
 }
 
+// Tab pressed on the key that has the focus until the key `name` has it, as a keyboard
+// moves the focus there.
+preparer tab_to(const char* name, const preparer& before = {})
+{
+    return [name, before](QWidget* w) {
+        if (before)
+            before(w);
+        auto* key = child<QWidget>(w, name);
+        for (int press = 0; press < 100 && !key->hasFocus(); ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+        QVERIFY(key->hasFocus());
+    };
+}
+
 // The settings pages, the hidden ones too: they are reachable by their keys.
 maker system_settings_page(int page)
 {
@@ -484,11 +498,17 @@ const std::vector<screen_view>& views()
         {"main_menu_1", [] { return main_menu_page(1); }, {}},
         {"main_menu", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, false); }},
         {"main_menu_modes", [] { return main_menu_page(0); }, [](QWidget* w) { enter_main_menu(w, true); }},
+        // The focus moved by Tab onto the menu's icon keys, images all over.
+        {"main_menu_tab", [] { return main_menu_page(0); },
+         tab_to("btnMainCalibration", [](QWidget* w) { enter_main_menu(w, false); })},
+        {"main_menu_modes_tab", [] { return main_menu_page(0); },
+         tab_to("btnMeasureDistanceVswr", [](QWidget* w) { enter_main_menu(w, true); })},
         {"measure_dtf", measure_in(0), sweep},
         {"measure_freq_rl", measure_in(2), sweep},
         {"measure_cable_loss", measure_in(4), sweep},
         {"measure_dtf_limit", measure_in(0), [](QWidget* w) { measure_limit_across(w, false); }},
         {"measure_scale_pressed", measure_in(0), press_scale},
+        {"measure_side_bar_focused", measure_in(0), tab_to("btnSideBarSwitch", sweep)},
         {"measure_markers_all_on", measure_in(0),
          markers_at_both_ends({"btnMeasureMark", "btnMeasureMarkOnOffAll"}, sweep,
                               [](QWidget* w, int k) { static_cast<rvx_measure*>(w)->marker_points[k].x = g_dtf_stop_dist; })},
@@ -518,6 +538,8 @@ const std::vector<screen_view>& views()
         {"file_import_picked", file_dialog(6), pick_first_file},
         {"file_delete_picked", file_dialog(7), pick_first_file},
         {"file_delete_all_selected", file_dialog(7), press({"btnSelectAll"})},
+        // The focus on the sort key that is not checked, beside the one that is.
+        {"file_save_focus_by_name", file_dialog(0), tab_to("btnSortByName")},
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
@@ -585,6 +607,7 @@ const std::vector<screen_view>& views()
         {"char_input_name_selected", [] { return new rvx_char_input(nullptr); }, select_the_name},
         {"popup", popup, {}},
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
+        {"backlight_tab", [] { return new rvx_system_set_backlight(nullptr); }, tab_to("btnBklLv2")},
         {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},
         {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
         // Last, so that the long names show in no other view's list.

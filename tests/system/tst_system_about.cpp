@@ -365,8 +365,9 @@ private slots:
         QVERIFY(show_active(&p));
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
         QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
-        // It opens in time order, and the focus colour says so.
-        QCOMPARE(QApplication::focusWidget(), named_child<QWidget>(&p, "btnSortByTime"));
+        // It opens in time order, and the checked key says so.
+        QVERIFY(named_child<QPushButton>(&p, "btnSortByTime")->isChecked());
+        QVERIFY(!named_child<QPushButton>(&p, "btnSortByName")->isChecked());
         QCOMPARE(named_child<QLabel>(&p, "lblHelpUpdatePosition")->text(), QStringLiteral("External Storage"));
         QVERIFY(!named_child<QWidget>(&p, "btnHelpUpdateNet")->isVisibleTo(&p));
         QVERIFY(!named_child<QWidget>(&p, "progressBar")->isVisibleTo(&p));

@@ -5,6 +5,8 @@
 #include "widgets_test_util.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -34,6 +37,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -688,28 +692,138 @@ QStringList indicator_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// Whether a handler is connected to the signal `signature` of `o`. QObject keeps that
+// test to itself and its subclasses; a pointer to the member, named through this
+// subclass, reaches it on any object.
+class signal_probe : public QObject {
+public:
+    static bool connected(const QObject* o, const char* signature)
+    {
+        const QMetaObject* meta = o->metaObject();
+        const int index = meta->indexOfSignal(QMetaObject::normalizedSignature(signature).constData());
+        if (index < 0)
+            return false;
+        using test = bool (QObject::*)(const QMetaMethod&) const;
+        const test is_connected = &signal_probe::isSignalConnected;
+        return (o->*is_connected)(meta->method(index));
+    }
+};
+
+// A key does something when pressed: it changes its own state (a radio, check box,
+// checkable key, a tab), or a handler takes its press. A push button without either
+// (the status line's battery gauge, a title bar drawn as a key) only looks like one.
+bool is_key(QWidget* w)
+{
+    if (qobject_cast<QTabBar*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w))
+        return true;
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b)
+        return false;
+    if (b->isCheckable())
+        return true;
+    for (const char* signal : {"clicked(bool)", "pressed()", "released()", "toggled(bool)"})
+        if (signal_probe::connected(b, signal))
+            return true;
+    return false;
+}
+
+// Widgets that show their focus in their own way: a text cursor, a list's current row.
+bool shows_focus_itself(QWidget* w)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w)
+           || qobject_cast<QAbstractScrollArea*>(w);
+}
+
+// `w` as the window shows it, with or without the focus and, for a button, checked or
+// not (-1: as it is); then put back as it was, without a signal. The window draws what
+// lies behind a widget that paints no background of its own.
+QImage picture_in_state(QWidget* window, QWidget* w, bool focused, int checked = -1)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    const bool checkable = b && b->isCheckable();
+    const bool was_checked = b && b->isChecked();
+    QButtonGroup* group = b ? b->group() : nullptr;
+    const bool group_exclusive = group && group->exclusive();
+    const bool auto_exclusive = b && b->autoExclusive();
+    const QSignalBlocker quiet(w);
+    const QSignalBlocker quiet_group(group);
+    if (b && checked >= 0) {
+        if (group)
+            group->setExclusive(false);
+        b->setAutoExclusive(false);
+        b->setCheckable(true);
+        b->setChecked(checked == 1);
+    }
+    if (focused)
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        w->clearFocus();
+    const QImage picture = window->grab(rect_in(w, window)).toImage().convertToFormat(QImage::Format_RGB32);
+    if (b && checked >= 0) {
+        b->setChecked(was_checked);
+        b->setCheckable(checkable);
+        b->setAutoExclusive(auto_exclusive);
+        if (group)
+            group->setExclusive(group_exclusive);
+    }
+    w->setFocus(Qt::OtherFocusReason);
+    return picture;
+}
+
+// The pixels of `a` that stand out from the same pixels of `b` at k_graphic_contrast.
+int standing_out(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    const QRect r = a.rect() & b.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += ratio_of_luminances(pixel_luminance(a.pixel(x, y)), pixel_luminance(b.pixel(x, y)))
+                 >= k_graphic_contrast;
+    return n;
+}
+
+} // namespace
+
 QStringList focus_problems(QWidget* window)
 {
-    auto* key = qobject_cast<QPushButton*>(window->focusWidget());
-    if (!key || !key->hasFocus() || !key->isVisibleTo(window))
+    QWidget* w = window->focusWidget();
+    if (!w || !w->hasFocus() || !w->isVisibleTo(window) || shows_focus_itself(w))
         return {};
-    const QImage focused = grab_image(key);
-    {
-        // Focus leaves the key and comes back without its signals: no slot takes it as
-        // a move of the user's.
-        const QSignalBlocker quiet(key);
-        key->clearFocus();
+    if (!is_key(w)) {
+        // A page whose keys are all hidden (a "Processing..." page) holds the focus itself,
+        // looking like nothing to press; a button looks like a key.
+        if (qobject_cast<QAbstractButton*>(w))
+            return {who(w) + QStringLiteral(": has the focus but is no key: pressing it does nothing")};
+        return {};
     }
-    const QImage plain = grab_image(key);
-    {
-        const QSignalBlocker quiet(key);
-        key->setFocus(Qt::OtherFocusReason);
+    const QImage focused = picture_in_state(window, w, true);
+    const QImage plain = picture_in_state(window, w, false);
+    const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+    if (mark.changed == 0)
+        return {who(w) + QStringLiteral(": has the focus and does not show it")};
+    if (mark.core < k_graphic_contrast)
+        return {who(w) + QStringLiteral(": focus mark %1 on %2 is %3, needs %4")
+                             .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
+                                  ratio_text(k_graphic_contrast))};
+    // A checked key is drawn as selected (the sort order in force). Where keys can be
+    // checked, the focused key must not look like that: as many pixels must set the two
+    // apart as make k_focus_mark_share of the focus mark.
+    const auto keys = window->findChildren<QPushButton*>();
+    const bool checkable = std::any_of(keys.begin(), keys.end(), [window](QPushButton* k) {
+        return k->isCheckable() && k->isVisibleTo(window);
+    });
+    if (qobject_cast<QPushButton*>(w) && checkable) {
+        const int apart = standing_out(picture_in_state(window, w, true, 0), picture_in_state(window, w, false, 1));
+        const int needed = int(std::ceil(k_focus_mark_share * mark.changed));
+        if (apart < needed)
+            return {who(w) + QStringLiteral(": the focused key looks like a checked one: %1 pixels tell them apart "
+                                            "at %2, the focus mark needs %3")
+                                 .arg(apart).arg(ratio_text(k_graphic_contrast)).arg(needed)};
     }
-    const pixel_contrast pc = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
-    if (pc.changed > 0 && pc.core < k_graphic_contrast)
-        return {who(key) + QStringLiteral(": focused key %1 on %2 is %3, needs %4")
-                               .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
-                                    ratio_text(k_graphic_contrast))};
     return {};
 }
 

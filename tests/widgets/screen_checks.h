@@ -52,10 +52,17 @@ QStringList indicator_problems(QWidget* window);
 // changes, the caption's own pixels fewer.
 constexpr double k_focus_mark_share = 0.5;
 
-// The key (push button) that has the focus, when it shows it: against the same key
-// without the focus, k_focus_mark_share of the pixels that change reach
-// k_graphic_contrast, so that the focused key stands out from the others. A key that
-// looks the same either way shows no focus and is let be.
+// The widget that has the window's focus (text fields and lists aside, which show it by
+// their cursor and current row), as the user must see it:
+// - a key: pressing it does something (a handler takes its press, or it changes its
+//   own state, as a radio button, check box, tab bar or checkable key does), not a push
+//   button that only looks like one (the status line's battery gauge, a title bar drawn
+//   as a key); a page that holds the focus while its keys are hidden is let be;
+// - showing the focus: against the same widget without it, as the window draws it,
+//   k_focus_mark_share of the pixels that change reach k_graphic_contrast;
+// - where the window has keys that can be checked (a sort order), a focused key that
+//   does not look like a checked one: as many pixels tell the two apart at
+//   k_graphic_contrast as make k_focus_mark_share of the focus mark.
 QStringList focus_problems(QWidget* window);
 
 // A caption or mark drawn into an image (`with`) against the same image drawn without

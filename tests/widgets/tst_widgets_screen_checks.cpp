@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -45,6 +47,14 @@ struct window_fixture {
     {
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+    // Shown and the active window, as the dialog the user works in: its widgets take the
+    // focus.
+    bool show_active()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
     }
 };
 
@@ -84,6 +94,12 @@ QwtPlot* marker_plot(QWidget* window, bool stacked, QwtPlotMarker* items[5], QVe
         items[k]->attach(plot);
     }
     return plot;
+}
+
+// One finding holding `found`, or none where `found` is empty.
+bool finds_only(const QStringList& problems, const QString& found)
+{
+    return finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found});
 }
 
 } // namespace
@@ -175,8 +191,7 @@ private slots:
                              .arg(colour.name(), background.name()));
         QVERIFY(f.show());
         const QStringList problems = text_contrast_problems(&f.window);
-        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}),
-                 qPrintable(joined(problems)));
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
     }
 
     // A key centres its icon and caption together: the caption is measured as drawn,
@@ -312,8 +327,8 @@ private slots:
 
     // A focused key stands out from the same key without the focus: a pale highlight
     // among white keys, or the warm grey among grey keys that High Contrast once had,
-    // leaves the user guessing which key the panel moves. A key that shows no focus at
-    // all is let be.
+    // leaves the user guessing which key the panel moves, and a key that shows no focus
+    // at all leaves them blind.
     void a_focused_key_must_stand_out_data()
     {
         QTest::addColumn<QString>("key_rule");
@@ -324,12 +339,12 @@ private slots:
         QTest::newRow("black highlight among white keys")
             << white_key << "color: #ffffff; background: #000000;" << "";
         QTest::newRow("pale highlight among white keys")
-            << white_key << "background: #dddddd;" << "focused key #dddddd on #ffffff";
+            << white_key << "background: #dddddd;" << "btnSave: focus mark #dddddd on #ffffff";
         QTest::newRow("warm grey highlight among grey keys")
-            << grey_key << "background: #6e6256;" << "focused key #6e6256 on #505050";
+            << grey_key << "background: #6e6256;" << "btnSave: focus mark #6e6256 on #505050";
         QTest::newRow("light highlight among grey keys")
             << grey_key << "color: #000000; background: #e6e0d6;" << "";
-        QTest::newRow("focus not shown") << white_key << "" << "";
+        QTest::newRow("focus not shown") << white_key << "" << "btnSave: has the focus and does not show it";
     }
     void a_focused_key_must_stand_out()
     {
@@ -342,16 +357,168 @@ private slots:
         key->setGeometry(10, 10, 120, 50);
         key->setStyleSheet(QStringLiteral("QPushButton { border: none; %1 } QPushButton:focus { %2 }")
                                .arg(key_rule, focus_rule));
-        QVERIFY(f.show());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QObject::connect(key, &QPushButton::clicked, [] {});
+        QVERIFY(f.show_active());
         key->setFocus();
         QVERIFY(key->hasFocus());
         const QStringList problems = focus_problems(&f.window);
-        QVERIFY2(finds_exactly(problems, found.isEmpty() ? QStringList() : QStringList{found}),
-                 qPrintable(joined(problems)));
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
         // The check hands the focus back.
         QVERIFY(key->hasFocus());
+    }
+
+    // The widget a window first gives the focus to must be a key. The status line's
+    // battery gauge and a title bar drawn as a key only look like keys: pressing them
+    // does nothing. Taking no focus, they leave it to the first real key.
+    void the_first_focus_must_fall_on_a_key_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("takes_focus");
+        QTest::addColumn<QString>("found");
+        const QString no_key = QStringLiteral("btnFirst: has the focus but is no key");
+        QTest::newRow("battery gauge") << "gauge" << true << no_key;
+        QTest::newRow("title bar drawn as a key") << "title" << true << no_key;
+        QTest::newRow("battery gauge that takes no focus") << "gauge" << false << "";
+        QTest::newRow("title bar that takes no focus") << "title" << false << "";
+        QTest::newRow("key with a handler") << "key" << true << "";
+    }
+    void the_first_focus_must_fall_on_a_key()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, takes_focus);
+        QFETCH(QString, found);
+        window_fixture f;
+        auto* lead = new QPushButton(&f.window);
+        lead->setObjectName(QStringLiteral("btnFirst"));
+        lead->setGeometry(10, 10, 120, 30);
+        if (first == QLatin1String("gauge")) {
+            lead->setStyleSheet(QStringLiteral("QPushButton { border: 0px; border-image: url(:photo-ps/Battery100.png); }"));
+        } else {
+            lead->setText(first == QLatin1String("title") ? QStringLiteral("Number Input") : QStringLiteral("Save"));
+            lead->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #ffffff; background: #004098; }"));
+        }
+        if (first == QLatin1String("key"))
+            QObject::connect(lead, &QPushButton::clicked, [] {});
+        if (!takes_focus)
+            lead->setFocusPolicy(Qt::NoFocus);
+        auto* next = new QPushButton(QStringLiteral("Enter"), &f.window);
+        next->setObjectName(QStringLiteral("btnEnter"));
+        next->setGeometry(10, 60, 120, 30);
+        QObject::connect(next, &QPushButton::clicked, [] {});
+        // The program's keys, which show their focus.
+        set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        QCOMPARE(f.window.focusWidget(), takes_focus ? lead : next);
+        const QStringList problems = focus_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+    }
+
+    // Every kind of key shows its focus, however it got it: a key whose image covers the
+    // highlight behind it, radio buttons and tab bars that the platform style marks only
+    // after a Tab. The program's button style frames each of them.
+    void every_kind_of_key_shows_its_focus_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("button_style");
+        QTest::addColumn<QString>("found");
+        const QString unseen = QStringLiteral(": has the focus and does not show it");
+        for (const char* kind : {"image key", "radio button", "tab bar"}) {
+            const QString name = QLatin1String(kind);
+            const QString who = name == QLatin1String("tab bar") ? QStringLiteral("qt_tabwidget_tabbar")
+                                                                  : QStringLiteral("keyFocus");
+            QTest::newRow(kind) << name << false << who + unseen;
+            QTest::newRow(qPrintable(name + QStringLiteral(", button style"))) << name << true << "";
+        }
+    }
+    void every_kind_of_key_shows_its_focus()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, button_style);
+        QFETCH(QString, found);
+        window_fixture f;
+        f.window.setStyleSheet(f.window.styleSheet()
+                               + QStringLiteral("QPushButton { border: none; background: #004098; }"
+                                                "QPushButton:focus { background: #ffcc66; }"));
+        QWidget* key = nullptr;
+        if (kind == QLatin1String("image key")) {
+            // A backlight level key: its bar image covers it whole.
+            auto* b = new QPushButton(&f.window);
+            QPixmap bar(40, 60);
+            bar.fill(QColor(40, 190, 60));
+            b->setIcon(QIcon(bar));
+            b->setIconSize(bar.size());
+            b->setGeometry(10, 10, 40, 60);
+            QObject::connect(b, &QPushButton::clicked, [] {});
+            key = b;
+        } else if (kind == QLatin1String("radio button")) {
+            key = new QRadioButton(QStringLiteral("DTF-Return Loss Files"), &f.window);
+            key->setGeometry(10, 10, 250, 40);
+        } else {
+            auto* tabs = new QTabWidget(&f.window);
+            tabs->addTab(new QWidget, QStringLiteral("ExternalDisk"));
+            tabs->addTab(new QWidget, QStringLiteral("InternalDisk"));
+            tabs->setGeometry(10, 10, 280, 150);
+            key = tabs->tabBar();
+        }
+        if (key->objectName().isEmpty())
+            key->setObjectName(QStringLiteral("keyFocus"));
+        if (button_style)
+            set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        key->setFocus();
+        QVERIFY(key->hasFocus());
+        const QStringList problems = focus_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+    }
+
+    // Where a checked key is drawn as selected (the sort order of a file list), the focus
+    // must look otherwise: a focus fill in the checked key's colour makes two keys that
+    // look selected, and on the checked key itself it is not seen at all. A frame is
+    // told from the fill, on either.
+    void the_focus_is_told_from_a_checked_key_data()
+    {
+        QTest::addColumn<QString>("focus_rule");
+        QTest::addColumn<bool>("button_style");
+        QTest::addColumn<bool>("on_checked");
+        QTest::addColumn<QString>("found");
+        const QString fill = QStringLiteral("QPushButton:focus { color: #000000; background: #ffcc66; }");
+        QTest::newRow("fill of the checked key's colour") << fill << false << false
+                                                          << "btnSortByName: the focused key looks like a checked one";
+        QTest::newRow("that fill on the checked key") << fill << false << true
+                                                      << "btnSortByTime: has the focus and does not show it";
+        QTest::newRow("frame of the button style") << "" << true << false << "";
+        QTest::newRow("frame on the checked key") << "" << true << true << "";
+    }
+    void the_focus_is_told_from_a_checked_key()
+    {
+        QFETCH(QString, focus_rule);
+        QFETCH(bool, button_style);
+        QFETCH(bool, on_checked);
+        QFETCH(QString, found);
+        window_fixture f;
+        f.window.setStyleSheet(f.window.styleSheet()
+                               + QStringLiteral("QPushButton { border: none; color: #ffffff; background: #004098; }")
+                               + focus_rule
+                               + QStringLiteral("QPushButton:checked { color: #000000; background: #ffcc66; }"));
+        auto* by_name = new QPushButton(QStringLiteral("Sort By Name"), &f.window);
+        by_name->setObjectName(QStringLiteral("btnSortByName"));
+        by_name->setGeometry(10, 10, 120, 40);
+        auto* by_time = new QPushButton(QStringLiteral("Sort By Time"), &f.window);
+        by_time->setObjectName(QStringLiteral("btnSortByTime"));
+        by_time->setGeometry(140, 10, 120, 40);
+        for (QPushButton* k : {by_name, by_time})
+            k->setCheckable(true);
+        by_time->setChecked(true);
+        if (button_style)
+            set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        QPushButton* focused = on_checked ? by_time : by_name;
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        const QStringList problems = focus_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+        // The keys are left as they were.
+        QVERIFY(by_time->isChecked() && !by_name->isChecked() && focused->hasFocus());
     }
 
     void a_widget_past_its_parent_or_the_screen_is_found_data()

@@ -1,5 +1,5 @@
-// Display-mode styling: style sheets and window colour, the dialog frame, the
-// focus-less button style, the F2 mode step and the background image.
+// Display-mode styling: style sheets and window colour, the dialog frame, the button
+// style and its focus frame, the F2 mode step and the background image.
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QSettings>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QCheckBox>
@@ -247,15 +248,66 @@ private slots:
         }
     }
 
-    void button_style_draws_no_focus_indication()
+    // The button style marks a focused key with a frame of one colour inside its edges,
+    // standing out from the key at 3:1 (the platform style's faint mark stays away), and
+    // leaves the rest of the key as it was.
+    void button_style_frames_the_focused_key_data()
     {
+        QTest::addColumn<int>("mode");
+        for (int mode = 0; mode < 4; ++mode)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(mode))) << mode;
+    }
+    void button_style_frames_the_focused_key()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
         BtnStyle btn_style;
-        QStyle* plain = QStyleFactory::create(QStringLiteral("Fusion"));
-        // The plain style marks focus; the button style draws the focused button exactly
-        // like an unfocused one.
-        QVERIFY(draw_button(plain, true) != draw_button(plain, false));
-        QCOMPARE(draw_button(&btn_style, true), draw_button(&btn_style, false));
-        delete plain;
+        const QImage focused = draw_button(&btn_style, true);
+        const QImage plain = draw_button(&btn_style, false);
+        const QRect inside = focused.rect().adjusted(k_focus_frame_width, k_focus_frame_width, -k_focus_frame_width,
+                                                     -k_focus_frame_width);
+        const QRgb frame = focused.pixel(0, 0);
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                if (inside.contains(x, y)) {
+                    QCOMPARE(focused.pixel(x, y), plain.pixel(x, y));
+                } else {
+                    QCOMPARE(focused.pixel(x, y), frame);
+                    QVERIFY2(contrast_ratio(QColor(frame), QColor(plain.pixel(x, y))) >= 3.0,
+                             qPrintable(QColor(frame).name() + " on " + QColor(plain.pixel(x, y)).name()));
+                }
+            }
+    }
+
+    // The frame takes the mode's focus colour where it stands out from all it covers,
+    // else the checked caption colour, black or white: on the default blue keys amber,
+    // on the light window, a light tab or an amber checked key black, on Black-White's
+    // black checked key white, on a green level bar black; over pixels that no colour
+    // stands out from all of, the one that stands out from the most.
+    void the_focus_frame_stands_out_from_what_it_covers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<QRgb>>("under");
+        QTest::addColumn<QColor>("frame");
+        const QRgb blue = qRgb(0, 64, 152), light = qRgb(240, 240, 240);
+        QTest::newRow("default key") << 0 << QVector<QRgb>{blue} << QColor(g_scheme_colours[0].focus_key);
+        QTest::newRow("default window") << 0 << QVector<QRgb>{light} << QColor(Qt::black);
+        QTest::newRow("default checked key") << 0 << QVector<QRgb>{g_scheme_colours[0].focus_key} << QColor(Qt::black);
+        QTest::newRow("black-white checked key") << 1 << QVector<QRgb>{g_scheme_colours[1].focus_key} << QColor(Qt::white);
+        QTest::newRow("high contrast key") << 2 << QVector<QRgb>{g_scheme_colours[2].key}
+                                           << QColor(g_scheme_colours[2].focus_key);
+        QTest::newRow("night vision tab") << 3 << QVector<QRgb>{qRgb(239, 239, 239)} << QColor(Qt::black);
+        QTest::newRow("night vision level bar") << 3 << QVector<QRgb>{qRgb(40, 190, 60)} << QColor(Qt::black);
+        // Neither amber nor black nor white stands out from both the blue and the amber.
+        QTest::newRow("blue edge, amber at one point")
+            << 0 << QVector<QRgb>{blue, blue, blue, g_scheme_colours[0].focus_key} << QColor(g_scheme_colours[0].focus_key);
+    }
+    void the_focus_frame_stands_out_from_what_it_covers()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVector<QRgb>, under);
+        QFETCH(QColor, frame);
+        QCOMPARE(focus_frame_colour(mode, under), frame);
     }
 
     void button_style_reaches_childless_buttons_only()
@@ -474,10 +526,10 @@ private slots:
         const double key = need("key caption", c.key_text, c.key, 4.5);
         const double key_off = need("disabled key caption", c.key_text_disabled, c.key, 3.0);
         // The thin strokes of small captions never reach their full colour: a lone "*"
-        // on a focused key is drawn at two thirds of its contrast on paper. And the
-        // focused key stands out from the others, or the user cannot tell which it is.
-        need("focused key caption", c.focus_text, c.focus_key, 7.0);
-        need("focused key against a plain one", c.focus_key, c.key, 3.0);
+        // on a checked key is drawn at two thirds of its contrast on paper. And the
+        // checked key stands out from the others, or the user cannot tell which it is.
+        need("checked key caption", c.focus_text, c.focus_key, 7.0);
+        need("checked key against a plain one", c.focus_key, c.key, 3.0);
         need("main menu caption", c.menu_text, c.menu, 4.5);
         need("title", c.title_text, c.title_strip, 4.5);
         need("clock on the title strip", qRgb(255, 255, 255), c.title_strip, 4.5);

@@ -26,7 +26,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // The main menu's blue is deeper than the first design's rgb(90,120,250), on which
     // its white captions read at 3.8:1 only. A passed reading is a darker green than
     // rgb(0,128,0): at 4.5:1 on paper, the Chinese "Cal.On" was drawn at 4.3:1. The
-    // focused key is amber with a black caption: no colour dark enough for white stands
+    // checked key is amber with a black caption: no colour dark enough for white stands
     // out from the blue keys (the first design's brown did at 1.04:1).
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
@@ -41,7 +41,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 170, 170),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // Black-white: the title strip is a grey dark enough for its white text; the pass
-    // green as in the default colours. The focused key is black: on the first design's
+    // green as in the default colours. The checked key is black: on the first design's
     // warm grey, a lone white "*" was drawn at 3.9:1.
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(0, 0, 0), qRgb(221, 221, 221), qRgb(96, 96, 96),
@@ -56,7 +56,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
     // High contrast: white on the dark window; indicators are dark holes with a white
-    // mark, since a light mark in a white disc cannot be seen. The focused key is a light
+    // mark, since a light mark in a white disc cannot be seen. The checked key is a light
     // warm grey with a black caption: no grey dark enough for white stands out from the
     // keys' (the first design's warm greys did at 1.4:1 at most). A failed reading is a
     // paler red than rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
@@ -76,7 +76,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // darker grey than the first design's, whose captions read at 2.6:1 only. Texts take
     // a lighter orange again (6.2:1 on the panels): the thin strokes of the 13 px font,
     // thinnest in Chinese, drew its first shade at 4.3:1. Key captions are paler still:
-    // a lone "*" is drawn at two thirds of its colour's contrast. The focused key is
+    // a lone "*" is drawn at two thirds of its colour's contrast. The checked key is
     // orange with a black caption, as no dark key stands out from the grey ones (the
     // first design's warm grey did at 1.8:1); a deeper orange than the marks', so that
     // no large bright area dazzles an eye used to the dark.
@@ -121,10 +121,10 @@ QString radio_sheet(int mode)
 }
 // The dialogs' checked key (the sort order a file list is in) is drawn as the selected
 // one, in every mode and whichever key has the focus.
-QString dialog_key_sheet(int mode, const char* focus_selector)
+QString dialog_key_sheet(int mode)
 {
     const scheme_colours& c = g_scheme_colours[mode];
-    return key_sheet(mode, focus_selector)
+    return key_sheet(mode)
            + QStringLiteral("QPushButton:checked{color:%1;background:%2;}").arg(rgb(c.focus_text), rgb(c.focus_key));
 }
 QString title_sheet(int mode)
@@ -136,16 +136,15 @@ QString title_sheet(int mode)
 }
 } // namespace
 
-QString key_sheet(int mode, const char* focus_selector)
+QString key_sheet(int mode)
 {
     const int m = mode >= 0 && mode < k_display_modes ? mode : 0;
     const scheme_colours& c = g_scheme_colours[m];
     // A caption keeps clear of its key's edges; a key the layout sizes grows by this.
     const QString room = QStringLiteral("QPushButton{padding:0px 4px;}");
     return QStringLiteral("QPushButton{color:%1;background-color:%2;border-style:flat;}"
-                          "QPushButton:disabled{color:%3;}QPushButton%4{color:%5;background:%6;}")
-        .arg(rgb(c.key_text), rgb(c.key), rgb(c.key_text_disabled), QLatin1String(focus_selector),
-             rgb(c.focus_text), rgb(c.focus_key))
+                          "QPushButton:disabled{color:%3;}")
+        .arg(rgb(c.key_text), rgb(c.key), rgb(c.key_text_disabled))
            + room;
 }
 
@@ -154,10 +153,10 @@ const QString g_label_styles[k_display_modes] = {text_sheet("QLabel", 0), text_s
 const QString g_groupbox_styles[k_display_modes] = {text_sheet("QGroupBox", 0), text_sheet("QGroupBox", 1),
                                                     text_sheet("QGroupBox", 2), text_sheet("QGroupBox", 3)};
 const QString g_radio_styles[k_display_modes] = {radio_sheet(0), radio_sheet(1), radio_sheet(2), radio_sheet(3)};
-// Mode 0's focus rule is written "::focus" as the first design wrote it; Qt reads it as
-// ":focus", so mode 0's dialogs show the focused key as the other modes do.
-const QString g_button_styles[k_display_modes] = {dialog_key_sheet(0, "::focus"), dialog_key_sheet(1, ":focus"),
-                                                  dialog_key_sheet(2, ":focus"), dialog_key_sheet(3, ":focus")};
+// No focus rule: a fill in the focus colour looked like the checked key's, and hid
+// behind a key's image. The button style frames the focused key instead.
+const QString g_button_styles[k_display_modes] = {dialog_key_sheet(0), dialog_key_sheet(1), dialog_key_sheet(2),
+                                                  dialog_key_sheet(3)};
 const QString g_title_label_styles[k_display_modes] = {title_sheet(0), title_sheet(1), title_sheet(2),
                                                        title_sheet(3)};
 const int32_t g_win_bg_rgb[k_display_modes][3] = {{240, 240, 240}, {240, 240, 240}, {54, 53, 51}, {54, 53, 51}};

@@ -15,9 +15,10 @@ constexpr int k_languages = 3;
 struct scheme_colours {
     QRgb text, window, text_disabled;        // labels, group boxes, radios, check boxes
     QRgb key_text, key, key_text_disabled;   // push buttons
-    // The focused push button (and a dialog's checked one): its caption at 7:1 on paper,
-    // since a lone "*" is drawn at two thirds of that, and its key at 3:1 from a plain
-    // key, so that the user sees which key has the focus.
+    // A dialog's checked push button (the sort order in force): its caption at 7:1 on
+    // paper, since a lone "*" is drawn at two thirds of that, and its key at 3:1 from a
+    // plain key. The focus frame takes the key colour, or the caption colour where the
+    // key colour does not stand out from what the frame covers.
     QRgb focus_text, focus_key;
     QRgb title_text, title_strip;            // title bars (the strip is rvx_title_<mode>.png)
     QRgb panel_text, panel;                  // information labels of the trace screens
@@ -49,9 +50,9 @@ extern const QString g_radio_styles[k_display_modes];
 extern const QString g_button_styles[k_display_modes];
 extern const QString g_title_label_styles[k_display_modes];
 extern const int32_t g_win_bg_rgb[k_display_modes][3];
-// The push-button sheet of a display mode (an index outside 0..3 gives mode 0's), its
-// focus rule under `focus_selector` (":focus").
-QString key_sheet(int mode, const char* focus_selector);
+// The push-button sheet of a display mode (an index outside 0..3 gives mode 0's). It has
+// no focus rule: the button style frames the focused key (styling.h).
+QString key_sheet(int mode);
 
 // Image tables.
 extern const QString g_mode_icons[11][k_display_modes]; // [item][display mode]
