@@ -309,7 +309,6 @@ void apply_display_mode(QWidget* widget)
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
-    apply_selection_palette(widget, m);
 }
 
 namespace {

@@ -501,12 +501,7 @@ void rvx_calibration::on_btnCalibrationFileBack_clicked()
 
 void rvx_calibration::run_file_operation(int code)
 {
-    g_file_op_mode = code;
-    keypad_detach(this);
-    auto* dialog = new rvx_save_import(nullptr);
-    dialog->exec();
-    delete dialog;
-    keypad_attach(this);
+    run_save_import(this, code);
     ui_update();
 }
 

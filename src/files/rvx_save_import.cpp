@@ -18,6 +18,7 @@
 #include "engine/engine_dtf.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "ui_rvx_save_import.h"
@@ -448,4 +449,16 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     }
     ui_update();
     keypad_attach_self();
+}
+
+bool run_save_import(QObject* owner, int code)
+{
+    g_file_op_mode = code;
+    keypad_detach(owner);
+    rvx_save_import* dialog = new rvx_save_import(nullptr);
+    dialog->exec();
+    const bool imported = dialog->imported;
+    delete dialog;
+    keypad_attach(owner);
+    return imported;
 }

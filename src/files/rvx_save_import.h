@@ -11,7 +11,12 @@
 namespace Ui {
 class rvx_save_import;
 }
+class QObject;
 class QTableWidget;
+
+// Runs the dialog for operation `code` (g_file_op_mode) with the keypad handed from
+// `owner` to it and back; true when an import went through.
+bool run_save_import(QObject* owner, int code);
 
 class rvx_save_import : public rvx_keypad_dialog {
     Q_OBJECT

@@ -626,14 +626,9 @@ void rvx_gain_calibration::on_btnMeasureFileSaveImage_clicked()
 namespace {
 void run_file_dialog(QObject* owner, int code, bool save_settings)
 {
-    g_file_op_mode = code;
     if (save_settings)
         save_system_setting_all();
-    keypad_detach(owner);
-    rvx_save_import* dialog = new rvx_save_import(nullptr);
-    dialog->exec();
-    delete dialog;
-    keypad_attach(owner);
+    run_save_import(owner, code);
 }
 } // namespace
 

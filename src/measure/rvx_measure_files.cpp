@@ -32,22 +32,6 @@ void rvx_measure::invalidate_memory_pages()
         std::fill(g_trace_pages[1][m], g_trace_pages[1][m] + k_trace_points, 0.0);
 }
 
-namespace {
-// Runs rvx_save_import for one operation code with the keypad handed over; true when
-// an import went through.
-bool run_save_import(rvx_measure* screen, int code)
-{
-    g_file_op_mode = code;
-    screen->keypad_disconnect();
-    rvx_save_import* dialog = new rvx_save_import(nullptr);
-    dialog->exec();
-    const bool imported = dialog->imported;
-    delete dialog;
-    screen->keypad_connect();
-    return imported;
-}
-} // namespace
-
 void rvx_measure::on_btnMeasureFileSaveData_clicked()
 {
     // The file takes a finished sweep: no sweep writes the pages while it is written.

@@ -618,18 +618,6 @@ void rvx_dlg_power_meter::ui_update()
 void rvx_dlg_power_meter::on_btnFileMenu_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(1); }
 void rvx_dlg_power_meter::on_btnFileBack_clicked() { ui->sWidPowerMeterRightMenu->setCurrentIndex(0); }
 
-bool rvx_dlg_power_meter::run_file_dialog(int op_mode)
-{
-    g_file_op_mode = op_mode;
-    keypad_detach(this);
-    auto* dialog = new rvx_save_import(nullptr);
-    dialog->exec();
-    const bool imported = dialog->imported;
-    delete dialog;
-    keypad_attach(this);
-    return imported;
-}
-
 void rvx_dlg_power_meter::draw_trend(int i)
 {
     curves[i]->setSamples(pm_trend_curve(pm_configuration(g_pm_setting), i, g_pm_series[i]));
@@ -637,13 +625,13 @@ void rvx_dlg_power_meter::draw_trend(int i)
 
 void rvx_dlg_power_meter::on_btnFileSaveData_clicked()
 {
-    run_file_dialog(9);
+    run_save_import(this, 9);
     ui_update();
 }
 
 void rvx_dlg_power_meter::on_btnFileDel_clicked()
 {
-    run_file_dialog(11);
+    run_save_import(this, 11);
     ui_update();
 }
 
@@ -651,7 +639,7 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
 {
     if (g_pm_setting.running)
         return;
-    const bool imported = run_file_dialog(10);
+    const bool imported = run_save_import(this, 10);
     for (int i = 0; i < 10; ++i)
         draw_trend(i);
     // The readings shown are the file's, with what follows from them: none of them
@@ -699,7 +687,7 @@ void rvx_dlg_power_meter::keyPressEvent(QKeyEvent* event)
         });
         break;
     case Qt::Key_F3: on_btnFileSaveImage_clicked(); break;
-    case Qt::Key_F4: run_file_dialog(9); break;
+    case Qt::Key_F4: run_save_import(this, 9); break;
     default: break;
     }
     if (!closing)

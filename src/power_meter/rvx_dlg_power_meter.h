@@ -105,8 +105,6 @@ private:
     void fail_run(const QString& text);
     void give_up_opening();
     void leave_screen();
-    // True when the dialog imported a file.
-    bool run_file_dialog(int op_mode);
     // Gives curve i its series as the plot draws it (clamped to the plot's range).
     void draw_trend(int i);
     void set_run_buttons();

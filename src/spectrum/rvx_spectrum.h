@@ -300,7 +300,6 @@ private:
     void close_entry_panel();
     void choose_display(int mode);
     void set_trace_type(int type);
-    bool run_save_import(int code);
     void stop_worker();
     void stop_status_timer();
 };

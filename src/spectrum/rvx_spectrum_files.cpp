@@ -11,18 +11,6 @@
 
 #include <QStackedWidget>
 
-bool rvx_spectrum::run_save_import(int code)
-{
-    g_file_op_mode = code;
-    keypad_detach(this);
-    rvx_save_import* dialog = new rvx_save_import(nullptr);
-    dialog->exec();
-    const bool imported = dialog->imported;
-    delete dialog;
-    keypad_attach(this);
-    return imported;
-}
-
 void rvx_spectrum::on_btnSpectrumFile_clicked()
 {
     toggle_right_page(8);
@@ -39,7 +27,7 @@ void rvx_spectrum::save_data_from_key()
 {
     // The file takes a finished sweep: no sweep writes the pages while it is written.
     if (hold_sweeps())
-        run_save_import(13);
+        run_save_import(this, 13);
     release_sweeps();
 }
 
@@ -53,7 +41,7 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
     // that the next settings dialog does not take the import for a range change and
     // clear the imported trace. A file refused or no file chosen changes nothing, the
     // screen's own smoothing and averaging included.
-    if (run_save_import(14)) {
+    if (run_save_import(this, 14)) {
         take_settings(false);
         plot->set_axis_y_interval(0.0);
         ui_update();
@@ -63,7 +51,7 @@ void rvx_spectrum::on_btnSpectrumFileImportData_clicked()
 
 void rvx_spectrum::on_btnSpectrumFileDel_clicked()
 {
-    run_save_import(15);
+    run_save_import(this, 15);
 }
 
 void rvx_spectrum::on_btnSpectrumFileSaveImage_clicked()

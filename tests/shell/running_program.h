@@ -210,6 +210,19 @@ public:
         return pointer(at, 1) && pointer(at, 0);
     }
 
+    // From the device-status page on to the main menu by its "Ok" key at `status_ok`.
+    bool enter_menu(const QPoint& status_ok)
+    {
+        return wait_for_screen("page rvx_main.stackedWidget 2") && touch(status_ok)
+               && wait_for_screen("page rvx_main.stackedWidget 0");
+    }
+    // The message box whose trace line is `message` ("message <title>: <line 1> |
+    // <line 2>"), answered with "=".
+    bool answer(const QByteArray& message)
+    {
+        return wait_for_screen(message.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
+    }
+
     // Waits until the screen trace holds the line `line` after the one the last wait
     // found: "shown rvx_calibration" (a window by its class), "hidden rvx_save_import",
     // "page rvx_main.stackedWidget 2" (the page a stacked widget turned to).

@@ -97,11 +97,6 @@ class tst_shell_app_full_disk : public QObject {
         QPoint ok, measure, dtf_rl, system_set, data_to_memory, file_manager, first_internal_file, copy_to;
     } at;
 
-    bool enter_menu(running_program& p)
-    {
-        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.ok)
-            && p.wait_for_screen("page rvx_main.stackedWidget 0");
-    }
     bool open_measurement(running_program& p)
     {
         return p.touch(at.measure) && p.wait_for_screen("page rvx_main.sWidgetMainPage 1") && p.touch(at.dtf_rl)
@@ -115,11 +110,6 @@ class tst_shell_app_full_disk : public QObject {
             && p.press({key::enter}) && p.wait_for_screen(message.constData()) && p.press({key::enter})
             && p.wait_for_screen("hidden rvx_save_import");
     }
-    bool answer(running_program& p, const QByteArray& message)
-    {
-        return p.wait_for_screen(message.constData()) && p.press({key::enter})
-            && p.wait_for_screen("hidden rvx_message_box");
-    }
     // One run of the program in `work`, writes failing past `limit` bytes (-1: room):
     // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
     // the user goes, "=" on the preview and in the save dialog as far as they come, to
@@ -131,7 +121,7 @@ class tst_shell_app_full_disk : public QObject {
         p.app.limit = limit;
         const bool factory = QFileInfo::exists(QDir(work).filePath(QString::fromLatin1(k_debug_marker_file)));
         const bool ready = factory ? p.start(work, QString(), k_startup_banner) && p.wait_for_screen("shown rvx_factorymode")
-                                   : p.start(work) && enter_menu(p) && open_measurement(p);
+                                   : p.start(work) && p.enter_menu(at.ok) && open_measurement(p);
         QByteArray told;
         bool going = ready && p.press({key::f3});
         while (going && told.isEmpty()) {
@@ -202,11 +192,11 @@ private slots:
             // With room: a data file and a memory trace.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(enter_menu(p));
+            QVERIFY(p.enter_menu(at.ok));
             QVERIFY(open_measurement(p));
             QVERIFY(save_data(p, finished));
             QVERIFY(p.touch(at.data_to_memory));
-            QVERIFY(answer(p, box(0, tr_in("QObject", "Data copy to memory finished"))));
+            QVERIFY(p.answer(box(0, tr_in("QObject", "Data copy to memory finished"))));
             QVERIFY(p.press({key::home}));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
             QVERIFY(p.end_by_sigterm());
@@ -223,15 +213,15 @@ private slots:
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
             const QByteArray settings_lost = box(2, tr_in("QObject", "The settings could not be saved"));
-            QVERIFY(enter_menu(p));
+            QVERIFY(p.enter_menu(at.ok));
             QVERIFY(p.press({key::f2}));
-            QVERIFY(answer(p, settings_lost));
+            QVERIFY(p.answer(settings_lost));
             QVERIFY(open_measurement(p));
             QVERIFY(save_data(p, box(2, tr_in("QObject", "The file could not be written"))));
             QVERIFY(p.touch(at.data_to_memory));
-            QVERIFY(answer(p, box(2, tr_in("QObject", "The memory file could not be written"))));
+            QVERIFY(p.answer(box(2, tr_in("QObject", "The memory file could not be written"))));
             QVERIFY(p.press({key::home}));
-            QVERIFY(answer(p, settings_lost));
+            QVERIFY(p.answer(settings_lost));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
             QVERIFY(p.touch(at.system_set));
@@ -240,7 +230,7 @@ private slots:
             QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
             QVERIFY(p.touch(at.first_internal_file));
             QVERIFY(p.touch(at.copy_to));
-            QVERIFY(answer(p, box(2, tr_in("rvx_dlg_file_manager", "A file could not be copied"),
+            QVERIFY(p.answer(box(2, tr_in("rvx_dlg_file_manager", "A file could not be copied"),
                                   tr_in("rvx_dlg_file_manager", "The disk may be full"))));
             QVERIFY(p.end_by_sigterm());
         }
@@ -253,7 +243,7 @@ private slots:
         // With room again: still Spanish, still 275 points.
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(enter_menu(p));
+        QVERIFY(p.enter_menu(at.ok));
         QVERIFY(open_measurement(p));
         QVERIFY(save_data(p, finished));
         QVERIFY(p.end_by_sigterm());

@@ -64,8 +64,7 @@ class tst_shell_app_pm_files : public QObject {
     // Menu, then the power-meter screen, on to its readings once the meter answered.
     bool open_power_meter(running_program& p)
     {
-        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.ok)
-               && p.wait_for_screen("page rvx_main.stackedWidget 0") && p.touch(at.measure) && p.touch(at.power_meter)
+        return p.enter_menu(at.ok) && p.touch(at.measure) && p.touch(at.power_meter)
                && p.wait_for_screen("shown rvx_dlg_power_meter")
                && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0");
     }

@@ -80,16 +80,6 @@ class tst_shell_app_settings_store : public QObject {
         QPoint status_ok, calibration, measure, frequency_rl, calibration_set, standards[3], points[4], set_ok;
     } at;
 
-    bool enter_menu(running_program& p)
-    {
-        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(at.status_ok)
-            && p.wait_for_screen("page rvx_main.stackedWidget 0");
-    }
-    bool answer(running_program& p, const QByteArray& message)
-    {
-        return p.wait_for_screen(message.constData()) && p.press({key::enter})
-            && p.wait_for_screen("hidden rvx_message_box");
-    }
     // On the calibration screen: the point count chosen in the parameter dialog, then
     // Open, Short and Load, each prompt answered at once. `settings_lost` when the
     // dialog is to say that the settings were not stored.
@@ -98,7 +88,7 @@ class tst_shell_app_settings_store : public QObject {
         if (!p.touch(at.calibration_set) || !p.wait_for_screen("shown rvx_calibration_set")
             || !p.touch(at.points[points_index]) || !p.touch(at.set_ok))
             return false;
-        if (settings_lost && !answer(p, box(2, k_settings_lost)))
+        if (settings_lost && !p.answer(box(2, k_settings_lost)))
             return false;
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
@@ -206,7 +196,7 @@ private slots:
             // A 275-point calibration, stored with its settings.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(enter_menu(p));
+            QVERIFY(p.enter_menu(at.status_ok));
             QVERIFY(p.touch(at.calibration));
             QVERIFY(p.wait_for_screen("shown rvx_calibration"));
             QVERIFY(calibrate(p, 1, false));
@@ -224,14 +214,14 @@ private slots:
             running_program p;
             p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
             QVERIFY(p.start(work.path()));
-            QVERIFY(enter_menu(p));
+            QVERIFY(p.enter_menu(at.status_ok));
             QVERIFY(p.touch(at.calibration));
             QVERIFY(p.wait_for_screen("shown rvx_calibration"));
             QVERIFY(calibrate(p, 2, !settings_writable));
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
             else
-                QVERIFY(answer(p, box(2, k_settings_lost, k_calibration_lost)));
+                QVERIFY(p.answer(box(2, k_settings_lost, k_calibration_lost)));
             QVERIFY(p.end_by_sigterm());
             if (settings_writable)
                 QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());
@@ -244,7 +234,7 @@ private slots:
         // single sweep runs, and Save Data holds its points.
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(enter_menu(p));
+        QVERIFY(p.enter_menu(at.status_ok));
         QVERIFY(p.touch(at.measure));
         QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
         QVERIFY(p.touch(at.frequency_rl));
@@ -253,7 +243,7 @@ private slots:
         QVERIFY(p.press({key::f4})); // Save Data, once the sweep has landed
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY(answer(p, box(0, QStringLiteral("File Operation Finished"))));
+        QVERIFY(p.answer(box(0, QStringLiteral("File Operation Finished"))));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
         const QStringList saved = QDir(QDir(work.path()).filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files);

@@ -72,14 +72,9 @@ class tst_shell_app_sigterm : public QObject {
     } menu;
 
     // From the device-status page to the menu, and on to one of its screens.
-    bool enter_menu(running_program& p)
-    {
-        return p.wait_for_screen("page rvx_main.stackedWidget 2") && p.touch(menu.ok)
-            && p.wait_for_screen("page rvx_main.stackedWidget 0");
-    }
     bool open_from_menu(running_program& p, std::initializer_list<QPoint> touches, const char* screen)
     {
-        if (!enter_menu(p))
+        if (!p.enter_menu(menu.ok))
             return false;
         for (const QPoint& at : touches) {
             if (!p.touch(at))
