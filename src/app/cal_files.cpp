@@ -602,6 +602,15 @@ QString memory_trace_tag(int mode)
     return mode >= 0 && mode < 5 ? QLatin1String(tags[mode]) : QString();
 }
 
+void copy_data_to_memory(int mode)
+{
+    if (mode < 0 || mode > 4)
+        return;
+    std::copy_n(g_trace_pages[0][mode], k_trace_points, g_trace_pages[1][mode]);
+    std::copy_n(g_x_axis, k_trace_points, g_memory_x_axis[mode]);
+    std::copy_n(g_phase_deg, k_trace_points, g_memory_phase_deg[mode]);
+}
+
 bool save_memory_trace_file()
 {
     const int mode = g_measure_mode;
@@ -632,12 +641,12 @@ bool save_memory_trace_file()
     const double* memory = g_trace_pages[1][mode];
     double freq = g_signal_setting.start_freq;
     for (int i = 0; i < n; ++i) {
-        append_value(out, dtf ? g_x_axis[i] : freq);
+        append_value(out, dtf ? g_memory_x_axis[mode][i] : freq);
         out += ',';
         append_value(out, memory[i]);
         if (mode == 2 || mode == 3) {
             out += ',';
-            append_value(out, g_phase_deg[i]);
+            append_value(out, g_memory_phase_deg[mode][i]);
         }
         out += '\n';
         freq += step;
@@ -685,10 +694,12 @@ bool load_memory_trace_file()
             return false;
     }
 
+    // The memory's own buffers only: the displayed trace's axis and phases stay those
+    // of the last sweep or import.
     std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
     if (dtf)
-        std::copy(extra.begin(), extra.end(), g_x_axis);
+        std::copy(extra.begin(), extra.end(), g_memory_x_axis[mode]);
     else if (fields == 3)
-        std::copy(extra.begin(), extra.end(), g_phase_deg);
+        std::copy(extra.begin(), extra.end(), g_memory_phase_deg[mode]);
     return true;
 }

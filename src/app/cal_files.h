@@ -99,10 +99,16 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 bool load_ecal_data();
 
 // --- memory traces ---------------------------------------------------------------------
-// Writes the memory page of the current measurement mode (0..4) with its header;
+// The memory trace of a measurement mode (0..4) is page 1 of its row with its own
+// distances and phases (g_memory_x_axis, g_memory_phase_deg); no memory path touches
+// the displayed trace's g_x_axis or g_phase_deg.
+// Data->Mem: the memory of `mode` becomes the displayed trace (page 0), with the
+// distance axis and the phases of the data; other modes are ignored.
+void copy_data_to_memory(int mode);
+// Writes the memory trace of the current measurement mode (0..4) with its header;
 // false for other modes or when the file cannot be written.
 bool save_memory_trace_file();
-// Loads the memory page of the current mode when its file carries the mode's tag,
+// Loads the memory trace of the current mode when its file carries the mode's tag,
 // matches the current sweep (and for the DTF modes the distance range) and holds a
 // complete trace; otherwise returns false and changes nothing.
 bool load_memory_trace_file();

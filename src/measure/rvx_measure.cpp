@@ -250,12 +250,7 @@ void rvx_measure::recheck_memory()
     const int m = g_measure_mode;
     if (m < 0 || m > 4)
         return;
-    // The loader also writes the file's distances into g_x_axis; the axis of the
-    // current sweep stays authoritative.
-    static double saved_axis[k_trace_points];
-    std::copy(g_x_axis, g_x_axis + k_trace_points, saved_axis);
     memory_valid[m] = load_memory_trace_file();
-    std::copy(saved_axis, saved_axis + k_trace_points, g_x_axis);
 }
 
 // ---- sweep hand-over ------------------------------------------------------------------

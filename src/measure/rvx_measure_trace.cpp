@@ -203,7 +203,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
         return;
     }
     // Page 0 is the trace as drawn (smoothed, combined) by the last redraw.
-    std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + k_trace_points, g_trace_pages[1][m]);
+    copy_data_to_memory(m);
     const bool written = save_memory_trace_file();
     memory_valid[m] = true;
     // The memory holds on the screen either way; a file that could not be written is

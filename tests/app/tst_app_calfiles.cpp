@@ -548,10 +548,18 @@ private slots:
         g_measure_mode = mode;
         g_signal_setting.points_index = 0;
         g_devtest_setting.end_distance = 12.5;
+        // Data->Mem takes the displayed trace with its distances and phases ...
         for (int i = 0; i < 137; ++i) {
-            g_trace_pages[1][mode][i] = -20.0 + 0.125 * i;
+            g_trace_pages[0][mode][i] = -20.0 + 0.125 * i;
             g_x_axis[i] = 0.1 * i;
             g_phase_deg[i] = i - 60.5;
+        }
+        copy_data_to_memory(mode);
+        // ... and an import or a sweep replaces those of the display, not the memory's.
+        for (int i = 0; i < 137; ++i) {
+            g_trace_pages[0][mode][i] = 1.0;
+            g_x_axis[i] = 2.0;
+            g_phase_deg[i] = 3.0;
         }
         QVERIFY(save_memory_trace_file());
         QCOMPARE(memory_trace_file_name(mode), file);
@@ -566,15 +574,26 @@ private slots:
         if (mode >= 2)
             QVERIFY(lines[header_lines + 1].startsWith("45.1103,")); // 1 MHz + one step of 5999/136 MHz
 
+        if (mode <= 1)
+            QVERIFY(lines[header_lines + 5].startsWith("0.5,"));
+        if (fields == 3)
+            QVERIFY(lines[header_lines].endsWith(",-60.5"));
+
         for (int i = 0; i < 137; ++i)
-            g_trace_pages[1][mode][i] = g_x_axis[i] = g_phase_deg[i] = 0.0;
+            g_trace_pages[1][mode][i] = g_memory_x_axis[mode][i] = g_memory_phase_deg[mode][i] = 0.0;
         QVERIFY(load_memory_trace_file());
         QCOMPARE(g_trace_pages[1][mode][136], -3.0);
         QCOMPARE(g_trace_pages[1][mode][1], -19.875);
         if (mode <= 1)
-            QCOMPARE(g_x_axis[5], 0.5);
+            QCOMPARE(g_memory_x_axis[mode][5], 0.5);
         if (fields == 3)
-            QCOMPARE(g_phase_deg[0], -60.5);
+            QCOMPARE(g_memory_phase_deg[mode][0], -60.5);
+        // The loader writes the memory's buffers only: the displayed trace keeps its own.
+        for (int i = 0; i < 137; ++i) {
+            QCOMPARE(g_trace_pages[0][mode][i], 1.0);
+            QCOMPARE(g_x_axis[i], 2.0);
+            QCOMPARE(g_phase_deg[i], 3.0);
+        }
     }
 
     void memory_trace_of_another_mode_or_sweep_is_refused()

@@ -3,6 +3,7 @@
 // screenshots, and pictures of the screen in the four colour schemes.
 #include "measure/rvx_measure.h"
 
+#include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -43,6 +44,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -189,6 +191,13 @@ QVector<QPointF> saved_sweep(rvx_measure* s)
     const QVector<QPointF> points = saved_points(path);
     QFile::remove(path);
     return points;
+}
+
+void write_bytes_to(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
 // The y values of a curve's samples.
@@ -952,6 +961,199 @@ private slots:
         QVERIFY(driver.log[1].lines.contains(QStringLiteral("File Operation Finished")));
         QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
         QFile::remove(QStringLiteral("MeasureData/") + name);
+    }
+
+    // A 137-point data file of `mode` over 500..1500 MHz, 0..3 m, whose values and
+    // phases (frequency modes) or distances (DTF) follow from `seed`: each file its own.
+    static QByteArray data_file_text(int mode, int seed)
+    {
+        const char* const tags[] = {"DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL"};
+        QByteArray text = QByteArray("File Name:,") + tags[mode]
+                          + "\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                            "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,3\n"
+                            "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 137; ++i) {
+            const QByteArray value = QByteArray::number(-40.0 + seed * 7.5 + i * 0.125);
+            if (mode <= 1) {
+                text += QByteArray::number(i * (0.02 + seed * 0.001)) + ',' + value + '\n';
+            } else {
+                const double freq = 500.0 + i * 1000.0 / 136;
+                text += QStringLiteral("%1").arg(freq, 10, 'f', 4).toLatin1() + ',' + value + ','
+                        + QByteArray::number(((i * 37 + seed * 151) % 359) - 179.5) + '\n';
+            }
+        }
+        return text;
+    }
+
+    // The data rows of a measurement data file, split into their fields (frequency
+    // fields trimmed).
+    static QList<QList<QByteArray>> data_rows(const QByteArray& text)
+    {
+        QList<QList<QByteArray>> rows;
+        const QList<QByteArray> lines = text.split('\n');
+        for (int i = 7; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                continue;
+            QList<QByteArray> fields = lines[i].split(',');
+            fields[0] = fields[0].trimmed();
+            rows << fields;
+        }
+        return rows;
+    }
+
+    // Imports the file `name` from the File page as the user picks it in the dialog.
+    static bool import_named(rvx_measure* s, const QString& name)
+    {
+        modal_answers driver(s);
+        bool picked = false;
+        driver.act = [&](QDialog* d) {
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            if (!list) {
+                d->close();
+                return;
+            }
+            picked = touch_file_row(list, name);
+            QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+        };
+        qobject_cast<QAbstractButton*>(W(*s, "btnMeasureFileImportData"))->click();
+        return picked && driver.log.size() == 2
+               && driver.log[1].lines.contains(QStringLiteral("File Operation Finished"));
+    }
+
+    static bool data_to_memory(rvx_measure* s)
+    {
+        modal_answers driver(s);
+        qobject_cast<QAbstractButton*>(W(*s, "btnMeasureDtoM"))->click();
+        return driver.log.size() == 1
+               && driver.log[0].lines.contains(QStringLiteral("Data copy to memory finished"));
+    }
+
+    // Saves with F4 under the proposed name; the text of the file written.
+    static QByteArray saved_with_f4(rvx_measure* s)
+    {
+        const QStringList before = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+        modal_answers driver(s);
+        driver.act = [](QDialog* d) {
+            if (qobject_cast<rvx_save_import*>(d))
+                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+            else
+                d->close();
+        };
+        s->do_uartkeypad_pressed(panel_index(Qt::Key_F4));
+        QStringList after = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+        for (const QString& name : before)
+            after.removeAll(name);
+        if (after.size() != 1)
+            return QByteArray();
+        QFile f(QStringLiteral("MeasureData/") + after[0]);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Every way the memory file is read again (after an import, at the RL/SWR switch, as
+    // the screen opens) leaves the imported trace as it is: a file imported, a memory
+    // taken and another file imported is saved with that file's distances or phases,
+    // and with the values the screen draws (its own in Only Data).
+    void save_after_a_memory_reload_keeps_the_imported_trace_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("path"); // 0 after the import, 1 after the switch, 2 reopened
+        QTest::addColumn<bool>("difference"); // shown as Data-Memory
+        QTest::newRow("frequency RL, Only Data") << 2 << 0 << false;
+        QTest::newRow("frequency RL, Data-Memory") << 2 << 0 << true;
+        QTest::newRow("frequency RL, reopened") << 2 << 2 << false;
+        QTest::newRow("frequency SWR, after the switch") << 2 << 1 << false;
+        QTest::newRow("DTF RL, Only Data") << 0 << 0 << false;
+        QTest::newRow("DTF SWR, after the switch") << 0 << 1 << false;
+    }
+    void save_after_a_memory_reload_keeps_the_imported_trace()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, path);
+        QFETCH(bool, difference);
+        const QByteArray file_b = data_file_text(mode, 2);
+        write_bytes_to(QStringLiteral("MeasureData/A.csv"), data_file_text(mode, 1));
+        write_bytes_to(QStringLiteral("MeasureData/B.csv"), file_b);
+        g_measure_mode = mode;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        QVERIFY(import_named(s.get(), QStringLiteral("A.csv")));
+        if (path == 1) // the memory of the partner mode
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureModeSwitch"))->click();
+        QVERIFY(data_to_memory(s.get()));
+        if (path == 1)
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureModeSwitch"))->click();
+        QCOMPARE(g_measure_mode, mode);
+        QVERIFY(import_named(s.get(), QStringLiteral("B.csv")));
+        if (path == 1) {
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureModeSwitch"))->click();
+            QVERIFY(s->current_memory_valid());
+        }
+        if (path == 2) {
+            s.reset();
+            s = std::make_unique<rvx_measure>(nullptr);
+            s->open_timer->stop();
+        }
+        QVERIFY(s->current_memory_valid());
+        if (difference)
+            s->on_btnMeasureDisplayDsubM_clicked();
+
+        const QList<QList<QByteArray>> saved = data_rows(saved_with_f4(s.get()));
+        const QList<QList<QByteArray>> imported = data_rows(file_b);
+        QCOMPARE(saved.size(), 137);
+        const int shown_mode = g_measure_mode;
+        const double sign = g_plot_scale_table[shown_mode][2];
+        const QwtSeriesData<QPointF>* curve = s->trace_curves[0]->data();
+        for (int i = 0; i < 137; ++i) {
+            // Distances in DTF, phases in the frequency modes: the file's.
+            const int column = mode <= 1 ? 0 : 2;
+            QCOMPARE(saved[i].value(column), imported[i].value(column));
+            QCOMPARE(saved[i].value(1), csv_number(sign * curve->sample(size_t(i)).y()).toLatin1());
+            if (shown_mode == mode && !difference)
+                QCOMPARE(saved[i].value(1), imported[i].value(1));
+        }
+    }
+
+    // Open, Short and Load measured on the calibration screen that Cal Mode opens, at the
+    // sweep in force: the calibration clears the trace pages, and the memory taken
+    // before is the screen's memory after it, drawn in Only Memory.
+    void calibration_at_the_same_sweep_keeps_the_memory()
+    {
+        write_bytes_to(QStringLiteral("MeasureData/A.csv"), data_file_text(2, 1));
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        QVERIFY(import_named(&s, QStringLiteral("A.csv")));
+        QVERIFY(data_to_memory(&s));
+        const QVector<double> memory(g_trace_pages[1][2], g_trace_pages[1][2] + 137);
+        QVERIFY(memory[0] != 0.0);
+        {
+            modal_answers driver(&s);
+            driver.guard();
+            bool measured = false; // the screen comes back to the front after each box
+            driver.act = [&measured](QDialog* d) {
+                if (d->metaObject()->className() == QByteArray("rvx_calibration")) {
+                    if (std::exchange(measured, true))
+                        return;
+                    QTimer::singleShot(0, d, [d] {
+                        for (const char* key : {"btnCalibrationOpen", "btnCalibrationShort",
+                                                "btnCalibration50oms", "btnCalibrationHome"})
+                            click(d, key);
+                    });
+                } else {
+                    modal_answers::answer_box(d, true);
+                }
+            };
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureCalibration"))->click();
+            QVERIFY(!driver.timed_out);
+        }
+        QVERIFY(g_cal_on);
+        QVERIFY(s.current_memory_valid());
+        for (int i = 0; i < 137; ++i)
+            QCOMPARE(g_trace_pages[1][2][i], memory[i]);
+        s.on_btnMeasureDisplayMemory_clicked();
+        const QVector<double> drawn = curve_values(s.trace_curves[0]);
+        for (int i = 0; i < 137; ++i)
+            QCOMPARE(-drawn[i], memory[i]);
     }
 
     // A damaged data file placed in the folder and imported from the File page is

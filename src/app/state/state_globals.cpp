@@ -63,6 +63,8 @@ double g_phase_deg[k_trace_points];
 double g_x_axis[8192];
 double g_dtf_time_step = 1.0;
 double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
+double g_memory_x_axis[k_measure_modes][k_trace_points];
+double g_memory_phase_deg[k_measure_modes][k_trace_points];
 double g_picker_point[2] = {0.0, 0.0};
 
 QString qt_version_text()

@@ -94,4 +94,9 @@ extern double g_phase_deg[k_trace_points];    // phase of the corrected reflecti
 extern double g_x_axis[8192];                 // x values of the displayed trace
 extern double g_dtf_time_step;                // microseconds; initially 1.0
 extern double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
+// The memory trace's own distances and phases, per measurement mode, beside its values
+// in page 1: what the memory file holds, kept apart from the displayed trace's axis and
+// phases, which an import or a sweep replaces.
+extern double g_memory_x_axis[k_measure_modes][k_trace_points];
+extern double g_memory_phase_deg[k_measure_modes][k_trace_points];
 extern double g_picker_point[2];              // last point a plot picker tracked (x, y)

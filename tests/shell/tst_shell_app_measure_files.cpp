@@ -1,0 +1,186 @@
+// The measurement data files in the running program: on Frequency RL, a file imported,
+// taken to memory, another file imported and the trace saved with F4. The saved file
+// reads back as the second file: its return loss and its phase on every row, whatever
+// memory file the screen read again after the import.
+#include "running_program.h"
+
+#include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "files/rvx_save_import.h"
+#include "measure/rvx_measure.h"
+#include "shell/rvx_main.h"
+#include "shell/services/shell_services.h"
+
+#include "../widgets/widgets_test_util.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::row_touch_point;
+using program_test::running_program;
+using program_test::show_page;
+using program_test::touch_point;
+using program_test::twin;
+namespace key = program_test::key;
+
+namespace {
+
+// A 137-point Frequency RL file over 500..1500 MHz whose return loss and phase follow
+// from `seed`, so that two files differ on every row.
+QByteArray frequency_rl_file(int seed)
+{
+    QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                      "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+                      "Date Time:,01-01-2020 10:00\n";
+    for (int i = 0; i < 137; ++i) {
+        text += QStringLiteral("%1").arg(500.0 + i * 1000.0 / 136, 10, 'f', 4).toLatin1() + ','
+                + QByteArray::number(-35.0 + seed * 6.5 + i * 0.125) + ','
+                + QByteArray::number(((i * 37 + seed * 151) % 359) - 179.5) + '\n';
+    }
+    return text;
+}
+
+// Return loss and phase of each data row, as written.
+QList<QPair<QByteArray, QByteArray>> loss_and_phase(const QByteArray& text)
+{
+    QList<QPair<QByteArray, QByteArray>> rows;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int i = 7; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split(',');
+        if (fields.size() == 3)
+            rows << qMakePair(fields[1], fields[2]);
+    }
+    return rows;
+}
+
+// A file of the folder with a fixed time, so that the dialog lists the files by name.
+bool write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()
+           && f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(10, 0)), QFileDevice::FileModificationTime);
+}
+
+QByteArray finished_box()
+{
+    return QStringLiteral("message %1: %2 | ")
+        .arg(message_box_title(0), QCoreApplication::translate("QObject", "File Operation Finished"))
+        .toUtf8();
+}
+
+} // namespace
+
+class tst_shell_app_measure_files : public QObject {
+    Q_OBJECT
+
+    struct {
+        QPoint ok, measure, frequency_rl;        // the menu
+        QPoint file_key, import, data_to_memory; // the measurement screen
+        QPoint file_a, file_b, import_ok;        // the import dialog
+    } at;
+
+    // The File page, the import dialog, the file picked by touch, its OK, and the box
+    // that says the import is done, answered.
+    bool import(running_program& p, const QPoint& file)
+    {
+        return p.touch(at.file_key) && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+               && p.touch(at.import) && p.wait_for_screen("shown rvx_save_import") && p.touch(file)
+               && p.touch(at.import_ok) && p.answer(finished_box()) && p.wait_for_screen("hidden rvx_save_import")
+               // Back to the first page of the column, where Data->Mem is.
+               && p.touch(at.file_key) && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_dialog_fixture();
+        QDir().mkpath(settings_file_path(QString()));
+        auto m = twin<rvx_main>();
+        show_page(m.get(), "stackedWidget", 2);
+        at.ok = touch_point(m.get(), "btnOk");
+        show_page(m.get(), "stackedWidget", 0);
+        show_page(m.get(), "sWidgetMainPage", 1);
+        at.measure = touch_point(m.get(), "btnMainMeasure");
+        at.frequency_rl = touch_point(m.get(), "btnMeasureFrequencyRL");
+        m.reset();
+
+        g_measure_mode = 2;
+        auto measure = twin<rvx_measure>();
+        at.file_key = touch_point(measure.get(), "btnMeasureFile");
+        QVERIFY(measure->findChild<QWidget*>(QStringLiteral("btnMeasureDtoM"))->isVisible());
+        at.data_to_memory = touch_point(measure.get(), "btnMeasureDtoM");
+        show_page(measure.get(), "sWidMeasureRightMenu", 7);
+        at.import = touch_point(measure.get(), "btnMeasureFileImportData");
+        measure.reset();
+
+        // The import dialog lists the two files as the program's will.
+        QDir().mkpath(QStringLiteral("MeasureData"));
+        QVERIFY(write_file(QStringLiteral("MeasureData/A.csv"), frequency_rl_file(1)));
+        QVERIFY(write_file(QStringLiteral("MeasureData/B.csv"), frequency_rl_file(2)));
+        g_file_op_mode = 6;
+        auto d = twin<rvx_save_import>();
+        auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+        QVERIFY(table && table->rowCount() == 2);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("A.csv"));
+        at.file_a = row_touch_point(d.get(), table, 0);
+        at.file_b = row_touch_point(d.get(), table, 1);
+        at.import_ok = touch_point(d.get(), "btnSaveImportOK");
+    }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void import_memory_import_save_keeps_the_imported_phases()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        const QByteArray file_b = frequency_rl_file(2);
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/A.csv")), frequency_rl_file(1)));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/B.csv")), file_b));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu(at.ok));
+        QVERIFY(p.touch(at.measure));
+        QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
+        QVERIFY(p.touch(at.frequency_rl));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+
+        QVERIFY(import(p, at.file_a));
+        QVERIFY(p.touch(at.data_to_memory));
+        QVERIFY(p.answer(QStringLiteral("message %1: %2 | ")
+                             .arg(message_box_title(0),
+                                  QCoreApplication::translate("QObject", "Data copy to memory finished"))
+                             .toUtf8()));
+        QVERIFY(import(p, at.file_b));
+        // F4 saves under the proposed name.
+        QVERIFY(p.press({key::f4}));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.press({key::enter}));
+        QVERIFY(p.answer(finished_box()));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+
+        QStringList saved = QDir(dir.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files);
+        saved.removeAll(QStringLiteral("A.csv"));
+        saved.removeAll(QStringLiteral("B.csv"));
+        QCOMPARE(saved.size(), 1);
+        QFile f(dir.filePath(QStringLiteral("MeasureData/") + saved[0]));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto rows = loss_and_phase(f.readAll());
+        const auto expected = loss_and_phase(file_b);
+        QCOMPARE(expected.size(), 137);
+        QCOMPARE(rows.size(), expected.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].first, expected[i].first);   // return loss
+            QCOMPARE(rows[i].second, expected[i].second); // phase
+        }
+    }
+};
+
+QTEST_MAIN(tst_shell_app_measure_files)
+#include "tst_shell_app_measure_files.moc"
