@@ -155,14 +155,12 @@ double readout_number(const QString& text)
     return m.captured(1).toDouble();
 }
 
-// The points of a saved measurement data file: position and stored value of each row.
-QVector<QPointF> saved_points(const QString& path)
+// The points of a saved measurement data file's text: position and stored value of
+// each row.
+QVector<QPointF> saved_points(const QByteArray& text)
 {
     QVector<QPointF> points;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return points;
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = text.split('\n');
     for (int i = 7; i < lines.size(); ++i) {
         const QList<QByteArray> cells = lines[i].split(',');
         if (cells.size() >= 2)
@@ -171,10 +169,11 @@ QVector<QPointF> saved_points(const QString& path)
     return points;
 }
 
-// Saves the sweep with F4 as the user does, answering the save dialog with OK, and
-// returns the points of the saved file (which it removes again).
-QVector<QPointF> saved_sweep(rvx_measure* s)
+// Saves with F4 as the user does, answering the save dialog with OK under the proposed
+// name; the text of the file written, which is removed again (empty when none was).
+QByteArray saved_with_f4(rvx_measure* s)
 {
+    const QStringList before = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
     modal_answers driver(s);
     driver.act = [](QDialog* d) {
         // OK from the dialog's own loop, so that the driver answers the box it opens.
@@ -184,13 +183,21 @@ QVector<QPointF> saved_sweep(rvx_measure* s)
             d->close();
     };
     s->do_uartkeypad_pressed(panel_index(Qt::Key_F4));
-    const QStringList csv = QDir(QStringLiteral("MeasureData")).entryList({"*.csv"});
-    if (csv.size() != 1)
-        return {};
-    const QString path = QStringLiteral("MeasureData/") + csv[0];
-    const QVector<QPointF> points = saved_points(path);
-    QFile::remove(path);
-    return points;
+    QStringList after = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
+    for (const QString& name : before)
+        after.removeAll(name);
+    if (after.size() != 1)
+        return QByteArray();
+    QFile f(QStringLiteral("MeasureData/") + after[0]);
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    f.remove();
+    return text;
+}
+
+// The points of the sweep as F4 saves it.
+QVector<QPointF> saved_sweep(rvx_measure* s)
+{
+    return saved_points(saved_with_f4(s));
 }
 
 void write_bytes_to(const QString& path, const QByteArray& bytes)
@@ -1026,27 +1033,6 @@ private slots:
         qobject_cast<QAbstractButton*>(W(*s, "btnMeasureDtoM"))->click();
         return driver.log.size() == 1
                && driver.log[0].lines.contains(QStringLiteral("Data copy to memory finished"));
-    }
-
-    // Saves with F4 under the proposed name; the text of the file written.
-    static QByteArray saved_with_f4(rvx_measure* s)
-    {
-        const QStringList before = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
-        modal_answers driver(s);
-        driver.act = [](QDialog* d) {
-            if (qobject_cast<rvx_save_import*>(d))
-                QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
-            else
-                d->close();
-        };
-        s->do_uartkeypad_pressed(panel_index(Qt::Key_F4));
-        QStringList after = QDir(QStringLiteral("MeasureData")).entryList(QDir::Files);
-        for (const QString& name : before)
-            after.removeAll(name);
-        if (after.size() != 1)
-            return QByteArray();
-        QFile f(QStringLiteral("MeasureData/") + after[0]);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // Every way the memory file is read again (after an import, at the RL/SWR switch, as
