@@ -102,8 +102,8 @@ bool load_ecal_data();
 // The memory trace of a measurement mode (0..4) is page 1 of its row with its own
 // distances and phases (g_memory_x_axis, g_memory_phase_deg); no memory path touches
 // the displayed trace's g_x_axis or g_phase_deg.
-// Data->Mem: the memory of `mode` becomes the displayed trace (page 0), with the
-// distance axis and the phases of the data; other modes are ignored.
+// Data->Mem: the displayed trace of `mode` (page 0), with the distance axis and the
+// phases of the data, becomes the memory of `mode`; other modes are ignored.
 void copy_data_to_memory(int mode);
 // Writes the memory trace of the current measurement mode (0..4) with its header;
 // false for other modes or when the file cannot be written.

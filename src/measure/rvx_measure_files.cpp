@@ -115,16 +115,16 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
         g_signal_setting.points_index = 2;
     }
     g_measure_mode = mode;
-    // A calibration clears every trace page, the memory's too; at the same sweep the
-    // memory is read again from its file, which a calibration never touches.
-    for (bool& v : memory_valid)
-        v = false;
-    recheck_memory();
     // A new range or point count moves the maximum distance.
     if (measure_core::is_dtf_mode(g_measure_mode)) {
         clamp_dtf_distances();
         calculate_axis_xpos();
     }
+    // A calibration clears every trace page, the memory's too; the memory is read again
+    // from its file, which no calibration touches, if it fits the sweep now in force.
+    for (bool& v : memory_valid)
+        v = false;
+    recheck_memory();
     ui_update();
     start_status_timer();
 }
