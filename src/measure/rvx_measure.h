@@ -209,7 +209,6 @@ public slots:
 
     // markers
     void check_mark_lmt();
-    void draw_mark_curve();
     void draw_mark_xpos();
     void draw_mark_info();
     void get_mark_pv_data(int id, bool bPV);
@@ -229,7 +228,6 @@ public slots:
     void on_btnMeasureMarkSetBack_clicked();
 
     // limit lines and alarm
-    void draw_lmt_curve();
     void draw_lmt_ypos();
     void draw_lmt_info();
     void edt_lmt_edit(int id, int xy);

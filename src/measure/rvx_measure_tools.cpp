@@ -269,12 +269,6 @@ void rvx_measure::draw_mark_info()
     }
 }
 
-void rvx_measure::draw_mark_curve()
-{
-    draw_mark_xpos();
-    draw_mark_info();
-}
-
 void rvx_measure::mark_select(int n)
 {
     marker_index = n;
@@ -416,12 +410,6 @@ void rvx_measure::draw_lmt_info()
         findChild<QPushButton*>(QStringLiteral("edtLmtLY%1").arg(k))
             ->setText(mt::limit_value_text(mode_sign(m) * limit_points[k].y, val_unit));
     }
-}
-
-void rvx_measure::draw_lmt_curve()
-{
-    draw_lmt_ypos();
-    draw_lmt_info();
 }
 
 void rvx_measure::limit_type_select(int cType)
