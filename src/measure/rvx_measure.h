@@ -138,6 +138,9 @@ public:
     bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
+    // Converts the markers' and limit points' positions when the distance unit changes
+    // (the DTF modes), so that they stay at the same place on the cable.
+    void follow_distance_unit(int from_unit, int to_unit);
 
     // ---- hooks of the trace redraw, defined with the tools (rvx_measure_tools.cpp) --
     // y range of the redraw in trace units (Normal, Auto or Manual).

@@ -197,6 +197,15 @@ void rvx_measure::check_mark_lmt()
     }
 }
 
+void rvx_measure::follow_distance_unit(int from_unit, int to_unit)
+{
+    for (int i = 0; i < 5; ++i) {
+        limit_points[i].x = measure_core::convert_distance(limit_points[i].x, from_unit, to_unit);
+        marker_points[i].x = measure_core::convert_distance(marker_points[i].x, from_unit, to_unit);
+        marker_shown_x[i] = measure_core::convert_distance(marker_shown_x[i], from_unit, to_unit);
+    }
+}
+
 void rvx_measure::get_mark_pv_data(int id, bool bPV)
 {
     const int m = g_measure_mode;

@@ -1374,6 +1374,80 @@ private slots:
         save_picture(s.grab().toImage(), QStringLiteral("measure_markers_%1").arg(at_stop ? "stop" : "start"));
     }
 
+    // DTF return loss over 0..40 m, Limit On at 30 m and 15 dB with the alarm on, which
+    // the sweep violates between 10 and 30 m, and M3 at 20 m. Parameter, Inch, Ok: the
+    // limit and the marker stay at their places on the cable, now in feet, and the same
+    // fault raises the alarm; Parameter, Metric, Ok brings the metres back.
+    void limits_and_markers_keep_their_place_through_a_change_of_unit()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 40.0;
+        calibrate();
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        auto enter = [&s](const char* text) {
+            type_on_panel(&s, QString::fromLatin1(text));
+            s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+        };
+        press("btnMeasureMark");
+        press("btnMeasureMark3");
+        press("btnMeasureMarkSetEdit");
+        enter("20");
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLX0");
+        enter("30");
+        press("edtLmtLY0");
+        enter("15");
+        press("btnMeasureLimitAlarm");
+        const QColor alarm = trace_screen_style::limit_color(current_display_mode(), true);
+        QCOMPARE(s.limit_curve->pen().color(), alarm);
+
+        struct unit_case {
+            const char* key;
+            const char* unit;
+            double stop, limit, marker;
+        };
+        const unit_case cases[] = {{"rbUnit1", "ft", 131.0, 98.25, 65.5}, {"rbUnit0", "m", 40.0, 30.0, 20.0}};
+        for (const unit_case& c : cases) {
+            const QByteArray step = c.key;
+            modal_answers answers(&s);
+            answers.then([&c](QDialog* d) {
+                auto* unit = d->findChild<QAbstractButton*>(QString::fromLatin1(c.key));
+                QVERIFY2(unit, c.key);
+                unit->click();
+                click(d, "btnMeasureSetOK");
+            });
+            press("btnMeasureSet");
+            QVERIFY2(answers.done(), step);
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+            QVERIFY2(qAbs(g_dtf_stop_dist - c.stop) < 1e-9, step);
+            QVERIFY2(qAbs(s.limit_points[0].x - c.limit) < 1e-9, step);
+            QCOMPARE(T(s, "edtLmtLX0"), QString::number(c.limit) + QLatin1String(c.unit));
+            // The new unit's sweep: the line ends where the limit stands, over the fault.
+            QVERIFY(run_single_sweep(&s));
+            const QwtSeriesData<QPointF>* line = s.limit_curve->data();
+            QVERIFY2(line->size() == 2 && qAbs(line->sample(1).x() - c.limit) < 1e-9, step);
+            QCOMPARE(s.limit_curve->pen().color(), alarm);
+            // M3 reads the trace point nearest to its place (less than a point away).
+            press("btnMeasureMark");
+            const double spacing = (g_dtf_stop_dist - g_dtf_start_dist) / (s.point_count() - 1);
+            const QString readout = T(s, "lblMark13");
+            QVERIFY2(qAbs(s.marker_points[2].x - c.marker) < 1e-9, step);
+            QVERIFY2(readout.contains(QRegularExpression(QStringLiteral("[0-9]%1\\]?$").arg(QLatin1String(c.unit))))
+                         && qAbs(readout_number(readout) - c.marker) < spacing,
+                     qPrintable(readout));
+            press("btnMeasureLmt");
+        }
+    }
+
     // F2 on the open screen steps through the four schemes, and each time what the
     // screen shows takes the new scheme's colours, as the colour tables name them: the
     // title strip, the window, the information panels and read-outs, the menu keys, the
