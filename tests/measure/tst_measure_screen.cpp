@@ -40,8 +40,10 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include <qwt_plot_curve.h>
@@ -1446,6 +1448,37 @@ private slots:
                      qPrintable(readout));
             press("btnMeasureLmt");
         }
+    }
+
+    // Opened in feet before its first sweep, the screen's distance axis is in feet: the
+    // trace spans the range in feet and a marker reads the point at its place.
+    void a_dtf_screen_opened_in_feet_has_its_axis_in_feet()
+    {
+        g_system_setting.unit_index = 1;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 131.0; // 40 m
+        std::fill(std::begin(g_x_axis), std::end(g_x_axis), 0.0); // no axis yet
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        const int n = s.point_count();
+        const double spacing = 131.0 / (n - 1);
+        const QwtSeriesData<QPointF>* trace = s.trace_curves[0]->data();
+        QVERIFY(int(trace->size()) >= n);
+        QVERIFY2(qAbs(trace->sample(n - 1).x() - 131.0) < spacing, qPrintable(QString::number(trace->sample(n - 1).x())));
+        QVERIFY(qAbs(trace->sample(n / 2).x() - 65.5) < spacing);
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark3"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
+        type_on_panel(&s, QStringLiteral("100"));
+        s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+        const QString readout = T(s, "lblMark13");
+        QVERIFY2(readout.contains(QLatin1String("ft")) && qAbs(readout_number(readout) - 100.0) < spacing,
+                 qPrintable(readout));
     }
 
     // F2 on the open screen steps through the four schemes, and each time what the
