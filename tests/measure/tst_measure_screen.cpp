@@ -9,7 +9,6 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
-#include "engine/engine_services.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -19,6 +18,7 @@
 #include "widgets/trace_screen_style.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "held_sweep.h"
 #include "settings_class.h"
 
 #include <QApplication>
@@ -34,17 +34,16 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
-#include <atomic>
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -143,6 +142,22 @@ void type_on_panel(rvx_measure* s, const QString& text)
                                                 : int(Qt::Key_0) + c.digitValue();
         s->do_uartkeypad_pressed(panel_index(key));
     }
+}
+
+// Shows the screen with the sweep of its opening held off, active as the user meets it.
+bool show_without_sweep(rvx_measure* s)
+{
+    s->open_timer->stop();
+    s->show();
+    s->activateWindow();
+    return QTest::qWaitForWindowActive(s);
+}
+
+// Types a number on the panel keypad and enters it with "=".
+void enter_on_panel(rvx_measure* s, const QString& text)
+{
+    type_on_panel(s, text);
+    s->do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
 }
 
 // The number of a marker read-out such as "[M1:132.365MHz]" or "M2:34.67dB".
@@ -605,31 +620,17 @@ private slots:
         g_measure_mode = 2;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        // The indicator the worker lights as its sweep begins holds the sweep there until
-        // the mode has been changed.
-        static QSemaphore changed;
-        static std::atomic<int> lit{0};
-        lit = 0;
-        changed.tryAcquire(changed.available());
-        const engine_services before = engine_current_services();
-        engine_services hold = before;
-        hold.set_led = [](int, bool on) {
-            if (on) {
-                ++lit;
-                changed.tryAcquire(1, 10000);
-            }
-        };
-        engine_install_services(hold);
+        // The sweep stands at its start until the mode has been changed.
+        held_sweep hold;
         const double untouched = 1.0; // a value no sweep leaves in either mode
         for (int i = 0; i < 551; ++i)
             g_trace_pages[2][2][i] = g_trace_pages[2][4][i] = untouched;
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hold.reached(), 1, 10000);
         qobject_cast<QAbstractButton*>(W(s, "btnModeCRL"))->click();
         QCOMPARE(g_measure_mode, 4);
-        changed.release();
+        hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
-        engine_install_services(before);
         // Frequency return loss, within its clamp range, at every point.
         for (int i = 0; i < 551; ++i)
             QVERIFY2(g_trace_pages[2][2][i] >= -70.0 && g_trace_pages[2][2][i] <= -0.25,
@@ -1219,10 +1220,7 @@ private slots:
         calibrate();
         g_measure_mode = mode;
         rvx_measure s(nullptr);
-        s.open_timer->stop();
-        s.show();
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(show_without_sweep(&s));
         QVERIFY(run_single_sweep(&s));
 
         // The user's way to the marker: Marker, the marker's key, and for a position
@@ -1388,16 +1386,10 @@ private slots:
         g_dtf_stop_dist = 40.0;
         calibrate();
         rvx_measure s(nullptr);
-        s.open_timer->stop();
-        s.show();
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(show_without_sweep(&s));
         QVERIFY(run_single_sweep(&s));
         auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
-        auto enter = [&s](const char* text) {
-            type_on_panel(&s, QString::fromLatin1(text));
-            s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
-        };
+        auto enter = [&s](const char* text) { enter_on_panel(&s, QString::fromLatin1(text)); };
         press("btnMeasureMark");
         press("btnMeasureMark3");
         press("btnMeasureMarkSetEdit");
@@ -1461,10 +1453,7 @@ private slots:
         g_dtf_stop_dist = 131.0; // 40 m
         std::fill(std::begin(g_x_axis), std::end(g_x_axis), 0.0); // no axis yet
         rvx_measure s(nullptr);
-        s.open_timer->stop();
-        s.show();
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(show_without_sweep(&s));
         const int n = s.point_count();
         const double spacing = 131.0 / (n - 1);
         const QwtSeriesData<QPointF>* trace = s.trace_curves[0]->data();
@@ -1474,11 +1463,37 @@ private slots:
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark3"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
-        type_on_panel(&s, QStringLiteral("100"));
-        s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
+        enter_on_panel(&s, QStringLiteral("100"));
         const QString readout = T(s, "lblMark13");
         QVERIFY2(readout.contains(QLatin1String("ft")) && qAbs(readout_number(readout) - 100.0) < spacing,
                  qPrintable(readout));
+    }
+
+    // A redraw asked for while a sweep is in flight (Smooth pressed) leaves the trace
+    // pages to the worker, which may be writing them, and is done once the sweep lands.
+    void a_redraw_during_a_sweep_leaves_the_pages_alone()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        held_sweep hold;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(hold.reached(), 1, 10000);
+        // Pages a redraw would rewrite: the shown page unlike the measured one.
+        for (int p = 0; p < k_trace_page_count; ++p)
+            std::fill(g_trace_pages[p][2], g_trace_pages[p][2] + k_trace_points, -1.0 - p);
+        std::vector<double> before(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureDigitalFilter"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFilterSmooth"))->click();
+        QVERIFY(s.smooth_on);
+        QVERIFY(std::equal(before.begin(), before.end(), &g_trace_pages[0][0][0]));
+        QVERIFY(s.redraw_pending);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        // The landed sweep is drawn, smoothed.
+        QVERIFY(!s.redraw_pending);
+        QCOMPARE(s.trace_curves[0]->data()->sample(100).y(), g_plot_scale_table[2][2] * g_trace_pages[0][2][100]);
     }
 
     // F2 on the open screen steps through the four schemes, and each time what the
