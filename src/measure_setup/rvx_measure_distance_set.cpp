@@ -12,7 +12,6 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
