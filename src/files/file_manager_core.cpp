@@ -21,7 +21,7 @@ QString fm_tr(const char* text)
 const QString k_csv = QStringLiteral("*.csv");
 const QString k_jpg = QStringLiteral("*.jpg");
 
-const file_filter_spec k_filters[k_file_filter_count] = {
+const file_filter_rule k_filters[k_file_filter_count] = {
     {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:All"),
      {"CalibrationData/", "MeasureData/", "PowerMeterData/", "mnt/sd/", "SpectrumData/"},
      QString(),
@@ -43,14 +43,14 @@ const file_filter_spec k_filters[k_file_filter_count] = {
     {QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Filter:SpectrumData"), {"SpectrumData/"}, "Spectrum", {k_csv, k_jpg}},
 };
 
-struct category_spec {
+struct category_rule {
     const char* keyword;
     const char* folder;
 };
 
 // Rows 1..11 in the order they are tried; 12, the spectrum files, is tried first
 // because "SpectrumImageFile" also contains "ImageFile".
-const category_spec k_categories[] = {
+const category_rule k_categories[] = {
     {"CalFile", "CalibrationData/"},        {"ImageFile", "MeasureData/"},
     {"PowerMeterDataFile", "PowerMeterData/"}, {"DataFile_DTF", "MeasureData/"},
     {"DataFile_VSWR", "MeasureData/"},      {"DataFile_FreqRL", "MeasureData/"},
@@ -95,7 +95,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
 
 } // namespace
 
-const file_filter_spec& file_filter(int index)
+const file_filter_rule& file_filter(int index)
 {
     return k_filters[index >= 0 && index < k_file_filter_count ? index : 0];
 }
@@ -164,7 +164,7 @@ QVector<file_entry> list_matching_files(const QStringList& folders, const QStrin
 
 QVector<file_entry> list_internal_files(int filter_index, const QString (&keywords)[k_keyword_count])
 {
-    const file_filter_spec& f = file_filter(filter_index);
+    const file_filter_rule& f = file_filter(filter_index);
     return list_matching_files(f.folders, f.patterns, filter_keywords(filter_index, keywords));
 }
 

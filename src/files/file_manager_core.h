@@ -17,7 +17,7 @@ struct file_entry {
     int category = 0;   // 0 unknown type, 1..12 as file_category()
 };
 
-struct file_filter_spec {
+struct file_filter_rule {
     const char* label;          // untranslated, context rvx_dlg_file_manager
     QStringList folders;        // internal folders, in listing order
     QString type_keyword;       // empty: none
@@ -25,7 +25,7 @@ struct file_filter_spec {
 };
 
 // Filter 0..11; an index outside that range gives filter 0.
-const file_filter_spec& file_filter(int index);
+const file_filter_rule& file_filter(int index);
 
 // The type of a file by its name, ignoring case: 12 for spectrum files
 // ("SpectrumImageFile", "SpectrumDataFile", "DataFile_Spectrum"), else the first of

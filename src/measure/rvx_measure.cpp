@@ -143,9 +143,9 @@ rvx_measure::rvx_measure(QWidget* parent)
     side_bar_visible = true;
     resize_plot();
 
-    ui_update();
+    // The distance axis first: the first drawing places the trace and the markers on it.
     calculate_axis_xpos();
-    check_mark_lmt();
+    ui_update();
 
     worker_thread = new QThread();
     worker = new rvx_measure_thread();

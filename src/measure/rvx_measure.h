@@ -138,6 +138,9 @@ public:
     bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
+    // Converts the markers' and limit points' positions when the distance unit changes
+    // (the DTF modes), so that they stay at the same place on the cable.
+    void follow_distance_unit(int from_unit, int to_unit);
 
     // ---- hooks of the trace redraw, defined with the tools (rvx_measure_tools.cpp) --
     // y range of the redraw in trace units (Normal, Auto or Manual).
@@ -209,7 +212,6 @@ public slots:
 
     // markers
     void check_mark_lmt();
-    void draw_mark_curve();
     void draw_mark_xpos();
     void draw_mark_info();
     void get_mark_pv_data(int id, bool bPV);
@@ -229,7 +231,6 @@ public slots:
     void on_btnMeasureMarkSetBack_clicked();
 
     // limit lines and alarm
-    void draw_lmt_curve();
     void draw_lmt_ypos();
     void draw_lmt_info();
     void edt_lmt_edit(int id, int xy);

@@ -134,6 +134,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
     stop_status_timer();
     const int m = g_measure_mode;
     if (measure_core::is_dtf_mode(m)) {
+        const int unit_before = unit_index;
         keypad_disconnect();
         rvx_measure_distance_set* dialog = new rvx_measure_distance_set(nullptr);
         dialog->exec();
@@ -148,6 +149,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         keypad_connect();
         points_index = g_signal_setting.points_index;
         unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
+        follow_distance_unit(unit_before, unit_index);
         window_index = g_dtf_window;
     } else if (m >= 2 && m <= 4) {
         keypad_disconnect();

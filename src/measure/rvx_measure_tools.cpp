@@ -197,6 +197,15 @@ void rvx_measure::check_mark_lmt()
     }
 }
 
+void rvx_measure::follow_distance_unit(int from_unit, int to_unit)
+{
+    for (int i = 0; i < 5; ++i) {
+        limit_points[i].x = measure_core::convert_distance(limit_points[i].x, from_unit, to_unit);
+        marker_points[i].x = measure_core::convert_distance(marker_points[i].x, from_unit, to_unit);
+        marker_shown_x[i] = measure_core::convert_distance(marker_shown_x[i], from_unit, to_unit);
+    }
+}
+
 void rvx_measure::get_mark_pv_data(int id, bool bPV)
 {
     const int m = g_measure_mode;
@@ -267,12 +276,6 @@ void rvx_measure::draw_mark_info()
         pos_labels[k]->setText(r.position);
         val_labels[k]->setText(r.value);
     }
-}
-
-void rvx_measure::draw_mark_curve()
-{
-    draw_mark_xpos();
-    draw_mark_info();
 }
 
 void rvx_measure::mark_select(int n)
@@ -416,12 +419,6 @@ void rvx_measure::draw_lmt_info()
         findChild<QPushButton*>(QStringLiteral("edtLmtLY%1").arg(k))
             ->setText(mt::limit_value_text(mode_sign(m) * limit_points[k].y, val_unit));
     }
-}
-
-void rvx_measure::draw_lmt_curve()
-{
-    draw_lmt_ypos();
-    draw_lmt_info();
 }
 
 void rvx_measure::limit_type_select(int cType)

@@ -3,6 +3,7 @@
 #include "ui_rvx_measure_cable_cal.h"
 
 #include "measure_setup/param_entry.h"
+#include "measure/core/measure_core.h"
 #include "widgets/rvx_num_input.h"
 
 #include "app/state/state_globals.h"
@@ -19,11 +20,6 @@
 namespace {
 // A sweep that has not come back by then is taken as failed.
 constexpr int k_sweep_timeout_ms = 30000;
-
-double to_metres(double value, int unit_index)
-{
-    return unit_index == 1 ? value * g_metre_per_foot : value;
-}
 } // namespace
 
 rvx_measure_cable_cal::rvx_measure_cable_cal(QWidget* parent, int unit)
@@ -115,7 +111,7 @@ bool rvx_measure_cable_cal::sweep_strongest_peak(measure_setup::peak_valley* top
 
 double rvx_measure_cable_cal::length_m() const
 {
-    return to_metres(cable_length[unit_index], unit_index);
+    return measure_core::convert_distance(cable_length[unit_index], unit_index, 0);
 }
 
 void rvx_measure_cable_cal::report_failure(const QString& why)
@@ -142,7 +138,7 @@ void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
     if (!sweep_strongest_peak(&top)) {
         failure = tr("No open end found in the sweep");
     } else {
-        v = measure_setup::cable_velocity(length_m(), to_metres(g_x_axis[top.position], axis_unit));
+        v = measure_setup::cable_velocity(length_m(), measure_core::convert_distance(g_x_axis[top.position], axis_unit, 0));
         if (!measure_setup::velocity_accepted(v))
             failure = tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
     }

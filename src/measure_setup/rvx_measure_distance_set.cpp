@@ -12,7 +12,6 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
@@ -202,10 +201,9 @@ void rvx_measure_distance_set::set_unit(int unit)
 {
     if (work.unit_index == unit)
         return;
-    const double factor = unit == 1 ? g_feet_per_metre : g_metre_per_foot;
+    wanted_start = measure_core::convert_distance(wanted_start, work.unit_index, unit);
+    wanted_end = measure_core::convert_distance(wanted_end, work.unit_index, unit);
     work.unit_index = unit;
-    wanted_start *= factor;
-    wanted_end *= factor;
     // Nothing reaches the settings before OK: Back keeps distances and unit together.
     ui_update();
 }

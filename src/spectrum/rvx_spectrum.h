@@ -147,8 +147,6 @@ public slots:
     void draw_mark_info();
     void draw_lmt_ypos();
     void draw_lmt_info();
-    void draw_mark_curve();
-    void draw_lmt_curve();
     void get_mark_pv_data(int marker, bool valley);
 
     // markers

@@ -111,12 +111,6 @@ void rvx_spectrum::draw_mark_info()
     }
 }
 
-void rvx_spectrum::draw_mark_curve()
-{
-    draw_mark_xpos();
-    draw_mark_info();
-}
-
 void rvx_spectrum::draw_lmt_ypos()
 {
     limit_curve->setVisible(limit_on);
@@ -153,12 +147,6 @@ void rvx_spectrum::draw_lmt_info()
         xs[k]->setText(mt::limit_value_text(limit_points[k].x, QStringLiteral("MHz")));
         ys[k]->setText(mt::limit_value_text(limit_points[k].y, QStringLiteral("dBm")));
     }
-}
-
-void rvx_spectrum::draw_lmt_curve()
-{
-    draw_lmt_ypos();
-    draw_lmt_info();
 }
 
 // ---- marker pages ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +91,37 @@ private slots:
         measure_core::clamp_distances(dmax, &start, &stop);
         QVERIFY(qFuzzyCompare(start + 1.0, start_out + 1.0));
         QCOMPARE(stop, stop_out);
+    }
+
+    // A distance keeps its place on the cable through a change of unit: this
+    // instrument's feet are metres x 3.275, and the way back returns the value.
+    void convert_distance_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("30 m in feet") << 30.0 << 0 << 1 << 98.25;
+        QTest::newRow("98.25 ft in metres") << 98.25 << 1 << 0 << 30.0;
+        QTest::newRow("the metre cap in feet") << 1500.0 << 0 << 1 << 4912.5;
+        QTest::newRow("the feet cap in metres") << 4921.2 << 1 << 0 << 4921.2 / 3.275;
+        QTest::newRow("a fraction of a metre") << 0.1 << 0 << 1 << 0.3275;
+        QTest::newRow("zero stays zero") << 0.0 << 0 << 1 << 0.0;
+        QTest::newRow("metres to metres") << 13.7 << 0 << 0 << 13.7;
+        QTest::newRow("feet to feet") << 45.0 << 1 << 1 << 45.0;
+        QTest::newRow("an unknown index reads as metres") << 30.0 << 7 << 1 << 98.25;
+    }
+    void convert_distance()
+    {
+        QFETCH(double, value);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, expected);
+        const double converted = measure_core::convert_distance(value, from, to);
+        QVERIFY2(qAbs(converted - expected) <= 1e-12 * std::max(1.0, expected),
+                 qPrintable(QString::number(converted, 'g', 17)));
+        const double back = measure_core::convert_distance(converted, to, from);
+        QVERIFY2(qAbs(back - value) <= 1e-12 * std::max(1.0, value), qPrintable(QString::number(back, 'g', 17)));
     }
 
     void min_delta_f_message_reads_as_the_instrument_shows_it()

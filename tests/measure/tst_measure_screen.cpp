@@ -10,7 +10,6 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
-#include "engine/engine_services.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
@@ -20,6 +19,7 @@
 #include "widgets/trace_screen_style.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "held_sweep.h"
 #include "settings_class.h"
 
 #include <QApplication>
@@ -35,16 +35,17 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
-#include <atomic>
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -143,6 +144,22 @@ void type_on_panel(rvx_measure* s, const QString& text)
                                                 : int(Qt::Key_0) + c.digitValue();
         s->do_uartkeypad_pressed(panel_index(key));
     }
+}
+
+// Shows the screen with the sweep of its opening held off, active as the user meets it.
+bool show_without_sweep(rvx_measure* s)
+{
+    s->open_timer->stop();
+    s->show();
+    s->activateWindow();
+    return QTest::qWaitForWindowActive(s);
+}
+
+// Types a number on the panel keypad and enters it with "=".
+void enter_on_panel(rvx_measure* s, const QString& text)
+{
+    type_on_panel(s, text);
+    s->do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
 }
 
 // The number of a marker read-out such as "[M1:132.365MHz]" or "M2:34.67dB".
@@ -619,31 +636,17 @@ private slots:
         g_measure_mode = 2;
         rvx_measure s(nullptr);
         s.open_timer->stop();
-        // The indicator the worker lights as its sweep begins holds the sweep there until
-        // the mode has been changed.
-        static QSemaphore changed;
-        static std::atomic<int> lit{0};
-        lit = 0;
-        changed.tryAcquire(changed.available());
-        const engine_services before = engine_current_services();
-        engine_services hold = before;
-        hold.set_led = [](int, bool on) {
-            if (on) {
-                ++lit;
-                changed.tryAcquire(1, 10000);
-            }
-        };
-        engine_install_services(hold);
+        // The sweep stands at its start until the mode has been changed.
+        held_sweep hold;
         const double untouched = 1.0; // a value no sweep leaves in either mode
         for (int i = 0; i < 551; ++i)
             g_trace_pages[2][2][i] = g_trace_pages[2][4][i] = untouched;
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hold.reached(), 1, 10000);
         qobject_cast<QAbstractButton*>(W(s, "btnModeCRL"))->click();
         QCOMPARE(g_measure_mode, 4);
-        changed.release();
+        hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
-        engine_install_services(before);
         // Frequency return loss, within its clamp range, at every point.
         for (int i = 0; i < 551; ++i)
             QVERIFY2(g_trace_pages[2][2][i] >= -70.0 && g_trace_pages[2][2][i] <= -0.25,
@@ -1405,10 +1408,7 @@ private slots:
         calibrate();
         g_measure_mode = mode;
         rvx_measure s(nullptr);
-        s.open_timer->stop();
-        s.show();
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(show_without_sweep(&s));
         QVERIFY(run_single_sweep(&s));
 
         // The user's way to the marker: Marker, the marker's key, and for a position
@@ -1560,6 +1560,128 @@ private slots:
                          qPrintable(QStringLiteral("M%1 over M%2").arg(k + 1).arg(j + 1)));
         }
         save_picture(s.grab().toImage(), QStringLiteral("measure_markers_%1").arg(at_stop ? "stop" : "start"));
+    }
+
+    // DTF return loss over 0..40 m, Limit On at 30 m and 15 dB with the alarm on, which
+    // the sweep violates between 10 and 30 m, and M3 at 20 m. Parameter, Inch, Ok: the
+    // limit and the marker stay at their places on the cable, now in feet, and the same
+    // fault raises the alarm; Parameter, Metric, Ok brings the metres back.
+    void limits_and_markers_keep_their_place_through_a_change_of_unit()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 40.0;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        auto enter = [&s](const char* text) { enter_on_panel(&s, QString::fromLatin1(text)); };
+        press("btnMeasureMark");
+        press("btnMeasureMark3");
+        press("btnMeasureMarkSetEdit");
+        enter("20");
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLX0");
+        enter("30");
+        press("edtLmtLY0");
+        enter("15");
+        press("btnMeasureLimitAlarm");
+        const QColor alarm = trace_screen_style::limit_color(current_display_mode(), true);
+        QCOMPARE(s.limit_curve->pen().color(), alarm);
+
+        struct unit_case {
+            const char* key;
+            const char* unit;
+            double stop, limit, marker;
+        };
+        const unit_case cases[] = {{"rbUnit1", "ft", 131.0, 98.25, 65.5}, {"rbUnit0", "m", 40.0, 30.0, 20.0}};
+        for (const unit_case& c : cases) {
+            const QByteArray step = c.key;
+            modal_answers answers(&s);
+            answers.then([&c](QDialog* d) {
+                auto* unit = d->findChild<QAbstractButton*>(QString::fromLatin1(c.key));
+                QVERIFY2(unit, c.key);
+                unit->click();
+                click(d, "btnMeasureSetOK");
+            });
+            press("btnMeasureSet");
+            QVERIFY2(answers.done(), step);
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+            QVERIFY2(qAbs(g_dtf_stop_dist - c.stop) < 1e-9, step);
+            QVERIFY2(qAbs(s.limit_points[0].x - c.limit) < 1e-9, step);
+            QCOMPARE(T(s, "edtLmtLX0"), QString::number(c.limit) + QLatin1String(c.unit));
+            // The new unit's sweep: the line ends where the limit stands, over the fault.
+            QVERIFY(run_single_sweep(&s));
+            const QwtSeriesData<QPointF>* line = s.limit_curve->data();
+            QVERIFY2(line->size() == 2 && qAbs(line->sample(1).x() - c.limit) < 1e-9, step);
+            QCOMPARE(s.limit_curve->pen().color(), alarm);
+            // M3 reads the trace point nearest to its place (less than a point away).
+            press("btnMeasureMark");
+            const double spacing = (g_dtf_stop_dist - g_dtf_start_dist) / (s.point_count() - 1);
+            const QString readout = T(s, "lblMark13");
+            QVERIFY2(qAbs(s.marker_points[2].x - c.marker) < 1e-9, step);
+            QVERIFY2(readout.contains(QRegularExpression(QStringLiteral("[0-9]%1\\]?$").arg(QLatin1String(c.unit))))
+                         && qAbs(readout_number(readout) - c.marker) < spacing,
+                     qPrintable(readout));
+            press("btnMeasureLmt");
+        }
+    }
+
+    // Opened in feet before its first sweep, the screen's distance axis is in feet: the
+    // trace spans the range in feet and a marker reads the point at its place.
+    void a_dtf_screen_opened_in_feet_has_its_axis_in_feet()
+    {
+        g_system_setting.unit_index = 1;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 131.0; // 40 m
+        std::fill(std::begin(g_x_axis), std::end(g_x_axis), 0.0); // no axis yet
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        const int n = s.point_count();
+        const double spacing = 131.0 / (n - 1);
+        const QwtSeriesData<QPointF>* trace = s.trace_curves[0]->data();
+        QVERIFY(int(trace->size()) >= n);
+        QVERIFY2(qAbs(trace->sample(n - 1).x() - 131.0) < spacing, qPrintable(QString::number(trace->sample(n - 1).x())));
+        QVERIFY(qAbs(trace->sample(n / 2).x() - 65.5) < spacing);
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark3"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
+        enter_on_panel(&s, QStringLiteral("100"));
+        const QString readout = T(s, "lblMark13");
+        QVERIFY2(readout.contains(QLatin1String("ft")) && qAbs(readout_number(readout) - 100.0) < spacing,
+                 qPrintable(readout));
+    }
+
+    // A redraw asked for while a sweep is in flight (Smooth pressed) leaves the trace
+    // pages to the worker, which may be writing them, and is done once the sweep lands.
+    void a_redraw_during_a_sweep_leaves_the_pages_alone()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        held_sweep hold;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSingleRun"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(hold.reached(), 1, 10000);
+        // Pages a redraw would rewrite: the shown page unlike the measured one.
+        for (int p = 0; p < k_trace_page_count; ++p)
+            std::fill(g_trace_pages[p][2], g_trace_pages[p][2] + k_trace_points, -1.0 - p);
+        std::vector<double> before(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureDigitalFilter"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFilterSmooth"))->click();
+        QVERIFY(s.smooth_on);
+        QVERIFY(std::equal(before.begin(), before.end(), &g_trace_pages[0][0][0]));
+        QVERIFY(s.redraw_pending);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        // The landed sweep is drawn, smoothed.
+        QVERIFY(!s.redraw_pending);
+        QCOMPARE(s.trace_curves[0]->data()->sample(100).y(), g_plot_scale_table[2][2] * g_trace_pages[0][2][100]);
     }
 
     // F2 on the open screen steps through the four schemes, and each time what the

@@ -20,6 +20,7 @@
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "held_sweep.h"
 
 #include <QDir>
 #include <QImage>
@@ -528,6 +529,32 @@ private slots:
             QVERIFY2(std::fabs(difference[i] - (data[i] - copied[i])) < 1e-9,
                      qPrintable(QStringLiteral("point %1: %2, not %3 - %4")
                                     .arg(i).arg(difference[i]).arg(data[i]).arg(copied[i])));
+    }
+
+    // A redraw asked for while a sweep is in flight (Smooth pressed) leaves the trace
+    // pages to the worker, which may be writing them, and is done once the sweep lands.
+    void a_redraw_during_a_sweep_leaves_the_pages_alone()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        held_sweep hold;
+        click(s, "btnSpectrumSingleRun");
+        QTRY_COMPARE_WITH_TIMEOUT(hold.reached(), 1, 10000);
+        // Pages a redraw would rewrite: the shown page unlike the measured one.
+        for (int p = 0; p < k_trace_page_count; ++p)
+            std::fill(g_trace_pages[p][5], g_trace_pages[p][5] + k_trace_points, -10.0 - p);
+        const std::vector<double> before(&g_trace_pages[0][0][0],
+                                         &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
+        click(s, "btnSpectrumDigitalFilter");
+        click(s, "btnSpectrumFilterSmooth");
+        QVERIFY(s.smooth_on);
+        QVERIFY(std::equal(before.begin(), before.end(), &g_trace_pages[0][0][0]));
+        QVERIFY(s.redraw_pending);
+        hold.release();
+        QVERIFY(wait_idle(s));
+        // The landed sweep is drawn, smoothed.
+        QVERIFY(!s.redraw_pending);
+        QCOMPARE(s.trace_curves[0]->data()->sample(100).y(), g_trace_pages[0][5][100]);
     }
 
     void screenshot_preview_back_saves_nothing_ok_saves_the_picture()

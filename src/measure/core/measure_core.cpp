@@ -57,6 +57,17 @@ bool clamp_distances(double dmax, double* start, double* stop)
     return *start != s0 || *stop != e0;
 }
 
+double convert_distance(double value, int from_unit, int to_unit)
+{
+    const bool from_feet = from_unit == 1;
+    const bool to_feet = to_unit == 1;
+    if (from_feet == to_feet)
+        return value;
+    // Dividing by the factor rather than multiplying by its rounded inverse keeps a
+    // round trip from drifting.
+    return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
+}
+
 double min_delta_f(int points_index)
 {
     if (points_index >= 0 && points_index < 4)

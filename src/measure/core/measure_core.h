@@ -24,6 +24,13 @@ double max_distance(int n, double f0, double f1, double vf, int unit_index);
 // true when something changed.
 bool clamp_distances(double dmax, double* start, double* stop);
 
+// A distance held in one unit (0 metres, 1 feet; any other index reads as metres) in
+// another, by this instrument's factor: feet = metres x 3.275. Whatever is kept in the
+// distance unit (the DTF range, the markers' and the limit points' positions) moves
+// through this one rule when the unit changes, so it stays at the same place on the
+// cable, and a change there and back gives the value again (to the last bit or so).
+double convert_distance(double value, int from_unit, int to_unit);
+
 // ---- run checks ---------------------------------------------------------------------
 
 // Smallest DTF span (MHz) of a point-count index: the table for 0..3, and 0.1 MHz per
