@@ -4,6 +4,7 @@
 #include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -40,6 +41,35 @@ protected:
         if (e->type() == QEvent::Resize || e->type() == QEvent::FontChange
             || e->type() == QEvent::StyleChange)
             elide_to_width(static_cast<QAbstractButton*>(watched));
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+void elide_label(QLabel* label)
+{
+    const QString text = label->property(k_whole_name).toString();
+    // An unshown label has no width of its own yet: it is elided when it is shown.
+    if (!label->isVisible()) {
+        label->setText(text);
+        return;
+    }
+    const int room = std::max(0, label->contentsRect().width() - 2 * label->margin());
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// Elides the label's text again when it is shown or its width or font changes.
+class label_elider : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
+            || e->type() == QEvent::StyleChange)
+            elide_label(static_cast<QLabel*>(watched));
         return QObject::eventFilter(watched, e);
     }
 };
@@ -120,4 +150,23 @@ void let_names_scroll(QTableWidget* table)
         table->viewport()->installEventFilter(fitter);
     }
     fitter->fit();
+}
+
+void show_text_in_label(QLabel* label, const QString& text)
+{
+    if (!label->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly)) {
+        // As for a name field: an explicit minimum keeps the text's width out of the
+        // layout's least width, and so out of the window's.
+        label->setMinimumWidth(1);
+        auto* elider = new label_elider(label);
+        elider->setObjectName(QLatin1String(k_elider_name));
+        label->installEventFilter(elider);
+    }
+    label->setProperty(k_whole_name, text);
+    elide_label(label);
+}
+
+QString text_in_label(const QLabel* label)
+{
+    return label->property(k_whole_name).toString();
 }
