@@ -74,6 +74,19 @@ protected:
     }
 };
 
+// Gives `w` an elider of kind E once. An explicit minimum: the layout stops taking the
+// text's width as the least the widget may have, and so as the least the window may have.
+template <class E>
+void watch_with(QWidget* w)
+{
+    if (w->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly))
+        return;
+    w->setMinimumWidth(1);
+    auto* elider = new E(w);
+    elider->setObjectName(QLatin1String(k_elider_name));
+    w->installEventFilter(elider);
+}
+
 // Keeps a one-column file list as wide as its widest name: the stretched column is
 // never narrower than the header's minimum section, and the list scrolls by pixels (by
 // items, one column could not scroll at all). While it scrolls, the caption stands at
@@ -120,14 +133,7 @@ private:
 
 void show_name_in_field(QAbstractButton* field, const QString& name)
 {
-    if (!field->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly)) {
-        // An explicit minimum: the layout stops taking the text's width as the least
-        // the field may have, and so as the least the dialog may have.
-        field->setMinimumWidth(1);
-        auto* elider = new name_elider(field);
-        elider->setObjectName(QLatin1String(k_elider_name));
-        field->installEventFilter(elider);
-    }
+    watch_with<name_elider>(field);
     field->setProperty(k_whole_name, name);
     elide_to_width(field);
 }
@@ -154,14 +160,7 @@ void let_names_scroll(QTableWidget* table)
 
 void show_text_in_label(QLabel* label, const QString& text)
 {
-    if (!label->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly)) {
-        // As for a name field: an explicit minimum keeps the text's width out of the
-        // layout's least width, and so out of the window's.
-        label->setMinimumWidth(1);
-        auto* elider = new label_elider(label);
-        elider->setObjectName(QLatin1String(k_elider_name));
-        label->installEventFilter(elider);
-    }
+    watch_with<label_elider>(label);
     label->setProperty(k_whole_name, text);
     elide_label(label);
 }

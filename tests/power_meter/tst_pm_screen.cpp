@@ -59,6 +59,22 @@ void import_first_listed(QWidget* screen)
     button(screen, "btnFileImportData")->click();
 }
 
+// Imports, as the only file of the power-meter folder, a DPM Normal file of the given
+// data rows.
+void import_dpm_rows(QWidget* screen, const QByteArray& rows)
+{
+    QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+    QDir().mkpath(QStringLiteral("PowerMeterData"));
+    QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
+    const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
+                            "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                            "Forward Power,Reflected Power,Peak Power,\n"
+                            + rows;
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    f.close();
+    import_first_listed(screen);
+}
+
 // Saves the data under the name the save dialog proposes.
 void save_data(QWidget* screen)
 {
@@ -706,18 +722,7 @@ private slots:
                 out << text_of(w, name);
             return out;
         };
-        const auto import_only = [w](const QByteArray& last_rows) {
-            QDir(QStringLiteral("PowerMeterData")).removeRecursively();
-            QDir().mkpath(QStringLiteral("PowerMeterData"));
-            QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
-            const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
-                                    "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
-                                    "Forward Power,Reflected Power,Peak Power,\n"
-                                    + last_rows;
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
-            f.close();
-            import_first_listed(w);
-        };
+        const auto import_only = [w](const QByteArray& last_rows) { import_dpm_rows(w, last_rows); };
         QCOMPARE(shown(), (QStringList{"Forward Power:---", "Reflected Power:---", "Peak Power:---", "RL:---",
                                        "VSWR:---", "CREST:---", "CCDF:---"}));
 
@@ -754,16 +759,7 @@ private slots:
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
         const auto import_rows = [w](const QByteArray& rows) {
-            QDir(QStringLiteral("PowerMeterData")).removeRecursively();
-            QDir().mkpath(QStringLiteral("PowerMeterData"));
-            QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
-            const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
-                                    "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
-                                    "Forward Power,Reflected Power,Peak Power,\n"
-                                    + rows;
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
-            f.close();
-            import_first_listed(w);
+            import_dpm_rows(w, rows);
             QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
         };
         const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
