@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double k_min_sweep_span = 1.0;
@@ -140,10 +141,9 @@ bool value_range::holds_all(const double* v, int n) const
 namespace {
 // Room for noise around what a sweep can reach, in trace units (dB or VSWR).
 constexpr double k_trace_room = 1.0;
-// The widest a raw calibration magnitude or gain stage is read, and an error term.
-constexpr double k_cal_magnitude_max = 10.0;
-constexpr double k_cal_gain_max_db = 100.0;
-constexpr double k_cal_term_max = 1e6;
+// What a single-precision number carries: the reflectometer's samples arrive as such,
+// and a reflection is corrected in it.
+constexpr double k_single_max = std::numeric_limits<float>::max();
 } // namespace
 
 value_range stored_trace_range(int mode)
@@ -174,21 +174,14 @@ value_range stored_sweep_freq_range()
 
 value_range stored_cal_raw_range(int column)
 {
-    switch (column) {
-    case 0:
-        return stored_phase_range();
-    case 1:
-        return {0.0, k_cal_magnitude_max};
-    case 2:
-        return {-k_cal_gain_max_db, k_cal_gain_max_db};
-    default:
+    if (column < 0 || column > 2)
         return {1.0, 0.0};
-    }
+    return {-k_single_max, k_single_max};
 }
 
 value_range stored_cal_term_range()
 {
-    return {-k_cal_term_max, k_cal_term_max};
+    return {-k_single_max, k_single_max};
 }
 
 value_range stored_pm_reading_range(int series)

@@ -100,8 +100,12 @@ value_range stored_phase_range();
 // A frequency column of a cable and antenna sweep, MHz: the instrument's band.
 value_range stored_sweep_freq_range();
 
-// Calibration raw sweeps by column 0..2: phase (degrees), linear magnitude, gain stage
-// (dB); and the real or imaginary part of an error term A, B or C.
+// Calibration raw sweeps by column 0..2 (phase in degrees, linear magnitude, gain stage
+// in dB), and the real or imaginary part of an error term A, B or C: what a
+// single-precision number carries. The reflectometer's samples come as single-precision
+// numbers from the signal processor, whatever their size (a phase may pass 360 by the
+// scaling of a sweep), and a reflection is corrected in single precision: a larger
+// value (1e300) was never measured and corrects nothing.
 value_range stored_cal_raw_range(int column);
 value_range stored_cal_term_range();
 

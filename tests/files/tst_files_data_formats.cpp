@@ -518,13 +518,13 @@ private slots:
         row("frequency 1", "frequency", 0, 1.0, true);
         row("frequency 6000", "frequency", 0, 6000.0, true);
         row("frequency 6001", "frequency", 0, 6001.0, false);
-        row("cal phase 359.7", "cal raw", 0, 359.7, true);
+        row("cal phase 360.28 (a scaled sweep)", "cal raw", 0, 360.28, true);
         row("cal magnitude 1.363", "cal raw", 1, 1.363, true);
-        row("cal magnitude -0.5", "cal raw", 1, -0.5, false);
         row("cal magnitude 1e300", "cal raw", 1, 1e300, false);
-        row("cal gain 44.71", "cal raw", 2, 44.71, true);
         row("cal gain -32", "cal raw", 2, -32.0, true);
+        row("cal gain a single's largest", "cal raw", 2, 3.4e38, true);
         row("cal gain 1e300", "cal raw", 2, 1e300, false);
+        row("no cal raw column 3", "cal raw", 3, 0.0, false);
         row("cal term -0.8", "cal term", 0, -0.8, true);
         row("cal term 1e300", "cal term", 0, 1e300, false);
         row("cal term -inf", "cal term", 0, -INFINITY, false);
@@ -843,7 +843,6 @@ private slots:
         // Numbers no reflectometer reports and no standards solve to: refused, not Cal.On.
         QTest::newRow("terms of 1e300") << cal_rows(137, "1,2,3,4,5,6,7,8,9,1e300,1e300,1e300,1e300,1e300,1e300,");
         QTest::newRow("a gain of 1e300") << cal_rows(137, "1,2,1e300,4,5,6,7,8,9,1,0,0,0,0,0,");
-        QTest::newRow("a negative magnitude") << cal_rows(137, "1,-2,3,4,5,6,7,8,9,1,0,0,0,0,0,");
         QTest::newRow("raw sweeps of 1e300") << cal_rows(137, "1e300,1e300,1e300,4,5,6,7,8,9,");
     }
     void cal_file_the_loader_refuses_is_not_imported()
