@@ -271,11 +271,16 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
     // All-zero standards were never measured: such data is no calibration.
     if (std::all_of(raw, raw + 9 * n, [](double v) { return v == 0.0; }))
         return false;
+    // Numbers no reflectometer reports were never measured.
+    for (int f = 0; f < 9; ++f)
+        if (!stored_cal_raw_range(f % 3).holds_all(raw + f * n, n))
+            return false;
     if (!terms)
         return true;
-    // Non-finite terms, or a point with A = C = 0, where the correction
-    // (X - B) / (A - C X) divides by zero whatever is measured.
-    if (!std::all_of(terms, terms + 6 * n, [](double v) { return std::isfinite(v); }))
+    // Terms beyond any the standards can give (infinite ones too), or a point with
+    // A = C = 0, where the correction (X - B) / (A - C X) divides by zero whatever is
+    // measured.
+    if (!stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
     for (int i = 0; i < n; ++i)
         if (terms[i] == 0.0 && terms[n + i] == 0.0 && terms[4 * n + i] == 0.0 && terms[5 * n + i] == 0.0)
@@ -425,6 +430,15 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
                 qWarning("%s refused: data line %d not numeric", qPrintable(path), r + 1);
                 return false;
             }
+        }
+    }
+    // The calibration data rule's ranges: the X file's first nine columns are raw
+    // standards, every other column is a term.
+    for (int c = 0; c < columns; ++c) {
+        const value_range range = columns == 15 && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
+        if (!range.holds_all(f.columns[static_cast<size_t>(c)].data(), m)) {
+            qWarning("%s refused: column %d holds a number no calibration gives", qPrintable(path), c + 1);
+            return false;
         }
     }
     *out = std::move(f);
@@ -693,6 +707,11 @@ bool load_memory_trace_file()
         if (!ok_value || !ok_extra)
             return false;
     }
+    // The data files' rule: numbers no sweep gives were never measured.
+    const value_range extra_range = dtf ? stored_distance_axis_range() : stored_phase_range();
+    if (!stored_trace_range(mode).holds_all(values.data(), n)
+        || ((dtf || fields == 3) && !extra_range.holds_all(extra.data(), n)))
+        return false;
 
     // The memory's own buffers only: the displayed trace's axis and phases stay those
     // of the last sweep or import.

@@ -50,8 +50,9 @@ QString memory_trace_tag(int mode);
 // --- calibration data ---------------------------------------------------------------
 // The one validity rule for calibration data, whichever way it comes in (an imported
 // calibration file, the last calibration at start-up): the raw open/short/load sweeps
-// hold a measurement (not all zero), and the terms, when given, can correct a sweep
-// (finite, and no point where A and C are both zero). `raw` holds 9 columns of n
+// hold a measurement (not all zero, every value in stored_cal_raw_range of its column),
+// and the terms, when given, can correct a sweep (every part in stored_cal_term_range,
+// and no point where A and C are both zero). `raw` holds 9 columns of n
 // values (column = standard x 3 + phase/magnitude/gain), `terms` 6 columns of n (real
 // and imaginary of A, B, C) or is null for raw sweeps whose terms are still to be solved.
 bool calibration_data_usable(const double* raw, const double* terms, int n);
@@ -110,5 +111,6 @@ void copy_data_to_memory(int mode);
 bool save_memory_trace_file();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
 // matches the current sweep (and for the DTF modes the distance range) and holds a
-// complete trace; otherwise returns false and changes nothing.
+// complete trace whose numbers lie in the ranges of stored_limits.h; otherwise returns
+// false and changes nothing.
 bool load_memory_trace_file();

@@ -1,8 +1,11 @@
 #include "app/stored_limits.h"
 
 #include "app/state/state_tables.h"
+#include "engine/engine_processing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double k_min_sweep_span = 1.0;
@@ -128,4 +131,78 @@ bool stored_pm_timing_ok(long interval_s, long total_s)
 {
     return interval_s >= k_pm_interval_min_s && interval_s <= k_pm_interval_max_s && total_s >= 1
            && total_s <= k_pm_total_max_s;
+}
+
+bool value_range::holds_all(const double* v, int n) const
+{
+    return std::all_of(v, v + std::max(n, 0), [this](double x) { return holds(x); });
+}
+
+namespace {
+// Room for noise around what a sweep can reach, in trace units (dB or VSWR).
+constexpr double k_trace_room = 1.0;
+// What a single-precision number carries: the reflectometer's samples arrive as such,
+// and a reflection is corrected in it.
+constexpr double k_single_max = std::numeric_limits<float>::max();
+} // namespace
+
+value_range stored_trace_range(int mode)
+{
+    if (mode < 0 || mode > 4)
+        return {1.0, 0.0};
+    const double lo = g_mode_clamp_limits[mode][0];
+    const double hi = g_mode_clamp_limits[mode][1];
+    // A single trace, their sum and their difference.
+    return {std::min(2.0 * lo, lo - hi) - k_trace_room, std::max(2.0 * hi, hi - lo) + k_trace_room};
+}
+
+value_range stored_distance_axis_range()
+{
+    return {0.0, k_max_distance_cap * 1.005};
+}
+
+value_range stored_phase_range()
+{
+    return {-360.0, 360.0};
+}
+
+value_range stored_sweep_freq_range()
+{
+    // The column is written with four decimals.
+    return {k_min_sweep_freq - 0.001, k_max_sweep_freq + 0.001};
+}
+
+value_range stored_cal_raw_range(int column)
+{
+    if (column < 0 || column > 2)
+        return {1.0, 0.0};
+    return {-k_single_max, k_single_max};
+}
+
+value_range stored_cal_term_range()
+{
+    return {-k_single_max, k_single_max};
+}
+
+value_range stored_pm_reading_range(int series)
+{
+    // What 16 signed bits of hundredths (tenths) carry.
+    constexpr double hundredths = 32768.0 / 100.0;
+    constexpr double tenths = 32768.0 / 10.0;
+    switch (series) {
+    case 3: // crest factor: peak minus average
+        return {-2.0 * hundredths, 2.0 * hundredths};
+    case 4: // CCDF, or a DPM's return loss
+    case 9:
+        return {-tenths, tenths};
+    default:
+        if (series >= 0 && series < 10)
+            return {-hundredths, hundredths};
+        return {1.0, 0.0};
+    }
+}
+
+value_range stored_pm_ccdf_threshold_range()
+{
+    return {-40.0, 57.0};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What a stored sweep, distance range and power-meter timing may be. The settings
-// loader and the data-file imports judge by the same rule, so a value that an import
-// accepts is never reset at the next start.
+// What a stored sweep, distance range, trace, calibration and power-meter recording may
+// be. The settings loader, the calibration and memory loaders and the data-file imports
+// judge by the same rule, so a value that an import accepts is never reset at the next
+// start.
 
 // The instrument's frequency band, MHz.
 constexpr double k_min_sweep_freq = 1.0;
@@ -72,3 +73,47 @@ constexpr int k_pm_max_samples = k_pm_total_max_s / k_pm_interval_min_s + 1;
 // The timing above, total from 1 s (the plot divides by the interval). Nothing longer
 // comes in, so every recording the program makes fits the file it can read back.
 bool stored_pm_timing_ok(long interval_s, long total_s);
+
+// --- numbers a stored file may hold -----------------------------------------------
+// Each column of a data file, a memory trace or a stored calibration lies in a range
+// that a sweep, a calibration or the power meter of this instrument can reach, with room
+// for noise and for the six significant digits of the files. A number outside it (a
+// hand edit, a damaged file) was never measured: whatever brings the file in refuses it
+// whole, so no screen shows or stores it.
+struct value_range {
+    double lowest;
+    double highest;
+    // Both ends included; written so that NaN fails.
+    bool holds(double v) const { return v >= lowest && v <= highest; }
+    bool holds_all(const double* v, int n) const;
+};
+
+// Trace values of measurement mode 0..4 (dB or VSWR): what a sweep gives after the
+// processing's clamps, and what Data+Memory and Data-Memory make of two such traces
+// (a saved trace is the one shown). Any other mode has an empty range.
+value_range stored_trace_range(int mode);
+// The distance axis of a DTF trace, in metres or feet: from 0 to the largest distance
+// of either unit, with half a percent to spare for a last bin past the stop distance.
+value_range stored_distance_axis_range();
+// Phase of a frequency-mode trace, degrees (0..360 as measured; -180..180 read too).
+value_range stored_phase_range();
+// A frequency column of a cable and antenna sweep, MHz: the instrument's band.
+value_range stored_sweep_freq_range();
+
+// Calibration raw sweeps by column 0..2 (phase in degrees, linear magnitude, gain stage
+// in dB), and the real or imaginary part of an error term A, B or C: what a
+// single-precision number carries. The reflectometer's samples come as single-precision
+// numbers from the signal processor, whatever their size (a phase may pass 360 by the
+// scaling of a sweep), and a reflection is corrected in single precision: a larger
+// value (1e300) was never measured and corrects nothing.
+value_range stored_cal_raw_range(int column);
+value_range stored_cal_term_range();
+
+// A power-meter reading of series 0..9 as the meter's data frame carries it: hundredths
+// of a dB (or percent) in 16 signed bits, tenths for series 4 and 9 (CCDF, a DPM's
+// return loss); the crest factor (3) is the difference of two powers. The series keep
+// the readings as the meter sent them, so every recording the program writes comes back.
+// Any other series has an empty range.
+value_range stored_pm_reading_range(int series);
+// The CCDF threshold either meter type takes, dBm (-40..20 for a TPM, 17..57 for a DPM).
+value_range stored_pm_ccdf_threshold_range();

@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 namespace measure_data_file {
 
@@ -19,6 +20,13 @@ QString type_tag(int mode)
 {
     static const char* const tags[5] = {"DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL"};
     return mode >= 0 && mode < 5 ? QString::fromLatin1(tags[mode]) : QString();
+}
+
+QString distance_text(double distance)
+{
+    const double magnitude = std::fabs(distance);
+    const int whole_digits = magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
+    return QString::number(distance, 'g', std::max(6, whole_digits + 3));
 }
 
 QString file_text(int mode, const QString& date_time)
@@ -38,7 +46,7 @@ QString file_text(int mode, const QString& date_time)
     const double* row = g_trace_pages[0][mode];
     for (int i = 0; i < n; ++i) {
         if (mode <= 1) {
-            s << csv_number(g_x_axis[i]) << ',' << csv_number(row[i]);
+            s << distance_text(g_x_axis[i]) << ',' << csv_number(row[i]);
         } else {
             s << QStringLiteral("%1").arg(g_freq_axis[i], 10, 'f', 4) << ',' << csv_number(row[i]);
             if (mode != 4)
@@ -69,6 +77,20 @@ int row_fields(int mode)
     return mode == 2 || mode == 3 ? 3 : 2;
 }
 } // namespace
+
+value_range column_range(int mode, int field)
+{
+    switch (field) {
+    case 0:
+        return mode <= 1 ? stored_distance_axis_range() : stored_sweep_freq_range();
+    case 1:
+        return stored_trace_range(mode);
+    case 2:
+        return stored_phase_range();
+    default:
+        return {1.0, 0.0};
+    }
+}
 
 import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out)
 {
@@ -124,7 +146,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
         for (int f = 0; f < fields; ++f) {
             bool ok = false;
             v[f] = csv_cell_number(rows, first + i, f, &ok);
-            if (!ok)
+            if (!ok || !column_range(mode, f).holds(v[f]))
                 return incomplete;
         }
         file.value[i] = v[1];

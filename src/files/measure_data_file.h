@@ -1,6 +1,7 @@
 #pragma once
 // The measurement data file: one trace of a cable and antenna measurement with the
 // sweep settings it was taken with (header lines "key,value", then one row per point).
+#include "app/stored_limits.h"
 #include "files/data_file.h"
 
 #include <QString>
@@ -18,6 +19,11 @@ using data_file::wrong_type;
 
 // Type tag of a measurement mode 0..4 ("DTF", "VSWR", "FreqRL", "FreqVSWR", "CableRL").
 QString type_tag(int mode);
+
+// A distance of a DTF row: with the three decimals a marker shows ("1234.272"), and
+// never fewer than the six significant digits of every other number ("0.0145",
+// "12.3457"), which files before this form held and which still read.
+QString distance_text(double distance);
 
 // The file text of the current mode's displayed trace (page 0), with `date_time` as
 // the value of the "Date Time:" line. Empty for a mode outside 0..4.
@@ -44,6 +50,10 @@ struct contents {
     QVector<double> phase; // modes 2, 3: the phase of each point, degrees
 };
 
+// The numbers field 0..2 of a data row of mode 0..4 may hold: the distance axis (modes
+// 0, 1) or the sweep's band, the mode's trace values, the phase.
+value_range column_range(int mode, int field);
+
 // The one validity rule of a measurement data file of `mode` (0..4), for every path
 // that lets one in: only a whole file with finite numbers is taken. In this order:
 // the first line carries the mode's tag (else wrong_type); no line holds an empty
@@ -56,8 +66,9 @@ struct contents {
 // header (its "Date Time:" line may be missing) come exactly as many rows as the point
 // count, blank lines at the end aside, each of the mode's fields (x and value in modes
 // 0, 1; frequency, value and phase in modes 2, 3; frequency and value in mode 4), every
-// one a finite number (else incomplete). `rows` are the file's lines split as
-// data_file::read_rows splits them; `out` is filled only when the file is whole.
+// one a finite number in its column's range (column_range; else incomplete). `rows` are
+// the file's lines split as data_file::read_rows splits them; `out` is filled only when
+// the file is whole.
 import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out);
 
 // Reads a file of the current mode by the rule above into the settings and the trace

@@ -142,7 +142,7 @@ data_file::import_status import_file(const QString& path)
         for (size_t f = 0; f < targets.size(); ++f) {
             bool ok = false;
             const double y = csv_cell_number(rows, r, static_cast<int>(f), &ok);
-            if (!ok)
+            if (!ok || !stored_pm_reading_range(targets[f]).holds(y))
                 return data_file::incomplete;
             series[targets[f]].append(QPointF(x, y));
         }
@@ -163,7 +163,8 @@ data_file::import_status import_file(const QString& path)
     const double ccdf = csv_cell_number(rows, 6, 1, &ccdf_ok);
     if (!frq_ok || !interval_ok || !total_ok || !ccdf_ok)
         return data_file::incomplete;
-    if (!stored_pm_timing_ok(interval, total) || !(frq > 0.0))
+    if (!stored_pm_timing_ok(interval, total) || !stored_sweep_freq_range().holds(frq)
+        || !stored_pm_ccdf_threshold_range().holds(ccdf))
         return data_file::out_of_range;
     int span_idx = 0;
     for (int i = 0; i < 4; ++i) {

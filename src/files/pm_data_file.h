@@ -26,8 +26,10 @@ int max_lines();
 // (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
 // The whole file is checked first; when refused nothing changes: a file of another or
 // unknown type, or without samples (wrong_type); a data line with fewer fields than
-// its kind or a non-numeric value, header lines missing (incomplete); a trend timing
-// the settings could not keep (out_of_range); more lines than max_lines (too_long).
+// its kind, a non-numeric value or a reading its meter cannot send
+// (stored_pm_reading_range), header lines missing (incomplete); a trend timing the
+// settings could not keep, a user frequency outside the band or a CCDF threshold outside
+// what the meters take (out_of_range); more lines than max_lines (too_long).
 data_file::import_status import_file(const QString& path);
 
 } // namespace pm_data_file

@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "widgets/name_display.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
@@ -273,8 +274,8 @@ void rvx_measure::draw_mark_info()
             continue;
         const mt::marker_readout r = mt::marker_readout_texts(k, marker_type[k], xs, ys, mode_sign(m),
                                                               m, unit_index, k == marker_index);
-        pos_labels[k]->setText(r.position);
-        val_labels[k]->setText(r.value);
+        show_text_in_label(pos_labels[k], r.position);
+        show_text_in_label(val_labels[k], r.value);
     }
 }
 

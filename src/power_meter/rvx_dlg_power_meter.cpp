@@ -18,6 +18,7 @@
 #include "shell/services/batterycharging_thread.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/trace_screen_style.h"
@@ -589,7 +590,7 @@ void rvx_dlg_power_meter::ui_update()
         const QString value = !held  ? QStringLiteral("---")
                               : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
                                        : pm_power_text(rec.value, s.unit_idx);
-        r.label->setText(tr(r.caption) + value);
+        show_text_in_label(r.label, tr(r.caption) + value);
         if (!r.limit)
             continue;
         if (!held) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -43,6 +44,48 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 };
+
+void elide_label(QLabel* label)
+{
+    const QString text = label->property(k_whole_name).toString();
+    // An unshown label has no width of its own yet: it is elided when it is shown.
+    if (!label->isVisible()) {
+        label->setText(text);
+        return;
+    }
+    const int room = std::max(0, label->contentsRect().width() - 2 * label->margin());
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// Elides the label's text again when it is shown or its width or font changes.
+class label_elider : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
+            || e->type() == QEvent::StyleChange)
+            elide_label(static_cast<QLabel*>(watched));
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+// Gives `w` an elider of kind E once. An explicit minimum: the layout stops taking the
+// text's width as the least the widget may have, and so as the least the window may have.
+template <class E>
+void watch_with(QWidget* w)
+{
+    if (w->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly))
+        return;
+    w->setMinimumWidth(1);
+    auto* elider = new E(w);
+    elider->setObjectName(QLatin1String(k_elider_name));
+    w->installEventFilter(elider);
+}
 
 // Keeps a one-column file list as wide as its widest name: the stretched column is
 // never narrower than the header's minimum section, and the list scrolls by pixels (by
@@ -90,14 +133,7 @@ private:
 
 void show_name_in_field(QAbstractButton* field, const QString& name)
 {
-    if (!field->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly)) {
-        // An explicit minimum: the layout stops taking the text's width as the least
-        // the field may have, and so as the least the dialog may have.
-        field->setMinimumWidth(1);
-        auto* elider = new name_elider(field);
-        elider->setObjectName(QLatin1String(k_elider_name));
-        field->installEventFilter(elider);
-    }
+    watch_with<name_elider>(field);
     field->setProperty(k_whole_name, name);
     elide_to_width(field);
 }
@@ -120,4 +156,16 @@ void let_names_scroll(QTableWidget* table)
         table->viewport()->installEventFilter(fitter);
     }
     fitter->fit();
+}
+
+void show_text_in_label(QLabel* label, const QString& text)
+{
+    watch_with<label_elider>(label);
+    label->setProperty(k_whole_name, text);
+    elide_label(label);
+}
+
+QString text_in_label(const QLabel* label)
+{
+    return label->property(k_whole_name).toString();
 }

@@ -318,6 +318,9 @@ private slots:
         QTest::newRow("raw sweeps only, standards alike") << 5;
         // Read without it, the line's 14 values would make the file one of raw sweeps.
         QTest::newRow("an empty field in a data line") << 6;
+        // Numbers no calibration of this instrument holds: never Cal.On after a restart.
+        QTest::newRow("terms of 1e300 at a point") << 7;
+        QTest::newRow("a gain stage of 1e300 at a point") << 8;
     }
     void unusable_calibration_files_are_refused()
     {
@@ -338,6 +341,13 @@ private slots:
         if (damage == 6) {
             QList<QByteArray> fields = lines[100].split(',');
             fields[10].clear();
+            lines[100] = fields.join(',');
+        }
+        if (damage == 7)
+            lines[100] = lines[100].split(',').mid(0, 9).join(',') + ",1e300,1e300,1e300,1e300,1e300,1e300,";
+        if (damage == 8) {
+            QList<QByteArray> fields = lines[100].split(',');
+            fields[2] = "1e300";
             lines[100] = fields.join(',');
         }
         for (int i = 3; damage == 5 && i < lines.size(); ++i)
@@ -466,6 +476,9 @@ private slots:
         QTest::newRow("grid beyond the band") << 0 << ecal_text("T", 551, 1, 7000, 6, linear_value) << 1000.0 << 2000.0;
         QTest::newRow("an empty field in a line") << 0 << QByteArray(good_t).replace("\n0.001,", "\n0.001,,") << 1.0 << 6000.0;
         QTest::newRow("grid start not finite") << 0 << QByteArray(good_t).replace("\n1,\n6000,", "\n-inf,\n6000,") << 1000.0 << 2000.0;
+        // Numbers no module's standards or terms hold.
+        QTest::newRow("a T term of 1e300") << 0 << QByteArray(good_t).replace("\n0.001,", "\n1e300,") << 1.0 << 6000.0;
+        QTest::newRow("an X phase of 1e300") << 1 << QByteArray(good_x).replace("\n10.01,", "\n1e300,") << 1.0 << 6000.0;
     }
     void bad_ecal_files_change_nothing()
     {
@@ -644,6 +657,34 @@ private slots:
         g_trace_pages[1][4][0] = 9.0;
         QVERIFY(!load_memory_trace_file());
         QCOMPARE(g_trace_pages[1][4][0], 9.0);
+    }
+
+    // A memory trace holding a number no sweep gives is refused by the data files' rule.
+    void memory_trace_with_a_number_no_sweep_gives_is_refused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("field");
+        QTest::newRow("DTF value") << 0 << 1;
+        QTest::newRow("DTF distance") << 0 << 0;
+        QTest::newRow("Freq RL phase") << 2 << 2;
+        QTest::newRow("Freq VSWR value") << 3 << 1;
+    }
+    void memory_trace_with_a_number_no_sweep_gives_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, field);
+        g_measure_mode = mode;
+        QVERIFY(save_memory_trace_file());
+        const QString name = memory_trace_file_name(mode);
+        QList<QByteArray> lines = file_lines(path_of(name));
+        const int row = lines.size() - 1;
+        QList<QByteArray> fields = lines[row].split(',');
+        fields[field] = "1e300";
+        lines[row] = fields.join(',');
+        write_bytes(path_of(name), lines.join('\n') + '\n');
+        g_trace_pages[1][mode][0] = 9.0;
+        QVERIFY(!load_memory_trace_file());
+        QCOMPARE(g_trace_pages[1][mode][0], 9.0);
     }
 };
 

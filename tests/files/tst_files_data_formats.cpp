@@ -2,6 +2,7 @@
 // what they read back, and that a malformed file is refused without changing anything.
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/stored_limits.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -71,6 +73,41 @@ QByteArray measure_file(int mode, int points)
            "Date Time:,12-22-2016 14:05\n" + measure_rows(mode, points);
 }
 
+// `text` with `from` replaced by `to`; a fixture that edits nothing would test nothing.
+QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to)
+{
+    const QByteArray before = text;
+    if (text.replace(from, to) == before)
+        qFatal("no \"%s\" in the fixture", from.constData());
+    return text;
+}
+
+// Imports `text` in `mode` over a known state and checks that the file is refused with
+// `status` and changes nothing, in memory or in the settings files.
+void check_refused_changing_nothing(int mode, const QByteArray& text, int status)
+{
+    QTemporaryDir dir;
+    load_default_system_para();
+    QVERIFY(save_system_setting_all());
+    g_trace_pages[0][mode][0] = -7.0;
+    g_trace_pages[0][mode][200] = -8.0;
+    g_x_axis[0] = 0.5;
+    g_phase_deg[0] = 12.0;
+    QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+    QCOMPARE(g_signal_setting.start_freq, 1.0);
+    QCOMPARE(g_signal_setting.points_index, 2);
+    QCOMPARE(g_devtest_setting.end_distance, 4.0);
+    QCOMPARE(g_trace_pages[0][mode][0], -7.0);
+    QCOMPARE(g_trace_pages[0][mode][200], -8.0);
+    QCOMPARE(g_trace_pages[2][mode][0], 0.0);
+    QCOMPARE(g_x_axis[0], 0.5);
+    QCOMPARE(g_phase_deg[0], 12.0);
+    load_signal_setting();
+    load_devtest_setting();
+    QCOMPARE(g_signal_setting.start_freq, 1.0);
+    QCOMPARE(g_devtest_setting.end_distance, 4.0);
+}
+
 // A 137-point calibration from the built-in reference sweeps over 100..500 MHz.
 void make_calibration()
 {
@@ -102,7 +139,8 @@ QByteArray cal_rows(int count, const QByteArray& row)
     return out;
 }
 
-// A TPM Normal recording of `samples` samples.
+// A TPM Normal recording of `samples` samples, readings a meter can send (rising by
+// 0.5 dB from 10 dB, starting again every 250 samples).
 void make_tpm_recording(int samples)
 {
     load_default_tpm_para();
@@ -118,7 +156,7 @@ void make_tpm_recording(int samples)
         s.clear();
     for (int k = 0; k < samples; ++k)
         for (int s : {0, 2, 3, 4})
-            g_pm_series[s].append(QPointF(k, 10.0 + s + k * 0.5));
+            g_pm_series[s].append(QPointF(k, 10.0 + s + (k % 250) * 0.5));
 }
 
 QByteArray pm_header(const char* tag, const char* mode, const char* interval)
@@ -394,12 +432,6 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("status");
         const QByteArray dtf = measure_file(0, 551);
-        const auto edited = [](QByteArray text, const QByteArray& from, const QByteArray& to) {
-            const QByteArray before = text;
-            if (text.replace(from, to) == before) // a fixture that edits nothing would test nothing
-                qFatal("no \"%s\" in the fixture", from.constData());
-            return text;
-        };
         const int header = dtf.indexOf("0,-20\n");
         QTest::newRow("cut after 100 of 551 rows") << 0 << dtf.left(header) + measure_rows(0, 100) << int(data_file::incomplete);
         QTest::newRow("header without rows") << 0 << dtf.left(header) << int(data_file::incomplete);
@@ -444,27 +476,212 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QByteArray, text);
         QFETCH(int, status);
+        check_refused_changing_nothing(mode, text, status);
+    }
+
+    // Ranges a sweep, a calibration and the power meter reach: what they give, and the
+    // sums and differences of traces that Data+Memory and Data-Memory show, hold; what
+    // none of them gives does not.
+    void stored_ranges_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("held");
+        const auto row = [](const char* name, const char* column, int index, double value, bool held) {
+            QTest::newRow(name) << QString::fromLatin1(column) << index << value << held;
+        };
+        row("DTF RL clamp bottom", "trace", 0, -70.0, true);
+        row("DTF RL clamp top", "trace", 0, -0.25, true);
+        row("DTF RL Data+Memory", "trace", 0, -140.0, true);
+        row("DTF RL Data-Memory", "trace", 0, 69.75, true);
+        row("DTF RL -123456789", "trace", 0, -123456789.0, false);
+        row("DTF RL 1e308", "trace", 0, 1e308, false);
+        row("DTF RL NaN", "trace", 0, std::nan(""), false);
+        row("DTF VSWR 1", "trace", 1, 1.0, true);
+        row("DTF VSWR Data+Memory", "trace", 1, 140.0, true);
+        row("DTF VSWR Data-Memory", "trace", 1, -69.0, true);
+        row("DTF VSWR 1000", "trace", 1, 1000.0, false);
+        row("Freq RL -1e300", "trace", 2, -1e300, false);
+        row("Freq VSWR 1e6", "trace", 3, 1e6, false);
+        row("cable loss Data+Memory", "trace", 4, -80.0, true);
+        row("cable loss Data-Memory", "trace", 4, 40.0, true);
+        row("cable loss -200", "trace", 4, -200.0, false);
+        row("no mode 5", "trace", 5, 0.0, false);
+        row("distance 0", "distance", 0, 0.0, true);
+        row("distance 1500 m in feet", "distance", 0, 4921.2, true);
+        row("distance 1e300", "distance", 0, 1e300, false);
+        row("distance -1", "distance", 0, -1.0, false);
+        row("phase 359.9", "phase", 0, 359.9, true);
+        row("phase -180", "phase", 0, -180.0, true);
+        row("phase 1e300", "phase", 0, 1e300, false);
+        row("frequency 1", "frequency", 0, 1.0, true);
+        row("frequency 6000", "frequency", 0, 6000.0, true);
+        row("frequency 6001", "frequency", 0, 6001.0, false);
+        row("cal phase 360.28 (a scaled sweep)", "cal raw", 0, 360.28, true);
+        row("cal magnitude 1.363", "cal raw", 1, 1.363, true);
+        row("cal magnitude 1e300", "cal raw", 1, 1e300, false);
+        row("cal gain -32", "cal raw", 2, -32.0, true);
+        row("cal gain a single's largest", "cal raw", 2, 3.4e38, true);
+        row("cal gain 1e300", "cal raw", 2, 1e300, false);
+        row("no cal raw column 3", "cal raw", 3, 0.0, false);
+        row("cal term -0.8", "cal term", 0, -0.8, true);
+        row("cal term 1e300", "cal term", 0, 1e300, false);
+        row("cal term -inf", "cal term", 0, -INFINITY, false);
+        row("meter power 327.67 dBm", "meter", 0, 327.67, true);
+        row("meter power -327.68 dBm", "meter", 2, -327.68, true);
+        row("meter power 1e300", "meter", 0, 1e300, false);
+        row("meter reflected 400", "meter", 1, 400.0, false);
+        row("meter crest factor 655.35", "meter", 3, 655.35, true);
+        row("meter CCDF 3276.7", "meter", 4, 3276.7, true);
+        row("meter CCDF 1e300", "meter", 4, 1e300, false);
+        row("meter duty cycle 1e300", "meter", 8, 1e300, false);
+        row("no meter series 10", "meter", 10, 0.0, false);
+        row("CCDF threshold 57", "ccdf threshold", 0, 57.0, true);
+        row("CCDF threshold -40", "ccdf threshold", 0, -40.0, true);
+        row("CCDF threshold 1e300", "ccdf threshold", 0, 1e300, false);
+    }
+    void stored_ranges()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, index);
+        QFETCH(double, value);
+        QFETCH(bool, held);
+        const std::map<QString, std::function<value_range(int)>> ranges = {
+            {QStringLiteral("trace"), stored_trace_range},
+            {QStringLiteral("distance"), [](int) { return stored_distance_axis_range(); }},
+            {QStringLiteral("phase"), [](int) { return stored_phase_range(); }},
+            {QStringLiteral("frequency"), [](int) { return stored_sweep_freq_range(); }},
+            {QStringLiteral("cal raw"), stored_cal_raw_range},
+            {QStringLiteral("cal term"), [](int) { return stored_cal_term_range(); }},
+            {QStringLiteral("meter"), stored_pm_reading_range},
+            {QStringLiteral("ccdf threshold"), [](int) { return stored_pm_ccdf_threshold_range(); }},
+        };
+        QCOMPARE(ranges.at(column)(index).holds(value), held);
+    }
+
+    // A file holding a number no sweep of its mode gives is damaged: refused whole,
+    // changing nothing. At the ends of the ranges a file still imports.
+    void measure_file_with_a_number_no_sweep_gives_is_refused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        const QByteArray dtf = measure_file(0, 551);
+        QByteArray every_value = dtf.left(dtf.indexOf("0,-20\n"));
+        for (int i = 0; i < 551; ++i)
+            every_value += QByteArray::number(i * 0.025) + ",-123456789\n";
+        QTest::newRow("DTF, every value -123456789") << 0 << every_value << int(data_file::incomplete);
+        QTest::newRow("DTF, a value 1e308")
+            << 0 << edited(dtf, "\n5,-22\n", "\n5,1e308\n") << int(data_file::incomplete);
+        QTest::newRow("DTF, a distance 1e300")
+            << 0 << edited(dtf, "\n5,-22\n", "\n1e300,-22\n") << int(data_file::incomplete);
+        QTest::newRow("DTF, a distance below 0")
+            << 0 << edited(dtf, "\n5,-22\n", "\n-3,-22\n") << int(data_file::incomplete);
+        QTest::newRow("VSWR 1000") << 1 << edited(measure_file(1, 137), "\n0.025,-20.01\n", "\n0.025,1000\n")
+                                   << int(data_file::incomplete);
+        QTest::newRow("FreqRL, a value -1e300")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-1e300,-179\n")
+            << int(data_file::incomplete);
+        QTest::newRow("FreqRL, a phase 1e300")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-20.01,1e300\n")
+            << int(data_file::incomplete);
+        QTest::newRow("FreqVSWR, a frequency past the band")
+            << 3 << edited(measure_file(3, 137), "\n501,-20.01,-179\n", "\n9000,-20.01,-179\n")
+            << int(data_file::incomplete);
+        QTest::newRow("CableRL, a loss of -1e300")
+            << 4 << edited(measure_file(4, 137), "\n501,-20.01\n", "\n501,-1e300\n")
+            << int(data_file::incomplete);
+    }
+    void measure_file_with_a_number_no_sweep_gives_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        check_refused_changing_nothing(mode, text, status);
+    }
+
+    void measure_file_at_the_ends_of_its_ranges_imports_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("DTF, Data+Memory -140 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,-140\n");
+        QTest::newRow("DTF, Data-Memory 69.75 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,69.75\n");
+        QTest::newRow("DTF, 1500 m in feet") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n4921.2,-22\n");
+        QTest::newRow("VSWR, Data+Memory 140") << 1 << QByteArray("\n0.025,-20.01\n") << QByteArray("\n0.025,140\n");
+        QTest::newRow("FreqRL, phase 359.9")
+            << 2 << QByteArray("\n501,-20.01,-179\n") << QByteArray("\n501,-20.01,359.9\n");
+        QTest::newRow("CableRL, Data-Memory 40 dB") << 4 << QByteArray("\n501,-20.01\n") << QByteArray("\n501,40\n");
+    }
+    void measure_file_at_the_ends_of_its_ranges_imports()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
         QTemporaryDir dir;
         load_default_system_para();
-        QVERIFY(save_system_setting_all());
-        g_trace_pages[0][mode][0] = -7.0;
-        g_trace_pages[0][mode][200] = -8.0;
-        g_x_axis[0] = 0.5;
-        g_phase_deg[0] = 12.0;
-        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
-        QCOMPARE(g_signal_setting.start_freq, 1.0);
-        QCOMPARE(g_signal_setting.points_index, 2);
-        QCOMPARE(g_devtest_setting.end_distance, 4.0);
-        QCOMPARE(g_trace_pages[0][mode][0], -7.0);
-        QCOMPARE(g_trace_pages[0][mode][200], -8.0);
-        QCOMPARE(g_trace_pages[2][mode][0], 0.0);
-        QCOMPARE(g_x_axis[0], 0.5);
-        QCOMPARE(g_phase_deg[0], 12.0);
-        load_signal_setting();
-        load_devtest_setting();
-        QCOMPARE(g_signal_setting.start_freq, 1.0);
-        QCOMPARE(g_devtest_setting.end_distance, 4.0);
+        QByteArray text = measure_file(mode, mode == 0 ? 551 : 137);
+        QVERIFY(text.contains(from));
+        text.replace(from, to);
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), mode), data_file::imported);
     }
+
+    // A DTF distance of 1000 or more keeps the three decimals a marker shows; smaller
+    // ones keep six significant digits, as every file before held them.
+    void distance_text_data()
+    {
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1234.272") << 1234.272 << "1234.272";
+        QTest::newRow("4921.2") << 4921.2 << "4921.2";
+        QTest::newRow("999.9994") << 999.9994 << "999.999";
+        QTest::newRow("12.34567") << 12.34567 << "12.3457";
+        QTest::newRow("0.0145") << 0.0145 << "0.0145";
+        QTest::newRow("0.0001234567") << 0.0001234567 << "0.000123457";
+        QTest::newRow("0") << 0.0 << "0";
+    }
+    void distance_text()
+    {
+        QFETCH(double, distance);
+        QFETCH(QString, text);
+        QCOMPARE(measure_data_file::distance_text(distance), text);
+    }
+
+    // What a marker shows of a distance past 1000 is what the saved file gives back.
+    void dtf_distances_past_1000_come_back_as_shown()
+    {
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = 1;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.start_distance = 1000.0;
+        g_devtest_setting.end_distance = 4921.2;
+        const int n = current_points();
+        for (int i = 0; i < n; ++i) {
+            g_x_axis[i] = 1000.0 + i * 28.8473;
+            g_trace_pages[0][0][i] = -30.0;
+        }
+        g_x_axis[5] = 1234.272;
+        const QVector<double> x(g_x_axis, g_x_axis + n);
+        const QString path = dir.filePath(QStringLiteral("d.csv"));
+        QVERIFY(measure_data_file::write_file(path, 0, QStringLiteral("12-22-2016 14:05")));
+        QVERIFY(read_all(path).contains("\n1234.272,-30\n"));
+        std::memset(g_x_axis, 0, sizeof g_x_axis);
+        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(QString::number(g_x_axis[i], 'f', 3), QString::number(x[i], 'f', 3));
+        // A file of the older form, six significant digits, still reads.
+        QByteArray older = read_all(path);
+        older.replace("\n1234.272,", "\n1234.27,");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(older);
+        f.close();
+        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        QCOMPARE(g_x_axis[5], 1234.27);
+    }
+
 
     // What a hand edit or another program leaves at the ends of the lines is no damage.
     void measure_file_line_forms_data()
@@ -623,6 +840,10 @@ private slots:
         QTest::newRow("all-zero rows") << cal_rows(137, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
         QTest::newRow("all-zero raw sweeps") << cal_rows(137, "0,0,0,0,0,0,0,0,0,");
         QTest::newRow("measured, A and C zero") << cal_rows(137, "1,2,3,4,5,6,7,8,9,0,0,1,0,0,0,");
+        // Numbers no reflectometer reports and no standards solve to: refused, not Cal.On.
+        QTest::newRow("terms of 1e300") << cal_rows(137, "1,2,3,4,5,6,7,8,9,1e300,1e300,1e300,1e300,1e300,1e300,");
+        QTest::newRow("a gain of 1e300") << cal_rows(137, "1,2,1e300,4,5,6,7,8,9,1,0,0,0,0,0,");
+        QTest::newRow("raw sweeps of 1e300") << cal_rows(137, "1e300,1e300,1e300,4,5,6,7,8,9,");
     }
     void cal_file_the_loader_refuses_is_not_imported()
     {
@@ -750,6 +971,21 @@ private slots:
                    + rows + rows
             << int(data_file::incomplete);
         QTest::newRow("interval 0") << pm_header("TPM", "Normal", "0") + rows << int(data_file::out_of_range);
+        // Numbers the meter's frame cannot carry, or its settings cannot take.
+        QTest::newRow("average power 1e300") << pm_header("TPM", "Normal", "2") + "h,\n1e300,2,3,4,\n"
+                                             << int(data_file::incomplete);
+        QTest::newRow("CCDF 1e300") << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,1e300,\n"
+                                    << int(data_file::incomplete);
+        QTest::newRow("Burst duty cycle -1e300") << pm_header("TPM", "Burst", "2") + "h,\n1,2,-1e300,\n"
+                                                 << int(data_file::incomplete);
+        QTest::newRow("peak power 400 dBm") << pm_header("TPM", "Normal", "2") + "h,\n1,400,3,4,\n"
+                                            << int(data_file::incomplete);
+        QTest::newRow("user frequency 1e300")
+            << QByteArray(pm_header("TPM", "Normal", "2")).replace("Band:,GSM900", "Band:,1e300") + rows
+            << int(data_file::out_of_range);
+        QTest::newRow("CCDF threshold 1e300")
+            << QByteArray(pm_header("TPM", "Normal", "2")).replace("(dBm):,17", "(dBm):,1e300") + rows
+            << int(data_file::out_of_range);
         // Past the settings' 2 h, a recording would outgrow the file the program reads back.
         QTest::newRow("total 7201 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,7201") + rows
                                       << int(data_file::out_of_range);
@@ -781,7 +1017,7 @@ private slots:
         QCOMPARE(pm_data_file::import_file(path), data_file::imported);
         for (int s : {0, 2, 3, 4})
             QCOMPARE(g_pm_series[s].size(), 7201);
-        QCOMPARE(g_pm_series[4].last(), QPointF(7200, 10.0 + 4 + 7200 * 0.5));
+        QCOMPARE(g_pm_series[4].last(), QPointF(7200, 10.0 + 4 + (7200 % 250) * 0.5));
         QCOMPARE(g_pm_setting.plot_interval, 1);
         QCOMPARE(g_pm_setting.plot_total_seconds, 7200);
     }

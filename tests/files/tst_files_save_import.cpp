@@ -611,28 +611,37 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("MeasureData/a.csv")));
     }
 
-    // A DTF file refused for its distances says so, not that its frequencies are wrong.
     // What the dialog saves it imports again, in every category, measurement mode and
     // meter type and mode that writes data rows; the same file with one empty field in a
-    // data row (the last one, after its first value) is refused as damaged and changes
-    // nothing.
-    void saved_files_import_and_an_empty_field_refuses_them_data()
+    // data row (the last one, after its first value), or with a number there that no
+    // sweep, calibration or meter gives (1e300 for its second value, or its first where
+    // it has one), is refused as damaged and changes nothing.
+    void saved_files_import_and_a_damaged_field_refuses_them_data()
     {
         QTest::addColumn<int>("category"); // 0 calibration, 1 measurement, 2 power meter, 3 spectrum
         QTest::addColumn<int>("variant");  // measurement mode; meter type x 2 + Burst
-        QTest::newRow("calibration") << 0 << 0;
-        for (int mode = 0; mode < 5; ++mode)
-            QTest::newRow(qPrintable(QStringLiteral("measurement mode %1").arg(mode))) << 1 << mode;
-        QTest::newRow("TPM Normal") << 2 << 0;
-        QTest::newRow("TPM Burst") << 2 << 1;
-        QTest::newRow("DPM Normal") << 2 << 2;
-        QTest::newRow("DPM Burst") << 2 << 3;
-        QTest::newRow("spectrum") << 3 << 0;
+        QTest::addColumn<bool>("impossible"); // else an empty field
+        for (bool impossible : {false, true}) {
+            const QString damage = impossible ? QStringLiteral(", 1e300") : QStringLiteral(", empty field");
+            const auto row = [&](const QString& name, int category, int variant) {
+                QTest::newRow(qPrintable(name + damage)) << category << variant << impossible;
+            };
+            row(QStringLiteral("calibration"), 0, 0);
+            for (int mode = 0; mode < 5; ++mode)
+                row(QStringLiteral("measurement mode %1").arg(mode), 1, mode);
+            row(QStringLiteral("TPM Normal"), 2, 0);
+            row(QStringLiteral("TPM Burst"), 2, 1);
+            row(QStringLiteral("DPM Normal"), 2, 2);
+            row(QStringLiteral("DPM Burst"), 2, 3);
+            if (!impossible)
+                row(QStringLiteral("spectrum"), 3, 0);
+        }
     }
-    void saved_files_import_and_an_empty_field_refuses_them()
+    void saved_files_import_and_a_damaged_field_refuses_them()
     {
         QFETCH(int, category);
         QFETCH(int, variant);
+        QFETCH(bool, impossible);
         // The axes and traces as the test found them: the single-run test after this one
         // relies on them.
         const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
@@ -674,7 +683,15 @@ private slots:
         while (end > 0 && text[end - 1] == '\n')
             --end;
         const int last_row = text.lastIndexOf('\n', end - 1) + 1;
-        text.insert(text.indexOf(',', last_row), ',');
+        if (impossible) {
+            QList<QByteArray> fields = text.mid(last_row, end - last_row).split(',');
+            const int filled = int(std::count_if(fields.cbegin(), fields.cend(),
+                                                 [](const QByteArray& f) { return !f.isEmpty(); }));
+            fields[std::min(1, filled - 1)] = "1e300";
+            text = text.left(last_row) + fields.join(',') + text.mid(end);
+        } else {
+            text.insert(text.indexOf(',', last_row), ',');
+        }
         write_bytes(folder + saved[0], text);
         // What an import would replace, set apart from the file's contents.
         g_cal_on = 0;
@@ -693,6 +710,7 @@ private slots:
         std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
     }
 
+    // A DTF file refused for its distances says so, not that its frequencies are wrong.
     void dtf_import_refused_for_its_distances()
     {
         write_bytes(QStringLiteral("MeasureData/f.csv"),

@@ -1167,6 +1167,11 @@ private slots:
         QTest::newRow("header without rows") << header << damaged;
         QTest::newRow("NaN value") << header + rows(551, "nan") << damaged;
         QTest::newRow("inf value") << header + rows(551, "inf") << damaged;
+        // Numbers no sweep gives: a hand edit or a damaged file, never a measurement.
+        QTest::newRow("a value -123456789") << header + rows(551, "-123456789") << damaged;
+        QTest::newRow("a value 1e308") << header + rows(551, "1e308") << damaged;
+        QTest::newRow("a distance 1e300")
+            << header + rows(551, "-20").replace("\n1.25,-20\n", "\n1e300,-20\n") << damaged;
         QTest::newRow("Points 99999") << QByteArray(header).replace("Pnts:,551", "Pnts:,99999") + rows(551, "-20")
                                       << damaged;
         QTest::newRow("Points 0") << QByteArray(header).replace("Pnts:,551", "Pnts:,0") + rows(551, "-20") << damaged;

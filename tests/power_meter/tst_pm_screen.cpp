@@ -21,6 +21,8 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -33,6 +35,8 @@
 #include <qwt_scale_div.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -53,6 +57,22 @@ void import_first_listed(QWidget* screen)
         button(d, "btnSaveImportOK")->click();
     });
     button(screen, "btnFileImportData")->click();
+}
+
+// Imports, as the only file of the power-meter folder, a DPM Normal file of the given
+// data rows.
+void import_dpm_rows(QWidget* screen, const QByteArray& rows)
+{
+    QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+    QDir().mkpath(QStringLiteral("PowerMeterData"));
+    QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
+    const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
+                            "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                            "Forward Power,Reflected Power,Peak Power,\n"
+                            + rows;
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    f.close();
+    import_first_listed(screen);
 }
 
 // Saves the data under the name the save dialog proposes.
@@ -702,18 +722,7 @@ private slots:
                 out << text_of(w, name);
             return out;
         };
-        const auto import_only = [w](const QByteArray& last_rows) {
-            QDir(QStringLiteral("PowerMeterData")).removeRecursively();
-            QDir().mkpath(QStringLiteral("PowerMeterData"));
-            QFile f(QStringLiteral("PowerMeterData/PowerMeterDataFile_DPM_1.csv"));
-            const QByteArray text = "File Name:,DPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,2\n"
-                                    "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
-                                    "Forward Power,Reflected Power,Peak Power,\n"
-                                    + last_rows;
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
-            f.close();
-            import_first_listed(w);
-        };
+        const auto import_only = [w](const QByteArray& last_rows) { import_dpm_rows(w, last_rows); };
         QCOMPARE(shown(), (QStringList{"Forward Power:---", "Reflected Power:---", "Peak Power:---", "RL:---",
                                        "VSWR:---", "CREST:---", "CCDF:---"}));
 
@@ -733,6 +742,52 @@ private slots:
         import_only("40,30,45,\n28.14,-0.55,30,\n");
         QCOMPARE(shown(), (QStringList{"Forward Power:28.140 dBm", "Reflected Power:-0.550 dBm", "Peak Power:30.000 dBm",
                                        "RL:28.69 dB", "VSWR:1.08 ", "CREST:1.86 dB", "CCDF:---"}));
+    }
+
+    // The largest powers a meter's frame carries, read in milliwatts, make read-outs
+    // longer than their places: each is shortened at its end (the whole text its tool
+    // tip) and the screen keeps the display's size with every read-out on it. A file
+    // with a power no frame carries is refused and leaves the read-outs as they were.
+    void extreme_readings_keep_the_screen_on_the_display()
+    {
+        short_recording(false);
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.serial = "PM0111234B";
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        button(w, "btnUnit")->click();
+        const auto import_rows = [w](const QByteArray& rows) {
+            import_dpm_rows(w, rows);
+            QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
+        };
+        const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
+        import_rows("327.67,-327.68,327.67,\n");
+        const auto last_box = [&answers] {
+            const QStringList boxes = answers.boxes();
+            return boxes.isEmpty() ? QString() : boxes.last();
+        };
+        QCOMPARE(last_box(), QStringLiteral("Tip: File Operation Finished | "));
+        QCOMPARE(w->size(), QSize(800, 480));
+        const QRect display(QPoint(0, 0), QSize(800, 480));
+        QStringList shown;
+        for (const char* name : readouts) {
+            auto* label = named_child<QLabel>(w, name);
+            QVERIFY2(display.contains(QRect(label->mapTo(w, QPoint(0, 0)), label->size())), name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+            shown << label->text();
+        }
+        auto* forward = named_child<QLabel>(w, "lblFWD_DPM");
+        QVERIFY2(forward->text().endsWith(QChar(0x2026)), qPrintable(forward->text()));
+        QCOMPARE(forward->toolTip(), QStringLiteral("Forward Power:") + QString::number(std::pow(10.0, 32.767), 'f', 3)
+                                         + QStringLiteral(" mW"));
+
+        import_rows("1e300,-327.68,327.67,\n");
+        QVERIFY2(last_box().contains(QStringLiteral(": The file is damaged or incomplete | ")), qPrintable(last_box()));
+        QCOMPARE(w->size(), QSize(800, 480));
+        for (int k = 0; k < int(std::size(readouts)); ++k)
+            QCOMPARE(named_child<QLabel>(w, readouts[k])->text(), shown[k]);
     }
 
     void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
