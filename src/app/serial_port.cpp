@@ -84,8 +84,8 @@ bool rvx_serial_port::open(OpenMode mode)
     return QSerialPort::open(mode);
 }
 
-serial_link::serial_link(serial_role role_, QIODevice::OpenMode mode_, QObject* parent)
-    : QObject(parent), role(role_), mode(mode_), retry_timer(this)
+serial_link::serial_link(serial_role role, QIODevice::OpenMode mode_, QObject* parent)
+    : QObject(parent), name(serial_port_default_name(role)), mode(mode_), retry_timer(this)
 {
     retry_timer.setInterval(k_reopen_interval_ms);
     connect(&retry_timer, &QTimer::timeout, this, &serial_link::retry_open);
@@ -114,7 +114,8 @@ bool serial_link::open()
 {
     if (port)
         return false;
-    port = new rvx_serial_port(role, nullptr);
+    port = new rvx_serial_port(nullptr);
+    port->set_port(name);
     port->set_line_format_115200_8n1();
     if (!port->open(mode)) {
         delete port;
@@ -147,7 +148,7 @@ void serial_link::on_error(QSerialPort::SerialPortError error)
 {
     if (!serial_port_is_lost(error) || !port)
         return;
-    qCInfo(lc_serial, "%s lost (%s); reopening every %d ms", qPrintable(port->port()),
+    qCInfo(lc_serial, "%s lost (%s); reopening every %d ms", qPrintable(name),
            qPrintable(port->errorString()), k_reopen_interval_ms);
     // Inside the port's own signal: the port goes when control is back in the loop.
     release(true);
@@ -158,9 +159,9 @@ void serial_link::retry_open()
 {
     if (open()) {
         retry_timer.stop();
-        qCInfo(lc_serial, "%s reopened", qPrintable(serial_port_default_name(role)));
+        qCInfo(lc_serial, "%s reopened", qPrintable(name));
         emit reopened();
     } else {
-        qCDebug(lc_serial, "%s not back", qPrintable(serial_port_default_name(role)));
+        qCDebug(lc_serial, "%s not back", qPrintable(name));
     }
 }

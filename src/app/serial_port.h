@@ -61,6 +61,7 @@ class serial_link : public QObject {
 public:
     static constexpr int k_reopen_interval_ms = 1000;
 
+    // The port of `role` under serial_port_default_name(role) as it is now.
     serial_link(serial_role role, QIODevice::OpenMode mode, QObject* parent = nullptr);
     ~serial_link() override;
 
@@ -87,7 +88,7 @@ private:
     void retry_open();
     void release(bool later = false);
 
-    serial_role role;
+    QString name;
     QIODevice::OpenMode mode;
     rvx_serial_port* port = nullptr;
     QTimer retry_timer;

@@ -183,22 +183,30 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     // Delivered queued to this (GUI) thread, the way the dialogs receive them.
     QList<int> keys;
     QObject::connect(worker, &rvx_uartkeypad_thread::uartkeypad_pressed, this, [&keys](int i) { keys.append(i); });
+    QFile panel(b);
+    QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // The rest of a frame cut between two reads is written by the worker's thread the
+    // moment it decoded the key before it, so it comes in a later read yet well within
+    // the receiver's inter-byte time-out however loaded the machine.
     QThread* emitted_on = nullptr;
+    bool rest_written = false;
     QObject::connect(worker, &rvx_uartkeypad_thread::uartkeypad_pressed, worker,
-                     [&emitted_on] { emitted_on = QThread::currentThread(); }, Qt::DirectConnection);
+                     [&] {
+                         emitted_on = QThread::currentThread();
+                         if (!rest_written)
+                             rest_written = panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6;
+                     },
+                     Qt::DirectConnection);
     thread.start(QThread::LowestPriority);
     QTRY_VERIFY_WITH_TIMEOUT(worker->port_is_open(), 5000);
     qunsetenv("RVX_PORT_KEYPAD");
 
-    QFile panel(b);
-    QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    // Junk, a frame and the start of the next; once the worker has read them, the rest
-    // of that frame and one more.
+    // Junk, a frame and the start of the next; then (above) the rest of that frame and
+    // one more.
     QVERIFY(panel.write(QByteArray::fromHex("00ff5aa53b0d5aa5")) == 8);
-    QTRY_COMPARE(keys.count(), 1);
-    QVERIFY(panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6);
     QTRY_COMPARE(keys.count(), 3);
     QCOMPARE(keys, (QList<int>{15, 7, 20}));
+    QVERIFY(rest_written);
     // Read and decoded on the worker's own thread, not on the GUI thread.
     QCOMPARE(emitted_on, &thread);
     QTRY_COMPARE(int(g_keypad_fw_version), 10);
