@@ -1,7 +1,8 @@
 #pragma once
 // A full disk without root: with a file-size limit (RLIMIT_FSIZE) and SIGXFSZ ignored,
 // a write that would take a file past the limit fails (EFBIG) as one on a full disk
-// fails, while reads, renames and removals go on as usual.
+// fails, while reads, renames and removals go on as usual. The program must ignore the
+// signal itself: a child program is started with it at its default, which ends it.
 #include <QProcess>
 
 #include <signal.h>
@@ -11,14 +12,20 @@
 namespace file_size_limit {
 
 // Sets the limit of the calling process; true when it is in force.
-inline bool impose(rlim_t bytes)
+inline bool set_limit(rlim_t bytes)
 {
-    ::signal(SIGXFSZ, SIG_IGN);
     rlimit r{};
     if (::getrlimit(RLIMIT_FSIZE, &r) != 0)
         return false;
     r.rlim_cur = bytes;
     return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+}
+
+// The same with SIGXFSZ ignored, for code under test in the calling process.
+inline bool impose(rlim_t bytes)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    return set_limit(bytes);
 }
 
 // The limit of this process while the object lives (the test process itself), put
@@ -47,8 +54,10 @@ private:
     bool in_force = false;
 };
 
-// A child program under the limit: set between fork and exec, and the ignored SIGXFSZ
-// survives the exec. A negative limit leaves the child as it is.
+// A child program under the limit, set between fork and exec, with SIGXFSZ at its
+// default whatever the test process does with it: a program that does not ignore the
+// signal dies at its first write past the limit. A negative limit leaves the child as
+// it is.
 class process : public QProcess
 {
 public:
@@ -57,7 +66,10 @@ public:
 protected:
     void setupChildProcess() override
     {
-        if (limit >= 0 && !impose(rlim_t(limit)))
+        if (limit < 0)
+            return;
+        ::signal(SIGXFSZ, SIG_DFL);
+        if (!set_limit(rlim_t(limit)))
             ::_exit(127); // a child without its fault would prove nothing
     }
 };

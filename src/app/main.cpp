@@ -71,6 +71,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 
 int main(int argc, char* argv[])
 {
+    ignore_file_size_signal();
     skip_unused_gl_integration();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);

@@ -1,7 +1,11 @@
 #include "app/serial_port.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QtGlobal>
+
+// "lost" and "reopened" as info, each failed reopening as debug.
+Q_LOGGING_CATEGORY(lc_serial, "rvx.serial", QtWarningMsg)
 
 QString serial_port_builtin_name(serial_role role)
 {
@@ -40,6 +44,11 @@ QString serial_port_system_name(const QString& name)
 #endif
 }
 
+bool serial_port_is_lost(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+}
+
 rvx_serial_port::rvx_serial_port(QObject* parent)
     : QSerialPort(parent)
 {
@@ -73,4 +82,86 @@ bool rvx_serial_port::open(OpenMode mode)
         return false;
     }
     return QSerialPort::open(mode);
+}
+
+serial_link::serial_link(serial_role role, QIODevice::OpenMode mode_, QObject* parent)
+    : QObject(parent), name(serial_port_default_name(role)), mode(mode_), retry_timer(this)
+{
+    retry_timer.setInterval(k_reopen_interval_ms);
+    connect(&retry_timer, &QTimer::timeout, this, &serial_link::retry_open);
+}
+
+serial_link::~serial_link()
+{
+    release();
+}
+
+void serial_link::release(bool later)
+{
+    open_flag = false;
+    if (!port)
+        return;
+    port->disconnect(this);
+    port->close();
+    if (later)
+        port->deleteLater();
+    else
+        delete port;
+    port = nullptr;
+}
+
+bool serial_link::open()
+{
+    if (port)
+        return false;
+    port = new rvx_serial_port(nullptr);
+    port->set_port(name);
+    port->set_line_format_115200_8n1();
+    if (!port->open(mode)) {
+        delete port;
+        port = nullptr;
+        return false;
+    }
+    connect(port, &QIODevice::readyRead, this, &serial_link::ready_read);
+    connect(port, &QSerialPort::errorOccurred, this, &serial_link::on_error);
+    open_flag = true;
+    return true;
+}
+
+void serial_link::close()
+{
+    retry_timer.stop();
+    release();
+}
+
+QByteArray serial_link::read_all()
+{
+    return port ? port->readAll() : QByteArray();
+}
+
+qint64 serial_link::write(const QByteArray& bytes)
+{
+    return port ? port->write(bytes) : -1;
+}
+
+void serial_link::on_error(QSerialPort::SerialPortError error)
+{
+    if (!serial_port_is_lost(error) || !port)
+        return;
+    qCInfo(lc_serial, "%s lost (%s); reopening every %d ms", qPrintable(name),
+           qPrintable(port->errorString()), k_reopen_interval_ms);
+    // Inside the port's own signal: the port goes when control is back in the loop.
+    release(true);
+    retry_timer.start();
+}
+
+void serial_link::retry_open()
+{
+    if (open()) {
+        retry_timer.stop();
+        qCInfo(lc_serial, "%s reopened", qPrintable(name));
+        emit reopened();
+    } else {
+        qCDebug(lc_serial, "%s not back", qPrintable(name));
+    }
 }

@@ -4,8 +4,11 @@
 // RVX_PORT_PCLINK and RVX_PORT_POWERMETER name other ports when set. On a system
 // without COM ports a Windows device name opens nothing: open() fails cleanly and the
 // worker that owns the port stays silent, as with an unplugged device.
+#include <QByteArray>
 #include <QSerialPort>
 #include <QString>
+#include <QTimer>
+#include <atomic>
 
 enum class serial_role { keypad, pc_link, power_meter };
 
@@ -20,6 +23,10 @@ bool is_windows_port_name(const QString& name);
 // The name handed to the platform's serial layer: unchanged on Windows; elsewhere a
 // Windows device name gives an empty name, which no port answers to.
 QString serial_port_system_name(const QString& name);
+// True for the errors of a port that is gone: a read that finds the line hung up (a
+// pseudo-terminal's other end closed) or a device that vanished (a USB adapter pulled).
+// Such a port must be closed, or its notifier fires for ever.
+bool serial_port_is_lost(QSerialPort::SerialPortError error);
 
 class rvx_serial_port : public QSerialPort {
     Q_OBJECT
@@ -41,4 +48,49 @@ public:
 
 private:
     QString instrument_name;
+};
+
+// The port of a worker that stays for the life of the program (keypad, PC link). A port
+// that never opened leaves the worker silent (no such device here). A port that was open
+// and is lost is closed at once and opened again by its name every
+// k_reopen_interval_ms until it answers, so a cable put back (a pseudo-terminal made
+// again under the same name) is served again, and nothing polls while it is away. Lives
+// on the thread of its worker: a child of the worker, it moves with it.
+class serial_link : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int k_reopen_interval_ms = 1000;
+
+    // The port of `role` under serial_port_default_name(role) as it is now.
+    serial_link(serial_role role, QIODevice::OpenMode mode, QObject* parent = nullptr);
+    ~serial_link() override;
+
+    // Opens the port (115200 8N1) unless it is open; false when it does not open or was
+    // open already.
+    bool open();
+    // Closes the port and gives up reopening it.
+    void close();
+    // True while the port is open (safe to ask from any thread).
+    bool is_open() const { return open_flag.load(); }
+
+    // What the port has received; empty without a port.
+    QByteArray read_all();
+    // Writes to the open port; -1 without one.
+    qint64 write(const QByteArray& bytes);
+
+signals:
+    void ready_read();
+    // The lost port answers again: the owner starts its receiver afresh.
+    void reopened();
+
+private:
+    void on_error(QSerialPort::SerialPortError error);
+    void retry_open();
+    void release(bool later = false);
+
+    QString name;
+    QIODevice::OpenMode mode;
+    rvx_serial_port* port = nullptr;
+    QTimer retry_timer;
+    std::atomic<bool> open_flag{false};
 };

@@ -94,6 +94,13 @@ void install_termination_handler()
 #endif
 }
 
+void ignore_file_size_signal()
+{
+#ifndef Q_OS_WIN
+    ::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 bool termination_requested()
 {
     return g_terminating;

@@ -11,6 +11,11 @@ class QWidget;
 // on from the event loop, so one that arrives before the loop runs waits for it.
 void install_termination_handler();
 
+// A write past a file-size limit then fails (EFBIG) like one on a full disk, through
+// the writer's own error path that tells the user, instead of ending the program on
+// SIGXFSZ with the session and a calibration just measured. Call before anything writes.
+void ignore_file_size_signal();
+
 // True once SIGTERM has been acted on: every event loop was told to end, and main()
 // opens no further dialog.
 bool termination_requested();

@@ -6,11 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSerialPort>
-#include <atomic>
 
-class QTimer;
-class rvx_serial_port;
+class serial_link;
 
 class rvx_linkpc_thread : public QObject {
     Q_OBJECT
@@ -21,7 +18,7 @@ public:
     ~rvx_linkpc_thread() override;
 
     // True while the port is open (safe to ask from any thread).
-    bool port_is_open() const { return open_flag.load(); }
+    bool port_is_open() const;
 
 public slots:
     // Opens the PC-link port (115200 8N1, no flow control) unless it is open already;
@@ -37,13 +34,11 @@ signals:
     void port_closed_done();
 
 private:
-    void on_port_error(QSerialPort::SerialPortError error);
-    void retry_open();
+    // A new connection starts with no half frame and no listing.
+    void start_afresh();
 
-    rvx_serial_port* port = nullptr;
-    QTimer* retry_timer = nullptr;
+    serial_link* link = nullptr; // a child: it moves to the worker's thread with it
     pclink::receiver receiver;
     pclink::context ctx;
     QElapsedTimer clock;
-    std::atomic<bool> open_flag{false};
 };

@@ -65,7 +65,7 @@ void rvx_power_meter_thread::do_close_port()
 
 void rvx_power_meter_thread::on_port_error(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+    if (!serial_port_is_lost(error))
         return;
     port->disconnect(this);
     port->close();

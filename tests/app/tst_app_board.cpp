@@ -1,8 +1,10 @@
-// Board functions with fixed answers, the DSP power-mode logic and the serial port.
+// Board functions with fixed answers, the DSP power-mode logic, the serial port and the
+// link that reopens it.
 #include "app/board.h"
 #include "app/serial_port.h"
 #include "app/state/state_settings.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -152,6 +154,46 @@ private slots:
         }
         qunsetenv("RVX_PORT_PCLINK");
         ::close(master);
+    }
+
+    // The line of an open port hangs up (the cable pulled): the link closes the port,
+    // and once a device answers to the same name again (the cable put back) it opens
+    // that one and carries its bytes.
+    void link_reopens_a_lost_port_by_its_name()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(QStringLiteral("keypad"));
+        auto new_device = [&name] {
+            const int master = posix_openpt(O_RDWR | O_NOCTTY);
+            if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+                return -1;
+            QFile::remove(name);
+            return QFile::link(QString::fromLatin1(ptsname(master)), name) ? master : -1;
+        };
+        const int first = new_device();
+        QVERIFY(first >= 0);
+        qputenv("RVX_PORT_KEYPAD", QFile::encodeName(name));
+        serial_link link(serial_role::keypad, QIODevice::ReadOnly);
+        QSignalSpy reopened(&link, &serial_link::reopened);
+        QByteArray got;
+        connect(&link, &serial_link::ready_read, &link, [&] { got += link.read_all(); });
+        QVERIFY(link.open());
+        qunsetenv("RVX_PORT_KEYPAD"); // the link keeps the name it was made with
+        QVERIFY(!link.open());        // open already
+
+        ::close(first);
+        QTRY_VERIFY_WITH_TIMEOUT(!link.is_open(), 5000);
+        QCOMPARE(link.read_all(), QByteArray());
+
+        const int second = new_device();
+        QVERIFY(second >= 0);
+        QVERIFY(reopened.wait(5 * serial_link::k_reopen_interval_ms));
+        QVERIFY(link.is_open());
+        QCOMPARE(int(::write(second, "\x5a\xa5\x3a\x0a", 4)), 4);
+        QTRY_COMPARE(got, QByteArray::fromHex("5aa53a0a"));
+        link.close();
+        ::close(second);
     }
 #endif
 };

@@ -88,15 +88,33 @@ inline void show_page(QWidget* screen, const char* stack, int page)
     screen->findChild<QStackedWidget*>(QLatin1String(stack))->setCurrentIndex(page);
 }
 
-// True once the process holds the device open (Linux: its descriptors in /proc).
+// True while the process holds the device open (Linux: its descriptors in /proc), also
+// one whose node has gone ("/dev/pts/3 (deleted)").
 inline bool process_has_open(qint64 pid, const QString& device)
 {
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-        if (fd.symLinkTarget() == device)
+        const QString target = fd.symLinkTarget();
+        if (target == device || target == device + QStringLiteral(" (deleted)"))
             return true;
     }
     return false;
+}
+
+// Processor time (user and system) the process has used so far, in milliseconds; -1
+// when it cannot be read.
+inline qint64 process_cpu_ms(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // Past the command name in parentheses, which may hold spaces: field 3 on.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong(); // utime, stime
+    return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
 }
 
 // A TCP port on the loopback that nothing listens on now.
@@ -151,22 +169,12 @@ public:
     bool start(const QString& work_dir, const QString& x_display = QString(),
                const char* booted = "Link To DspBrd Established")
     {
-        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        if (socat.isEmpty() || !ports.isValid()) {
-            qWarning("socat is not installed (tools/setup.sh installs it)");
-            return false;
-        }
-        const QString keypad_end = ports.filePath(QStringLiteral("keypad"));
-        const QString panel_end = ports.filePath(QStringLiteral("panel"));
-        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + keypad_end,
-                           QStringLiteral("pty,raw,echo=0,link=") + panel_end});
-        if (!pair.waitForStarted()
-            || !QTest::qWaitFor([&] { return QFileInfo::exists(keypad_end) && QFileInfo::exists(panel_end); }, 5000))
+        if (!plug_keypad())
             return false;
 
         const int vnc_port = free_local_port();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end);
+        env.insert(QStringLiteral("RVX_PORT_KEYPAD"), keypad_end());
         // 96 dots per inch, as the offscreen screen on which the tests find the widgets.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("vnc:size=800x480:mmsize=211.6667x127:port=%1").arg(vnc_port));
@@ -185,12 +193,23 @@ public:
             return false;
         if (!wait_for_output(booted, 60000))
             return false;
-        const QString device = QFileInfo(keypad_end).symLinkTarget();
-        if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
-            return false;
-        panel.setFileName(panel_end);
-        return panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && (!x_display.isEmpty() || connect_vnc(vnc_port));
+        return holds_keypad() && (!x_display.isEmpty() || connect_vnc(vnc_port));
     }
+
+    // The keypad's cable pulled: the pair goes, and with it the device the program reads.
+    void unplug_keypad()
+    {
+        panel.close();
+        pair.terminate();
+        pair.waitForFinished(5000);
+        QFile::remove(keypad_end());
+        QFile::remove(panel_end());
+    }
+    // The cable put back: a new pair under the same names; true once the program holds
+    // the new device and the panel end takes keys.
+    bool replug_keypad() { return plug_keypad() && holds_keypad(); }
+    // The device of the program's end of the keypad pair now ("/dev/pts/3").
+    QString keypad_device() const { return QFileInfo(keypad_end()).symLinkTarget(); }
 
     // Writes the frames of the keys in one write, as a burst from the keypad.
     bool press(std::initializer_list<uint8_t> codes)
@@ -228,7 +247,11 @@ public:
     // "page rvx_main.stackedWidget 2" (the page a stacked widget turned to).
     bool wait_for_screen(const char* line, int ms = 60000)
     {
-        const QByteArray wanted = QByteArray("rvx.screens: ") + line + '\n';
+        return wait_for_log(QByteArray("rvx.screens: ") + line + '\n', ms);
+    }
+    // Waits until the error output holds `wanted` after what the last wait found.
+    bool wait_for_log(const QByteArray& wanted, int ms = 60000)
+    {
         return QTest::qWaitFor([&] {
             log += app.readAllStandardError();
             const int at = log.indexOf(wanted, log_seen);
@@ -274,6 +297,33 @@ public:
     }
 
 private:
+    QString keypad_end() const { return ports.filePath(QStringLiteral("keypad")); }
+    QString panel_end() const { return ports.filePath(QStringLiteral("panel")); }
+
+    // A new pty pair whose ends are linked as keypad_end() and panel_end().
+    bool plug_keypad()
+    {
+        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (socat.isEmpty() || !ports.isValid()) {
+            qWarning("socat is not installed (tools/setup.sh installs it)");
+            return false;
+        }
+        pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + keypad_end(),
+                           QStringLiteral("pty,raw,echo=0,link=") + panel_end()});
+        return pair.waitForStarted() && QTest::qWaitFor([&] {
+            return QFileInfo::exists(keypad_end()) && QFileInfo::exists(panel_end());
+        }, 5000);
+    }
+    // True once the program holds the keypad end of the pair and the panel end is open.
+    bool holds_keypad()
+    {
+        const QString device = keypad_device();
+        if (!QTest::qWaitFor([&] { return process_has_open(app.processId(), device); }, 10000))
+            return false;
+        panel.setFileName(panel_end());
+        return panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
     // RFB 3.3 without authentication: the server's version, ours, the security word,
     // our share flag and the server's initialisation message.
     bool connect_vnc(int port)

@@ -1,7 +1,8 @@
 // The running program driven by the front-panel keypad over a pseudo-terminal pair:
 // F2 steps and stores the display mode, F1 opens the backlight pop-up whose keys store
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
-// and the last key of a long burst is not lost.
+// the last key of a long burst is not lost, and the keys work again after the keypad's
+// cable was pulled and put back.
 #include "running_program.h"
 #include "settings_class.h"
 
@@ -30,6 +31,7 @@ class tst_shell_app_keypad : public QObject {
 private slots:
     void panel_keys_reach_the_running_program();
     void a_burst_of_keys_loses_none();
+    void keys_work_again_after_the_cable_is_put_back();
 };
 
 void tst_shell_app_keypad::panel_keys_reach_the_running_program()
@@ -79,6 +81,44 @@ void tst_shell_app_keypad::a_burst_of_keys_loses_none()
                               QStringLiteral("1"), 20000);
     QCOMPARE(system_setting_value(work.path(), QStringLiteral("BackLightIndex")), QStringLiteral("1"));
     QVERIFY2(!p.log.contains("dropped"), p.log.constData());
+    QVERIFY(p.end_by_sigterm());
+}
+
+// The cable pulled: the program closes the dead line and tries it again by name now and
+// then, using next to no processor time meanwhile (a worker polling the dead line would
+// take a whole core); put back under the same name, the keypad's keys work again.
+void tst_shell_app_keypad::keys_work_again_after_the_cable_is_put_back()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    // The serial ports' reports, each failed reopening included.
+    p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                               QStringLiteral("rvx.screens.info=true;rvx.startup.info=true;rvx.serial=true"));
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.press({key::f2}));
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                              QStringLiteral("1"), 5000);
+
+    const QString pulled = p.keypad_device();
+    p.unplug_keypad();
+    QVERIFY2(p.wait_for_log(" lost ", 10000), p.log.constData());
+    const qint64 pid = p.app.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(!program_test::process_has_open(pid, pulled), 5000);
+    // Three reopenings that find nothing, a second apart: at least two seconds in which
+    // a polling worker would burn as much processor time.
+    const qint64 cpu_before = program_test::process_cpu_ms(pid);
+    QVERIFY(cpu_before >= 0);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QVERIFY2(p.wait_for_log(" not back\n", 10000), p.log.constData());
+    const qint64 cpu_used = program_test::process_cpu_ms(pid) - cpu_before;
+    QVERIFY2(cpu_used < 1000, qPrintable(QStringLiteral("%1 ms of processor time while the keypad was away").arg(cpu_used)));
+
+    QVERIFY(p.replug_keypad());
+    QVERIFY2(p.wait_for_log(" reopened\n", 10000), p.log.constData());
+    QVERIFY(p.press({key::f2}));
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                              QStringLiteral("2"), 5000);
     QVERIFY(p.end_by_sigterm());
 }
 

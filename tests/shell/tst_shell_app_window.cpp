@@ -6,9 +6,8 @@
 #include "settings_class.h"
 
 #include "app/settings_store.h"
+#include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-
-#include "../widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,9 +30,6 @@ QString stored_display_mode(const QString& dir)
 class tst_shell_app_window : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { start_dialog_fixture(); }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     void main_window_fills_the_panel_in_every_language_data()
     {
         QTest::addColumn<int>("language");

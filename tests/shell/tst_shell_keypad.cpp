@@ -17,14 +17,16 @@ Q_DECLARE_METATYPE(QList<QByteArray>)
 
 namespace {
 
-// Feeds the chunks one after another and collects the indices and versions of every
-// complete frame.
-void run_receiver(const QList<QByteArray>& chunks, QList<int>* indices, QList<int>* versions)
+// Feeds the chunks one after another, chunk i arriving at arrivals[i] ms (10 ms apart
+// where no time is given), and collects the indices and versions of every complete frame.
+void run_receiver(const QList<QByteArray>& chunks, const QList<int>& arrivals, QList<int>* indices,
+                  QList<int>* versions)
 {
     keypad_frame_receiver rx;
-    for (const QByteArray& chunk : chunks) {
-        for (char c : chunk) {
-            const keypad_frame_receiver::result r = rx.feed(static_cast<uint8_t>(c));
+    for (int i = 0; i < chunks.size(); ++i) {
+        const int64_t now_ms = arrivals.value(i, 10 * i);
+        for (char c : chunks[i]) {
+            const keypad_frame_receiver::result r = rx.feed(static_cast<uint8_t>(c), now_ms);
             if (!r.complete)
                 continue;
             versions->append(r.version);
@@ -78,30 +80,55 @@ void tst_shell_keypad::frames_data()
     QTest::addColumn<QList<QByteArray>>("chunks");
     QTest::addColumn<QList<int>>("indices");
     QTest::addColumn<QList<int>>("versions");
+    QTest::addColumn<QList<int>>("arrivals"); // ms of each chunk
+    const QList<int> no_pause;                // 10 ms apart
 
-    QTest::newRow("F1 with version 1.1") << bytes({{0x5A, 0xA5, 0x3A, 0x0B}}) << QList<int>{7} << QList<int>{11};
+    QTest::newRow("F1 with version 1.1")
+        << bytes({{0x5A, 0xA5, 0x3A, 0x0B}}) << QList<int>{7} << QList<int>{11} << no_pause;
     QTest::newRow("two frames in one read")
-        << bytes({{0x5A, 0xA5, 0x3A, 0x0B, 0x5A, 0xA5, 0x3B, 0x0A}}) << QList<int>{7, 15} << QList<int>{11, 10};
+        << bytes({{0x5A, 0xA5, 0x3A, 0x0B, 0x5A, 0xA5, 0x3B, 0x0A}}) << QList<int>{7, 15} << QList<int>{11, 10}
+        << no_pause;
     QTest::newRow("frame split over three reads")
-        << bytes({{0x5A}, {0xA5, 0x22}, {0x0A}}) << QList<int>{10} << QList<int>{10};
+        << bytes({{0x5A}, {0xA5, 0x22}, {0x0A}}) << QList<int>{10} << QList<int>{10} << no_pause;
     QTest::newRow("frame split byte by byte")
-        << bytes({{0x5A}, {0xA5}, {0x4A}, {0x0C}}) << QList<int>{20} << QList<int>{12};
+        << bytes({{0x5A}, {0xA5}, {0x4A}, {0x0C}}) << QList<int>{20} << QList<int>{12} << no_pause;
     QTest::newRow("leading junk dropped") << bytes({{0x00, 0xFF, 0x5A, 0xA5, 0x24, 0x0A}}) << QList<int>{1}
-                                          << QList<int>{10};
+                                          << QList<int>{10} << no_pause;
     QTest::newRow("wrong second byte returns to hunting")
-        << bytes({{0x5A, 0x00, 0xA5, 0x24, 0x0A}}) << QList<int>{} << QList<int>{};
+        << bytes({{0x5A, 0x00, 0xA5, 0x24, 0x0A}}) << QList<int>{} << QList<int>{} << no_pause;
     QTest::newRow("unknown code keeps only the version")
-        << bytes({{0x5A, 0xA5, 0x99, 0x0C}}) << QList<int>{} << QList<int>{12};
+        << bytes({{0x5A, 0xA5, 0x99, 0x0C}}) << QList<int>{} << QList<int>{12} << no_pause;
     QTest::newRow("code zero is the first empty entry")
-        << bytes({{0x5A, 0xA5, 0x00, 0x0A}}) << QList<int>{24} << QList<int>{10};
+        << bytes({{0x5A, 0xA5, 0x00, 0x0A}}) << QList<int>{24} << QList<int>{10} << no_pause;
     QTest::newRow("start byte as code is data")
-        << bytes({{0x5A, 0xA5, 0x5A, 0x0A}}) << QList<int>{} << QList<int>{10};
+        << bytes({{0x5A, 0xA5, 0x5A, 0x0A}}) << QList<int>{} << QList<int>{10} << no_pause;
     QTest::newRow("start byte as version is data")
-        << bytes({{0x5A, 0xA5, 0x3B, 0x5A, 0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{15, 7} << QList<int>{0x5A, 10};
+        << bytes({{0x5A, 0xA5, 0x3B, 0x5A, 0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{15, 7} << QList<int>{0x5A, 10}
+        << no_pause;
     QTest::newRow("partial frame then a whole one")
-        << bytes({{0x5A, 0xA5}, {0x3D, 0x0A, 0x5A}, {0xA5, 0x3C, 0x0A}}) << QList<int>{31, 23} << QList<int>{10, 10};
+        << bytes({{0x5A, 0xA5}, {0x3D, 0x0A, 0x5A}, {0xA5, 0x3C, 0x0A}}) << QList<int>{31, 23} << QList<int>{10, 10}
+        << no_pause;
     QTest::newRow("repeated start byte is lost with its frame")
-        << bytes({{0x5A, 0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{} << QList<int>{};
+        << bytes({{0x5A, 0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{} << QList<int>{} << no_pause;
+
+    // A frame cut off (the cable shaken) is never completed by the next key's bytes:
+    // after half a second of silence the receiver hunts again.
+    QTest::newRow("cut after the start bytes, next key whole")
+        << bytes({{0x5A, 0xA5}, {0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{7} << QList<int>{10}
+        << QList<int>{0, 1000};
+    QTest::newRow("cut after the code, next key whole")
+        << bytes({{0x5A, 0xA5, 0x3B}, {0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{7} << QList<int>{10}
+        << QList<int>{0, 1000};
+    QTest::newRow("cut after the first byte, next key whole")
+        << bytes({{0x5A}, {0x5A, 0xA5, 0x3C, 0x0A}}) << QList<int>{23} << QList<int>{10} << QList<int>{0, 600};
+    QTest::newRow("cut frame, junk, then a whole one")
+        << bytes({{0x5A, 0xA5, 0x3A}, {0xFF, 0x00, 0x5A, 0xA5, 0x3B, 0x0B}}) << QList<int>{15} << QList<int>{11}
+        << QList<int>{0, 2000};
+    QTest::newRow("split frame within the time-out is whole")
+        << bytes({{0x5A}, {0xA5, 0x22}, {0x0A}}) << QList<int>{10} << QList<int>{10} << QList<int>{0, 500, 1000};
+    QTest::newRow("pause between whole frames loses none")
+        << bytes({{0x5A, 0xA5, 0x3A, 0x0A}, {0x5A, 0xA5, 0x3B, 0x0A}}) << QList<int>{7, 15} << QList<int>{10, 10}
+        << QList<int>{0, 5000};
 }
 
 void tst_shell_keypad::frames()
@@ -109,8 +136,9 @@ void tst_shell_keypad::frames()
     QFETCH(QList<QByteArray>, chunks);
     QFETCH(QList<int>, indices);
     QFETCH(QList<int>, versions);
+    QFETCH(QList<int>, arrivals);
     QList<int> got_indices, got_versions;
-    run_receiver(chunks, &got_indices, &got_versions);
+    run_receiver(chunks, arrivals, &got_indices, &got_versions);
     QCOMPARE(got_indices, indices);
     QCOMPARE(got_versions, versions);
 }
@@ -155,22 +183,30 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     // Delivered queued to this (GUI) thread, the way the dialogs receive them.
     QList<int> keys;
     QObject::connect(worker, &rvx_uartkeypad_thread::uartkeypad_pressed, this, [&keys](int i) { keys.append(i); });
+    QFile panel(b);
+    QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // The rest of a frame cut between two reads is written by the worker's thread the
+    // moment it decoded the key before it, so it comes in a later read yet well within
+    // the receiver's inter-byte time-out however loaded the machine.
     QThread* emitted_on = nullptr;
+    bool rest_written = false;
     QObject::connect(worker, &rvx_uartkeypad_thread::uartkeypad_pressed, worker,
-                     [&emitted_on] { emitted_on = QThread::currentThread(); }, Qt::DirectConnection);
+                     [&] {
+                         emitted_on = QThread::currentThread();
+                         if (!rest_written)
+                             rest_written = panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6;
+                     },
+                     Qt::DirectConnection);
     thread.start(QThread::LowestPriority);
     QTRY_VERIFY_WITH_TIMEOUT(worker->port_is_open(), 5000);
     qunsetenv("RVX_PORT_KEYPAD");
 
-    QFile panel(b);
-    QVERIFY(panel.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    // Junk, a frame and the start of the next; once the worker has read them, the rest
-    // of that frame and one more.
+    // Junk, a frame and the start of the next; then (above) the rest of that frame and
+    // one more.
     QVERIFY(panel.write(QByteArray::fromHex("00ff5aa53b0d5aa5")) == 8);
-    QTRY_COMPARE(keys.count(), 1);
-    QVERIFY(panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6);
     QTRY_COMPARE(keys.count(), 3);
     QCOMPARE(keys, (QList<int>{15, 7, 20}));
+    QVERIFY(rest_written);
     // Read and decoded on the worker's own thread, not on the GUI thread.
     QCOMPARE(emitted_on, &thread);
     QTRY_COMPARE(int(g_keypad_fw_version), 10);

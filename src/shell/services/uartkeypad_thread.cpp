@@ -23,9 +23,12 @@ int keypad_index_for_code(uint8_t code)
     return -1;
 }
 
-keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte)
+keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte, int64_t now_ms)
 {
     result out;
+    if (rcv_count > 0 && now_ms - last_ms > k_interbyte_timeout_ms)
+        rcv_count = 0;
+    last_ms = now_ms;
     switch (rcv_count) {
     case 0:
         rcv_buf[0] = byte;
@@ -49,69 +52,55 @@ keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte)
     return out;
 }
 
-rvx_uartkeypad_thread::rvx_uartkeypad_thread(QObject* parent) : QObject(parent)
+rvx_uartkeypad_thread::rvx_uartkeypad_thread(QObject* parent)
+    : QObject(parent), link(new serial_link(serial_role::keypad, QIODevice::ReadOnly, this))
 {
+    clock.start();
+    connect(link, &serial_link::ready_read, this, &rvx_uartkeypad_thread::on_ready_read);
+    connect(link, &serial_link::reopened, this, [this] { receiver.reset(); });
     // Posted, not called: the event follows the worker when start-up moves it to its
     // thread, so the port is opened there and its notifier lives where it is read.
     QMetaObject::invokeMethod(this, &rvx_uartkeypad_thread::do_open_port, Qt::QueuedConnection);
 }
 
-rvx_uartkeypad_thread::~rvx_uartkeypad_thread()
+rvx_uartkeypad_thread::~rvx_uartkeypad_thread() = default;
+
+bool rvx_uartkeypad_thread::port_is_open() const
 {
-    if (serial_port) {
-        serial_port->close();
-        delete serial_port;
-        serial_port = nullptr;
-    }
+    return link->is_open();
 }
 
 bool rvx_uartkeypad_thread::do_open_port()
 {
-    if (serial_port) {
-        serial_port->close();
-        delete serial_port;
-        serial_port = nullptr;
-    }
-    open_flag = false;
-    receiver.reset();
-
     // "\\.\com5" on the instrument; RVX_PORT_KEYPAD names another port (a
-    // pseudo-terminal on a development machine).
-    serial_port = new rvx_serial_port(serial_role::keypad, this);
-    serial_port->set_line_format_115200_8n1();
-    // Read only: nothing is ever sent to the keypad.
-    const bool ok = serial_port->open(QIODevice::ReadOnly);
-    if (ok) {
-        connect(serial_port, &QIODevice::readyRead, this, &rvx_uartkeypad_thread::on_ready_read);
-        open_flag = true;
-    }
+    // pseudo-terminal on a development machine). Read only: nothing is ever sent to the
+    // keypad.
+    link->close();
+    receiver.reset();
+    const bool ok = link->open();
     emit port_opened(ok);
     return ok;
 }
 
 void rvx_uartkeypad_thread::do_close_port()
 {
-    if (!serial_port)
-        return;
-    serial_port->close();
-    delete serial_port;
-    serial_port = nullptr;
-    open_flag = false;
-    emit port_closed_done();
+    // Closing also ends the reopening of a lost port.
+    const bool was_open = link->is_open();
+    link->close();
+    if (was_open)
+        emit port_closed_done();
 }
 
 void rvx_uartkeypad_thread::on_ready_read()
 {
-    if (!serial_port)
-        return;
     // Only what the read delivered is decoded; a failed read yields nothing.
-    feed_bytes(serial_port->readAll());
+    feed_bytes(link->read_all());
 }
 
 void rvx_uartkeypad_thread::feed_bytes(const QByteArray& bytes)
 {
     for (char c : bytes) {
-        const keypad_frame_receiver::result frame = receiver.feed(static_cast<uint8_t>(c));
+        const keypad_frame_receiver::result frame = receiver.feed(static_cast<uint8_t>(c), clock.elapsed());
         if (frame.complete)
             decode_keypad_frame(frame);
     }
