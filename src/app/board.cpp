@@ -6,6 +6,7 @@
 #include "engine/engine_services.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <atomic>
 #include <cstring>
@@ -135,7 +136,10 @@ void hw_apply_backlight()
 int hw_probe_external_disk()
 {
     const sim_board* s = g_sim.load();
-    return (s && !s->external_disk_present) ? 0 : 1;
+    if (s && !s->external_disk_present)
+        return 0;
+    // The stick is mounted on this folder: without it there is no stick.
+    return QFileInfo(QStringLiteral("mnt/usb")).isDir() ? 1 : 0;
 }
 
 power_mode_action power_mode_action_for(int power_mode_index, bool busy)

@@ -2,7 +2,7 @@
 // The instrument's board functions (indicator LED, fans, external I/O lines,
 // temperature, battery gauge, backlight, external storage, DSP power mode). No board is
 // attached to this build: every function answers as a healthy instrument on mains power
-// with its external storage present would. A real board layer may replace them with
+// would, its external storage being the folder that stands for the stick. A real board layer may replace them with
 // the same signatures and answers in the same ranges.
 #include "engine/dsp_board.h"
 
@@ -33,7 +33,8 @@ void hw_set_gpio(int line, bool level);
 void hw_update_fan();
 // Applies the system settings' backlight level (set backlight_index first).
 void hw_apply_backlight();
-// 1 when external storage is present (always here), 0 otherwise.
+// 1 when external storage is present (here: the folder "mnt/usb" standing for the
+// stick, in the working directory), 0 otherwise.
 int hw_probe_external_disk();
 
 // DSP power register (code 252) for a sweep about to be read (busy) or just read.

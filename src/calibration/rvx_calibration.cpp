@@ -562,11 +562,16 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
 
     if (completed && load_ecal_data()) {
         const store_failures before = store_failure_counts();
-        save_last_cal_file();
+        // The kit type goes with the calibration it describes: an electronic calibration
+        // that could not be stored holds for this run under the kit type stored, so the
+        // next start never loads the calibration kept before under the electronic kit.
+        if (save_last_cal_file()) {
+            g_devtest_setting.cal_kit_type = 2;
+            save_devtest_setting();
+        }
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
         ui_update();
-        g_devtest_setting.cal_kit_type = 2;
         tell_if_not_saved(nullptr, before);
     } else if (started) {
         // The module's standards were measured but make no calibration: the terms in

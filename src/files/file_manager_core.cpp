@@ -1,7 +1,9 @@
 #include "files/file_manager_core.h"
 
+#include "app/board.h"
 #include "app/file_io.h"
 #include "files/data_file_name.h"
+#include "shell/services/shell_services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,10 @@ constexpr int k_spectrum_category = 12;
 copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
 {
     copy_result out;
+    if (!entries.isEmpty() && hw_probe_external_disk() == 0) {
+        out.no_disk = true;
+        return out;
+    }
     for (const file_entry& e : entries) {
         const QString folder = to_internal ? category_folder(e.category) : QString::fromLatin1(k_external_disk_folder);
         if (folder.isEmpty()) {
@@ -83,7 +89,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         QString error;
         if (QFileInfo::exists(destination)) {
             ++out.already_there;
-        } else if (QDir().mkpath(folder) && copy_file_whole(e.file_path, destination, &error)) {
+        } else if ((!to_internal || QDir().mkpath(folder)) && copy_file_whole(e.file_path, destination, &error)) {
             ++out.copied;
         } else {
             ++out.failed;
@@ -186,6 +192,8 @@ copy_result copy_to_external(const QVector<file_entry>& entries)
 
 file_op_report report_copy(const copy_result& done)
 {
+    if (done.no_disk)
+        return {1, ext_storage_not_found_text(), QString()};
     QStringList not_copied;
     if (done.failed > 0)
         not_copied << fm_tr("The disk may be full");

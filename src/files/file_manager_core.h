@@ -61,12 +61,16 @@ struct copy_result {
     int unknown = 0;       // of unknown type, left where they are
     int failed = 0;        // could not be written (a full disk): nothing of them is left there
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
+    bool no_disk = false;  // no external disk was found: nothing was copied either way
 };
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is skipped silently; an existing destination
 // is never replaced (already_there); a file whose name breaks the data-folder name rule
 // is not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
+// The external disk is looked for first (hw_probe_external_disk), either way: without
+// it nothing is copied (no_disk), and its folder is never made, which would leave the
+// files on the instrument's own disk in place of a stick.
 copy_result copy_to_internal(const QVector<file_entry>& entries);
 copy_result copy_to_external(const QVector<file_entry>& entries);
 

@@ -65,7 +65,8 @@ void rvx_dlg_file_manager::ui_update()
     update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
     if (!g_external_disk_found) {
-        ui->btnCopyTo->setEnabled(false);
+        // The disk's side is dim. A copy to it stays offered: it looks for the disk
+        // again and says that none was found.
         ui->tabExternalDisk->setEnabled(false);
         ui->strGridExternalDisk->setEnabled(false);
     }
@@ -233,6 +234,11 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
 {
     const QVector<file_entry> checked = checked_entries(from, entries);
     const copy_result done = to_internal ? copy_to_internal(checked) : copy_to_external(checked);
+    if (done.no_disk) {
+        // The stick was pulled: its side goes dim, as when none was found at opening.
+        g_external_disk_found = 0;
+        update_external_filist();
+    }
     if (done.copied > 0) {
         if (to_internal)
             update_internal_filist();

@@ -1,6 +1,7 @@
 #include "power_meter/pm_protocol.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pm_protocol {
 
@@ -94,8 +95,10 @@ void derive_normal_readings(readings& r, int dev_type)
     }
     if (dev_type == 1 && held(0) && held(1)) {
         v[4] = v[0] - v[1];
-        const double rho = std::pow(10.0, -std::fabs(v[4]) / 20.0);
-        v[5] = rho == 1.0 ? 1.0 : (1.0 + rho) / (1.0 - rho);
+        // No return loss (an open or shorted feeder) or a reflected power read above the
+        // forward one is total reflection: the VSWR is infinite, never the 1 of a match.
+        const double rho = std::pow(10.0, -v[4] / 20.0);
+        v[5] = rho < 1.0 ? (1.0 + rho) / (1.0 - rho) : std::numeric_limits<double>::infinity();
         r.mask |= (1u << 4) | (1u << 5);
     }
 }

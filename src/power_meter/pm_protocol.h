@@ -71,9 +71,11 @@ struct readings {
 // The readings a Normal frame derives from the powers it holds, wherever a reading is
 // taken in (a data frame, an imported file): the crest factor 3 := peak 2 minus average
 // or forward 0 and, for a DPM (dev_type 1), the return loss 4 := forward 0 minus
-// reflected 1 and the VSWR 5 of its magnitude (exactly 1 at 0 dB, a match). A reflected
-// power above the forward one gives a negative return loss, shown as it is. Each is
-// derived only when the mask holds its powers, and then added to the mask.
+// reflected 1 and the VSWR 5 that follows from it. A return loss of 0 dB or less (total
+// reflection; a reflected power above the forward one gives a negative return loss,
+// shown as it is) has no finite VSWR: 5 is then +infinity, which the screen shows as
+// not finite. No file holds a VSWR: an import derives it from the file's powers. Each
+// is derived only when the mask holds its powers, and then added to the mask.
 void derive_normal_readings(readings& r, int dev_type);
 
 enum class reply_kind {

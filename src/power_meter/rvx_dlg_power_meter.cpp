@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <qwt_plot_curve.h>
 
+#include <cmath>
+
 namespace {
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
@@ -488,10 +490,10 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
             g_pm_setting.records[i].value = data.value[i];
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     pm_judge(g_pm_setting, set);
-    const uint16_t held_before = readings_held;
     readings_held |= data.mask;
-    if (readings_held != held_before)
-        ui_update(); // dashes give way at once
+    // The labels follow each reading as it comes: a reading that came after the last
+    // tick is the one a Stop leaves on show, as the recording's last row holds it.
+    draw_readings(pm_configuration(g_pm_setting));
     if (!sample_awaited)
         return; // frames between samples refresh the readings only
     sample_awaited = false;
@@ -561,7 +563,21 @@ void rvx_dlg_power_meter::ui_update()
     ui->stackedWidgetTabBar->setCurrentIndex(config);
     if (s.dev_type_idx != 0 && s.dev_type_idx != 1)
         return;
+    draw_readings(config);
+    if (config == 3)
+        ui->lblPEAK_DPM_2->hide();
 
+    plot->setAxisScale(QwtPlot::xBottom, 0, pm_axis_samples(s), 0);
+    ui->lblXMax->setText(QString::number(s.plot_total_seconds));
+    const pm_plot_view view = pm_plot_view_of(config, tab_bars[config]->currentIndex());
+    plot->setAxisScale(QwtPlot::yLeft, view.y_min, view.y_max, 0);
+    for (int i = 0; i < 10; ++i)
+        curves[i]->setVisible(i == view.curve);
+}
+
+void rvx_dlg_power_meter::draw_readings(int config)
+{
+    const pm_setting& s = g_pm_setting;
     struct row { QLabel* label; const char* caption; int reading; int decimals; const char* unit; bool limit; };
     const row rows[] = {
         {ui->lblFWD_TPM, QT_TR_NOOP("Average Power:"), 0, 3, nullptr, true},
@@ -587,31 +603,24 @@ void rvx_dlg_power_meter::ui_update()
         const row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
         const bool held = readings_held & (1u << r.reading);
-        const QString value = !held  ? QStringLiteral("---")
+        // A value that is not finite (the VSWR of total reflection) reads as nothing
+        // derivable, never as a number.
+        const QString value = !held || !std::isfinite(rec.value) ? QStringLiteral("---")
                               : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
                                        : pm_power_text(rec.value, s.unit_idx);
         show_text_in_label(r.label, tr(r.caption) + value);
         if (!r.limit)
             continue;
-        if (!held) {
-            // Dashes are judged against nothing.
-            r.label->setStyleSheet(limit_style(display_mode, false, true));
-            continue;
-        }
-        // The value shown judged against the limits now set: the stored verdict is stale
-        // for readings not measured since opening, an import or a change of limits.
+        // Dashes are judged against nothing. The value shown is judged against the limits
+        // now set: the stored verdict is stale for readings not measured since opening,
+        // an import or a change of limits.
         const int p = int(std::find(set.index, set.index + set.count, r.reading) - set.index);
-        r.label->setStyleSheet(limit_style(display_mode, s.lmt_en, pm_within_limits(s, set, p)));
+        const QString style = held ? limit_style(display_mode, s.lmt_en, pm_within_limits(s, set, p))
+                                   : limit_style(display_mode, false, true);
+        // Set only when it changes: the labels are redrawn with every frame the meter sends.
+        if (r.label->styleSheet() != style)
+            r.label->setStyleSheet(style);
     }
-    if (config == 3)
-        ui->lblPEAK_DPM_2->hide();
-
-    plot->setAxisScale(QwtPlot::xBottom, 0, pm_axis_samples(s), 0);
-    ui->lblXMax->setText(QString::number(s.plot_total_seconds));
-    const pm_plot_view view = pm_plot_view_of(config, tab_bars[config]->currentIndex());
-    plot->setAxisScale(QwtPlot::yLeft, view.y_min, view.y_max, 0);
-    for (int i = 0; i < 10; ++i)
-        curves[i]->setVisible(i == view.curve);
 }
 
 // --- files, settings, keys ----------------------------------------------------------

@@ -60,6 +60,8 @@ protected:
 
 private slots:
     void ui_update();
+    // The reading labels of the configuration in force, from g_pm_setting.records.
+    void draw_readings(int config);
     void draw_date_time();
     void draw_busy_info();
     void tmr_update();

@@ -434,7 +434,6 @@ void rvx_dlg_sysset::on_btnFileManager_clicked()
     wait->exec();
     delete wait;
     QCoreApplication::processEvents();
-    g_external_disk_found = 1;
     rvx_dlg_file_manager* manager = new rvx_dlg_file_manager(nullptr);
     manager->exec();
     delete manager;

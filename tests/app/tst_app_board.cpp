@@ -4,6 +4,9 @@
 #include "app/serial_port.h"
 #include "app/state/state_settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,7 +26,21 @@ private slots:
         QVERIFY(read_battery_level(nullptr));
         QVERIFY(!hw_battery_present());
         QCOMPARE(read_board_temperature(), 0.0);
+    }
+
+    // The stick is the folder "mnt/usb": found while it is there, never made by a probe.
+    void the_external_disk_is_its_folder()
+    {
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
         QCOMPARE(hw_probe_external_disk(), 1);
+        QVERIFY(QDir(QStringLiteral("mnt/usb")).removeRecursively());
+        QCOMPARE(hw_probe_external_disk(), 0);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+        QFile plain(QStringLiteral("mnt/usb"));
+        QVERIFY(plain.open(QIODevice::WriteOnly)); // a file of that name is no stick
+        plain.close();
+        QCOMPARE(hw_probe_external_disk(), 0);
+        QVERIFY(plain.remove());
     }
 
     void power_mode_actions_data()

@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include <vector>
@@ -95,6 +96,7 @@ private slots:
         QVERIFY(dsp_link_is_builtin());
         QCOMPARE(read_board_temperature(), 0.0);
         QVERIFY(!hw_battery_present());
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
         QCOMPARE(hw_probe_external_disk(), 1);
         g_system_setting.fan_mode_index = 2;
         hw_update_fan();

@@ -10,6 +10,7 @@
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
+#include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -257,6 +258,42 @@ private slots:
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+    }
+
+    // The kit type is stored only with the calibration it describes: an electronic
+    // calibration that cannot be stored as the last calibration holds for this run, but
+    // the settings stored on Return keep the kit of the calibration kept before, which
+    // the next start loads.
+    void a_calibration_that_cannot_be_stored_keeps_the_stored_kit()
+    {
+        g_devtest_setting.cal_kit_type = 1;
+        QVERIFY(save_devtest_setting());
+        const QString last_cal = g_data_dir + k_last_cal_file;
+        QVERIFY(QDir().mkpath(last_cal + QStringLiteral("/in_the_way"))); // no file can be written there
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        QVERIFY(QDir(last_cal).removeRecursively());
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box")); // the user is told
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        // Return stores every setting, as the measurement screen does; then a restart.
+        QVERIFY(save_system_setting_all());
+        g_devtest_setting.cal_kit_type = 0;
+        load_all_setting();
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QCOMPARE(int(g_cal_on), 0); // no calibration was kept before this one
+    }
+
+    // A stored electronic calibration stores its kit type with it at once.
+    void a_stored_calibration_stores_its_kit_type()
+    {
+        g_devtest_setting.cal_kit_type = 1;
+        QVERIFY(save_devtest_setting());
+        run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        g_devtest_setting.cal_kit_type = 0;
+        load_devtest_setting();
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
     }
 
     // Only the offered point counts are measured: 2207 points do not fit the buffers.

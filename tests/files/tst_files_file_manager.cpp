@@ -138,6 +138,8 @@ private slots:
     void copy_reports_data();
     void copy_reports();
     void copy_onto_files_of_those_names_says_so();
+    void a_copy_without_the_stick_says_so_data();
+    void a_copy_without_the_stick_says_so();
     void delete_asks_first();
     void removal_counts_the_files_a_protected_folder_keeps();
     void delete_in_a_write_protected_folder_says_so();
@@ -274,8 +276,20 @@ void tst_files_file_manager::copies_by_category()
     QVERIFY(!QFile::exists("mystery.csv") && !QFile::exists("/mystery.csv"));
     QVERIFY(!QFile::exists("CalibrationData/gone.csv"));
 
+    // The stick pulled: nothing is copied either way, and its folder is not made.
     QDir("mnt/usb").removeRecursively();
+    const copy_result none_out = copy_to_external(list_internal_files(0, kw));
+    QVERIFY(none_out.no_disk);
+    QCOMPARE(none_out.copied + none_out.failed + none_out.already_there, 0);
+    QVERIFY(!QFileInfo::exists("mnt/usb"));
+    const copy_result none_in = copy_to_internal(listed);
+    QVERIFY(none_in.no_disk);
+    QCOMPARE(report_copy(none_out).line1, QStringLiteral("External Storage Not Found."));
+    QCOMPARE(report_copy(none_out).level, 1);
+
+    QVERIFY(QDir().mkpath("mnt/usb"));
     const copy_result out = copy_to_external(list_internal_files(0, kw));
+    QVERIFY(!out.no_disk);
     QCOMPARE(out.copied, 3);
     QCOMPARE(out.already_there, 0);
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("kept"));
@@ -601,6 +615,48 @@ void tst_files_file_manager::copy_onto_files_of_those_names_says_so()
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("the stick's own"));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_2.csv"), QByteArray("second"));
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("internal"));
+    settings.close();
+}
+
+// A copy to a stick that is not there says so by the user's path (Settings, File
+// Management, a file checked, Copy to external disk), whether the stick was pulled
+// before the manager opened or while it was open, and never makes the stick's folder.
+void tst_files_file_manager::a_copy_without_the_stick_says_so_data()
+{
+    QTest::addColumn<bool>("pulled_before_opening");
+    QTest::newRow("pulled before opening") << true;
+    QTest::newRow("pulled while open") << false;
+}
+
+void tst_files_file_manager::a_copy_without_the_stick_says_so()
+{
+    QFETCH(bool, pulled_before_opening);
+    write_file("MeasureData/DataFile_DTF_1.csv", "dtf");
+    if (pulled_before_opening)
+        QVERIFY(QDir("mnt/usb").removeRecursively());
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    bool external_side_at_opening = false, copy_offered = false, external_side_after = true;
+    answers.then([&](QDialog* d) {
+        external_side_at_opening = child<QWidget>(d, "tabExternalDisk")->isEnabled();
+        if (!pulled_before_opening)
+            QDir("mnt/usb").removeRecursively();
+        click_row(child<QTableWidget>(d, "strGridInternalDisk"), 0);
+        QPushButton* copy = child<QPushButton>(d, "btnCopyTo");
+        copy_offered = copy->isEnabled() && copy->text() == QStringLiteral("Copy to external disk");
+        copy->click();
+        external_side_after = child<QWidget>(d, "tabExternalDisk")->isEnabled();
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    child<QPushButton>(&settings, "btnFileManager")->click();
+    QVERIFY(answers.done());
+    QCOMPARE(external_side_at_opening, !pulled_before_opening);
+    QVERIFY(copy_offered);
+    QCOMPARE(answers.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+    QVERIFY(!external_side_after);
+    QVERIFY(!QFileInfo::exists("mnt/usb"));
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("dtf"));
     settings.close();
 }
 

@@ -727,6 +727,22 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
+    // The USB key with the stick pulled says that none was found, stays on the local
+    // storage and makes no folder in the stick's place; a save then goes there.
+    void usb_key_without_the_stick_says_so()
+    {
+        QVERIFY(QDir(QStringLiteral("mnt/usb")).removeRecursively());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(5, [](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QCOMPARE(d->storage, 0);
+            QCOMPARE(text_of(d, "lblSaveImportPosition"), QStringLiteral("Local Storage"));
+        });
+        QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+    }
+
     // The USB key asks for the stick first, then lists its one folder for every category.
     void usb_key_lists_the_stick()
     {

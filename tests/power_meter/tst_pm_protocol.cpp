@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace pm_protocol;
 
 namespace {
@@ -167,8 +170,15 @@ private slots:
         QCOMPARE(r.data.value[9], 34.5);
         QVERIFY(r.data.mask & (1u << 9));
 
-        r = decode(normal_frame(1500, 1500, 0, 0, 0), dpm);
-        QCOMPARE(r.data.value[5], 1.0); // matched: not infinity
+        // Reflected as strong as forward, or stronger: total reflection, no finite VSWR
+        // (never the 1 of a match, nor a VSWR of the return loss's magnitude).
+        for (const qint16 reflected : {qint16(1500), qint16(1501), qint16(2000)}) {
+            r = decode(normal_frame(1500, reflected, 0, 0, 0), dpm);
+            QVERIFY2(std::isinf(r.data.value[5]) && r.data.value[5] > 0, qPrintable(QString::number(r.data.value[5])));
+            QVERIFY(r.data.mask & (1u << 5));
+        }
+        r = decode(normal_frame(1500, 1499, 0, 0, 0), dpm); // 0.01 dB: a large, finite VSWR
+        QVERIFY(std::isfinite(r.data.value[5]) && r.data.value[5] > 1000);
 
         link_state tpm;
         r = decode(normal_frame(-1234, 0, -500, 567, 89), tpm);
@@ -343,11 +353,12 @@ private slots:
         QTest::newRow("DPM Normal, the issue's long file")
             << 2 << QList<double>{28.14, -0.55, 30, n, n, n, n, n, n, n} << 0x3Fu
             << QList<double>{28.14, -0.55, 30, 1.86, 28.69, 1.07635, n, n, n, n};
-        QTest::newRow("DPM Normal, matched") << 2 << QList<double>{20, 20, 22, n, n, n, n, n, n, n} << 0x3Fu
-                                             << QList<double>{20, 20, 22, 2, 0, 1, n, n, n, n};
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("DPM Normal, total reflection") << 2 << QList<double>{20, 20, 22, n, n, n, n, n, n, n} << 0x3Fu
+                                                      << QList<double>{20, 20, 22, 2, 0, inf, n, n, n, n};
         QTest::newRow("DPM Normal, reflected above forward")
             << 2 << QList<double>{10, 15, 12, n, n, n, n, n, n, n} << 0x3Fu
-            << QList<double>{10, 15, 12, 2, -5, 3.56977, n, n, n, n};
+            << QList<double>{10, 15, 12, 2, -5, inf, n, n, n, n};
         QTest::newRow("TPM Normal: crest is peak minus average")
             << 0 << QList<double>{-12, n, -5, 99, 56.7, n, n, n, n, n} << 0x1Du
             << QList<double>{-12, n, -5, 7, 56.7, n, n, n, n, n};
@@ -375,7 +386,7 @@ private slots:
         QCOMPARE(uint(pm_take_imported(s, series)), held);
         for (int i = 0; i < 10; ++i)
             if (!qIsNaN(shown[i]))
-                QVERIFY2(qAbs(s.records[i].value - shown[i]) < 5e-5,
+                QVERIFY2(s.records[i].value == shown[i] || qAbs(s.records[i].value - shown[i]) < 5e-5,
                          qPrintable(QStringLiteral("record %1: %2").arg(i).arg(s.records[i].value)));
         // The same powers in a data frame give the same derived readings.
         if (configuration == 2 && held) {
@@ -385,7 +396,7 @@ private slots:
                                                 qint16(qRound(last[2] * 100)), 0, 0),
                                    dpm);
             for (int i : {3, 4, 5})
-                QVERIFY(qAbs(r.data.value[i] - s.records[i].value) < 1e-9);
+                QVERIFY(r.data.value[i] == s.records[i].value || qAbs(r.data.value[i] - s.records[i].value) < 1e-9);
         }
     }
 

@@ -379,6 +379,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
     }
 
+    // The readings on show are the last ones taken: a Stop right after a sample leaves
+    // that sample's reading on the screen, the one the recording's last row holds, not
+    // the one shown at the tick before it.
+    void stop_leaves_the_last_reading_on_show()
+    {
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        worker_catcher<rvx_power_meter_thread> catcher;
+        session s;
+        QVERIFY(s.open());
+        QVERIFY(catcher.caught);
+        QWidget* screen = s.screen.get();
+        int frames = 0;
+        bool stopped = false;
+        // Queued after the screen's own connection: runs once the screen has taken the frame.
+        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, this,
+                [&](const pm_protocol::readings&) {
+                    // Each frame carries an average power of its own.
+                    s.meter.normal[0] = qint16(1200 + ++frames);
+                    if (!stopped && g_pm_series[0].size() >= 2) {
+                        stopped = true;
+                        button(screen, "btnStart")->click();
+                    }
+                },
+                Qt::QueuedConnection);
+        button(screen, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 10000);
+        QCOMPARE(int(g_pm_setting.running), 0);
+        const double last_row = g_pm_series[0].last().y();
+        QCOMPARE(g_pm_setting.records[0].value, last_row);
+        QCOMPARE(text_of(screen, "lblFWD_TPM"), QStringLiteral("Average Power:%1 dBm").arg(last_row, 0, 'f', 3));
+        QVERIFY(answers.boxes().isEmpty());
+    }
+
     void stop_switches_streaming_off_and_home_reopens()
     {
         session s;
@@ -656,16 +690,16 @@ private slots:
         session s;
         s.meter.serial = "PM0111234B";
         s.meter.normal[0] = 1500; // forward 15 dBm
-        s.meter.normal[1] = 1500; // reflected 15 dBm: matched, VSWR 1
+        s.meter.normal[1] = 1500; // reflected 15 dBm: total reflection, no finite VSWR
         s.meter.normal[2] = 2000;
         QVERIFY(s.open());
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         button(s.screen.get(), "btnStart")->click();
         QWidget* w = s.screen.get();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:1.00 "), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 5000);
+        QCOMPARE(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:---"));
         button(s.screen.get(), "btnStart")->click();
         QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
-        QCOMPARE(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"));
         QCOMPARE(named_child<QLabel>(w, "lblFWD_DPM")->styleSheet(), pass_fail_style(true, current_display_mode()));
         QCOMPARE(named_child<QLabel>(w, "lblRFL_DPM")->styleSheet(), pass_fail_style(false, current_display_mode()));
         QCOMPARE(text_of(w, "lblXMax"), QStringLiteral("360"));
@@ -742,6 +776,15 @@ private slots:
         import_only("40,30,45,\n28.14,-0.55,30,\n");
         QCOMPARE(shown(), (QStringList{"Forward Power:28.140 dBm", "Reflected Power:-0.550 dBm", "Peak Power:30.000 dBm",
                                        "RL:28.69 dB", "VSWR:1.08 ", "CREST:1.86 dB", "CCDF:---"}));
+
+        // An open or shorted feeder: total reflection has no finite VSWR, never the 1.00
+        // of a matched load; nor has a reflected power read above the forward one.
+        import_only("40,30,45,\n20,20,22,\n");
+        QCOMPARE(shown(), (QStringList{"Forward Power:20.000 dBm", "Reflected Power:20.000 dBm", "Peak Power:22.000 dBm",
+                                       "RL:0.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
+        import_only("40,30,45,\n10,15,12,\n");
+        QCOMPARE(shown(), (QStringList{"Forward Power:10.000 dBm", "Reflected Power:15.000 dBm", "Peak Power:12.000 dBm",
+                                       "RL:-5.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
     }
 
     // The largest powers a meter's frame carries, read in milliwatts, make read-outs

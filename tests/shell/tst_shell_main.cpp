@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -135,6 +136,12 @@ void tst_shell_main::boot_pages_and_countdown()
     sn.write("123456789\n");
     sn.close();
 
+    // A board whose temperature is not the figure the status page once showed fixed.
+    sim_board board;
+    board.temperature = 31.5;
+    board_install_sim(&board);
+    const auto uninstall = qScopeGuard([] { board_install_sim(nullptr); });
+
     main_dialog = new rvx_main(nullptr);
     main_dialog->show();
     pages = child<QStackedWidget>(main_dialog, "stackedWidget");
@@ -178,7 +185,7 @@ void tst_shell_main::boot_pages_and_countdown()
     save_shot(main_dialog, QStringLiteral("shell_status_page.png"));
 
     QTableWidget* table = child<QTableWidget>(main_dialog, "strGridDeviceStatusInfo");
-    const QStringList values = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), QStringLiteral("Passed"),
+    const QStringList values = {QStringLiteral("31.5\u309CC"), QStringLiteral("-----"), QStringLiteral("Passed"),
                                 QStringLiteral("Passed"), QStringLiteral("Passed")};
     for (int row = 0; row < 5; ++row)
         QCOMPARE(table->item(row, 0)->text(), values[row]);
@@ -205,6 +212,15 @@ void tst_shell_main::boot_pages_and_countdown()
     QVERIFY(child<QLabel>(main_dialog, "lblTime")->text() != QStringLiteral("Time"));
     QCOMPARE(child<QPushButton>(main_dialog, "btnBatteryStatus")->styleSheet(), g_battery_styles[5]);
     QVERIFY(child<QLabel>(main_dialog, "lblCompanyName")->isHidden());
+
+    // Help, Device Info shows the board's one reading, as the status page did.
+    QString device_info_temperature;
+    on_next_front([&](QWidget* w) {
+        device_info_temperature = child<QTableWidget>(w, "strGridDeviceStatusInfo")->item(0, 0)->text();
+        panel_key(20);
+    });
+    child<QPushButton>(main_dialog, "btnMainHelp")->click();
+    QCOMPARE(device_info_temperature, QStringLiteral("31.5\u309CC"));
 }
 
 void tst_shell_main::mode_row_toggles()

@@ -13,7 +13,9 @@
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
@@ -209,13 +211,20 @@ void tst_shell_popups::backlight_ignores_other_keys()
 
 void tst_shell_popups::external_disk_probe_sets_the_flag()
 {
-    g_external_disk_found = 0;
-    rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
-    d->exec();
-    QVERIFY(d->found());
-    QCOMPARE(int(g_external_disk_found), 1);
-    QVERIFY(!d->isVisible());
-    delete d;
+    // The stick is the folder "mnt/usb": found while it is there, not after it is pulled.
+    QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
+    for (const bool plugged : {true, false}) {
+        if (!plugged)
+            QVERIFY(QDir(QStringLiteral("mnt/usb")).removeRecursively());
+        g_external_disk_found = plugged ? 0 : 1;
+        rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
+        d->exec();
+        QCOMPARE(d->found(), plugged);
+        QCOMPARE(int(g_external_disk_found), plugged ? 1 : 0);
+        QVERIFY(!d->isVisible());
+        delete d;
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb"))); // a probe makes no folder
 }
 
 void tst_shell_popups::external_disk_destroyed_unopened_keeps_the_flag()
@@ -249,6 +258,7 @@ void tst_shell_popups::external_disk_probed_before_exec_still_closes()
 {
     // Events run between construction and exec(): the probe has answered before the
     // pop-up is shown. exec() must still return, with that answer.
+    QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
     g_external_disk_found = 0;
     rvx_enumerate_external_disk* d = new rvx_enumerate_external_disk(nullptr);
     QTRY_COMPARE(int(g_external_disk_found), 1);

@@ -673,8 +673,8 @@ private slots:
         };
         named_child<QPushButton>(&d, "btnFileManager")->click();
         QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_dlg_file_manager"}));
-        // Marked present whatever the probe found.
-        QVERIFY(external);
+        // The probe's answer stands: no disk, no disk side.
+        QVERIFY(!external);
         QVERIFY(!settings_had_keys && !timer_ran);
         QVERIFY(d.isVisible() && keypad_connected(&d) && d.refresh_timer()->isActive());
         QCOMPARE(d.current_page(), 0);
