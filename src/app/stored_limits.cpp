@@ -172,6 +172,11 @@ value_range stored_sweep_freq_range()
     return {k_min_sweep_freq - 0.001, k_max_sweep_freq + 0.001};
 }
 
+value_range stored_spectrum_level_range()
+{
+    return {-200.0, 60.0};
+}
+
 value_range stored_cal_raw_range(int column)
 {
     if (column < 0 || column > 2)

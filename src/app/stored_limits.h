@@ -99,6 +99,9 @@ value_range stored_distance_axis_range();
 value_range stored_phase_range();
 // A frequency column of a cable and antenna sweep, MHz: the instrument's band.
 value_range stored_sweep_freq_range();
+// A spectrum level, dBm: from below the receiver's noise floor (about -170 dBm at its
+// narrowest bandwidth) to above the largest input it takes (+30 dBm), with room either side.
+value_range stored_spectrum_level_range();
 
 // Calibration raw sweeps by column 0..2 (phase in degrees, linear magnitude, gain stage
 // in dB), and the real or imaginary part of an error term A, B or C: what a

@@ -164,8 +164,10 @@ data_file::import_status import_file(const QString& path)
         frequencies[static_cast<size_t>(i)] = number(k_header_lines + i, 0);
         levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
     }
-    // A column no sweep can have is a damaged file, whatever its header says.
-    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points))
+    // A column no sweep can have (a frequency or a level no receiver gives) is a
+    // damaged file, whatever its header says.
+    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points)
+        || !stored_spectrum_level_range().holds_all(levels.data(), g_spectrum_points))
         return data_file::incomplete;
     // The settings loader refuses the same sweeps at the next start.
     if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))

@@ -26,7 +26,8 @@ int max_lines();
 // Takes the file's settings into g_spectrum_setting, its levels into pages 0 and 2 of
 // the spectrum mode and its frequency column as the spectrum's axis. Refused, with
 // nothing changed: not tagged "Spectrum" (wrong_type); a header line, a row or a number
-// missing, a frequency column no sweep can have (spectrum_axis_ok), or a unit or grid
+// missing, a frequency column no sweep can have (spectrum_axis_ok), a level no receiver
+// gives (stored_spectrum_level_range), or a unit or grid
 // type the screen does not have (incomplete); a sweep the settings could not keep, by
 // the rule the settings loader applies too (out_of_range); more lines than max_lines
 // (too_long).

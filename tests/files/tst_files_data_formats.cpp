@@ -518,6 +518,10 @@ private slots:
         row("frequency 1", "frequency", 0, 1.0, true);
         row("frequency 6000", "frequency", 0, 6000.0, true);
         row("frequency 6001", "frequency", 0, 6001.0, false);
+        row("spectrum level -170 (noise floor)", "spectrum level", 0, -170.0, true);
+        row("spectrum level +30 (largest input)", "spectrum level", 0, 30.0, true);
+        row("spectrum level 1e300", "spectrum level", 0, 1e300, false);
+        row("spectrum level -1e300", "spectrum level", 0, -1e300, false);
         row("cal phase 360.28 (a scaled sweep)", "cal raw", 0, 360.28, true);
         row("cal magnitude 1.363", "cal raw", 1, 1.363, true);
         row("cal magnitude 1e300", "cal raw", 1, 1e300, false);
@@ -552,6 +556,7 @@ private slots:
             {QStringLiteral("distance"), [](int) { return stored_distance_axis_range(); }},
             {QStringLiteral("phase"), [](int) { return stored_phase_range(); }},
             {QStringLiteral("frequency"), [](int) { return stored_sweep_freq_range(); }},
+            {QStringLiteral("spectrum level"), [](int) { return stored_spectrum_level_range(); }},
             {QStringLiteral("cal raw"), stored_cal_raw_range},
             {QStringLiteral("cal term"), [](int) { return stored_cal_term_range(); }},
             {QStringLiteral("meter"), stored_pm_reading_range},

@@ -633,8 +633,7 @@ private slots:
             row(QStringLiteral("TPM Burst"), 2, 1);
             row(QStringLiteral("DPM Normal"), 2, 2);
             row(QStringLiteral("DPM Burst"), 2, 3);
-            if (!impossible)
-                row(QStringLiteral("spectrum"), 3, 0);
+            row(QStringLiteral("spectrum"), 3, 0);
         }
     }
     void saved_files_import_and_a_damaged_field_refuses_them()
