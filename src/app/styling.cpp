@@ -446,10 +446,13 @@ QColor readable_on(const QColor& colour, const QColor& background, double ratio)
         return colour;
     const QColor end = contrast_ratio(Qt::black, background) >= contrast_ratio(Qt::white, background)
                            ? QColor(Qt::black) : QColor(Qt::white);
+    // In the 8 bits a colour is drawn and named in: a colour kept finer reads as chosen
+    // only until it is painted.
     auto mix = [&](double t) {
-        return QColor::fromRgbF(colour.redF() + (end.redF() - colour.redF()) * t,
-                                colour.greenF() + (end.greenF() - colour.greenF()) * t,
-                                colour.blueF() + (end.blueF() - colour.blueF()) * t);
+        return QColor(QColor::fromRgbF(colour.redF() + (end.redF() - colour.redF()) * t,
+                                       colour.greenF() + (end.greenF() - colour.greenF()) * t,
+                                       colour.blueF() + (end.blueF() - colour.blueF()) * t)
+                          .rgb());
     };
     // Contrast grows steadily toward the far end: bisect for the least change that reads.
     double lo = 0.0, hi = 1.0;

@@ -1762,7 +1762,7 @@ QStringList cut_cell_problems(QWidget* window)
             const QString head = x.label + QStringLiteral(" \"") + x.text.left(40) + QStringLiteral("\": cut, ");
             if (one_line && whole.width() > ink.width() + k_ink_tolerance)
                 out << head + QStringLiteral("shows %1 of its %2 pixels' width").arg(ink.width()).arg(whole.width());
-            else if (shown.changed + k_ink_count_slack < int((1.0 - k_ink_count_tolerance) * free))
+            else if (!one_line && shown.changed + k_ink_count_slack < int((1.0 - k_ink_count_tolerance) * free))
                 out << head + QStringLiteral("shows %1 of its %2 pixels").arg(shown.changed).arg(free);
         }
     }

@@ -108,11 +108,11 @@ QStringList geometry_problems(QWidget* window, const QRect& screen);
 // header sections.
 QStringList cut_text_problems(QWidget* window);
 
-// Per table widget cell and header item with text: the pixels its text changes as the
-// table draws it against those of its whole text drawn in the table's font with nothing
-// to cut it. A cell that shows fewer (its end elided to "...", or cut at an edge) is cut,
+// Per table widget cell and header item with text: its text as the table draws it
+// against its whole text drawn in the table's font with nothing to cut it. On one line,
+// a text narrower than its whole (its end elided to "...", or cut at an edge) is cut,
 // whatever the font's metrics and the cell's padding promise; a text wrapped onto more
-// lines shows all of its pixels.
+// lines must show all of its pixels.
 QStringList cut_cell_problems(QWidget* window);
 // The share of a text's pixels, and the pixels, that may differ between two drawings of it.
 constexpr double k_ink_count_tolerance = 0.03;

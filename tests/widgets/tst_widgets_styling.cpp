@@ -393,15 +393,7 @@ private slots:
     // limit line): disabled, it still tells the value in force, so its caption reads as
     // text, by colour at the contrast that reads at 4.5:1 as drawn, yet stays dimmer
     // than an enabled one. By the mode's sheet, and by a trace screen's palette.
-    void a_disabled_value_key_reads_as_text_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("sheet");
-        for (int mode = 0; mode < 4; ++mode) {
-            QTest::newRow(qPrintable(QStringLiteral("mode %1, sheet").arg(mode))) << mode << true;
-            QTest::newRow(qPrintable(QStringLiteral("mode %1, palette").arg(mode))) << mode << false;
-        }
-    }
+    void a_disabled_value_key_reads_as_text_data() { a_disabled_key_looks_disabled_in_every_mode_data(); }
     void a_disabled_value_key_reads_as_text()
     {
         QFETCH(int, mode);
