@@ -41,6 +41,18 @@ namespace {
 const char* const k_caption_on_ink = "rvx_caption_on_ink";
 // The property that marks a disabled key showing information (show_as_information).
 const char* const k_information = "rvx_information";
+// The property that marks a value key (is_value_key), which the button style sets.
+const char* const k_value_key = "rvx_value_key";
+
+// A value key: the flat key that shows a value and opens its entry, which the forms name
+// "edt..." (a calibration phase, a limit value, the power meter's own frequency).
+// Disabled, it takes no press, but its caption still tells the value in force: it stays
+// dimmer than an enabled key's, yet reads as text (k_text_colour_contrast) rather than at
+// the 3:1 of a control out of use.
+bool is_value_key(const QWidget* widget)
+{
+    return widget && widget->inherits("QPushButton") && widget->objectName().startsWith(QLatin1String("edt"));
+}
 
 // Places a one-line caption so that its ink, not its line of text, is centred in the
 // label's rectangle: the rectangle becomes one line high, at the baseline that centres
@@ -161,9 +173,14 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             // own would look exactly like an enabled one: dim its caption.
             const QColor active = widget ? widget->palette().color(QPalette::Active, QPalette::ButtonText)
                                          : option->palette.color(QPalette::Active, QPalette::ButtonText);
-            if (option->palette.color(QPalette::ButtonText) == active) {
-                copy.palette.setColor(QPalette::ButtonText,
-                                      disabled_text_color(active, option->palette.color(QPalette::Button)));
+            const QColor face = option->palette.color(QPalette::Button);
+            QColor caption = option->palette.color(QPalette::ButtonText);
+            if (caption == active)
+                caption = disabled_text_color(active, face);
+            if (is_value_key(widget))
+                caption = readable_on(caption, face, k_text_colour_contrast);
+            if (caption != option->palette.color(QPalette::ButtonText)) {
+                copy.palette.setColor(QPalette::ButtonText, caption);
                 changed = true;
             }
         }
@@ -221,8 +238,10 @@ bool is_information_field(const QWidget* widget)
 
 QString information_style(int mode)
 {
-    return QStringLiteral("QPushButton[%1=\"true\"]:disabled{color:%2;}")
-        .arg(QLatin1String(k_information), QColor(display_scheme(mode).key_text).name());
+    const scheme_colours& c = display_scheme(mode);
+    const QColor value = readable_on(QColor(c.key_text_disabled), QColor(c.key), k_text_colour_contrast);
+    return QStringLiteral("QPushButton[%1=\"true\"]:disabled{color:%2;}QPushButton[%3=\"true\"]:disabled{color:%4;}")
+        .arg(QLatin1String(k_information), QColor(c.key_text).name(), QLatin1String(k_value_key), value.name());
 }
 
 void centre_caption_on_ink(QPushButton* key)
@@ -263,8 +282,14 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
             style_buttons(obj->children(), style);
             continue;
         }
-        if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox"))
-            static_cast<QWidget*>(obj)->setStyle(style);
+        if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox")) {
+            auto* w = static_cast<QWidget*>(obj);
+            // Before the style: taking it polishes the key again, with the sheet's rule
+            // for value keys (information_style).
+            if (is_value_key(w))
+                w->setProperty(k_value_key, true);
+            w->setStyle(style);
+        }
     }
 }
 
@@ -421,10 +446,13 @@ QColor readable_on(const QColor& colour, const QColor& background, double ratio)
         return colour;
     const QColor end = contrast_ratio(Qt::black, background) >= contrast_ratio(Qt::white, background)
                            ? QColor(Qt::black) : QColor(Qt::white);
+    // In the 8 bits a colour is drawn and named in: a colour kept finer reads as chosen
+    // only until it is painted.
     auto mix = [&](double t) {
-        return QColor::fromRgbF(colour.redF() + (end.redF() - colour.redF()) * t,
-                                colour.greenF() + (end.greenF() - colour.greenF()) * t,
-                                colour.blueF() + (end.blueF() - colour.blueF()) * t);
+        return QColor(QColor::fromRgbF(colour.redF() + (end.redF() - colour.redF()) * t,
+                                       colour.greenF() + (end.greenF() - colour.greenF()) * t,
+                                       colour.blueF() + (end.blueF() - colour.blueF()) * t)
+                          .rgb());
     };
     // Contrast grows steadily toward the far end: bisect for the least change that reads.
     double lo = 0.0, hi = 1.0;

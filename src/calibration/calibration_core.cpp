@@ -202,4 +202,13 @@ QString cal_state_style(bool on, int mode)
     return pass_fail_style(on, mode);
 }
 
+QString cal_state_dot(bool on, int mode)
+{
+    // The light green of the dark schemes is lost on the light window.
+    const bool light_window = mode == 0 || mode == 1;
+    if (!on)
+        return QStringLiteral(":photo-ps/RedDot0.png");
+    return light_window ? QStringLiteral(":photo-ps/GreenDotDark.png") : QStringLiteral(":photo-ps/GreenDot0.png");
+}
+
 } // namespace calibration_core

@@ -195,7 +195,7 @@ void rvx_calibration::draw_left_status_menu()
                  {ui->widCalibrationShort, g_cal_std_done[1] != 0},
                  {ui->widCalibrationLoad, g_cal_std_done[2] != 0}};
     for (const auto& d : dots)
-        set_widget_background_pixmap(d.dot, g_status_dots[m][d.flag ? 1 : 0]);
+        set_widget_background_pixmap(d.dot, calibration_core::cal_state_dot(d.flag, m));
 }
 
 void rvx_calibration::draw_right_menu()

@@ -157,8 +157,17 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
         p.drawRect(0, 0, w - 1, h - 1);
     } else if (kind == QLatin1String("dot")) {
         QRadialGradient g(w * 0.4, h * 0.4, qMin(w, h) / 2.0);
-        const QColor base = label == QLatin1String("green") ? QColor(30, 200, 40) : QColor(220, 30, 30);
-        g.setColorAt(0, base.lighter(160));
+        // "red", "green" or the dot's own colour ("#rrggbb"), lighter towards its centre:
+        // a dot of its own colour only slightly, so that most of it keeps that colour.
+        const bool own = label.startsWith(QLatin1Char('#'));
+        const QColor base = label == QLatin1String("green") ? QColor(30, 200, 40)
+                            : label == QLatin1String("red") ? QColor(220, 30, 30)
+                                                            : QColor(label);
+        if (!base.isValid()) {
+            *err = QStringLiteral("no dot colour ") + label;
+            return false;
+        }
+        g.setColorAt(0, base.lighter(own ? 125 : 160));
         g.setColorAt(1, base);
         p.setBrush(g);
         p.setPen(Qt::NoPen);

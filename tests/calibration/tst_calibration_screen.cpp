@@ -2,6 +2,7 @@
 // progress dialog, the state they leave, the full-band sequence, the raw curves, the
 // side bar, the file page and keys, leaving, and a DTF sweep that the calibration made
 // possible, reached from the main menu and from the measurement screen.
+#include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
 
 #include "calibration_test_util.h"
@@ -38,8 +39,15 @@ using namespace cal_test;
 
 namespace {
 
-const QString k_green = QStringLiteral(":photo-ps/GreenDot0.png");
-const QString k_red = QStringLiteral(":photo-ps/RedDot0.png");
+// The dots of a state done and not done, in the scheme the screen is shown in.
+QString green_dot()
+{
+    return calibration_core::cal_state_dot(true, current_display_mode());
+}
+QString red_dot()
+{
+    return calibration_core::cal_state_dot(false, current_display_mode());
+}
 const char* const k_standard_buttons[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
 
 // Spread of a curve's levels (0 for a flat line).
@@ -105,7 +113,7 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationChoixVision"), QStringLiteral("-----"));
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
         QCOMPARE(button(s, "btnCalibrationHome")->text(), QStringLiteral("Return"));
-        QVERIFY(dot_shows(s, "widCalibrationOnOff", k_red));
+        QVERIFY(dot_shows(s, "widCalibrationOnOff", red_dot()));
         for (auto* c : s.curves)
             QCOMPARE(spread(c), 0.0); // zeroed standards: flat at the bottom
 
@@ -134,7 +142,7 @@ private slots:
         QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).size() > 0);
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
         for (const char* dot : {"widCalibrationOnOff", "widCalibrationOpen", "widCalibrationShort", "widCalibrationLoad"})
-            QVERIFY2(dot_shows(s, dot, k_green), dot);
+            QVERIFY2(dot_shows(s, dot, green_dot()), dot);
 
         // Measuring a standard again keeps the calibration valid and stores it again.
         QFile::remove(g_data_dir + k_last_cal_file);
@@ -178,8 +186,8 @@ private slots:
         rvx_calibration s(nullptr);
         s.show();
         QCOMPARE(g_cal_raw[0][1][10], 0.0);
-        QVERIFY(dot_shows(s, "widCalibrationOpen", k_red));
-        QVERIFY(dot_shows(s, "widCalibrationShort", k_red));
+        QVERIFY(dot_shows(s, "widCalibrationOpen", red_dot()));
+        QVERIFY(dot_shows(s, "widCalibrationShort", red_dot()));
         modal_answers driver(&s);
         driver.guard();
         driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };

@@ -49,7 +49,8 @@ private slots:
             QVERIFY(show_active(d.get()));
             const QString name = QLatin1String(d->metaObject()->className());
             const QStringList unfit =
-                clipped_texts(d.get()) + unfit_table_texts(d.get()) + screen_checks::focus_problems(d.get());
+                clipped_texts(d.get()) + unfit_table_texts(d.get()) + screen_checks::cut_cell_problems(d.get())
+                + screen_checks::focus_problems(d.get());
             QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join(", ")));
             if (language != 1) {
                 const QString title = named_child<QLabel>(d.get(), "lblTitle")->text();

@@ -65,6 +65,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -517,6 +518,12 @@ const std::vector<screen_view>& views()
         {"measure_scan_speed_pressed", measure_in(2), press({"btnMeasureScanSpeed"})},
         {"measure_freq_rl_limit_alarm", measure_in(2), [](QWidget* w) { measure_limit_across(w, true); }},
         {"measure_dtf_limit_through_markers", measure_in(0), measure_limit_through_markers},
+        // The limit as one line: the values of points 2 to 5 stay shown, their keys disabled.
+        {"measure_dtf_single_limit", measure_in(0),
+         [](QWidget* w) {
+             press({"btnMeasureLimitSingleSeg"}, [](QWidget* s) { measure_limit_across(s, false); })(w);
+             QVERIFY(child<QWidget>(w, "edtLmtLY1")->isVisible() && !child<QWidget>(w, "edtLmtLY1")->isEnabled());
+         }},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         // A sweep under way: the busy mark on the title strip at its third step, ">>>".
         {"measure_busy", measure_in(0), show_busy_mark},
@@ -530,6 +537,12 @@ const std::vector<screen_view>& views()
         {"calibration_smoothing_on", [] { return new rvx_calibration(nullptr); }, press({"btnCalibrationSmooth"})},
         {"calibration_uncalibrated", uncalibrated([] { return new rvx_calibration(nullptr); }), {}},
         {"calibration_set", [] { return new rvx_calibration_set(nullptr); }, {}},
+        // The default kit chosen: its phases are shown, their keys disabled.
+        {"calibration_set_default_kit", [] { return new rvx_calibration_set(nullptr); },
+         [](QWidget* w) {
+             child<QRadioButton>(w, "rbCalKitPNA")->click();
+             QVERIFY(!child<QPushButton>(w, "edtCalibrationInitPhase_Open")->isEnabled());
+         }},
         {"calibration_process", calibration_progress, {}},
         {"calibration_ecal_process", [] { return new rvx_calibration_ecal_process(nullptr); }, {}},
         {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
@@ -577,6 +590,13 @@ const std::vector<screen_view>& views()
         {"power_meter", [] { return new rvx_dlg_power_meter(nullptr); }, {}},
         {"power_meter_set", [] { return new rvx_dlg_power_meter_set(nullptr); }, {}},
         {"power_meter_set_bands", [] { return new rvx_dlg_power_meter_set(nullptr); }, show_band_page},
+        // The user-defined frequency chosen: the built-in bands are shown disabled.
+        {"power_meter_set_user_band", [] { return new rvx_dlg_power_meter_set(nullptr); },
+         [](QWidget* w) {
+             show_band_page(w);
+             child<QRadioButton>(w, "rbCustomFrq")->click();
+             QVERIFY(!child<QWidget>(w, "gpbBuildInFrqTbl")->isEnabled());
+         }},
         {"gain_user", [] { return new rvx_dlg_usr_gain_cal(nullptr); }, {}},
         {"gain_factory", [] { return new rvx_gain_calibration(nullptr); }, {}},
         {"gain_factory_set", [] { return new rvx_gain_calibration_set(nullptr); }, {}},
@@ -594,6 +614,15 @@ const std::vector<screen_view>& views()
         {"device_information_3", device_information_page(3), {}},
         {"help_update", [] { return new rvx_help_update(nullptr); }, {}},
         {"factory_mode", [] { return new rvx_factorymode(nullptr); }, {}},
+        // Entered as the instrument enters it: its software row names the mode.
+        {"factory_mode_debug",
+         [] {
+             g_debug_mode = 1;
+             auto* d = new rvx_factorymode(nullptr);
+             g_debug_mode = 0;
+             return d;
+         },
+         {}},
         {"factory_mode_led_green", [] { return new rvx_factorymode(nullptr); }, led_test_pressed(0)},
         {"factory_mode_led_red", [] { return new rvx_factorymode(nullptr); }, led_test_pressed(1)},
         {"factory_set_sn", [] { return new rvx_set_sn(nullptr); }, {}},

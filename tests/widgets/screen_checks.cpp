@@ -556,6 +556,13 @@ QStringList selected_text_problems(QWidget* window)
 
 } // namespace
 
+bool shows_information(QWidget* widget)
+{
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) || is_information_field(widget))
+        return true;
+    return qobject_cast<QPushButton*>(widget) && widget->objectName().startsWith(QLatin1String("edt"));
+}
+
 QStringList text_contrast_problems(QWidget* window)
 {
     QStringList out = selected_text_problems(window);
@@ -568,7 +575,7 @@ QStringList text_contrast_problems(QWidget* window)
         const text_pass& measured = iconed ? bare : pass;
         const text_item& m = iconed ? bare.items[i] : t;
         const pixel_contrast pc = compare_pixels(measured.with, measured.without, m.area, &measured.owner, m.owner);
-        const bool information = is_information_field(t.widget);
+        const bool information = shows_information(t.widget);
         const bool enabled = t.widget->isEnabled();
         const double need = enabled || information ? k_text_contrast : k_disabled_text_contrast;
         const QString head = t.label + QStringLiteral(" \"") + text_of(t) + QStringLiteral("\": ");
@@ -688,6 +695,41 @@ QStringList indicator_problems(QWidget* window)
             out << who(b) + QStringLiteral(": mark %1 on %2 is %3, needs %4")
                                 .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best),
                                      ratio_text(k_graphic_contrast));
+    }
+    return out;
+}
+
+namespace {
+
+// A widget that paints nothing but an image filling its background.
+bool is_state_mark(const QWidget* w)
+{
+    if (!w->autoFillBackground() || w->width() > k_state_mark_size || w->height() > k_state_mark_size
+        || !w->findChildren<QWidget*>().isEmpty())
+        return false;
+    return w->palette().brush(w->backgroundRole()).style() == Qt::TexturePattern;
+}
+
+} // namespace
+
+QStringList state_mark_problems(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window || !is_state_mark(w))
+            continue;
+        const QRect r = rect_in(w, window);
+        const QImage with = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+        w->setAutoFillBackground(false);
+        const QImage without = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+        w->setAutoFillBackground(true);
+        const pixel_contrast pc = compare_pixels(with, without, with.rect(), nullptr, -1, k_state_mark_share);
+        if (pc.changed == 0)
+            out << who(w) + QStringLiteral(": mark draws nothing");
+        else if (pc.core < k_graphic_contrast)
+            out << who(w) + QStringLiteral(": mark %1 on %2 is %3 (%4 at its best), needs %5")
+                                .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                     ratio_text(pc.best), ratio_text(k_graphic_contrast));
     }
     return out;
 }
@@ -1665,6 +1707,68 @@ QStringList text_margin_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// The pixels `text` changes when drawn in `font` on a page large enough for all of it.
+int free_ink_pixels(const QString& text, const QFont& font, const QWidget* w)
+{
+    const QFontMetrics fm(font);
+    const int pad = 2 * fm.height();
+    QImage page(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
+    page.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+    {
+        QPainter p(&page);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(pad, pad + fm.ascent()), text);
+    }
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        n += int(std::count_if(row, row + page.width(), [](QRgb px) { return px != qRgb(255, 255, 255); }));
+    }
+    return n;
+}
+
+} // namespace
+
+QStringList cut_cell_problems(QWidget* window)
+{
+    QStringList out;
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(window) || t->window() != window)
+            continue;
+        QImage with, without;
+        for (const table_text& x : table_texts(t, &with, &without)) {
+            // A row or column the view's edge cuts runs on out of sight: it scrolls.
+            const int far = 1 << 19;
+            if (x.counts.left() > -far || x.counts.top() > -far || x.counts.right() < far || x.counts.bottom() < far)
+                continue;
+            // A header item is drawn in its header's font.
+            const QWidget* drawer = x.label.contains(QLatin1String(" column header ")) ? t->horizontalHeader()
+                                    : x.label.contains(QLatin1String(" row header ")) ? t->verticalHeader()
+                                                                                      : static_cast<QWidget*>(t);
+            const pixel_contrast shown = compare_pixels(with, without, x.area);
+            if (shown.changed == 0)
+                continue; // text_contrast_problems reports a text not drawn
+            const QRect ink = changed_box(with, without, x.area);
+            const QSize whole = free_ink_size(x.text, drawer);
+            // Lines of a wrapped cell break at blanks, which draw nothing: all of its
+            // pixels show. On one line, all of its width shows.
+            const int free = free_ink_pixels(x.text, drawer->font(), drawer);
+            const bool one_line = ink.height() <= whole.height() + k_ink_tolerance;
+            const QString head = x.label + QStringLiteral(" \"") + x.text.left(40) + QStringLiteral("\": cut, ");
+            if (one_line && whole.width() > ink.width() + k_ink_tolerance)
+                out << head + QStringLiteral("shows %1 of its %2 pixels' width").arg(ink.width()).arg(whole.width());
+            else if (!one_line && shown.changed + k_ink_count_slack < int((1.0 - k_ink_count_tolerance) * free))
+                out << head + QStringLiteral("shows %1 of its %2 pixels").arg(shown.changed).arg(free);
+        }
+    }
+    return out;
+}
+
 QStringList window_fit_problems(const QRect& screen)
 {
     QStringList out;
@@ -1931,9 +2035,10 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    return text_contrast_problems(window) + indicator_problems(window) + focus_problems(window)
+    return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
+           + focus_problems(window)
            + geometry_problems(window, screen)
-           + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
+           + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window) + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
            + untranslated_text_problems(window, g_system_setting.language_index);

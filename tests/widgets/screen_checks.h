@@ -39,6 +39,14 @@ constexpr double k_stroke_core_share = 0.1;
 // the selection's colour (k_text_contrast).
 QStringList text_contrast_problems(QWidget* window);
 
+// Whether `widget`'s text is information to read rather than the caption of a control
+// out of use, so that it reads at k_text_contrast enabled or not and is asked no dimming:
+// a label or a field (a line edit, a spin box's own field) with text; a key marked by
+// show_as_information; and a value key, the flat push button the forms name "edt..."
+// that shows a value and opens its entry (a calibration phase, a limit value, the power
+// meter's own frequency): disabled, it still tells the value in force.
+bool shows_information(QWidget* widget);
+
 // The best contrast of `widget`'s text on `window` against the pixels behind it, as
 // text_contrast_problems measures it; 1 when it draws no text.
 double text_contrast(QWidget* window, QWidget* widget);
@@ -46,6 +54,19 @@ double text_contrast(QWidget* window, QWidget* widget);
 // Per visible radio button and check box: its mark (the pixels that change between
 // checked and unchecked) against what the unchecked one shows there.
 QStringList indicator_problems(QWidget* window);
+
+// The share of a state mark's pixels (the pixels it changes) that must stand out
+// (k_graphic_contrast) from what lies behind them: most of the mark, not only the light
+// centre of a shaded dot.
+constexpr double k_state_mark_share = 0.5;
+// The largest state mark, each way, in pixels.
+constexpr int k_state_mark_size = 32;
+
+// Per visible state mark, a small widget (k_state_mark_size at most) that shows nothing
+// but an image as its background (the status line's Cal.On and Cal.Off dots): its image
+// against the window drawn without it, where k_state_mark_share of its pixels reach
+// k_graphic_contrast.
+QStringList state_mark_problems(QWidget* window);
 
 // The share of what changes on a key as it takes the focus that must stand out
 // (k_graphic_contrast) from the key without it: a highlight or frame is most of what
@@ -86,6 +107,16 @@ QStringList geometry_problems(QWidget* window, const QRect& screen);
 // Texts wider than their widget: labels and buttons (as clipped_texts), table cells and
 // header sections.
 QStringList cut_text_problems(QWidget* window);
+
+// Per table widget cell and header item with text: its text as the table draws it
+// against its whole text drawn in the table's font with nothing to cut it. On one line,
+// a text narrower than its whole (its end elided to "...", or cut at an edge) is cut,
+// whatever the font's metrics and the cell's padding promise; a text wrapped onto more
+// lines must show all of its pixels.
+QStringList cut_cell_problems(QWidget* window);
+// The share of a text's pixels, and the pixels, that may differ between two drawings of it.
+constexpr double k_ink_count_tolerance = 0.03;
+constexpr int k_ink_count_slack = 2;
 
 // Visible scroll bars with nothing to scroll, and content wider than its scroll area
 // with no scroll bar to reach it.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -1242,6 +1243,147 @@ private slots:
             QVERIFY2(problems[0].contains(QLatin1String("needs 4.50:1 (information)")), qPrintable(problems[0]));
         QCOMPARE(text_contrast(&f.window, key) >= k_disabled_text_contrast, true);
         QVERIFY(!name->isEnabled());
+    }
+
+    // Values shown for reading, disabled: a value key (a calibration phase while the
+    // default kit holds it), a label and a field read as text at 4.5:1, as the high
+    // contrast scheme's disabled grey on its keys did not (3.72:1); a plain disabled key
+    // beside them may stay at 3:1. Bold strokes reach their colour.
+    void a_disabled_value_reads_as_text_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("disabled_colour");
+        QTest::addColumn<QStringList>("found");
+        const QString dim = QStringLiteral("#b0b0b0");
+        const QString readable = QStringLiteral("#d8d8d8");
+        QTest::newRow("value key, dim")
+            << "value key" << dim
+            << QStringList{QStringLiteral("QPushButton edtPhase \"-20\": text #b0b0b0 on #505050 is 3.72:1, "
+                                          "needs 4.50:1 (information)")};
+        QTest::newRow("value key, readable") << "value key" << readable << QStringList();
+        QTest::newRow("label, dim") << "label" << dim
+                                    << QStringList{QStringLiteral("QLabel lblPhase \"-20\": text #b0b0b0 on #505050")};
+        QTest::newRow("label, readable") << "label" << readable << QStringList();
+        QTest::newRow("field, dim") << "field" << dim
+                                    << QStringList{QStringLiteral("QLineEdit edtInput \"-20\": text #b0b0b0 on #505050")};
+        QTest::newRow("key, dim") << "key" << dim << QStringList();
+    }
+    void a_disabled_value_reads_as_text()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, disabled_colour);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:#363533;}"
+                                              "QPushButton,QLabel,QLineEdit{color:#ffffff;background:#505050;border:none;"
+                                              "font:bold 24px;}"
+                                              "QPushButton:disabled,QLabel:disabled,QLineEdit:disabled{color:%1;}")
+                                   .arg(disabled_colour));
+        QWidget* shown = nullptr;
+        if (kind == QLatin1String("label"))
+            shown = new QLabel(QStringLiteral("-20"), &f.window);
+        else if (kind == QLatin1String("field"))
+            shown = new QLineEdit(QStringLiteral("-20"), &f.window);
+        else
+            shown = new QPushButton(kind == QLatin1String("key") ? QStringLiteral("Save") : QStringLiteral("-20"),
+                                    &f.window);
+        shown->setObjectName(kind == QLatin1String("label")   ? QStringLiteral("lblPhase")
+                             : kind == QLatin1String("field") ? QStringLiteral("edtInput")
+                             : kind == QLatin1String("key")   ? QStringLiteral("btnSave")
+                                                              : QStringLiteral("edtPhase"));
+        shown->setGeometry(10, 10, 150, 40);
+        shown->setEnabled(false);
+        QVERIFY(f.show());
+        QCOMPARE(shows_information(shown), kind != QLatin1String("key"));
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // The Cal.On and Cal.Off dots of the status line: a red dot on the Black-White grey
+    // strip is lost in it; on white, or pale on the grey, it stands out. A dot drawn in
+    // its background's own colour shows nothing.
+    void a_state_mark_stands_out_from_what_lies_behind_data()
+    {
+        QTest::addColumn<QColor>("dot");
+        QTest::addColumn<QColor>("behind");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("red on the grey strip")
+            << QColor(220, 30, 30) << QColor(102, 102, 102)
+            << QStringList{QStringLiteral("QWidget widCalibrationOnOff: mark #dc1e1e on #666666 is 1.16:1")};
+        QTest::newRow("pale red on the grey strip") << QColor(255, 176, 176) << QColor(102, 102, 102) << QStringList();
+        QTest::newRow("red on white") << QColor(220, 30, 30) << QColor(Qt::white) << QStringList();
+        QTest::newRow("grey on the grey strip")
+            << QColor(102, 102, 102) << QColor(102, 102, 102)
+            << QStringList{QStringLiteral("QWidget widCalibrationOnOff: mark draws nothing")};
+    }
+    void a_state_mark_stands_out_from_what_lies_behind()
+    {
+        QFETCH(QColor, dot);
+        QFETCH(QColor, behind);
+        QFETCH(QStringList, found);
+        window_fixture f;
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:%1;}").arg(behind.name()));
+        QPixmap image(16, 16);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(dot);
+            p.drawEllipse(QRectF(1, 1, 14, 14));
+        }
+        auto* mark = new QWidget(&f.window);
+        mark->setObjectName(QStringLiteral("widCalibrationOnOff"));
+        mark->setGeometry(20, 20, 16, 16);
+        mark->setAutoFillBackground(true);
+        QPalette pal;
+        pal.setBrush(QPalette::All, mark->backgroundRole(), QBrush(image));
+        mark->setPalette(pal);
+        // A label beside it is no mark.
+        auto* label = new QLabel(QStringLiteral("Cal.Off"), &f.window);
+        label->setGeometry(40, 18, 80, 20);
+        QVERIFY(f.show());
+        const QStringList problems = state_mark_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QVERIFY(mark->autoFillBackground());
+    }
+
+    // Factory mode's software row, "200.100.100 [Factory Mode V1.0]", in a column that
+    // the font's metrics say holds it, less the two pixels of padding the shared sheet
+    // gives every cell: the cell draws it cut ("...") and the metrics never see it. With
+    // room, or wrapped onto a second line, it shows whole.
+    void a_cell_its_padding_cuts_is_found_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("metrics say it fits")
+            << 0 << false << QStringList{QStringLiteral("QTableWidget strGridVersionInfo cell 0,0 \"200.100.100 [Factory Mode V1.0]\": cut")};
+        QTest::newRow("room to spare") << 12 << false << QStringList();
+        QTest::newRow("wrapped onto two lines") << -60 << true << QStringList();
+    }
+    void a_cell_its_padding_cuts_is_found()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, wrap);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 200));
+        f.window.setStyleSheet(f.window.styleSheet() + selection_style(0));
+        auto* table = new QTableWidget(1, 1, &f.window);
+        table->setObjectName(QStringLiteral("strGridVersionInfo"));
+        table->setGeometry(10, 10, 380, 180);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setWordWrap(wrap);
+        const QString text = QStringLiteral("200.100.100 [Factory Mode V1.0]");
+        table->setItem(0, 0, new QTableWidgetItem(text));
+        // What the metrics ask of a cell: its text and the view's margin on either side.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        table->setColumnWidth(0, table->fontMetrics().horizontalAdvance(text) + 2 * margin + room);
+        table->setRowHeight(0, wrap ? 3 * table->fontMetrics().height() : table->fontMetrics().height() + 8);
+        QVERIFY(f.show());
+        const QStringList problems = cut_cell_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
     }
 
     // Traces and marker lines against the dotted grid of a dark plot: the night-vision

@@ -389,6 +389,52 @@ private slots:
         }
     }
 
+    // A value key (a calibration phase under the default kit, a limit value of a single
+    // limit line): disabled, it still tells the value in force, so its caption reads as
+    // text, by colour at the contrast that reads at 4.5:1 as drawn, yet stays dimmer
+    // than an enabled one. By the mode's sheet, and by a trace screen's palette.
+    void a_disabled_value_key_reads_as_text_data() { a_disabled_key_looks_disabled_in_every_mode_data(); }
+    void a_disabled_value_key_reads_as_text()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, sheet);
+        display_mode_scope scope(mode);
+        QWidget root;
+        auto* value = new QPushButton(QStringLiteral("-20"), &root);
+        value->setObjectName(QStringLiteral("edtCalibrationInitPhase_Open"));
+        auto* key = new QPushButton(QStringLiteral("Ecal"), &root);
+        key->setObjectName(QStringLiteral("btnCalibrationEcal"));
+        for (QPushButton* b : {value, key}) {
+            b->setGeometry(0, b == value ? 0 : 30, 120, 30);
+            b->setFlat(true);
+            b->setAutoFillBackground(true);
+        }
+        if (sheet) {
+            apply_display_mode(&root);
+        } else {
+            QPalette pal(QColor(100, 100, 100));
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                pal.setColor(group, QPalette::ButtonText, Qt::white);
+            root.setPalette(pal);
+        }
+        set_button_style(root.children());
+        root.resize(120, 60);
+        root.show();
+        const auto lit = caption_colors(value->grab().toImage());
+        value->setEnabled(false);
+        key->setEnabled(false);
+        const auto shown = caption_colors(value->grab().toImage());
+        const double ratio = contrast_ratio(shown.second, shown.first);
+        QVERIFY2(ratio >= k_text_colour_contrast - 0.01,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(shown.second.name(), shown.first.name()).arg(ratio)));
+        QVERIFY2(ratio < contrast_ratio(lit.second, lit.first),
+                 qPrintable(QStringLiteral("%1 as bright as enabled").arg(shown.second.name())));
+        // A key that does something stays as dim as disabled keys are.
+        const auto dim = caption_colors(key->grab().toImage());
+        QVERIFY2(contrast_ratio(dim.second, dim.first) < ratio,
+                 qPrintable(QStringLiteral("%1 on %2").arg(dim.second.name(), dim.first.name())));
+    }
+
     // A name field of the save dialog: disabled, so it takes no focus or click, yet its
     // caption is information and reads as an enabled key's would, in every mode.
     void an_information_field_keeps_the_key_text_data() { add_display_mode_rows(); }

@@ -172,9 +172,12 @@ const QString g_mode_icons[11][k_display_modes] = {
 const QString g_level_bars[4][4] = {{G, Y, Y, Y}, {G, G, Y, Y}, {G, G, G, Y}, {G, G, G, G}};
 #undef G
 #undef Y
-#define R QStringLiteral(":photo-ps/RedDot0.png")
+// The status line's dots lie on the title strip: a red light enough to stand out from
+// it at 3:1 (the first design's red did at 1.5:1 on the Black-White grey, at 2.5:1 on the
+// blue), and a green that does.
+#define R QStringLiteral(":photo-ps/StatusRed0.png")
 #define D QStringLiteral(":photo-ps/GreenDot0.png")
-const QString g_status_dots[k_display_modes][2] = {{R, D}, {R, D}, {R, D}, {R, D}};
+const QString g_status_dots[k_display_modes][2] = {{R, D}, {QStringLiteral(":photo-ps/StatusRed1.png"), D}, {R, D}, {R, D}};
 #undef R
 #undef D
 const QString g_battery_styles[7] = {battery("Battery100"), battery("Battery75"), battery("Battery50"),
