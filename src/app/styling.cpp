@@ -5,6 +5,7 @@
 #include "app/state/state_tables.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -18,7 +19,9 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -251,20 +254,100 @@ BtnStyle* shared_button_style()
     return style;
 }
 
+// Draws a list's cells as the style does, and frames the current row of a list that has
+// the focus as the button style frames a key: the style's own mark is one faint cell.
+class row_focus_delegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        if (!view || !view->hasFocus() || index.row() != view->currentIndex().row()
+            || index.parent() != view->currentIndex().parent())
+            return;
+        draw_row_frame_part(painter, option, index, view);
+    }
+
+private:
+    // The part of the row's frame that lies in this cell: its top and bottom edges, and
+    // the row's outer edges in its first and last shown cells.
+    static void draw_row_frame_part(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                    const QAbstractItemView* view)
+    {
+        const QRect r = option.rect;
+        const int w = k_focus_frame_width;
+        if (r.width() <= w || r.height() <= 2 * w)
+            return;
+        const QAbstractItemModel* model = index.model();
+        int first = 0;
+        int last = model->columnCount(index.parent()) - 1;
+        if (const auto* table = qobject_cast<const QTableView*>(view)) {
+            while (first < last && table->isColumnHidden(first))
+                ++first;
+            while (last > first && table->isColumnHidden(last))
+                --last;
+        }
+        QColor face = option.palette.color((option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base);
+        const QVariant own = index.data(Qt::BackgroundRole);
+        if (!(option.state & QStyle::State_Selected) && own.canConvert<QBrush>() && own.value<QBrush>().style() != Qt::NoBrush)
+            face = own.value<QBrush>().color();
+        const QColor colour = focus_frame_colour(current_display_mode(), {face.rgb()});
+        painter->save();
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+        painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+        if (index.column() == first)
+            painter->fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+        if (index.column() == last)
+            painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+        painter->restore();
+    }
+};
+
+// A list as the keys around it: Tab leaves it at once (the arrows move its current row),
+// its current row is framed while it has the focus, and with no rows it takes no focus,
+// having nothing to show it on.
+void mark_list_focus(QAbstractItemView* view)
+{
+    view->setTabKeyNavigation(false);
+    // A delegate of the screen's own draws its cells its own way.
+    if (view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
+        && view->itemDelegate()->parent() == view)
+        view->setItemDelegate(new row_focus_delegate(view));
+    QAbstractItemModel* model = view->model();
+    if (!model || view->property("rvx_list_focus").toBool())
+        return;
+    view->setProperty("rvx_list_focus", true);
+    // As a plain widget: the model empties while the list is being destroyed.
+    const QPointer<QWidget> guarded(view);
+    auto follow_rows = [guarded, model] {
+        if (guarded)
+            guarded->setFocusPolicy(model->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    follow_rows();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, follow_rows);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, follow_rows);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, follow_rows);
+}
+
 void style_buttons(const QObjectList& children, BtnStyle* style)
 {
     for (QObject* obj : children) {
         if (!obj)
             continue;
-        // A tab bar holds its scroll keys.
-        if (obj->inherits("QTabBar"))
+        // A tab bar holds its scroll keys; a name field holds the helper that elides its
+        // text; a list holds its viewport and scroll bars.
+        if (obj->inherits("QTabBar") || obj->inherits("QPushButton") || obj->inherits("QRadioButton")
+            || obj->inherits("QCheckBox"))
             static_cast<QWidget*>(obj)->setStyle(style);
-        if (!obj->children().isEmpty()) {
+        // A list's header views are item views too, and take no focus.
+        if (auto* view = qobject_cast<QAbstractItemView*>(obj); view && !obj->inherits("QHeaderView"))
+            mark_list_focus(view);
+        if (!obj->children().isEmpty())
             style_buttons(obj->children(), style);
-            continue;
-        }
-        if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox"))
-            static_cast<QWidget*>(obj)->setStyle(style);
     }
 }
 

@@ -57,9 +57,9 @@ QColor disabled_text_color(const QColor& text, const QColor& background);
 // file) reads as 0, "Default Colors".
 int current_display_mode();
 
-// Gives every childless push button, every radio button and check box and every tab bar
-// among `children` (searched depth first) the button style. One style instance serves
-// every button of the process.
+// Gives every push button, radio button, check box and tab bar among `children` (depth first) the button style, one
+// for every button of the process. Each list among them takes the focus as a key: one Tab leaves it, its current row
+// is framed as a focused key while it has the focus, and with no rows it takes none (see mark_list_focus).
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and

@@ -30,6 +30,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QItemSelectionModel>
+#include <QTest>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -825,6 +828,127 @@ QStringList focus_problems(QWidget* window)
                                  .arg(apart).arg(ratio_text(k_graphic_contrast)).arg(needed)};
     }
     return {};
+}
+
+namespace {
+
+// A list the user can give the focus to with Tab.
+bool tab_focusable_list(QWidget* window, QAbstractItemView* view)
+{
+    return view->isVisibleTo(window) && view->isEnabled() && view->window() == window
+           && (view->focusPolicy() & Qt::TabFocus);
+}
+
+// The widget that has the window's focus after a Tab (Shift+Tab when `back`) pressed on
+// the one that has it, as the user presses it.
+QWidget* after_tab(QWidget* window, bool back = false)
+{
+    QWidget* from = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return window->focusWidget();
+}
+
+// The lists' current cells and selections, put back as they were after a check moved them.
+std::function<void()> keep_list_state(QWidget* window)
+{
+    struct kept {
+        QPointer<QAbstractItemView> view;
+        QPersistentModelIndex current;
+        QItemSelection selection;
+    };
+    std::vector<kept> all;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v->selectionModel())
+            all.push_back({v, v->currentIndex(), v->selectionModel()->selection()});
+    return [all] {
+        for (const kept& k : all) {
+            if (!k.view || !k.view->selectionModel())
+                continue;
+            const QSignalBlocker quiet(k.view);
+            k.view->selectionModel()->setCurrentIndex(k.current, QItemSelectionModel::NoUpdate);
+            k.view->selectionModel()->select(k.selection, QItemSelectionModel::ClearAndSelect);
+        }
+    };
+}
+
+} // namespace
+
+QStringList window_focus_problems(QWidget* window)
+{
+    QWidget* w = window->focusWidget();
+    if (!w || !window->isVisible() || !w->isVisibleTo(window))
+        return {};
+    // In front: no modal dialog over it, no other window of the program active.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window)
+        return {};
+    QWidget* active = QApplication::activeWindow();
+    if (active == window || (active && active != window && active->isVisible()))
+        return {};
+    return {who(w) + QStringLiteral(": has the focus of %1, which is in front but not active: the keypad's keys "
+                                     "reach it, the keyboard's focus and its mark do not")
+                         .arg(who(window))};
+}
+
+QStringList list_focus_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    const std::function<void()> put_back = keep_list_state(window);
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (!tab_focusable_list(window, v))
+            continue;
+        const QSignalBlocker quiet(v);
+        const QImage focused = picture_in_state(window, v, true);
+        const QImage plain = picture_in_state(window, v, false);
+        const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+        if (mark.changed == 0)
+            out << who(v) + QStringLiteral(": takes the focus and does not show it");
+        else if (mark.core < k_graphic_contrast)
+            out << who(v) + QStringLiteral(": focus mark of its current row %1 on %2 is %3, needs %4")
+                                .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
+                                     ratio_text(k_graphic_contrast));
+        v->setFocus(Qt::TabFocusReason);
+        if (after_tab(window) == v)
+            out << who(v) + QStringLiteral(": keeps the focus: Tab moves inside it, never on to the next key");
+    }
+    put_back();
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+QStringList tab_order_problems(QWidget* window)
+{
+    QWidget* start = window->focusWidget();
+    if (!start || !window->isVisible())
+        return {};
+    std::vector<QWidget*> keys;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && is_key(w))
+            keys.push_back(w);
+    const std::function<void()> put_back = keep_list_state(window);
+    QSet<QWidget*> reached{start};
+    const int most = int(window->findChildren<QWidget*>().size()) + 2;
+    for (int press = 0; press < most; ++press) {
+        QWidget* now = after_tab(window);
+        if (!now || now == start)
+            break;
+        reached.insert(now);
+    }
+    put_back();
+    start->setFocus(Qt::OtherFocusReason);
+    QStringList out;
+    for (QWidget* k : keys)
+        if (!reached.contains(k))
+            out << who(k) + QStringLiteral(": Tab from %1 never reaches it").arg(who(start));
+    return out;
+}
+
+QStringList keyboard_problems(QWidget* window)
+{
+    return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window);
 }
 
 QString drawn_contrast_problem(const QImage& with, const QImage& without, double least, drawn_pixel* best)
@@ -1932,7 +2056,7 @@ QStringList colour_problems(QWidget* window)
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + focus_problems(window)
-           + geometry_problems(window, screen)
+           + keyboard_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + scroll_bar_problems(window) + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
