@@ -21,7 +21,6 @@
 #include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTabBar>
-#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -254,56 +253,47 @@ BtnStyle* shared_button_style()
     return style;
 }
 
-// Draws a list's cells as the style does, and frames the current row of a list that has
-// the focus as the button style frames a key: the style's own mark is one faint cell.
+// Draws a list's cells as the style does, the current row of a list that has the focus
+// filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
+// inside a row as low as its text would touch the text.
 class row_focus_delegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
+        // As QStyledItemDelegate paints, without the style's focus mark.
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        copy.state &= ~QStyle::State_HasFocus;
         const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-        if (!view || !view->hasFocus() || index.row() != view->currentIndex().row()
-            || index.parent() != view->currentIndex().parent())
-            return;
-        draw_row_frame_part(painter, option, index, view);
-    }
-
-private:
-    // The part of the row's frame that lies in this cell: its top and bottom edges, and
-    // the row's outer edges in its first and last shown cells.
-    static void draw_row_frame_part(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                                    const QAbstractItemView* view)
-    {
-        const QRect r = option.rect;
-        const int w = k_focus_frame_width;
-        if (r.width() <= w || r.height() <= 2 * w)
-            return;
-        const QAbstractItemModel* model = index.model();
-        int first = 0;
-        int last = model->columnCount(index.parent()) - 1;
-        if (const auto* table = qobject_cast<const QTableView*>(view)) {
-            while (first < last && table->isColumnHidden(first))
-                ++first;
-            while (last > first && table->isColumnHidden(last))
-                --last;
+        if (view && view->hasFocus() && index.row() == view->currentIndex().row()
+            && index.parent() == view->currentIndex().parent()) {
+            // A fill that stands out from the row as it is without the focus, selected or
+            // not (focus_frame_colour of its ground), its text readable on it. Drawn here, the cell over
+            // it as an unselected one without a ground of its own: a sheet gives the
+            // selection its own colours, whatever the palette.
+            const int mode = current_display_mode();
+            QColor ground = copy.palette.color((copy.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
+                                                                                                : QPalette::Base);
+            if (copy.backgroundBrush.style() != Qt::NoBrush)
+                ground = copy.backgroundBrush.color();
+            if (copy.state & QStyle::State_Selected)
+                ground = QColor(display_scheme(mode).selection);
+            const QColor fill = focus_frame_colour(mode, {ground.rgb()});
+            painter->fillRect(copy.rect, fill);
+            copy.state &= ~QStyle::State_Selected;
+            copy.features &= ~QStyleOptionViewItem::Alternate;
+            copy.backgroundBrush = Qt::NoBrush;
+            QColor text(display_scheme(mode).focus_text);
+            if (contrast_ratio(text, fill) < k_text_colour_contrast)
+                text = contrast_ratio(Qt::white, fill) >= contrast_ratio(Qt::black, fill) ? Qt::white : Qt::black;
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                copy.palette.setColor(g, QPalette::Text, text);
         }
-        QColor face = option.palette.color((option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base);
-        const QVariant own = index.data(Qt::BackgroundRole);
-        if (!(option.state & QStyle::State_Selected) && own.canConvert<QBrush>() && own.value<QBrush>().style() != Qt::NoBrush)
-            face = own.value<QBrush>().color();
-        const QColor colour = focus_frame_colour(current_display_mode(), {face.rgb()});
-        painter->save();
-        painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
-        painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
-        if (index.column() == first)
-            painter->fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
-        if (index.column() == last)
-            painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
-        painter->restore();
+        const QWidget* widget = option.widget ? option.widget : view;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "running_program.h"
 
 #include "app/settings_store.h"
+#include "power_meter/meter_sim.h"
 #include "shell/rvx_main.h"
 #include "widgets/rvx_message_box.h"
 
@@ -74,6 +75,23 @@ private slots:
         QVERIFY(by_touch ? p.touch(at.box_ok) : p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter"));
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.constData());
+    }
+
+    // A meter that answers: the screen's start-up page has no key, and once the readings
+    // show, their first key ("Parameter") has the focus, where the first Tab would put it.
+    void power_meter_readings_show_their_focus()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        meter_sim meter; // names itself in RVX_PORT_POWERMETER, which the program inherits
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu(at.ok));
+        QVERIFY(p.touch(at.measure) && p.touch(at.power_meter));
+        QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
+        QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
+        QVERIFY2(p.wait_for_screen("focus rvx_dlg_power_meter.btnSetting", 10000), p.log.constData());
     }
 };
 

@@ -290,6 +290,26 @@ std::function<void()> freeze_sections(QTableView* t)
     };
 }
 
+// Blanks the texts of the cells of `t` unknown to the view (no signal): its delegate
+// draws each cell as it does, a focused row's fill too, only without its text. The
+// returned function puts them back.
+std::function<void()> blank_cell_texts(QTableWidget* t)
+{
+    std::vector<std::pair<QTableWidgetItem*, QString>> saved;
+    const QSignalBlocker quiet(t->model());
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->item(r, c); item && !item->text().isEmpty()) {
+                saved.emplace_back(item, item->text());
+                item->setText(QString());
+            }
+    return [t, saved] {
+        const QSignalBlocker q(t->model());
+        for (const auto& s : saved)
+            s.first->setText(s.second);
+    };
+}
+
 // Blanks the texts of `widgets` and of every cell of `views`; the returned function
 // puts them back. Nothing is told: no signal, no layout pass, so a grab taken before
 // the event loop runs again shows the same window without its texts.
@@ -328,13 +348,17 @@ std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const st
     for (QAbstractItemView* v : views) {
         if (auto* t = qobject_cast<QTableView*>(v))
             undo.push_back(freeze_sections(t));
-        auto* blank = new blank_text_delegate(v);
-        QAbstractItemDelegate* saved = v->itemDelegate();
-        v->setItemDelegate(blank);
-        undo.push_back([v, saved, blank] {
-            v->setItemDelegate(saved);
-            delete blank;
-        });
+        if (auto* t = qobject_cast<QTableWidget*>(v)) {
+            undo.push_back(blank_cell_texts(t));
+        } else {
+            auto* blank = new blank_text_delegate(v);
+            QAbstractItemDelegate* saved = v->itemDelegate();
+            v->setItemDelegate(blank);
+            undo.push_back([v, saved, blank] {
+                v->setItemDelegate(saved);
+                delete blank;
+            });
+        }
         if (auto* t = qobject_cast<QTableWidget*>(v)) {
             for (int c = 0; c < t->columnCount(); ++c)
                 if (QTableWidgetItem* h = t->horizontalHeaderItem(c)) {
@@ -876,6 +900,15 @@ std::function<void()> keep_list_state(QWidget* window)
 QStringList window_focus_problems(QWidget* window)
 {
     QWidget* w = window->focusWidget();
+    if (!w && window->isActiveWindow()) {
+        // Keys to take it, and none has it: the user sees no focus, and the first Tab
+        // marks a key.
+        for (QWidget* k : window->findChildren<QWidget*>())
+            if (k->window() == window && k->isVisibleTo(window) && k->isEnabled() && (k->focusPolicy() & Qt::TabFocus)
+                && is_key(k))
+                return {who(window) + QStringLiteral(": no key has the focus, though %1 could take it").arg(who(k))};
+        return {};
+    }
     if (!w || !window->isVisible() || !w->isVisibleTo(window))
         return {};
     // In front: no modal dialog over it, no other window of the program active.
@@ -1731,12 +1764,9 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
         saved.push_back(h->text());
         h->setText(QString());
     }
-    auto* blank = new blank_text_delegate(t);
-    QAbstractItemDelegate* own = t->itemDelegate();
-    t->setItemDelegate(blank);
+    const std::function<void()> put_back = blank_cell_texts(t);
     *without = grab_image(t);
-    t->setItemDelegate(own);
-    delete blank;
+    put_back();
     for (size_t i = 0; i < heads.size(); ++i)
         heads[i]->setText(saved[i]);
     thaw();

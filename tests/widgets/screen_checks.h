@@ -68,7 +68,8 @@ QStringList focus_problems(QWidget* window);
 // The focus as a keyboard moves it, each kind in a function of its own:
 // - window_focus_problems: the window is in front (no modal dialog over it, no other
 //   window active) and holds a focus widget, yet is not the active window: the panel's
-//   keys press that key, but it has no keyboard focus and shows no mark;
+//   keys press that key, but it has no keyboard focus and shows no mark; or the window
+//   is active and no key has its focus, though one could take it;
 // - list_focus_problems: per list (item view) that Tab can give the focus to: its
 //   focus shows (its current row as the focus mark of a key: k_focus_mark_share of the
 //   pixels that change reach k_graphic_contrast; an empty list that takes the focus

@@ -585,13 +585,19 @@ private slots:
     void a_window_in_front_must_be_the_active_one_data()
     {
         QTest::addColumn<bool>("activated");
+        QTest::addColumn<bool>("focused");
         QTest::addColumn<QString>("found");
-        QTest::newRow("left inactive") << false << "btnMeasure: has the focus of QWidget fixture, which is in front but not active";
-        QTest::newRow("activated again") << true << "";
+        QTest::newRow("left inactive") << false << true
+                                       << "btnMeasure: has the focus of QWidget fixture, which is in front but not active";
+        QTest::newRow("activated again") << true << true << "";
+        // Active, yet no key took the focus: the first Tab marks one.
+        QTest::newRow("active, no focus") << true << false
+                                          << "fixture: no key has the focus, though QPushButton btnMeasure could take it";
     }
     void a_window_in_front_must_be_the_active_one()
     {
         QFETCH(bool, activated);
+        QFETCH(bool, focused);
         QFETCH(QString, found);
         window_fixture f;
         auto* key = new QPushButton(QStringLiteral("Measure"), &f.window);
@@ -613,6 +619,8 @@ private slots:
             f.window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f.window));
         }
+        if (!focused)
+            key->clearFocus();
         const QStringList problems = window_focus_problems(&f.window);
         QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
     }
