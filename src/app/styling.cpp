@@ -298,8 +298,8 @@ public:
 };
 
 // A list as the keys around it: Tab leaves it at once (the arrows move its current row),
-// its current row is framed while it has the focus, and with no rows it takes no focus,
-// having nothing to show it on.
+// its current row is filled while it has the focus (row_focus_delegate), and with no rows
+// it takes no focus, having nothing to show it on.
 void mark_list_focus(QAbstractItemView* view)
 {
     view->setTabKeyNavigation(false);
@@ -307,8 +307,9 @@ void mark_list_focus(QAbstractItemView* view)
     if (view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
         && view->itemDelegate()->parent() == view)
         view->setItemDelegate(new row_focus_delegate(view));
+    // A list that takes no focus (information to read) is left so.
     QAbstractItemModel* model = view->model();
-    if (!model || view->property("rvx_list_focus").toBool())
+    if (!model || view->property("rvx_list_focus").toBool() || view->focusPolicy() == Qt::NoFocus)
         return;
     view->setProperty("rvx_list_focus", true);
     // As a plain widget: the model empties while the list is being destroyed.

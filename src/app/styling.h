@@ -59,7 +59,7 @@ int current_display_mode();
 
 // Gives every push button, radio button, check box and tab bar among `children` (depth first) the button style, one
 // for every button of the process. Each list among them takes the focus as a key: one Tab leaves it, its current row
-// is framed as a focused key while it has the focus, and with no rows it takes none (see mark_list_focus).
+// is filled in the focus frame's colour while it has the focus, and with no rows it takes none (mark_list_focus).
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and

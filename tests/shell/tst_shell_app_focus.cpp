@@ -18,7 +18,6 @@
 #include <QtTest>
 
 using program_test::running_program;
-using program_test::show_page;
 using program_test::touch_point;
 using program_test::twin;
 namespace key = program_test::key;
@@ -36,14 +35,10 @@ private slots:
     {
         start_dialog_fixture();
         QDir().mkpath(settings_file_path(QString()));
-        auto m = twin<rvx_main>();
-        show_page(m.get(), "stackedWidget", 2);
-        at.ok = touch_point(m.get(), "btnOk");
-        show_page(m.get(), "stackedWidget", 0);
-        show_page(m.get(), "sWidgetMainPage", 1);
-        at.measure = touch_point(m.get(), "btnMainMeasure");
-        at.power_meter = touch_point(m.get(), "btnMeasurePowerMeter");
-        m.reset();
+        const program_test::menu_points menu = program_test::menu_touch_points<rvx_main>("btnMeasurePowerMeter");
+        at.ok = menu.ok;
+        at.measure = menu.measure;
+        at.power_meter = menu.mode;
 
         // The box is centred on the panel, its page with "Ok" alone.
         auto b = twin<rvx_message_box>();

@@ -503,7 +503,7 @@ void power_meter_error_answered(QWidget* w)
     // The menu is in front again, nothing over it; given the time to become the active
     // window, which the screen checks judge.
     QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
-    QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
 }
 
 // The settings pages, the hidden ones too: they are reachable by their keys.

@@ -972,9 +972,24 @@ QStringList tab_order_problems(QWidget* window)
     }
     put_back();
     start->setFocus(Qt::OtherFocusReason);
+    // Tab enters an exclusive group of radio buttons at its checked one; the arrows move
+    // in it: the group is one stop.
+    auto group_reached = [&reached](QWidget* k) {
+        auto* r = qobject_cast<QRadioButton*>(k);
+        if (!r)
+            return false;
+        QList<QAbstractButton*> mates;
+        if (r->group())
+            mates = r->group()->buttons();
+        else if (r->autoExclusive() && r->parentWidget())
+            for (QRadioButton* m : r->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                if (m->autoExclusive())
+                    mates << m;
+        return std::any_of(mates.begin(), mates.end(), [&reached](QAbstractButton* m) { return reached.contains(m); });
+    };
     QStringList out;
     for (QWidget* k : keys)
-        if (!reached.contains(k))
+        if (!reached.contains(k) && !group_reached(k))
             out << who(k) + QStringLiteral(": Tab from %1 never reaches it").arg(who(start));
     return out;
 }
