@@ -329,16 +329,18 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
     for (QObject* obj : children) {
         if (!obj)
             continue;
-        // A tab bar holds its scroll keys; a name field holds the helper that elides its
-        // text; a list holds its viewport and scroll bars.
-        if (obj->inherits("QTabBar") || obj->inherits("QPushButton") || obj->inherits("QRadioButton")
-            || obj->inherits("QCheckBox"))
+        // A tab bar holds its scroll keys; a list its viewport and scroll bars. A list's
+        // header views are item views too, and take no focus.
+        if (obj->inherits("QTabBar"))
             static_cast<QWidget*>(obj)->setStyle(style);
-        // A list's header views are item views too, and take no focus.
         if (auto* view = qobject_cast<QAbstractItemView*>(obj); view && !obj->inherits("QHeaderView"))
             mark_list_focus(view);
-        if (!obj->children().isEmpty())
+        if (!obj->children().isEmpty()) {
             style_buttons(obj->children(), style);
+            continue;
+        }
+        if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox"))
+            static_cast<QWidget*>(obj)->setStyle(style);
     }
 }
 
