@@ -252,6 +252,12 @@ protected:
             qCInfo(lc_screens, "size %s %dx%d", w->metaObject()->className(), w->width(), w->height());
             return false;
         }
+        // The key that takes the keyboard's keys, and shows it (a window that is not the
+        // active one gives its keys none, though the panel's keys reach it).
+        if (event->type() == QEvent::FocusIn && !w->isWindow()) {
+            qCInfo(lc_screens, "focus %s.%s", w->window()->metaObject()->className(), qPrintable(w->objectName()));
+            return false;
+        }
         const bool shown = event->type() == QEvent::Show;
         if (!shown && event->type() != QEvent::Hide)
             return false;

@@ -79,7 +79,7 @@ void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 // window shown or hidden by its class ("shown rvx_calibration") and every page a
 // stacked widget turns to ("page rvx_main.stackedWidget 2"), so that a test steering
 // the running program by panel keys and touches knows what is in front, and each size a
-// window takes ("size rvx_main 800x480"); the message box adds what it says
-// ("message Error: The file could not be written | ").
+// window takes ("size rvx_main 800x480"), each widget taking the focus ("focus rvx_main.btnOk"); a message box adds
+// what it says ("message Error: The file could not be written | ").
 void arm_screen_trace();
 

@@ -5,6 +5,7 @@
 #include "app/state/state_tables.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 
 #include <algorithm>
@@ -270,14 +272,88 @@ BtnStyle* shared_button_style()
     return style;
 }
 
+// Draws a list's cells as the style does, the current row of a list that has the focus
+// filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
+// inside a row as low as its text would touch the text.
+class row_focus_delegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // As QStyledItemDelegate paints, without the style's focus mark.
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        copy.state &= ~QStyle::State_HasFocus;
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        if (view && view->hasFocus() && index.row() == view->currentIndex().row()
+            && index.parent() == view->currentIndex().parent()) {
+            // A fill that stands out from the row as it is without the focus, selected or
+            // not (focus_frame_colour of its ground), its text readable on it. Drawn here, the cell over
+            // it as an unselected one without a ground of its own: a sheet gives the
+            // selection its own colours, whatever the palette.
+            const int mode = current_display_mode();
+            QColor ground = copy.palette.color((copy.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
+                                                                                                : QPalette::Base);
+            if (copy.backgroundBrush.style() != Qt::NoBrush)
+                ground = copy.backgroundBrush.color();
+            if (copy.state & QStyle::State_Selected)
+                ground = QColor(display_scheme(mode).selection);
+            const QColor fill = focus_frame_colour(mode, {ground.rgb()});
+            painter->fillRect(copy.rect, fill);
+            copy.state &= ~QStyle::State_Selected;
+            copy.features &= ~QStyleOptionViewItem::Alternate;
+            copy.backgroundBrush = Qt::NoBrush;
+            QColor text(display_scheme(mode).focus_text);
+            if (contrast_ratio(text, fill) < k_text_colour_contrast)
+                text = contrast_ratio(Qt::white, fill) >= contrast_ratio(Qt::black, fill) ? Qt::white : Qt::black;
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                copy.palette.setColor(g, QPalette::Text, text);
+        }
+        const QWidget* widget = option.widget ? option.widget : view;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
+    }
+};
+
+// A list as the keys around it: Tab leaves it at once (the arrows move its current row),
+// its current row is filled while it has the focus (row_focus_delegate), and with no rows
+// it takes no focus, having nothing to show it on.
+void mark_list_focus(QAbstractItemView* view)
+{
+    view->setTabKeyNavigation(false);
+    // A delegate of the screen's own draws its cells its own way.
+    if (view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
+        && view->itemDelegate()->parent() == view)
+        view->setItemDelegate(new row_focus_delegate(view));
+    // A list that takes no focus (information to read) is left so.
+    QAbstractItemModel* model = view->model();
+    if (!model || view->property("rvx_list_focus").toBool() || view->focusPolicy() == Qt::NoFocus)
+        return;
+    view->setProperty("rvx_list_focus", true);
+    // As a plain widget: the model empties while the list is being destroyed.
+    const QPointer<QWidget> guarded(view);
+    auto follow_rows = [guarded, model] {
+        if (guarded)
+            guarded->setFocusPolicy(model->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    follow_rows();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, follow_rows);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, follow_rows);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, follow_rows);
+}
+
 void style_buttons(const QObjectList& children, BtnStyle* style)
 {
     for (QObject* obj : children) {
         if (!obj)
             continue;
-        // A tab bar holds its scroll keys.
+        // A tab bar holds its scroll keys; a list its viewport and scroll bars. A list's
+        // header views are item views too, and take no focus.
         if (obj->inherits("QTabBar"))
             static_cast<QWidget*>(obj)->setStyle(style);
+        if (auto* view = qobject_cast<QAbstractItemView*>(obj); view && !obj->inherits("QHeaderView"))
+            mark_list_focus(view);
         if (!obj->children().isEmpty()) {
             style_buttons(obj->children(), style);
             continue;

@@ -57,9 +57,9 @@ QColor disabled_text_color(const QColor& text, const QColor& background);
 // file) reads as 0, "Default Colors".
 int current_display_mode();
 
-// Gives every childless push button, every radio button and check box and every tab bar
-// among `children` (searched depth first) the button style. One style instance serves
-// every button of the process.
+// Gives every childless push button, radio button and check box and every tab bar among `children` (depth first) the
+// button style, one for every button. Each list among them takes the focus as a key: one Tab leaves it, its current row
+// is filled in the focus frame's colour while it has the focus, and with no rows it takes none (mark_list_focus).
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and

@@ -99,6 +99,8 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     // The columns share the table's width; a last section stretched once more would run
     // past the table's edge.
     for (QTableWidget* t : {ui->strGridVersionInfo, ui->strGridBatteryInfo, ui->strGridDiskInfo}) {
+        // Information to read, not a list to choose from: no Tab stops on it.
+        t->setFocusPolicy(Qt::NoFocus);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         t->horizontalHeader()->setStretchLastSection(false);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);

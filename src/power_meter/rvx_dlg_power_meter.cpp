@@ -224,6 +224,10 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     init_timer->stop();
     update_timer->start(g_tick_ms);
     ui->stackedWidget->setCurrentIndex(0);
+    // The start-up page had no key to take the focus: the first key of the readings
+    // page takes it, as the first Tab would.
+    if (!focusWidget() || !focusWidget()->isVisible())
+        ui->btnSetting->setFocus(Qt::OtherFocusReason);
     ui_update();
 }
 

@@ -433,10 +433,19 @@ void rvx_main::leave_for_screen()
     keypad_detach(this);
 }
 
+void rvx_main::take_focus_back()
+{
+    // Whatever closed the screen, a touch on a message box over it too, the menu is the
+    // active window again: the key the panel's "=" presses has the keyboard focus and
+    // shows its frame. The platform may have left no window active.
+    activateWindow();
+}
+
 void rvx_main::back_from_screen(int page)
 {
     if (page >= 0)
         show_menu_page(page);
+    take_focus_back();
     keypad_attach(this);
     system_set_display_mode(this);
     // The status timer stood still while the screen was open: the clock shows the time
@@ -469,6 +478,7 @@ void rvx_main::on_btnMainSystemSet_clicked()
     screen->exec();
     delete screen;
     show_menu_page(0);
+    take_focus_back();
     // The settings may have changed the language: the menu takes it before it is shown
     // again, and the time label that re-translation resets is redrawn at once.
     status_timer->start(2000);
@@ -537,8 +547,10 @@ void rvx_main::on_btnExit_clicked()
     box->exec();
     const bool confirmed = box->b_ok;
     delete box;
-    if (confirmed)
+    if (confirmed) {
         close();
-    else
+    } else {
+        take_focus_back();
         keypad_attach(this);
+    }
 }

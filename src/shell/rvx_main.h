@@ -58,6 +58,7 @@ private:
     void stop_status_timer();
     void leave_for_screen();
     void back_from_screen(int page);
+    void take_focus_back();
     void show_menu_page(int page);
     void warn_low_battery();
     void boot_continue();

@@ -45,6 +45,8 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
     // The columns share the table's width: a last section stretched on its own as well
     // keeps its default width and pushes the table past its edge, behind a scroll bar.
     for (QTableWidget* t : tables) {
+        // Information to read, not a list to choose from: no Tab stops on it.
+        t->setFocusPolicy(Qt::NoFocus);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         t->horizontalHeader()->setStretchLastSection(false);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -1,6 +1,7 @@
 #include "system/rvx_help_update.h"
 
 #include "app/board.h"
+#include "app/styling.h"
 #include "app/state/state_globals.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "system/system_rules.h"
@@ -18,6 +19,10 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     ui->setupUi(this);
     ui->progressBar->hide();
     show_name_in_field(ui->edtHelpUpdateName, QString());
+    // The name picked from the list is there to be read: pressing it does nothing, so it
+    // takes no focus.
+    ui->edtHelpUpdateName->setEnabled(false);
+    show_as_information(ui->edtHelpUpdateName);
     cur_sort = 1;
     cur_dst = 1;
     ui->btnHelpUpdateNet->hide();

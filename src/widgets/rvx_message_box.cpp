@@ -9,6 +9,7 @@
 #include "ui_rvx_message_box.h"
 #include "widgets/keypad_link.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -166,9 +167,21 @@ void rvx_message_box::showEvent(QShowEvent* event)
 {
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
+    if (QApplication::activeWindow() != this)
+        behind = QApplication::activeWindow();
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
+}
+
+void rvx_message_box::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // However the box was closed (a touch on its key too), the window behind it is the
+    // active one again: the platform may leave none active, and then the key with that
+    // window's focus takes the panel's keys without showing the focus.
+    if (behind && behind->isVisible())
+        behind->activateWindow();
 }
 
 void rvx_message_box::ui_update() {}

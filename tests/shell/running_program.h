@@ -88,6 +88,25 @@ inline void show_page(QWidget* screen, const char* stack, int page)
     screen->findChild<QStackedWidget*>(QLatin1String(stack))->setCurrentIndex(page);
 }
 
+// Where the way into a measurement is touched on the main menu (a `Main` built here):
+// the device-status page's "Ok", "MEASUREMENT", and the mode row's key `mode_key`.
+struct menu_points {
+    QPoint ok, measure, mode;
+};
+template <typename Main>
+menu_points menu_touch_points(const char* mode_key)
+{
+    menu_points at;
+    auto m = twin<Main>();
+    show_page(m.get(), "stackedWidget", 2);
+    at.ok = touch_point(m.get(), "btnOk");
+    show_page(m.get(), "stackedWidget", 0);
+    show_page(m.get(), "sWidgetMainPage", 1);
+    at.measure = touch_point(m.get(), "btnMainMeasure");
+    at.mode = touch_point(m.get(), mode_key);
+    return at;
+}
+
 // True while the process holds the device open (Linux: its descriptors in /proc), also
 // one whose node has gone ("/dev/pts/3 (deleted)").
 inline bool process_has_open(qint64 pid, const QString& device)

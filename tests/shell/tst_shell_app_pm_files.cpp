@@ -86,14 +86,10 @@ private slots:
     {
         start_dialog_fixture();
         QDir().mkpath(settings_file_path(QString()));
-        auto m = twin<rvx_main>();
-        show_page(m.get(), "stackedWidget", 2);
-        at.ok = touch_point(m.get(), "btnOk");
-        show_page(m.get(), "stackedWidget", 0);
-        show_page(m.get(), "sWidgetMainPage", 1);
-        at.measure = touch_point(m.get(), "btnMainMeasure");
-        at.power_meter = touch_point(m.get(), "btnMeasurePowerMeter");
-        m.reset();
+        const program_test::menu_points menu = program_test::menu_touch_points<rvx_main>("btnMeasurePowerMeter");
+        at.ok = menu.ok;
+        at.measure = menu.measure;
+        at.power_meter = menu.mode;
 
         auto pm = twin<rvx_dlg_power_meter>();
         show_page(pm.get(), "stackedWidget", 0);

@@ -362,6 +362,24 @@ maker with_file(const QString& path, const maker& make)
         return make();
     };
 }
+// A dialog opened while the firmware folder holds no file; the file is put back after.
+maker with_no_firmware(const maker& make)
+{
+    return [make]() -> QWidget* {
+        const QString file = QStringLiteral("mnt/usb/fw_2016_12_20.bin");
+        const QString aside = QStringLiteral("fw_2016_12_20.bin.aside");
+        QFile::rename(file, aside);
+        QStringList others = QDir(QStringLiteral("mnt/usb")).entryList(QDir::Files);
+        for (const QString& f : others)
+            QFile::rename(QStringLiteral("mnt/usb/") + f, f + QStringLiteral(".aside"));
+        QWidget* w = make();
+        QFile::rename(aside, file);
+        for (const QString& f : others)
+            QFile::rename(f + QStringLiteral(".aside"), QStringLiteral("mnt/usb/") + f);
+        return w;
+    };
+}
+
 preparer pick_file_named(const char* table, const QString& name)
 {
     return [table, name](QWidget* w) { QVERIFY(touch_file_row(child<QTableWidget>(w, table), name)); };
@@ -466,6 +484,29 @@ preparer tab_to(const char* name, const preparer& before = {})
     };
 }
 
+// The power-meter key pressed on the menu's mode row with no meter on the line: "open
+// power meter error!" answered by a touch on its "Ok", which closes the screen too.
+void power_meter_error_answered(QWidget* w)
+{
+    enter_main_menu(w, true);
+    const QByteArray port = qgetenv("RVX_PORT_POWERMETER");
+    qputenv("RVX_PORT_POWERMETER", "no-meter-here");
+    bool told = false;
+    act_on_next_modal<rvx_message_box>([&told](rvx_message_box* box) {
+        told = true;
+        QTest::mouseClick(child<QPushButton>(box, "btnOkB"), Qt::LeftButton);
+    });
+    child<QPushButton>(w, "btnMeasurePowerMeter")->click();
+    qputenv("RVX_PORT_POWERMETER", port);
+    QVERIFY(told);
+    for (QTimer* t : w->findChildren<QTimer*>())
+        t->stop();
+    // The menu is in front again, nothing over it; given the time to become the active
+    // window, which the screen checks judge.
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
+    (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+}
+
 // The settings pages, the hidden ones too: they are reachable by their keys.
 maker system_settings_page(int page)
 {
@@ -502,6 +543,7 @@ const std::vector<screen_view>& views()
         // The focus moved by Tab onto the menu's icon keys, images all over.
         {"main_menu_tab", [] { return main_menu_page(0); },
          tab_to("btnMainCalibration", [](QWidget* w) { enter_main_menu(w, false); })},
+        {"main_menu_after_power_meter_error", [] { return main_menu_page(0); }, power_meter_error_answered},
         {"main_menu_modes_tab", [] { return main_menu_page(0); },
          tab_to("btnMeasureDistanceVswr", [](QWidget* w) { enter_main_menu(w, true); })},
         {"measure_dtf", measure_in(0), sweep},
@@ -527,6 +569,11 @@ const std::vector<screen_view>& views()
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
         // A sweep under way: the busy mark on the title strip at its third step, ">>>".
         {"measure_busy", measure_in(0), show_busy_mark},
+        // The lists with the focus on their current row, come by Tab.
+        {"measure_cable_list_focused", [] { return new rvx_measure_cable_style(nullptr); },
+         tab_to("strGridMeasureCable")},
+        {"measure_signal_list_focused", [] { return new rvx_measure_signal_style(nullptr); },
+         tab_to("strGridMeasureSignal")},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
         {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
         {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
@@ -555,6 +602,11 @@ const std::vector<screen_view>& views()
         {"file_save_focus_by_name", file_dialog(0), tab_to("btnSortByName")},
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
+        {"file_manager_list_focused", [] { return new rvx_dlg_file_manager(nullptr); },
+         tab_to("strGridInternalDisk", [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); })},
+        // Tab goes on from the list to the keys below it.
+        {"file_manager_tab_past_list", [] { return new rvx_dlg_file_manager(nullptr); },
+         tab_to("btnHome", tab_to("strGridInternalDisk"))},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
         {"file_filter_keyword_focused", [] { return new rvx_dlg_file_filter(nullptr); }, focus_keyword_key},
         {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
@@ -599,6 +651,7 @@ const std::vector<screen_view>& views()
          }},
         {"gain_user", [] { return new rvx_dlg_usr_gain_cal(nullptr); }, {}},
         {"gain_factory", [] { return new rvx_gain_calibration(nullptr); }, {}},
+        {"gain_factory_tab", [] { return new rvx_gain_calibration(nullptr); }, tab_to("btnMeasureGetADC")},
         {"gain_factory_set", [] { return new rvx_gain_calibration_set(nullptr); }, {}},
         {"system_settings_0", system_settings_page(0), {}},
         {"system_settings_1", system_settings_page(1), {}},
@@ -613,6 +666,9 @@ const std::vector<screen_view>& views()
         {"device_information_2", device_information_page(2), {}},
         {"device_information_3", device_information_page(3), {}},
         {"help_update", [] { return new rvx_help_update(nullptr); }, {}},
+        {"help_update_list_focused", [] { return new rvx_help_update(nullptr); }, tab_to("strGridHelpUpdateFile")},
+        // The folder without a file: the list has nothing to show the focus on.
+        {"help_update_empty", with_no_firmware([] { return new rvx_help_update(nullptr); }), tab_to("btnHelpUpdateBack")},
         {"factory_mode", [] { return new rvx_factorymode(nullptr); }, {}},
         // Entered as the instrument enters it: its software row names the mode.
         {"factory_mode_debug",

@@ -30,6 +30,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QItemSelectionModel>
+#include <QTest>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -287,6 +290,26 @@ std::function<void()> freeze_sections(QTableView* t)
     };
 }
 
+// Blanks the texts of the cells of `t` unknown to the view (no signal): its delegate
+// draws each cell as it does, a focused row's fill too, only without its text. The
+// returned function puts them back.
+std::function<void()> blank_cell_texts(QTableWidget* t)
+{
+    std::vector<std::pair<QTableWidgetItem*, QString>> saved;
+    const QSignalBlocker quiet(t->model());
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* item = t->item(r, c); item && !item->text().isEmpty()) {
+                saved.emplace_back(item, item->text());
+                item->setText(QString());
+            }
+    return [t, saved] {
+        const QSignalBlocker q(t->model());
+        for (const auto& s : saved)
+            s.first->setText(s.second);
+    };
+}
+
 // Blanks the texts of `widgets` and of every cell of `views`; the returned function
 // puts them back. Nothing is told: no signal, no layout pass, so a grab taken before
 // the event loop runs again shows the same window without its texts.
@@ -325,13 +348,17 @@ std::function<void()> blank_texts(const std::vector<QWidget*>& widgets, const st
     for (QAbstractItemView* v : views) {
         if (auto* t = qobject_cast<QTableView*>(v))
             undo.push_back(freeze_sections(t));
-        auto* blank = new blank_text_delegate(v);
-        QAbstractItemDelegate* saved = v->itemDelegate();
-        v->setItemDelegate(blank);
-        undo.push_back([v, saved, blank] {
-            v->setItemDelegate(saved);
-            delete blank;
-        });
+        if (auto* t = qobject_cast<QTableWidget*>(v)) {
+            undo.push_back(blank_cell_texts(t));
+        } else {
+            auto* blank = new blank_text_delegate(v);
+            QAbstractItemDelegate* saved = v->itemDelegate();
+            v->setItemDelegate(blank);
+            undo.push_back([v, saved, blank] {
+                v->setItemDelegate(saved);
+                delete blank;
+            });
+        }
         if (auto* t = qobject_cast<QTableWidget*>(v)) {
             for (int c = 0; c < t->columnCount(); ++c)
                 if (QTableWidgetItem* h = t->horizontalHeaderItem(c)) {
@@ -867,6 +894,151 @@ QStringList focus_problems(QWidget* window)
                                  .arg(apart).arg(ratio_text(k_graphic_contrast)).arg(needed)};
     }
     return {};
+}
+
+namespace {
+
+// A list the user can give the focus to with Tab.
+bool tab_focusable_list(QWidget* window, QAbstractItemView* view)
+{
+    return view->isVisibleTo(window) && view->isEnabled() && view->window() == window
+           && (view->focusPolicy() & Qt::TabFocus);
+}
+
+// The widget that has the window's focus after a Tab (Shift+Tab when `back`) pressed on
+// the one that has it, as the user presses it.
+QWidget* after_tab(QWidget* window, bool back = false)
+{
+    QWidget* from = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return window->focusWidget();
+}
+
+// The lists' current cells and selections, put back as they were after a check moved them.
+std::function<void()> keep_list_state(QWidget* window)
+{
+    struct kept {
+        QPointer<QAbstractItemView> view;
+        QPersistentModelIndex current;
+        QItemSelection selection;
+    };
+    std::vector<kept> all;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v->selectionModel())
+            all.push_back({v, v->currentIndex(), v->selectionModel()->selection()});
+    return [all] {
+        for (const kept& k : all) {
+            if (!k.view || !k.view->selectionModel())
+                continue;
+            const QSignalBlocker quiet(k.view);
+            k.view->selectionModel()->setCurrentIndex(k.current, QItemSelectionModel::NoUpdate);
+            k.view->selectionModel()->select(k.selection, QItemSelectionModel::ClearAndSelect);
+        }
+    };
+}
+
+} // namespace
+
+QStringList window_focus_problems(QWidget* window)
+{
+    QWidget* w = window->focusWidget();
+    if (!w && window->isActiveWindow()) {
+        // Keys to take it, and none has it: the user sees no focus, and the first Tab
+        // marks a key.
+        for (QWidget* k : window->findChildren<QWidget*>())
+            if (k->window() == window && k->isVisibleTo(window) && k->isEnabled() && (k->focusPolicy() & Qt::TabFocus)
+                && is_key(k))
+                return {who(window) + QStringLiteral(": no key has the focus, though %1 could take it").arg(who(k))};
+        return {};
+    }
+    if (!w || !window->isVisible() || !w->isVisibleTo(window))
+        return {};
+    // In front: no modal dialog over it, no other window of the program active.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window)
+        return {};
+    QWidget* active = QApplication::activeWindow();
+    if (active == window || (active && active != window && active->isVisible()))
+        return {};
+    return {who(w) + QStringLiteral(": has the focus of %1, which is in front but not active: the keypad's keys "
+                                     "reach it, the keyboard's focus and its mark do not")
+                         .arg(who(window))};
+}
+
+QStringList list_focus_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    const std::function<void()> put_back = keep_list_state(window);
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (!tab_focusable_list(window, v))
+            continue;
+        const QSignalBlocker quiet(v);
+        const QImage focused = picture_in_state(window, v, true);
+        const QImage plain = picture_in_state(window, v, false);
+        const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+        if (mark.changed == 0)
+            out << who(v) + QStringLiteral(": takes the focus and does not show it");
+        else if (mark.core < k_graphic_contrast)
+            out << who(v) + QStringLiteral(": focus mark of its current row %1 on %2 is %3, needs %4")
+                                .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
+                                     ratio_text(k_graphic_contrast));
+        v->setFocus(Qt::TabFocusReason);
+        if (after_tab(window) == v)
+            out << who(v) + QStringLiteral(": keeps the focus: Tab moves inside it, never on to the next key");
+    }
+    put_back();
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+QStringList tab_order_problems(QWidget* window)
+{
+    QWidget* start = window->focusWidget();
+    if (!start || !window->isVisible())
+        return {};
+    std::vector<QWidget*> keys;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && is_key(w))
+            keys.push_back(w);
+    const std::function<void()> put_back = keep_list_state(window);
+    QSet<QWidget*> reached{start};
+    const int most = int(window->findChildren<QWidget*>().size()) + 2;
+    for (int press = 0; press < most; ++press) {
+        QWidget* now = after_tab(window);
+        if (!now || now == start)
+            break;
+        reached.insert(now);
+    }
+    put_back();
+    start->setFocus(Qt::OtherFocusReason);
+    // Tab enters an exclusive group of radio buttons at its checked one; the arrows move
+    // in it: the group is one stop.
+    auto group_reached = [&reached](QWidget* k) {
+        auto* r = qobject_cast<QRadioButton*>(k);
+        if (!r)
+            return false;
+        QList<QAbstractButton*> mates;
+        if (r->group())
+            mates = r->group()->buttons();
+        else if (r->autoExclusive() && r->parentWidget())
+            for (QRadioButton* m : r->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                if (m->autoExclusive())
+                    mates << m;
+        return std::any_of(mates.begin(), mates.end(), [&reached](QAbstractButton* m) { return reached.contains(m); });
+    };
+    QStringList out;
+    for (QWidget* k : keys)
+        if (!reached.contains(k) && !group_reached(k))
+            out << who(k) + QStringLiteral(": Tab from %1 never reaches it").arg(who(start));
+    return out;
+}
+
+QStringList keyboard_problems(QWidget* window)
+{
+    return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window);
 }
 
 QString drawn_contrast_problem(const QImage& with, const QImage& without, double least, drawn_pixel* best)
@@ -1649,12 +1821,9 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
         saved.push_back(h->text());
         h->setText(QString());
     }
-    auto* blank = new blank_text_delegate(t);
-    QAbstractItemDelegate* own = t->itemDelegate();
-    t->setItemDelegate(blank);
+    const std::function<void()> put_back = blank_cell_texts(t);
     *without = grab_image(t);
-    t->setItemDelegate(own);
-    delete blank;
+    put_back();
     for (size_t i = 0; i < heads.size(); ++i)
         heads[i]->setText(saved[i]);
     thaw();
@@ -2036,9 +2205,9 @@ QStringList colour_problems(QWidget* window)
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
-           + focus_problems(window)
-           + geometry_problems(window, screen)
-           + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window) + plot_problems(window)
+           + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
+           + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
+           + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
            + untranslated_text_problems(window, g_system_setting.language_index);

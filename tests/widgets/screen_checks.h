@@ -86,6 +86,24 @@ constexpr double k_focus_mark_share = 0.5;
 //   k_graphic_contrast as make k_focus_mark_share of the focus mark.
 QStringList focus_problems(QWidget* window);
 
+// The focus as a keyboard moves it, each kind in a function of its own:
+// - window_focus_problems: the window is in front (no modal dialog over it, no other
+//   window active) and holds a focus widget, yet is not the active window: the panel's
+//   keys press that key, but it has no keyboard focus and shows no mark; or the window
+//   is active and no key has its focus, though one could take it;
+// - list_focus_problems: per list (item view) that Tab can give the focus to: its
+//   focus shows (its current row as the focus mark of a key: k_focus_mark_share of the
+//   pixels that change reach k_graphic_contrast; an empty list that takes the focus
+//   shows nothing), and one Tab takes the focus on from it rather than to its next cell;
+// - tab_order_problems: Tab pressed from the key with the focus until the focus comes
+//   back reaches every visible, enabled key that takes the focus by Tab.
+// Each puts the focus, the lists' current rows and selections back as they were.
+QStringList window_focus_problems(QWidget* window);
+QStringList list_focus_problems(QWidget* window);
+QStringList tab_order_problems(QWidget* window);
+// The three above.
+QStringList keyboard_problems(QWidget* window);
+
 // A caption or mark drawn into an image (`with`) against the same image drawn without
 // it (`without`, the same size), as text_contrast_problems measures a widget's text:
 // the cores of its strokes (k_stroke_core_share of the pixels it changes) reach `least`.

@@ -522,6 +522,110 @@ private slots:
         QVERIFY(by_time->isChecked() && !by_name->isChecked() && focused->hasFocus());
     }
 
+    // A list takes the focus as a key: its current row shows it at 3:1, and one Tab takes
+    // it on to the next key. The platform's own mark is a faint cell; a table walks its
+    // cells with Tab, so that the keys after it are never reached; an empty list that
+    // takes the focus shows nothing. The button style mends each.
+    void a_list_shows_its_focus_and_lets_it_go_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("button_style");
+        QTest::addColumn<QStringList>("list_found");
+        QTest::addColumn<QStringList>("tab_found");
+        const QString faint = QStringLiteral("strGridFiles: focus mark of its current row");
+        const QString kept = QStringLiteral("strGridFiles: keeps the focus: Tab moves inside it");
+        const QString unreached = QStringLiteral("btnBack: Tab from QTableWidget strGridFiles never reaches it");
+        QTest::newRow("three rows") << 3 << false << QStringList{faint, kept} << QStringList{unreached};
+        QTest::newRow("three rows, button style") << 3 << true << QStringList() << QStringList();
+        QTest::newRow("empty") << 0 << false << QStringList{QStringLiteral("strGridFiles: takes the focus and does not show it")}
+                               << QStringList();
+        QTest::newRow("empty, button style") << 0 << true << QStringList() << QStringList();
+    }
+    void a_list_shows_its_focus_and_lets_it_go()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, button_style);
+        QFETCH(QStringList, list_found);
+        QFETCH(QStringList, tab_found);
+        window_fixture f(QSize(400, 260));
+        f.window.setStyleSheet(f.window.styleSheet() + selection_style(0)
+                               + QStringLiteral("QPushButton { border: none; color: #ffffff; background: #004098; }"));
+        auto* table = new QTableWidget(rows, 3, &f.window);
+        table->setObjectName(QStringLiteral("strGridFiles"));
+        table->setGeometry(10, 10, 380, 180);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 3; ++c)
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("DataFile_%1_%2").arg(r).arg(c)));
+        auto* back = new QPushButton(QStringLiteral("Back"), &f.window);
+        back->setObjectName(QStringLiteral("btnBack"));
+        back->setGeometry(10, 210, 120, 40);
+        QObject::connect(back, &QPushButton::clicked, [] {});
+        if (button_style)
+            set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        // The focus comes to the list by Tab when the list takes it.
+        if (table->focusPolicy() & Qt::TabFocus) {
+            table->setFocus(Qt::TabFocusReason);
+            QVERIFY(table->hasFocus());
+        }
+        QWidget* had = f.window.focusWidget();
+        const QStringList list_problems = list_focus_problems(&f.window);
+        QVERIFY2(finds_exactly(list_problems, list_found), qPrintable(joined(list_problems)));
+        const QStringList tab_problems = tab_order_problems(&f.window);
+        QVERIFY2(finds_exactly(tab_problems, tab_found), qPrintable(joined(tab_problems)));
+        // The focus and the current row are left as they were.
+        QCOMPARE(f.window.focusWidget(), had);
+        QCOMPARE(table->currentRow(), rows > 0 && had == table ? 0 : -1);
+    }
+
+    // A window in front that holds a focus but is not the active window (a dialog over it
+    // closed and the platform activated nothing) marks no key, though the panel's keys
+    // press the one with the focus.
+    void a_window_in_front_must_be_the_active_one_data()
+    {
+        QTest::addColumn<bool>("activated");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("left inactive") << false << true
+                                       << "btnMeasure: has the focus of QWidget fixture, which is in front but not active";
+        QTest::newRow("activated again") << true << true << "";
+        // Active, yet no key took the focus: the first Tab marks one.
+        QTest::newRow("active, no focus") << true << false
+                                          << "fixture: no key has the focus, though QPushButton btnMeasure could take it";
+    }
+    void a_window_in_front_must_be_the_active_one()
+    {
+        QFETCH(bool, activated);
+        QFETCH(bool, focused);
+        QFETCH(QString, found);
+        window_fixture f;
+        auto* key = new QPushButton(QStringLiteral("Measure"), &f.window);
+        key->setObjectName(QStringLiteral("btnMeasure"));
+        key->setGeometry(10, 10, 120, 40);
+        QObject::connect(key, &QPushButton::clicked, [] {});
+        set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        QVERIFY(key->hasFocus());
+        // A window over it, active, then hidden: the platform activates no other.
+        QWidget over;
+        over.setGeometry(QRect(device_screen().topLeft() + QPoint(20, 20), QSize(100, 60)));
+        over.show();
+        over.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&over));
+        over.hide();
+        QTRY_VERIFY(!QApplication::activeWindow());
+        if (activated) {
+            f.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        }
+        if (!focused)
+            key->clearFocus();
+        const QStringList problems = window_focus_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+    }
+
     void a_widget_past_its_parent_or_the_screen_is_found_data()
     {
         QTest::addColumn<QRect>("child");
