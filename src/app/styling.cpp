@@ -275,6 +275,29 @@ BtnStyle* shared_button_style()
 // Draws a list's cells as the style does, the current row of a list that has the focus
 // filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
 // inside a row as low as its text would touch the text.
+// The focus colour where it stands out at 3:1 from every colour in `around`; else the
+// grey that stands out most from all of them (between a black selection and white rows,
+// a mid grey that reaches 4.5:1 from both).
+QColor row_focus_fill(int mode, const QVector<QRgb>& around)
+{
+    const auto least = [&around](const QColor& c) {
+        double low = 21.0;
+        for (QRgb p : around)
+            low = std::min(low, contrast_ratio(c, QColor(p)));
+        return low;
+    };
+    const QColor fill = focus_frame_colour(mode, around);
+    if (least(fill) >= 3.0)
+        return fill;
+    QColor best = fill;
+    for (int v = 0; v < 256; ++v) {
+        const QColor grey(v, v, v);
+        if (least(grey) > least(best))
+            best = grey;
+    }
+    return best;
+}
+
 class row_focus_delegate : public QStyledItemDelegate
 {
 public:
@@ -299,7 +322,11 @@ public:
                 ground = copy.backgroundBrush.color();
             if (copy.state & QStyle::State_Selected)
                 ground = QColor(display_scheme(mode).selection);
-            const QColor fill = focus_frame_colour(mode, {ground.rgb()});
+            // It stands out from the other rows too, or a focused selected row could
+            // take the plain rows' colour and look like any of them.
+            const QColor fill = row_focus_fill(
+                mode, {ground.rgb(), copy.palette.color(QPalette::Base).rgb(),
+                       copy.palette.color(QPalette::AlternateBase).rgb()});
             painter->fillRect(copy.rect, fill);
             copy.state &= ~QStyle::State_Selected;
             copy.features &= ~QStyleOptionViewItem::Alternate;

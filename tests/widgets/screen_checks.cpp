@@ -983,6 +983,28 @@ QStringList list_focus_problems(QWidget* window)
             out << who(v) + QStringLiteral(": focus mark of its current row %1 on %2 is %3, needs %4")
                                 .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
                                      ratio_text(k_graphic_contrast));
+        // The current row must also stand out from a row that is neither current nor
+        // selected: a mark that only undoes the selection's fill leaves the row looking
+        // like every other one.
+        if (mark.changed > 0 && v->selectionModel() && v->currentIndex().isValid()) {
+            const QModelIndex current = v->currentIndex();
+            const QRect row = v->visualRect(current).united(
+                v->visualRect(current.sibling(current.row(), v->model()->columnCount(current.parent()) - 1)));
+            const QRect in_picture(v->viewport()->mapTo(v, row.topLeft()), row.size());
+            QImage ordinary;
+            {
+                const QSignalBlocker quiet_selection(v->selectionModel());
+                v->selectionModel()->clearSelection();
+                ordinary = picture_in_state(window, v, false);
+            }
+            put_back();
+            const QImage marked = picture_in_state(window, v, true);
+            const pixel_contrast apart =
+                compare_pixels(marked, ordinary, in_picture.intersected(marked.rect()), nullptr, -1, k_focus_mark_share);
+            if (apart.changed == 0 || apart.core < k_graphic_contrast)
+                out << who(v) + QStringLiteral(": its focused current row looks like an unmarked row (%1, needs %2)")
+                                    .arg(ratio_text(apart.core), ratio_text(k_graphic_contrast));
+        }
         v->setFocus(Qt::TabFocusReason);
         if (after_tab(window) == v)
             out << who(v) + QStringLiteral(": keeps the focus: Tab moves inside it, never on to the next key");
