@@ -986,7 +986,7 @@ QStringList list_focus_problems(QWidget* window)
         // The current row must also stand out from a row that is neither current nor
         // selected: a mark that only undoes the selection's fill leaves the row looking
         // like every other one.
-        if (mark.changed > 0 && v->selectionModel() && v->currentIndex().isValid()) {
+        if (mark.core >= k_graphic_contrast && v->selectionModel() && v->currentIndex().isValid()) {
             const QModelIndex current = v->currentIndex();
             const QRect row = v->visualRect(current).united(
                 v->visualRect(current.sibling(current.row(), v->model()->columnCount(current.parent()) - 1)));
@@ -994,10 +994,11 @@ QStringList list_focus_problems(QWidget* window)
             QImage ordinary;
             {
                 const QSignalBlocker quiet_selection(v->selectionModel());
+                const QItemSelection selected = v->selectionModel()->selection();
                 v->selectionModel()->clearSelection();
                 ordinary = picture_in_state(window, v, false);
+                v->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
             }
-            put_back();
             const QImage marked = picture_in_state(window, v, true);
             const pixel_contrast apart =
                 compare_pixels(marked, ordinary, in_picture.intersected(marked.rect()), nullptr, -1, k_focus_mark_share);
