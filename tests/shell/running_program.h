@@ -46,6 +46,11 @@ constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
 } // namespace key
 
+// X keysyms of the keyboard keys the tests type (type_key).
+namespace keysym {
+constexpr uint32_t tab = 0xff09;
+} // namespace keysym
+
 // Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
 inline QByteArray key_frame(uint8_t code)
 {
@@ -248,6 +253,12 @@ public:
         return pointer(at, 1) && pointer(at, 0);
     }
 
+    // A key of a keyboard on the panel (its X keysym), pressed and released.
+    bool type_key(uint32_t keysym)
+    {
+        return keyboard(keysym, 1) && keyboard(keysym, 0);
+    }
+
     // From the device-status page on to the main menu by its "Ok" key at `status_ok`.
     bool enter_menu(const QPoint& status_ok)
     {
@@ -383,6 +394,15 @@ private:
         ev[3] = char(at.x() & 0xFF);
         ev[4] = char(at.y() >> 8);
         ev[5] = char(at.y() & 0xFF);
+        return send(ev);
+    }
+    bool keyboard(uint32_t keysym, int down)
+    {
+        QByteArray ev(8, 0);
+        ev[0] = 4;
+        ev[1] = char(down);
+        for (int i = 0; i < 4; ++i)
+            ev[4 + i] = char(keysym >> (24 - 8 * i));
         return send(ev);
     }
     bool send(const QByteArray& bytes)

@@ -2,18 +2,23 @@
 // whatever closed a screen, the main menu's key that "=" presses has the keyboard focus
 // again, and so shows its frame. The screen trace's "focus" lines name each widget that
 // takes the focus; a window left inactive gives its keys none, though the panel's keys
-// still reach them.
+// still reach them. A keyboard's Tab, typed on the panel, walks a screen's keys in the
+// order they stand.
 #include "running_program.h"
 
 #include "app/settings_store.h"
+#include "app/startup.h"
+#include "factory/rvx_factorymode.h"
 #include "power_meter/meter_sim.h"
 #include "shell/rvx_main.h"
+#include "system/rvx_dlg_about.h"
 #include "widgets/rvx_message_box.h"
 
 #include "shell/services/shell_services.h"
 #include "../widgets/widgets_test_util.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +33,8 @@ class tst_shell_app_focus : public QObject {
     struct {
         QPoint ok, measure, power_meter; // the menu
         QPoint box_ok;                   // a message box's only key, on the panel
+        QPoint factory_return, help;     // factory mode's "Return", the menu's help key
+        QPoint device_status, gain_cal;  // the device information's page and its key
     } at;
 
 private slots:
@@ -44,6 +51,17 @@ private slots:
         auto b = twin<rvx_message_box>();
         b->set_page(1);
         at.box_ok = screen_center_position(QSize(800, 480), b->size()) + touch_point(b.get(), "btnOkB");
+        b.reset();
+
+        at.factory_return = touch_point(twin<rvx_factorymode>().get(), "btnHome");
+        auto m = twin<rvx_main>();
+        program_test::show_page(m.get(), "stackedWidget", 0);
+        at.help = touch_point(m.get(), "btnMainHelp");
+        m.reset();
+        auto about = twin<rvx_dlg_about>();
+        at.device_status = touch_point(about.get(), "btnDeviceStatusInfo");
+        program_test::show_page(about.get(), "stackedWidget", 1);
+        at.gain_cal = touch_point(about.get(), "btnGainCalibration");
     }
     void cleanupTestCase() { stop_dialog_fixture(); }
 
@@ -87,6 +105,46 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
         QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
         QVERIFY2(p.wait_for_screen("focus rvx_dlg_power_meter.btnSetting", 10000), p.log.constData());
+    }
+
+    // Debug mode: Device Information's "Gain Calibration" opens the factory screen, whose
+    // keyboard Tab goes down its side menu key by key as they stand, the front-end keys
+    // and both captures included, and then to "Return".
+    void tab_goes_down_the_factory_gain_screen_s_keys()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QFile marker(work.filePath(QString::fromLatin1(k_debug_marker_file)));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        running_program p;
+        QVERIFY(p.start(work.path(), QString(), k_startup_banner));
+        QVERIFY2(p.wait_for_screen("shown rvx_factorymode"), p.log.constData());
+        QVERIFY(p.touch(at.factory_return));
+        QVERIFY(p.enter_menu(at.ok));
+        QVERIFY(p.touch(at.help) && p.wait_for_screen("shown rvx_dlg_about"));
+        QVERIFY(p.touch(at.device_status) && p.wait_for_screen("page rvx_dlg_about.stackedWidget 1"));
+        QVERIFY(p.touch(at.gain_cal));
+        QVERIFY2(p.wait_for_screen("shown rvx_gain_calibration"), p.log.constData());
+
+        const QStringList keys = {"btnSideBarSwitch",      "btnMeasureDisplay",   "btnMeasureSingleRun",
+                                  "btnMeasureCalibration", "btnMeasureSet",       "btnMeasureScanSpeed",
+                                  "btnMeasureAutoRun",     "btnMeasureDtoM",      "btnMeasureGetADC",
+                                  "btnMeasureHome"};
+        // The keys that took the focus, Tab after Tab, from ">" on.
+        QStringList reached;
+        for (int tabs = 0; tabs < 2 * keys.size() && reached.size() < keys.size(); ++tabs) {
+            QVERIFY(p.type_key(program_test::keysym::tab));
+            QByteArray line;
+            do
+                line = p.next_screen_line(10000);
+            while (!line.isEmpty() && !line.startsWith("focus "));
+            QVERIFY2(line.startsWith("focus rvx_gain_calibration."), p.log.right(3000).constData());
+            const QString name = QString::fromLatin1(line.mid(line.indexOf('.') + 1));
+            if (!reached.isEmpty() || name == keys.first())
+                reached << name;
+        }
+        QCOMPARE(reached, keys);
     }
 };
 
