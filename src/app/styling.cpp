@@ -275,9 +275,9 @@ BtnStyle* shared_button_style()
 // Draws a list's cells as the style does, the current row of a list that has the focus
 // filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
 // inside a row as low as its text would touch the text.
-// The focus colour where it stands out at 3:1 from every colour in `around`; else the
-// grey that stands out most from all of them (between a black selection and white rows,
-// a mid grey that reaches 4.5:1 from both).
+// The focus colour where it stands out at 3:1 from every colour in `around`; else a grey
+// that does, the one black or white text reads best on (between a black selection and
+// white rows, a light mid grey under black text).
 QColor row_focus_fill(int mode, const QVector<QRgb>& around)
 {
     const auto least = [&around](const QColor& c) {
@@ -289,10 +289,16 @@ QColor row_focus_fill(int mode, const QVector<QRgb>& around)
     const QColor fill = focus_frame_colour(mode, around);
     if (least(fill) >= 3.0)
         return fill;
+    // Of the greys that stand out from all, the one black or white text reads best on;
+    // else the one that stands out most.
+    const auto text_on = [](const QColor& c) {
+        return std::max(contrast_ratio(c, Qt::white), contrast_ratio(c, Qt::black));
+    };
     QColor best = fill;
     for (int v = 0; v < 256; ++v) {
         const QColor grey(v, v, v);
-        if (least(grey) > least(best))
+        const bool fits = least(grey) >= 3.0;
+        if ((fits && (least(best) < 3.0 || text_on(grey) > text_on(best))) || (!fits && least(grey) > least(best)))
             best = grey;
     }
     return best;
