@@ -9,6 +9,8 @@
 #include "engine/engine_calibration.h"
 #include "engine/engine_services.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -234,6 +236,102 @@ private:
 namespace {
 
 Q_LOGGING_CATEGORY(lc_screens, "rvx.screens", QtWarningMsg)
+Q_LOGGING_CATEGORY(lc_keys, "rvx.keys", QtWarningMsg)
+
+// "<window class>.<object name>", as the traces name a widget.
+QByteArray trace_name(const QWidget* w)
+{
+    return QByteArray(w->window()->metaObject()->className()) + '.' + w->objectName().toUtf8();
+}
+
+// The name a key or view was last placed under, for its "gone" line: a window being
+// destroyed hides its keys when it is no longer itself.
+const char k_traced_as[] = "rvx_traced_as";
+
+// Where a touch lands on a key: its centre on the panel.
+void trace_key(QAbstractButton* key)
+{
+    if (key->objectName().isEmpty())
+        return;
+    const QByteArray name = trace_name(key);
+    key->setProperty(k_traced_as, name);
+    const QPoint at = key->mapToGlobal(key->rect().center());
+    qCInfo(lc_keys, "key %s %d,%d", name.constData(), at.x(), at.y());
+}
+
+// The rows of a list or table, each by the centre of its first cell on the panel, as
+// they stand after a show, a move or a change of the rows ("rows <view> <count>", then a
+// line for each row in sight).
+void trace_rows(QAbstractItemView* view)
+{
+    if (view->objectName().isEmpty() || !view->isVisible())
+        return;
+    const QByteArray name = trace_name(view);
+    view->setProperty(k_traced_as, name);
+    const QAbstractItemModel* model = view->model();
+    const int rows = model ? model->rowCount(view->rootIndex()) : 0;
+    qCInfo(lc_keys, "rows %s %d", name.constData(), rows);
+    const QRect sight = view->viewport()->rect();
+    for (int r = 0; r < rows; ++r) {
+        const QRect cell = view->visualRect(model->index(r, 0, view->rootIndex()));
+        if (!cell.intersects(sight))
+            continue;
+        const QPoint at = view->viewport()->mapToGlobal(cell.intersected(sight).center());
+        qCInfo(lc_keys, "row %s %d %d,%d", name.constData(), r, at.x(), at.y());
+    }
+}
+
+// Rows change without an event of the view's own. They are placed once the change is
+// done, as the view shows it; a view destroyed before then is left alone.
+void follow_rows(QAbstractItemView* view)
+{
+    QAbstractItemModel* model = view->model();
+    if (!model || view->property("rvx_rows_followed").toBool())
+        return;
+    view->setProperty("rvx_rows_followed", true);
+    const auto again = [view] { QTimer::singleShot(0, view, [view] { trace_rows(view); }); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, again);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, again);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, again);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, again);
+}
+
+// Places of keys and rows, on when "rvx.keys.info=true" is set: a test aims its touches
+// at where the running program shows a key, whatever moved it there.
+void trace_places(QWidget* w, QEvent::Type type)
+{
+    if (type == QEvent::Hide) {
+        const QByteArray name = w->property(k_traced_as).toByteArray();
+        if (name.isEmpty())
+            return;
+        w->setProperty(k_traced_as, QVariant());
+        if (qobject_cast<QAbstractButton*>(w))
+            qCInfo(lc_keys, "gone %s", name.constData());
+        else
+            qCInfo(lc_keys, "rows %s 0", name.constData());
+        return;
+    }
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+        return;
+    if (auto* key = qobject_cast<QAbstractButton*>(w)) {
+        if (key->isVisible())
+            trace_key(key);
+        return;
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        if (type == QEvent::Show)
+            follow_rows(view);
+        trace_rows(view);
+    }
+    // Whatever moves carries its keys along, though they stay where they were in it.
+    if (type == QEvent::Move && w->isVisible()) {
+        for (QAbstractButton* key : w->findChildren<QAbstractButton*>())
+            if (key->isVisible())
+                trace_key(key);
+        for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
+            trace_rows(view);
+    }
+}
 
 class screen_trace : public QObject
 {
@@ -246,6 +344,8 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        if (lc_keys().isInfoEnabled())
+            trace_places(w, event->type());
         // A caption too long for the panel widens a window past the panel's edge,
         // which the panel itself only shows by cutting off the right.
         if (event->type() == QEvent::Resize && w->isWindow()) {
@@ -275,7 +375,7 @@ protected:
 
 void arm_screen_trace()
 {
-    if (lc_screens().isInfoEnabled())
+    if (lc_screens().isInfoEnabled() || lc_keys().isInfoEnabled())
         qApp->installEventFilter(new screen_trace(qApp));
 }
 

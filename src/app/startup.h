@@ -81,5 +81,9 @@ void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 // the running program by panel keys and touches knows what is in front, and each size a
 // window takes ("size rvx_main 800x480"), each widget taking the focus ("focus rvx_main.btnOk"); a message box adds
 // what it says ("message Error: The file could not be written | ").
+// With "rvx.keys.info=true" it also logs where each named key is on the panel as it
+// shows or moves ("key rvx_main.btnOk 400,300", "gone rvx_main.btnOk" once hidden), and
+// the rows of each named list or table ("rows rvx_save_import.tableFiles 2", then
+// "row rvx_save_import.tableFiles 0 120,80" for each row in sight).
 void arm_screen_trace();
 

@@ -10,7 +10,6 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
-#include "factory/rvx_factorymode.h"
 #include "shell/running_program.h"
 #include "app_test_util.h"
 
@@ -443,16 +442,10 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         touch(QDir(work.path()).filePath(QString::fromLatin1(k_debug_marker_file)));
-        QPoint update;
-        {
-            rvx_factorymode twin;
-            twin.show();
-            update = program_test::touch_point(&twin, "btnFwUpdate");
-        }
         program_test::running_program p;
         QVERIFY(p.start(work.path(), QString(), k_startup_banner));
         QVERIFY2(p.wait_for_screen("shown rvx_factorymode"), p.log.constData());
-        QVERIFY(p.touch(update));
+        QVERIFY(p.touch_key("rvx_factorymode.btnFwUpdate"));
         QVERIFY2(p.wait_for_screen("shown rvx_enumerate_external_disk"), p.log.constData());
         QVERIFY2(p.wait_for_screen("shown rvx_help_update"), p.log.constData());
         QVERIFY(p.press({program_test::key::home}));

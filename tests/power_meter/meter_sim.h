@@ -2,8 +2,8 @@
 // A power meter played over a socat pseudo-terminal pair: the program's end is named
 // by RVX_PORT_POWERMETER, the meter reads every request there, checks its checksum and
 // answers with frames of the exact lengths the host expects. Knobs make it slow,
-// silent, chatty or clumsy in how it writes.
-#include "power_meter/pm_protocol.h"
+// silent, chatty or clumsy in how it writes. It checks the host's frames by its own
+// reckoning, not the host's.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,6 +97,18 @@ public:
     }
 
 private:
+    // CRC-16/MODBUS: reflected polynomial 0xA001 from 0xFFFF.
+    static uint16_t modbus_crc(const QByteArray& bytes)
+    {
+        uint16_t crc = 0xFFFF;
+        for (const char c : bytes) {
+            crc ^= uint8_t(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
+        }
+        return crc;
+    }
+
     void on_read()
     {
         in += port.readAll();
@@ -110,7 +122,7 @@ private:
                 return;
             const QByteArray req = in.mid(at, len);
             in.remove(0, at + len);
-            const uint16_t crc = pm_protocol::crc16_modbus(req.mid(4, len - 6));
+            const uint16_t crc = modbus_crc(req.mid(4, len - 6));
             if (uint8_t(req[len - 2]) != (crc & 0xFF) || uint8_t(req[len - 1]) != (crc >> 8))
                 ++bad_checksums;
             requests << req;

@@ -2,26 +2,23 @@
 // The program itself (RVX_APP_PATH) run in a scratch directory as on the instrument: its
 // front-panel keypad is a pseudo-terminal pair (socat) whose other end the test writes
 // frames to, and its panel is a VNC screen of 800 x 480 that the test touches through
-// the RFB protocol. Where to touch is found on the same screen built in the test
-// process (touch_point), since every screen fills the panel. What is in front is read
-// from the program's screen trace ("rvx.screens") on its error output, so that every
-// step waits for the screen it needs.
+// the RFB protocol. What is in front is read from the program's screen trace
+// ("rvx.screens") on its error output, so that every step waits for the screen it
+// needs, and where to touch from its trace of places ("rvx.keys"): a touch lands where
+// the program shows the key or row now.
 #include "file_size_limit.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
-#include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWidget>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -31,7 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
+#include <iterator>
 
 namespace program_test {
 
@@ -55,61 +52,6 @@ constexpr uint32_t tab = 0xff09;
 inline QByteArray key_frame(uint8_t code)
 {
     return QByteArray::fromHex("5aa5") + char(code) + char(0x0a);
-}
-
-// Where a touch on the child `name` of the full-screen dialog `screen` lands: its centre
-// in the dialog's coordinates, which are the panel's.
-inline QPoint touch_point(QWidget* screen, const char* name)
-{
-    auto* w = screen->findChild<QWidget*>(QLatin1String(name));
-    if (!w) {
-        qWarning("no %s on %s", name, screen->metaObject()->className());
-        return QPoint(-1, -1);
-    }
-    return w->mapTo(screen, w->rect().center());
-}
-
-// Where a touch on the first cell of row `row` of `table` in the full-screen dialog
-// `screen` lands, in the panel's coordinates.
-inline QPoint row_touch_point(QWidget* screen, QTableWidget* table, int row = 0)
-{
-    return table->viewport()->mapTo(screen, table->visualItemRect(table->item(row, 0)).center());
-}
-
-// A screen built in the test process, where the program's touches are looked up. Its
-// timers are stopped: the pages stay as the test shows them.
-template <typename Screen>
-std::unique_ptr<Screen> twin()
-{
-    auto s = std::make_unique<Screen>(nullptr);
-    for (QTimer* t : s->template findChildren<QTimer*>())
-        t->stop();
-    s->show();
-    return s;
-}
-
-inline void show_page(QWidget* screen, const char* stack, int page)
-{
-    screen->findChild<QStackedWidget*>(QLatin1String(stack))->setCurrentIndex(page);
-}
-
-// Where the way into a measurement is touched on the main menu (a `Main` built here):
-// the device-status page's "Ok", "MEASUREMENT", and the mode row's key `mode_key`.
-struct menu_points {
-    QPoint ok, measure, mode;
-};
-template <typename Main>
-menu_points menu_touch_points(const char* mode_key)
-{
-    menu_points at;
-    auto m = twin<Main>();
-    show_page(m.get(), "stackedWidget", 2);
-    at.ok = touch_point(m.get(), "btnOk");
-    show_page(m.get(), "stackedWidget", 0);
-    show_page(m.get(), "sWidgetMainPage", 1);
-    at.measure = touch_point(m.get(), "btnMainMeasure");
-    at.mode = touch_point(m.get(), mode_key);
-    return at;
 }
 
 // True while the process holds the device open (Linux: its descriptors in /proc), also
@@ -207,7 +149,8 @@ public:
             env.insert(QStringLiteral("DISPLAY"), x_display);
         }
         // The screen trace, and the start-up lines that say how SIGTERM was handled.
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("rvx.screens.info=true;rvx.startup.info=true"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                   QStringLiteral("rvx.screens.info=true;rvx.keys.info=true;rvx.startup.info=true"));
         for (auto it = extra_environment.cbegin(); it != extra_environment.cend(); ++it)
             env.insert(it.key(), it.value());
         app.setProcessEnvironment(env);
@@ -253,18 +196,32 @@ public:
         return pointer(at, 1) && pointer(at, 0);
     }
 
+    // Where the program shows the key `name` ("rvx_main.btnOk": its window's class and
+    // its own name) now; waits until it shows one. (-1, -1) when none shows, which no
+    // touch takes.
+    QPoint key_at(const char* name, int ms = 30000) { return place_of("key " + QByteArray(name), ms); }
+    // Where row `row` of the list or table `view` ("rvx_save_import.tableFileList") is
+    // shown now, by the centre of its first cell.
+    QPoint row_at(const char* view, int row, int ms = 30000)
+    {
+        return place_of("row " + QByteArray(view) + ' ' + QByteArray::number(row), ms);
+    }
+    bool touch_key(const char* name) { return touch(key_at(name)); }
+    bool touch_row(const char* view, int row) { return touch(row_at(view, row)); }
+
     // A key of a keyboard on the panel (its X keysym), pressed and released.
     bool type_key(uint32_t keysym)
     {
         return keyboard(keysym, 1) && keyboard(keysym, 0);
     }
 
-    // From the device-status page on to the main menu by its "Ok" key at `status_ok`.
-    bool enter_menu(const QPoint& status_ok)
+    // From the device-status page on to the main menu by its "Ok" key.
+    bool enter_menu()
     {
-        return wait_for_screen("page rvx_main.stackedWidget 2") && touch(status_ok)
+        return wait_for_screen("page rvx_main.stackedWidget 2") && touch_key("rvx_main.btnOk")
                && wait_for_screen("page rvx_main.stackedWidget 0");
     }
+    bool enter_menu(const QPoint&) { return enter_menu(); } // for the tests still on twins
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)
@@ -327,6 +284,46 @@ public:
     }
 
 private:
+    QPoint place_of(const QByteArray& what, int ms)
+    {
+        QPoint at(-1, -1);
+        const bool shown = QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            follow_places();
+            at = places.value(what, QPoint(-1, -1));
+            return at.x() >= 0;
+        }, ms);
+        if (!shown)
+            qWarning("the program shows no %s", what.constData());
+        return at;
+    }
+    // Reads the trace of places up to the end of the log: "key <name> x,y" and "row
+    // <view> <row> x,y" place a key or row, "gone <name>" takes a key away and "rows
+    // <view> <count>" the rows of a view before they are placed again.
+    void follow_places()
+    {
+        static const QByteArray prefix("rvx.keys: ");
+        for (;;) {
+            const int at = log.indexOf(prefix, places_seen);
+            const int end = at < 0 ? -1 : log.indexOf('\n', at);
+            if (end < 0)
+                return;
+            places_seen = end + 1;
+            const QList<QByteArray> f = log.mid(at + prefix.size(), end - at - prefix.size()).split(' ');
+            if (f.size() == 2 && f[0] == "gone") {
+                places.remove("key " + f[1]);
+            } else if (f.size() == 3 && f[0] == "rows") {
+                const QByteArray rows = "row " + f[1] + ' ';
+                for (auto it = places.begin(); it != places.end();)
+                    it = it.key().startsWith(rows) ? places.erase(it) : std::next(it);
+            } else if (f.size() >= 3 && (f[0] == "key" || f[0] == "row")) {
+                const QList<QByteArray> xy = f.last().split(',');
+                if (xy.size() == 2)
+                    places.insert(f.mid(0, f.size() - 1).join(' '), QPoint(xy[0].toInt(), xy[1].toInt()));
+            }
+        }
+    }
+
     QString keypad_end() const { return ports.filePath(QStringLiteral("keypad")); }
     QString panel_end() const { return ports.filePath(QStringLiteral("panel")); }
 
@@ -427,6 +424,8 @@ private:
     QFile panel;
     int vnc = -1;
     int log_seen = 0;
+    QHash<QByteArray, QPoint> places;
+    int places_seen = 0;
 };
 
 } // namespace program_test

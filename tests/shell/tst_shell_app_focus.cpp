@@ -6,65 +6,19 @@
 // order they stand.
 #include "running_program.h"
 
-#include "app/settings_store.h"
-#include "app/startup.h"
-#include "factory/rvx_factorymode.h"
-#include "power_meter/meter_sim.h"
-#include "shell/rvx_main.h"
-#include "system/rvx_dlg_about.h"
-#include "widgets/rvx_message_box.h"
+#include "../power_meter/meter_sim.h"
 
-#include "shell/services/shell_services.h"
-#include "../widgets/widgets_test_util.h"
-
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using program_test::running_program;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 class tst_shell_app_focus : public QObject {
     Q_OBJECT
 
-    struct {
-        QPoint ok, measure, power_meter; // the menu
-        QPoint box_ok;                   // a message box's only key, on the panel
-        QPoint factory_return, help;     // factory mode's "Return", the menu's help key
-        QPoint device_status, gain_cal;  // the device information's page and its key
-    } at;
-
 private slots:
-    void initTestCase()
-    {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        const program_test::menu_points menu = program_test::menu_touch_points<rvx_main>("btnMeasurePowerMeter");
-        at.ok = menu.ok;
-        at.measure = menu.measure;
-        at.power_meter = menu.mode;
-
-        // The box is centred on the panel, its page with "Ok" alone.
-        auto b = twin<rvx_message_box>();
-        b->set_page(1);
-        at.box_ok = screen_center_position(QSize(800, 480), b->size()) + touch_point(b.get(), "btnOkB");
-        b.reset();
-
-        at.factory_return = touch_point(twin<rvx_factorymode>().get(), "btnHome");
-        auto m = twin<rvx_main>();
-        program_test::show_page(m.get(), "stackedWidget", 0);
-        at.help = touch_point(m.get(), "btnMainHelp");
-        m.reset();
-        auto about = twin<rvx_dlg_about>();
-        at.device_status = touch_point(about.get(), "btnDeviceStatusInfo");
-        program_test::show_page(about.get(), "stackedWidget", 1);
-        at.gain_cal = touch_point(about.get(), "btnGainCalibration");
-    }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     // No meter on the line: "open power meter error!", then back on the menu, where the
     // power-meter key that opened the screen takes the focus again.
     void menu_focus_is_seen_after_the_power_meter_error_data()
@@ -81,11 +35,11 @@ private slots:
         running_program p;
         p.extra_environment.insert(QStringLiteral("RVX_PORT_POWERMETER"), work.filePath(QStringLiteral("no-meter")));
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu(at.ok));
-        QVERIFY(p.touch(at.measure) && p.touch(at.power_meter));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
         QVERIFY2(p.wait_for_screen("message Error: open power meter error! | "), p.log.constData());
-        QVERIFY(by_touch ? p.touch(at.box_ok) : p.press({key::enter}));
+        QVERIFY(by_touch ? p.touch_key("rvx_message_box.btnOkB") : p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter"));
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.constData());
     }
@@ -100,8 +54,8 @@ private slots:
         QVERIFY(meter.start());
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu(at.ok));
-        QVERIFY(p.touch(at.measure) && p.touch(at.power_meter));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
         QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
         QVERIFY2(p.wait_for_screen("focus rvx_dlg_power_meter.btnSetting", 10000), p.log.constData());
@@ -114,17 +68,17 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QFile marker(work.filePath(QString::fromLatin1(k_debug_marker_file)));
+        QFile marker(work.filePath(QStringLiteral("DebugModeSetLv1.ini")));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
         running_program p;
-        QVERIFY(p.start(work.path(), QString(), k_startup_banner));
+        QVERIFY(p.start(work.path(), QString(), "[ZKT470 running under Windows]"));
         QVERIFY2(p.wait_for_screen("shown rvx_factorymode"), p.log.constData());
-        QVERIFY(p.touch(at.factory_return));
-        QVERIFY(p.enter_menu(at.ok));
-        QVERIFY(p.touch(at.help) && p.wait_for_screen("shown rvx_dlg_about"));
-        QVERIFY(p.touch(at.device_status) && p.wait_for_screen("page rvx_dlg_about.stackedWidget 1"));
-        QVERIFY(p.touch(at.gain_cal));
+        QVERIFY(p.touch_key("rvx_factorymode.btnHome"));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainHelp") && p.wait_for_screen("shown rvx_dlg_about"));
+        QVERIFY(p.touch_key("rvx_dlg_about.btnDeviceStatusInfo") && p.wait_for_screen("page rvx_dlg_about.stackedWidget 1"));
+        QVERIFY(p.touch_key("rvx_dlg_about.btnGainCalibration"));
         QVERIFY2(p.wait_for_screen("shown rvx_gain_calibration"), p.log.constData());
 
         const QStringList keys = {"btnSideBarSwitch",      "btnMeasureDisplay",   "btnMeasureSingleRun",

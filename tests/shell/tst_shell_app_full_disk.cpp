@@ -7,6 +7,7 @@
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
 // and factory mode's version snapshot say so and leave every picture as it was.
 #include "running_program.h"
+#include "twin_points.h"
 
 #include "app/settings_store.h"
 #include "app/startup.h"

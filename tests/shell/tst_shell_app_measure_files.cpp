@@ -3,6 +3,7 @@
 // reads back as the second file: its return loss and its phase on every row, whatever
 // memory file the screen read again after the import.
 #include "running_program.h"
+#include "twin_points.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"

@@ -3,6 +3,7 @@
 // recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
 // again whole. The screen is touched and its dialogs answered with the panel's keys.
 #include "running_program.h"
+#include "twin_points.h"
 
 #include "power_meter/meter_sim.h"
 

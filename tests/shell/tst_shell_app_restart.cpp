@@ -14,6 +14,7 @@
 #include "shell/services/uartkeypad_thread.h"
 
 #include "running_program.h"
+#include "twin_points.h"
 
 #include <QApplication>
 #include <QDir>

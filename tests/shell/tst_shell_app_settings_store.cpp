@@ -5,6 +5,7 @@
 // is kept only together with the settings of its sweep, so that the next start finds
 // a calibration that agrees with its settings, and the user hears of what was not kept.
 #include "running_program.h"
+#include "twin_points.h"
 #include "settings_class.h"
 #include "write_protected.h"
 

@@ -3,6 +3,7 @@
 // the power meter to stop), then the program ends; started again, it works with what
 // was stored. The screens are opened by touch and left by the panel's keys.
 #include "running_program.h"
+#include "twin_points.h"
 #include "settings_class.h"
 
 #include "power_meter/meter_sim.h"
