@@ -6,35 +6,21 @@
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
 // and factory mode's version snapshot say so and leave every picture as it was.
+// The panel is touched where the program says it shows each key and row.
 #include "running_program.h"
-#include "twin_points.h"
 
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "files/rvx_dlg_file_manager.h"
-#include "measure/rvx_measure.h"
-#include "shell/rvx_main.h"
-#include "shell/services/shell_services.h"
-#include "system/rvx_dlg_sysset.h"
-
-#include "../widgets/widgets_test_util.h"
 
 #include <QDirIterator>
 #include <QImage>
-#include <QStackedWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
-#include <memory>
-
-using program_test::row_touch_point;
 using program_test::running_program;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -52,15 +38,18 @@ QMap<QString, QByteArray> files_below(const QString& dir)
     return out;
 }
 
-// The screen trace's line for a message box: "message <title>: <line 1> | <line 2>".
-QByteArray box(int level, const QString& line1, const QString& line2 = QString())
-{
-    return QStringLiteral("message %1: %2 | %3").arg(message_box_title(level), line1, line2).toUtf8();
-}
-
+// A text as the program shows it in Spanish: through the catalogue it is built with,
+// installed in initTestCase.
 QString tr_in(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
+}
+
+// The screen trace's line for a message box: "message <title>: <line 1> | <line 2>",
+// its title "Tip" or "Error".
+QByteArray box(const char* title, const QString& line1, const QString& line2 = QString())
+{
+    return QStringLiteral("message %1: %2 | %3").arg(tr_in("QObject", title), line1, line2).toUtf8();
 }
 
 // The pictures below `dir` (the capture files, the stored pictures and anything written
@@ -94,14 +83,12 @@ bool set_up_device(const QString& work)
 class tst_shell_app_full_disk : public QObject {
     Q_OBJECT
 
-    struct {
-        QPoint ok, measure, dtf_rl, system_set, data_to_memory, file_manager, first_internal_file, copy_to;
-    } at;
+    QTranslator spanish;
 
     bool open_measurement(running_program& p)
     {
-        return p.touch(at.measure) && p.wait_for_screen("page rvx_main.sWidgetMainPage 1") && p.touch(at.dtf_rl)
-            && p.wait_for_screen("shown rvx_measure");
+        return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
+            && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
     }
     // Save Data with the proposed name (no calibration, so no sweep: the trace is the
     // screen's empty one); the box it ends with.
@@ -122,7 +109,7 @@ class tst_shell_app_full_disk : public QObject {
         p.app.limit = limit;
         const bool factory = QFileInfo::exists(QDir(work).filePath(QString::fromLatin1(k_debug_marker_file)));
         const bool ready = factory ? p.start(work, QString(), k_startup_banner) && p.wait_for_screen("shown rvx_factorymode")
-                                   : p.start(work) && p.enter_menu(at.ok) && open_measurement(p);
+                                   : p.start(work) && p.enter_menu() && open_measurement(p);
         QByteArray told;
         bool going = ready && p.press({key::f3});
         while (going && told.isEmpty()) {
@@ -141,45 +128,9 @@ class tst_shell_app_full_disk : public QObject {
 private slots:
     void initTestCase()
     {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        g_app_font = QApplication::font();
-        // The texts as the program shows them in Spanish.
-        apply_language(2);
-
-        auto m = twin<rvx_main>();
-        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(2);
-        at.ok = touch_point(m.get(), "btnOk");
-        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
-        m->findChild<QStackedWidget*>(QStringLiteral("sWidgetMainPage"))->setCurrentIndex(1);
-        at.measure = touch_point(m.get(), "btnMainMeasure");
-        at.dtf_rl = touch_point(m.get(), "btnMeasureDistanceRL");
-        at.system_set = touch_point(m.get(), "btnMainSystemSet");
-        m.reset();
-
-        g_measure_mode = 0;
-        auto measure = twin<rvx_measure>();
-        QVERIFY(measure->findChild<QWidget*>(QStringLiteral("btnMeasureDtoM"))->isVisible());
-        at.data_to_memory = touch_point(measure.get(), "btnMeasureDtoM");
-        measure.reset();
-
-        auto settings = twin<rvx_dlg_sysset>();
-        at.file_manager = touch_point(settings.get(), "btnFileManager");
-        settings.reset();
-
-        // One data file makes one row in the internal list.
-        QDir().mkpath(QStringLiteral("MeasureData"));
-        QFile row(QStringLiteral("MeasureData/DataFile_DTF_row.csv"));
-        QVERIFY(row.open(QIODevice::WriteOnly));
-        row.close();
-        g_external_disk_found = 1;
-        auto manager = twin<rvx_dlg_file_manager>();
-        auto* list = manager->findChild<QTableWidget*>(QStringLiteral("strGridInternalDisk"));
-        QCOMPARE(list->rowCount(), 1);
-        at.first_internal_file = row_touch_point(manager.get(), list);
-        at.copy_to = touch_point(manager.get(), "btnCopyTo");
+        QVERIFY(spanish.load(QStringLiteral(RVX_SPANISH_CATALOGUE)));
+        QVERIFY(QCoreApplication::installTranslator(&spanish));
     }
-    void cleanupTestCase() { stop_dialog_fixture(); }
 
     void writes_fail_on_a_full_disk_and_every_file_is_whole_after()
     {
@@ -187,17 +138,17 @@ private slots:
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("mnt/usb"))); // the stick, empty
         QVERIFY(set_up_device(work.path()));
-        const QByteArray finished = box(0, tr_in("QObject", "File Operation Finished"));
+        const QByteArray finished = box("Tip", tr_in("QObject", "File Operation Finished"));
 
         {
             // With room: a data file and a memory trace.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu(at.ok));
+            QVERIFY(p.enter_menu());
             QVERIFY(open_measurement(p));
             QVERIFY(save_data(p, finished));
-            QVERIFY(p.touch(at.data_to_memory));
-            QVERIFY(p.answer(box(0, tr_in("QObject", "Data copy to memory finished"))));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
+            QVERIFY(p.answer(box("Tip", tr_in("QObject", "Data copy to memory finished"))));
             QVERIFY(p.press({key::home}));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
             QVERIFY(p.end_by_sigterm());
@@ -213,25 +164,25 @@ private slots:
             // program keeps (the smallest, the keywords, exists already).
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
-            const QByteArray settings_lost = box(2, tr_in("QObject", "The settings could not be saved"));
-            QVERIFY(p.enter_menu(at.ok));
+            const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"));
+            QVERIFY(p.enter_menu());
             QVERIFY(p.press({key::f2}));
             QVERIFY(p.answer(settings_lost));
             QVERIFY(open_measurement(p));
-            QVERIFY(save_data(p, box(2, tr_in("QObject", "The file could not be written"))));
-            QVERIFY(p.touch(at.data_to_memory));
-            QVERIFY(p.answer(box(2, tr_in("QObject", "The memory file could not be written"))));
+            QVERIFY(save_data(p, box("Error", tr_in("QObject", "The file could not be written"))));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
+            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"))));
             QVERIFY(p.press({key::home}));
             QVERIFY(p.answer(settings_lost));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
-            QVERIFY(p.touch(at.system_set));
+            QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
             QVERIFY(p.wait_for_screen("shown rvx_dlg_sysset"));
-            QVERIFY(p.touch(at.file_manager));
+            QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager"));
             QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
-            QVERIFY(p.touch(at.first_internal_file));
-            QVERIFY(p.touch(at.copy_to));
-            QVERIFY(p.answer(box(2, tr_in("rvx_dlg_file_manager", "A file could not be copied"),
+            QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
+            QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+            QVERIFY(p.answer(box("Error", tr_in("rvx_dlg_file_manager", "A file could not be copied"),
                                   tr_in("rvx_dlg_file_manager", "The disk may be full"))));
             QVERIFY(p.end_by_sigterm());
         }
@@ -244,7 +195,7 @@ private slots:
         // With room again: still Spanish, still 275 points.
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu(at.ok));
+        QVERIFY(p.enter_menu());
         QVERIFY(open_measurement(p));
         QVERIFY(save_data(p, finished));
         QVERIFY(p.end_by_sigterm());
@@ -267,7 +218,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(set_up_device(work.path()));
-        QCOMPARE(told_on_f3(work.path(), -1), box(0, tr_in("QObject", "File Operation Finished")));
+        QCOMPARE(told_on_f3(work.path(), -1), box("Tip", tr_in("QObject", "File Operation Finished")));
         const QMap<QString, QByteArray> before = pictures_below(work.path());
         const QStringList stored = before.keys().filter(QStringLiteral("MeasureData/"));
         QCOMPARE(stored.size(), 1);
@@ -276,7 +227,7 @@ private slots:
         QCOMPARE(QImage::fromData(picture).size(), QSize(800, 480));
 
         QCOMPARE(told_on_f3(work.path(), picture.size() - 3000),
-                 box(2, tr_in("QObject", "The screenshot could not be written")));
+                 box("Error", tr_in("QObject", "The screenshot could not be written")));
         const QMap<QString, QByteArray> after = pictures_below(work.path());
         QCOMPARE(after.keys(), before.keys());
         for (const QString& name : before.keys())
@@ -293,13 +244,13 @@ private slots:
         QFile marker(QDir(work.path()).filePath(QString::fromLatin1(k_debug_marker_file)));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        QCOMPARE(told_on_f3(work.path(), -1), box(0, tr_in("QObject", "save version snapshot finished.")));
+        QCOMPARE(told_on_f3(work.path(), -1), box("Tip", tr_in("QObject", "save version snapshot finished.")));
         const QMap<QString, QByteArray> before = pictures_below(work.path());
         const QByteArray older = before.value(QStringLiteral("version_capture.png"));
         QCOMPARE(QImage::fromData(older).size(), QSize(800, 480));
 
         QCOMPARE(told_on_f3(work.path(), older.size() - 3000),
-                 box(2, tr_in("QObject", "save version snapshot failed.")));
+                 box("Error", tr_in("QObject", "save version snapshot failed.")));
         const QMap<QString, QByteArray> after = pictures_below(work.path());
         QCOMPARE(after.keys(), before.keys());
         QVERIFY(after.value(QStringLiteral("version_capture.png")) == older);

@@ -1,32 +1,22 @@
 // The power-meter recordings in the running program, with a meter played on a
 // pseudo-terminal: a meter reading outside the plot is saved as read, and the longest
 // recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
-// again whole. The screen is touched and its dialogs answered with the panel's keys.
+// again whole. The screen is touched where the program says it shows each key and row,
+// and its dialogs answered with the panel's keys.
 #include "running_program.h"
-#include "twin_points.h"
 
-#include "power_meter/meter_sim.h"
+#include "../power_meter/meter_sim.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "files/rvx_save_import.h"
-#include "power_meter/rvx_dlg_power_meter.h"
-#include "shell/rvx_main.h"
-
-#include "../widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using program_test::row_touch_point;
 using program_test::running_program;
-using program_test::show_page;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -56,16 +46,10 @@ QStringList pm_files(const QString& dir, const QString& except = QString())
 class tst_shell_app_pm_files : public QObject {
     Q_OBJECT
 
-    struct touch_points {
-        QPoint ok, measure, power_meter;   // the menu
-        QPoint run, file_menu, import;     // the power-meter screen
-        QPoint first_file, import_ok;      // the import dialog's first listed file, its OK
-    } at;
-
     // Menu, then the power-meter screen, on to its readings once the meter answered.
-    bool open_power_meter(running_program& p)
+    static bool open_power_meter(running_program& p)
     {
-        return p.enter_menu(at.ok) && p.touch(at.measure) && p.touch(at.power_meter)
+        return p.enter_menu() && p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter")
                && p.wait_for_screen("shown rvx_dlg_power_meter")
                && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0");
     }
@@ -83,35 +67,6 @@ class tst_shell_app_pm_files : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        const program_test::menu_points menu = program_test::menu_touch_points<rvx_main>("btnMeasurePowerMeter");
-        at.ok = menu.ok;
-        at.measure = menu.measure;
-        at.power_meter = menu.mode;
-
-        auto pm = twin<rvx_dlg_power_meter>();
-        show_page(pm.get(), "stackedWidget", 0);
-        at.run = touch_point(pm.get(), "btnStart");
-        at.file_menu = touch_point(pm.get(), "btnFileMenu");
-        show_page(pm.get(), "sWidPowerMeterRightMenu", 1);
-        at.import = touch_point(pm.get(), "btnFileImportData");
-        pm.reset();
-
-        // The import dialog lists one file here as the program's lists its first.
-        QDir().mkpath(QStringLiteral("PowerMeterData"));
-        QVERIFY(write_bytes(QStringLiteral("PowerMeterData/A.csv"), "File Name:,TPM\n"));
-        g_file_op_mode = 10;
-        auto d = twin<rvx_save_import>();
-        auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
-        QVERIFY(table && table->rowCount() == 1);
-        at.first_file = row_touch_point(d.get(), table);
-        at.import_ok = touch_point(d.get(), "btnSaveImportOK");
-    }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     void recordings_are_saved_as_read_and_whole()
     {
         QTemporaryDir work;
@@ -146,7 +101,7 @@ private slots:
         QVERIFY(open_power_meter(p));
 
         // Recorded to its end ("Finished."), then saved with F4.
-        QVERIFY(p.touch(at.run));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
         QVERIFY(ok_the_box(p));
         QVERIFY(save_data(p));
         QStringList saved = pm_files(work.path(), fixture);
@@ -159,13 +114,13 @@ private slots:
         QVERIFY(QFile::remove(first)); // the next save's proposed name may be the same
 
         // The longest recording imported (listed first) and saved again.
-        QVERIFY(p.touch(at.file_menu));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileMenu"));
         QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 1"));
-        QVERIFY(p.touch(at.import));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileImportData"));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         // Touched both: a key could overtake the touch on its way.
-        QVERIFY(p.touch(at.first_file));
-        QVERIFY(p.touch(at.import_ok));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
         QVERIFY(ok_the_box(p)); // "File Operation Finished"
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(save_data(p));
