@@ -3,29 +3,14 @@
 // reads back as the second file: its return loss and its phase on every row, whatever
 // memory file the screen read again after the import.
 #include "running_program.h"
-#include "twin_points.h"
-
-#include "app/settings_store.h"
-#include "app/state/state_globals.h"
-#include "files/rvx_save_import.h"
-#include "measure/rvx_measure.h"
-#include "shell/rvx_main.h"
-#include "shell/services/shell_services.h"
-
-#include "../widgets/widgets_test_util.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using program_test::row_touch_point;
 using program_test::running_program;
-using program_test::show_page;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -66,73 +51,31 @@ bool write_file(const QString& path, const QByteArray& bytes)
            && f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(10, 0)), QFileDevice::FileModificationTime);
 }
 
-QByteArray finished_box()
-{
-    return QStringLiteral("message %1: %2 | ")
-        .arg(message_box_title(0), QCoreApplication::translate("QObject", "File Operation Finished"))
-        .toUtf8();
-}
+// The screen trace's line for the box that says a file operation is done.
+const QByteArray k_finished_box("message Tip: File Operation Finished | ");
 
 } // namespace
 
 class tst_shell_app_measure_files : public QObject {
     Q_OBJECT
 
-    struct {
-        QPoint ok, measure, frequency_rl;        // the menu
-        QPoint file_key, import, data_to_memory; // the measurement screen
-        QPoint file_a, file_b, import_ok;        // the import dialog
-    } at;
-
-    // The File page, the import dialog, the file picked by touch, its OK, and the box
-    // that says the import is done, answered.
-    bool import(running_program& p, const QPoint& file)
+    // The File page, the import dialog, the file picked by touch (its row in the list,
+    // which lists the files by name), its OK, and the box that says the import is done,
+    // answered.
+    bool import(running_program& p, int file_row)
     {
-        return p.touch(at.file_key) && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
-               && p.touch(at.import) && p.wait_for_screen("shown rvx_save_import") && p.touch(file)
-               && p.touch(at.import_ok) && p.answer(finished_box()) && p.wait_for_screen("hidden rvx_save_import")
+        return p.touch_key("rvx_measure.btnMeasureFile")
+               && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+               && p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import")
+               && p.touch_row("rvx_save_import.strGridSaveImportFile", file_row)
+               && p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box)
+               && p.wait_for_screen("hidden rvx_save_import")
                // Back to the first page of the column, where Data->Mem is.
-               && p.touch(at.file_key) && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0");
+               && p.touch_key("rvx_measure.btnMeasureFile")
+               && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0");
     }
 
 private slots:
-    void initTestCase()
-    {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        auto m = twin<rvx_main>();
-        show_page(m.get(), "stackedWidget", 2);
-        at.ok = touch_point(m.get(), "btnOk");
-        show_page(m.get(), "stackedWidget", 0);
-        show_page(m.get(), "sWidgetMainPage", 1);
-        at.measure = touch_point(m.get(), "btnMainMeasure");
-        at.frequency_rl = touch_point(m.get(), "btnMeasureFrequencyRL");
-        m.reset();
-
-        g_measure_mode = 2;
-        auto measure = twin<rvx_measure>();
-        at.file_key = touch_point(measure.get(), "btnMeasureFile");
-        QVERIFY(measure->findChild<QWidget*>(QStringLiteral("btnMeasureDtoM"))->isVisible());
-        at.data_to_memory = touch_point(measure.get(), "btnMeasureDtoM");
-        show_page(measure.get(), "sWidMeasureRightMenu", 7);
-        at.import = touch_point(measure.get(), "btnMeasureFileImportData");
-        measure.reset();
-
-        // The import dialog lists the two files as the program's will.
-        QDir().mkpath(QStringLiteral("MeasureData"));
-        QVERIFY(write_file(QStringLiteral("MeasureData/A.csv"), frequency_rl_file(1)));
-        QVERIFY(write_file(QStringLiteral("MeasureData/B.csv"), frequency_rl_file(2)));
-        g_file_op_mode = 6;
-        auto d = twin<rvx_save_import>();
-        auto* table = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
-        QVERIFY(table && table->rowCount() == 2);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("A.csv"));
-        at.file_a = row_touch_point(d.get(), table, 0);
-        at.file_b = row_touch_point(d.get(), table, 1);
-        at.import_ok = touch_point(d.get(), "btnSaveImportOK");
-    }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     void import_memory_import_save_keeps_the_imported_phases()
     {
         QTemporaryDir work;
@@ -145,24 +88,21 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu(at.ok));
-        QVERIFY(p.touch(at.measure));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainMeasure"));
         QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
-        QVERIFY(p.touch(at.frequency_rl));
+        QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL"));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
 
-        QVERIFY(import(p, at.file_a));
-        QVERIFY(p.touch(at.data_to_memory));
-        QVERIFY(p.answer(QStringLiteral("message %1: %2 | ")
-                             .arg(message_box_title(0),
-                                  QCoreApplication::translate("QObject", "Data copy to memory finished"))
-                             .toUtf8()));
-        QVERIFY(import(p, at.file_b));
+        QVERIFY(import(p, 0)); // A.csv
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
+        QVERIFY(p.answer("message Tip: Data copy to memory finished | "));
+        QVERIFY(import(p, 1)); // B.csv
         // F4 saves under the proposed name.
         QVERIFY(p.press({key::f4}));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.press({key::enter}));
-        QVERIFY(p.answer(finished_box()));
+        QVERIFY(p.answer(k_finished_box));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
 

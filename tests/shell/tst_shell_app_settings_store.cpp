@@ -5,32 +5,21 @@
 // is kept only together with the settings of its sweep, so that the next start finds
 // a calibration that agrees with its settings, and the user hears of what was not kept.
 #include "running_program.h"
-#include "twin_points.h"
 #include "settings_class.h"
 #include "write_protected.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
-#include "calibration/rvx_calibration.h"
-#include "calibration/rvx_calibration_set.h"
-#include "shell/rvx_main.h"
-#include "shell/services/shell_services.h"
-#include "widgets/rvx_message_box.h"
-
-#include "../widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using program_test::running_program;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -63,10 +52,10 @@ QByteArray bytes_of(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The screen trace's line for a message box: "message <title>: <line 1> | <line 2>".
-QByteArray box(int level, const QString& line1, const QString& line2 = QString())
+// The screen trace's line for an error box: "message Error: <line 1> | <line 2>".
+QByteArray error_box(const QString& line1, const QString& line2 = QString())
 {
-    return QStringLiteral("message %1: %2 | %3").arg(message_box_title(level), line1, line2).toUtf8();
+    return QStringLiteral("message Error: %1 | %2").arg(line1, line2).toUtf8();
 }
 
 const QString k_settings_lost = QStringLiteral("The settings could not be saved");
@@ -77,24 +66,22 @@ const QString k_calibration_lost = QStringLiteral("The calibration could not be 
 class tst_shell_app_settings_store : public QObject {
     Q_OBJECT
 
-    struct {
-        QPoint status_ok, calibration, measure, frequency_rl, calibration_set, standards[3], points[4], set_ok;
-    } at;
-
-    // On the calibration screen: the point count chosen in the parameter dialog, then
-    // Open, Short and Load, each prompt answered at once. `settings_lost` when the
-    // dialog is to say that the settings were not stored.
-    bool calibrate(running_program& p, int points_index, bool settings_lost)
+    // On the calibration screen: the point count chosen in the parameter dialog (its
+    // radio key, "rbPoint551"), then Open, Short and Load, each prompt answered at once.
+    // `settings_lost` when the dialog is to say that the settings were not stored.
+    bool calibrate(running_program& p, const char* points_key, bool settings_lost)
     {
-        if (!p.touch(at.calibration_set) || !p.wait_for_screen("shown rvx_calibration_set")
-            || !p.touch(at.points[points_index]) || !p.touch(at.set_ok))
+        if (!p.touch_key("rvx_calibration.btnCalibrationSet") || !p.wait_for_screen("shown rvx_calibration_set")
+            || !p.touch_key(points_key) || !p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
             return false;
-        if (settings_lost && !p.answer(box(2, k_settings_lost)))
+        if (settings_lost && !p.answer(error_box(k_settings_lost)))
             return false;
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
-        for (const QPoint& standard : at.standards) {
-            if (!p.touch(standard) || !p.wait_for_screen("shown rvx_message_box") || !p.press({key::enter})
+        for (const char* standard :
+             {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
+              "rvx_calibration.btnCalibration50oms"}) {
+            if (!p.touch_key(standard) || !p.wait_for_screen("shown rvx_message_box") || !p.press({key::enter})
                 || !p.wait_for_screen("hidden rvx_calibration_process"))
                 return false;
         }
@@ -102,40 +89,6 @@ class tst_shell_app_settings_store : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        load_default_system_para();
-
-        auto m = twin<rvx_main>();
-        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(2);
-        at.status_ok = touch_point(m.get(), "btnOk");
-        m->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
-        at.calibration = touch_point(m.get(), "btnMainCalibration");
-        at.measure = touch_point(m.get(), "btnMainMeasure");
-        m->findChild<QStackedWidget*>(QStringLiteral("sWidgetMainPage"))->setCurrentIndex(1);
-        at.frequency_rl = touch_point(m.get(), "btnMeasureFrequencyRL");
-        m.reset();
-
-        auto c = twin<rvx_calibration>();
-        at.calibration_set = touch_point(c.get(), "btnCalibrationSet");
-        const char* const standards[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
-        for (int s = 0; s < 3; ++s)
-            at.standards[s] = touch_point(c.get(), standards[s]);
-        c.reset();
-
-        // The parameter dialog is centred on the panel.
-        auto d = twin<rvx_calibration_set>();
-        const QPoint corner = screen_center_position(QSize(800, 480), d->size());
-        const char* const points[4] = {"rbPoint137", "rbPoint275", "rbPoint551", "rbPoint1103"};
-        for (int i = 0; i < 4; ++i)
-            at.points[i] = corner + touch_point(d.get(), points[i]);
-        at.set_ok = corner + touch_point(d.get(), "btnCalibrationSetOK");
-        d.reset();
-    }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     void f2_is_stored_whatever_the_temporary_folder_data()
     {
         QTest::addColumn<bool>("usable");
@@ -197,10 +150,10 @@ private slots:
             // A 275-point calibration, stored with its settings.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu(at.status_ok));
-            QVERIFY(p.touch(at.calibration));
+            QVERIFY(p.enter_menu());
+            QVERIFY(p.touch_key("rvx_main.btnMainCalibration"));
             QVERIFY(p.wait_for_screen("shown rvx_calibration"));
-            QVERIFY(calibrate(p, 1, false));
+            QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint275", false));
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n1,\n"), 10000);
             QVERIFY(p.end_by_sigterm());
         }
@@ -215,14 +168,14 @@ private slots:
             running_program p;
             p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu(at.status_ok));
-            QVERIFY(p.touch(at.calibration));
+            QVERIFY(p.enter_menu());
+            QVERIFY(p.touch_key("rvx_main.btnMainCalibration"));
             QVERIFY(p.wait_for_screen("shown rvx_calibration"));
-            QVERIFY(calibrate(p, 2, !settings_writable));
+            QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint551", !settings_writable));
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
             else
-                QVERIFY(p.answer(box(2, k_settings_lost, k_calibration_lost)));
+                QVERIFY(p.answer(error_box(k_settings_lost, k_calibration_lost)));
             QVERIFY(p.end_by_sigterm());
             if (settings_writable)
                 QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());
@@ -235,16 +188,16 @@ private slots:
         // single sweep runs, and Save Data holds its points.
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu(at.status_ok));
-        QVERIFY(p.touch(at.measure));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainMeasure"));
         QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
-        QVERIFY(p.touch(at.frequency_rl));
+        QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL"));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6})); // Single Run; "Please Do Calibration" without a calibration
         QVERIFY(p.press({key::f4})); // Save Data, once the sweep has landed
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY(p.answer(box(0, QStringLiteral("File Operation Finished"))));
+        QVERIFY(p.answer("message Tip: File Operation Finished | "));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
         const QStringList saved = QDir(QDir(work.path()).filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files);
