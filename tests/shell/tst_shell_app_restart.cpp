@@ -1,54 +1,22 @@
 // The running program across a restart in the same folder: a calibration made on the
 // calibration screen (Open, Short, Load), the program ended by the device's shutdown
 // signal, started again (Cal.On from the stored calibration), then in each measurement
-// mode a single sweep and "Save Data". The saved file's first column follows the sweep
-// settings in force: the frequencies in the frequency modes, the distances in the DTF
-// modes.
-#include "app/settings_store.h"
-#include "app/state/state_globals.h"
-#include "app/state/state_settings.h"
+// mode a single sweep and "Save Data". Keys are touched where the program shows them.
+// The saved file's first column follows the sweep settings in force: the frequencies in
+// the frequency modes, the distances in the DTF modes.
 #include "app/state/state_tables.h"
-#include "calibration/rvx_calibration.h"
-#include "measure/rvx_measure.h"
-#include "shell/rvx_main.h"
-#include "shell/services/uartkeypad_thread.h"
 
 #include "running_program.h"
-#include "twin_points.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using program_test::running_program;
 namespace key = program_test::key;
 
 namespace {
-
-// Where a widget of a screen lies on the 800 x 480 panel (every screen fills it),
-// with the named stacked widgets turned to the given pages first.
-QPoint centre_of(QWidget* screen, const char* name, const QList<QPair<const char*, int>>& pages = {})
-{
-    for (const auto& page : pages)
-        screen->findChild<QStackedWidget*>(QLatin1String(page.first))->setCurrentIndex(page.second);
-    screen->show();
-    QCoreApplication::processEvents();
-    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
-    if (!w || !w->isVisible())
-        return QPoint(-1, -1);
-    return program_test::touch_point(screen, name);
-}
-
-void stop_timers(QWidget* screen)
-{
-    for (QTimer* t : screen->findChildren<QTimer*>())
-        t->stop();
-}
 
 QList<QByteArray> lines_of(const QString& path)
 {
@@ -69,53 +37,8 @@ class tst_shell_app_restart : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void calibration_kept_across_a_restart_then_saves_in_each_mode();
-
-private:
-    QPoint status_ok, menu_calibration, menu_measure, mode_keys[5];
-    QPoint standard_keys[3];
-    QPoint measure_home;
 };
-
-void tst_shell_app_restart::initTestCase()
-{
-    // The screens of this build, laid out here, say where the program's keys are.
-    QDir().mkpath(settings_file_path(QString()));
-    load_default_system_para();
-    g_keypad_thread = new rvx_uartkeypad_thread(this); // no keypad attached: stays idle
-
-    auto* menu = new rvx_main(nullptr);
-    stop_timers(menu);
-    status_ok = centre_of(menu, "btnOk", {{"stackedWidget", 2}});
-    menu_calibration = centre_of(menu, "btnMainCalibration", {{"stackedWidget", 0}, {"sWidgetMainPage", 0}});
-    menu_measure = centre_of(menu, "btnMainMeasure", {{"stackedWidget", 0}, {"sWidgetMainPage", 0}});
-    const char* const modes[5] = {"btnMeasureDistanceRL", "btnMeasureDistanceVswr", "btnMeasureFrequencyRL",
-                                  "btnMeasureFrequencyVswr", "btnMeasureCableRL"};
-    for (int m = 0; m < 5; ++m)
-        mode_keys[m] = centre_of(menu, modes[m], {{"stackedWidget", 0}, {"sWidgetMainPage", 1}});
-    delete menu;
-
-    auto* calibration = new rvx_calibration(nullptr);
-    stop_timers(calibration);
-    const char* const standards[3] = {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"};
-    for (int s = 0; s < 3; ++s)
-        standard_keys[s] = centre_of(calibration, standards[s]);
-    delete calibration;
-
-    g_measure_mode = 4;
-    auto* measure = new rvx_measure(nullptr);
-    stop_timers(measure);
-    measure_home = centre_of(measure, "btnMeasureHome", {{"sWidMeasurePageBottom", 0}});
-    delete measure;
-
-    const QPoint keys[] = {status_ok,     menu_calibration, menu_measure,     mode_keys[0],     mode_keys[1],
-                           mode_keys[2],  mode_keys[3],     mode_keys[4],     standard_keys[0], standard_keys[1],
-                           standard_keys[2], measure_home};
-    for (const QPoint& p : keys)
-        QVERIFY2(QRect(0, 0, 800, 480).contains(p),
-                 qPrintable(QStringLiteral("key %1 at %2,%3 is not on the panel").arg(&p - keys).arg(p.x()).arg(p.y())));
-}
 
 void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each_mode()
 {
@@ -127,13 +50,12 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         // First run: the calibration, made by touches and panel keys.
         running_program device;
         QVERIFY(device.start(work.path()));
-        QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 2")); // device status
-        QVERIFY(device.touch(status_ok));
-        QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 0"));
-        QVERIFY(device.touch(menu_calibration));
+        QVERIFY(device.enter_menu()); // from the device status
+        QVERIFY(device.touch_key("rvx_main.btnMainCalibration"));
         QVERIFY(device.wait_for_screen("shown rvx_calibration"));
-        for (const QPoint& standard : standard_keys) {
-            QVERIFY(device.touch(standard));
+        for (const char* standard :
+             {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort", "rvx_calibration.btnCalibration50oms"}) {
+            QVERIFY2(device.touch_key(standard), standard);
             QVERIFY2(device.wait_for_screen("shown rvx_message_box"), device.log.constData()); // "connect the standard"
             QVERIFY(device.press({key::enter}));
             QVERIFY(device.wait_for_screen("hidden rvx_calibration_process"));
@@ -146,10 +68,8 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
     // Second run in the same folder: the stored calibration is in force.
     running_program device;
     QVERIFY(device.start(work.path()));
-    QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 2"));
-    QVERIFY(device.touch(status_ok));
-    QVERIFY(device.wait_for_screen("page rvx_main.stackedWidget 0"));
-    QVERIFY(device.touch(menu_measure));
+    QVERIFY(device.enter_menu());
+    QVERIFY(device.touch_key("rvx_main.btnMainMeasure"));
     QVERIFY(device.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
 
     // The sweep the files must follow: the one of the stored calibration.
@@ -159,9 +79,13 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
     const double cal_stop = cal[1].split(',').value(0).toDouble();
     const QString measure_dir = QDir(work.path()).filePath(QStringLiteral("MeasureData"));
 
+    // The menu's key of each measurement mode, by the mode's number.
+    const char* const mode_keys[5] = {"rvx_main.btnMeasureDistanceRL", "rvx_main.btnMeasureDistanceVswr",
+                                      "rvx_main.btnMeasureFrequencyRL", "rvx_main.btnMeasureFrequencyVswr",
+                                      "rvx_main.btnMeasureCableRL"};
     for (int mode : {4, 2, 3, 0, 1}) {
         const QStringList before = files_in(measure_dir);
-        QVERIFY(device.touch(mode_keys[mode]));
+        QVERIFY(device.touch_key(mode_keys[mode]));
         QVERIFY(device.wait_for_screen("shown rvx_measure"));
         QVERIFY(device.press({key::f6})); // Single Run
         QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
@@ -175,7 +99,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         for (const QString& name : before)
             added.removeOne(name);
         QCOMPARE(added.size(), 1);
-        QVERIFY(device.touch(measure_home));
+        QVERIFY(device.touch_key("rvx_measure.btnMeasureHome"));
         QVERIFY(device.wait_for_screen("hidden rvx_measure"));
 
         const QList<QByteArray> lines = lines_of(QDir(measure_dir).filePath(added.first()));

@@ -1,35 +1,20 @@
 // SIGTERM, as the device's shutdown sends it, while a screen is open in the running
 // program: the screen first does what its Return does (stores what the user set, tells
 // the power meter to stop), then the program ends; started again, it works with what
-// was stored. The screens are opened by touch and left by the panel's keys.
+// was stored. The screens are opened by touching their keys where the program shows
+// them, and left by the panel's keys.
 #include "running_program.h"
-#include "twin_points.h"
 #include "settings_class.h"
 
 #include "power_meter/meter_sim.h"
 
 #include "app/settings_store.h"
-#include "app/startup.h"
 #include "app/state/state_globals.h"
-#include "measure/rvx_measure.h"
-#include "power_meter/rvx_dlg_power_meter.h"
-#include "shell/rvx_main.h"
-#include "system/rvx_dlg_sysset.h"
 
-#include "../widgets/widgets_test_util.h"
-
-#include <QAbstractButton>
-#include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 using program_test::running_program;
-using program_test::show_page;
-using program_test::touch_point;
-using program_test::twin;
 namespace key = program_test::key;
 
 namespace {
@@ -50,14 +35,13 @@ QString stored_smooth(const QString& dir)
     return stored(dir, k_devtest_setting_file, QStringLiteral("DevTest-Setting"), QStringLiteral("MeasureSmoothEnable"));
 }
 
-// Touches `name` in the program and clicks it on the twin, so that the twin shows the
-// page the program shows next. Only for buttons that open no dialog.
-bool touch_both(running_program& p, QWidget* twin_screen, const char* name)
+// Touches the named keys one after the other, each once the program shows it.
+bool touch_keys(running_program& p, std::initializer_list<const char*> names)
 {
-    auto* b = twin_screen->findChild<QAbstractButton*>(QLatin1String(name));
-    if (!b || !b->isVisible() || !p.touch(touch_point(twin_screen, name)))
-        return false;
-    b->click();
+    for (const char* name : names) {
+        if (!p.touch_key(name))
+            return false;
+    }
     return true;
 }
 
@@ -66,22 +50,12 @@ bool touch_both(running_program& p, QWidget* twin_screen, const char* name)
 class tst_shell_app_sigterm : public QObject {
     Q_OBJECT
 
-    // Where the menu's buttons are: the device-status page's Ok, the top icons and the
-    // mode row.
-    struct menu_points {
-        QPoint ok, measure, dtf_rl, power_meter, system_set;
-    } menu;
-
-    // From the device-status page to the menu, and on to one of its screens.
-    bool open_from_menu(running_program& p, std::initializer_list<QPoint> touches, const char* screen)
+    // From the device-status page to the menu, and on to one of its screens by the
+    // menu's keys.
+    static bool open_from_menu(running_program& p, std::initializer_list<const char*> keys, const char* screen)
     {
-        if (!p.enter_menu(menu.ok))
-            return false;
-        for (const QPoint& at : touches) {
-            if (!p.touch(at))
-                return false;
-        }
-        return p.wait_for_screen(QByteArray("shown ").append(screen).constData());
+        return p.enter_menu() && touch_keys(p, keys)
+               && p.wait_for_screen(QByteArray("shown ").append(screen).constData());
     }
     // The power meter screen turns to its readings once the meter answered.
     static bool wait_for_meter(running_program& p)
@@ -90,24 +64,6 @@ class tst_shell_app_sigterm : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        start_dialog_fixture();
-        QDir().mkpath(settings_file_path(QString()));
-        g_app_font = QApplication::font();
-        rvx_dlg_power_meter::set_tick_ms(200);
-        auto m = twin<rvx_main>();
-        show_page(m.get(), "stackedWidget", 2);
-        menu.ok = touch_point(m.get(), "btnOk");
-        show_page(m.get(), "stackedWidget", 0);
-        show_page(m.get(), "sWidgetMainPage", 1);
-        menu.measure = touch_point(m.get(), "btnMainMeasure");
-        menu.dtf_rl = touch_point(m.get(), "btnMeasureDistanceRL");
-        menu.power_meter = touch_point(m.get(), "btnMeasurePowerMeter");
-        menu.system_set = touch_point(m.get(), "btnMainSystemSet");
-    }
-    void cleanupTestCase() { stop_dialog_fixture(); }
-
     // DTF return loss with Smooth turned on, ended by SIGTERM with the measurement screen
     // in front or with its parameter dialog open over it (which drops its changes, as on
     // Back): Smooth is stored as Return stores it. Started again, the screen opens with
@@ -123,32 +79,17 @@ private slots:
         QFETCH(bool, parameters_open);
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        g_measure_mode = 0;
-        auto m = twin<rvx_measure>();
-        const char* const smooth_on[] = {"btnMeasureDigitalFilter", "btnMeasureFilterSmooth", "btnMeasureFilterBack"};
-        QList<QPoint> smooth_touches;
-        for (const char* name : smooth_on) {
-            auto* b = m->findChild<QAbstractButton*>(QLatin1String(name));
-            QVERIFY2(b && b->isVisible(), name);
-            smooth_touches << touch_point(m.get(), name);
-            b->click();
-        }
-        const QPoint parameters = touch_point(m.get(), "btnMeasureSet");
-        QVERIFY(m->findChild<QWidget*>(QStringLiteral("btnMeasureSet"))->isVisible());
-        m.reset();
         // Smooth toggled; the parameter dialog then shows that the touches were taken.
-        const auto toggle_smooth = [&](running_program& p) {
-            for (const QPoint& at : smooth_touches) {
-                if (!p.touch(at))
-                    return false;
-            }
-            return p.touch(parameters) && p.wait_for_screen("shown rvx_measure_distance_set");
+        const auto toggle_smooth = [](running_program& p) {
+            return touch_keys(p, {"rvx_measure.btnMeasureDigitalFilter", "rvx_measure.btnMeasureFilterSmooth",
+                                  "rvx_measure.btnMeasureFilterBack", "rvx_measure.btnMeasureSet"})
+                   && p.wait_for_screen("shown rvx_measure_distance_set");
         };
 
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(open_from_menu(p, {menu.measure, menu.dtf_rl}, "rvx_measure"));
+            QVERIFY(open_from_menu(p, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
             QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
             QVERIFY(toggle_smooth(p));
             if (!parameters_open) {
@@ -164,7 +105,7 @@ private slots:
         // Started again: Smooth is on, so the key turns it off; Return stores that.
         running_program again;
         QVERIFY(again.start(work.path()));
-        QVERIFY(open_from_menu(again, {menu.measure, menu.dtf_rl}, "rvx_measure"));
+        QVERIFY(open_from_menu(again, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         QVERIFY(toggle_smooth(again));
         QVERIFY(again.press({key::home})); // Back
         QVERIFY(again.wait_for_screen("hidden rvx_measure_distance_set"));
@@ -183,19 +124,13 @@ private slots:
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(open_from_menu(p, {menu.system_set}, "rvx_dlg_sysset"));
+        QVERIFY(open_from_menu(p, {"rvx_main.btnMainSystemSet"}, "rvx_dlg_sysset"));
         QCOMPARE(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("0"));
         QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("1"));
-        {
-            auto s = twin<rvx_dlg_sysset>();
-            QVERIFY(touch_both(p, s.get(), "btnDisplayModeSel"));
-            QVERIFY(touch_both(p, s.get(), "rbDisplayMode2"));
-            QVERIFY(touch_both(p, s.get(), "btnLanguageSel"));
-            QVERIFY(touch_both(p, s.get(), "rbLanguageSpa")); // the twin turns Spanish too
-            // The file manager, opened and closed, shows that the touches were taken.
-            QVERIFY(p.touch(touch_point(s.get(), "btnFileManager")));
-            apply_language(1);
-        }
+        QVERIFY(touch_keys(p, {"rvx_dlg_sysset.btnDisplayModeSel", "rvx_dlg_sysset.rbDisplayMode2",
+                               "rvx_dlg_sysset.btnLanguageSel", "rvx_dlg_sysset.rbLanguageSpa"}));
+        // The file manager, opened and closed, shows that the touches were taken.
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_file_manager"));
@@ -220,20 +155,14 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QPoint run;
-        {
-            auto pm = twin<rvx_dlg_power_meter>();
-            pm->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(0);
-            run = touch_point(pm.get(), "btnStart");
-        }
         meter_sim meter;
         QVERIFY(meter.start());
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(open_from_menu(p, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
+            QVERIFY(open_from_menu(p, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
             QVERIFY(wait_for_meter(p));
-            QVERIFY(p.touch(run));
+            QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
             QTRY_VERIFY_WITH_TIMEOUT(meter.streaming, 20000);
             const int from = meter.requests.size();
             QVERIFY(p.end_by_sigterm());
@@ -245,7 +174,7 @@ private slots:
 
         running_program again;
         QVERIFY(again.start(work.path()));
-        QVERIFY(open_from_menu(again, {menu.measure, menu.power_meter}, "rvx_dlg_power_meter"));
+        QVERIFY(open_from_menu(again, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
         QVERIFY(wait_for_meter(again));
         QVERIFY(again.end_by_sigterm());
     }
