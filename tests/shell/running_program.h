@@ -221,7 +221,6 @@ public:
         return wait_for_screen("page rvx_main.stackedWidget 2") && touch_key("rvx_main.btnOk")
                && wait_for_screen("page rvx_main.stackedWidget 0");
     }
-    bool enter_menu(const QPoint&) { return enter_menu(); } // for the tests still on twins
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)
