@@ -355,7 +355,7 @@ protected:
         // The key that takes the keyboard's keys, and shows it (a window that is not the
         // active one gives its keys none, though the panel's keys reach it).
         if (event->type() == QEvent::FocusIn && !w->isWindow()) {
-            qCInfo(lc_screens, "focus %s.%s", w->window()->metaObject()->className(), qPrintable(w->objectName()));
+            qCInfo(lc_screens, "focus %s", trace_name(w).constData());
             return false;
         }
         const bool shown = event->type() == QEvent::Show;
@@ -364,8 +364,7 @@ protected:
         if (w->isWindow()) {
             qCInfo(lc_screens, "%s %s", shown ? "shown" : "hidden", w->metaObject()->className());
         } else if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()); stack && shown) {
-            qCInfo(lc_screens, "page %s.%s %d", w->window()->metaObject()->className(),
-                   qPrintable(stack->objectName()), stack->indexOf(w));
+            qCInfo(lc_screens, "page %s %d", trace_name(stack).constData(), stack->indexOf(w));
         }
         return false;
     }

@@ -272,9 +272,6 @@ BtnStyle* shared_button_style()
     return style;
 }
 
-// Draws a list's cells as the style does, the current row of a list that has the focus
-// filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
-// inside a row as low as its text would touch the text.
 // The focus colour where it stands out at 3:1 from every colour in `around`; else a grey
 // that does, the one black or white text reads best on (between a black selection and
 // white rows, a light mid grey under black text).
@@ -304,6 +301,9 @@ QColor row_focus_fill(int mode, const QVector<QRgb>& around)
     return best;
 }
 
+// Draws a list's cells as the style does, the current row of a list that has the focus
+// filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
+// inside a row as low as its text would touch the text.
 class row_focus_delegate : public QStyledItemDelegate
 {
 public:
@@ -318,9 +318,9 @@ public:
         if (view && view->hasFocus() && index.row() == view->currentIndex().row()
             && index.parent() == view->currentIndex().parent()) {
             // A fill that stands out from the row as it is without the focus, selected or
-            // not (focus_frame_colour of its ground), its text readable on it. Drawn here, the cell over
-            // it as an unselected one without a ground of its own: a sheet gives the
-            // selection its own colours, whatever the palette.
+            // not (focus_frame_colour of its ground), its text readable on it. Drawn here,
+            // the cell over it as an unselected one without a ground of its own: a sheet
+            // gives the selection its own colours, whatever the palette.
             const int mode = current_display_mode();
             QColor ground = copy.palette.color((copy.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
                                                                                                 : QPalette::Base);

@@ -208,6 +208,15 @@ public:
     }
     bool touch_key(const char* name) { return touch(key_at(name)); }
     bool touch_row(const char* view, int row) { return touch(row_at(view, row)); }
+    // Touches the named keys one after the other, each once the program shows it.
+    bool touch_keys(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            if (!touch_key(name))
+                return false;
+        }
+        return true;
+    }
 
     // A key of a keyboard on the panel (its X keysym), pressed and released.
     bool type_key(uint32_t keysym)
@@ -220,6 +229,12 @@ public:
     {
         return wait_for_screen("page rvx_main.stackedWidget 2") && touch_key("rvx_main.btnOk")
                && wait_for_screen("page rvx_main.stackedWidget 0");
+    }
+    // From the device-status page to the menu, and on by the menu's keys `keys` until
+    // the window of class `screen` shows.
+    bool open_from_menu(std::initializer_list<const char*> keys, const char* screen)
+    {
+        return enter_menu() && touch_keys(keys) && wait_for_screen(QByteArray("shown ").append(screen).constData());
     }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".

@@ -35,9 +35,7 @@ private slots:
         running_program p;
         p.extra_environment.insert(QStringLiteral("RVX_PORT_POWERMETER"), work.filePath(QStringLiteral("no-meter")));
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu());
-        QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter"));
-        QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
         QVERIFY2(p.wait_for_screen("message Error: open power meter error! | "), p.log.constData());
         QVERIFY(by_touch ? p.touch_key("rvx_message_box.btnOkB") : p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter"));
@@ -54,9 +52,7 @@ private slots:
         QVERIFY(meter.start());
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu());
-        QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter"));
-        QVERIFY(p.wait_for_screen("shown rvx_dlg_power_meter"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
         QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
         QVERIFY2(p.wait_for_screen("focus rvx_dlg_power_meter.btnSetting", 10000), p.log.constData());
     }

@@ -88,11 +88,7 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu());
-        QVERIFY(p.touch_key("rvx_main.btnMainMeasure"));
-        QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
-        QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL"));
-        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
 
         QVERIFY(import(p, 0)); // A.csv
         QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));

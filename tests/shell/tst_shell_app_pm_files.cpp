@@ -49,8 +49,7 @@ class tst_shell_app_pm_files : public QObject {
     // Menu, then the power-meter screen, on to its readings once the meter answered.
     static bool open_power_meter(running_program& p)
     {
-        return p.enter_menu() && p.touch_key("rvx_main.btnMainMeasure") && p.touch_key("rvx_main.btnMeasurePowerMeter")
-               && p.wait_for_screen("shown rvx_dlg_power_meter")
+        return p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter")
                && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0");
     }
     // A message box in front, answered with "=" (its OK).

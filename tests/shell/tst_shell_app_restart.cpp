@@ -50,9 +50,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         // First run: the calibration, made by touches and panel keys.
         running_program device;
         QVERIFY(device.start(work.path()));
-        QVERIFY(device.enter_menu()); // from the device status
-        QVERIFY(device.touch_key("rvx_main.btnMainCalibration"));
-        QVERIFY(device.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(device.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         for (const char* standard :
              {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort", "rvx_calibration.btnCalibration50oms"}) {
             QVERIFY2(device.touch_key(standard), standard);

@@ -150,9 +150,7 @@ private slots:
             // A 275-point calibration, stored with its settings.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu());
-            QVERIFY(p.touch_key("rvx_main.btnMainCalibration"));
-            QVERIFY(p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint275", false));
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n1,\n"), 10000);
             QVERIFY(p.end_by_sigterm());
@@ -168,9 +166,7 @@ private slots:
             running_program p;
             p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu());
-            QVERIFY(p.touch_key("rvx_main.btnMainCalibration"));
-            QVERIFY(p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint551", !settings_writable));
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
@@ -188,11 +184,7 @@ private slots:
         // single sweep runs, and Save Data holds its points.
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu());
-        QVERIFY(p.touch_key("rvx_main.btnMainMeasure"));
-        QVERIFY(p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
-        QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL"));
-        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
         QVERIFY(p.press({key::f6})); // Single Run; "Please Do Calibration" without a calibration
         QVERIFY(p.press({key::f4})); // Save Data, once the sweep has landed
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.constData());

@@ -35,28 +35,11 @@ QString stored_smooth(const QString& dir)
     return stored(dir, k_devtest_setting_file, QStringLiteral("DevTest-Setting"), QStringLiteral("MeasureSmoothEnable"));
 }
 
-// Touches the named keys one after the other, each once the program shows it.
-bool touch_keys(running_program& p, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        if (!p.touch_key(name))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class tst_shell_app_sigterm : public QObject {
     Q_OBJECT
 
-    // From the device-status page to the menu, and on to one of its screens by the
-    // menu's keys.
-    static bool open_from_menu(running_program& p, std::initializer_list<const char*> keys, const char* screen)
-    {
-        return p.enter_menu() && touch_keys(p, keys)
-               && p.wait_for_screen(QByteArray("shown ").append(screen).constData());
-    }
     // The power meter screen turns to its readings once the meter answered.
     static bool wait_for_meter(running_program& p)
     {
@@ -81,7 +64,7 @@ private slots:
         QVERIFY(work.isValid());
         // Smooth toggled; the parameter dialog then shows that the touches were taken.
         const auto toggle_smooth = [](running_program& p) {
-            return touch_keys(p, {"rvx_measure.btnMeasureDigitalFilter", "rvx_measure.btnMeasureFilterSmooth",
+            return p.touch_keys({"rvx_measure.btnMeasureDigitalFilter", "rvx_measure.btnMeasureFilterSmooth",
                                   "rvx_measure.btnMeasureFilterBack", "rvx_measure.btnMeasureSet"})
                    && p.wait_for_screen("shown rvx_measure_distance_set");
         };
@@ -89,7 +72,7 @@ private slots:
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(open_from_menu(p, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
             QCOMPARE(stored_smooth(work.path()), QStringLiteral("0"));
             QVERIFY(toggle_smooth(p));
             if (!parameters_open) {
@@ -105,7 +88,7 @@ private slots:
         // Started again: Smooth is on, so the key turns it off; Return stores that.
         running_program again;
         QVERIFY(again.start(work.path()));
-        QVERIFY(open_from_menu(again, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(again.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         QVERIFY(toggle_smooth(again));
         QVERIFY(again.press({key::home})); // Back
         QVERIFY(again.wait_for_screen("hidden rvx_measure_distance_set"));
@@ -124,10 +107,10 @@ private slots:
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(open_from_menu(p, {"rvx_main.btnMainSystemSet"}, "rvx_dlg_sysset"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainSystemSet"}, "rvx_dlg_sysset"));
         QCOMPARE(stored_system(work.path(), "DisplayModeIndex"), QStringLiteral("0"));
         QCOMPARE(stored_system(work.path(), "LanguageIndex"), QStringLiteral("1"));
-        QVERIFY(touch_keys(p, {"rvx_dlg_sysset.btnDisplayModeSel", "rvx_dlg_sysset.rbDisplayMode2",
+        QVERIFY(p.touch_keys({"rvx_dlg_sysset.btnDisplayModeSel", "rvx_dlg_sysset.rbDisplayMode2",
                                "rvx_dlg_sysset.btnLanguageSel", "rvx_dlg_sysset.rbLanguageSpa"}));
         // The file manager, opened and closed, shows that the touches were taken.
         QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager"));
@@ -160,7 +143,7 @@ private slots:
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(open_from_menu(p, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
             QVERIFY(wait_for_meter(p));
             QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
             QTRY_VERIFY_WITH_TIMEOUT(meter.streaming, 20000);
@@ -174,7 +157,7 @@ private slots:
 
         running_program again;
         QVERIFY(again.start(work.path()));
-        QVERIFY(open_from_menu(again, {"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
+        QVERIFY(again.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
         QVERIFY(wait_for_meter(again));
         QVERIFY(again.end_by_sigterm());
     }
