@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray hex(const char* text)
@@ -431,6 +435,42 @@ struct link_session {
         w.start();
         return QTest::qWaitFor([this] { return w.worker->port_is_open(); }, 10000) && pc.open(pty.peer);
     }
+    // Bytes that reached the link's end of the line and wait there for the link to read
+    // them; -1 when that cannot be told.
+    int waiting_at_link() const
+    {
+        const int fd = ::open(QFile::encodeName(pty.device).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        int n = -1;
+        if (fd >= 0 && ::ioctl(fd, FIONREAD, &n) != 0)
+            n = -1;
+        if (fd >= 0)
+            ::close(fd);
+        return n;
+    }
+    // The line quiet for `ms`, counted from the link's last read of what the PC sent: the
+    // link times bytes as it reads them, so a pause while it lags behind (a busy machine)
+    // is no pause to it. A quiet window that begins and ends with nothing waiting at the
+    // link follows its last read; the first window may still see bytes on their way. With
+    // `answers_expected` the answers are read away and the quiet counted anew; else an
+    // answer fails it.
+    bool settle(int ms, bool answers_expected = false)
+    {
+        for (int window = 0; window < 100; ++window) {
+            const int at_start = waiting_at_link();
+            if (pc.port.waitForReadyRead(ms) || pc.port.bytesAvailable() > 0) {
+                pc.port.readAll();
+                if (!answers_expected)
+                    return false;
+                continue;
+            }
+            const int at_end = waiting_at_link();
+            if (at_start < 0 || at_end < 0)
+                return false;
+            if (window > 0 && at_start == 0 && at_end == 0)
+                return true;
+        }
+        return false;
+    }
     ~link_session()
     {
         qunsetenv("RVX_PORT_PCLINK");
@@ -491,15 +531,15 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     // request is answered.
     const int pause = int(pclink::k_interbyte_timeout_ms) + 200;
     pc.send(request('_').left(7)); // truncated frame
-    QVERIFY(pc.silent(pause));
+    QVERIFY(link.settle(pause));
     QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
     pc.send(hex("a5 5a 00 5a 5a a5 5f 00 00 00 00 00 00 00 00 00")); // wrong start bytes
     QVERIFY(pc.silent(300));
     QCOMPARE(pc.ask(request('d'), 12).left(3), hex("5a a5 64"));
     pc.send(request('x', 1, 0, 300, 10) + QByteArray(311, 'n')); // name too long
-    QVERIFY(pc.silent(pause));
+    QVERIFY(link.settle(pause));
     pc.send(request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')); // frame too long
-    QVERIFY(pc.silent(pause));
+    QVERIFY(link.settle(pause));
     QCOMPARE(pc.ask(request('n', 1, 250), 12), request('n', 1, 250)); // index past the list
     QCOMPARE(pc.ask(store_request(1, "../escape.csv", "x"), 12).size(), 12); // name leaving its folder
     QVERIFY(!QFileInfo::exists("escape.csv"));
@@ -523,10 +563,9 @@ void tst_files_pclink::worker_survives_noise_and_a_vanished_peer()
         pc.send(chunk);
         pc.port.readAll();
     }
-    // Read away the last answers until the line has been quiet long enough for a half
-    // frame or a refused one to be dropped.
-    while (pc.port.waitForReadyRead(int(pclink::k_interbyte_timeout_ms) + 200))
-        pc.port.readAll();
+    // Read away the last answers until the line has been quiet long enough, once the link
+    // has read all the noise, for a half frame or a refused one to be dropped.
+    QVERIFY(link.settle(int(pclink::k_interbyte_timeout_ms) + 200, true));
     QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
 
     // The PC goes away in the middle of a frame: the pair is torn down with it.
