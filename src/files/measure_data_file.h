@@ -66,13 +66,13 @@ value_range column_range(int mode, int field);
 // "ft" (else incomplete); a DTF file's distances, in `unit` (0 metres, 1 feet; a file
 // of the other unit is converted, one that names none is taken in `unit`), satisfy
 // 0 <= start < stop <= 4921.2 (else distance_out_of_range; another mode's file is
-// taken without them). After the
-// header (its "Date Time:" line may be missing) come exactly as many rows as the point
-// count, blank lines at the end aside, each of the mode's fields (x and value in modes
-// 0, 1; frequency, value and phase in modes 2, 3; frequency and value in mode 4), every
-// one a finite number in its column's range (column_range; else incomplete); the
-// distance column comes in `unit` as the distances do. `rows` are the file's lines split
-// as data_file::read_rows splits them; `out` is filled only when the file is whole.
+// taken without them). After the header (its "Date Time:" line may be missing) come
+// exactly as many rows as the point count, blank lines at the end aside, each of the
+// mode's fields (x and value in modes 0, 1; frequency, value and phase in modes 2, 3;
+// frequency and value in mode 4), every one a finite number in its column's range
+// (column_range; else incomplete); the distance column comes in `unit` as the distances
+// do. `rows` are the file's lines split as data_file::read_rows splits them; `out` is
+// filled only when the file is whole.
 import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out);
 
 // Reads a file of the current mode by the rule above, in the distance unit in force,
