@@ -101,6 +101,45 @@ double csv_cell_number(const QVector<QStringList>& table, int row, int column, b
     return good ? v : 0.0;
 }
 
+double distance_in_unit(double value, int from_unit, int to_unit)
+{
+    const bool from_feet = from_unit == 1;
+    const bool to_feet = to_unit == 1;
+    if (from_feet == to_feet)
+        return value;
+    return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
+}
+
+QString distance_unit_cell(int unit)
+{
+    return unit == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+}
+
+file_distances read_distance_lines(const QVector<QStringList>& table, int first, int unit)
+{
+    file_distances d;
+    bool start_ok = false;
+    bool stop_ok = false;
+    const double start = csv_cell_number(table, first, 1, &start_ok);
+    const double stop = csv_cell_number(table, first + 1, 1, &stop_ok);
+    // The unit cell of each line: 0, 1, -1 for none, -2 for a text no writer uses.
+    const auto unit_of = [&table](int row) {
+        if (row >= table.size() || table[row].size() < 3)
+            return -1;
+        const QString cell = table[row][2].trimmed();
+        return cell == distance_unit_cell(0) ? 0 : cell == distance_unit_cell(1) ? 1 : -2;
+    };
+    const int start_unit = unit_of(first);
+    if (!start_ok || !stop_ok || start_unit == -2 || start_unit != unit_of(first + 1))
+        return d;
+    d.ok = true;
+    d.unit_in_file = start_unit;
+    const int from = start_unit < 0 ? unit : start_unit;
+    d.start = distance_in_unit(start, from, unit);
+    d.stop = distance_in_unit(stop, from, unit);
+    return d;
+}
+
 namespace {
 
 QString cell_text(const QVector<QStringList>& table, int row, int column)
@@ -625,6 +664,20 @@ void copy_data_to_memory(int mode)
     std::copy_n(g_phase_deg, k_trace_points, g_memory_phase_deg[mode]);
 }
 
+namespace {
+// Whether a memory file's distance `in_file`, as the file holds it, was written from the
+// stored distance `setting`: the same number in a file of the unit in force or of none,
+// as it always was; in a file of the other unit the setting as that file would hold it,
+// at its six significant digits.
+bool same_stored_distance(double in_file, int unit_in_file, double setting)
+{
+    const int unit = g_system_setting.unit_index;
+    if (unit_in_file < 0 || (unit_in_file == 1) == (unit == 1))
+        return in_file == setting;
+    return csv_number(distance_in_unit(setting, unit, unit_in_file)) == csv_number(in_file);
+}
+} // namespace
+
 bool save_memory_trace_file()
 {
     const int mode = g_measure_mode;
@@ -649,8 +702,9 @@ bool save_memory_trace_file()
     header(out, 2, csv_number(g_signal_setting.stop_freq));
     header(out, 3, QString::number(g_signal_setting.points_index));
     if (dtf) {
-        header(out, 4, csv_number(g_devtest_setting.start_distance));
-        header(out, 5, csv_number(g_devtest_setting.end_distance));
+        const QString unit = QLatin1Char(',') + distance_unit_cell(g_system_setting.unit_index);
+        header(out, 4, csv_number(g_devtest_setting.start_distance) + unit);
+        header(out, 5, csv_number(g_devtest_setting.end_distance) + unit);
     }
     const double* memory = g_trace_pages[1][mode];
     double freq = g_signal_setting.start_freq;
@@ -682,9 +736,16 @@ bool load_memory_trace_file()
               && csv_cell_number(table, 1, 1) == g_signal_setting.start_freq
               && csv_cell_number(table, 2, 1) == g_signal_setting.stop_freq
               && cell_integer(table, 3, 1) == g_signal_setting.points_index;
-    if (ok && dtf)
-        ok = csv_cell_number(table, 4, 1) == g_devtest_setting.start_distance
-             && csv_cell_number(table, 5, 1) == g_devtest_setting.end_distance;
+    const int unit = g_system_setting.unit_index;
+    file_distances range;
+    if (ok && dtf) {
+        range = read_distance_lines(table, 4, unit);
+        ok = range.ok
+             && same_stored_distance(csv_cell_number(table, 4, 1), range.unit_in_file,
+                                     g_devtest_setting.start_distance)
+             && same_stored_distance(csv_cell_number(table, 5, 1), range.unit_in_file,
+                                     g_devtest_setting.end_distance);
+    }
     if (!ok)
         return false;
 
@@ -714,7 +775,10 @@ bool load_memory_trace_file()
         return false;
 
     // The memory's own buffers only: the displayed trace's axis and phases stay those
-    // of the last sweep or import.
+    // of the last sweep or import. Its distances in the unit in force.
+    if (dtf && range.unit_in_file >= 0)
+        for (double& x : extra)
+            x = distance_in_unit(x, range.unit_in_file, unit);
     std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
     if (dtf)
         std::copy(extra.begin(), extra.end(), g_memory_x_axis[mode]);

@@ -39,6 +39,30 @@ bool csv_table_has_gap(const QVector<QStringList>& table);
 // A cell as a number: missing, unparsable or non-finite cells give 0 (ok false).
 double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok = nullptr);
 
+// --- distances and their unit --------------------------------------------------------
+// A distance in metres (unit 0) or feet (unit 1) in the other unit; feet are metres x
+// g_feet_per_metre (3.275), the instrument's own factor. Dividing by the factor rather
+// than multiplying by its rounded inverse keeps a round trip from drifting.
+double distance_in_unit(double value, int from_unit, int to_unit);
+
+// The distance lines of a file ("Start Distance:,0,m", "Stop Distance:,4,m") carry the
+// unit of the file's distances, and of its rows' distance column, as a third cell: "m"
+// or "ft". A reader that knows no such cell reads the same numbers; a file without it
+// (written before the cell) is read in the unit in force, as it always was.
+QString distance_unit_cell(int unit);
+
+// The two distance lines from line `first` (0-based) of a table, given in `unit`:
+// `unit_in_file` is the unit the file names (0 or 1) or -1 for a file that names none.
+// ok is false when a distance is no finite number, when a line names a unit other than
+// "m" and "ft", or when the two lines name different units.
+struct file_distances {
+    bool ok = false;
+    double start = 0.0;
+    double stop = 0.0;
+    int unit_in_file = -1;
+};
+file_distances read_distance_lines(const QVector<QStringList>& table, int first, int unit);
+
 // --- file names ----------------------------------------------------------------------
 extern const QString k_last_cal_file;   // "/last_cal_file.csv"
 extern const QString k_ecal_t_file;     // "/ecal_dataT.csv"

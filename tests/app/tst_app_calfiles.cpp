@@ -582,7 +582,7 @@ private slots:
         QCOMPARE(lines[1], QByteArray("Signal Start Frequency:,1"));
         QCOMPARE(lines[3], QByteArray("Signal Resolution Pnts:,0"));
         if (header_lines == 6)
-            QCOMPARE(lines[5], QByteArray("Stop Distance:,12.5"));
+            QCOMPARE(lines[5], QByteArray("Stop Distance:,12.5,m"));
         QCOMPARE(lines[header_lines].split(',').size(), fields);
         if (mode >= 2)
             QVERIFY(lines[header_lines + 1].startsWith("45.1103,")); // 1 MHz + one step of 5999/136 MHz
@@ -631,6 +631,60 @@ private slots:
         g_measure_mode = 5;
         QVERIFY(!save_memory_trace_file());
         QVERIFY(!load_memory_trace_file());
+    }
+
+    // A DTF memory file names the unit of its distances: saved in one unit it is read in
+    // the other converted, at the same place on the cable, and only for the range that
+    // stands for the range it was saved with. A file that names none is read as before.
+    void dtf_memory_trace_keeps_its_unit_data()
+    {
+        QTest::addColumn<int>("saved_unit");
+        QTest::addColumn<bool>("unit_named"); // false: the file of before, without its unit
+        QTest::addColumn<int>("unit");        // in force at the load
+        QTest::addColumn<bool>("range_converted"); // the range moved with the unit, as the DTF dialog moves it
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<double>("x5"); // 0.5 when saved
+        QTest::newRow("metres, read in feet") << 0 << true << 1 << true << true << 1.6375;
+        QTest::newRow("feet, read in metres") << 1 << true << 0 << true << true << 0.5 / 3.275;
+        QTest::newRow("metres, read in metres") << 0 << true << 0 << false << true << 0.5;
+        QTest::newRow("metres, feet of the same numbers") << 0 << true << 1 << false << false << 0.0;
+        QTest::newRow("older file, read as before") << 1 << false << 1 << false << true << 0.5;
+    }
+    void dtf_memory_trace_keeps_its_unit()
+    {
+        QFETCH(int, saved_unit);
+        QFETCH(bool, unit_named);
+        QFETCH(int, unit);
+        QFETCH(bool, range_converted);
+        QFETCH(bool, loaded);
+        QFETCH(double, x5);
+        g_measure_mode = 0;
+        g_signal_setting.points_index = 0;
+        g_system_setting.unit_index = saved_unit;
+        g_devtest_setting.start_distance = 0.9;
+        g_devtest_setting.end_distance = 25.909;
+        for (int i = 0; i < 137; ++i) {
+            g_trace_pages[1][0][i] = -20.0;
+            g_memory_x_axis[0][i] = 0.1 * i;
+        }
+        QVERIFY(save_memory_trace_file());
+        const QString path = path_of("/last_memory_file_dtf.csv");
+        const QByteArray cell = saved_unit == 1 ? ",ft\n" : ",m\n";
+        QByteArray bytes = file_bytes(path);
+        QVERIFY(bytes.contains("\nStart Distance:,0.9" + cell + "Stop Distance:,25.909" + cell));
+        if (!unit_named)
+            write_bytes(path, bytes.replace(cell, "\n"));
+        g_system_setting.unit_index = unit;
+        if (range_converted) {
+            const auto moved = [unit](double d) { return unit == 1 ? d * g_feet_per_metre : d / g_feet_per_metre; };
+            g_devtest_setting.start_distance = moved(0.9);
+            g_devtest_setting.end_distance = moved(25.909);
+        }
+        g_memory_x_axis[0][5] = 0.0;
+        g_trace_pages[1][0][5] = 9.0;
+        QCOMPARE(load_memory_trace_file(), loaded);
+        QCOMPARE(g_trace_pages[1][0][5], loaded ? -20.0 : 9.0);
+        QVERIFY2(qAbs(g_memory_x_axis[0][5] - x5) < 1e-12, qPrintable(QString::number(g_memory_x_axis[0][5], 'g', 17)));
     }
 
     void damaged_memory_trace_is_refused_data()

@@ -82,12 +82,13 @@ QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to)
     return text;
 }
 
-// Imports `text` in `mode` over a known state and checks that the file is refused with
-// `status` and changes nothing, in memory or in the settings files.
-void check_refused_changing_nothing(int mode, const QByteArray& text, int status)
+// Imports `text` in `mode` over a known state (distances in `unit`) and checks that the
+// file is refused with `status` and changes nothing, in memory or in the settings files.
+void check_refused_changing_nothing(int mode, const QByteArray& text, int status, int unit = 0)
 {
     QTemporaryDir dir;
     load_default_system_para();
+    g_system_setting.unit_index = unit;
     QVERIFY(save_system_setting_all());
     g_trace_pages[0][mode][0] = -7.0;
     g_trace_pages[0][mode][200] = -8.0;
@@ -708,6 +709,96 @@ private slots:
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_trace_pages[0][0][136], -21.36);
         QCOMPARE(g_x_axis[136], 3.4);
+    }
+
+    // The distance lines name the unit of the file's distances and distance column; a file
+    // of the other unit is read converted into the unit in force, one that names none
+    // (written before the unit was) as it always was read.
+    void measure_file_distances_keep_their_unit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("start_cell"); // what follows the start distance
+        QTest::addColumn<QByteArray>("stop_cell");
+        QTest::addColumn<int>("unit"); // in force
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("start"); // as read, in the unit in force
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("last_x"); // 3.4 in the file
+        const int ok = data_file::imported, damaged = data_file::incomplete;
+        QTest::newRow("metres read in metres") << 0 << QByteArray(",m") << QByteArray(",m") << 0 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 11.135;
+        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        QTest::newRow("feet read in feet") << 1 << QByteArray(",ft") << QByteArray(",ft") << 1 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("older file read in metres") << 0 << QByteArray() << QByteArray() << 0 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("older file read in feet") << 1 << QByteArray() << QByteArray() << 1 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 0.0;
+        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        QTest::newRow("a unit no writer uses") << 0 << QByteArray(",km") << QByteArray(",km") << 0 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("units that disagree") << 0 << QByteArray(",m") << QByteArray(",ft") << 0 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("a unit on one line only") << 0 << QByteArray() << QByteArray(",m") << 1 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("metres past the cap once in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1
+                                                           << int(data_file::distance_out_of_range) << 0.0 << 0.0 << 0.0;
+    }
+    void measure_file_distances_keep_their_unit()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, start_cell);
+        QFETCH(QByteArray, stop_cell);
+        QFETCH(int, unit);
+        QFETCH(int, status);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, last_x);
+        const bool past_cap = status == data_file::distance_out_of_range;
+        QByteArray text = edited(measure_file(mode, 137), "Start Distance:,0\n", "Start Distance:,2" + start_cell + '\n');
+        text = edited(text, "Stop Distance:,20\n", (past_cap ? "Stop Distance:,1600" : "Stop Distance:,13.1") + stop_cell + '\n');
+        if (status != data_file::imported) {
+            check_refused_changing_nothing(mode, text, status, unit);
+            return;
+        }
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = unit;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-6 * qMax(1.0, qAbs(b)); };
+        QVERIFY2(near(g_devtest_setting.start_distance, start), qPrintable(QString::number(g_devtest_setting.start_distance)));
+        QVERIFY2(near(g_devtest_setting.end_distance, stop), qPrintable(QString::number(g_devtest_setting.end_distance)));
+        if (mode <= 1)
+            QVERIFY2(near(g_x_axis[136], last_x), qPrintable(QString::number(g_x_axis[136])));
+    }
+
+    // What is written names the unit in force, and reads back at the same place on the
+    // cable in either unit.
+    void measure_file_written_with_its_unit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("metres") << 0;
+        QTest::newRow("feet") << 1;
+    }
+    void measure_file_written_with_its_unit()
+    {
+        QFETCH(int, unit);
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = unit;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.start_distance = 1.0;
+        g_devtest_setting.end_distance = 25.909;
+        for (int i = 0; i < 137; ++i) {
+            g_x_axis[i] = 1.0 + i * 0.18;
+            g_trace_pages[0][0][i] = -30.0;
+        }
+        const QString path = dir.filePath(QStringLiteral("d.csv"));
+        QVERIFY(measure_data_file::write_file(path, 0, QStringLiteral("12-22-2016 14:05")));
+        const QByteArray cell = unit == 1 ? ",ft\n" : ",m\n";
+        QVERIFY(read_all(path).contains("\nStart Distance:,1" + cell + "Stop Distance:,25.909" + cell));
+        const int other = 1 - unit;
+        g_system_setting.unit_index = other;
+        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
+        const double factor = other == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
+        QVERIFY(near(g_devtest_setting.end_distance, 25.909 * factor));
+        QVERIFY(near(g_x_axis[136], (1.0 + 136 * 0.18) * factor));
     }
 
     // --- calibration file --------------------------------------------------------------

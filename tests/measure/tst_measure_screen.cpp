@@ -1635,6 +1635,64 @@ private slots:
         }
     }
 
+    // A DTF trace saved from the File page in one unit and imported after a change to the
+    // other shows its range and its fault at the same place on the cable, in the new unit.
+    void a_saved_dtf_trace_reads_at_its_place_in_the_other_unit_data()
+    {
+        QTest::addColumn<int>("saved_unit");
+        QTest::addColumn<double>("stop"); // in the saved unit: 40 m
+        QTest::newRow("saved in feet, imported in metres") << 1 << 131.0;
+        QTest::newRow("saved in metres, imported in feet") << 0 << 40.0;
+    }
+    void a_saved_dtf_trace_reads_at_its_place_in_the_other_unit()
+    {
+        QFETCH(int, saved_unit);
+        QFETCH(double, stop);
+        g_system_setting.unit_index = saved_unit;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = stop;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        const QByteArray text = saved_with_f4(&s);
+        const QByteArray cell = saved_unit == 1 ? ",ft\n" : ",m\n";
+        QVERIFY2(text.contains("\nStop Distance:," + QByteArray::number(stop) + cell), text.left(300).constData());
+        write_bytes_to(QStringLiteral("MeasureData/trace.csv"), text);
+        // The fault: the highest row of the file.
+        const QVector<QPointF> rows = saved_points(text);
+        QVERIFY(!rows.isEmpty());
+        const QPointF fault =
+            *std::max_element(rows.begin(), rows.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+
+        // The other unit in the DTF parameter dialog, then the file imported.
+        const int unit = 1 - saved_unit;
+        modal_answers answers(&s);
+        answers.then([unit](QDialog* d) {
+            qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(unit == 1 ? "rbUnit1" : "rbUnit0"))->click();
+            click(d, "btnMeasureSetOK");
+        });
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+        QVERIFY(answers.done());
+        QCOMPARE(g_system_setting.unit_index, unit);
+        QVERIFY(import_named(&s, QStringLiteral("trace.csv")));
+
+        const double factor = unit == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
+        QVERIFY2(qAbs(g_dtf_stop_dist - stop * factor) < 1e-6, qPrintable(QString::number(g_dtf_stop_dist)));
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"),
+                 measure_core::distance_text(g_dtf_stop_dist) + (unit == 1 ? QStringLiteral(" [Ft]") : QStringLiteral(" [m]")));
+        // M1, a peak marker, stands on the fault, in the new unit.
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark1"))->click();
+        const QString readout = T(s, "lblMark11");
+        const QString unit_text = unit == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+        QVERIFY2(readout.contains(QRegularExpression(QStringLiteral("[0-9]%1\\]?$").arg(unit_text)))
+                     && qAbs(readout_number(readout) - fault.x() * factor) < 0.002,
+                 qPrintable(QStringLiteral("%1 for a fault at %2 in the file").arg(readout).arg(fault.x())));
+    }
+
     // Opened in feet before its first sweep, the screen's distance axis is in feet: the
     // trace spans the range in feet and a marker reads the point at its place.
     void a_dtf_screen_opened_in_feet_has_its_axis_in_feet()

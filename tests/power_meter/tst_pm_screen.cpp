@@ -467,32 +467,63 @@ private slots:
         QVERIFY(answers.boxes().isEmpty());
     }
 
+    void cut_frame_never_becomes_a_reading_data()
+    {
+        QTest::addColumn<int>("cut_at");
+        QTest::addColumn<int>("silence_ms");
+        QTest::addColumn<int>("cuts");
+        // Cut just after a tick, the line silent past the next tick (whose sample then
+        // waits for the frame that resumes the stream) but not until that sample is asked
+        // again, which would start the receiver afresh.
+        QTest::newRow("cut after the first field, then silence") << 9 << 2500 << 1;
+        // The stream goes on at once: the next frame's sync arrives where the cut one's
+        // fields were due.
+        QTest::newRow("first 10 of 21 bytes, the next frame at once") << 10 << 0 << 3;
+    }
     void cut_frame_never_becomes_a_reading()
     {
+        QFETCH(int, cut_at);
+        QFETCH(int, silence_ms);
+        QFETCH(int, cuts);
         rvx_dlg_power_meter::set_tick_ms(2000);
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
+        worker_catcher<rvx_power_meter_thread> catcher;
         session s;
         s.meter.serial = "PM0111234B"; // a DPM: forward, reflected and peak are recorded
         s.meter.normal[0] = 1500;
         s.meter.normal[1] = 1000;
         s.meter.normal[2] = 2000;
+        const double sent[3] = {15, 10, 20};
         QVERIFY(s.open());
+        QVERIFY(catcher.caught);
+        // Every reading the worker hands the screen, which shows each as it comes.
+        QObject watch;
+        int frames = 0;
+        QStringList wrong;
+        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, &watch,
+                [&](const pm_protocol::readings& r) {
+                    ++frames;
+                    for (int i = 0; i < 3; ++i)
+                        if (r.value[i] != sent[i])
+                            wrong << QStringLiteral("reading %1: %2").arg(i).arg(r.value[i]);
+                });
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 10000);
-        // Cut a frame just after a tick, and keep the line silent past the next tick
-        // (whose sample then waits for the frame that resumes the stream) but not until
-        // that sample is asked again, which would start the receiver afresh.
         const QString mark_before = mark->text();
         QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 5000);
         const int before = g_pm_series[1].size();
-        s.meter.cut_silence_ms = 2500;
-        s.meter.cut_next_frame_at = 9; // sync, code, two bytes and the first field
+        for (int k = 0; k < cuts; ++k) {
+            const int frames_before = frames;
+            s.meter.cut_silence_ms = silence_ms;
+            s.meter.cut_next_frame_at = cut_at;
+            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 10000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(answers.boxes().isEmpty());
-        const double sent[3] = {15, 10, 20};
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         for (int i = 0; i < 3; ++i)
             for (const QPointF& p : g_pm_series[i])
                 QCOMPARE(p.y(), sent[i]);

@@ -3,6 +3,7 @@
 
 #include "widgets/trace_screen_style.h"
 
+#include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 
@@ -59,13 +60,7 @@ bool clamp_distances(double dmax, double* start, double* stop)
 
 double convert_distance(double value, int from_unit, int to_unit)
 {
-    const bool from_feet = from_unit == 1;
-    const bool to_feet = to_unit == 1;
-    if (from_feet == to_feet)
-        return value;
-    // Dividing by the factor rather than multiplying by its rounded inverse keeps a
-    // round trip from drifting.
-    return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
+    return distance_in_unit(value, from_unit, to_unit);
 }
 
 double min_delta_f(int points_index)

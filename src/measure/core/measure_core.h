@@ -29,6 +29,7 @@ bool clamp_distances(double dmax, double* start, double* stop);
 // distance unit (the DTF range, the markers' and the limit points' positions) moves
 // through this one rule when the unit changes, so it stays at the same place on the
 // cable, and a change there and back gives the value again (to the last bit or so).
+// The files that carry distances convert by the same rule (distance_in_unit).
 double convert_distance(double value, int from_unit, int to_unit);
 
 // ---- run checks ---------------------------------------------------------------------
