@@ -508,7 +508,7 @@ private slots:
         QVERIFY(save_keyword_setting("cal*", "", "2024"));
         QVERIFY(load_keyword_setting(&k0, &k1, &k2));
         QCOMPARE(k0, QString("cal*"));
-        QCOMPARE(k1, QString());
+        QCOMPARE(k1, QString("*")); // the keyboard gives no empty keyword: none
         QCOMPARE(k2, QString("2024"));
     }
 
@@ -520,18 +520,19 @@ private slots:
         g_spectrum_setting.rbw = 30.0;
         g_spectrum_setting.vbw_idx = 4;
         g_spectrum_setting.rbw_idx = 3;
-        g_spectrum_setting.ebw_xdb = 6.5;
+        g_spectrum_setting.ebw_xdb = -6.5;
         g_spectrum_setting.trace_type_idx = 5;
         g_spectrum_setting.average_enable = 1;
         g_spectrum_setting.scan_time = 1500000.0;
         QVERIFY(save_spectrum_setting());
         QCOMPARE(stored_text(k_spectrum_setting_file, "Spectrum-Setting/ScanTime"), QString("1.5e+06"));
         QVERIFY(load_spectrum_setting());
-        QCOMPARE(g_spectrum_setting.scan_time, 1500000.0);
+        // Beyond the sweep time entry's 200 ms: read back as the default.
+        QCOMPARE(g_spectrum_setting.scan_time, 100.0);
         QCOMPARE(g_spectrum_setting.rbw, 30.0);
         QCOMPARE(g_spectrum_setting.vbw_idx, 1);
         QCOMPARE(g_spectrum_setting.rbw_idx, 1);
-        QCOMPARE(g_spectrum_setting.ebw_xdb, 6.5);
+        QCOMPARE(g_spectrum_setting.ebw_xdb, -6.5);
         QCOMPARE(g_spectrum_setting.trace_type_idx, 5);
         QCOMPARE(int(g_spectrum_setting.average_enable), 1);
     }
