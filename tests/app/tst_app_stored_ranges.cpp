@@ -8,11 +8,11 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app_test_util.h"
+#include "damaged_ini.h"
 #include "settings_class.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextCodec>
 #include <QtTest>
 
 #include <functional>
@@ -393,14 +393,8 @@ private slots:
     void unreadable_system_file_gives_the_defaults_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QByteArray binary;
-        for (int i = 0; i < 512; ++i)
-            binary += char((i * 73 + 11) & 0xFF);
-        QTest::newRow("binary") << binary;
-        const QString text = QStringLiteral("[System-Setting]\nLanguageIndex=2\nBackLightIndex=3\nEthIp0=10\n");
-        QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
-        QTest::newRow("UTF-16") << (QByteArray("\xFF\xFE") + utf16->fromUnicode(text));
+        for (const auto& file : unreadable_system_files())
+            QTest::newRow(file.first) << file.second;
         QTest::newRow("language beyond 32 bits") << QByteArray("[System-Setting]\nLanguageIndex=99999999999\n");
         QTest::newRow("language 7") << QByteArray("[System-Setting]\nLanguageIndex=7\n");
         QTest::newRow("language in words") << QByteArray("[System-Setting]\nLanguageIndex=English\n");

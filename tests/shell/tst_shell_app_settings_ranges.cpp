@@ -4,6 +4,7 @@
 // encoding) starts the panel on its defaults and writes no zeros back.
 #include "running_program.h"
 #include "settings_class.h"
+#include "app/damaged_ini.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QtTest>
 
 using program_test::running_program;
@@ -69,13 +69,8 @@ private slots:
     void unreadable_system_file_starts_on_the_defaults_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QByteArray binary;
-        for (int i = 0; i < 300; ++i)
-            binary += char((i * 151 + 7) & 0xFF);
-        QTest::newRow("binary") << binary;
-        const QString text = QStringLiteral("[System-Setting]\nLanguageIndex=2\nBackLightIndex=3\n");
-        QTest::newRow("UTF-16") << (QByteArray("\xFF\xFE") + QTextCodec::codecForName("UTF-16LE")->fromUnicode(text));
+        for (const auto& file : unreadable_system_files())
+            QTest::newRow(file.first) << file.second;
     }
     void unreadable_system_file_starts_on_the_defaults()
     {
