@@ -7,9 +7,11 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/core/sweep_range.h"
@@ -83,16 +85,22 @@ void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
     ui_update();
 }
 
+void rvx_calibration_set::enter_phase(double* phase)
+{
+    // One turn either way at 1 GHz: the range the stored kit is held to. A phase beyond
+    // it turns the kit model into numbers no calibration solves with.
+    run_range_entry(this, phase, k_kit_phase_range.highest, k_kit_phase_range.lowest, 0, range_plain, QString());
+    ui_update();
+}
+
 void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
 {
-    run_number_entry(this, &cal_open_phase);
-    ui_update();
+    enter_phase(&cal_open_phase);
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
 {
-    run_number_entry(this, &cal_short_phase);
-    ui_update();
+    enter_phase(&cal_short_phase);
 }
 
 void rvx_calibration_set::on_rbPoint137_clicked()

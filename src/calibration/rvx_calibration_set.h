@@ -45,5 +45,8 @@ public slots:
     void on_chkSelECalKit_clicked();
 
 private:
+    // A phase typed on the keypad, held to the stored kit's range with the range box.
+    void enter_phase(double* phase);
+
     Ui::rvx_calibration_set* ui;
 };

@@ -163,7 +163,7 @@ data_file::import_status import_file(const QString& path)
     const double ccdf = csv_cell_number(rows, 6, 1, &ccdf_ok);
     if (!frq_ok || !interval_ok || !total_ok || !ccdf_ok)
         return data_file::incomplete;
-    if (!stored_pm_timing_ok(interval, total) || !stored_sweep_freq_range().holds(frq)
+    if (!stored_pm_timing_ok(interval, total) || !stored_pm_frequency_range().holds(frq)
         || !stored_pm_ccdf_threshold_range().holds(ccdf))
         return data_file::out_of_range;
     int span_idx = 0;

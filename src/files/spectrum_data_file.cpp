@@ -1,6 +1,7 @@
 #include "files/spectrum_data_file.h"
 
 #include "app/cal_files.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -181,6 +182,10 @@ data_file::import_status import_file(const QString& path)
         return data_file::incomplete;
     s.unit_type_idx = static_cast<int>(std::trunc(unit));
     s.grid_type_idx = static_cast<int>(std::trunc(grid));
+    // The other settings the header brings (offset, sweep time, the measurement
+    // functions' values) by the ranges the settings loader keeps them to at the next start.
+    if (!spectrum_setting_storable(s))
+        return data_file::out_of_range;
 
     g_spectrum_setting = s;
     for (int i = 0; i < g_spectrum_points; ++i) {

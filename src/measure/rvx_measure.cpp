@@ -81,7 +81,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         marker_points[i] = {0.0, 0.0};
         // A range without height would draw neither the trace nor the axis labels.
-        if (stored_scale_range_ok(g_scale_range[i].min, g_scale_range[i].max))
+        if (stored_scale_range_ok(i, g_scale_range[i].min, g_scale_range[i].max))
             scale_range[i] = {g_scale_range[i].min, g_scale_range[i].max};
         else
             scale_range[i] = {g_plot_scale_table[i][0], g_plot_scale_table[i][1]};

@@ -2,6 +2,8 @@
 
 #include "measure_setup/core/sweep_range.h"
 
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -72,7 +74,14 @@ double cable_velocity(double length_m, double apparent_distance_m)
 
 bool velocity_accepted(double v)
 {
-    return v > 0.0 && v <= 1.0;
+    return std::isfinite(v) && k_velocity_range.holds(two_decimals(v));
+}
+
+double stored_cable_loss(double db_per_metre)
+{
+    double v;
+    clamp_entry(two_decimals(db_per_metre), k_cable_loss_range.lowest, k_cable_loss_range.highest, &v);
+    return v;
 }
 
 double cable_loss_per_metre(double peak_db, double length_m)

@@ -31,11 +31,14 @@ QVector<peak_valley> best_hits(QVector<peak_valley> hits);
 // Lengths and distances in metres. The velocity factor a length gives when its open end
 // shows at `apparent_distance` with velocity 1.
 double cable_velocity(double length_m, double apparent_distance_m);
-// Only 0 < v <= 1 is a velocity factor (not a number or infinite is none).
+// Whether a measured velocity is one the settings keep: as stored (two decimals) within
+// the velocity entry's 0.01..1 (not a number or infinite is none).
 bool velocity_accepted(double v);
 // Loss in dB per metre of a cable whose open end shows with `peak_db` return loss:
 // the signal crosses the length twice.
 double cable_loss_per_metre(double peak_db, double length_m);
+// The loss as the settings keep it: two decimals, held to the loss entry's 0..5 dB/m.
+double stored_cable_loss(double db_per_metre);
 // Two decimals, as the settings keep them ("%10.2f" read back: 0.8449 -> 0.84,
 // 0.1251 -> 0.13).
 double two_decimals(double v);

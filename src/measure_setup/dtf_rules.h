@@ -7,14 +7,17 @@
 // and shown and typed per foot only while the unit is feet.
 #include "measure_setup/param_list.h"
 
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace measure_setup {
 
-constexpr double k_loss_max_per_metre = 5.0;
-constexpr double k_velocity_min = 0.01;
-constexpr double k_velocity_max = 1.0;
+// The ranges of the stored velocity and loss, which the settings loader holds to too.
+constexpr double k_loss_max_per_metre = k_cable_loss_range.highest;
+constexpr double k_velocity_min = k_velocity_range.lowest;
+constexpr double k_velocity_max = k_velocity_range.highest;
 
 // Dmax in the unit: 0 for a sweep that gives no distance (a start or stop of 0, equal
 // frequencies, velocity 0); otherwise the measurement screen's maximum distance

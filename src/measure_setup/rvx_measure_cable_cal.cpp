@@ -9,6 +9,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/engine_workers.h"
 #include "widgets/rvx_message_box.h"
 
@@ -139,15 +140,18 @@ void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
         failure = tr("No open end found in the sweep");
     } else {
         v = measure_setup::cable_velocity(length_m(), measure_core::convert_distance(g_x_axis[top.position], axis_unit, 0));
-        if (!measure_setup::velocity_accepted(v))
+        if (!measure_setup::velocity_accepted(v) && v > k_velocity_range.highest)
             failure = tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
+        else if (!measure_setup::velocity_accepted(v))
+            failure = tr("Measured velocity %1 is below %2")
+                          .arg(QString::number(v, 'g', 4), QString::number(k_velocity_range.lowest));
     }
     if (failure.isEmpty()) {
         g_work_velocity = v;
         if (sweep_strongest_peak(&top)) {
             g_cable_setting.cable_vf = measure_setup::two_decimals(v);
             g_cable_setting.cable_rl =
-                measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
+                measure_setup::stored_cable_loss(measure_setup::cable_loss_per_metre(top.value, length_m()));
             g_no_loss_comp = 0;
             // Leave a trace measured with the new velocity and loss.
             run_sweep();

@@ -138,6 +138,45 @@ private slots:
         QVERIFY(stored_kit_settings().contains(QStringLiteral("-15")));
     }
 
+    // The phase entries hold a phase to one turn either way, as the kit is read back at
+    // the next start: beyond it the range box names the range and the phase stops at
+    // its end.
+    void phase_entry_holds_one_turn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("open far above") << "edtCalibrationInitPhase_Open" << "1e308" << 360.0;
+        QTest::newRow("open just above") << "edtCalibrationInitPhase_Open" << "360.5" << 360.0;
+        QTest::newRow("short below") << "edtCalibrationInitPhase_Short" << "-400" << -360.0;
+        QTest::newRow("short at the end") << "edtCalibrationInitPhase_Short" << "-360" << -360.0;
+    }
+    void phase_entry_holds_one_turn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, phase);
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [&](QDialog* box) {
+            if (is(box, "rvx_num_input"))
+                type_number(box, typed);
+            else
+                modal_answers::answer_box(box, true);
+        };
+        button(d, qPrintable(field))->click();
+        QCOMPARE(field.endsWith(QLatin1String("Open")) ? d.cal_open_phase : d.cal_short_phase, phase);
+        const bool outside = typed.toDouble() != phase;
+        const QStringList boxes = driver.lines("rvx_message_box");
+        QCOMPARE(boxes.contains(QStringLiteral("Minium Input Range: -360")), outside);
+        QCOMPARE(boxes.contains(QStringLiteral("Maxium Input Range: 360")), outside);
+        QTest::keyClick(&d, Qt::Key_Equal);
+        QCOMPARE(field.endsWith(QLatin1String("Open")) ? g_devtest_setting.cal_open_phase
+                                                       : g_devtest_setting.cal_short_phase, phase);
+    }
+
     void the_stored_kit_rederives_a_changed_sweep_data()
     {
         QTest::addColumn<bool>("files");

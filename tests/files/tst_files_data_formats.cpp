@@ -1082,6 +1082,12 @@ private slots:
         QTest::newRow("CCDF threshold 1e300")
             << QByteArray(pm_header("TPM", "Normal", "2")).replace("(dBm):,17", "(dBm):,1e300") + rows
             << int(data_file::out_of_range);
+        // What the settings dialog cannot enter, the loader would not keep at the next start.
+        QTest::newRow("user frequency 4500 MHz")
+            << QByteArray(pm_header("TPM", "Normal", "2")).replace("Band:,GSM900", "Band:,4500") + rows
+            << int(data_file::out_of_range);
+        QTest::newRow("total 1 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,1") + rows
+                                   << int(data_file::out_of_range);
         // Past the settings' 2 h, a recording would outgrow the file the program reads back.
         QTest::newRow("total 7201 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,7201") + rows
                                       << int(data_file::out_of_range);
@@ -1187,7 +1193,7 @@ private slots:
         g_spectrum_setting.trigger_type_idx = 2;
         g_spectrum_setting.trace_type_idx = 1;
         g_spectrum_setting.rbw = 30.0;
-        g_spectrum_setting.cnratio_carrier_bw = 0.00001;
+        g_spectrum_setting.cnratio_carrier_bw = 3999.75;
         g_spectrum_setting.unit_type_idx = 3;
         const spectrum_setting saved = g_spectrum_setting;
         const QString path = dir.filePath(QStringLiteral("s.csv"));
@@ -1197,7 +1203,7 @@ private slots:
         QCOMPARE(lines[5], QByteArray("RBW:,30"));
         QCOMPARE(lines[9], QByteArray("Detector Type:,RMS"));
         QCOMPARE(lines[14], QByteArray("Points:,551"));
-        QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,1e-05"));
+        QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,3999.75"));
         QCOMPARE(lines[30], QByteArray("500.000000,-90,"));
 
         load_default_spectrum_para();
@@ -1268,6 +1274,13 @@ private slots:
         QTest::newRow("negative VBW") << header("VBW:,300\n", "VBW:,-300\n") << int(data_file::out_of_range);
         QTest::newRow("start beyond int") << header("Start Frequency:,500\n", "Start Frequency:,1e+300\n")
                                           << int(data_file::out_of_range);
+        // Settings the dialog cannot enter, which the loader would not keep at the next start.
+        QTest::newRow("offset beyond its entry") << header("OffsetdB:,0\n", "OffsetdB:,1e+300\n")
+                                                 << int(data_file::out_of_range);
+        QTest::newRow("EBW level above 0 dB") << header("EBW_XdB:,10\n", "EBW_XdB:,20\n")
+                                              << int(data_file::out_of_range);
+        QTest::newRow("sweep time 1 s") << header("Scan Time:,100\n", "Scan Time:,1000\n")
+                                        << int(data_file::out_of_range);
 
         // Frequency columns that no sweep gives, under a header that is in order: a
         // damaged file.

@@ -100,6 +100,22 @@ private slots:
         QCOMPARE(measure_setup::two_decimals(0.1251), 0.13);
     }
 
+    // What the calibration stores is what the velocity and loss entries take (0.01..1,
+    // 0..5 dB/m), so the settings read it back at the next start: a velocity that keeps
+    // no hundredth is refused, a loss beyond the entry's stops at its end.
+    void stored_values_keep_the_entry_ranges()
+    {
+        QVERIFY(measure_setup::velocity_accepted(0.01));
+        QVERIFY(measure_setup::velocity_accepted(0.0149)); // stored as 0.01
+        QVERIFY(measure_setup::velocity_accepted(1.0));
+        QVERIFY(!measure_setup::velocity_accepted(0.004)); // open end at 250 times the length
+        QVERIFY(!measure_setup::velocity_accepted(measure_setup::cable_velocity(0.5, 1500.0)));
+        QVERIFY(!measure_setup::velocity_accepted(1.006)); // stored as 1.01
+        QCOMPARE(measure_setup::stored_cable_loss(0.6), 0.6);
+        QCOMPARE(measure_setup::stored_cable_loss(12.0), 5.0);
+        QCOMPARE(measure_setup::stored_cable_loss(measure_setup::cable_loss_per_metre(-10.0, 0.5)), 5.0);
+    }
+
     void the_length_entry_data()
     {
         QTest::addColumn<int>("unit");

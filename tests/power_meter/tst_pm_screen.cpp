@@ -599,8 +599,8 @@ private slots:
         load_default_tpm_para();
         g_pm_setting.records[0].val_lmt_min = -40; // a TPM's forward limits, below a DPM's 0..53
         g_pm_setting.records[0].val_lmt_max = -1;
-        g_pm_setting.records[2].val_lmt_min = 30; // a peak pair upside down
-        g_pm_setting.records[2].val_lmt_max = 10;
+        g_pm_setting.records[2].val_lmt_min = 30; // a peak pair upside down: no entry
+        g_pm_setting.records[2].val_lmt_max = 10; // gives it, so it reads back as its default
         save_tpm_dev_setting();
         session s;
         s.meter.serial = "PM0111234B";
@@ -608,8 +608,8 @@ private slots:
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         QCOMPARE(g_pm_setting.records[0].val_lmt_min, 0.0);
         QCOMPARE(g_pm_setting.records[0].val_lmt_max, 1.0);
-        QCOMPARE(g_pm_setting.records[2].val_lmt_min, 10.0);
-        QCOMPARE(g_pm_setting.records[2].val_lmt_max, 30.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_min, 0.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_max, 20.0);
         // A lower limit at or above the upper one is refused with the room there is.
         modal_answers user;
         user.others = modal_answers::leave_alone;

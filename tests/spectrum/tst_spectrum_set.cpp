@@ -121,7 +121,7 @@ private slots:
         f = {start, stop, center, span};
         static const struct {
             double spectrum_freqs::*field;
-            const spectrum_range* range;
+            const value_range* range;
             spectrum_freqs (*couple)(spectrum_freqs);
         } entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
                        {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},

@@ -3,6 +3,8 @@
 // parameters) shares: the limits of the start and stop frequency entries, and what a
 // changed sweep does to the calibration. The smallest span a point count allows for a
 // DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +15,13 @@ namespace measure_setup {
 // never refuse.
 bool clamp_entry(double value, double lo, double hi, double* out);
 
-// Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap.
-constexpr double k_start_freq_min = 1.0;
-constexpr double k_start_freq_max = 5999.0;
-constexpr double k_stop_freq_min = 2.0;
-constexpr double k_stop_freq_max = 6000.0;
-constexpr double k_min_freq_gap = 1.0;
+// Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap. The
+// stored sweep's ranges, which the settings loader and the imports hold to as well.
+constexpr double k_start_freq_min = k_sweep_start_range.lowest;
+constexpr double k_start_freq_max = k_sweep_start_range.highest;
+constexpr double k_stop_freq_min = k_sweep_stop_range.lowest;
+constexpr double k_stop_freq_max = k_sweep_stop_range.highest;
+constexpr double k_min_freq_gap = k_min_sweep_span;
 
 // Start field: *start takes `value` clamped into 1..5999; when the stop is then less
 // than 1 MHz above it, the stop becomes start + 1. Returns true when `value` was out

@@ -251,6 +251,10 @@
         <source>Measured velocity %1 is above 1</source>
         <translation>测得的传播速度%1大于1</translation>
     </message>
+    <message>
+        <source>Measured velocity %1 is below %2</source>
+        <translation>测得的传播速度%1小于%2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>

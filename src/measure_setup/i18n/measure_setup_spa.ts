@@ -251,6 +251,10 @@
         <source>Measured velocity %1 is above 1</source>
         <translation>La velocidad medida %1 es mayor que 1</translation>
     </message>
+    <message>
+        <source>Measured velocity %1 is below %2</source>
+        <translation>La velocidad medida %1 es menor que %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>
