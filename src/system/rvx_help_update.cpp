@@ -157,7 +157,8 @@ void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)
     setCursor(Qt::BusyCursor);
     // Every listing looks for the stick, and the place shows what it found.
     g_external_disk_found = hw_probe_external_disk() != 0 ? 1 : 0;
-    show_file_list(lv, firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time));
+    show_file_list(lv, g_external_disk_found ? firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time)
+                                             : QStringList());
     setCursor(Qt::ArrowCursor);
     ui_update();
 }
