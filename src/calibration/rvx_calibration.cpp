@@ -540,6 +540,11 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         keypad_attach(this);
         return;
     }
+    // The sequence replaces the calibration in force and the stored one: only on the
+    // user's word, and silence is no yes.
+    if (g_cal_on && !run_message_box(this, 1, tr("Replace the calibration in force?"),
+                                     tr("The stored calibration is replaced too"), true))
+        return;
     status_timer->stop();
     QByteArray ini;
     if (QFile::exists(QStringLiteral("port_ecal.ini")) && read_file_bytes(QStringLiteral("port_ecal.ini"), &ini))

@@ -37,6 +37,7 @@ rvx_calibration_set::rvx_calibration_set(QWidget* parent)
     cal_open_phase = g_devtest_setting.cal_open_phase;
     cal_short_phase = g_devtest_setting.cal_short_phase;
     cal_kit_type = g_devtest_setting.cal_kit_type;
+    signal_name = g_signal_setting.signal_name;
     ui_update();
     set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
     finish_setup();
@@ -50,7 +51,7 @@ rvx_calibration_set::~rvx_calibration_set()
 
 void rvx_calibration_set::ui_update()
 {
-    ui->edtCalibrationSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
+    ui->edtCalibrationSetSignalType->setText(shown_setting_name(signal_name));
     ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
     ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));
@@ -81,7 +82,7 @@ void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
 
 void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
 {
-    measure_setup::run_standard_pick(this, &start_freq, &stop_freq);
+    measure_setup::run_standard_pick(this, &start_freq, &stop_freq, &signal_name);
     ui_update();
 }
 
@@ -172,12 +173,15 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
         || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
     const store_failures before = store_failure_counts();
-    if (changed) {
-        // The kit first, so that the sweep change sees the newly chosen kit type.
-        g_devtest_setting.cal_kit_type = cal_kit_type;
-        g_devtest_setting.cal_open_phase = cal_open_phase;
-        g_devtest_setting.cal_short_phase = cal_short_phase;
-        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
+    if (changed || signal_name != g_signal_setting.signal_name) {
+        g_signal_setting.signal_name = signal_name;
+        if (changed) {
+            // The kit first, so that the sweep change sees the newly chosen kit type.
+            g_devtest_setting.cal_kit_type = cal_kit_type;
+            g_devtest_setting.cal_open_phase = cal_open_phase;
+            g_devtest_setting.cal_short_phase = cal_short_phase;
+            measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
+        }
         save_system_setting_all();
     }
     keypad_attach_self();

@@ -165,8 +165,23 @@ void rvx_save_import::show_selected_file_name()
         w->setVisible(false);
 }
 
+bool rvx_save_import::stick_found()
+{
+    if (storage != 1 || hw_probe_external_disk() != 0)
+        return true;
+    // The stick was pulled after it was listed: its folder is gone, and neither a
+    // listing nor a file operation may pass its absence off as an empty stick or a
+    // file that is not there.
+    g_external_disk_found = 0;
+    show_box(1, ext_storage_not_found_text());
+    on_btnSaveImportLocal_clicked();
+    ui->btnSaveImportLocal->setFocus();
+    return false;
+}
+
 void rvx_save_import::on_btnSortByName_clicked()
 {
+    stick_found();
     sort_order = 0;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
@@ -174,6 +189,7 @@ void rvx_save_import::on_btnSortByName_clicked()
 
 void rvx_save_import::on_btnSortByTime_clicked()
 {
+    stick_found();
     sort_order = 1;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
@@ -390,6 +406,8 @@ void rvx_save_import::reset_after_delete()
 
 void rvx_save_import::on_btnSaveImportOK_clicked()
 {
+    if (!stick_found())
+        return;
     const int action = action_of(code);
     const QString name = final_name();
     if (is_save(code))

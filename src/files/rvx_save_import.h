@@ -59,6 +59,9 @@ private:
     void delete_checked();
     // After a delete: the list of local storage again, nothing picked, nothing checked.
     void reset_after_delete();
+    // On external storage, looks for the stick; without it says so and shows local
+    // storage again. False then: nothing may be done on the stick.
+    bool stick_found();
 
     Ui::rvx_save_import* ui;
     int code = 5;

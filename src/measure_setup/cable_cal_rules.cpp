@@ -1,6 +1,7 @@
 #include "measure_setup/cable_cal_rules.h"
 
 #include "measure_setup/core/sweep_range.h"
+#include "measure_setup/dtf_rules.h"
 
 #include "app/stored_limits.h"
 
@@ -77,11 +78,25 @@ bool velocity_accepted(double v)
     return std::isfinite(v) && k_velocity_range.holds(two_decimals(v));
 }
 
-double stored_cable_loss(double db_per_metre)
+double resolution_cell_m(double velocity, double start_freq, double stop_freq)
 {
-    double v;
-    clamp_entry(two_decimals(db_per_metre), k_cable_loss_range.lowest, k_cable_loss_range.highest, &v);
-    return v;
+    const double span = stop_freq - start_freq;
+    return span > 0.0 ? velocity * 150.0 / span : 0.0;
+}
+
+bool peak_at_range_edge(double peak_m, double first_m, double last_m, double cell_m)
+{
+    return peak_m - first_m <= cell_m || last_m - peak_m <= cell_m;
+}
+
+bool length_in_range(double length, double start, double stop)
+{
+    return length >= start && length <= stop;
+}
+
+bool loss_accepted(double db_per_metre)
+{
+    return k_cable_loss_range.holds(db_per_metre);
 }
 
 double cable_loss_per_metre(double peak_db, double length_m)

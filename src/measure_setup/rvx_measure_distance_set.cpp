@@ -172,10 +172,11 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     keypad_detach_self();
     rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
     cal->exec();
-    // Only a calibration that measured something replaces the values being worked on.
+    // Only a calibration that measured something replaces the values being worked on;
+    // they come into force with OK, like every other value of this dialog.
     if (cal->calibrated) {
-        work.cable_vf = g_cable_setting.cable_vf;
-        work.cable_rl = g_cable_setting.cable_rl;
+        work.cable_vf = cal->cable_vf;
+        work.cable_rl = cal->cable_rl;
     }
     delete cal;
     keypad_attach_self();

@@ -14,6 +14,7 @@
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
 #include "measure/core/measure_core.h"
+#include "measure/core/measure_entry.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
@@ -56,8 +57,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     derive_spectrum_axis();
     draw_date_time();
 
-    ui->edtInput->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)")), this));
+    ui->edtInput->setValidator(new QRegExpValidator(QRegExp(measure_tools::entry_input_pattern()), this));
     if (read_battery_level(&battery_level) && battery_level >= 0 && battery_level < 7)
         show_battery_gauge(ui->btnBatteryStatus, battery_level);
 

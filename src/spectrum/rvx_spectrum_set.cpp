@@ -55,7 +55,7 @@ rvx_spectrum_set::~rvx_spectrum_set()
 
 void rvx_spectrum_set::ui_update()
 {
-    ui->edtSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
+    ui->edtSetSignalType->setText(shown_setting_name(signal_name));
     ui->edtSetFrequencyStart->setText(spectrum_value_text(start_freq));
     ui->edtSetFrequencyEnd->setText(spectrum_value_text(stop_freq));
     ui->edtSetCenterFrq->setText(spectrum_value_text(center_freq));
@@ -112,6 +112,7 @@ void rvx_spectrum_set::load_para_global_to_local()
     stop_freq = s.stop_freq;
     center_freq = s.center_freq;
     span_freq = s.span_freq;
+    signal_name = g_signal_setting.signal_name;
     scan_time = s.scan_time;
     offset_db = s.offset_db;
     threshold = s.threshold;
@@ -200,9 +201,13 @@ void rvx_spectrum_set::on_btnOK_clicked()
     grid_type_idx = combo_choice(ui->cbSetGrid->currentIndex(), grid_type_idx);
     // The unit combo box is hidden and never set: the level unit is stored as dBm.
     unit_type_idx = combo_choice(ui->cbSetUnit->currentIndex(), unit_type_idx);
+    const bool renamed = signal_name != g_signal_setting.signal_name;
     save_para_local_to_global();
+    g_signal_setting.signal_name = signal_name;
     const store_failures before = store_failure_counts();
     save_spectrum_setting();
+    if (renamed)
+        save_signal_setting();
     tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
@@ -268,6 +273,7 @@ void rvx_spectrum_set::on_edtSetSignalType_clicked()
     auto* list = new rvx_measure_signal_style(nullptr);
     list->exec();
     if (list->accepted) {
+        signal_name = list->signal_name;
         start_freq = list->start_freq;
         stop_freq = list->stop_freq;
     }

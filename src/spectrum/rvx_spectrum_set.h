@@ -27,6 +27,7 @@ public:
     double stop_freq = 0;
     double center_freq = 0;
     double span_freq = 0;
+    QString signal_name; // of the signal settings, shared with the measurement screen
     double scan_time = 0;
     double offset_db = 0;
     double threshold = 0;

@@ -39,6 +39,8 @@ private slots:
     void on_btnSortByTime_clicked();
 
 private:
+    // Looks for the stick; without it the list empties and a box says it is missing.
+    bool stick_found();
     Ui::rvx_help_update* ui;
     int cur_dst = 1;
     int cur_sort = 1;

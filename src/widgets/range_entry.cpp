@@ -4,13 +4,26 @@
 #include "widgets/rvx_num_input.h"
 
 #include <QObject>
+#include <QString>
+
+#include <algorithm>
+
+double shown_bound(double value, int decimals)
+{
+    return (decimals < 0 ? QString::number(value, 'g', 6) : QString::number(value, 'f', decimals)).toDouble();
+}
+
+bool within_shown_range(double x, double lowest, double highest, int decimals)
+{
+    return x >= std::min(lowest, shown_bound(lowest, decimals)) && x <= std::max(highest, shown_bound(highest, decimals));
+}
 
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner)
 {
     range_entry_outcome r;
-    r.stored = x;
-    if (x < fmin || x > fmax) {
+    r.stored = std::min(std::max(x, fmin), fmax);
+    if (!within_shown_range(x, fmin, fmax)) {
         if (role == range_lower_end)
             r.stored = fmin;
         else if (role == range_upper_end)

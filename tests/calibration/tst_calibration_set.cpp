@@ -10,12 +10,14 @@
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
+#include "measure_setup/param_list.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -113,6 +115,35 @@ private slots:
         QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A standard picked from the list is the dialog's until Ok: Back leaves the stored
+    // name, and a name alone (the same range) keeps the calibration.
+    void a_signal_standard_waits_for_ok_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Back") << false;
+        QTest::newRow("Ok") << true;
+    }
+    void a_signal_standard_waits_for_ok()
+    {
+        QFETCH(bool, ok);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Same Range,1000,1600,0,\n"));
+        QFile::remove(settings_file_path(k_signal_setting_file));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.then_ok(); // the list's only row
+        button(d, "edtCalibrationSetSignalType")->click();
+        QVERIFY(driver.done());
+        QCOMPARE(button(d, "edtCalibrationSetSignalType")->text(), QStringLiteral("Same Range"));
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QTest::keyClick(&d, ok ? Qt::Key_Equal : Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.signal_name, ok ? QStringLiteral("Same Range") : QStringLiteral("Custom"));
+        QCOMPARE(file_bytes(settings_file_path(k_signal_setting_file)).contains("SignalName=Same Range"), ok);
         QCOMPARE(int(g_cal_on), 1);
     }
 

@@ -296,13 +296,15 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("on_usb");
-        QTest::newRow("picture with no capture handed over") << 4 << false;
-        QTest::newRow("data on a pulled stick") << 5 << true;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("picture with no capture handed over") << 4 << false << "The file could not be written";
+        QTest::newRow("data on a pulled stick") << 5 << true << "External Storage Not Found.";
     }
     void failed_saves_are_errors()
     {
         QFETCH(int, code);
         QFETCH(bool, on_usb);
+        QFETCH(QString, why);
         // A capture file on the disk is not what the dialog stores.
         write_bytes(QStringLiteral("orginal_capture.png"), "\x89PNG");
         if (on_usb)
@@ -313,7 +315,7 @@ private slots:
             d->storage = on_usb ? 1 : 0;
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("The file could not be written")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(why));
         QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
@@ -740,6 +742,50 @@ private slots:
         });
         QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
         QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+    }
+
+    // The stick pulled after it was listed: every operation on it looks for it first and
+    // says it is missing, does nothing on it or in its place, and the dialog shows local
+    // storage again. A ticked file is still on the stick when it comes back.
+    void every_operation_on_a_pulled_stick_says_so_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("press"); // the key that acts on the stick
+        QTest::newRow("delete") << 7 << "btnSaveImportOK";
+        QTest::newRow("import") << 6 << "btnSaveImportOK";
+        QTest::newRow("save data") << 5 << "btnSaveImportOK";
+        QTest::newRow("save picture") << 4 << "btnSaveImportOK";
+        QTest::newRow("listing by name") << 7 << "btnSortByName";
+        QTest::newRow("listing by time") << 6 << "btnSortByTime";
+    }
+    void every_operation_on_a_pulled_stick_says_so()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, press);
+        QDir(QStringLiteral("mnt/pulled")).removeRecursively();
+        write_bytes(QStringLiteral("mnt/usb/DataFile_DTF_u.csv"), "on the stick");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(code, [&](rvx_save_import* d) {
+            d->picture = "\x89PNG";
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QCOMPARE(d->storage, 1);
+            if (code >= 6) {
+                QCOMPARE(rows_of(d), QStringList{"DataFile_DTF_u.csv"});
+                click_row(d, 0); // ticked, or picked
+            }
+            QVERIFY(QDir().rename(QStringLiteral("mnt/usb"), QStringLiteral("mnt/pulled"))); // the stick pulled
+            child<QPushButton>(d, qPrintable(press))->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->storage, 0);
+            QCOMPARE(text_of(d, "lblSaveImportPosition"), QStringLiteral("Local Storage"));
+        });
+        QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir().rename(QStringLiteral("mnt/pulled"), QStringLiteral("mnt/usb"))); // back again
+        QCOMPARE(QDir(QStringLiteral("mnt/usb")).entryList(QDir::Files), QStringList{"DataFile_DTF_u.csv"});
+        QCOMPARE(read_bytes(QStringLiteral("mnt/usb/DataFile_DTF_u.csv")), QByteArray("on the stick"));
     }
 
     // The USB key asks for the stick first, then lists its one folder for every category.

@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), name);
         click(&d, "btnMeasureSetBack");
         QCOMPARE(g_signal_setting.start_freq, 100.0);
-        QCOMPARE(g_signal_setting.signal_name, name);
+        // Back drops the standard's name with its range.
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
     }
 
     // ---- names that stand for none chosen ---------------------------------------------
@@ -236,11 +237,11 @@ private slots:
             user.then(take_top_row("strGridMeasureSignal", custom));
             d.on_edtmeasureSetSignalType_clicked();
             QTRY_VERIFY(user.done());
-            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
             QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
             click(&d, "rbPoint275");
             click(&d, "btnMeasureSetOK");
             QVERIFY(d.changed);
+            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         }
         {
             rvx_measure_distance_set d(nullptr);

@@ -339,7 +339,9 @@ private slots:
         QVERIFY(d.accepted);
         QTEST(d.start_freq, "start");
         QTEST(d.stop_freq, "stop");
-        QCOMPARE(g_signal_setting.signal_name, name);
+        QCOMPARE(d.signal_name, name);
+        // The opener's working copy takes the name; the settings wait for its OK.
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         QCOMPARE(d.rows()[0][0], name);
         QCOMPARE(d.rows()[0][3], QStringLiteral("1"));
     }

@@ -410,7 +410,11 @@ private slots:
         QTEST(d.center_freq, "center");
         QTEST(d.span_freq, "span");
         QTEST(text_of(&d, "edtSetSignalType"), "name");
-        QCOMPARE(g_spectrum_setting.start_freq, 500.0); // the record waits for Ok
+        // The records wait for Ok, the standard's name too.
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        child<QPushButton>(&d, "btnOK")->click();
+        QTEST(g_signal_setting.signal_name, "name");
     }
 
     void f1_opens_the_backlight_popup()

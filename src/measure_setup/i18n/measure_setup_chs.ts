@@ -255,6 +255,14 @@
         <source>Measured velocity %1 is below %2</source>
         <translation>测得的传播速度%1小于%2</translation>
     </message>
+    <message>
+        <source>The open end lies outside the distance range</source>
+        <translation>开路端位于距离范围之外</translation>
+    </message>
+    <message>
+        <source>Measured loss %1 dB/m is above %2 dB/m</source>
+        <translation>测得的损耗%1 dB/m大于%2 dB/m</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>

@@ -255,6 +255,14 @@
         <source>Measured velocity %1 is below %2</source>
         <translation>La velocidad medida %1 es menor que %2</translation>
     </message>
+    <message>
+        <source>The open end lies outside the distance range</source>
+        <translation>El extremo abierto está fuera del rango de distancia</translation>
+    </message>
+    <message>
+        <source>Measured loss %1 dB/m is above %2 dB/m</source>
+        <translation>La pérdida medida %1 dB/m supera %2 dB/m</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>
