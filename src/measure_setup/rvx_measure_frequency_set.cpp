@@ -69,7 +69,12 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
     const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
     if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
         const store_failures before = store_failure_counts();
-        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
+        if (measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero)
+            == measure_setup::sweep_change::kit_refused) {
+            const QStringList lines = measure_setup::kit_refused_lines();
+            run_message_box(this, 2, lines.value(0), lines.value(1));
+            return;
+        }
         save_system_setting_all();
         tell_if_not_saved(this, before);
         changed = true;
