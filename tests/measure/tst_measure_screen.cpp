@@ -1284,7 +1284,7 @@ private slots:
     // In Data+Memory and Data-Memory the screen draws a combination, which no sweep gives
     // (a return loss above 0 dB): Save Data writes, and Data->Mem keeps, the data as
     // drawn, so that the file imports again and the memory loads at the next visit.
-    void a_combination_on_show_saves_and_keeps_the_data()
+    void save_and_memory_take_the_data_drawn_under_a_combination()
     {
         calibrate();
         g_measure_mode = 2;
