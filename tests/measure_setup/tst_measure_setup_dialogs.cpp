@@ -647,6 +647,37 @@ private slots:
         QVERIFY(!d->isVisible());
     }
 
+    // The box that refuses the kit reads whole and stays on the panel in every language.
+    void the_kit_refusal_fits_in_every_language_data() { add_language_rows(); }
+    void the_kit_refusal_fits_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        QFile::remove(g_data_dir + k_ecal_x_file);
+        g_devtest_setting.cal_kit_type = 2;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        click(&d, "rbPoint275");
+        modal_answers user(&d);
+        QStringList faults;
+        user.act = [&](QDialog* box) {
+            faults = clipped_texts(box) + off_screen(box);
+            save_shot(box, QStringLiteral("kit_refused_%1").arg(QLatin1String(QTest::currentDataTag())));
+            modal_answers::answer_box(box, true);
+        };
+        click(&d, "btnMeasureSetOK");
+        QCOMPARE(user.log.size(), 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+        // Translated, both lines.
+        const QStringList lines = user.log[0].lines;
+        QCOMPARE(lines.contains(QStringLiteral("RaroDur calibration failed")), language == 1);
+        QCOMPARE(lines.contains(QStringLiteral("Its files are missing or damaged, or do not cover this sweep")),
+                 language == 1);
+        QVERIFY(d.isVisible());
+    }
+
     void dtf_ok_data()
     {
         QTest::addColumn<int>("points");
