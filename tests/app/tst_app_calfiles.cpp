@@ -709,22 +709,32 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
-        QTest::newRow("DTF value") << 0 << 1;
-        QTest::newRow("DTF distance") << 0 << 0;
-        QTest::newRow("Freq RL phase") << 2 << 2;
-        QTest::newRow("Freq VSWR value") << 3 << 1;
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("DTF value") << 0 << 1 << QByteArray("1e300");
+        QTest::newRow("DTF distance") << 0 << 0 << QByteArray("1e300");
+        QTest::newRow("Freq RL phase") << 2 << 2 << QByteArray("1e300");
+        QTest::newRow("Freq VSWR value") << 3 << 1 << QByteArray("1e300");
+        // A trace no sweep of the mode gives: a Data-Memory difference kept as memory.
+        QTest::newRow("DTF return loss +25 dB") << 0 << 1 << QByteArray("25");
+        QTest::newRow("Freq RL return loss 0 dB") << 2 << 1 << QByteArray("0");
+        QTest::newRow("Freq VSWR 0.5") << 3 << 1 << QByteArray("0.5");
+        QTest::newRow("cable loss +3 dB") << 4 << 1 << QByteArray("3");
     }
     void memory_trace_with_a_number_no_sweep_gives_is_refused()
     {
         QFETCH(int, mode);
         QFETCH(int, field);
+        QFETCH(QByteArray, value);
         g_measure_mode = mode;
+        // A trace of the mode, which loads as it is written.
+        std::fill_n(g_trace_pages[1][mode], k_trace_points, mode == 1 || mode == 3 ? 2.0 : -20.0);
         QVERIFY(save_memory_trace_file());
+        QVERIFY(load_memory_trace_file());
         const QString name = memory_trace_file_name(mode);
         QList<QByteArray> lines = file_lines(path_of(name));
         const int row = lines.size() - 1;
         QList<QByteArray> fields = lines[row].split(',');
-        fields[field] = "1e300";
+        fields[field] = value;
         lines[row] = fields.join(',');
         write_bytes(path_of(name), lines.join('\n') + '\n');
         g_trace_pages[1][mode][0] = 9.0;
