@@ -118,9 +118,9 @@ value_range stored_cal_term_range();
 // reads as a TPM, as the meter screen takes it), as the meter measures it: a power
 // -100..+100 dBm (no meter of either kind reads beyond; the frame's 16 bits would carry
 // +-327.67), a percentage (CCDF, duty cycle) 0..100 %, the crest factor (3) and a DPM's
-// return loss (4) the difference of two powers, a DPM's VSWR (5) 1 and up. The series
-// keep the readings as the meter sent them, so every recording the program writes comes
-// back. Any other series has an empty range.
+// return loss (4) the difference of two powers, a DPM's VSWR (5) 1 and up. A reading
+// beyond it was never measured: a power-meter file holding one is refused. Any other
+// series has an empty range.
 value_range stored_pm_reading_range(int dev_type, int series);
 // The CCDF threshold either meter type takes, dBm (-40..20 for a TPM, 17..57 for a DPM).
 value_range stored_pm_ccdf_threshold_range();
