@@ -314,16 +314,56 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
     for (int f = 0; f < 9; ++f)
         if (!stored_cal_raw_range(f % 3).holds_all(raw + f * n, n))
             return false;
-    if (!terms)
-        return true;
-    // Terms beyond any the standards can give (infinite ones too), or a point with
-    // A = C = 0, where the correction (X - B) / (A - C X) divides by zero whatever is
-    // measured.
-    if (!stored_cal_term_range().holds_all(terms, 6 * n))
+    return !terms || calibration_terms_follow_raw(raw, terms, n);
+}
+
+namespace {
+// Half a unit in the sixth significant digit, relative: how far a stored number may lie
+// from the one that was written.
+constexpr double k_six_digits = 5e-6;
+// What the reflectometer's single-precision steps add to a measured reflection.
+constexpr double k_single_step = 1.2e-7;
+// First-order bounds taken three times over.
+constexpr double k_bound_margin = 3.0;
+
+double part_error(cplx z)
+{
+    return k_six_digits * (std::fabs(z.real()) + std::fabs(z.imag()));
+}
+} // namespace
+
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
+{
+    if (n < 1 || !stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
-    for (int i = 0; i < n; ++i)
-        if (terms[i] == 0.0 && terms[n + i] == 0.0 && terms[4 * n + i] == 0.0 && terms[5 * n + i] == 0.0)
-            return false;
+    constexpr double k_deg = 3.14159265358979323846 / 180.0;
+    const double db = std::log(10.0) / 20.0;
+    for (int i = 0; i < n; ++i) {
+        const cplx a(terms[i], terms[n + i]);
+        const cplx b(terms[2 * n + i], terms[3 * n + i]);
+        const cplx c(terms[4 * n + i], terms[5 * n + i]);
+        for (int s = 0; s < 3; ++s) {
+            const double phase = raw[(3 * s) * n + i];
+            const double gain = raw[(3 * s + 2) * n + i];
+            const cplx x = raw_to_reflection(phase, raw[(3 * s + 1) * n + i], gain);
+            // How far the stored numbers let the measured reflection and the standard
+            // the terms make of it move.
+            const double dx = std::abs(x)
+                              * (k_six_digits * (1.0 + db * std::fabs(gain) + k_deg * std::fabs(phase))
+                                 + 4.0 * k_single_step);
+            const cplx num = x - b;
+            const cplx den = a - c * x;
+            const cplx t = num / den;
+            const double dnum = dx + part_error(b);
+            const double dden = part_error(a) + part_error(c) * std::abs(x) + std::abs(c) * dx;
+            const double tolerance = k_bound_margin * (dnum + std::abs(t) * dden) / std::abs(den);
+            // A = C X divides by zero whatever is measured; written so that NaN and
+            // infinities fail.
+            const double off = s == 2 ? std::abs(t) : std::fabs(std::abs(t) - 1.0);
+            if (!(std::abs(den) > 0.0) || !std::isfinite(tolerance) || !(off <= tolerance))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -577,11 +617,45 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
         clamp_range(*t, start, stop);
     if (x)
         clamp_range(*x, start, stop);
-    if (!(*stop > *start) || current_points() > k_raw_points) {
-        qWarning("stored calibration refused: the sweep lies outside its frequency range");
+    // What is left must be a sweep the settings keep (a sliver of a grid is none).
+    if (!stored_sweep_ok(*start, *stop, g_signal_setting.points_index)) {
+        qWarning("stored calibration refused: it leaves no sweep of the requested one");
         return false;
     }
     return true;
+}
+
+// The two files are written together over one grid; a pair of two grids (one file
+// replaced or edited) describes no calibration.
+bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
+{
+    if (t.m == x.m && t.sf == x.sf && t.ef == x.ef)
+        return true;
+    qWarning("stored calibration refused: its two files cover different frequency grids");
+    return false;
+}
+
+// The calibration data rule on the calibration in force (raw standards and terms of
+// the current sweep).
+bool current_calibration_usable()
+{
+    const int n = current_points();
+    if (n > k_raw_points)
+        return false;
+    std::vector<double> raw(static_cast<size_t>(9 * n)), terms(static_cast<size_t>(6 * n));
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            std::copy_n(g_cal_raw[s][c], n, &raw[static_cast<size_t>((s * 3 + c) * n)]);
+    for (int k = 0; k < 3; ++k) {
+        if (term_length(g_abc_terms[k]) != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+            terms[static_cast<size_t>(2 * k * n + i)] = GSL_REAL(z);
+            terms[static_cast<size_t>((2 * k + 1) * n + i)] = GSL_IMAG(z);
+        }
+    }
+    return calibration_data_usable(raw.data(), terms.data(), n);
 }
 
 } // namespace
@@ -625,11 +699,11 @@ bool load_ecal_data()
     const bool t_ok = read_ecal_file(k_ecal_t_file, 6, 2044, &t);
     const bool x_ok = read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x);
     double start = 0.0, stop = 0.0;
-    if (!t_ok || !x_ok || !ecal_sweep_range(&t, &x, &start, &stop))
+    if (!t_ok || !x_ok || !ecal_pair_matches(t, x) || !ecal_sweep_range(&t, &x, &start, &stop))
         return false;
     calibration_backup backup;
     commit_ecal(&t, &x, start, stop);
-    if (calculate_abc(1))
+    if (calculate_abc(1) && current_calibration_usable())
         return true;
     // Standards that do not determine the terms are no calibration: keep the one in force.
     qWarning("stored calibration refused: its standards do not determine the error terms");

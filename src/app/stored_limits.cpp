@@ -136,8 +136,6 @@ bool value_range::holds_all(const double* v, int n) const
 }
 
 namespace {
-// Room for noise around what a sweep can reach, in trace units (dB or VSWR).
-constexpr double k_trace_room = 1.0;
 // What a single-precision number carries: the reflectometer's samples arrive as such,
 // and a reflection is corrected in it.
 constexpr double k_single_max = std::numeric_limits<float>::max();
@@ -147,10 +145,9 @@ value_range stored_trace_range(int mode)
 {
     if (mode < 0 || mode > 4)
         return {1.0, 0.0};
-    const double lo = g_mode_clamp_limits[mode][0];
-    const double hi = g_mode_clamp_limits[mode][1];
-    // A single trace, their sum and their difference.
-    return {std::min(2.0 * lo, lo - hi) - k_trace_room, std::max(2.0 * hi, hi - lo) + k_trace_room};
+    // The clamp's ends have six significant digits: a clamped value written with six
+    // digits never rounds past them.
+    return {g_mode_clamp_limits[mode][0], g_mode_clamp_limits[mode][1]};
 }
 
 value_range stored_distance_axis_range()
@@ -186,20 +183,32 @@ value_range stored_cal_term_range()
     return {-k_single_max, k_single_max};
 }
 
-value_range stored_pm_reading_range(int series)
+value_range stored_pm_reading_range(int dev_type, int series)
 {
-    // What 16 signed bits of hundredths (tenths) carry.
-    constexpr double hundredths = 32768.0 / 100.0;
-    constexpr double tenths = 32768.0 / 10.0;
+    constexpr double power = 100.0; // dBm either way
+    const value_range dbm{-power, power};
+    const value_range percent{0.0, 100.0};
+    const value_range difference{-2.0 * power, 2.0 * power};
+    const bool dpm = dev_type == 1;
     switch (series) {
+    case 0: // average or forward power
+    case 1: // reflected power
+    case 2: // peak power
+    case 6: // burst power
+        return dbm;
     case 3: // crest factor: peak minus average
-        return {-2.0 * hundredths, 2.0 * hundredths};
-    case 4: // CCDF, or a DPM's return loss
-    case 9:
-        return {-tenths, tenths};
+        return difference;
+    case 4: // CCDF, or a DPM's return loss: forward minus reflected
+        return dpm ? difference : percent;
+    case 5: // a DPM's VSWR; a TPM's fifth field is decoded but never shown
+        return dpm ? value_range{1.0, std::numeric_limits<double>::max()} : value_range{-3276.8, 3276.7};
+    case 7: // a TPM's burst peak power, a DPM's duty cycle
+        return dpm ? percent : dbm;
+    case 8: // a TPM's duty cycle
+        return percent;
+    case 9: // a DPM's CCDF
+        return percent;
     default:
-        if (series >= 0 && series < 10)
-            return {-hundredths, hundredths};
         return {1.0, 0.0};
     }
 }
@@ -310,5 +319,23 @@ value_range stored_pm_limit_range(int reading)
 
 value_range stored_pm_plot_range(int reading)
 {
-    return stored_pm_reading_range(reading);
+    // A settings file serves whichever meter is attached: the readings of both types.
+    const value_range tpm = stored_pm_reading_range(0, reading);
+    const value_range dpm = stored_pm_reading_range(1, reading);
+    return {std::min(tpm.lowest, dpm.lowest), std::max(tpm.highest, dpm.highest)};
+}
+
+// ---------------------------------------------------------------------------------------
+// Sweeps the imports take
+
+double dtf_min_span(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f[points_index];
+    return (points_for_index(points_index) - 1) * 0.1;
+}
+
+bool dtf_span_ok(double span_mhz, int points_index)
+{
+    return span_mhz >= dtf_min_span(points_index);
 }

@@ -93,8 +93,10 @@ struct value_range {
 };
 
 // Trace values of measurement mode 0..4 (dB or VSWR): what a sweep gives after the
-// processing's clamps, and what Data+Memory and Data-Memory make of two such traces
-// (a saved trace is the one shown). Any other mode has an empty range.
+// processing's clamps (return loss -70..-0.25 dB, VSWR 1..70, cable loss -40..0 dB).
+// A data file and a memory trace hold a trace of the mode, never a Data+Memory or
+// Data-Memory combination (return loss above 0 dB would say more was reflected than
+// sent). Any other mode has an empty range.
 value_range stored_trace_range(int mode);
 // The distance axis of a DTF trace, in metres or feet: from 0 to the largest distance
 // of either unit, with half a percent to spare for a last bin past the stop distance.
@@ -116,12 +118,14 @@ value_range stored_spectrum_level_range();
 value_range stored_cal_raw_range(int column);
 value_range stored_cal_term_range();
 
-// A power-meter reading of series 0..9 as the meter's data frame carries it: hundredths
-// of a dB (or percent) in 16 signed bits, tenths for series 4 and 9 (CCDF, a DPM's
-// return loss); the crest factor (3) is the difference of two powers. The series keep
-// the readings as the meter sent them, so every recording the program writes comes back.
-// Any other series has an empty range.
-value_range stored_pm_reading_range(int series);
+// A power-meter reading of series 0..9 of a meter type (0 TPM, 1 DPM; any other type
+// reads as a TPM, as the meter screen takes it), as the meter measures it: a power
+// -100..+100 dBm (no meter of either kind reads beyond; the frame's 16 bits would carry
+// +-327.67), a percentage (CCDF, duty cycle) 0..100 %, the crest factor (3) and a DPM's
+// return loss (4) the difference of two powers, a DPM's VSWR (5) 1 and up. A reading
+// beyond it was never measured: a power-meter file holding one is refused. Any other
+// series has an empty range.
+value_range stored_pm_reading_range(int dev_type, int series);
 // The CCDF threshold either meter type takes, dBm (-40..20 for a TPM, 17..57 for a DPM);
 // by type below.
 value_range stored_pm_ccdf_threshold_range();
@@ -248,3 +252,13 @@ extern const double g_pm_limit_range_reflected[2][2][2];
 value_range stored_pm_limit_range(int reading);
 value_range stored_pm_plot_range(int reading);
 constexpr double k_min_limit_gap = 1.0;
+
+// --- sweeps the imports take ------------------------------------------------------------
+// The smallest span (MHz) of a distance-to-fault sweep at a point-count index: 13.6,
+// 27.4, 55 and 110.2 MHz for 137 to 1103 points, 0.1 MHz per point step for the other
+// counts. The DTF entry refuses a narrower sweep and the DTF screen does not sweep it,
+// so a DTF file of one is not imported either. Frequency sweeps (and a calibration,
+// which serves them too) may be narrower: a signal standard's band often is.
+double dtf_min_span(int points_index);
+// True when the span meets the minimum (equality passes; NaN fails).
+bool dtf_span_ok(double span_mhz, int points_index);

@@ -174,14 +174,25 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
         || cal_short_phase != g_devtest_setting.cal_short_phase;
     const store_failures before = store_failure_counts();
     if (changed || signal_name != g_signal_setting.signal_name) {
-        g_signal_setting.signal_name = signal_name;
         if (changed) {
             // The kit first, so that the sweep change sees the newly chosen kit type.
+            const devtest_setting kit_before = g_devtest_setting;
             g_devtest_setting.cal_kit_type = cal_kit_type;
             g_devtest_setting.cal_open_phase = cal_open_phase;
             g_devtest_setting.cal_short_phase = cal_short_phase;
-            measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
+            if (measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep)
+                == measure_setup::sweep_change::kit_refused) {
+                // The full-band kit cannot be had: nothing is taken, the dialog stays open.
+                g_devtest_setting.cal_kit_type = kit_before.cal_kit_type;
+                g_devtest_setting.cal_open_phase = kit_before.cal_open_phase;
+                g_devtest_setting.cal_short_phase = kit_before.cal_short_phase;
+                keypad_attach_self();
+                const QStringList lines = measure_setup::kit_refused_lines();
+                show_box(2, lines.value(0), lines.value(1));
+                return;
+            }
         }
+        g_signal_setting.signal_name = signal_name;
         save_system_setting_all();
     }
     keypad_attach_self();

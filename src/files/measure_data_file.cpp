@@ -103,6 +103,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const import_status sweep_judged = data_file::sweep_status(sweep);
     if (sweep_judged != imported)
         return sweep_judged;
+    if (mode <= 1 && !dtf_span_ok(sweep.stop - sweep.start, sweep.points_index))
+        return data_file::span_below_minimum;
     const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
                               g_data_file_header_keys[3], g_data_file_header_keys[4],
                               g_data_file_header_keys[5]};
@@ -159,7 +161,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     return imported;
 }
 
-import_status import_file(const QString& path, int mode)
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep)
 {
     if (mode < 0 || mode > 4)
         return wrong_type;
@@ -167,6 +169,8 @@ import_status import_file(const QString& path, int mode)
     const import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
     if (read != imported)
         return read;
+    if (sweep)
+        *sweep = data_file::read_sweep(rows);
     contents file;
     const import_status status = read_contents(rows, mode, g_system_setting.unit_index, &file);
     if (status != imported)
@@ -174,8 +178,10 @@ import_status import_file(const QString& path, int mode)
 
     // Calibration terms belong to the sweep they were measured on.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
-    if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep()))
-        measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep);
+    if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep())
+        && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
+               == measure_setup::sweep_change::kit_refused)
+        return data_file::kit_refused;
     if (file.distances_held) {
         g_devtest_setting.start_distance = file.start_distance;
         g_devtest_setting.end_distance = file.end_distance;

@@ -7,6 +7,7 @@
 #include "files/pm_data_file.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include "app/board.h"
 #include "app/file_io.h"
@@ -19,6 +20,7 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "ui_rvx_save_import.h"
@@ -291,6 +293,7 @@ bool rvx_save_import::save_file(const QString& path)
 bool rvx_save_import::import_file(const QString& path)
 {
     data_file::import_status status = data_file::cannot_open;
+    data_file::sweep_header sweep{};
     QString wrong_type;
     QString cannot_open;
     int max_lines = 0;
@@ -303,7 +306,7 @@ bool rvx_save_import::import_file(const QString& path)
         max_lines = cal_data_file::max_lines();
         break;
     case measurement:
-        status = measure_data_file::import_file(path, g_measure_mode);
+        status = measure_data_file::import_file(path, g_measure_mode, &sweep);
         wrong_type = wrong_measure_type_text(g_measure_mode);
         cannot_open = QObject::tr("This document is not a measurement file");
         max_lines = measure_data_file::max_lines();
@@ -352,6 +355,15 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
         return true;
+    case data_file::span_below_minimum:
+        // The box the DTF screen shows for such a sweep.
+        show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));
+        return true;
+    case data_file::kit_refused: {
+        const QStringList lines = measure_setup::kit_refused_lines();
+        show_box(2, lines.value(0), lines.value(1));
+        return true;
+    }
     }
     return true;
 }

@@ -138,6 +138,11 @@ public:
     bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
+    // Save Data and Data->Mem take a trace of the mode. In Data+Memory and Data-Memory
+    // page 0 holds the combination, which no sweep gives (a return loss above 0 dB):
+    // there the data as drawn (smoothed when smoothing is on) takes its place until
+    // the next redraw. True when it did, so that the caller redraws afterwards.
+    bool take_data_as_drawn();
     // Converts the markers' and limit points' positions when the distance unit changes
     // (the DTF modes), so that they stay at the same place on the cable.
     void follow_distance_unit(int from_unit, int to_unit);
@@ -305,6 +310,8 @@ public:
     void save_data_from_key();
 
 private:
+    // The save dialog for the data file, with the trace take_data_as_drawn gives.
+    void save_data_file();
     void close_entry_panel();
     void open_entry_panel();
     void set_right_page(int page);

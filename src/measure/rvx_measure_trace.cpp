@@ -202,10 +202,14 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
         release_sweeps();
         return;
     }
-    // Page 0 is the trace as drawn (smoothed, combined) by the last redraw.
+    // Page 0 is the trace as drawn (smoothed) by the last redraw; of a combination,
+    // the data as drawn.
+    const bool redraw = take_data_as_drawn();
     copy_data_to_memory(m);
     const bool written = save_memory_trace_file();
     memory_valid[m] = true;
+    if (redraw)
+        ui_update();
     // The memory holds on the screen either way; a file that could not be written is
     // said so rather than reported as done.
     if (written)
@@ -213,6 +217,16 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     else
         show_message(2, QObject::tr("The memory file could not be written"));
     release_sweeps();
+}
+
+bool rvx_measure::take_data_as_drawn()
+{
+    const int m = g_measure_mode;
+    if ((trace_display_mode != 3 && trace_display_mode != 4) || m < 0 || m > 4)
+        return false;
+    measure_core::compose_display(0, g_trace_pages[2][m], g_trace_pages[1][m], smooth_on, g_trace_pages[0][m],
+                                  g_trace_pages[3][m], g_trace_pages[5][m], point_count());
+    return true;
 }
 
 void rvx_measure::on_btnMeasureModeSwitch_clicked()

@@ -177,12 +177,13 @@ dtf_refusal check_dtf_params(const dtf_params& p)
     return dtf_refusal::none;
 }
 
-bool apply_dtf_params(const dtf_params& p)
+dtf_applied apply_dtf_params(const dtf_params& p)
 {
     bool changed = false;
     const sweep_def sweep{p.start_freq, p.stop_freq, p.points_index};
     if (!sweep_equal(sweep, stored_sweep()) || p.window_index != g_devtest_setting.window_index) {
-        apply_sweep_change(sweep, traces_on_rederive::zero);
+        if (apply_sweep_change(sweep, traces_on_rederive::zero) == sweep_change::kit_refused)
+            return dtf_applied::kit_refused;
         changed = true;
     }
     if (p.start_distance != g_devtest_setting.start_distance
@@ -207,7 +208,7 @@ bool apply_dtf_params(const dtf_params& p)
     if (changed)
         process_measurement(0);
     save_system_setting_all();
-    return changed;
+    return changed ? dtf_applied::changed : dtf_applied::unchanged;
 }
 
 } // namespace measure_setup

@@ -95,7 +95,10 @@ dtf_refusal check_dtf_params(const dtf_params& p);
 // traces; distances, unit, window and cable name are written; a changed velocity or
 // loss is written and, as after any change, the last sweep is processed again with the
 // new values; the settings are saved, also when nothing changed. Returns whether the
-// sweep, the distances, the velocity or the loss changed.
-bool apply_dtf_params(const dtf_params& p);
+// sweep, the distances, the velocity or the loss changed; kit_refused, with nothing
+// written or saved, when the sweep range rule refuses the change for the full-band
+// kit's files.
+enum class dtf_applied { unchanged, changed, kit_refused };
+dtf_applied apply_dtf_params(const dtf_params& p);
 
 } // namespace measure_setup

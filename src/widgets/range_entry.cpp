@@ -3,6 +3,9 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/state/state_tables.h"
+#include "app/stored_limits.h"
+
 #include <QObject>
 #include <QString>
 
@@ -73,4 +76,17 @@ bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, do
     if (r.box)
         run_range_box(owner, r.box_min, r.box_max, unit);
     return true;
+}
+
+QString dtf_min_span_text(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f_text[points_index];
+    return QString::number(dtf_min_span(points_index), 'g', 6) + QStringLiteral(" MHz");
+}
+
+QString dtf_min_span_message(double span, int points_index)
+{
+    return QObject::tr("frequency interval") + QStringLiteral(" [") + QString::number(span, 'g', 6)
+        + QStringLiteral(" MHz]") + QObject::tr(" must greater than MinΔF:") + dtf_min_span_text(points_index);
 }

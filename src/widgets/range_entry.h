@@ -56,3 +56,10 @@ void run_range_box(QObject* owner, double lowest, double highest, const QString&
 // nothing and shows nothing.
 bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
                      int role, const QString& unit);
+
+// The minimum-span rule of a DTF sweep in words. The label of the smallest span of a
+// point-count index ("13.6 MHz" ... "110.2 MHz"; for another count the span of
+// dtf_min_span in shortest form), and the line that refuses a narrower span, for
+// example "frequency interval [9 MHz] must greater than MinΔF:55 MHz".
+QString dtf_min_span_text(int points_index);
+QString dtf_min_span_message(double span, int points_index);

@@ -321,6 +321,10 @@ private slots:
         // Numbers no calibration of this instrument holds: never Cal.On after a restart.
         QTest::newRow("terms of 1e300 at a point") << 7;
         QTest::newRow("a gain stage of 1e300 at a point") << 8;
+        // Terms its own raw sweeps do not give: the trace would lie flat at 0 dB.
+        QTest::newRow("A of 1e-30 and C of 0 at a point") << 9;
+        QTest::newRow("B of 3e38 at a point") << 10;
+        QTest::newRow("the load measured twice as strong everywhere") << 11;
     }
     void unusable_calibration_files_are_refused()
     {
@@ -352,6 +356,21 @@ private slots:
         }
         for (int i = 3; damage == 5 && i < lines.size(); ++i)
             lines[i] = "1,1,1,1,1,1,1,1,1,";
+        if (damage == 9 || damage == 10) {
+            QList<QByteArray> fields = lines[100].split(',');
+            if (damage == 9) {
+                fields[9] = "1e-30";
+                fields[10] = fields[13] = fields[14] = "0";
+            } else {
+                fields[11] = "3e38";
+            }
+            lines[100] = fields.join(',');
+        }
+        for (int i = 3; damage == 11 && i < lines.size(); ++i) {
+            QList<QByteArray> fields = lines[i].split(',');
+            fields[7] = QByteArray::number(2.0 * fields[7].toDouble(), 'g', 6);
+            lines[i] = fields.join(',');
+        }
         write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
         const cplx a5 = term(0, 5), b5 = term(1, 5), c5 = term(2, 5);
         QVERIFY(!load_last_cal_file());
@@ -479,6 +498,8 @@ private slots:
         // Numbers no module's standards or terms hold.
         QTest::newRow("a T term of 1e300") << 0 << QByteArray(good_t).replace("\n0.001,", "\n1e300,") << 1.0 << 6000.0;
         QTest::newRow("an X phase of 1e300") << 1 << QByteArray(good_x).replace("\n10.01,", "\n1e300,") << 1.0 << 6000.0;
+        // What the grid leaves of the sweep is no sweep the settings keep.
+        QTest::newRow("a sliver of the sweep left") << 0 << ecal_text("T", 551, 999.5, 1000, 6, linear_value) << 500.0 << 1500.0;
     }
     void bad_ecal_files_change_nothing()
     {
@@ -500,6 +521,27 @@ private slots:
         QCOMPARE(after.id, before.id);
         QCOMPARE(after.x0, before.x0);
         QCOMPARE(after.t0, before.t0);
+        QCOMPARE(after.a, before.a);
+        QCOMPARE(after.raw, 42.0);
+    }
+
+    // The two files are written together over one grid: an X file of another grid
+    // beside the T file (one of them replaced or edited) is no calibration, and does not
+    // narrow the sweep to its range.
+    void ecal_files_of_two_grids_change_nothing()
+    {
+        write_good_ecal_files();
+        write_bytes(path_of(k_ecal_x_file), ecal_text("ECAL-0002", 551, 999, 1000, 15, x_value));
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        g_cal_raw[0][1][5] = 42.0;
+        const state_snapshot before = snapshot();
+        QVERIFY(!load_ecal_data());
+        const state_snapshot after = snapshot();
+        QCOMPARE(after.start, 1.0);
+        QCOMPARE(after.stop, 6000.0);
+        QCOMPARE(after.id, before.id);
+        QCOMPARE(after.x0, before.x0);
         QCOMPARE(after.a, before.a);
         QCOMPARE(after.raw, 42.0);
     }
@@ -562,8 +604,10 @@ private slots:
         g_signal_setting.points_index = 0;
         g_devtest_setting.end_distance = 12.5;
         // Data->Mem takes the displayed trace with its distances and phases ...
+        const bool vswr = mode == 1 || mode == 3;
+        const auto value = [vswr](int i) { return vswr ? 1.5 + 0.125 * i : -20.0 + 0.125 * i; };
         for (int i = 0; i < 137; ++i) {
-            g_trace_pages[0][mode][i] = -20.0 + 0.125 * i;
+            g_trace_pages[0][mode][i] = value(i);
             g_x_axis[i] = 0.1 * i;
             g_phase_deg[i] = i - 60.5;
         }
@@ -595,8 +639,8 @@ private slots:
         for (int i = 0; i < 137; ++i)
             g_trace_pages[1][mode][i] = g_memory_x_axis[mode][i] = g_memory_phase_deg[mode][i] = 0.0;
         QVERIFY(load_memory_trace_file());
-        QCOMPARE(g_trace_pages[1][mode][136], -3.0);
-        QCOMPARE(g_trace_pages[1][mode][1], -19.875);
+        QCOMPARE(g_trace_pages[1][mode][136], value(136));
+        QCOMPARE(g_trace_pages[1][mode][1], value(1));
         if (mode <= 1)
             QCOMPARE(g_memory_x_axis[mode][5], 0.5);
         if (fields == 3)
@@ -612,7 +656,8 @@ private slots:
     void memory_trace_of_another_mode_or_sweep_is_refused()
     {
         g_measure_mode = 0;
-        g_trace_pages[1][0][0] = 1.0;
+        std::fill_n(g_trace_pages[1][0], k_trace_points, -20.0);
+        g_trace_pages[1][0][0] = -10.0;
         QVERIFY(save_memory_trace_file());
         QVERIFY(QFile::copy(path_of("/last_memory_file_dtf.csv"), path_of("/last_memory_file_vswr.csv")));
         g_measure_mode = 1;
@@ -624,9 +669,9 @@ private slots:
         g_devtest_setting.end_distance = 5.0;
         QVERIFY(!load_memory_trace_file());
         g_devtest_setting.end_distance = 4.0;
-        g_trace_pages[1][0][0] = 2.0;
+        g_trace_pages[1][0][0] = -30.0;
         QVERIFY(load_memory_trace_file());
-        QCOMPARE(g_trace_pages[1][0][0], 1.0);
+        QCOMPARE(g_trace_pages[1][0][0], -10.0);
 
         g_measure_mode = 5;
         QVERIFY(!save_memory_trace_file());
@@ -718,22 +763,32 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
-        QTest::newRow("DTF value") << 0 << 1;
-        QTest::newRow("DTF distance") << 0 << 0;
-        QTest::newRow("Freq RL phase") << 2 << 2;
-        QTest::newRow("Freq VSWR value") << 3 << 1;
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("DTF value") << 0 << 1 << QByteArray("1e300");
+        QTest::newRow("DTF distance") << 0 << 0 << QByteArray("1e300");
+        QTest::newRow("Freq RL phase") << 2 << 2 << QByteArray("1e300");
+        QTest::newRow("Freq VSWR value") << 3 << 1 << QByteArray("1e300");
+        // A trace no sweep of the mode gives: a Data-Memory difference kept as memory.
+        QTest::newRow("DTF return loss +25 dB") << 0 << 1 << QByteArray("25");
+        QTest::newRow("Freq RL return loss 0 dB") << 2 << 1 << QByteArray("0");
+        QTest::newRow("Freq VSWR 0.5") << 3 << 1 << QByteArray("0.5");
+        QTest::newRow("cable loss +3 dB") << 4 << 1 << QByteArray("3");
     }
     void memory_trace_with_a_number_no_sweep_gives_is_refused()
     {
         QFETCH(int, mode);
         QFETCH(int, field);
+        QFETCH(QByteArray, value);
         g_measure_mode = mode;
+        // A trace of the mode, which loads as it is written.
+        std::fill_n(g_trace_pages[1][mode], k_trace_points, mode == 1 || mode == 3 ? 2.0 : -20.0);
         QVERIFY(save_memory_trace_file());
+        QVERIFY(load_memory_trace_file());
         const QString name = memory_trace_file_name(mode);
         QList<QByteArray> lines = file_lines(path_of(name));
         const int row = lines.size() - 1;
         QList<QByteArray> fields = lines[row].split(',');
-        fields[field] = "1e300";
+        fields[field] = value;
         lines[row] = fields.join(',');
         write_bytes(path_of(name), lines.join('\n') + '\n');
         g_trace_pages[1][mode][0] = 9.0;

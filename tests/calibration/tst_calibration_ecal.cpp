@@ -160,7 +160,8 @@ private slots:
         run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(g_devtest_setting.cal_kit_type, 2);
 
-        QVERIFY(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero));
+        QCOMPARE(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero),
+                 measure_setup::sweep_change::rederived);
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.points_index, 0);
         g_measure_mode = 2; // frequency return loss: the corrected reflection itself

@@ -212,6 +212,7 @@ private slots:
     {
         QTest::addColumn<bool>("files");
         QTest::newRow("kit files present") << true;
+        // No kit to be had: Ok says so, the dialog stays and nothing changes.
         QTest::newRow("kit files missing") << false;
     }
     void the_stored_kit_rederives_a_changed_sweep()
@@ -236,13 +237,21 @@ private slots:
         driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         QFile::remove(g_data_dir + k_last_cal_file);
         button(d, "btnCalibrationSetOK")->click();
-        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
-        QCOMPARE(g_signal_setting.points_index, 0);
-        QCOMPARE(int(g_cal_on), files ? 1 : 0);
-        QCOMPARE(int(g_cal_std_done[2]), files ? 1 : 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, files ? 2 : 1);
+        QCOMPARE(g_signal_setting.points_index, files ? 0 : 2);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_cal_std_done[2]), 1);
         // The calibration dialog keeps the traces when the kit re-derives the sweep.
-        QCOMPARE(g_trace_pages[2][0][7], files ? 3.0 : 0.0);
+        QCOMPARE(g_trace_pages[2][0][7], 3.0);
         QCOMPARE(QFileInfo::exists(g_data_dir + k_last_cal_file), files); // the re-derived one is stored
+        QCOMPARE(d.isVisible(), !files);
+        if (!files) {
+            QCOMPARE(driver.log.size(), 1);
+            QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
+            QVERIFY2(driver.log[0].lines.contains(QStringLiteral("RaroDur calibration failed")),
+                     qPrintable(driver.log[0].lines.join(QLatin1Char('|'))));
+            QVERIFY(!QFileInfo::exists(settings_file_path(k_devtest_setting_file)));
+        }
     }
 
     // A stored count the dialog does not offer (2207 points) reads as 551, and Ok makes

@@ -654,8 +654,9 @@ private slots:
             g_x_axis[i] = category == 3 ? 500.0 + i : i * 0.005;
             g_freq_axis[i] = 1.0 + i * 5999.0 / 550;
             g_phase_deg[i] = i % 360 - 180;
+            // A trace of each mode: losses in dB, VSWR above 1.
             for (int m = 0; m < 6; ++m)
-                g_trace_pages[0][m][i] = -20.0 - i * 0.01;
+                g_trace_pages[0][m][i] = m == 1 || m == 3 ? 2.0 + i * 0.01 : -20.0 - i * 0.01;
         }
         g_pm_setting.dev_type_idx = variant / 2;
         g_pm_setting.mode_idx = variant % 2;

@@ -12,6 +12,7 @@
 #include "measure/core/measure_core.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
+#include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
@@ -1096,8 +1097,11 @@ private slots:
             // Distances in DTF, phases in the frequency modes: the file's.
             const int column = mode <= 1 ? 0 : 2;
             QCOMPARE(saved[i].value(column), imported[i].value(column));
-            QCOMPARE(saved[i].value(1), csv_number(sign * curve->sample(size_t(i)).y()).toLatin1());
-            if (shown_mode == mode && !difference)
+            // The trace as drawn; of a Data-Memory on show, the data (a difference is no
+            // trace of the mode).
+            if (!difference)
+                QCOMPARE(saved[i].value(1), csv_number(sign * curve->sample(size_t(i)).y()).toLatin1());
+            if (shown_mode == mode)
                 QCOMPARE(saved[i].value(1), imported[i].value(1));
         }
     }
@@ -1232,6 +1236,98 @@ private slots:
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readAll(), stored);
         QFile::remove(QStringLiteral("MeasureData/damaged.csv"));
+    }
+
+    // A DTF file of a sweep the DTF screen does not run (5999..6000 MHz at 551 points,
+    // below the 55 MHz that count needs) is refused with the box the screen shows for
+    // such a sweep: the calibration in force, the sweep and the stored files stay.
+    void import_refuses_a_dtf_sweep_narrower_than_its_points_allow()
+    {
+        calibrate();
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        QByteArray text = "File Name:,DTF\nSignal Start Frequency:,5999\nSignal Stop Frequency:,6000\n"
+                          "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,4\n"
+                          "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 551; ++i)
+            text += QByteArray::number(i * 0.025) + ",-20\n";
+        write_bytes_to(QStringLiteral("MeasureData/narrow.csv"), text);
+        const auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray last_cal = bytes(g_data_dir + k_last_cal_file);
+        const QByteArray settings = bytes(g_data_dir + k_signal_setting_file);
+        QVERIFY(!last_cal.isEmpty());
+        g_measure_mode = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        modal_answers driver(&s);
+        driver.act = import_first_file;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QCOMPARE(driver.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("Error")), qPrintable(driver.log[1].lines.join('|')));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("frequency interval [1 MHz] must greater than MinΔF:55 MHz")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(bytes(g_data_dir + k_last_cal_file), last_cal);
+        QCOMPARE(bytes(g_data_dir + k_signal_setting_file), settings);
+    }
+
+    // In Data+Memory and Data-Memory the screen draws a combination, which no sweep gives
+    // (a return loss above 0 dB): Save Data writes, and Data->Mem keeps, the data as
+    // drawn, so that the file imports again and the memory loads at the next visit.
+    void save_and_memory_take_the_data_drawn_under_a_combination()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(*s, name))->click(); };
+        QVERIFY(run_single_sweep(s.get()));
+        {
+            modal_answers driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s->trace_display_mode, 4);
+        // The simulated sweeps differ a little: the difference has points above 0 dB.
+        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+
+        const QByteArray saved = saved_with_f4(s.get());
+        const QVector<QPointF> points = saved_points(saved);
+        QCOMPARE(points.size(), 551);
+        for (int i = 0; i < 551; ++i)
+            QVERIFY2(qAbs(points[i].y() - data[i]) <= 1e-5 * qMax(1.0, qAbs(data[i])), qPrintable(QString::number(i)));
+        // The combination is on show again.
+        QCOMPARE(s->trace_display_mode, 4);
+        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+        write_bytes_to(QStringLiteral("MeasureData/again.csv"), saved);
+        QCOMPARE(measure_data_file::import_file(QStringLiteral("MeasureData/again.csv"), 2), data_file::imported);
+
+        {
+            modal_answers driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[1][2][i], g_trace_pages[2][2][i]);
+        // Data minus the data just kept: zero, drawn at once.
+        for (const double v : curve_values(s->trace_curves[0]))
+            QCOMPARE(v, 0.0);
+        s.reset(new rvx_measure(nullptr));
+        s->open_timer->stop();
+        QVERIFY(s->memory_valid[2]);
     }
 
     // Delete with a row clicked twice: its name is in the field but its box is unchecked,

@@ -818,10 +818,11 @@ private slots:
                                        "RL:-5.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
     }
 
-    // The largest powers a meter's frame carries, read in milliwatts, make read-outs
-    // longer than their places: each is shortened at its end (the whole text its tool
-    // tip) and the screen keeps the display's size with every read-out on it. A file
-    // with a power no frame carries is refused and leaves the read-outs as they were.
+    // The largest powers a meter's frame carries (327.67 dBm), read in milliwatts, make
+    // read-outs longer than their places: each is shortened at its end (the whole text
+    // its tool tip) and the screen keeps the display's size with every read-out on it. A
+    // file with such a power, which no meter measures, is refused and leaves the
+    // read-outs as they were.
     void extreme_readings_keep_the_screen_on_the_display()
     {
         short_recording(false);
@@ -829,20 +830,16 @@ private slots:
         answers.others = modal_answers::leave_alone;
         session s;
         s.meter.serial = "PM0111234B";
+        s.meter.normal[0] = 32767;
+        s.meter.normal[1] = -32768;
+        s.meter.normal[2] = 32767;
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
-        const auto import_rows = [w](const QByteArray& rows) {
-            import_dpm_rows(w, rows);
-            QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
-        };
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
         const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
-        import_rows("327.67,-327.68,327.67,\n");
-        const auto last_box = [&answers] {
-            const QStringList boxes = answers.boxes();
-            return boxes.isEmpty() ? QString() : boxes.last();
-        };
-        QCOMPARE(last_box(), QStringLiteral("Tip: File Operation Finished | "));
         QCOMPARE(w->size(), QSize(800, 480));
         const QRect display(QPoint(0, 0), QSize(800, 480));
         QStringList shown;
@@ -857,8 +854,10 @@ private slots:
         QCOMPARE(forward->toolTip(), QStringLiteral("Forward Power:") + QString::number(std::pow(10.0, 32.767), 'f', 3)
                                          + QStringLiteral(" mW"));
 
-        import_rows("1e300,-327.68,327.67,\n");
-        QVERIFY2(last_box().contains(QStringLiteral(": The file is damaged or incomplete | ")), qPrintable(last_box()));
+        import_dpm_rows(w, "327.67,-327.68,327.67,\n");
+        const QStringList boxes = answers.boxes();
+        QVERIFY2(!boxes.isEmpty() && boxes.last().contains(QStringLiteral(": The file is damaged or incomplete | ")),
+                 qPrintable(boxes.join('|')));
         QCOMPARE(w->size(), QSize(800, 480));
         for (int k = 0; k < int(std::size(readouts)); ++k)
             QCOMPARE(named_child<QLabel>(w, readouts[k])->text(), shown[k]);

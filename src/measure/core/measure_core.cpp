@@ -1,11 +1,13 @@
 #include "measure/core/measure_core.h"
 #include "measure/core/measure_tools.h"
 
+#include "widgets/range_entry.h"
 #include "widgets/trace_screen_style.h"
 
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 
 #include <QObject>
 #include <algorithm>
@@ -65,28 +67,22 @@ double convert_distance(double value, int from_unit, int to_unit)
 
 double min_delta_f(int points_index)
 {
-    if (points_index >= 0 && points_index < 4)
-        return g_min_delta_f[points_index];
-    return (points_for_index(points_index) - 1) * 0.1;
+    return dtf_min_span(points_index);
 }
 
 QString min_delta_f_text(int points_index)
 {
-    if (points_index >= 0 && points_index < 4)
-        return g_min_delta_f_text[points_index];
-    return QString::number(min_delta_f(points_index), 'g', 6) + QStringLiteral(" MHz");
+    return dtf_min_span_text(points_index);
 }
 
 bool span_ok(double span, int points_index)
 {
-    return !(min_delta_f(points_index) > span);
+    return dtf_span_ok(span, points_index);
 }
 
 QString min_delta_f_message(double span, int points_index)
 {
-    return QObject::tr("frequency interval") + QStringLiteral(" [") + QString::number(span, 'g', 6)
-        + QStringLiteral(" MHz]") + QObject::tr(" must greater than MinΔF:")
-        + min_delta_f_text(points_index);
+    return dtf_min_span_message(span, points_index);
 }
 
 QString min_delta_f_hint()

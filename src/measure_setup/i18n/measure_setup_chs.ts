@@ -271,4 +271,15 @@
         <translation>列表为空</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>RaroDur 校准失败</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged, or do not cover this sweep</source>
+        <translation>其文件缺失或已损坏，或不覆盖此扫描范围</translation>
+    </message>
+</context>
 </TS>

@@ -271,4 +271,15 @@
         <translation>La lista está vacía</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>Falló la calibración RaroDur</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged, or do not cover this sweep</source>
+        <translation>Sus archivos faltan o están dañados, o no cubren este barrido</translation>
+    </message>
+</context>
 </TS>
