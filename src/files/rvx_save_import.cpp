@@ -20,6 +20,7 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/list_choice.h"
 #include "widgets/range_entry.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
@@ -141,6 +142,7 @@ void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& nam
 {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->clearContents();
+    forget_shown_choice(table);
     table->setRowCount(names.size());
     for (int row = 0; row < names.size(); ++row) {
         auto* item = new QTableWidgetItem(names[row]);
@@ -158,7 +160,23 @@ void rvx_save_import::show_selected_file_name()
         return;
     if (action_of(code) == delete_files)
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
-    file_name = item->text();
+    pick_name(item->text());
+}
+
+void rvx_save_import::take_shown_row()
+{
+    // A delete works on the ticks, which Space sets as a touch does: a row only selected
+    // is not to be deleted.
+    if (action_of(code) == delete_files)
+        return;
+    const int row = shown_chosen_row(ui->strGridSaveImportFile);
+    if (const QTableWidgetItem* item = ui->strGridSaveImportFile->item(row, 0))
+        pick_name(item->text());
+}
+
+void rvx_save_import::pick_name(const QString& name)
+{
+    file_name = name;
     show_name_in_field(ui->edtSaveImportName, file_name);
     ui->edtSaveImportName->setVisible(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->edtSaveImportType), static_cast<QWidget*>(ui->edtSaveImportPara1),
@@ -420,6 +438,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
 {
     if (!stick_found())
         return;
+    take_shown_row();
     const int action = action_of(code);
     const QString name = final_name();
     if (is_save(code))

@@ -49,6 +49,11 @@ public slots:
     void on_edtSaveImportOth_clicked();
 
 private:
+    // The file of the row the list shows selected, by a touch or by the keys, is the
+    // picked one (save, import); OK's first step.
+    void take_shown_row();
+    // `name` picked from the list: shown in the name field instead of the name parts.
+    void pick_name(const QString& name);
     // The name OK works on: the composed name of a save, or the picked one.
     QString final_name() const;
     bool save_file(const QString& path);

@@ -23,6 +23,7 @@ rvx_measure_signal_style::~rvx_measure_signal_style()
 
 void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
 {
+    follow_shown_row();
     QStringList row;
     if (!take_chosen_row(&row))
         return; // an empty list has nothing to take; Back leaves

@@ -8,6 +8,7 @@
 #include "system/system_rules.h"
 #include "ui_rvx_help_update.h"
 #include "widgets/keypad_link.h"
+#include "widgets/list_choice.h"
 #include "widgets/name_display.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,10 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
     // The picked file is on the stick: a pulled one is said missing before anything else.
     if (!stick_found())
         return;
+    // The row the list shows selected, by a touch or by the keys, is the file chosen.
+    QTableWidget* lv = ui->strGridHelpUpdateFile;
+    if (const QTableWidgetItem* item = lv->item(shown_chosen_row(lv), 0))
+        show_name_in_field(ui->edtHelpUpdateName, item->text());
     const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
         show_box(2, QObject::tr("Please Enter File Name"), QString(), true);
@@ -145,6 +150,8 @@ void rvx_help_update::show_selected_file_name()
 void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
 {
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A new listing keeps the name chosen, not the row: that may now hold another file.
+    forget_shown_choice(lv);
     lv->setRowCount(flist.size());
     for (int i = 0; i < flist.size(); ++i)
         lv->setItem(i, 0, new QTableWidgetItem(flist.at(i)));

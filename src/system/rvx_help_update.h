@@ -1,8 +1,8 @@
 #pragma once
 // Firmware-update picker: lists the "*.bin" files of the external storage by name or
-// by time, takes a file by touch and asks before an update. This instrument writes no
-// firmware: the chosen file is never opened, and a confirmed update says so. Only
-// Cancel (Escape, Home) leaves.
+// by time, takes the file chosen by touch or by the keys and asks before an update.
+// This instrument writes no firmware: the chosen file is never opened, and a confirmed
+// update says so. Only Cancel (Escape, Home) leaves.
 #include "files/rvx_keypad_dialog.h"
 
 #include <QStringList>

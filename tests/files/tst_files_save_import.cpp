@@ -441,6 +441,67 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
     }
 
+    // Tab to the list, Down to the second file, the panel's "=": the file the list shows
+    // selected is the one an import reads and a save writes, as a touch on it would pick it.
+    void a_file_chosen_by_the_keys_is_the_one_taken_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("measurement import") << 6 << "frequency out of range";
+        QTest::newRow("measurement save") << 5 << "File already exists,overwrite?";
+    }
+    void a_file_chosen_by_the_keys_is_the_one_taken()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QString folder = save_import::local_folder(code);
+        write_bytes(folder + QStringLiteral("a.csv"), "File Name:,VSWR\n");
+        write_bytes(folder + QStringLiteral("b.csv"),
+                    "File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = false;
+        QString name_field;
+        run_dialog(code, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            QCOMPARE(rows_of(d), QStringList({"a.csv", "b.csv"}));
+            auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+            QVERIFY(tab_to(table)); // on the first row
+            QTest::keyClick(table, Qt::Key_Down);
+            emit g_keypad_thread->uartkeypad_pressed(13); // panel "="
+            name_field = text_of(d, "edtSaveImportName");
+        });
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join('|')));
+        QCOMPARE(name_field, QStringLiteral("b.csv"));
+        QCOMPARE(read_bytes(folder + QStringLiteral("a.csv")), QByteArray("File Name:,VSWR\n"));
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // Delete, with a file ticked, and the keypad's "=" three times in one burst: the
+    // delete, then "=" for each box as it comes, read before it showed. Each box takes
+    // its key; the dialog beneath takes no second delete and stays open.
+    void keys_pressed_as_the_boxes_open_answer_them()
+    {
+        for (const char* n : {"a.csv", "b.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        modal_answers boxes;
+        boxes.act = [](QDialog*) {}; // the keys answer
+        bool open = false;
+        run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            click_row(d, 0);
+            for (int i = 0; i < 3; ++i)
+                QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Qt::QueuedConnection, Q_ARG(int, 13));
+            QTRY_COMPARE(boxes.shown("rvx_message_box"), 2);
+            QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d));
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), (QStringList{"Tip: Confirm Delete ? | ", "Tip: File Operation Finished | "}));
+        QVERIFY(open);
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.csv"});
+    }
+
     // Import and delete act on what the user picked. With nothing picked (an import with
     // no row chosen; a delete with no row checked, also when the row clicked twice is
     // unchecked again while its name stays in the field) the dialog says so, asks

@@ -15,6 +15,7 @@
 #include "shell/shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDateTime>
@@ -422,6 +423,29 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
         QCOMPARE(QFileInfo(before.filePath()).lastModified(), before.lastModified());
+    }
+
+    // Tab to the list, Down to the second file, "=": the file the list shows selected is
+    // the one the update is asked for, as a touch on it would choose it.
+    void picker_takes_the_file_chosen_by_the_keys()
+    {
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        modal_answers answer(&p);
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QVERIFY(tab_to(table)); // on the first row
+        QTest::keyClick(table, Qt::Key_Down);
+        panel(&p, 13);
+        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
+                                              "Tip: No firmware was updated. | A.BIN"}));
+        QCOMPARE(name_in_field(named_child<QPushButton>(&p, "edtHelpUpdateName")), QStringLiteral("A.BIN"));
+        // A new listing shows no row chosen: the name chosen stays what OK takes.
+        named_child<QPushButton>(&p, "btnSortByName")->click();
+        answer.log.clear();
+        panel(&p, 13);
+        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
+                                              "Tip: No firmware was updated. | A.BIN"}));
     }
 
     void picker_keys()
