@@ -551,7 +551,7 @@ private slots:
         QFETCH(int, after);
         g_pm_setting.dev_type_idx = 1;
         load_default_tpm_para();
-        g_pm_setting.records[9].val_lmt_max = 123.5;
+        g_pm_setting.records[9].val_lmt_max = 12.5;
         g_pm_setting.plot_total_seconds = 60;
         g_pm_setting.ccdf_th_enable = 0;
         QVERIFY(save_tpm_dev_setting());
@@ -559,7 +559,7 @@ private slots:
         g_pm_setting.dev_type_idx = before;
         QVERIFY(load_tpm_dev_setting());
         QCOMPARE(g_pm_setting.dev_type_idx, after);
-        QCOMPARE(g_pm_setting.records[9].val_lmt_max, 123.5);
+        QCOMPARE(g_pm_setting.records[9].val_lmt_max, 12.5);
         QCOMPARE(g_pm_setting.records[9].plot_lmt_max, 9999.0);
         QCOMPARE(g_pm_setting.plot_total_seconds, 60);
         QCOMPARE(int(g_pm_setting.ccdf_th_enable), 0);

@@ -101,16 +101,20 @@ struct key_rule {
     QStringList beyond;
 };
 
-// What a reading of power-meter series i can be, dBm or %: 16 signed bits of hundredths
-// (tenths for the CCDF and a DPM's return loss, 4 and 9; the crest factor 3 is the
-// difference of two such powers). Texts just beyond.
+// What a reading of power-meter series i can be on either meter type, dBm, dB or %:
+// a power within +-100 dBm, the crest factor (3) and a DPM's return loss (4) the
+// difference of two powers, a percentage 0..100 (a TPM's CCDF 4, duty cycles 7 and 8,
+// a DPM's CCDF 9), a DPM's VSWR (5) 1 and up beside a TPM's unshown fifth field of 16
+// signed bits in tenths. Texts just beyond.
 QStringList beyond_reading(int i)
 {
-    if (i == 3)
-        return {"-656", "656"};
-    if (i == 4 || i == 9)
-        return {"-3277", "3277"};
-    return {"-328", "328"};
+    if (i == 3 || i == 4)
+        return {"-201", "201"};
+    if (i == 5)
+        return {"-3277"};
+    if (i == 8 || i == 9)
+        return {"-1", "101"};
+    return {"-101", "101"};
 }
 
 QVector<key_rule> key_rules()
@@ -261,8 +265,9 @@ QVector<key_rule> key_rules()
             limit = QStringList{"-41", "54"};
         else if (i == 2 || i == 7)
             limit = QStringList{"-41", "58"};
-        const QString low_kept = i == 0 || i == 1 || i == 2 || i == 6 || i == 7 ? "-40" : "-1";
-        rules.push_back({pm, "/fPlotLmt_IDX_MIN_" + n, "-1", beyond_reading(i)});
+        const bool percent = i == 8 || i == 9;
+        const QString low_kept = i == 0 || i == 1 || i == 2 || i == 6 || i == 7 ? "-40" : percent ? "0" : "-1";
+        rules.push_back({pm, "/fPlotLmt_IDX_MIN_" + n, percent ? "0" : "-1", beyond_reading(i)});
         rules.push_back({pm, "/fPlotLmt_IDX_MAX_" + n, "19", beyond_reading(i)});
         rules.push_back({pm, "/fValLmt_IDX_MIN_" + n, low_kept, limit});
         rules.push_back({pm, "/fValLmt_IDX_MAX_" + n, "19", limit});

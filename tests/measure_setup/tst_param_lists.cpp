@@ -285,12 +285,11 @@ private slots:
             QCOMPARE(d.cable_vf, vf);
             QCOMPARE(d.rows()[0][0], cable); // counted, on top
         }
-        g_signal_setting.signal_name = QStringLiteral("Custom");
         rvx_measure_signal_style d(nullptr);
         take_by_keys(&d, touched);
         if (QTest::currentTestFailed())
             return;
-        QTEST(g_signal_setting.signal_name, "signal");
+        QTEST(d.signal_name, "signal");
         QTEST(d.start_freq, "start");
         QTEST(d.stop_freq, "stop");
     }
