@@ -1,7 +1,8 @@
 // The running program across a restart in the same folder: a calibration made on the
-// calibration screen (Open, Short, Load), the program ended by the device's shutdown
-// signal, started again (Cal.On from the stored calibration), then in each measurement
-// mode a single sweep and "Save Data". Keys are touched where the program shows them.
+// calibration screen (Open, Short, Load), a new DTF window function, which keeps it in
+// force, the program ended by the device's shutdown signal, started again (Cal.On from
+// the stored calibration), then in each measurement mode a single sweep and "Save
+// Data". Keys are touched where the program shows them.
 // The saved file's first column follows the sweep settings in force: the frequencies in
 // the frequency modes, the distances in the DTF modes.
 #include "app/state/state_tables.h"
@@ -59,6 +60,29 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
             QVERIFY(device.wait_for_screen("hidden rvx_calibration_process"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
+
+        // DTF return loss, Parameter, another window function, Ok: the sweep is the
+        // same, so the calibration stays in force and the next sweep runs on it.
+        QVERIFY(device.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(device.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(device.touch_key("rvx_main.btnMainMeasure"));
+        QVERIFY(device.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
+        QVERIFY(device.touch_key("rvx_main.btnMeasureDistanceRL"));
+        QVERIFY(device.wait_for_screen("shown rvx_measure"));
+        QVERIFY(device.touch_key("rvx_measure.btnMeasureSet"));
+        QVERIFY(device.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(device.touch_keys({"rvx_measure_distance_set.rbWinFun3", "rvx_measure_distance_set.btnMeasureSetOK"}));
+        QVERIFY(device.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY(device.press({key::f6})); // Single Run
+        QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
+        QVERIFY2(device.wait_for_screen("shown rvx_save_import", 20000), device.log.constData());
+        QVERIFY(!device.log.contains("Please Do Calibration"));
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(device.touch_key("rvx_measure.btnMeasureHome"));
+        QVERIFY(device.wait_for_screen("hidden rvx_measure"));
         QVERIFY(device.end_by_sigterm());
     }
     QVERIFY(QFileInfo::exists(cal_file));
