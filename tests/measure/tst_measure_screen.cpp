@@ -1814,12 +1814,13 @@ private slots:
         }
         press("btnMeasureSet");
         QVERIFY(user.done());
-        QVERIFY(!s.trace_curves[0]->isVisible());
         QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QVERIFY(!s.trace_curves[0]->isVisible());
         QVERIFY(!s.marker_items[0]->isVisible());
         QCOMPARE(T(s, "lblMark21"), QStringLiteral("[M1:---]"));
         QCOMPARE(T(s, "lblMark22"), QStringLiteral("M2:---"));
         QVERIFY(T(s, "lblMark11").contains(QRegularExpression(QStringLiteral("[0-9](m|ft)\\]$"))));
+        save_picture(s.grab().toImage(), QStringLiteral("measure_empty_row_after_%1").arg(QString::fromLatin1(key)));
         // The alarm is still on: the sweep that comes is judged.
         s.activateWindow(); // the user's next touch: the screen in front again
         QVERIFY(QTest::qWaitForWindowActive(&s));

@@ -75,12 +75,21 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         QVERIFY(device.wait_for_screen("hidden rvx_measure_distance_set"));
         QVERIFY(device.press({key::f6})); // Single Run
         QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
-        QVERIFY2(device.wait_for_screen("shown rvx_save_import", 20000), device.log.constData());
-        QVERIFY(!device.log.contains("Please Do Calibration"));
+        QVERIFY(device.wait_for_screen("shown rvx_save_import"));
         QVERIFY(device.press({key::enter}));
         QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
         QVERIFY(device.press({key::enter}));
         QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
+        // The file holds the sweep, not the empty row of a sweep refused for want of a
+        // calibration.
+        const QString measure_dir = QDir(work.path()).filePath(QStringLiteral("MeasureData"));
+        QTRY_COMPARE_WITH_TIMEOUT(files_in(measure_dir).size(), 1, 10000);
+        const QList<QByteArray> saved = lines_of(QDir(measure_dir).filePath(files_in(measure_dir).first()));
+        QVERIFY(saved.size() > 8);
+        bool swept = false;
+        for (int i = 7; i < saved.size(); ++i)
+            swept = swept || saved[i].split(',').value(1).trimmed().toDouble() != 0.0;
+        QVERIFY(swept);
         QVERIFY(device.touch_key("rvx_measure.btnMeasureHome"));
         QVERIFY(device.wait_for_screen("hidden rvx_measure"));
         QVERIFY(device.end_by_sigterm());

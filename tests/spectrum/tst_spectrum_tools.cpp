@@ -375,8 +375,8 @@ private slots:
         QVERIFY(user.done());
         QCOMPARE(user.classes(), (QStringList{"rvx_spectrum_set", "rvx_num_input"}));
         QCOMPARE(g_spectrum_setting.stop_freq, 2500.0);
-        QVERIFY(!s.trace_curves[0]->isVisible());
         QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QVERIFY(!s.trace_curves[0]->isVisible());
         QCOMPARE(text_of(s, "edtLmtLX0"), QStringLiteral("2500MHz"));
         QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
 
