@@ -381,7 +381,7 @@ bool load_last_cal_file()
     const QVector<QStringList> table = parse_csv_table(bytes, 2048, 15);
     clear_calibration_flags();
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    clear_trace_pages();
 
     if (table.size() < 3 || csv_table_has_gap(table) || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
         || csv_cell_number(table, 1, 0) != g_signal_setting.stop_freq

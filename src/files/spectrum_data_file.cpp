@@ -192,6 +192,7 @@ data_file::import_status import_file(const QString& path)
         g_trace_pages[0][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
         g_trace_pages[2][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
     }
+    g_trace_measured[k_spectrum_mode] = 1;
     // Each level stays with the frequency the file gives it, whatever the header's
     // range would make of that row: a save right after writes the same rows again.
     derive_spectrum_axis(frequencies.data());

@@ -83,6 +83,12 @@ public:
     int top_menu_page = 0;
     int bottom_menu_page = 0;
     point_xy limit_points[5] = {};
+    // The stop of the span the limit X values were last placed in: a point there follows
+    // the stop when the range changes.
+    double limit_span_stop = 0.0;
+    // Each mode's own limit levels (stored trace values): the RL/SWR switch swaps them,
+    // so that a return-loss limit never stands on the VSWR plot, nor the reverse.
+    double mode_limit_levels[5][5] = {};
     point_xy marker_points[5] = {};
     // Position of the trace point each marker reads (the nearest to its x), which its
     // read-out and its line show; x itself keeps what the keys and the entry gave.
@@ -115,6 +121,9 @@ public:
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
+    // Whether the row the screen shows (page 0 of the mode) is a measurement: a swept or
+    // imported data row, or the memory alone. An empty row is neither drawn nor read.
+    bool shown_trace_measured() const;
 
     // Waits (processing events) until no sweep is in flight and holds the automatic
     // repetition until the matching release_sweeps(); holds nest. Returns false when

@@ -150,9 +150,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         if (dialog->changed) {
             for (bool& v : memory_valid)
                 v = false;
-            for (int p = 0; p < k_trace_page_count; ++p)
-                for (int r = 0; r < k_measure_modes; ++r)
-                    std::fill(g_trace_pages[p][r], g_trace_pages[p][r] + k_trace_points, 0.0);
+            clear_trace_pages();
         }
         delete dialog;
         keypad_connect();

@@ -76,8 +76,11 @@ void rvx_measure::draw_measure_curve()
     }
 
     QVector<double> y(count);
+    // The data curve draws a measurement only: an empty row (no sweep since the last
+    // change) is not a trace at 0 dB. The memory of Data&Memory stands on its own.
+    const bool measured = shown_trace_measured();
     for (int k = 0; k < 4; ++k) {
-        const bool shown = k == 0 || (k == 1 && trace_display_mode == 2);
+        const bool shown = (k == 0 && measured) || (k == 1 && trace_display_mode == 2);
         trace_curves[k]->setVisible(shown);
         if (!shown)
             continue;
@@ -252,6 +255,12 @@ void rvx_measure::on_btnMeasureModeSwitch_clicked()
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[8][m]);
         g_measure_mode = p;
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[2][p]);
+        g_trace_measured[p] = g_trace_measured[m];
+        // Each mode keeps its own limit levels, in its own unit.
+        for (int i = 0; i < 5; ++i) {
+            mode_limit_levels[m][i] = limit_points[i].y;
+            limit_points[i].y = mode_limit_levels[p][i];
+        }
         if (!memory_valid[p])
             recheck_memory();
         set_scale_mode(0);

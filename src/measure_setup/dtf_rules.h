@@ -90,12 +90,13 @@ dtf_params stored_dtf_params();
 enum class dtf_refusal { none, span, max_distance, distances };
 dtf_refusal check_dtf_params(const dtf_params& p);
 
-// OK after the checks passed: a changed sweep or window goes through the sweep range
-// rule (traces zeroed); changed distances (or unit) zero the measurement sweep and the
-// traces; distances, unit, window and cable name are written; a changed velocity or
-// loss is written and, as after any change, the last sweep is processed again with the
-// new values; the settings are saved, also when nothing changed. Returns whether the
-// sweep, the distances, the velocity or the loss changed; kit_refused, with nothing
+// OK after the checks passed: a changed sweep goes through the sweep range rule
+// (traces zeroed); a changed window alone keeps the calibration, which belongs to the
+// sweep; changed distances (or unit) zero the measurement sweep and the traces;
+// distances, unit, window and cable name are written; a changed velocity or loss is
+// written and, as after any change, the last sweep is processed again with the new
+// values; the settings are saved, also when nothing changed. Returns whether the sweep,
+// the window, the distances, the velocity or the loss changed; kit_refused, with nothing
 // written or saved, when the sweep range rule refuses the change for the full-band
 // kit's files.
 enum class dtf_applied { unchanged, changed, kit_refused };

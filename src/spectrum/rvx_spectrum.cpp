@@ -61,8 +61,9 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     if (read_battery_level(&battery_level) && battery_level >= 0 && battery_level < 7)
         show_battery_gauge(ui->btnBatteryStatus, battery_level);
 
+    limit_span_stop = g_spectrum_setting.stop_freq;
     for (auto& p : limit_points)
-        p = {g_spectrum_setting.stop_freq, g_spectrum_setting.offset_db - 10.0};
+        p = {limit_span_stop, g_spectrum_setting.offset_db - 10.0};
     for (int m = 0; m < 6; ++m)
         manual_scale[m] = {g_plot_scale_table[m][0], g_plot_scale_table[m][1]};
 
@@ -147,8 +148,7 @@ void rvx_spectrum::take_settings(bool clear_on_change)
 {
     const spectrum_setting& s = g_spectrum_setting;
     if (clear_on_change && spectrum_core::range_changed(range_copy, s)) {
-        std::fill(&g_trace_pages[0][0][0],
-                  &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double), 0.0);
+        clear_trace_pages();
         // Cleared pages hold no memory trace.
         memory_valid = false;
     }

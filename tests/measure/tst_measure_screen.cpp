@@ -247,7 +247,7 @@ private slots:
         QDir().mkpath(g_data_dir);
         QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        clear_trace_pages();
         g_cal_on = 0;
         g_work_velocity = 1.0;
         g_measure_mode = 0;
@@ -604,6 +604,7 @@ private slots:
         auto fill = [](double dB) {
             for (int i = 0; i < 551; ++i)
                 g_trace_pages[2][4][i] = dB;
+            g_trace_measured[4] = 1;
         };
         fill(memory); // the sweep that becomes the memory
         rvx_measure s(nullptr);
@@ -1628,13 +1629,16 @@ private slots:
     void marker_labels_never_stand_on_one_another_data()
     {
         QTest::addColumn<bool>("at_stop");
-        QTest::newRow("all five at the start, before a sweep") << false;
+        QTest::newRow("all five at the start") << false;
         QTest::newRow("M3 to M5 at the stop") << true;
     }
     void marker_labels_never_stand_on_one_another()
     {
         QFETCH(bool, at_stop);
         g_measure_mode = 0;
+        // A swept open end: the trace along the top edge, where the labels stack.
+        std::fill(g_trace_pages[2][0], g_trace_pages[2][0] + k_trace_points, -0.25);
+        g_trace_measured[0] = 1;
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
@@ -1789,8 +1793,201 @@ private slots:
                  qPrintable(QStringLiteral("%1 for a fault at %2 in the file").arg(readout).arg(fault.x())));
     }
 
-    // Opened in feet before its first sweep, the screen's distance axis is in feet: the
-    // trace spans the range in feet and a marker reads the point at its place.
+    // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
+    // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
+    // past the old stop sets the alarm off in the next sweep.
+    void a_single_limit_follows_a_wider_range_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("wider");
+        QTest::addColumn<double>("fault");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("metres") << 0 << 4.0 << "30" << 10.0 << "m";
+        QTest::newRow("feet") << 1 << 13.1 << "98.25" << 32.75 << "ft";
+    }
+    void a_single_limit_follows_a_wider_range()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, stop);
+        QFETCH(QString, wider);
+        QFETCH(double, fault);
+        QFETCH(QString, suffix);
+        g_system_setting.unit_index = unit;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = stop;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("btnMeasureLimitSingleSeg");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("10"));
+        press("btnMeasureLimitAlarm");
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), stop);
+
+        modal_answers user(&s);
+        user.then_click("edtmeasureSetDistanceEnd");
+        user.then_type(wider);
+        user.then_click("btnMeasureSetOK");
+        press("btnMeasureSet");
+        QVERIFY(user.done());
+        QCOMPARE(user.classes(), (QStringList{"rvx_measure_distance_set", "rvx_num_input"}));
+        const double new_stop = wider.toDouble();
+        QCOMPARE(g_dtf_stop_dist, new_stop);
+        QCOMPARE(T(s, "edtLmtLX0"), wider + suffix);
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), new_stop);
+
+        // The next sweep, with a 9 dB fault past the old stop on a clean cable.
+        QVERIFY(run_single_sweep(&s));
+        const int n = s.point_count();
+        int at = 0;
+        for (int i = 0; i < n; ++i) {
+            g_trace_pages[2][0][i] = -30.0;
+            if (qAbs(g_x_axis[i] - fault) < qAbs(g_x_axis[at] - fault))
+                at = i;
+        }
+        QVERIFY(g_x_axis[at] > stop);
+        g_trace_pages[2][0][at] = -9.0;
+        s.ui_update(); // the redraw of the landed sweep
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), new_stop);
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
+    }
+
+    // A limit set on the return-loss plot, then RL/SWR: the VSWR plot has its own limit,
+    // a ratio on its own axis; RL/SWR again brings the return-loss limit back as it was.
+    // The same for the frequency modes.
+    void the_rl_swr_switch_keeps_each_modes_limit_in_its_unit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("DTF") << 0;
+        QTest::newRow("frequency") << 2;
+    }
+    void the_rl_swr_switch_keeps_each_modes_limit_in_its_unit()
+    {
+        QFETCH(int, mode);
+        g_measure_mode = mode;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        // The level on the plot, and whether the plot's axis holds it.
+        auto level_on_plot = [&s]() {
+            const QwtScaleDiv div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+            const double y = s.limit_curve->data()->sample(0).y();
+            return div.contains(y) ? y : qQNaN();
+        };
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("12"));
+        QCOMPARE(T(s, "edtLmtLY0"), QStringLiteral("12dB"));
+        QCOMPARE(level_on_plot(), 12.0);
+
+        struct step {
+            int mode;
+            const char* typed; // the level typed in this mode, or none
+            const char* shown;
+            double on_plot;
+        };
+        const step steps[] = {{mode + 1, nullptr, "50", 50.0},
+                              {mode + 1, "1.5", "1.5", 1.5},
+                              {mode, nullptr, "12dB", 12.0},
+                              {mode + 1, nullptr, "1.5", 1.5}};
+        for (const step& st : steps) {
+            const QByteArray where = QByteArray::number(st.mode) + ' ' + st.shown;
+            if (!st.typed) {
+                press("btnMeasureModeSwitch"); // the limit goes off with the switch
+                QCOMPARE(g_measure_mode, st.mode);
+                QVERIFY2(!s.limit_curve->isVisible(), where);
+                press("btnMeasureLmt");
+                press("btnMeasureLimitOnOff");
+            } else {
+                press("edtLmtLY0");
+                enter_on_panel(&s, QString::fromLatin1(st.typed));
+            }
+            QVERIFY2(s.limit_curve->isVisible(), where);
+            QCOMPARE(T(s, "edtLmtLY0"), QString::fromLatin1(st.shown));
+            QCOMPARE(level_on_plot(), st.on_plot);
+            press("btnMeasureLmt");
+        }
+    }
+
+    // Parameter with a new unit or stop distance discards the sweep: the empty row is
+    // no trace at 0 dB, so nothing is drawn, the limit at 0 dB raises no alarm, and the
+    // markers keep their places without a value, until the next sweep is drawn.
+    void an_empty_trace_is_neither_drawn_nor_judged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unit") << "rbUnit1";
+        QTest::newRow("stop distance") << "edtmeasureSetDistanceEnd";
+    }
+    void an_empty_trace_is_neither_drawn_nor_judged()
+    {
+        QFETCH(QString, change);
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 40.0;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        // A limit at 0 dB, which no measured return loss reaches and an empty row does.
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("0"));
+        press("btnMeasureLimitAlarm");
+        const QColor quiet = trace_screen_style::limit_color(current_display_mode(), false);
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        press("btnMeasureLmt");
+        press("btnMeasureMark"); // M1 and M2 are on
+        QVERIFY(s.trace_curves[0]->isVisible() && s.marker_items[0]->isVisible());
+        QVERIFY(T(s, "lblMark21").endsWith(QLatin1String("dB]")));
+
+        const QByteArray key = change.toLatin1(); // outlives the steps that name it
+        modal_answers user(&s);
+        if (change.startsWith(QLatin1String("edt"))) {
+            user.then_click(key.constData());
+            user.then_type(QStringLiteral("30"));
+            user.then_click("btnMeasureSetOK");
+        } else {
+            user.then([&key](QDialog* d) {
+                auto* unit = d->findChild<QAbstractButton*>(QString::fromLatin1(key));
+                QVERIFY2(unit, key.constData());
+                unit->click();
+                click(d, "btnMeasureSetOK");
+            });
+        }
+        press("btnMeasureSet");
+        QVERIFY(user.done());
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QVERIFY(!s.trace_curves[0]->isVisible());
+        QVERIFY(!s.marker_items[0]->isVisible());
+        QCOMPARE(T(s, "lblMark21"), QStringLiteral("[M1:---]"));
+        QCOMPARE(T(s, "lblMark22"), QStringLiteral("M2:---"));
+        QVERIFY(T(s, "lblMark11").contains(QRegularExpression(QStringLiteral("[0-9](m|ft)\\]$"))));
+        save_picture(s.grab().toImage(), QStringLiteral("measure_empty_row_after_%1").arg(QString::fromLatin1(key)));
+        // The alarm is still on: the sweep that comes is judged.
+        s.activateWindow(); // the user's next touch: the screen in front again
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        press("btnMeasureLmt");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("60"));
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(s.trace_curves[0]->isVisible() && s.marker_items[0]->isVisible());
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
+    }
+
+    // Opened in feet before its first sweep, the screen's distance axis is in feet: it
+    // spans the range in feet (no trace is drawn yet) and a marker reads its place.
     void a_dtf_screen_opened_in_feet_has_its_axis_in_feet()
     {
         g_system_setting.unit_index = 1;
@@ -1803,10 +2000,9 @@ private slots:
         QVERIFY(show_without_sweep(&s));
         const int n = s.point_count();
         const double spacing = 131.0 / (n - 1);
-        const QwtSeriesData<QPointF>* trace = s.trace_curves[0]->data();
-        QVERIFY(int(trace->size()) >= n);
-        QVERIFY2(qAbs(trace->sample(n - 1).x() - 131.0) < spacing, qPrintable(QString::number(trace->sample(n - 1).x())));
-        QVERIFY(qAbs(trace->sample(n / 2).x() - 65.5) < spacing);
+        QVERIFY(!s.trace_curves[0]->isVisible());
+        QVERIFY2(qAbs(g_x_axis[n - 1] - 131.0) < spacing, qPrintable(QString::number(g_x_axis[n - 1])));
+        QVERIFY(qAbs(g_x_axis[n / 2] - 65.5) < spacing);
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark3"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();

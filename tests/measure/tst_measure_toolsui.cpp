@@ -64,7 +64,8 @@ class tst_measure_toolsui : public QObject {
     QLineEdit* field() { return child<QLineEdit>("edtInput"); }
 
     // Frequency return loss, 551 points from 50 to 600 MHz (1 MHz per point), with a
-    // data trace of -30 dB, its highest point (-3 dB) at 120 and lowest (-55 dB) at 40.
+    // data trace of -30 dB, its highest point (-3 dB) at 120 and lowest (-55 dB) at 40,
+    // as a sweep leaves it.
     void open_screen(int mode = 2, bool feet_to_98_25 = false)
     {
         load_default_system_para();
@@ -77,9 +78,8 @@ class tst_measure_toolsui : public QObject {
         g_signal_setting.start_freq = 50.0;
         g_signal_setting.stop_freq = 600.0;
         g_signal_setting.points_index = 2;
-        for (int p = 0; p < k_trace_page_count; ++p)
-            for (int m = 0; m < 5; ++m)
-                std::fill(g_trace_pages[p][m], g_trace_pages[p][m] + k_trace_points, 0.0);
+        clear_trace_pages();
+        g_trace_measured[mode] = 1;
         double* data = g_trace_pages[2][mode];
         std::fill(data, data + 551, (mode == 1 || mode == 3) ? 1.5 : -30.0);
         if (mode == 2) {

@@ -689,7 +689,9 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("cal_on");
         QTest::newRow("nothing changed") << 2 << 6000.0 << 1.0 << QString() << true << false << true;
-        QTest::newRow("window only") << 2 << 6000.0 << 1.0 << "rbWinFun2" << true << true << false;
+        // The calibration belongs to the sweep; the window only shapes its transform.
+        QTest::newRow("window only") << 2 << 6000.0 << 1.0 << "rbWinFun2" << true << true << true;
+        QTest::newRow("point count") << 2 << 6000.0 << 1.0 << "rbPoint1103" << true << true << false;
         QTest::newRow("span below the minimum") << 3 << 50.0 << 1.0 << QString() << false << false << true;
         QTest::newRow("Dmax below 1") << 0 << 6000.0 << 0.01 << QString() << false << false << true;
     }

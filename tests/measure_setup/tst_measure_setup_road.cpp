@@ -13,11 +13,14 @@
 #include "shell/services/uartkeypad_thread.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <qwt_plot_curve.h>
 
 namespace {
 
@@ -200,6 +203,40 @@ private slots:
         QVERIFY(load_cable_setting());
         QCOMPARE(g_cable_setting.cable_vf, vf);
         QCOMPARE(g_cable_setting.cable_rl, rl);
+    }
+
+    // Parameter, another window function (touch), OK (panel "="): the sweep is the same,
+    // so the calibration made on it stays in force and the next sweep (F6) runs on it.
+    void a_new_window_keeps_the_calibration()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        g_measure_mode = 0;
+        g_devtest_setting.window_index = 1;
+        calibrate();
+        QVERIFY(g_cal_on);
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTRY_VERIFY(!screen.open_timer->isActive());
+        modal_answers user(&screen);
+        user.then([this](QDialog* d) {
+            auto* blackman = d->findChild<QAbstractButton*>(QStringLiteral("rbWinFun3"));
+            QVERIFY(blackman);
+            blackman->click();
+            press({0x58}); // "=": OK
+        });
+        screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
+        QVERIFY(user.done());
+        QCOMPARE(g_devtest_setting.window_index, 3);
+        QVERIFY(g_cal_on);
+        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("lblCalibrationOnOff"))->text(), QStringLiteral("Cal.On"));
+
+        press({0x3F}); // F6: one sweep
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.idle, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.idle, 20000);
+        QVERIFY(user.log.size() == 1); // no "Please Do Calibration"
+        QVERIFY(g_trace_measured[0]);
+        QVERIFY(screen.trace_curves[0]->isVisible());
     }
 };
 

@@ -68,7 +68,7 @@ void switch_calibration_off()
     g_cal_on = 0;
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
     std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
-    std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+    clear_trace_pages();
 }
 
 namespace {
@@ -100,7 +100,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
     g_cal_on = 1;
     if (traces == traces_on_rederive::zero)
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        clear_trace_pages();
     return sweep_change::rederived;
 }
 
