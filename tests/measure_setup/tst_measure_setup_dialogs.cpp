@@ -625,7 +625,11 @@ private slots:
         else
             d.reset(new rvx_measure_frequency_set(nullptr));
         d->show();
-        click(d.get(), dtf ? "rbWinFun2" : "rbPoint275");
+        // The point count re-derives the sweep; in DTF the window, changed with it, must
+        // stay as it was too.
+        if (dtf)
+            click(d.get(), "rbWinFun2");
+        click(d.get(), "rbPoint275");
         modal_answers user(d.get());
         user.then_ok();
         click(d.get(), "btnMeasureSetOK");
