@@ -1,5 +1,7 @@
 #include "power_meter/pm_protocol.h"
 
+#include "app/stored_limits.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -56,6 +58,23 @@ reply decode_identity(const QByteArray& f, link_state& st)
     return r;
 }
 
+// A reading no meter of this type can measure (a power of 327.67 dBm, a CCDF of 3000 %)
+// is a frame gone wrong on the line, not a measurement; the same range refuses it in an
+// imported file, so nothing is shown or recorded that could not be saved and read back.
+// The VSWR of total reflection is infinite on purpose.
+bool readings_possible(const readings& r, int dev_type)
+{
+    for (int i = 0; i < 10; ++i) {
+        if (!((r.mask >> i) & 1u))
+            continue;
+        const double v = r.value[i];
+        const bool total_reflection = dev_type == 1 && i == 5 && std::isinf(v) && v > 0;
+        if (!total_reflection && !stored_pm_reading_range(dev_type, i).holds(v))
+            return false;
+    }
+    return true;
+}
+
 reply decode_data(const QByteArray& f, const link_state& st)
 {
     reply r;
@@ -82,6 +101,8 @@ reply decode_data(const QByteArray& f, const link_state& st)
             r.data.mask |= 1u << 8;
         }
     }
+    if (!readings_possible(r.data, st.dev_type))
+        return reply{};
     return r;
 }
 } // namespace

@@ -114,7 +114,8 @@ struct link_state {
 };
 
 // Decodes one frame cut by the receiver. Identity replies are taken only while one is
-// asked for and only at their length; data frames only at their own length. A
+// asked for and only at their length; data frames only at their own length and only
+// when every reading lies in what a meter of the type measures (stored_pm_reading_range). A
 // receive acknowledgement returns receive_ack: the caller then expects data frames of
 // data_frame_length(state.burst_mode). Updates state (identity_taken, dev_type).
 reply decode(const QByteArray& frame, link_state& state);

@@ -37,6 +37,7 @@ public:
     // for cut_silence_ms before it streams on.
     int cut_next_frame_at = 0;
     int cut_silence_ms = 1200;
+    int frames_streamed = 0; // whole data frames sent
 
     meter_sim()
     {
@@ -195,6 +196,7 @@ private:
             return;
         }
         write(data_frame());
+        ++frames_streamed;
     }
 
     void write(const QByteArray& frame)

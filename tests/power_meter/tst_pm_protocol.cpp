@@ -194,6 +194,40 @@ private slots:
         QCOMPARE(r.data.mask, uint16_t(0x0C0)); // a DPM's third field is not a reading
     }
 
+    // A frame holding a reading no meter of its type can measure is noise, not a
+    // reading: dropped whole, as the file import refuses the same values. The edges of
+    // each range still pass.
+    void impossible_readings_drop_the_frame_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("TPM forward 327.67 dBm") << 0 << normal_frame(32767, 0, 0, 0, 0) << false;
+        QTest::newRow("TPM peak -327.68 dBm") << 0 << normal_frame(0, 0, -32768, 0, 0) << false;
+        QTest::newRow("TPM CCDF 100.1 %") << 0 << normal_frame(0, 0, 0, 1001, 0) << false;
+        QTest::newRow("TPM CCDF -0.1 %") << 0 << normal_frame(0, 0, 0, -1, 0) << false;
+        QTest::newRow("TPM edges 100 dBm, -100 dBm, 100 %") << 0 << normal_frame(10000, -10000, 10000, 1000, 0) << true;
+        QTest::newRow("DPM reflected 100.01 dBm") << 1 << normal_frame(0, 10001, 0, 0, 0) << false;
+        QTest::newRow("DPM CCDF 3276.7 %") << 1 << normal_frame(0, 0, 0, 32767, 0) << false;
+        QTest::newRow("DPM total reflection") << 1 << normal_frame(1000, 2000, 1500, 500, 0) << true;
+        QTest::newRow("TPM burst duty 101 %") << 0 << burst_frame(0, 0, 10100) << false;
+        QTest::newRow("TPM burst peak 200 dBm") << 0 << burst_frame(0, 20000, 0) << false;
+        QTest::newRow("DPM burst duty 327.67 %") << 1 << burst_frame(0, 32767, 0) << false;
+        QTest::newRow("DPM burst edges") << 1 << burst_frame(-10000, 10000, 32767) << true;
+    }
+    void impossible_readings_drop_the_frame()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, taken);
+        link_state st;
+        st.dev_type = type;
+        const reply r = decode(frame, st);
+        QCOMPARE(int(r.kind), int(taken ? reply_kind::data : reply_kind::ignored));
+        if (!taken)
+            QCOMPARE(r.data.mask, uint16_t(0));
+    }
+
     void data_only_at_its_own_length()
     {
         link_state st;

@@ -830,9 +830,10 @@ private slots:
         answers.others = modal_answers::leave_alone;
         session s;
         s.meter.serial = "PM0111234B";
-        s.meter.normal[0] = 32767;
-        s.meter.normal[1] = -32768;
-        s.meter.normal[2] = 32767;
+        // The strongest readings a meter measures: +-100 dBm.
+        s.meter.normal[0] = 10000;
+        s.meter.normal[1] = -10000;
+        s.meter.normal[2] = 10000;
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
@@ -850,9 +851,8 @@ private slots:
             shown << label->text();
         }
         auto* forward = named_child<QLabel>(w, "lblFWD_DPM");
-        QVERIFY2(forward->text().endsWith(QChar(0x2026)), qPrintable(forward->text()));
-        QCOMPARE(forward->toolTip(), QStringLiteral("Forward Power:") + QString::number(std::pow(10.0, 32.767), 'f', 3)
-                                         + QStringLiteral(" mW"));
+        QCOMPARE(forward->text(), QStringLiteral("Forward Power:") + QString::number(std::pow(10.0, 10.0), 'f', 3)
+                                      + QStringLiteral(" mW"));
 
         import_dpm_rows(w, "327.67,-327.68,327.67,\n");
         const QStringList boxes = answers.boxes();
@@ -861,6 +861,28 @@ private slots:
         QCOMPARE(w->size(), QSize(800, 480));
         for (int k = 0; k < int(std::size(readouts)); ++k)
             QCOMPARE(named_child<QLabel>(w, readouts[k])->text(), shown[k]);
+    }
+
+    // Frames whose 16 bits carry what no meter measures (327.67 dBm) are line noise: the
+    // screen shows and records none of them and takes the first real reading after.
+    void impossible_readings_are_never_shown_nor_recorded()
+    {
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.normal[0] = 32767;
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const QString before = text_of(w, "lblFWD_TPM");
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= 5, 5000);
+        QCOMPARE(text_of(w, "lblFWD_TPM"), before);
+        QVERIFY(g_pm_series[0].isEmpty());
+        s.meter.normal[0] = 1500;
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 5000);
+        for (const QPointF& p : std::as_const(g_pm_series[0]))
+            QCOMPARE(p.y(), 15.0);
+        button(w, "btnStart")->click();
     }
 
     void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
