@@ -150,6 +150,11 @@ QString general_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+QStringList unmeasured_trace_lines()
+{
+    return {QObject::tr("No sweep since the last change"), QObject::tr("Try again once a trace is shown")};
+}
+
 QString time_stamp(const QDateTime& when)
 {
     return QLocale::c().toString(when, QObject::tr("MMddyyyyhhmmss"));

@@ -17,6 +17,11 @@ inline int action_of(int code) { return checked_code(code) % 4; }
 inline int category_of(int code) { return checked_code(code) / 4; }
 inline bool is_save(int code) { return action_of(code) <= save_data; }
 
+// The message lines when a trace is to be saved or copied before any sweep gave it (at
+// start, or after a change of range cleared it): zeros are no measurement, and a file
+// of them would not read back.
+QStringList unmeasured_trace_lines();
+
 // Untranslated title (context "QObject") of the code.
 const char* title_source(int code);
 // Folder of the code's category on local storage ("MeasureData/" ...).

@@ -124,6 +124,9 @@ public:
     // Whether the row the screen shows (page 0 of the mode) is a measurement: a swept or
     // imported data row, or the memory alone. An empty row is neither drawn nor read.
     bool shown_trace_measured() const;
+    // Whether the data trace of the mode is a measurement; if not, says so: no file or
+    // memory takes an empty trace.
+    bool data_trace_measured();
 
     // Waits (processing events) until no sweep is in flight and holds the automatic
     // repetition until the matching release_sweeps(); holds nest. Returns false when

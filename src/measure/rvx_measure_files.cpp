@@ -49,9 +49,21 @@ void rvx_measure::save_data_from_key()
     release_sweeps();
 }
 
+bool rvx_measure::data_trace_measured()
+{
+    const int m = g_measure_mode;
+    if (m >= 0 && m < 5 && g_trace_measured[m])
+        return true;
+    const QStringList lines = save_import::unmeasured_trace_lines();
+    show_message(2, lines.value(0), lines.value(1));
+    return false;
+}
+
 void rvx_measure::save_data_file()
 {
     // A data file holds a trace of the mode, as the import takes it back.
+    if (!data_trace_measured())
+        return;
     const bool redraw = take_data_as_drawn();
     run_save_import(this, 5);
     if (redraw)

@@ -201,7 +201,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (m < 0 || m > 4)
         return;
     // The memory takes a finished sweep: wait for one in flight and hold the next.
-    if (!hold_sweeps()) {
+    if (!hold_sweeps() || !data_trace_measured()) {
         release_sweeps();
         return;
     }

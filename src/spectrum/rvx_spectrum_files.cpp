@@ -1,13 +1,16 @@
 // File page of the spectrum screen: save data, screenshot, import, delete.
 #include "spectrum/rvx_spectrum.h"
 #include "spectrum/rvx_spectrum_form.h"
+#include "spectrum/spectrum_core.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "files/rvx_save_import.h"
+#include "files/save_import_rules.h"
 #include "files/screen_capture.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QStackedWidget>
 
@@ -26,8 +29,14 @@ void rvx_spectrum::on_btnSpectrumFileSaveData_clicked()
 void rvx_spectrum::save_data_from_key()
 {
     // The file takes a finished sweep: no sweep writes the pages while it is written.
-    if (hold_sweeps())
-        run_save_import(this, 13);
+    if (hold_sweeps()) {
+        if (g_trace_measured[spectrum_core::k_mode]) {
+            run_save_import(this, 13);
+        } else {
+            const QStringList lines = save_import::unmeasured_trace_lines();
+            run_message_box(this, 2, lines.value(0), lines.value(1));
+        }
+    }
     release_sweeps();
 }
 

@@ -695,6 +695,7 @@ private slots:
     {
         g_measure_mode = 2;
         rvx_measure s(nullptr);
+        g_trace_measured[2] = 1;
         s.on_btnMeasureDtoM_clicked();
         QVERIFY(s.memory_valid[2]);
         s.on_btnMeasureModeSwitch_clicked();
@@ -709,11 +710,48 @@ private slots:
         QDir().mkpath(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")); // a folder: cannot be written
         rvx_measure s(nullptr);
         modal_answers driver(&s);
+        g_trace_measured[4] = 1;
         s.on_btnMeasureDtoM_clicked();
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
         QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
+    }
+
+    // Before any sweep gave the data trace (no calibration yet, or a change of range
+    // cleared it) it is no measurement: Data->Mem, Save Data and F4 say so and keep
+    // the memory, its file and the data folder as they were.
+    void an_unmeasured_trace_is_neither_saved_nor_copied_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("Data->Mem") << 0;
+        QTest::newRow("Save Data") << 1;
+        QTest::newRow("F4") << 2;
+    }
+    void an_unmeasured_trace_is_neither_saved_nor_copied()
+    {
+        QFETCH(int, operation);
+        g_measure_mode = 0;
+        QFile::remove(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv"));
+        QDir(QStringLiteral("MeasureData")).removeRecursively();
+        rvx_measure s(nullptr);
+        clear_trace_pages();
+        modal_answers driver(&s);
+        switch (operation) {
+        case 0: s.on_btnMeasureDtoM_clicked(); break;
+        case 1: s.on_btnMeasureFileSaveData_clicked(); break;
+        default: {
+            QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s, &f4);
+            break;
+        }
+        }
+        QCOMPARE(driver.log.size(), 1);
+        QCOMPARE(driver.log[0].lines,
+                 (QStringList{"Error", "No sweep since the last change", "Try again once a trace is shown"}));
+        QVERIFY(!s.memory_valid[0]);
+        QVERIFY(!QFile::exists(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv")));
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
 
     void calibration_with_another_range_reclamps_the_distances()
@@ -1410,6 +1448,7 @@ private slots:
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
+        g_trace_measured[g_measure_mode] = 1; // a swept trace, which Save Data takes
         modal_answers driver(&s);
         QStringList seen;
         driver.act = [&](QDialog* d) {
@@ -1455,6 +1494,7 @@ private slots:
         QVERIFY(picture.open(QIODevice::ReadOnly) && capture.open(QIODevice::ReadOnly));
         QCOMPARE(picture.readAll(), capture.readAll());
 
+        g_trace_measured[g_measure_mode] = 1; // a swept trace, which F4 takes
         QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &f4);
         QCOMPARE(g_file_op_mode, 5);

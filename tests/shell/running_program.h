@@ -259,6 +259,18 @@ public:
     {
         return enter_menu() && touch_keys(keys) && wait_for_screen(QByteArray("shown ").append(screen).constData());
     }
+    // On the calibration screen: open, short and load, each confirmed with "=" and
+    // swept; the calibration is made of the three.
+    bool measure_standards()
+    {
+        for (const char* standard : {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
+                                     "rvx_calibration.btnCalibration50oms"}) {
+            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !press({key::enter})
+                || !wait_for_screen("hidden rvx_calibration_process"))
+                return false;
+        }
+        return true;
+    }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)

@@ -1,6 +1,6 @@
 // The running program on a full disk (a file-size limit on the program, so every write
-// of a file it keeps fails): a device set to Spanish with 275 points has saved a data file and a memory
-// trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
+// of a file it keeps fails): a device set to Spanish with 275 points has been calibrated
+// and has saved a data file and a memory trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
 // panel that nothing could be written. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
@@ -90,11 +90,11 @@ class tst_shell_app_full_disk : public QObject {
         return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
             && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
     }
-    // Save Data with the proposed name (no calibration, so no sweep: the trace is the
-    // screen's empty one); the box it ends with.
+    // Single Run, then Save Data with the proposed name once the sweep has landed; the
+    // box it ends with.
     bool save_data(running_program& p, const QByteArray& message)
     {
-        return p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
+        return p.press({key::f6}) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
             && p.press({key::enter}) && p.wait_for_screen(message.constData()) && p.press({key::enter})
             && p.wait_for_screen("hidden rvx_save_import");
     }
@@ -141,10 +141,13 @@ private slots:
         const QByteArray finished = box("Tip", tr_in("QObject", "File Operation Finished"));
 
         {
-            // With room: a data file and a memory trace.
+            // With room: a calibration, a data file and a memory trace.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.enter_menu());
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.measure_standards());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p));
             QVERIFY(save_data(p, finished));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));

@@ -52,13 +52,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         running_program device;
         QVERIFY(device.start(work.path()));
         QVERIFY(device.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        for (const char* standard :
-             {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort", "rvx_calibration.btnCalibration50oms"}) {
-            QVERIFY2(device.touch_key(standard), standard);
-            QVERIFY2(device.wait_for_screen("shown rvx_message_box"), device.log.constData()); // "connect the standard"
-            QVERIFY(device.press({key::enter}));
-            QVERIFY(device.wait_for_screen("hidden rvx_calibration_process"));
-        }
+        QVERIFY2(device.measure_standards(), device.log.right(2000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
 
         // DTF return loss, Parameter, another window function, Ok: the sweep is the

@@ -78,14 +78,7 @@ class tst_shell_app_settings_store : public QObject {
             return false;
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
-        for (const char* standard :
-             {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
-              "rvx_calibration.btnCalibration50oms"}) {
-            if (!p.touch_key(standard) || !p.wait_for_screen("shown rvx_message_box") || !p.press({key::enter})
-                || !p.wait_for_screen("hidden rvx_calibration_process"))
-                return false;
-        }
-        return true;
+        return p.measure_standards();
     }
 
 private slots:

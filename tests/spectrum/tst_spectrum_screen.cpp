@@ -595,6 +595,34 @@ private slots:
         QCOMPARE(s.right_menu_page, 0);
     }
 
+    // Before the first sweep the trace is no measurement: F4 and File, Save Data say so
+    // and write no file (a file of zeros would not be the screen's trace).
+    void an_unswept_trace_is_not_saved_data()
+    {
+        QTest::addColumn<bool>("f4");
+        QTest::newRow("F4") << true;
+        QTest::newRow("File, Save Data") << false;
+    }
+    void an_unswept_trace_is_not_saved()
+    {
+        QFETCH(bool, f4);
+        QDir(QStringLiteral("SpectrumData")).removeRecursively();
+        clear_trace_pages();
+        rvx_spectrum s(nullptr);
+        s.show();
+        modal_answers answers(&s);
+        if (f4) {
+            s.do_uartkeypad_pressed(31);
+        } else {
+            click(s, "btnSpectrumFile");
+            click(s, "btnSpectrumFileSaveData");
+        }
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log[0].lines,
+                 (QStringList{"Error", "No sweep since the last change", "Try again once a trace is shown"}));
+        QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList(QDir::Files).isEmpty());
+    }
+
     // Save Data, then import the file back with another range written into its header:
     // the pages take its levels, the axis its rows, and the next settings dialog keeps
     // the imported trace. Delete removes the chosen file.

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>No sweep since the last change</source>
+        <translation>上次更改后尚无扫描</translation>
+    </message>
+    <message>
+        <source>Try again once a trace is shown</source>
+        <translation>显示迹线后再试一次</translation>
+    </message>
+    <message>
         <source>Please input the file name</source>
         <translation>请输入文件名</translation>
     </message>

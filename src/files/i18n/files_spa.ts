@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>No sweep since the last change</source>
+        <translation>Sin barrido desde el último cambio</translation>
+    </message>
+    <message>
+        <source>Try again once a trace is shown</source>
+        <translation>Inténtelo de nuevo cuando se vea una traza</translation>
+    </message>
+    <message>
         <source>Please input the file name</source>
         <translation>Introduzca el nombre del archivo</translation>
     </message>
