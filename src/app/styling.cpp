@@ -192,7 +192,7 @@ void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidg
     } else if (qobject_cast<const QComboBox*>(widget)) {
         ground.rect = widget->rect();
     } else if (qobject_cast<const QGroupBox*>(widget)) {
-        // Round its title and tick, on the window, clear of the title's text.
+        // Round its title (the tick beside it is a mark of its own), on the window, clear of the text.
         ground.rect = option->rect.adjusted(-k_focus_frame_width - 2, -k_focus_frame_width - 1,
                                             k_focus_frame_width + 2, k_focus_frame_width + 1)
                       & widget->rect();

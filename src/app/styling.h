@@ -19,7 +19,7 @@ class QWidget;
 // them, whether the focus came by the keys, a touch or the program (the platform style
 // shows its own faint mark only after a Tab, and not on a key's image): the focus frame,
 // k_focus_frame_width wide inside the edges of the key, radio button, check box, current
-// tab, field or combo box, or round the group box's title and tick. It lies a pixel or
+// tab, field or combo box, or round the group box's title. It lies a pixel or
 // more inside the edges, where it stands out at 3:1 from what it covers and from what
 // lies on both sides of it (a frame at the edge in the colour of the window round the key
 // only made the key look smaller). A key's own fill stays, so the frame is told from a
