@@ -85,6 +85,9 @@ struct frame_ground {
     QColor face;
     QImage image;
     QPoint image_at;
+    // Whether the window lies all round it in the colour of `face` (a radio button, a
+    // check box, a group box's title): its frame may lie on its edge.
+    bool on_window = false;
 
     QRgb at(int x, int y) const
     {
@@ -135,10 +138,12 @@ struct frame_choice {
     QColor colour;
 };
 
-// Where the focus frame lies and its colour. It keeps at least a pixel of the widget's own
-// inside its edges, so that it stands out from what lies on both sides of it, and not
-// only from what it covers: a frame at a key's edge in the colour of the window round the
-// key only made the key look smaller. At the first inset where one does, the first
+// Where the focus frame lies and its colour. Unless the widget lies on the window in its
+// own colour, it keeps at least a pixel of the widget's own inside its edges, so that it
+// stands out from what lies on both sides of it, and not only from what it covers: a
+// frame at a key's edge in the colour of the window round the key only made the key look
+// smaller. A radio button's or check box's frame stays on its edge: it is as wide as its
+// caption, which a frame further in would cover. At the first inset where one does, the first
 // colour that stands out at 3:1 from what lies under and beside it (k_frame_share of the
 // pixels): the mode's focus colour, the checked caption's colour, black, white, a grey;
 // else, where none does, the inset and colour that stand out from the most.
@@ -151,7 +156,7 @@ frame_choice choose_focus_frame(int mode, const frame_ground& ground)
     frame_choice best;
     double best_share = -1.0;
     const int w = k_focus_frame_width;
-    for (int inset = 1; inset <= k_frame_most_inset; ++inset) {
+    for (int inset = ground.on_window ? 0 : 1; inset <= k_frame_most_inset; ++inset) {
         const QRect inner = ground.rect.adjusted(inset + w, inset + w, -inset - w, -inset - w);
         if (inner.width() < 1 || inner.height() < 1)
             break;
@@ -203,6 +208,7 @@ void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidg
             // Round the whole of it, on the dialog's window (whatever the widget's own
             // palette says): a frame round its caption would move with the caption.
             ground.face = display_window_color(mode);
+            ground.on_window = true;
         } else {
             // The shared sheets fill a checked key with the mode's focus colour.
             if (b->isChecked())
