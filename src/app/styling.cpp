@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -18,12 +20,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 BtnStyle::BtnStyle() = default;
 
@@ -73,71 +78,160 @@ bool centre_on_ink(QStyleOptionButton& button)
     return true;
 }
 
-// The pixels along the inside of `frame`, k_focus_frame_width wide, as they are without
-// it: `face`, or `image` (placed at `image_at`) over it.
-QVector<QRgb> pixels_under_frame(const QRect& frame, const QColor& face, const QImage& image, const QPoint& image_at)
-{
-    QVector<QRgb> out;
-    const int w = k_focus_frame_width;
-    for (int y = frame.top(); y <= frame.bottom(); ++y) {
-        const bool band = y < frame.top() + w || y > frame.bottom() - w;
-        for (int x = frame.left(); x <= frame.right(); ++x) {
-            if (!band && x >= frame.left() + w && x <= frame.right() - w)
-                continue;
-            const QPoint in(x - image_at.x(), y - image_at.y());
-            if (image.isNull() || !image.rect().contains(in)) {
-                out.push_back(face.rgb());
-                continue;
-            }
-            const QRgb p = image.pixel(in);
-            const int a = qAlpha(p);
-            auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
-            out.push_back(qRgb(mix(qRed(p), face.red()), mix(qGreen(p), face.green()), mix(qBlue(p), face.blue())));
+// What a focus frame lies on and beside: the widget's `face`, or `image` (placed at
+// `image_at` inside `rect`) over it.
+struct frame_ground {
+    QRect rect;
+    QColor face;
+    QImage image;
+    QPoint image_at;
+    // Whether the window lies all round it in the colour of `face` (a radio button, a
+    // check box, a group box's title): its frame may lie on its edge.
+    bool on_window = false;
+
+    QRgb at(int x, int y) const
+    {
+        const QPoint in(x - rect.left() - image_at.x(), y - rect.top() - image_at.y());
+        if (image.isNull() || !image.rect().contains(in))
+            return face.rgb();
+        const QRgb p = image.pixel(in);
+        const int a = qAlpha(p);
+        auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a)) / 255; };
+        return qRgb(mix(qRed(p), face.red()), mix(qGreen(p), face.green()), mix(qBlue(p), face.blue()));
+    }
+    // The pixels of the band `width` wide that runs `inset` pixels inside the edges.
+    void band(int inset, int width, QVector<QRgb>* out) const
+    {
+        const QRect outer = rect.adjusted(inset, inset, -inset, -inset);
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            const bool across = y < outer.top() + width || y > outer.bottom() - width;
+            for (int x = outer.left(); x <= outer.right(); ++x)
+                if (across || x < outer.left() + width || x > outer.right() - width)
+                    out->push_back(at(x, y));
         }
     }
-    return out;
+};
+
+// The share of `pixels` (their luminances, sorted) that a colour of luminance `lum`
+// stands out from at 3:1.
+double share_standing_out(const std::vector<double>& pixels, double lum)
+{
+    if (pixels.empty())
+        return 1.0;
+    // Darker pixels up to `low`, lighter ones from `high`, stand out from it.
+    const double low = (lum + 0.05) / 3.0 - 0.05;
+    const double high = 3.0 * (lum + 0.05) - 0.05;
+    const auto dark = std::upper_bound(pixels.begin(), pixels.end(), low) - pixels.begin();
+    const auto light = pixels.end() - std::lower_bound(pixels.begin(), pixels.end(), high);
+    return double(dark + light) / double(pixels.size());
 }
 
-// Draws the focus frame of `widget` (a key, radio button, check box or tab bar) as the
-// button style marks its focus.
+// The share of the pixels under and beside a focus frame that its colour must stand out
+// from: a few odd pixels (the rounded corner of an image, a caption's edge coming near)
+// do not hide a frame.
+constexpr double k_frame_share = 0.95;
+// The farthest a frame moves in from the edges to find ground it stands out from.
+constexpr int k_frame_most_inset = 6;
+
+struct frame_choice {
+    int inset = 1;
+    QColor colour;
+};
+
+// Where the focus frame lies and its colour. Unless the widget lies on the window in its
+// own colour, it keeps at least a pixel of the widget's own inside its edges, so that it
+// stands out from what lies on both sides of it, and not only from what it covers: a
+// frame at a key's edge in the colour of the window round the key only made the key look
+// smaller. A radio button's or check box's frame stays on its edge: it is as wide as its
+// caption, which a frame further in would cover. At the first inset where one does, the first
+// colour that stands out at 3:1 from what lies under and beside it (k_frame_share of the
+// pixels): the mode's focus colour, the checked caption's colour, black, white, a grey;
+// else, where none does, the inset and colour that stand out from the most.
+frame_choice choose_focus_frame(int mode, const frame_ground& ground)
+{
+    const scheme_colours& c = display_scheme(mode);
+    std::vector<QColor> candidates = {QColor(c.focus_key), QColor(c.focus_text), QColor(Qt::black), QColor(Qt::white)};
+    for (int v = 0; v < 256; ++v)
+        candidates.emplace_back(v, v, v);
+    frame_choice best;
+    double best_share = -1.0;
+    const int w = k_focus_frame_width;
+    for (int inset = ground.on_window ? 0 : 1; inset <= k_frame_most_inset; ++inset) {
+        const QRect inner = ground.rect.adjusted(inset + w, inset + w, -inset - w, -inset - w);
+        if (inner.width() < 1 || inner.height() < 1)
+            break;
+        QVector<QRgb> pixels;
+        ground.band(inset - 1, 1, &pixels);
+        ground.band(inset, w, &pixels);
+        ground.band(inset + w, 1, &pixels);
+        std::vector<double> lums;
+        lums.reserve(size_t(pixels.size()));
+        for (QRgb p : pixels)
+            lums.push_back(relative_luminance(QColor(p)));
+        std::sort(lums.begin(), lums.end());
+        for (const QColor& candidate : candidates) {
+            const double share = share_standing_out(lums, relative_luminance(candidate));
+            if (share >= k_frame_share)
+                return {inset, candidate};
+            if (share > best_share) {
+                best_share = share;
+                best = {inset, candidate};
+            }
+        }
+    }
+    return best;
+}
+
+// Draws the focus frame of `widget` (a key, radio button, check box, tab bar, field,
+// combo box or group box title) as the button style marks its focus.
 void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidget* widget)
 {
     const int mode = current_display_mode();
-    QRect frame = option->rect;
-    QColor face = option->palette.color(QPalette::Button);
-    QImage image;
-    QPoint image_at;
+    frame_ground ground{option->rect, option->palette.color(QPalette::Button), {}, {}};
     if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
-        frame = bar->tabRect(bar->currentIndex());
-        face = option->palette.color(QPalette::Window);
+        ground.rect = bar->tabRect(bar->currentIndex());
+        ground.face = option->palette.color(QPalette::Window);
+    } else if (qobject_cast<const QLineEdit*>(widget)) {
+        ground.rect = widget->rect();
+        ground.face = option->palette.color(QPalette::Base);
+    } else if (qobject_cast<const QComboBox*>(widget)) {
+        ground.rect = widget->rect();
+    } else if (qobject_cast<const QGroupBox*>(widget)) {
+        // Round its title (the tick beside it is a mark of its own), on the window, clear of the text.
+        ground.rect = option->rect.adjusted(-k_focus_frame_width - 2, -k_focus_frame_width - 1,
+                                            k_focus_frame_width + 2, k_focus_frame_width + 1)
+                      & widget->rect();
+        ground.face = display_window_color(mode);
     } else if (const auto* b = qobject_cast<const QAbstractButton*>(widget)) {
+        ground.rect = b->rect();
         if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) {
             // Round the whole of it, on the dialog's window (whatever the widget's own
             // palette says): a frame round its caption would move with the caption.
-            frame = b->rect();
-            face = display_window_color(mode);
+            ground.face = display_window_color(mode);
+            ground.on_window = true;
         } else {
-            frame = b->rect();
             // The shared sheets fill a checked key with the mode's focus colour.
             if (b->isChecked())
-                face = QColor(display_scheme(mode).focus_key);
-            // A key that is all image: the frame lies on the image's edge.
+                ground.face = QColor(display_scheme(mode).focus_key);
+            // A key that is all image: the frame lies on the image.
             if (b->text().isEmpty() && !b->icon().isNull()) {
                 const QPixmap pm = b->icon().pixmap(b->iconSize(), b->isEnabled() ? QIcon::Normal : QIcon::Disabled,
                                                     b->isChecked() ? QIcon::On : QIcon::Off);
-                image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
-                image_at = QPoint((frame.width() - image.width()) / 2, (frame.height() - image.height()) / 2);
+                ground.image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+                ground.image_at = QPoint((ground.rect.width() - ground.image.width()) / 2,
+                                         (ground.rect.height() - ground.image.height()) / 2);
             }
         }
     }
-    if (frame.width() <= 2 * k_focus_frame_width || frame.height() <= 2 * k_focus_frame_width)
-        return;
-    const QColor colour = focus_frame_colour(mode, pixels_under_frame(frame, face, image, image_at));
+    const frame_choice choice = choose_focus_frame(mode, ground);
+    const QRect frame = ground.rect.adjusted(choice.inset, choice.inset, -choice.inset, -choice.inset);
     const int w = k_focus_frame_width;
-    painter->fillRect(QRect(frame.left(), frame.top(), frame.width(), w), colour);
-    painter->fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), colour);
-    painter->fillRect(QRect(frame.left(), frame.top() + w, w, frame.height() - 2 * w), colour);
-    painter->fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w), colour);
+    if (frame.width() <= 2 * w || frame.height() <= 2 * w)
+        return;
+    painter->fillRect(QRect(frame.left(), frame.top(), frame.width(), w), choice.colour);
+    painter->fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), choice.colour);
+    painter->fillRect(QRect(frame.left(), frame.top() + w, w, frame.height() - 2 * w), choice.colour);
+    painter->fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w), choice.colour);
 }
 
 } // namespace
@@ -216,12 +310,42 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 void BtnStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    // Keys drawn by a style sheet, radio buttons and check boxes ask for their focus mark here.
-    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget)) {
+    // Keys drawn by a style sheet, radio buttons, check boxes and the title of a group box
+    // with a tick ask for their focus mark here.
+    if (element == PE_FrameFocusRect
+        && (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget))) {
         draw_focus_frame(painter, option, widget);
         return;
     }
+    // A field: the platform's mark is a faint tint of its edge.
+    if (element == PE_PanelLineEdit && option && (option->state & State_HasFocus)
+        && qobject_cast<const QLineEdit*>(widget)) {
+        if (const auto* field = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame copy(*field);
+            copy.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+            draw_focus_frame(painter, option, widget);
+            return;
+        }
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void BtnStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    // A combo box: the platform's mark is a faint tint of its edge.
+    if (control == CC_ComboBox && option && (option->state & State_HasFocus)
+        && qobject_cast<const QComboBox*>(widget)) {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox copy(*box);
+            copy.state &= ~State_HasFocus;
+            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
+            draw_focus_frame(painter, option, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void show_as_information(QWidget* field)
@@ -315,8 +439,9 @@ public:
         initStyleOption(&copy, index);
         copy.state &= ~QStyle::State_HasFocus;
         const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-        if (view && view->hasFocus() && index.row() == view->currentIndex().row()
-            && index.parent() == view->currentIndex().parent()) {
+        const bool focused = view && view->hasFocus() && index.row() == view->currentIndex().row()
+                             && index.parent() == view->currentIndex().parent();
+        if (focused) {
             // A fill that stands out from the row as it is without the focus, selected or
             // not (focus_frame_colour of its ground), its text readable on it. Drawn here,
             // the cell over it as an unselected one without a ground of its own: a sheet
@@ -346,6 +471,25 @@ public:
         const QWidget* widget = option.widget ? option.widget : view;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
+        if (focused && (copy.features & QStyleOptionViewItem::HasCheckIndicator))
+            draw_tick_box(style, copy, option.palette, painter, widget);
+    }
+
+private:
+    // The tick box of a focused row again, in the cell's own colours: the style draws its
+    // tick in the text colour, which on the focus fill is the light one, and a light tick
+    // in the box's white did not show (1.5:1).
+    static void draw_tick_box(QStyle* style, const QStyleOptionViewItem& item, const QPalette& own, QPainter* painter,
+                              const QWidget* widget)
+    {
+        QStyleOptionViewItem box(item);
+        box.palette = own;
+        box.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+        box.state &= ~QStyle::State_HasFocus;
+        box.state |= item.checkState == Qt::Checked     ? QStyle::State_On
+                     : item.checkState == Qt::Unchecked ? QStyle::State_Off
+                                                        : QStyle::State_NoChange;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
     }
 };
 
@@ -383,7 +527,11 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
             continue;
         // A tab bar holds its scroll keys; a list its viewport and scroll bars. A list's
         // header views are item views too, and take no focus.
-        if (obj->inherits("QTabBar"))
+        // Fields, combo boxes and group boxes with a tick in their title mark their focus
+        // with the keys' frame too. Each holds objects of its own (a field its line
+        // control and validator).
+        if (obj->inherits("QTabBar") || obj->inherits("QComboBox") || obj->inherits("QLineEdit")
+            || (obj->inherits("QGroupBox") && static_cast<QGroupBox*>(obj)->isCheckable()))
             static_cast<QWidget*>(obj)->setStyle(style);
         if (auto* view = qobject_cast<QAbstractItemView*>(obj); view && !obj->inherits("QHeaderView"))
             mark_list_focus(view);

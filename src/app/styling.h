@@ -14,12 +14,16 @@ class QPainter;
 class QPushButton;
 class QWidget;
 
-// The style of keys, radio buttons, check boxes and tab bars. It marks the keyboard focus
-// with one frame for all of them, whether the focus came by the keys, a touch or the
-// program (the platform style shows its own faint mark only after a Tab, and not on a
-// key's image): the focus frame, k_focus_frame_width wide inside the edges of the key,
-// radio button, check box or current tab, in focus_frame_colour of what it covers. A
-// key's own fill stays, so the frame is told from a checked key's fill.
+// The style of keys, radio buttons, check boxes, tab bars, fields, combo boxes and group
+// boxes with a tick in their title. It marks the keyboard focus with one frame for all of
+// them, whether the focus came by the keys, a touch or the program (the platform style
+// shows its own faint mark only after a Tab, and not on a key's image): the focus frame,
+// k_focus_frame_width wide inside the edges of the key, radio button, check box, current
+// tab, field or combo box, or round the group box's title. It lies a pixel or
+// more inside the edges, where it stands out at 3:1 from what it covers and from what
+// lies on both sides of it (a frame at the edge in the colour of the window round the key
+// only made the key look smaller). A key's own fill stays, so the frame is told from a
+// checked key's fill.
 // A disabled button whose palette or style sheet gives it no disabled text colour of its
 // own gets its caption dimmed half way to its background (disabled_text_color). A key
 // marked by centre_caption_on_ink has its caption centred on its ink.
@@ -33,6 +37,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 };
 
 constexpr int k_focus_frame_width = 2;
@@ -57,9 +63,10 @@ QColor disabled_text_color(const QColor& text, const QColor& background);
 // file) reads as 0, "Default Colors".
 int current_display_mode();
 
-// Gives every childless push button, radio button and check box and every tab bar among `children` (depth first) the
-// button style, one for every button. Each list among them takes the focus as a key: one Tab leaves it, its current row
-// is filled in the focus frame's colour while it has the focus, and with no rows it takes none (mark_list_focus).
+// Gives every childless push button, radio button and check box, every tab bar, field and combo box and every group
+// box with a tick among `children` (depth first) the button style, one shared by all. Each list among them takes the
+// focus as a key: one Tab leaves it, its current row is filled in the focus frame's colour while it has the focus (a
+// tick on it drawn in the cell's own colours), and with no rows it takes none (mark_list_focus).
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and

@@ -151,9 +151,12 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
     } else if (kind == QLatin1String("battery")) {
         drawBattery(p, s, label);
     } else if (kind == QLatin1String("bar")) {
+        // A lit level bar is green, an unlit one dark: they differ at 5:1 in lightness, not
+        // in hue alone (the first design's grey was at 1.2:1 from the green). The light
+        // edge shows the unlit bars on the dark windows.
         p.fillRect(QRect(QPoint(0, 0), s), label == QLatin1String("green") ? QColor(40, 190, 60)
-                                                                            : QColor(150, 150, 150));
-        p.setPen(QColor(60, 60, 60));
+                                                                            : QColor(48, 48, 48));
+        p.setPen(QColor(160, 160, 160));
         p.drawRect(0, 0, w - 1, h - 1);
     } else if (kind == QLatin1String("dot")) {
         QRadialGradient g(w * 0.4, h * 0.4, qMin(w, h) / 2.0);

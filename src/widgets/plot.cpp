@@ -204,6 +204,11 @@ TrackerPicker::TrackerPicker(int x_axis, int y_axis, RubberBand band, DisplayMod
                              QWidget* canvas)
     : QwtPlotPicker(x_axis, y_axis, band, tracker_mode, canvas)
 {
+    // The picker gives the canvas the focus so that arrow keys move the mouse pointer over
+    // it; the panel has no pointer, and a Tab stop there showed nothing and took the keys
+    // from the screen's own.
+    if (canvas)
+        canvas->setFocusPolicy(Qt::NoFocus);
 }
 
 TrackerPicker::~TrackerPicker() = default;

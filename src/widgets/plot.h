@@ -89,7 +89,8 @@ QString tracker_label(double x, double y, int mode, int unit_index);
 QString tracker_text(const QPointF& pos, QwtPicker::RubberBand band);
 
 // The plot picker of the trace screens: a QwtPlotPicker whose tracker shows
-// tracker_text(). Create it in place of QwtPlotPicker.
+// tracker_text(), on a canvas that takes no keyboard focus. Create it in place of
+// QwtPlotPicker.
 class TrackerPicker : public QwtPlotPicker
 {
 public:

@@ -485,6 +485,32 @@ preparer tab_to(const char* name, const preparer& before = {})
     };
 }
 
+// Tab pressed `presses` times from the key that has the focus, as a keyboard steps
+// through a screen.
+preparer tab_presses(int presses, const preparer& before = {})
+{
+    return [presses, before](QWidget* w) {
+        if (before)
+            before(w);
+        for (int press = 0; press < presses; ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    };
+}
+
+// The list `table` reached by Tab and its current row ticked by Space, as the user ticks
+// a file from the keyboard: the tick is looked at on the focused row.
+preparer tick_by_keys(const char* table)
+{
+    return [table](QWidget* w) {
+        tab_to(table)(w);
+        auto* list = child<QTableWidget>(w, table);
+        QVERIFY(list->rowCount() > 0);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->item(list->currentRow(), 0)->checkState(), Qt::Checked);
+    };
+}
+
 // The power-meter key pressed on the menu's mode row with no meter on the line: "open
 // power meter error!" answered by a touch on its "Ok", which closes the screen too.
 void power_meter_error_answered(QWidget* w)
@@ -568,6 +594,14 @@ const std::vector<screen_view>& views()
              QVERIFY(child<QWidget>(w, "edtLmtLY1")->isVisible() && !child<QWidget>(w, "edtLmtLY1")->isEnabled());
          }},
         {"measure_uncalibrated", uncalibrated(measure_in(0)), {}},
+        // Fifteen Tabs on, where the plot's canvas once took the focus and showed nothing.
+        {"measure_tab_15", measure_in(0), tab_presses(15, sweep)},
+        // The entry line opened for the top of a manual scale: the field has the focus.
+        {"measure_entry_focused", measure_in(0),
+         [](QWidget* w) {
+             press({"btnMeasureAutoScale", "btnMeasureScaleManual", "btnMeasureScaleTop"}, sweep)(w);
+             QTRY_VERIFY(child<QLineEdit>(w, "edtInput")->hasFocus());
+         }},
         // A sweep under way: the busy mark on the title strip at its third step, ">>>".
         {"measure_busy", measure_in(0), show_busy_mark},
         // The lists with the focus on their current row, come by Tab.
@@ -591,6 +625,9 @@ const std::vector<screen_view>& views()
              child<QRadioButton>(w, "rbCalKitPNA")->click();
              QVERIFY(!child<QPushButton>(w, "edtCalibrationInitPhase_Open")->isEnabled());
          }},
+        // The kit group by Tab: Space there chooses the manual kit.
+        {"calibration_set_kit_group_focused", [] { return new rvx_calibration_set(nullptr); },
+         tab_to("gpbSelCalKitType")},
         {"calibration_process", calibration_progress, {}},
         {"calibration_ecal_process", [] { return new rvx_calibration_ecal_process(nullptr); }, {}},
         {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
@@ -599,12 +636,16 @@ const std::vector<screen_view>& views()
         {"file_import_picked", file_dialog(6), pick_first_file},
         {"file_delete_picked", file_dialog(7), pick_first_file},
         {"file_delete_all_selected", file_dialog(7), press({"btnSelectAll"})},
+        {"file_delete_ticked_by_keys", file_dialog(7), tick_by_keys("strGridSaveImportFile")},
+        {"file_save_type_focused", file_dialog(0), tab_to("cBoxSaveImportChoix")},
         // The focus on the sort key that is not checked, beside the one that is.
         {"file_save_focus_by_name", file_dialog(0), tab_to("btnSortByName")},
         {"file_manager", [] { return new rvx_dlg_file_manager(nullptr); },
          [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); }},
         {"file_manager_list_focused", [] { return new rvx_dlg_file_manager(nullptr); },
          tab_to("strGridInternalDisk", [](QWidget* w) { select_first_row(w, "strGridInternalDisk"); })},
+        {"file_manager_ticked_by_keys", [] { return new rvx_dlg_file_manager(nullptr); },
+         tick_by_keys("strGridInternalDisk")},
         // Tab goes on from the list to the keys below it.
         {"file_manager_tab_past_list", [] { return new rvx_dlg_file_manager(nullptr); },
          tab_to("btnHome", tab_to("strGridInternalDisk"))},
@@ -694,6 +735,8 @@ const std::vector<screen_view>& views()
         {"popup", popup, {}},
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
         {"backlight_tab", [] { return new rvx_system_set_backlight(nullptr); }, tab_to("btnBklLv2")},
+        // The lowest level: one bar lit, three not.
+        {"backlight_lowest", [] { return new rvx_system_set_backlight(nullptr); }, press({"btnBklLv1"})},
         {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},
         {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
         // Last, so that the long names show in no other view's list.
@@ -755,6 +798,7 @@ void open_view(opened_view* o, int view, int language)
     clear_trace_pages();
     g_cal_on = 1; // the uncalibrated views clear it in their maker
     g_scan_speed = 1;
+    g_system_setting.backlight_index = 1; // the lowest level's view presses its key
     fill_battery_info(); // in the row's language, as the program fills it after its language
     const screen_view& v = views()[size_t(view)];
     o->window.reset(v.make());

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainter>
 #include <QPointer>
 #include <QItemSelectionModel>
@@ -59,6 +60,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace screen_checks {
@@ -809,8 +811,9 @@ bool shows_focus_itself(QWidget* w)
 
 // `w` as the window shows it, with or without the focus and, for a button, checked or
 // not (-1: as it is); then put back as it was, without a signal. The window draws what
-// lies behind a widget that paints no background of its own.
-QImage picture_in_state(QWidget* window, QWidget* w, bool focused, int checked = -1)
+// lies behind a widget that paints no background of its own. `area` (window
+// coordinates) is the part of the window taken, by default the widget's own.
+QImage picture_in_state(QWidget* window, QWidget* w, bool focused, int checked = -1, QRect area = QRect())
 {
     auto* b = qobject_cast<QAbstractButton*>(w);
     const bool checkable = b && b->isCheckable();
@@ -831,7 +834,9 @@ QImage picture_in_state(QWidget* window, QWidget* w, bool focused, int checked =
         w->setFocus(Qt::OtherFocusReason);
     else
         w->clearFocus();
-    const QImage picture = window->grab(rect_in(w, window)).toImage().convertToFormat(QImage::Format_RGB32);
+    if (area.isNull())
+        area = rect_in(w, window);
+    const QImage picture = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     if (b && checked >= 0) {
         b->setChecked(was_checked);
         b->setCheckable(checkable);
@@ -1016,6 +1021,32 @@ QStringList list_focus_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// The widgets Tab reaches from the one with the window's focus, in order, until the focus
+// comes back to it (that one first); the focus and the lists put back as they were.
+std::vector<QWidget*> tab_stops(QWidget* window)
+{
+    QWidget* start = window->focusWidget();
+    if (!start || !window->isVisible())
+        return {};
+    const std::function<void()> put_back = keep_list_state(window);
+    std::vector<QWidget*> reached{start};
+    const int most = int(window->findChildren<QWidget*>().size()) + 2;
+    for (int press = 0; press < most; ++press) {
+        QWidget* now = after_tab(window);
+        if (!now || now == start || now == reached.back())
+            break;
+        if (std::find(reached.begin(), reached.end(), now) == reached.end())
+            reached.push_back(now);
+    }
+    put_back();
+    start->setFocus(Qt::OtherFocusReason);
+    return reached;
+}
+
+} // namespace
+
 QStringList tab_order_problems(QWidget* window)
 {
     QWidget* start = window->focusWidget();
@@ -1026,17 +1057,8 @@ QStringList tab_order_problems(QWidget* window)
         if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
             && is_key(w))
             keys.push_back(w);
-    const std::function<void()> put_back = keep_list_state(window);
-    QSet<QWidget*> reached{start};
-    const int most = int(window->findChildren<QWidget*>().size()) + 2;
-    for (int press = 0; press < most; ++press) {
-        QWidget* now = after_tab(window);
-        if (!now || now == start)
-            break;
-        reached.insert(now);
-    }
-    put_back();
-    start->setFocus(Qt::OtherFocusReason);
+    const std::vector<QWidget*> stops = tab_stops(window);
+    const QSet<QWidget*> reached(stops.begin(), stops.end());
     // Tab enters an exclusive group of radio buttons at its checked one; the arrows move
     // in it: the group is one stop.
     auto group_reached = [&reached](QWidget* k) {
@@ -1059,9 +1081,225 @@ QStringList tab_order_problems(QWidget* window)
     return out;
 }
 
+namespace {
+
+// A Tab stop that does something with a key: a key (is_key), a field to type in, a list,
+// a group box with a tick in its title (Space ticks it).
+bool acts_on_keys(QWidget* w)
+{
+    if (is_key(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        return true;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->isCheckable();
+    return false;
+}
+
+// The contrast that k_focus_mark_share of `pairs` reach, as a finding when it is below
+// k_graphic_contrast ("#fore beside #back `where` is r:1, needs 3.00:1"); empty else.
+QString mark_beside_problem(std::vector<changed_pixel>& pairs, const char* where)
+{
+    if (pairs.empty())
+        return {};
+    pixel_contrast pc;
+    stroke_cores(pairs, &pc, k_focus_mark_share);
+    if (pc.core >= k_graphic_contrast)
+        return {};
+    return QStringLiteral("focus mark %1 beside %2 %3 it is %4, needs %5")
+        .arg(colour_name(pc.core_fore), colour_name(pc.core_back), QLatin1String(where), ratio_text(pc.core),
+             ratio_text(k_graphic_contrast));
+}
+
+// The focus mark of `w` (the pixels that change as it takes the focus), taken with
+// k_focus_surround pixels of the window round it: against what it covers, and against the
+// pixels beside it that do not change, inside the widget and outside it. A finding, or
+// empty.
+QString focus_mark_problem(QWidget* window, QWidget* w)
+{
+    const QRect own = rect_in(w, window);
+    const QRect area =
+        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
+    const QImage focused = picture_in_state(window, w, true, -1, area);
+    const QImage plain = picture_in_state(window, w, false, -1, area);
+    const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+    if (mark.changed == 0)
+        return QStringLiteral("takes the focus and does not show it");
+    if (mark.core < k_graphic_contrast)
+        return QStringLiteral("focus mark %1 on %2 is %3, needs %4")
+            .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
+                 ratio_text(k_graphic_contrast));
+    const QRect inside = own.translated(-area.topLeft());
+    std::vector<changed_pixel> within, around;
+    const QRect r = focused.rect();
+    auto changed = [&](int x, int y) { return focused.pixel(x, y) != plain.pixel(x, y); };
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!changed(x, y))
+                continue;
+            const QRgb fore = focused.pixel(x, y);
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q(x + d.x(), y + d.y());
+                if (!r.contains(q) || changed(q.x(), q.y()))
+                    continue;
+                const QRgb back = focused.pixel(q);
+                const double c = ratio_of_luminances(pixel_luminance(fore), pixel_luminance(back));
+                (inside.contains(q) ? within : around).push_back({c, fore, back});
+            }
+        }
+    QString beside = mark_beside_problem(within, "inside");
+    if (beside.isEmpty())
+        beside = mark_beside_problem(around, "around");
+    return beside;
+}
+
+} // namespace
+
+QStringList focus_stop_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    for (QWidget* w : tab_stops(window)) {
+        if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!acts_on_keys(w)) {
+            out << who(w) + QStringLiteral(": Tab stops on it, and no key does anything there");
+            continue;
+        }
+        // A list shows its focus on its current row (list_focus_problems).
+        if (qobject_cast<QAbstractItemView*>(w))
+            continue;
+        const QString problem = focus_mark_problem(window, w);
+        if (!problem.isEmpty())
+            out << who(w) + QStringLiteral(": ") + problem;
+    }
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+QStringList ticked_row_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    const std::function<void()> put_back = keep_list_state(window);
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = v->model();
+        if (!tab_focusable_list(window, v) || !model || !v->selectionModel() || model->rowCount(v->rootIndex()) == 0)
+            continue;
+        // The first cell that takes a tick on the current row, else on the first.
+        const int row = v->currentIndex().isValid() ? v->currentIndex().row() : 0;
+        QModelIndex cell;
+        for (int c = 0; c < model->columnCount(v->rootIndex()) && !cell.isValid(); ++c) {
+            const QModelIndex i = model->index(row, c, v->rootIndex());
+            if (model->flags(i) & Qt::ItemIsUserCheckable)
+                cell = i;
+        }
+        if (!cell.isValid())
+            continue;
+        // Ticked and unticked without a word to the screen, which counts its ticks.
+        const QSignalBlocker quiet(model);
+        const QSignalBlocker quiet_selection(v->selectionModel());
+        const QSignalBlocker quiet_view(v);
+        const QVariant was = model->data(cell, Qt::CheckStateRole);
+        v->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+        const QRect shown = v->visualRect(cell) & v->viewport()->rect();
+        const QRect area(v->viewport()->mapTo(window, shown.topLeft()), shown.size());
+        for (const bool focused : {true, false}) {
+            model->setData(cell, Qt::Checked, Qt::CheckStateRole);
+            const QImage on = picture_in_state(window, v, focused, -1, area);
+            model->setData(cell, Qt::Unchecked, Qt::CheckStateRole);
+            const QImage off = picture_in_state(window, v, focused, -1, area);
+            const pixel_contrast tick = compare_pixels(on, off, on.rect());
+            const QString row_name = focused ? QStringLiteral("its focused current row")
+                                             : QStringLiteral("its current row without the focus");
+            if (tick.changed == 0)
+                out << who(v) + QStringLiteral(": a tick on %1 does not show").arg(row_name);
+            else if (tick.best < k_graphic_contrast)
+                out << who(v) + QStringLiteral(": the tick on %1 %2 on %3 is %4, needs %5")
+                                    .arg(row_name, colour_name(tick.fore), colour_name(tick.back),
+                                         ratio_text(tick.best), ratio_text(k_graphic_contrast));
+        }
+        model->setData(cell, was, Qt::CheckStateRole);
+    }
+    put_back();
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
 QStringList keyboard_problems(QWidget* window)
 {
-    return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window);
+    return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window)
+           + focus_stop_problems(window) + ticked_row_problems(window);
+}
+
+namespace {
+
+// `icon` as `key` draws it (its size, its state), over the key's face.
+QImage icon_on_face(QAbstractButton* key)
+{
+    const QPixmap pm = key->icon().pixmap(key->iconSize(), key->isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                                          key->isChecked() ? QIcon::On : QIcon::Off);
+    QImage out(key->iconSize(), QImage::Format_RGB32);
+    out.fill(key->palette().color(QPalette::Button));
+    QPainter p(&out);
+    p.drawPixmap((out.width() - pm.width()) / 2, (out.height() - pm.height()) / 2, pm);
+    return out;
+}
+
+// A finding when what tells `a` from `b` (the pixels that differ, k_state_mark_share of
+// them) does not reach k_graphic_contrast; empty else.
+QString told_apart_problem(const QImage& a, const QImage& b, const QString& what)
+{
+    const pixel_contrast pc = compare_pixels(a, b, a.rect(), nullptr, -1, k_state_mark_share);
+    if (pc.changed == 0 || pc.core >= k_graphic_contrast)
+        return {};
+    return QStringLiteral("%1 differ by hue alone: %2 against %3 is %4, needs %5")
+        .arg(what, colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+             ratio_text(k_graphic_contrast));
+}
+
+} // namespace
+
+QStringList hue_only_problems(QWidget* window)
+{
+    QStringList out;
+    // The keys showing images, by parent and image size; and the keys that can be checked.
+    QMap<std::tuple<QWidget*, int, int>, std::vector<QAbstractButton*>> groups;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(window) || b->window() != window)
+            continue;
+        if (qobject_cast<QPushButton*>(b) && b->isCheckable()) {
+            const on_off p = button_pictures(b);
+            const QString problem = told_apart_problem(p.on, p.off, QStringLiteral("checked and unchecked"));
+            if (!problem.isEmpty())
+                out << who(b) + QStringLiteral(": ") + problem;
+        }
+        if (!b->icon().isNull())
+            groups[{b->parentWidget(), b->iconSize().width(), b->iconSize().height()}].push_back(b);
+    }
+    for (const std::vector<QAbstractButton*>& keys : groups) {
+        // One key of each image.
+        std::vector<std::pair<QAbstractButton*, QImage>> images;
+        for (QAbstractButton* k : keys) {
+            const QImage image = icon_on_face(k);
+            if (std::none_of(images.begin(), images.end(), [&](const auto& i) { return i.second == image; }))
+                images.emplace_back(k, image);
+        }
+        // Fewer images than keys: the images are states a key is in (lit or unlit), not
+        // pictures of what each key does.
+        if (images.size() == keys.size())
+            continue;
+        for (size_t i = 0; i < images.size(); ++i)
+            for (size_t j = i + 1; j < images.size(); ++j) {
+                const QString problem = told_apart_problem(images[i].second, images[j].second,
+                                                           QStringLiteral("its image and that of %1").arg(who(images[j].first)));
+                if (!problem.isEmpty())
+                    out << who(images[i].first) + QStringLiteral(": ") + problem;
+            }
+    }
+    return out;
 }
 
 QString drawn_contrast_problem(const QImage& with, const QImage& without, double least, drawn_pixel* best)
@@ -2228,7 +2466,7 @@ QStringList colour_problems(QWidget* window)
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
     return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
-           + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
+           + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
            + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)

@@ -101,8 +101,39 @@ QStringList focus_problems(QWidget* window);
 QStringList window_focus_problems(QWidget* window);
 QStringList list_focus_problems(QWidget* window);
 QStringList tab_order_problems(QWidget* window);
-// The three above.
+// The pixels round a widget that its focus mark is measured against, each way.
+constexpr int k_focus_surround = 3;
+
+// Every Tab stop of the window (each widget Tab reaches from the one with the focus, round
+// to it again), as the user must see it:
+// - it does something with a key: a key, a field to type in, a list, a group box with a
+//   tick in its title; a stop where no key does anything (a plot's canvas, a plain frame)
+//   takes the focus from the keys for nothing, and should take none;
+// - it shows the focus (lists aside, which list_focus_problems judges): against the same
+//   widget without it, k_focus_mark_share of the pixels that change reach
+//   k_graphic_contrast from what they cover; and the mark stands out as much from what
+//   lies beside it (the pixels next to it that do not change, k_focus_surround pixels of
+//   the window round the widget taken with it), inside the widget and, apart, outside it:
+//   a frame at a key's edge in the colour of the window round the key only makes the key
+//   look smaller.
+QStringList focus_stop_problems(QWidget* window);
+
+// Per list that Tab can give the focus to, with cells that can be ticked: the tick of a
+// cell on its current row, the list focused and not, against the same cell unticked
+// reaches k_graphic_contrast at its best pixel, so that the colours of the focused row do
+// not fade it. The cell is put back as it was, without a signal.
+QStringList ticked_row_problems(QWidget* window);
+
+// The five above.
 QStringList keyboard_problems(QWidget* window);
+
+// States told by hue alone, which an eye that does not tell the hues reads as one:
+// - per group of keys side by side (one parent, one image size) that show states: two or
+//   more images, and fewer images than keys (lit and unlit level bars; keys that each show
+//   a picture of their own are not states): each two images, drawn on their key's face,
+//   differ at k_graphic_contrast in k_state_mark_share of the pixels that differ;
+// - per checkable push button: checked and unchecked, the same.
+QStringList hue_only_problems(QWidget* window);
 
 // A caption or mark drawn into an image (`with`) against the same image drawn without
 // it (`without`, the same size), as text_contrast_problems measures a widget's text:

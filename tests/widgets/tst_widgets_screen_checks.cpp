@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QScreen>
 #include <QTabBar>
@@ -29,6 +30,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
+#include <qwt_plot_picker.h>
 
 using namespace screen_checks;
 
@@ -96,6 +98,26 @@ QwtPlot* marker_plot(QWidget* window, bool stacked, QwtPlotMarker* items[5], QVe
     }
     return plot;
 }
+
+// A list's cells drawn as the style does, the focused current row filled dark with its
+// text turned white, as the lists' focus fill once drew it: the style draws the tick in
+// the text colour.
+class light_text_on_focus : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        copy.state &= ~QStyle::State_HasFocus;
+        const auto* view = static_cast<const QAbstractItemView*>(parent());
+        if (view->hasFocus() && index == view->currentIndex()) {
+            painter->fillRect(copy.rect, QColor(0, 64, 152));
+            copy.palette.setColor(QPalette::Text, Qt::white);
+        }
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &copy, painter, view);
+    }
+};
 
 // One finding holding `found`, or none where `found` is empty.
 bool finds_only(const QStringList& problems, const QString& found)
@@ -578,6 +600,187 @@ private slots:
         // The focus and the current row are left as they were.
         QCOMPARE(f.window.focusWidget(), had);
         QCOMPARE(table->currentRow(), rows > 0 && had == table ? 0 : -1);
+    }
+
+    // Every Tab stop shows the focus at 3:1, from what its mark covers and from what lies
+    // beside it, and a stop where no key does anything takes none. The platform's marks of
+    // a field, a combo box and a group box with a tick are faint tints; a frame at a key's
+    // edge in the colour of the window round it makes the key look smaller; a plot's
+    // picker gives the canvas a focus it does not show. The button style and the trace
+    // screens' picker mend each.
+    void every_tab_stop_shows_its_focus_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("mended");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("field") << "field" << false << "QLineEdit edtInput: focus mark";
+        QTest::newRow("field, button style") << "field" << true << "";
+        QTest::newRow("combo box") << "combo box" << false << "QComboBox cBoxSaveImportChoix: focus mark";
+        QTest::newRow("combo box, button style") << "combo box" << true << "";
+        QTest::newRow("group box") << "group box" << false << "QGroupBox gpbSelCalKitType: focus mark";
+        QTest::newRow("group box, button style") << "group box" << true << "";
+        QTest::newRow("frame at the key's edge")
+            << "key" << false << "QPushButton btnSave: focus mark #ffcc66 beside #f0f0f0 around it is 1.31:1";
+        QTest::newRow("key, button style") << "key" << true << "";
+        QTest::newRow("plot picker")
+            << "plot" << false << "QwtPlotCanvas: Tab stops on it, and no key does anything there";
+        QTest::newRow("trace screens' picker") << "plot" << true << "";
+    }
+    void every_tab_stop_shows_its_focus()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, mended);
+        QFETCH(QString, found);
+        window_fixture f(QSize(400, 260));
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture { background: #f0f0f0; }"
+                                              "QPushButton { border: none; color: #ffffff; background: #004098; }"));
+        auto* first = new QPushButton(QStringLiteral("Home"), &f.window);
+        first->setObjectName(QStringLiteral("btnHome"));
+        first->setGeometry(10, 200, 120, 40);
+        QObject::connect(first, &QPushButton::clicked, [] {});
+        // The key the walk starts from shows its focus in every row.
+        set_button_style(QObjectList{first});
+        QWidget* stop = nullptr;
+        if (kind == QLatin1String("field")) {
+            stop = new QLineEdit(QStringLiteral("25.5"), &f.window);
+            stop->setObjectName(QStringLiteral("edtInput"));
+        } else if (kind == QLatin1String("combo box")) {
+            auto* c = new QComboBox(&f.window);
+            c->addItems({QStringLiteral("Image Files (*.jpg)"), QStringLiteral("Csv Files (*.csv)")});
+            c->setObjectName(QStringLiteral("cBoxSaveImportChoix"));
+            stop = c;
+        } else if (kind == QLatin1String("group box")) {
+            auto* g = new QGroupBox(QStringLiteral("Cal kit type"), &f.window);
+            g->setCheckable(true);
+            g->setObjectName(QStringLiteral("gpbSelCalKitType"));
+            // Its radio button takes no focus: the row is about the box.
+            (new QRadioButton(QStringLiteral("Default"), g))->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(g, &QGroupBox::clicked, [] {});
+            stop = g;
+        } else if (kind == QLatin1String("key")) {
+            auto* k = new QPushButton(QStringLiteral("Save"), &f.window);
+            k->setObjectName(QStringLiteral("btnSave"));
+            QObject::connect(k, &QPushButton::clicked, [] {});
+            if (!mended)
+                k->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid #004098; outline: none; }"
+                                                "QPushButton:focus { border-color: #ffcc66; }"));
+            stop = k;
+        } else {
+            auto* plot = new QwtPlot(&f.window);
+            if (mended)
+                new TrackerPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
+                                  plot->canvas());
+            else
+                new QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
+                                  plot->canvas());
+            stop = plot;
+        }
+        stop->setGeometry(10, 10, kind == QLatin1String("plot") ? 300 : 200, kind == QLatin1String("plot") ? 170 : 30);
+        if (kind == QLatin1String("group box"))
+            stop->setGeometry(10, 10, 200, 60);
+        if (mended && kind != QLatin1String("plot"))
+            set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        first->setFocus();
+        const QStringList problems = focus_stop_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+        // The check hands the focus back.
+        QVERIFY(first->hasFocus());
+    }
+
+    // A tick on a list's focused row reads at 3:1 as it does on the other rows: a focus
+    // fill that turns the row's text colour light draws the style's tick in it, light in
+    // the white box. The button style draws the box in the cell's own colours.
+    void a_tick_on_the_focused_row_stands_out_data()
+    {
+        QTest::addColumn<bool>("button_style");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("light text on the focus fill")
+            << false << "strGridFiles: the tick on its focused current row #d4d4d4 on #ffffff is 1.48:1";
+        QTest::newRow("button style") << true << "";
+    }
+    void a_tick_on_the_focused_row_stands_out()
+    {
+        QFETCH(bool, button_style);
+        QFETCH(QString, found);
+        window_fixture f(QSize(400, 260));
+        f.window.setStyleSheet(f.window.styleSheet() + selection_style(0));
+        auto* table = new QTableWidget(3, 1, &f.window);
+        table->setObjectName(QStringLiteral("strGridFiles"));
+        table->setGeometry(10, 10, 380, 180);
+        for (int r = 0; r < 3; ++r) {
+            auto* item = new QTableWidgetItem(QStringLiteral("DataFile_DTF_%1.csv").arg(r));
+            item->setCheckState(Qt::Unchecked);
+            table->setItem(r, 0, item);
+        }
+        if (button_style)
+            set_button_style(f.window.children());
+        else
+            table->setItemDelegate(new light_text_on_focus(table));
+        QVERIFY(f.show_active());
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentCell(1, 0);
+        const QStringList problems = ticked_row_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+        // The rows are left as they were: none ticked, the focus on the same row.
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(table->item(r, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(table->currentRow(), 1);
+        QVERIFY(table->hasFocus());
+    }
+
+    // Two states of an indicator must differ in lightness, not in hue alone: the
+    // backlight's lit green and unlit grey bars (1.20:1), a checked key red where the
+    // others are blue. Keys that each show a picture of their own are no states.
+    void a_state_is_not_told_by_hue_alone_data()
+    {
+        QTest::addColumn<QColor>("lit");
+        QTest::addColumn<QColor>("unlit");
+        QTest::addColumn<bool>("own_pictures");
+        QTest::addColumn<QString>("checked_fill");
+        QTest::addColumn<QStringList>("found");
+        const QColor green(40, 190, 60);
+        const QString amber = QStringLiteral("#ffcc66");
+        QTest::newRow("green and grey bars")
+            << green << QColor(150, 150, 150) << false << amber
+            << QStringList{QStringLiteral("QPushButton btnBklLv1: its image and that of QPushButton btnBklLv3 differ by hue "
+                                          "alone: #28be3c against #969696 is 1.20:1")};
+        QTest::newRow("green and dark bars") << green << QColor(48, 48, 48) << false << amber << QStringList();
+        QTest::newRow("a picture on each key") << green << QColor(150, 150, 150) << true << amber << QStringList();
+        QTest::newRow("checked key red among blue ones")
+            << green << QColor(48, 48, 48) << false << QStringLiteral("#c80000")
+            << QStringList{QStringLiteral("QPushButton btnSortByName: checked and unchecked differ by hue alone")};
+    }
+    void a_state_is_not_told_by_hue_alone()
+    {
+        QFETCH(QColor, lit);
+        QFETCH(QColor, unlit);
+        QFETCH(bool, own_pictures);
+        QFETCH(QString, checked_fill);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 200));
+        f.window.setStyleSheet(f.window.styleSheet()
+                               + QStringLiteral("QPushButton { border: none; color: #ffffff; background: #004098; }"
+                                                "QPushButton:checked { color: #ffffff; background: %1; }")
+                                     .arg(checked_fill));
+        // Level 2 of 4: two bars lit, two not; or four bars of four shades.
+        for (int k = 0; k < 4; ++k) {
+            QPixmap bar(40, 60);
+            bar.fill(own_pictures ? QColor::fromHsv(k * 90, 200, 200) : (k < 2 ? lit : unlit));
+            auto* key = new QPushButton(&f.window);
+            key->setObjectName(QStringLiteral("btnBklLv%1").arg(k + 1));
+            key->setIcon(QIcon(bar));
+            key->setIconSize(bar.size());
+            key->setGeometry(10 + 50 * k, 10, 40, 60);
+        }
+        auto* sort = new QPushButton(QStringLiteral("Sort By Name"), &f.window);
+        sort->setObjectName(QStringLiteral("btnSortByName"));
+        sort->setCheckable(true);
+        sort->setGeometry(10, 100, 120, 40);
+        QVERIFY(f.show());
+        const QStringList problems = hue_only_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        QVERIFY(!sort->isChecked());
     }
 
     // A window in front that holds a focus but is not the active window (a dialog over it

@@ -248,9 +248,10 @@ private slots:
         }
     }
 
-    // The button style marks a focused key with a frame of one colour inside its edges,
-    // standing out from the key at 3:1 (the platform style's faint mark stays away), and
-    // leaves the rest of the key as it was.
+    // The button style marks a focused key with a frame of one colour a pixel or more
+    // inside its edges, standing out at 3:1 from what it covers and from the key on both
+    // sides of it (the platform style's faint mark stays away), and leaves the rest of the
+    // key as it was.
     void button_style_frames_the_focused_key_data()
     {
         QTest::addColumn<int>("mode");
@@ -264,19 +265,34 @@ private slots:
         BtnStyle btn_style;
         const QImage focused = draw_button(&btn_style, true);
         const QImage plain = draw_button(&btn_style, false);
-        const QRect inside = focused.rect().adjusted(k_focus_frame_width, k_focus_frame_width, -k_focus_frame_width,
-                                                     -k_focus_frame_width);
-        const QRgb frame = focused.pixel(0, 0);
+        // How far in the frame lies: the first pixel that changes across the middle row.
+        int inset = 0;
+        const int middle = focused.height() / 2;
+        while (inset < focused.width() / 2 && focused.pixel(inset, middle) == plain.pixel(inset, middle))
+            ++inset;
+        QVERIFY(inset >= 1);
+        const QRect outer = focused.rect().adjusted(inset, inset, -inset, -inset);
+        const QRect inside = outer.adjusted(k_focus_frame_width, k_focus_frame_width, -k_focus_frame_width,
+                                            -k_focus_frame_width);
+        const QRgb frame = focused.pixel(inset, inset);
+        auto stands_out = [frame](QRgb other) {
+            return contrast_ratio(QColor(frame), QColor(other)) >= 3.0;
+        };
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x) {
-                if (inside.contains(x, y)) {
+                if (!outer.contains(x, y) || inside.contains(x, y)) {
                     QCOMPARE(focused.pixel(x, y), plain.pixel(x, y));
-                } else {
-                    QCOMPARE(focused.pixel(x, y), frame);
-                    QVERIFY2(contrast_ratio(QColor(frame), QColor(plain.pixel(x, y))) >= 3.0,
-                             qPrintable(QColor(frame).name() + " on " + QColor(plain.pixel(x, y)).name()));
+                    continue;
                 }
+                QCOMPARE(focused.pixel(x, y), frame);
+                QVERIFY2(stands_out(plain.pixel(x, y)),
+                         qPrintable(QColor(frame).name() + " on " + QColor(plain.pixel(x, y)).name()));
             }
+        // Beside it on both sides, across the middle row: the key's edge and its face.
+        for (const int x : {inset - 1, inset + k_focus_frame_width, focused.width() - inset - k_focus_frame_width - 1,
+                            focused.width() - inset})
+            QVERIFY2(stands_out(focused.pixel(x, middle)),
+                     qPrintable(QColor(frame).name() + " beside " + QColor(focused.pixel(x, middle)).name()));
     }
 
     // The frame takes the mode's focus colour where it stands out from all it covers,
