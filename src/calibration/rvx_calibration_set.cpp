@@ -10,6 +10,7 @@
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/core/sweep_range.h"
@@ -48,7 +49,7 @@ rvx_calibration_set::~rvx_calibration_set()
 
 void rvx_calibration_set::ui_update()
 {
-    ui->edtCalibrationSetSignalType->setText(shown_setting_name(g_signal_setting.signal_name));
+    show_name_in_field(ui->edtCalibrationSetSignalType, shown_setting_name(g_signal_setting.signal_name));
     ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
     ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));
