@@ -101,6 +101,45 @@ double csv_cell_number(const QVector<QStringList>& table, int row, int column, b
     return good ? v : 0.0;
 }
 
+double distance_in_unit(double value, int from_unit, int to_unit)
+{
+    const bool from_feet = from_unit == 1;
+    const bool to_feet = to_unit == 1;
+    if (from_feet == to_feet)
+        return value;
+    return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
+}
+
+QString distance_unit_cell(int unit)
+{
+    return unit == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+}
+
+file_distances read_distance_lines(const QVector<QStringList>& table, int first, int unit)
+{
+    file_distances d;
+    bool start_ok = false;
+    bool stop_ok = false;
+    const double start = csv_cell_number(table, first, 1, &start_ok);
+    const double stop = csv_cell_number(table, first + 1, 1, &stop_ok);
+    // The unit cell of each line: 0, 1, -1 for none, -2 for a text no writer uses.
+    const auto unit_of = [&table](int row) {
+        if (row >= table.size() || table[row].size() < 3)
+            return -1;
+        const QString cell = table[row][2].trimmed();
+        return cell == distance_unit_cell(0) ? 0 : cell == distance_unit_cell(1) ? 1 : -2;
+    };
+    const int start_unit = unit_of(first);
+    if (!start_ok || !stop_ok || start_unit == -2 || start_unit != unit_of(first + 1))
+        return d;
+    d.ok = true;
+    d.unit_in_file = start_unit;
+    const int from = start_unit < 0 ? unit : start_unit;
+    d.start = distance_in_unit(start, from, unit);
+    d.stop = distance_in_unit(stop, from, unit);
+    return d;
+}
+
 namespace {
 
 QString cell_text(const QVector<QStringList>& table, int row, int column)
@@ -275,16 +314,56 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
     for (int f = 0; f < 9; ++f)
         if (!stored_cal_raw_range(f % 3).holds_all(raw + f * n, n))
             return false;
-    if (!terms)
-        return true;
-    // Terms beyond any the standards can give (infinite ones too), or a point with
-    // A = C = 0, where the correction (X - B) / (A - C X) divides by zero whatever is
-    // measured.
-    if (!stored_cal_term_range().holds_all(terms, 6 * n))
+    return !terms || calibration_terms_follow_raw(raw, terms, n);
+}
+
+namespace {
+// Half a unit in the sixth significant digit, relative: how far a stored number may lie
+// from the one that was written.
+constexpr double k_six_digits = 5e-6;
+// What the reflectometer's single-precision steps add to a measured reflection.
+constexpr double k_single_step = 1.2e-7;
+// First-order bounds taken three times over.
+constexpr double k_bound_margin = 3.0;
+
+double part_error(cplx z)
+{
+    return k_six_digits * (std::fabs(z.real()) + std::fabs(z.imag()));
+}
+} // namespace
+
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
+{
+    if (n < 1 || !stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
-    for (int i = 0; i < n; ++i)
-        if (terms[i] == 0.0 && terms[n + i] == 0.0 && terms[4 * n + i] == 0.0 && terms[5 * n + i] == 0.0)
-            return false;
+    constexpr double k_deg = 3.14159265358979323846 / 180.0;
+    const double db = std::log(10.0) / 20.0;
+    for (int i = 0; i < n; ++i) {
+        const cplx a(terms[i], terms[n + i]);
+        const cplx b(terms[2 * n + i], terms[3 * n + i]);
+        const cplx c(terms[4 * n + i], terms[5 * n + i]);
+        for (int s = 0; s < 3; ++s) {
+            const double phase = raw[(3 * s) * n + i];
+            const double gain = raw[(3 * s + 2) * n + i];
+            const cplx x = raw_to_reflection(phase, raw[(3 * s + 1) * n + i], gain);
+            // How far the stored numbers let the measured reflection and the standard
+            // the terms make of it move.
+            const double dx = std::abs(x)
+                              * (k_six_digits * (1.0 + db * std::fabs(gain) + k_deg * std::fabs(phase))
+                                 + 4.0 * k_single_step);
+            const cplx num = x - b;
+            const cplx den = a - c * x;
+            const cplx t = num / den;
+            const double dnum = dx + part_error(b);
+            const double dden = part_error(a) + part_error(c) * std::abs(x) + std::abs(c) * dx;
+            const double tolerance = k_bound_margin * (dnum + std::abs(t) * dden) / std::abs(den);
+            // A = C X divides by zero whatever is measured; written so that NaN and
+            // infinities fail.
+            const double off = s == 2 ? std::abs(t) : std::fabs(std::abs(t) - 1.0);
+            if (!(std::abs(den) > 0.0) || !std::isfinite(tolerance) || !(off <= tolerance))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -302,7 +381,7 @@ bool load_last_cal_file()
     const QVector<QStringList> table = parse_csv_table(bytes, 2048, 15);
     clear_calibration_flags();
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    clear_trace_pages();
 
     if (table.size() < 3 || csv_table_has_gap(table) || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
         || csv_cell_number(table, 1, 0) != g_signal_setting.stop_freq
@@ -538,11 +617,45 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
         clamp_range(*t, start, stop);
     if (x)
         clamp_range(*x, start, stop);
-    if (!(*stop > *start) || current_points() > k_raw_points) {
-        qWarning("stored calibration refused: the sweep lies outside its frequency range");
+    // What is left must be a sweep the settings keep (a sliver of a grid is none).
+    if (!stored_sweep_ok(*start, *stop, g_signal_setting.points_index)) {
+        qWarning("stored calibration refused: it leaves no sweep of the requested one");
         return false;
     }
     return true;
+}
+
+// The two files are written together over one grid; a pair of two grids (one file
+// replaced or edited) describes no calibration.
+bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
+{
+    if (t.m == x.m && t.sf == x.sf && t.ef == x.ef)
+        return true;
+    qWarning("stored calibration refused: its two files cover different frequency grids");
+    return false;
+}
+
+// The calibration data rule on the calibration in force (raw standards and terms of
+// the current sweep).
+bool current_calibration_usable()
+{
+    const int n = current_points();
+    if (n > k_raw_points)
+        return false;
+    std::vector<double> raw(static_cast<size_t>(9 * n)), terms(static_cast<size_t>(6 * n));
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            std::copy_n(g_cal_raw[s][c], n, &raw[static_cast<size_t>((s * 3 + c) * n)]);
+    for (int k = 0; k < 3; ++k) {
+        if (term_length(g_abc_terms[k]) != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
+            terms[static_cast<size_t>(2 * k * n + i)] = GSL_REAL(z);
+            terms[static_cast<size_t>((2 * k + 1) * n + i)] = GSL_IMAG(z);
+        }
+    }
+    return calibration_data_usable(raw.data(), terms.data(), n);
 }
 
 } // namespace
@@ -586,11 +699,11 @@ bool load_ecal_data()
     const bool t_ok = read_ecal_file(k_ecal_t_file, 6, 2044, &t);
     const bool x_ok = read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x);
     double start = 0.0, stop = 0.0;
-    if (!t_ok || !x_ok || !ecal_sweep_range(&t, &x, &start, &stop))
+    if (!t_ok || !x_ok || !ecal_pair_matches(t, x) || !ecal_sweep_range(&t, &x, &start, &stop))
         return false;
     calibration_backup backup;
     commit_ecal(&t, &x, start, stop);
-    if (calculate_abc(1))
+    if (calculate_abc(1) && current_calibration_usable())
         return true;
     // Standards that do not determine the terms are no calibration: keep the one in force.
     qWarning("stored calibration refused: its standards do not determine the error terms");
@@ -625,6 +738,20 @@ void copy_data_to_memory(int mode)
     std::copy_n(g_phase_deg, k_trace_points, g_memory_phase_deg[mode]);
 }
 
+namespace {
+// Whether a memory file's distance `in_file`, as the file holds it, was written from the
+// stored distance `setting`: the same number in a file of the unit in force or of none,
+// as it always was; in a file of the other unit the setting as that file would hold it,
+// at its six significant digits.
+bool same_stored_distance(double in_file, int unit_in_file, double setting)
+{
+    const int unit = g_system_setting.unit_index;
+    if (unit_in_file < 0 || (unit_in_file == 1) == (unit == 1))
+        return in_file == setting;
+    return csv_number(distance_in_unit(setting, unit, unit_in_file)) == csv_number(in_file);
+}
+} // namespace
+
 bool save_memory_trace_file()
 {
     const int mode = g_measure_mode;
@@ -649,8 +776,9 @@ bool save_memory_trace_file()
     header(out, 2, csv_number(g_signal_setting.stop_freq));
     header(out, 3, QString::number(g_signal_setting.points_index));
     if (dtf) {
-        header(out, 4, csv_number(g_devtest_setting.start_distance));
-        header(out, 5, csv_number(g_devtest_setting.end_distance));
+        const QString unit = QLatin1Char(',') + distance_unit_cell(g_system_setting.unit_index);
+        header(out, 4, csv_number(g_devtest_setting.start_distance) + unit);
+        header(out, 5, csv_number(g_devtest_setting.end_distance) + unit);
     }
     const double* memory = g_trace_pages[1][mode];
     double freq = g_signal_setting.start_freq;
@@ -682,9 +810,16 @@ bool load_memory_trace_file()
               && csv_cell_number(table, 1, 1) == g_signal_setting.start_freq
               && csv_cell_number(table, 2, 1) == g_signal_setting.stop_freq
               && cell_integer(table, 3, 1) == g_signal_setting.points_index;
-    if (ok && dtf)
-        ok = csv_cell_number(table, 4, 1) == g_devtest_setting.start_distance
-             && csv_cell_number(table, 5, 1) == g_devtest_setting.end_distance;
+    const int unit = g_system_setting.unit_index;
+    file_distances range;
+    if (ok && dtf) {
+        range = read_distance_lines(table, 4, unit);
+        ok = range.ok
+             && same_stored_distance(csv_cell_number(table, 4, 1), range.unit_in_file,
+                                     g_devtest_setting.start_distance)
+             && same_stored_distance(csv_cell_number(table, 5, 1), range.unit_in_file,
+                                     g_devtest_setting.end_distance);
+    }
     if (!ok)
         return false;
 
@@ -714,7 +849,10 @@ bool load_memory_trace_file()
         return false;
 
     // The memory's own buffers only: the displayed trace's axis and phases stay those
-    // of the last sweep or import.
+    // of the last sweep or import. Its distances in the unit in force.
+    if (dtf && range.unit_in_file >= 0)
+        for (double& x : extra)
+            x = distance_in_unit(x, range.unit_in_file, unit);
     std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
     if (dtf)
         std::copy(extra.begin(), extra.end(), g_memory_x_axis[mode]);

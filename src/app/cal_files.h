@@ -39,6 +39,30 @@ bool csv_table_has_gap(const QVector<QStringList>& table);
 // A cell as a number: missing, unparsable or non-finite cells give 0 (ok false).
 double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok = nullptr);
 
+// --- distances and their unit --------------------------------------------------------
+// A distance in metres (unit 0) or feet (unit 1) in the other unit; feet are metres x
+// g_feet_per_metre (3.275), the instrument's own factor. Dividing by the factor rather
+// than multiplying by its rounded inverse keeps a round trip from drifting.
+double distance_in_unit(double value, int from_unit, int to_unit);
+
+// The distance lines of a file ("Start Distance:,0,m", "Stop Distance:,4,m") carry the
+// unit of the file's distances, and of its rows' distance column, as a third cell: "m"
+// or "ft". A reader that knows no such cell reads the same numbers; a file without it
+// (written before the cell) is read in the unit in force, as it always was.
+QString distance_unit_cell(int unit);
+
+// The two distance lines from line `first` (0-based) of a table, given in `unit`:
+// `unit_in_file` is the unit the file names (0 or 1) or -1 for a file that names none.
+// ok is false when a distance is no finite number, when a line names a unit other than
+// "m" and "ft", or when the two lines name different units.
+struct file_distances {
+    bool ok = false;
+    double start = 0.0;
+    double stop = 0.0;
+    int unit_in_file = -1;
+};
+file_distances read_distance_lines(const QVector<QStringList>& table, int first, int unit);
+
 // --- file names ----------------------------------------------------------------------
 extern const QString k_last_cal_file;   // "/last_cal_file.csv"
 extern const QString k_ecal_t_file;     // "/ecal_dataT.csv"
@@ -49,13 +73,26 @@ QString memory_trace_tag(int mode);
 
 // --- calibration data ---------------------------------------------------------------
 // The one validity rule for calibration data, whichever way it comes in (an imported
-// calibration file, the last calibration at start-up): the raw open/short/load sweeps
-// hold a measurement (not all zero, every value in stored_cal_raw_range of its column),
-// and the terms, when given, can correct a sweep (every part in stored_cal_term_range,
-// and no point where A and C are both zero). `raw` holds 9 columns of n
-// values (column = standard x 3 + phase/magnitude/gain), `terms` 6 columns of n (real
-// and imaginary of A, B, C) or is null for raw sweeps whose terms are still to be solved.
+// calibration file, the last calibration at start-up, the stored full-band calibration
+// once its terms are solved): the raw open/short/load sweeps hold a measurement (not all
+// zero, every value in stored_cal_raw_range of its column), and the terms, when given,
+// are the ones those sweeps give (calibration_terms_follow_raw). `raw` holds 9 columns
+// of n values (column = standard x 3 + phase/magnitude/gain), `terms` 6 columns of n
+// (real and imaginary of A, B, C) or is null for raw sweeps whose terms are still to be
+// solved.
 bool calibration_data_usable(const double* raw, const double* terms, int n);
+
+// Whether terms A, B, C are what the raw sweeps of the three standards give. Every
+// calibration of this instrument solves its terms from its measured standards against a
+// kit of an open and a short that reflect fully and a load that reflects nothing (only
+// their phases vary with the kit), so the standards the terms make of the raw sweeps,
+// T = (X - B) / (A - C X), are such a kit again: |T open| = |T short| = 1, T load = 0,
+// at every point, within what the six significant digits of the stored numbers allow.
+// Terms of another calibration, or damaged ones (A = 1e-30 with C = 0, B = 3e38), make
+// standards no kit has; a trace corrected with them lies flat or nowhere. Same layout
+// as calibration_data_usable, terms not null; every part finite and in
+// stored_cal_term_range.
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n);
 
 // --- last calibration ---------------------------------------------------------------
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
@@ -81,7 +118,8 @@ bool load_last_cal_file();
 // --- stored full-band calibration ----------------------------------------------------
 // Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, a grid
 // inside the 1..6000 MHz band with its stop above its start, every data line complete
-// and numeric, a sweep range that overlaps the file's grid) and only then narrows the
+// and numeric, a sweep range whose part inside the file's grid is still a sweep the
+// settings keep, stored_sweep_ok) and only then narrows the
 // sweep range of the signal settings into the file's grid, stores the module identity
 // and resamples the file onto the current point count: T1..T3 (T file) or the raw
 // open/short/load sweeps and X1..X3 (X file). False, with nothing changed, when the
@@ -92,11 +130,12 @@ bool load_ecal_data_x();
 // to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),
 // L the same for stop. False when the sweep range leaves the grid.
 bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last);
-// Reads and checks both files before it changes anything; when both are good, narrows
-// the sweep range into both grids, takes over both and computes A, B, C
-// (calculate_abc(1)). False, with nothing changed, when either file is missing or bad;
-// also false, with everything put back, when the standards of the files do not
-// determine the terms.
+// Reads and checks both files before it changes anything; when both are good and cover
+// one grid (they are written as a pair), narrows the sweep range into it, takes over
+// both and computes A, B, C (calculate_abc(1)). False, with nothing changed, when either
+// file is missing or bad or the two grids differ; also false, with everything put back,
+// when the standards of the files do not determine terms the calibration data rule
+// takes.
 bool load_ecal_data();
 
 // --- memory traces ---------------------------------------------------------------------

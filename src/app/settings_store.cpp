@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 const QString k_system_setting_file = QStringLiteral("/SystemSetting.ini");
 const QString k_user_info_file = QStringLiteral("/UserInfoSetting.ini");
@@ -730,33 +731,41 @@ namespace {
 
 enum class form { integer, number, flag, text };
 
+// One key of a file: its text form, the field it stands for, and the range a value
+// read from the file must keep (a text: its length in characters) or it takes the
+// field's default.
 struct field {
     QString key;
     form kind;
     void* value;
     bool read_back;
+    value_range range;
 };
 
-field f_int(const char* key, int32_t* v, bool read_back = true)
+// A stored text: never empty (every entry and list that sets one gives at least a
+// character, so an empty one is a missing key), otherwise any length.
+constexpr value_range k_any_text{1, 2147483647.0};
+
+field f_int(const char* key, int32_t* v, value_range range, bool read_back = true)
 {
-    return {QLatin1String(key), form::integer, v, read_back};
+    return {QLatin1String(key), form::integer, v, read_back, range};
 }
-field f_num(const char* key, double* v)
+field f_num(const char* key, double* v, value_range range)
 {
-    return {QLatin1String(key), form::number, v, true};
+    return {QLatin1String(key), form::number, v, true, range};
 }
 field f_flag(const char* key, uint8_t* v)
 {
-    return {QLatin1String(key), form::flag, v, true};
+    return {QLatin1String(key), form::flag, v, true, k_any_int32_range};
 }
-field f_text(const char* key, QString* v)
+field f_text(const char* key, QString* v, value_range length = k_any_text)
 {
-    return {QLatin1String(key), form::text, v, true};
+    return {QLatin1String(key), form::text, v, true, length};
 }
-// The board clock's offset as the system file stores it.
+// The board clock's offset as the system file stores it (clock_offset_value judges it).
 field f_clock(QString* v)
 {
-    return {k_clock_offset_key, form::text, v, true};
+    return {k_clock_offset_key, form::text, v, true, {0, 2147483647.0}};
 }
 
 QVector<ini_entry> entries_of(const QVector<field>& fields)
@@ -776,19 +785,71 @@ QVector<ini_entry> entries_of(const QVector<field>& fields)
     return out;
 }
 
-void assign_texts(const QVector<field>& fields, const QStringList& texts)
+// Whether `v` may stand in field `f`: within its range, or its default `def` (which
+// always passes, also where it lies outside the entry's range).
+template <typename T>
+bool kept_value(const field& f, const field& def, T v)
 {
-    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
-        const field& f = fields[i];
-        if (!f.read_back)
-            continue;
-        switch (f.kind) {
-        case form::integer: *static_cast<int32_t*>(f.value) = ini_integer_value(texts[i]); break;
-        case form::number: *static_cast<double*>(f.value) = ini_number_value(texts[i]); break;
-        case form::flag: *static_cast<uint8_t*>(f.value) = ini_flag_value(texts[i]); break;
-        case form::text: *static_cast<QString*>(f.value) = texts[i]; break;
-        }
+    return f.range.holds(double(v)) || v == *static_cast<const T*>(def.value);
+}
+
+// Puts the value a text stands for into `f`; false (and `f` unchanged) when the text
+// is not of its form or the value may not stand in the field (kept_value).
+bool assign_text(const field& f, const field& def, const QString& text)
+{
+    bool ok = false;
+    switch (f.kind) {
+    case form::integer: {
+        const int32_t v = text.toInt(&ok, 10);
+        if (!ok || !kept_value(f, def, v))
+            return false;
+        *static_cast<int32_t*>(f.value) = v;
+        return true;
     }
+    case form::number: {
+        const double v = text.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || !kept_value(f, def, v))
+            return false;
+        *static_cast<double*>(f.value) = v;
+        return true;
+    }
+    case form::flag: {
+        const int32_t v = text.toInt(&ok, 10);
+        if (!ok)
+            return false;
+        *static_cast<uint8_t*>(f.value) = v != 0 ? 1 : 0;
+        return true;
+    }
+    case form::text:
+        if (!f.range.holds(text.size()))
+            return false;
+        *static_cast<QString*>(f.value) = text;
+        return true;
+    }
+    return false;
+}
+
+// Whether every value read back into a record may stand in its field, as a load would
+// keep it.
+bool all_values_kept(const QVector<field>& fields, const QVector<field>& defaults)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        const field& f = fields[i];
+        bool kept = true;
+        switch (f.kind) {
+        case form::integer: kept = kept_value(f, defaults[i], *static_cast<int32_t*>(f.value)); break;
+        case form::number: {
+            const double v = *static_cast<double*>(f.value);
+            kept = std::isfinite(v) && kept_value(f, defaults[i], v);
+            break;
+        }
+        case form::flag: kept = *static_cast<uint8_t*>(f.value) <= 1; break;
+        case form::text: kept = f.range.holds(static_cast<QString*>(f.value)->size()); break;
+        }
+        if (f.read_back && !kept)
+            return false;
+    }
+    return true;
 }
 
 bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
@@ -813,9 +874,11 @@ void copy_value(const field& from, const field& to)
 enum class load_result { loaded, missing, unreadable };
 
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
-// the defaults: a damaged value takes its default, the good ones are kept.
+// the defaults: a value that is missing, damaged, not of its form or outside its
+// field's range takes its default, the good ones are kept. The keys that took their
+// default are listed in `refused`.
 load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
-                        const QVector<field>& defaults)
+                        const QVector<field>& defaults, QStringList* refused = nullptr)
 {
     const QString path = settings_file_path(file);
     if (!QFileInfo::exists(path))
@@ -829,12 +892,18 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
-    assign_texts(fields, texts);
-    for (const QString& key : damaged) {
-        const int i = keys.indexOf(key);
-        if (i >= 0 && i < defaults.size() && fields[i].read_back)
-            copy_value(defaults[i], fields[i]);
-        qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(key));
+    for (int i = 0; i < fields.size(); ++i) {
+        const field& f = fields[i];
+        if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
+            continue;
+        copy_value(defaults[i], f);
+        if (refused)
+            *refused << f.key;
+        if (damaged.contains(f.key))
+            qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(f.key));
+        else if (!texts.value(i).isEmpty())
+            qWarning("settings file %s: %s holds %s, outside what it can be; default used", qPrintable(path),
+                     qPrintable(f.key), qPrintable(texts.value(i).left(40)));
     }
     return load_result::loaded;
 }
@@ -851,21 +920,21 @@ const QString g_keyword_group = QStringLiteral("/keyword-Setting");
 
 QVector<field> system_fields(system_setting& s)
 {
-    QVector<field> f = {f_int("/LanguageIndex", &s.language_index),
-                        f_int("/UnitIndex", &s.unit_index),
-                        f_int("/BackLightIndex", &s.backlight_index),
-                        f_int("/DisplayModeIndex", &s.display_mode_index),
-                        f_int("/PowerModeIndex", &s.power_mode_index),
-                        f_int("/FanModeIndex", &s.fan_mode_index)};
+    QVector<field> f = {f_int("/LanguageIndex", &s.language_index, k_language_range),
+                        f_int("/UnitIndex", &s.unit_index, k_unit_range),
+                        f_int("/BackLightIndex", &s.backlight_index, k_backlight_range),
+                        f_int("/DisplayModeIndex", &s.display_mode_index, k_display_mode_range),
+                        f_int("/PowerModeIndex", &s.power_mode_index, k_power_mode_range),
+                        f_int("/FanModeIndex", &s.fan_mode_index, k_fan_mode_range)};
     static const char* const ip[4] = {"/EthIp0", "/EthIp1", "/EthIp2", "/EthIp3"};
     static const char* const mask[4] = {"/EthMask0", "/EthMask1", "/EthMask2", "/EthMask3"};
     static const char* const gw[4] = {"/EthGateway0", "/EthGateway1", "/EthGateway2", "/EthGateway3"};
     for (int i = 0; i < 4; ++i)
-        f << f_int(ip[i], &s.eth_ip[i]);
+        f << f_int(ip[i], &s.eth_ip[i], k_octet_range);
     for (int i = 0; i < 4; ++i)
-        f << f_int(mask[i], &s.eth_mask[i]);
+        f << f_int(mask[i], &s.eth_mask[i], k_octet_range);
     for (int i = 0; i < 4; ++i)
-        f << f_int(gw[i], &s.eth_gateway[i]);
+        f << f_int(gw[i], &s.eth_gateway[i], k_octet_range);
     return f;
 }
 
@@ -878,30 +947,35 @@ QVector<field> user_info_fields(user_info& u)
 
 QVector<field> signal_fields(signal_setting& s)
 {
-    return {f_int("/SignalTypeIndex", &s.signal_type_index),
+    return {f_int("/SignalTypeIndex", &s.signal_type_index, k_any_int32_range),
             f_text("/SignalProvider", &s.signal_provider),
             f_text("/SignalName", &s.signal_name),
-            f_num("/SignalStartFreq", &s.start_freq),
-            f_num("/SignalEndFreq", &s.stop_freq),
-            f_int("/SignalResolutionPnts", &s.points_index)};
+            f_num("/SignalStartFreq", &s.start_freq, k_sweep_start_range),
+            f_num("/SignalEndFreq", &s.stop_freq, k_sweep_stop_range),
+            f_int("/SignalResolutionPnts", &s.points_index, k_points_index_range)};
 }
 
 QVector<field> cable_fields(cable_setting& c)
 {
-    return {f_int("/CableTypeIndex", &c.cable_type_index), f_text("/CableName", &c.cable_name),
-            f_num("/CableVf", &c.cable_vf),   f_num("/CableRl", &c.cable_rl),
-            f_num("/CableFRQ1", &c.cable_frq1), f_num("/CableRL1", &c.cable_rl1),
-            f_num("/CableFRQ2", &c.cable_frq2), f_num("/CableRL2", &c.cable_rl2)};
+    const value_range band{k_min_sweep_freq, k_max_sweep_freq};
+    return {f_int("/CableTypeIndex", &c.cable_type_index, k_any_int32_range),
+            f_text("/CableName", &c.cable_name),
+            f_num("/CableVf", &c.cable_vf, k_velocity_range),
+            f_num("/CableRl", &c.cable_rl, k_cable_loss_range),
+            f_num("/CableFRQ1", &c.cable_frq1, band),
+            f_num("/CableRL1", &c.cable_rl1, k_cable_loss_range),
+            f_num("/CableFRQ2", &c.cable_frq2, band),
+            f_num("/CableRL2", &c.cable_rl2, k_cable_loss_range)};
 }
 
 QVector<field> devtest_fields(devtest_setting& d)
 {
-    QVector<field> f = {f_num("/StartDistance", &d.start_distance),
-                        f_num("/EndDistance", &d.end_distance),
-                        f_int("/WindowIndex", &d.window_index),
-                        f_int("/CalKitType", &d.cal_kit_type),
-                        f_num("/CalIninPhaseOpen", &d.cal_open_phase),
-                        f_num("/CalIninPhaseShort", &d.cal_short_phase),
+    QVector<field> f = {f_num("/StartDistance", &d.start_distance, stored_start_distance_range()),
+                        f_num("/EndDistance", &d.end_distance, stored_end_distance_range()),
+                        f_int("/WindowIndex", &d.window_index, k_window_range),
+                        f_int("/CalKitType", &d.cal_kit_type, k_cal_kit_range),
+                        f_num("/CalIninPhaseOpen", &d.cal_open_phase, k_kit_phase_range),
+                        f_num("/CalIninPhaseShort", &d.cal_short_phase, k_kit_phase_range),
                         f_flag("/CalSmoothEnable", &d.cal_smooth_enable),
                         f_flag("/MeasureSmoothEnable", &d.measure_smooth_enable),
                         f_flag("/MeasureAverageEnable", &d.measure_average_enable)};
@@ -915,141 +989,117 @@ QVector<field> devtest_fields(devtest_setting& d)
                                              "/ScaleRange_MAX_2", "/ScaleRange_MAX_3",
                                              "/ScaleRange_MAX_4"};
     for (int m = 0; m < 5; ++m)
-        f << f_int(scale_type[m], &d.measure_scale_type[m]);
+        f << f_int(scale_type[m], &d.measure_scale_type[m], k_scale_type_range);
     for (int m = 0; m < 5; ++m) {
-        f << f_num(range_min[m], &d.scale_range[m].min);
-        f << f_num(range_max[m], &d.scale_range[m].max);
+        f << f_num(range_min[m], &d.scale_range[m].min, stored_scale_bottom_range(m));
+        f << f_num(range_max[m], &d.scale_range[m].max, stored_scale_top_range(m));
     }
     return f;
 }
 
 QVector<field> gain_fields(double* g)
 {
-    return {f_num("/3dB", &g[0]),  f_num("/6dB", &g[1]),   f_num("/-10dB", &g[2]),
-            f_num("/12dB", &g[3]), f_num("/-32dB", &g[4]), f_num("/24dB", &g[5])};
+    return {f_num("/3dB", &g[0], stored_gain_range(0)),    f_num("/6dB", &g[1], stored_gain_range(1)),
+            f_num("/-10dB", &g[2], stored_gain_range(2)),  f_num("/12dB", &g[3], stored_gain_range(3)),
+            f_num("/-32dB", &g[4], stored_gain_range(4)),  f_num("/24dB", &g[5], stored_gain_range(5))};
+}
+
+QVector<field> keyword_fields(QString* k)
+{
+    const value_range typed{1, k_typed_name_max_chars};
+    return {f_text("/keyword0", &k[0], typed), f_text("/keyword1", &k[1], typed),
+            f_text("/keyword2", &k[2], typed)};
 }
 
 QVector<field> spectrum_fields(spectrum_setting& s)
 {
-    return {f_num("/StartFreq", &s.start_freq),
-            f_num("/StopFreq", &s.stop_freq),
-            f_num("/CenterFrq", &s.center_freq),
-            f_num("/SpanFrq", &s.span_freq),
-            f_num("/VBW", &s.vbw),
-            f_num("/RBW", &s.rbw),
-            f_num("/fOffsetdB", &s.offset_db),
-            f_num("/fThreshod", &s.threshold),
-            f_num("/ScanTime", &s.scan_time),
-            f_num("/fAtten", &s.atten),
-            f_int("/nRBW_VS_VBW_Idx", &s.rbw_vs_vbw_idx),
-            f_int("/nScanTimeType", &s.scan_time_type),
+    const value_range band = k_spectrum_band_value_range;
+    return {f_num("/StartFreq", &s.start_freq, k_spectrum_start_range),
+            f_num("/StopFreq", &s.stop_freq, k_spectrum_stop_range),
+            f_num("/CenterFrq", &s.center_freq, k_spectrum_center_range),
+            f_num("/SpanFrq", &s.span_freq, k_spectrum_span_range),
+            f_num("/VBW", &s.vbw, stored_spectrum_vbw_range()),
+            f_num("/RBW", &s.rbw, stored_spectrum_rbw_range()),
+            f_num("/fOffsetdB", &s.offset_db, k_spectrum_offset_range),
+            // No entry sets the threshold: a level the receiver can report.
+            f_num("/fThreshod", &s.threshold, stored_spectrum_level_range()),
+            f_num("/ScanTime", &s.scan_time, k_spectrum_scan_time_range),
+            f_num("/fAtten", &s.atten, k_spectrum_atten_range),
+            f_int("/nRBW_VS_VBW_Idx", &s.rbw_vs_vbw_idx, k_spectrum_rbw_vs_vbw_range),
+            f_int("/nScanTimeType", &s.scan_time_type, k_spectrum_scan_time_type_range),
             f_flag("/bCompensateEnable", &s.compensate_enable),
-            f_int("/DetectorTypeIdx", &s.detector_type_idx),
-            f_int("/TriggerTypeIdx", &s.trigger_type_idx),
-            f_int("/TraceTypeIdx", &s.trace_type_idx),
-            f_int("/UnitTypeIdx", &s.unit_type_idx),
-            f_int("/nGridTypeIdx", &s.grid_type_idx),
+            f_int("/DetectorTypeIdx", &s.detector_type_idx, k_spectrum_detector_range),
+            f_int("/TriggerTypeIdx", &s.trigger_type_idx, k_spectrum_trigger_range),
+            f_int("/TraceTypeIdx", &s.trace_type_idx, k_spectrum_trace_type_range),
+            f_int("/UnitTypeIdx", &s.unit_type_idx, k_spectrum_unit_range),
+            f_int("/nGridTypeIdx", &s.grid_type_idx, k_spectrum_grid_range),
             f_flag("/SmoothEnable", &s.smooth_enable),
             f_flag("/AverageEnable", &s.average_enable),
-            f_num("/fACP_MainChnBW", &s.acp_main_chn_bw),
-            f_num("/fACP_AdjChnBW", &s.acp_adj_chn_bw),
-            f_num("/fACP_ChnSpacing", &s.acp_chn_spacing),
-            f_num("/fChnPwr_IntegrationBW", &s.chnpwr_integration_bw),
-            f_num("/fChnPwr_ChnPwrSpan", &s.chnpwr_span),
-            f_num("/fOBW_MaxHold", &s.obw_max_hold),
-            f_num("/fOBW_Span", &s.obw_span),
-            f_num("/fOBW_PwrRatio", &s.obw_pwr_ratio),
-            f_num("/fEBW_MaxHold", &s.ebw_max_hold),
-            f_num("/fEBW_Span", &s.ebw_span),
-            f_num("/fEBW_XdB", &s.ebw_xdb),
-            f_num("/fCNRatio_OffsetFrq", &s.cnratio_offset_frq),
-            f_num("/fCNRatio_NoiseBW", &s.cnratio_noise_bw),
-            f_num("/fCNRatio_CarrierBW", &s.cnratio_carrier_bw)};
+            f_num("/fACP_MainChnBW", &s.acp_main_chn_bw, band),
+            f_num("/fACP_AdjChnBW", &s.acp_adj_chn_bw, band),
+            f_num("/fACP_ChnSpacing", &s.acp_chn_spacing, band),
+            f_num("/fChnPwr_IntegrationBW", &s.chnpwr_integration_bw, band),
+            f_num("/fChnPwr_ChnPwrSpan", &s.chnpwr_span, band),
+            f_num("/fOBW_MaxHold", &s.obw_max_hold, band),
+            f_num("/fOBW_Span", &s.obw_span, band),
+            f_num("/fOBW_PwrRatio", &s.obw_pwr_ratio, k_spectrum_power_ratio_range),
+            f_num("/fEBW_MaxHold", &s.ebw_max_hold, band),
+            f_num("/fEBW_Span", &s.ebw_span, band),
+            f_num("/fEBW_XdB", &s.ebw_xdb, k_spectrum_xdb_range),
+            f_num("/fCNRatio_OffsetFrq", &s.cnratio_offset_frq, band),
+            f_num("/fCNRatio_NoiseBW", &s.cnratio_noise_bw, band),
+            f_num("/fCNRatio_CarrierBW", &s.cnratio_carrier_bw, band)};
 }
 
 QVector<field> tpm_fields(pm_setting& p)
 {
     // The device type is written for reference but comes from the attached meter, so
     // it is not read back.
-    QVector<field> f = {f_int("/bDevTypeIdx", &p.dev_type_idx, false),
+    QVector<field> f = {f_int("/bDevTypeIdx", &p.dev_type_idx, k_any_int32_range, false),
                         f_flag("/bFrqTypeIdx", &p.frq_type_idx),
                         f_flag("/bModeIdx", &p.mode_idx),
                         f_flag("/bUnitIdx", &p.unit_idx),
                         f_flag("/bLmtEn", &p.lmt_en),
                         f_flag("/bCCDFThEnable", &p.ccdf_th_enable),
-                        f_num("/fCCDFThreshold", &p.ccdf_threshold),
-                        f_num("/fFrq", &p.frq),
-                        f_int("/nFrqIdx", &p.frq_idx),
-                        f_int("/nPlotInterval", &p.plot_interval),
-                        f_int("/nPlotTotalSeconds", &p.plot_total_seconds),
-                        f_int("/nTimeSpanIdx", &p.time_span_idx)};
+                        f_num("/fCCDFThreshold", &p.ccdf_threshold, stored_pm_ccdf_threshold_range()),
+                        f_num("/fFrq", &p.frq, stored_pm_frequency_range()),
+                        f_int("/nFrqIdx", &p.frq_idx, k_pm_band_range),
+                        f_int("/nPlotInterval", &p.plot_interval, k_pm_interval_range),
+                        f_int("/nPlotTotalSeconds", &p.plot_total_seconds, k_pm_total_range),
+                        f_int("/nTimeSpanIdx", &p.time_span_idx, k_pm_time_span_range)};
     for (int i = 0; i < 10; ++i) {
         const QString n = QString::number(i);
         pm_record& r = p.records[i];
-        f << field{QStringLiteral("/fPlotLmt_IDX_MIN_") + n, form::number, &r.plot_lmt_min, true}
-          << field{QStringLiteral("/fPlotLmt_IDX_MAX_") + n, form::number, &r.plot_lmt_max, true}
-          << field{QStringLiteral("/fValLmt_IDX_MIN_") + n, form::number, &r.val_lmt_min, true}
-          << field{QStringLiteral("/fValLmt_IDX_MAX_") + n, form::number, &r.val_lmt_max, true};
+        const value_range plot = stored_pm_plot_range(i);
+        const value_range limit = stored_pm_limit_range(i);
+        f << field{QStringLiteral("/fPlotLmt_IDX_MIN_") + n, form::number, &r.plot_lmt_min, true, plot}
+          << field{QStringLiteral("/fPlotLmt_IDX_MAX_") + n, form::number, &r.plot_lmt_max, true, plot}
+          << field{QStringLiteral("/fValLmt_IDX_MIN_") + n, form::number, &r.val_lmt_min, true, limit}
+          << field{QStringLiteral("/fValLmt_IDX_MAX_") + n, form::number, &r.val_lmt_max, true, limit};
     }
     return f;
 }
 
 // ---------------------------------------------------------------------------------------
-// Checks applied to values read from files.
-
-// Keeps `value` when it lies in lo..hi, else gives the default.
-template <typename T>
-void keep_in_range(T& value, long lo, long hi, T fallback)
-{
-    if (static_cast<long>(value) < lo || static_cast<long>(value) > hi)
-        value = fallback;
-}
-
-void check_system(system_setting& s)
-{
-    const system_setting d = system_setting_defaults();
-    keep_in_range(s.language_index, 0, k_languages - 1, d.language_index);
-    keep_in_range(s.unit_index, 0, 1, d.unit_index);
-    keep_in_range(s.backlight_index, 0, 3, d.backlight_index);
-    keep_in_range(s.display_mode_index, 0, k_display_modes - 1, d.display_mode_index);
-    keep_in_range(s.power_mode_index, 0, 1, d.power_mode_index);
-    keep_in_range(s.fan_mode_index, 0, 2, d.fan_mode_index);
-    for (int i = 0; i < 4; ++i) {
-        keep_in_range(s.eth_ip[i], 0, 255, d.eth_ip[i]);
-        keep_in_range(s.eth_mask[i], 0, 255, d.eth_mask[i]);
-        keep_in_range(s.eth_gateway[i], 0, 255, d.eth_gateway[i]);
-    }
-}
+// Checks of the values that an entry keeps apart from each other. Each value has been
+// held to its own range as it was read; a pair the entries could not have left (a stop
+// less than the gap above its start) takes its defaults together, and nothing else.
 
 void check_signal(signal_setting& s)
 {
-    // Counts 2207 (index 4) do not fit the 1536-point raw buffers; index 5 is only an
-    // alias of 137 that no dialog offers.
-    const signal_setting def = signal_setting_defaults();
-    keep_in_range(s.points_index, 0, 3, def.points_index);
-    // A sweep the frequency entry cannot produce (outside 1..6000 MHz or narrower than
-    // 1 MHz) would run the frequency axis backwards or divide by a zero span.
+    // A sweep narrower than 1 MHz would divide by a zero span.
     if (!stored_sweep_ok(s.start_freq, s.stop_freq, s.points_index)) {
+        const signal_setting def = signal_setting_defaults();
         s.start_freq = def.start_freq;
         s.stop_freq = def.stop_freq;
     }
 }
 
-void check_cable(cable_setting& c)
-{
-    // The distance axis divides by the velocity factor.
-    if (!(c.cable_vf > 0.0))
-        c.cable_vf = cable_setting_defaults().cable_vf;
-}
-
 void check_devtest(devtest_setting& d)
 {
     const devtest_setting def = devtest_setting_defaults();
-    keep_in_range(d.window_index, 0, 3, def.window_index);
-    keep_in_range(d.cal_kit_type, 0, 2, def.cal_kit_type);
     for (int m = 0; m < 5; ++m) {
-        keep_in_range(d.measure_scale_type[m], 0, 2, def.measure_scale_type[m]);
-        if (!stored_scale_range_ok(d.scale_range[m].min, d.scale_range[m].max))
+        if (!stored_scale_range_ok(m, d.scale_range[m].min, d.scale_range[m].max))
             d.scale_range[m] = def.scale_range[m];
     }
     // The distances size the distance-to-fault bin loop.
@@ -1059,24 +1109,32 @@ void check_devtest(devtest_setting& d)
     }
 }
 
-void check_spectrum(spectrum_setting& s, const spectrum_setting& def)
+bool spectrum_sweep_apart(const spectrum_setting& s)
 {
-    keep_in_range(s.rbw_vs_vbw_idx, 0, 2, def.rbw_vs_vbw_idx);
-    keep_in_range(s.scan_time_type, 0, 1, def.scan_time_type);
-    keep_in_range(s.detector_type_idx, 0, 3, def.detector_type_idx);
-    keep_in_range(s.trigger_type_idx, 0, 2, def.trigger_type_idx);
-    keep_in_range(s.trace_type_idx, 0, 5, def.trace_type_idx);
-    keep_in_range(s.unit_type_idx, 0, 3, def.unit_type_idx);
-    keep_in_range(s.grid_type_idx, 0, 2, def.grid_type_idx);
-    // A range the frequency entries cannot produce would run the screen's axis
-    // backwards; the data-file import refuses the same sweeps.
-    if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw)) {
+    return s.stop_freq - s.start_freq >= k_min_sweep_span;
+}
+
+bool pm_limits_apart(const pm_record& r, bool plot)
+{
+    // Written so that NaN fails.
+    return plot ? r.plot_lmt_max - r.plot_lmt_min >= k_min_limit_gap
+                : r.val_lmt_max - r.val_lmt_min >= k_min_limit_gap;
+}
+
+void check_spectrum(spectrum_setting& s, const spectrum_setting& def, const QStringList& refused)
+{
+    // Start, stop, centre and span are one sweep: one of them taking its default would
+    // leave the others describing another, so they go back together. The defaults
+    // themselves are not coupled (span 500 against stop - start 1000).
+    static const QStringList sweep_keys = {QStringLiteral("/StartFreq"), QStringLiteral("/StopFreq"),
+                                           QStringLiteral("/CenterFrq"), QStringLiteral("/SpanFrq")};
+    const bool sweep_refused = std::any_of(sweep_keys.begin(), sweep_keys.end(),
+                                           [&](const QString& k) { return refused.contains(k); });
+    if (sweep_refused || !spectrum_sweep_apart(s)) {
         s.start_freq = def.start_freq;
         s.stop_freq = def.stop_freq;
         s.center_freq = def.center_freq;
         s.span_freq = def.span_freq;
-        s.rbw = def.rbw;
-        s.vbw = def.vbw;
     }
     // A hand-edited bandwidth between list entries is taken as its entry here, once, so
     // that the screen shows the value it measures with.
@@ -1086,13 +1144,22 @@ void check_spectrum(spectrum_setting& s, const spectrum_setting& def)
 
 void check_tpm(pm_setting& p, const pm_setting& def)
 {
-    keep_in_range(p.frq_idx, 0, 10, def.frq_idx);
-    keep_in_range(p.time_span_idx, 0, 3, def.time_span_idx);
     // The trend plot divides by the interval and counts samples up to total / interval.
-    if (!stored_pm_timing_ok(p.plot_interval, 1))
+    if (!stored_pm_timing_ok(p.plot_interval, p.plot_total_seconds)) {
         p.plot_interval = def.plot_interval;
-    if (!stored_pm_timing_ok(1, p.plot_total_seconds))
         p.plot_total_seconds = def.plot_total_seconds;
+    }
+    for (int i = 0; i < 10; ++i) {
+        pm_record& r = p.records[i];
+        if (!pm_limits_apart(r, true)) {
+            r.plot_lmt_min = def.records[i].plot_lmt_min;
+            r.plot_lmt_max = def.records[i].plot_lmt_max;
+        }
+        if (!pm_limits_apart(r, false)) {
+            r.val_lmt_min = def.records[i].val_lmt_min;
+            r.val_lmt_max = def.records[i].val_lmt_max;
+        }
+    }
 }
 
 } // namespace
@@ -1161,9 +1228,7 @@ bool save_tpm_dev_setting()
 bool save_keyword_setting(const QString& keyword0, const QString& keyword1, const QString& keyword2)
 {
     QString k[3] = {keyword0, keyword1, keyword2};
-    return save_fields(k_keyword_setting_file, g_keyword_group,
-                       {f_text("/keyword0", &k[0]), f_text("/keyword1", &k[1]),
-                        f_text("/keyword2", &k[2])});
+    return save_fields(k_keyword_setting_file, g_keyword_group, keyword_fields(k));
 }
 
 bool save_system_setting_all()
@@ -1200,9 +1265,10 @@ namespace {
 // Reads a record's file; a missing file gives the record its defaults through
 // `create` (which also writes the file). True when the values came from the file.
 bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
-                    const QVector<field>& defaults, const std::function<void()>& create)
+                    const QVector<field>& defaults, const std::function<void()>& create,
+                    QStringList* refused = nullptr)
 {
-    const load_result r = load_fields(file, group, fields, defaults);
+    const load_result r = load_fields(file, group, fields, defaults, refused);
     if (r == load_result::missing)
         create();
     return r == load_result::loaded;
@@ -1222,7 +1288,6 @@ bool load_system_setting()
     const bool loaded = load_or_create(k_system_setting_file, g_system_group,
                                        system_fields(g_system_setting) << f_clock(&clock),
                                        system_fields(def) << f_clock(&no_clock), create);
-    check_system(g_system_setting);
     if (loaded)
         hw_set_clock_offset_ms(clock_offset_value(clock));
     return loaded;
@@ -1267,7 +1332,6 @@ bool load_cable_setting()
     cable_setting def = cable_setting_defaults();
     const bool loaded = load_or_create(k_cable_setting_file, g_cable_group,
                                        cable_fields(g_cable_setting), cable_fields(def), create);
-    check_cable(g_cable_setting);
     return loaded;
 }
 
@@ -1286,31 +1350,16 @@ bool load_devtest_setting()
 
 bool load_gain_table()
 {
-    const QString path = settings_file_path(k_gain_setting_file);
-    if (!QFileInfo::exists(path)) {
+    const auto create = [] {
         gain_table_defaults(g_gain_table);
         save_gain_table();
-        return false;
-    }
-    double stored[6];
-    QStringList keys;
-    for (const field& f : gain_fields(stored))
-        keys << f.key;
-    QStringList texts;
-    if (!read_ini_entries(path, g_gain_group, keys, &texts)) {
-        qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
-        return false;
-    }
-    // A stage whose key is missing or holds no number keeps its nominal gain: a 0 dB
-    // amplifier or attenuator would silently skew every level the receiver reports.
+    };
+    // A stage outside its calibration window (or missing) keeps its nominal gain: the
+    // board would skew every level the receiver reports by it.
     double nominal[6];
     gain_table_defaults(nominal);
-    for (int k = 0; k < 6; ++k) {
-        bool ok = false;
-        const double v = k < texts.size() ? texts[k].trimmed().toDouble(&ok) : 0.0;
-        g_gain_table[k] = ok && std::isfinite(v) ? v : nominal[k];
-    }
-    return true;
+    return load_or_create(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table), gain_fields(nominal),
+                          create);
 }
 
 // The spectrum and power-meter records start from their defaults at every load; the
@@ -1323,9 +1372,10 @@ bool load_spectrum_setting()
         load_default_spectrum_para();
         save_spectrum_setting();
     };
-    const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group,
-                                       spectrum_fields(g_spectrum_setting), spectrum_fields(defaults), create);
-    check_spectrum(g_spectrum_setting, defaults);
+    QStringList refused;
+    const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting),
+                                       spectrum_fields(defaults), create, &refused);
+    check_spectrum(g_spectrum_setting, defaults, refused);
     return loaded;
 }
 
@@ -1343,20 +1393,32 @@ bool load_tpm_dev_setting()
     return loaded;
 }
 
+bool spectrum_setting_storable(const spectrum_setting& s)
+{
+    spectrum_setting copy = s;
+    spectrum_setting def = spectrum_setting_defaults();
+    return all_values_kept(spectrum_fields(copy), spectrum_fields(def)) && spectrum_sweep_apart(s);
+}
+
+bool pm_setting_storable(const pm_setting& p)
+{
+    pm_setting copy = p;
+    pm_setting def = pm_setting_defaults(p);
+    if (!all_values_kept(tpm_fields(copy), tpm_fields(def)) || !stored_pm_timing_ok(p.plot_interval, p.plot_total_seconds))
+        return false;
+    return std::all_of(std::begin(p.records), std::end(p.records),
+                       [](const pm_record& r) { return pm_limits_apart(r, true) && pm_limits_apart(r, false); });
+}
+
 bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2)
 {
     QString k[3];
-    QString star = QStringLiteral("*");
-    const load_result r = load_fields(k_keyword_setting_file, g_keyword_group,
-                                      {f_text("/keyword0", &k[0]), f_text("/keyword1", &k[1]),
-                                       f_text("/keyword2", &k[2])},
-                                      {f_text("/keyword0", &star), f_text("/keyword1", &star),
-                                       f_text("/keyword2", &star)});
-    if (r == load_result::missing) {
-        k[0] = k[1] = k[2] = QStringLiteral("*");
-        save_keyword_setting(k[0], k[1], k[2]);
-    } else if (r == load_result::unreadable) {
-        k[0] = k[1] = k[2] = QStringLiteral("*");
+    QString stars[3] = {QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*")};
+    const load_result r = load_fields(k_keyword_setting_file, g_keyword_group, keyword_fields(k), keyword_fields(stars));
+    if (r != load_result::loaded) {
+        std::copy(stars, stars + 3, k);
+        if (r == load_result::missing)
+            save_keyword_setting(k[0], k[1], k[2]);
     }
     if (keyword0)
         *keyword0 = k[0];

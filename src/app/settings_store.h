@@ -8,9 +8,12 @@
 // text.
 //
 // A loader that finds its file missing gives its record the defaults and writes the
-// file. Values read from a file are checked before anything indexes a table with them:
-// an index outside its table (or a number that is not finite) becomes the field's
-// default, so a hand-edited file cannot send a lookup or a loop outside its buffers.
+// file. Every value read from a file is held to the range its entry applies
+// (app/stored_limits.h): a value outside it, a key that is missing or holds no value of
+// its form (a file a power cut left empty, one of another encoding), takes the field's
+// default, and so does a pair the entries keep apart (start and stop) that lies too
+// close; no other value changes. A hand-edited or damaged file thus never gives a
+// screen a value its entry refuses, nor a lookup or loop outside its buffers.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,7 +26,9 @@
 QString ini_integer_text(int32_t value);
 QString ini_number_text(double value);
 QString ini_flag_text(uint8_t value);
-// Text that is not a decimal integer (also empty text: a missing key) gives 0.
+// Text that is not a decimal integer (also empty text) gives 0. The loaders do not
+// take that 0: a key of a settings file that holds no value of its form takes the
+// field's default.
 int32_t ini_integer_value(const QString& text);
 // Text that is not a finite number in the C locale gives 0.0.
 double ini_number_value(const QString& text);
@@ -128,6 +133,14 @@ bool load_spectrum_setting();
 // read back (the attached meter reports it).
 bool load_tpm_dev_setting();
 bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2);
+
+// Whether an import may bring a record in: every stored value within the range its
+// entry applies (or its default) and the pairs apart as the entries keep them, so that
+// the loader keeps the whole record at the next start.
+struct spectrum_setting;
+struct pm_setting;
+bool spectrum_setting_storable(const spectrum_setting& s);
+bool pm_setting_storable(const pm_setting& p);
 
 // Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
 // files, then the last calibration file.

@@ -160,7 +160,7 @@ bool apply_debug_mode()
         g_cal_on = 0;
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
         std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        clear_trace_pages();
     }
     return true;
 }

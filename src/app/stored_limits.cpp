@@ -8,8 +8,6 @@
 #include <limits>
 
 namespace {
-constexpr double k_min_sweep_span = 1.0;
-
 // Written so that NaN fails.
 bool within(double v, double lo, double hi)
 {
@@ -31,13 +29,13 @@ bool has_six_digits(double v, double step)
 
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
 {
-    return start_mhz >= k_min_sweep_freq && stop_mhz <= k_max_sweep_freq
+    return k_sweep_start_range.holds(start_mhz) && k_sweep_stop_range.holds(stop_mhz)
            && stop_mhz - start_mhz >= k_min_sweep_span && stored_points_ok(points_index);
 }
 
 bool stored_points_ok(int points_index)
 {
-    return points_index >= 0 && points_index <= 3;
+    return k_points_index_range.holds(points_index);
 }
 
 const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};
@@ -80,15 +78,10 @@ double spectrum_vbw_entry(double kHz)
 bool stored_spectrum_sweep_ok(double start_mhz, double stop_mhz, double center_mhz, double span_mhz,
                               double rbw_khz, double vbw_khz)
 {
-    return within(start_mhz, k_min_spectrum_freq, k_max_spectrum_freq)
-           && within(stop_mhz, k_min_spectrum_freq, k_max_spectrum_freq)
-           && stop_mhz - start_mhz >= k_min_sweep_span
-           && within(center_mhz, k_min_spectrum_freq + 0.5 * k_min_sweep_span,
-                     k_max_spectrum_freq - 0.5 * k_min_sweep_span)
-           && within(span_mhz, k_min_sweep_span, k_max_spectrum_span)
-           // The lists run from their widest entry down to their narrowest.
-           && within(rbw_khz, g_spectrum_rbw_table[k_spectrum_rbw_count - 1], g_spectrum_rbw_table[0])
-           && within(vbw_khz, g_spectrum_vbw_table[k_spectrum_vbw_count - 1], g_spectrum_vbw_table[0]);
+    return k_spectrum_start_range.holds(start_mhz) && k_spectrum_stop_range.holds(stop_mhz)
+           && stop_mhz - start_mhz >= k_min_sweep_span && k_spectrum_center_range.holds(center_mhz)
+           && k_spectrum_span_range.holds(span_mhz) && stored_spectrum_rbw_range().holds(rbw_khz)
+           && stored_spectrum_vbw_range().holds(vbw_khz);
 }
 
 bool spectrum_axis_ok(const double* mhz, int count)
@@ -118,19 +111,23 @@ bool spectrum_axis_ok(const double* mhz, int count)
 
 bool stored_distances_ok(double start, double end)
 {
-    return start >= 0.0 && end <= k_max_distance_cap && start < end;
+    // A file keeps six significant digits: at the cap that rounds each end by up to
+    // 0.005, so two ends 1 apart may read back a hundredth closer.
+    constexpr double rounding = 0.01;
+    return stored_start_distance_range().holds(start) && stored_end_distance_range().holds(end)
+           && end - start >= k_min_distance_gap - rounding;
 }
 
-bool stored_scale_range_ok(double bottom, double top)
+bool stored_scale_range_ok(int mode, double bottom, double top)
 {
-    // Written so that NaN fails.
-    return std::isfinite(bottom) && std::isfinite(top) && bottom < top;
+    return stored_scale_bottom_range(mode).holds(bottom) && stored_scale_top_range(mode).holds(top)
+           && top - bottom >= k_scale_line_step * (1.0 - 1e-9);
 }
 
 bool stored_pm_timing_ok(long interval_s, long total_s)
 {
-    return interval_s >= k_pm_interval_min_s && interval_s <= k_pm_interval_max_s && total_s >= 1
-           && total_s <= k_pm_total_max_s;
+    return k_pm_interval_range.holds(double(interval_s)) && k_pm_total_range.holds(double(total_s))
+           && interval_s <= total_s;
 }
 
 bool value_range::holds_all(const double* v, int n) const
@@ -139,8 +136,6 @@ bool value_range::holds_all(const double* v, int n) const
 }
 
 namespace {
-// Room for noise around what a sweep can reach, in trace units (dB or VSWR).
-constexpr double k_trace_room = 1.0;
 // What a single-precision number carries: the reflectometer's samples arrive as such,
 // and a reflection is corrected in it.
 constexpr double k_single_max = std::numeric_limits<float>::max();
@@ -150,10 +145,9 @@ value_range stored_trace_range(int mode)
 {
     if (mode < 0 || mode > 4)
         return {1.0, 0.0};
-    const double lo = g_mode_clamp_limits[mode][0];
-    const double hi = g_mode_clamp_limits[mode][1];
-    // A single trace, their sum and their difference.
-    return {std::min(2.0 * lo, lo - hi) - k_trace_room, std::max(2.0 * hi, hi - lo) + k_trace_room};
+    // The clamp's ends have six significant digits: a clamped value written with six
+    // digits never rounds past them.
+    return {g_mode_clamp_limits[mode][0], g_mode_clamp_limits[mode][1]};
 }
 
 value_range stored_distance_axis_range()
@@ -189,25 +183,159 @@ value_range stored_cal_term_range()
     return {-k_single_max, k_single_max};
 }
 
-value_range stored_pm_reading_range(int series)
+value_range stored_pm_reading_range(int dev_type, int series)
 {
-    // What 16 signed bits of hundredths (tenths) carry.
-    constexpr double hundredths = 32768.0 / 100.0;
-    constexpr double tenths = 32768.0 / 10.0;
+    constexpr double power = 100.0; // dBm either way
+    const value_range dbm{-power, power};
+    const value_range percent{0.0, 100.0};
+    const value_range difference{-2.0 * power, 2.0 * power};
+    const bool dpm = dev_type == 1;
     switch (series) {
+    case 0: // average or forward power
+    case 1: // reflected power
+    case 2: // peak power
+    case 6: // burst power
+        return dbm;
     case 3: // crest factor: peak minus average
-        return {-2.0 * hundredths, 2.0 * hundredths};
-    case 4: // CCDF, or a DPM's return loss
-    case 9:
-        return {-tenths, tenths};
+        return difference;
+    case 4: // CCDF, or a DPM's return loss: forward minus reflected
+        return dpm ? difference : percent;
+    case 5: // a DPM's VSWR; a TPM's fifth field is decoded but never shown
+        return dpm ? value_range{1.0, std::numeric_limits<double>::max()} : value_range{-3276.8, 3276.7};
+    case 7: // a TPM's burst peak power, a DPM's duty cycle
+        return dpm ? percent : dbm;
+    case 8: // a TPM's duty cycle
+        return percent;
+    case 9: // a DPM's CCDF
+        return percent;
     default:
-        if (series >= 0 && series < 10)
-            return {-hundredths, hundredths};
         return {1.0, 0.0};
     }
 }
 
 value_range stored_pm_ccdf_threshold_range()
 {
-    return {-40.0, 57.0};
+    return {stored_pm_ccdf_threshold_range(0).lowest, stored_pm_ccdf_threshold_range(1).highest};
+}
+
+// ---------------------------------------------------------------------------------------
+// The range of each stored setting
+
+value_range stored_start_distance_range()
+{
+    return {0.0, k_max_distance_cap - k_min_distance_gap};
+}
+
+value_range stored_end_distance_range()
+{
+    return {k_min_distance_gap, k_max_distance_cap};
+}
+
+value_range stored_scale_bottom_range(int mode)
+{
+    if (mode < 0 || mode > 4)
+        return {1.0, 0.0};
+    return {g_plot_scale_table[mode][0], g_plot_scale_table[mode][1] - k_scale_line_step};
+}
+
+value_range stored_scale_top_range(int mode)
+{
+    if (mode < 0 || mode > 4)
+        return {1.0, 0.0};
+    return {g_plot_scale_table[mode][0] + k_scale_line_step, g_plot_scale_table[mode][1]};
+}
+
+value_range stored_gain_range(int stage)
+{
+    if (stage < 0 || stage > 5)
+        return {1.0, 0.0};
+    // Row 0 of the stage table is all stages off.
+    const double nominal = g_gain_stage_table[stage + 1][3];
+    // The attenuators' factors run the other way; the -32 dB one has the wider window.
+    const double low_factor = nominal == -32.0 ? 1.2 : nominal < 0.0 ? 1.1 : 0.9;
+    const double high_factor = nominal == -32.0 ? 0.8 : nominal < 0.0 ? 0.9 : 1.1;
+    return {nominal * low_factor, nominal * high_factor};
+}
+
+value_range stored_spectrum_rbw_range()
+{
+    // The lists run from their widest entry down to their narrowest.
+    return {g_spectrum_rbw_table[k_spectrum_rbw_count - 1], g_spectrum_rbw_table[0]};
+}
+
+value_range stored_spectrum_vbw_range()
+{
+    return {g_spectrum_vbw_table[k_spectrum_vbw_count - 1], g_spectrum_vbw_table[0]};
+}
+
+value_range stored_pm_frequency_range(int dev_type)
+{
+    return dev_type == 1 ? value_range{300.0, 4200.0} : value_range{50.0, 4000.0};
+}
+
+value_range stored_pm_frequency_range()
+{
+    return {stored_pm_frequency_range(0).lowest, stored_pm_frequency_range(1).highest};
+}
+
+value_range stored_pm_ccdf_threshold_range(int dev_type)
+{
+    return dev_type == 1 ? value_range{17.0, 57.0} : value_range{-40.0, 20.0};
+}
+
+const double g_pm_limit_range_forward[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 53}, {0, 53}}};
+const double g_pm_limit_range_peak[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 57}, {0, 57}}};
+const double g_pm_limit_range_reflected[2][2][2] = {{{-40, 25}, {-40, 25}}, {{-30, 53}, {-30, 53}}};
+
+namespace {
+// The widest range of a limit table over both meter types and modes.
+value_range union_of(const double (&table)[2][2][2])
+{
+    value_range r{table[0][0][0], table[0][0][1]};
+    for (int t = 0; t < 2; ++t)
+        for (int m = 0; m < 2; ++m) {
+            r.lowest = std::min(r.lowest, table[t][m][0]);
+            r.highest = std::max(r.highest, table[t][m][1]);
+        }
+    return r;
+}
+} // namespace
+
+value_range stored_pm_limit_range(int reading)
+{
+    switch (reading) {
+    case 0:
+    case 6:
+        return union_of(g_pm_limit_range_forward);
+    case 2:
+    case 7:
+        return union_of(g_pm_limit_range_peak);
+    case 1:
+        return union_of(g_pm_limit_range_reflected);
+    default:
+        return stored_pm_plot_range(reading);
+    }
+}
+
+value_range stored_pm_plot_range(int reading)
+{
+    // A settings file serves whichever meter is attached: the readings of both types.
+    const value_range tpm = stored_pm_reading_range(0, reading);
+    const value_range dpm = stored_pm_reading_range(1, reading);
+    return {std::min(tpm.lowest, dpm.lowest), std::max(tpm.highest, dpm.highest)};
+}
+
+// ---------------------------------------------------------------------------------------
+// Sweeps the imports take
+
+double dtf_min_span(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f[points_index];
+    return (points_for_index(points_index) - 1) * 0.1;
+}
+
+bool dtf_span_ok(double span_mhz, int points_index)
+{
+    return span_mhz >= dtf_min_span(points_index);
 }

@@ -12,6 +12,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -142,6 +143,11 @@ bool ecal_read_characterization()
     }
     if (!ecal_header_usable(header))
         return false;
+    // A block garbled on its way holds samples no standard reflects: the module's data is
+    // taken only when every sample of its grid is a number.
+    for (const std::vector<double>& samples : parts)
+        if (!std::all_of(samples.begin(), samples.begin() + header.count, [](double v) { return std::isfinite(v); }))
+            return false;
 
     const int n = header.count;
     QVector<calibration_core::cplx> t[3];

@@ -59,7 +59,7 @@ bool ecal_header_usable(const ecal_block_header& h);
 // resamples every part onto 551 points over the module's range and writes the kit file
 // "/ecal_dataT.csv" whole; then sets the sweep to that range at 551 points (in memory).
 // False, with nothing written or changed, when a block is not read, its header is not
-// usable or the file cannot be written.
+// usable, a sample of the grid is not a finite number or the file cannot be written.
 bool ecal_read_characterization();
 // Creates or empties "RawData/RawData_ecal_data.csv"; whether it opened.
 bool write_raw_ecal_data();

@@ -432,7 +432,7 @@ void rvx_calibration::run_full_band_sequence()
     const QVector<double> axis = calibration_core::sweep_axis(k_full_band_start, k_full_band_stop, n);
     derive_freq_axis();
     clear_calibration();
-    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    clear_trace_pages();
 
     for (int j = slot_open; j <= slot_load; ++j) {
         g_sweep_slot = j;
@@ -540,6 +540,11 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         keypad_attach(this);
         return;
     }
+    // The sequence replaces the calibration in force and the stored one: only on the
+    // user's word, and silence is no yes.
+    if (g_cal_on && !run_message_box(this, 1, tr("Replace the calibration in force?"),
+                                     tr("The stored calibration is replaced too"), true))
+        return;
     status_timer->stop();
     QByteArray ini;
     if (QFile::exists(QStringLiteral("port_ecal.ini")) && read_file_bytes(QStringLiteral("port_ecal.ini"), &ini))
@@ -594,7 +599,7 @@ void rvx_calibration::on_btnCalibrationHome_clicked()
     g_cal_from_measure = 0;
     stop_battery_worker(battery_qthread);
     if (!g_cal_on)
-        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        clear_trace_pages();
     keypad_detach(this);
     close();
 }

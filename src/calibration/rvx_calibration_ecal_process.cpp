@@ -55,7 +55,7 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
     if (slot >= slot_open && slot <= slot_load) {
         g_cal_std_done[slot] = 1;
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
-            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+            clear_trace_pages();
             calculate_x1x2x3();
             files_written = write_ecal_files_for_sweep();
             // The error terms come from the stored files (the caller loads them); without

@@ -7,10 +7,12 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
 #include "widgets/name_display.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/core/sweep_range.h"
@@ -36,6 +38,7 @@ rvx_calibration_set::rvx_calibration_set(QWidget* parent)
     cal_open_phase = g_devtest_setting.cal_open_phase;
     cal_short_phase = g_devtest_setting.cal_short_phase;
     cal_kit_type = g_devtest_setting.cal_kit_type;
+    signal_name = g_signal_setting.signal_name;
     ui_update();
     set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
     finish_setup();
@@ -49,7 +52,7 @@ rvx_calibration_set::~rvx_calibration_set()
 
 void rvx_calibration_set::ui_update()
 {
-    show_name_in_field(ui->edtCalibrationSetSignalType, shown_setting_name(g_signal_setting.signal_name));
+    show_name_in_field(ui->edtCalibrationSetSignalType, shown_setting_name(signal_name));
     ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
     ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));
@@ -80,20 +83,26 @@ void rvx_calibration_set::on_edtCalibrationFrequencyEnd_clicked()
 
 void rvx_calibration_set::on_edtCalibrationSetSignalType_clicked()
 {
-    measure_setup::run_standard_pick(this, &start_freq, &stop_freq);
+    measure_setup::run_standard_pick(this, &start_freq, &stop_freq, &signal_name);
+    ui_update();
+}
+
+void rvx_calibration_set::enter_phase(double* phase)
+{
+    // One turn either way at 1 GHz: the range the stored kit is held to. A phase beyond
+    // it turns the kit model into numbers no calibration solves with.
+    run_range_entry(this, phase, k_kit_phase_range.highest, k_kit_phase_range.lowest, 0, range_plain, QString());
     ui_update();
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Open_clicked()
 {
-    run_number_entry(this, &cal_open_phase);
-    ui_update();
+    enter_phase(&cal_open_phase);
 }
 
 void rvx_calibration_set::on_edtCalibrationInitPhase_Short_clicked()
 {
-    run_number_entry(this, &cal_short_phase);
-    ui_update();
+    enter_phase(&cal_short_phase);
 }
 
 void rvx_calibration_set::on_rbPoint137_clicked()
@@ -165,12 +174,26 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
         || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
     const store_failures before = store_failure_counts();
-    if (changed) {
-        // The kit first, so that the sweep change sees the newly chosen kit type.
-        g_devtest_setting.cal_kit_type = cal_kit_type;
-        g_devtest_setting.cal_open_phase = cal_open_phase;
-        g_devtest_setting.cal_short_phase = cal_short_phase;
-        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep);
+    if (changed || signal_name != g_signal_setting.signal_name) {
+        if (changed) {
+            // The kit first, so that the sweep change sees the newly chosen kit type.
+            const devtest_setting kit_before = g_devtest_setting;
+            g_devtest_setting.cal_kit_type = cal_kit_type;
+            g_devtest_setting.cal_open_phase = cal_open_phase;
+            g_devtest_setting.cal_short_phase = cal_short_phase;
+            if (measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep)
+                == measure_setup::sweep_change::kit_refused) {
+                // The full-band kit cannot be had: nothing is taken, the dialog stays open.
+                g_devtest_setting.cal_kit_type = kit_before.cal_kit_type;
+                g_devtest_setting.cal_open_phase = kit_before.cal_open_phase;
+                g_devtest_setting.cal_short_phase = kit_before.cal_short_phase;
+                keypad_attach_self();
+                const QStringList lines = measure_setup::kit_refused_lines();
+                show_box(2, lines.value(0), lines.value(1));
+                return;
+            }
+        }
+        g_signal_setting.signal_name = signal_name;
         save_system_setting_all();
     }
     keypad_attach_self();

@@ -3,7 +3,8 @@
 // frequency, point count, signal standard) and the calibration kit (Default, User
 // Define with the kit's open and short phases, or the stored full-band kit). It works
 // on copies and writes them back on Ok only when one differs; a change switches the
-// calibration off, or with the full-band kit re-derives it from the stored files.
+// calibration off, or with the full-band kit re-derives it from the stored files (the
+// signal standard's name alone changes no calibration).
 #include "files/rvx_keypad_dialog.h"
 
 namespace Ui {
@@ -24,6 +25,7 @@ public:
     double cal_open_phase = 0.0;
     double cal_short_phase = 0.0;
     int cal_kit_type = 0;
+    QString signal_name;
 
 public slots:
     void ui_update();
@@ -45,5 +47,8 @@ public slots:
     void on_chkSelECalKit_clicked();
 
 private:
+    // A phase typed on the keypad, held to the stored kit's range with the range box.
+    void enter_phase(double* phase);
+
     Ui::rvx_calibration_set* ui;
 };

@@ -186,6 +186,7 @@ void process_measurement(int flag, int m)
         std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_kept_row);
         std::copy(g_kept_row, g_kept_row + n, g_trace_pages[4][m]);
         g_kept_key = key;
+        g_trace_measured[m] = 1;
     }
     std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[2][m]);
 }

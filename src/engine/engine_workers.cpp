@@ -154,7 +154,7 @@ void rvx_calibration_thread::do_calibration()
         offset_factor = f.offset;
         g_cal_std_done[slot] = 1;
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
-            std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+            clear_trace_pages();
             if (g_devtest_setting.cal_kit_type != 2) {
                 // Standards that do not determine the terms leave the calibration off:
                 // neutral terms would read as a valid, flat trace.
@@ -198,6 +198,7 @@ void rvx_spectrum_thread::do_measure()
         g_trace_pages[0][5][i] = level;
         g_trace_pages[2][5][i] = level;
     }
+    g_trace_measured[5] = 1;
     derive_spectrum_axis();
     set_led(false);
     emit measure_done();

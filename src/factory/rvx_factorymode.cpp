@@ -269,8 +269,8 @@ void rvx_factorymode::on_btnFwUpdate_clicked()
     wait->exec();
     delete wait;
     QCoreApplication::processEvents();
-    // The picker opens whatever the probe found; it reports an empty folder itself.
-    g_external_disk_found = 1;
+    // The picker opens whatever the probe found; it looks for the stick itself and
+    // says when it is missing.
     run_firmware_picker(this);
     resume_after_child();
 }

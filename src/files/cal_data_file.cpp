@@ -172,7 +172,7 @@ data_file::import_status import_file(const QString& path)
         for (int k = 0; k < 3; ++k)
             replace_term(g_abc_terms[k], make_term_vector(terms[k].data(), n));
     }
-    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    clear_trace_pages();
     g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
     g_cal_on = 1;
     save_system_setting_all();

@@ -16,7 +16,9 @@ enum import_status {
     incomplete,   // header lines, rows or fields missing, empty or not numbers
     distance_out_of_range, // a DTF file's distances the settings cannot hold
     points_not_available,  // a point count this instrument does not sweep
-    too_long               // more lines than the longest file of its format
+    too_long,              // more lines than the longest file of its format
+    span_below_minimum,    // a DTF file's sweep narrower than its point count allows
+    kit_refused            // a sweep the full-band calibration kit in force cannot give
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),

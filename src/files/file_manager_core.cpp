@@ -78,8 +78,10 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             ++out.unknown;
             continue;
         }
-        if (!QFileInfo::exists(e.file_path))
+        if (!QFileInfo::exists(e.file_path)) {
+            ++out.vanished;
             continue;
+        }
         // A name the save dialog could neither import nor delete stays outside.
         if (to_internal && !is_data_file_name(e.file_name)) {
             if (out.name_problem.isEmpty())
@@ -232,6 +234,10 @@ file_op_report report_copy(const copy_result& done)
     QStringList not_copied;
     if (done.failed > 0)
         not_copied << fm_tr("The disk may be full");
+    if (done.vanished == 1)
+        not_copied << fm_tr("1 file is no longer there");
+    else if (done.vanished > 1)
+        not_copied << fm_tr("%1 files are no longer there").arg(done.vanished);
     // Two texts, not a count in one: "1 files" reads wrong, and so would its translations.
     if (done.already_there == 1)
         not_copied << fm_tr("1 file was not copied: a file of that name is already on the disk");
@@ -246,19 +252,24 @@ file_op_report report_copy(const copy_result& done)
     file_op_report out;
     for (const QString& note : not_copied)
         out.line2 = out.line2.isEmpty() ? note : fm_tr("%1; %2").arg(out.line2, note);
-    if (done.failed > 0) {
+    const int not_done = done.failed + done.vanished;
+    if (not_done > 0) {
         out.level = 2;
-        out.line1 = done.failed == 1 ? fm_tr("A file could not be copied")
-                                     : fm_tr("%1 files could not be copied").arg(done.failed);
+        out.line1 = not_done == 1 ? fm_tr("A file could not be copied")
+                                  : fm_tr("%1 files could not be copied").arg(not_done);
     } else {
         out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished") : fm_tr("No File Selected");
     }
     return out;
 }
 
-remove_result remove_files(const QVector<file_entry>& entries)
+remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk)
 {
     remove_result out;
+    if (on_external_disk && !entries.isEmpty() && hw_probe_external_disk() == 0) {
+        out.no_disk = true;
+        return out;
+    }
     for (const file_entry& e : entries) {
         if (!QFileInfo::exists(e.file_path))
             continue;
@@ -272,6 +283,8 @@ remove_result remove_files(const QVector<file_entry>& entries)
 
 file_op_report report_delete(const remove_result& done)
 {
+    if (done.no_disk)
+        return {1, ext_storage_not_found_text(), QString()};
     if (done.kept <= 0)
         return {};
     return {2,

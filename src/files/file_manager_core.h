@@ -67,12 +67,13 @@ struct copy_result {
     int already_there = 0; // a file of that name was there already: left as it was
     int unknown = 0;       // of unknown type, left where they are
     int failed = 0;        // could not be written (a full disk): nothing of them is left there
+    int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     bool no_disk = false;  // no external disk was found: nothing was copied either way
 };
 
 // Copies the entries into the internal folders of their categories or onto the
-// external disk. A source that vanished is skipped silently; an existing destination
+// external disk. A source that vanished is counted (vanished); an existing destination
 // is never replaced (already_there); a file whose name breaks the data-folder name rule
 // is not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
 // The external disk is looked for first (hw_probe_external_disk), either way: without
@@ -88,15 +89,20 @@ struct file_op_report {
     QString line1, line2;
 };
 // A copy that went through, even in part, is "File Operation Finished"; the second line
-// says which files were not copied and why.
+// says which files were not copied and why. A file that could not be copied, because
+// the disk refused it or because it was gone, makes it an error that counts them.
 file_op_report report_copy(const copy_result& done);
 
 struct remove_result {
     int removed = 0;
-    int kept = 0; // still there: the folder refused (write-protected)
+    int kept = 0;         // still there: the folder refused (write-protected)
+    bool no_disk = false; // the external disk was not found: nothing was removed
 };
 // Removes the entries' files that still exist; a file that vanished meanwhile is
-// neither removed nor kept.
-remove_result remove_files(const QVector<file_entry>& entries);
-// A deletion that went through says nothing; one that left files says how many.
+// neither removed nor kept. Files on the external disk are removed only after the disk
+// was found (hw_probe_external_disk): a pulled stick's files are not there to see, yet
+// they are not deleted.
+remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk = false);
+// A deletion that went through says nothing; one that left files says how many; one
+// without the disk says it was not found.
 file_op_report report_delete(const remove_result& done);

@@ -40,8 +40,9 @@ QString file_text(int mode, const QString& date_time)
     s << g_data_file_header_keys[1] << ',' << csv_number(g_signal_setting.start_freq) << '\n';
     s << g_data_file_header_keys[2] << ',' << csv_number(g_signal_setting.stop_freq) << '\n';
     s << g_data_file_header_keys[3] << ',' << QString::number(n) << '\n';
-    s << g_data_file_header_keys[4] << ',' << csv_number(g_devtest_setting.start_distance) << '\n';
-    s << g_data_file_header_keys[5] << ',' << csv_number(g_devtest_setting.end_distance) << '\n';
+    const QString unit = distance_unit_cell(g_system_setting.unit_index);
+    s << g_data_file_header_keys[4] << ',' << csv_number(g_devtest_setting.start_distance) << ',' << unit << '\n';
+    s << g_data_file_header_keys[5] << ',' << csv_number(g_devtest_setting.end_distance) << ',' << unit << '\n';
     s << g_data_file_header_keys[6] << ',' << date_time << '\n';
     const double* row = g_trace_pages[0][mode];
     for (int i = 0; i < n; ++i) {
@@ -92,7 +93,7 @@ value_range column_range(int mode, int field)
     }
 }
 
-import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out)
+import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out)
 {
     if (mode < 0 || mode > 4 || data_file::text_at(rows, 0, 1) != type_tag(mode))
         return wrong_type;
@@ -102,17 +103,18 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
     const import_status sweep_judged = data_file::sweep_status(sweep);
     if (sweep_judged != imported)
         return sweep_judged;
+    if (mode <= 1 && !dtf_span_ok(sweep.stop - sweep.start, sweep.points_index))
+        return data_file::span_below_minimum;
     const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
                               g_data_file_header_keys[3], g_data_file_header_keys[4],
                               g_data_file_header_keys[5]};
     if (!data_file::keys_match(rows, 1, keys) || !sweep.points_listed)
         return incomplete;
-    bool start_ok = false;
-    bool end_ok = false;
-    const double start_distance = csv_cell_number(rows, 4, 1, &start_ok);
-    const double end_distance = csv_cell_number(rows, 5, 1, &end_ok);
-    if (!start_ok || !end_ok)
+    const file_distances in_unit = read_distance_lines(rows, 4, unit);
+    if (!in_unit.ok)
         return incomplete;
+    const double start_distance = in_unit.start;
+    const double end_distance = in_unit.stop;
     // Distances the settings cannot hold (negative, reversed or empty, beyond the cap)
     // would run the distance axis backwards or leave it empty: a DTF file carrying them
     // is refused; in the other modes they are not taken over.
@@ -151,7 +153,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
         }
         file.value[i] = v[1];
         if (mode <= 1)
-            file.x[i] = v[0];
+            file.x[i] = in_unit.unit_in_file < 0 ? v[0] : distance_in_unit(v[0], in_unit.unit_in_file, unit);
         if (fields == 3)
             file.phase[i] = v[2];
     }
@@ -159,7 +161,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, contents
     return imported;
 }
 
-import_status import_file(const QString& path, int mode)
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep)
 {
     if (mode < 0 || mode > 4)
         return wrong_type;
@@ -167,21 +169,26 @@ import_status import_file(const QString& path, int mode)
     const import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
     if (read != imported)
         return read;
+    if (sweep)
+        *sweep = data_file::read_sweep(rows);
     contents file;
-    const import_status status = read_contents(rows, mode, &file);
+    const import_status status = read_contents(rows, mode, g_system_setting.unit_index, &file);
     if (status != imported)
         return status;
 
     // Calibration terms belong to the sweep they were measured on.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
-    if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep()))
-        measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep);
+    if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep())
+        && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
+               == measure_setup::sweep_change::kit_refused)
+        return data_file::kit_refused;
     if (file.distances_held) {
         g_devtest_setting.start_distance = file.start_distance;
         g_devtest_setting.end_distance = file.end_distance;
     }
     std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[0][mode]);
     std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[2][mode]);
+    g_trace_measured[mode] = 1;
     std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
     std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);
     save_system_setting_all();

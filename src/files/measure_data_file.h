@@ -26,7 +26,8 @@ QString type_tag(int mode);
 QString distance_text(double distance);
 
 // The file text of the current mode's displayed trace (page 0), with `date_time` as
-// the value of the "Date Time:" line. Empty for a mode outside 0..4.
+// the value of the "Date Time:" line. Empty for a mode outside 0..4. The distance
+// lines name the unit in force (cal_files.h: distance_unit_cell).
 QString file_text(int mode, const QString& date_time);
 
 // Writes the file whole or not at all; false when it could not be written.
@@ -59,22 +60,31 @@ value_range column_range(int mode, int field);
 // the first line carries the mode's tag (else wrong_type); no line holds an empty
 // field among its fields (else incomplete); the point count is not a listed one this
 // instrument does not sweep, 2207 (else points_not_available); the sweep is one the
-// settings could keep (else out_of_range); the header lines 2..6 are there with their
+// settings could keep (else out_of_range); a DTF or DTF VSWR file's span is at least
+// the smallest its point count allows (dtf_span_ok, the rule the DTF entry and the DTF
+// screen apply; else span_below_minimum); the header lines 2..6 are there with their
 // keys, their values are finite numbers and the point count is a text of the point
-// table (else incomplete); a DTF file's distances satisfy 0 <= start < stop <= 4921.2
-// (else distance_out_of_range; another mode's file is taken without them). After the
-// header (its "Date Time:" line may be missing) come exactly as many rows as the point
-// count, blank lines at the end aside, each of the mode's fields (x and value in modes
-// 0, 1; frequency, value and phase in modes 2, 3; frequency and value in mode 4), every
-// one a finite number in its column's range (column_range; else incomplete). `rows` are
-// the file's lines split as data_file::read_rows splits them; `out` is filled only when
-// the file is whole.
-import_status read_contents(const QVector<QStringList>& rows, int mode, contents* out);
+// table (else incomplete); the distance lines name no unit, or both the same, "m" or
+// "ft" (else incomplete); a DTF file's distances, in `unit` (0 metres, 1 feet; a file
+// of the other unit is converted, one that names none is taken in `unit`), satisfy
+// 0 <= start < stop <= 4921.2 (else distance_out_of_range; another mode's file is
+// taken without them). After the header (its "Date Time:" line may be missing) come
+// exactly as many rows as the point count, blank lines at the end aside, each of the
+// mode's fields (x and value in modes 0, 1; frequency, value and phase in modes 2, 3;
+// frequency and value in mode 4), every one a finite number in its column's range
+// (column_range; else incomplete); the distance column comes in `unit` as the distances
+// do. `rows` are the file's lines split as data_file::read_rows splits them; `out` is
+// filled only when the file is whole.
+import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out);
 
-// Reads a file of the current mode by the rule above into the settings and the trace
-// of that mode (page 0 and 2, the distance axis or the phase) and saves the settings.
-// A sweep other than the current one switches the calibration off, as any sweep
-// change does. A file longer than max_lines is too_long. A refused file changes nothing.
-import_status import_file(const QString& path, int mode);
+// Reads a file of the current mode by the rule above, in the distance unit in force,
+// into the settings and the trace of that mode (page 0 and 2, the distance axis or the
+// phase) and saves the settings.
+// A sweep other than the current one goes through the sweep change rule (sweep_range.h):
+// the calibration goes off, or with the full-band kit is derived for the file's sweep;
+// kit_refused when that kit's files cannot give it. A file longer than max_lines is
+// too_long. A refused file changes nothing. `sweep`, when given, receives the file's
+// sweep as its header states it (for the message of a refusal).
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep = nullptr);
 
 } // namespace measure_data_file

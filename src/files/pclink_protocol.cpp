@@ -92,7 +92,9 @@ QByteArray send_summary(const QByteArray& head, context& ctx, int kind, int inde
     return summary_answer(head, path.toLatin1(), lines, wanted);
 }
 
-void store_file(const QByteArray& frame, const context& ctx, int kind)
+// Stores the data of a store frame; false, with `why` saying so, when nothing was
+// stored.
+bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* why)
 {
     const int name_len = int(get_u16(frame, 6));
     const QByteArray data = frame.mid(k_header_len + name_len, int(get_u32(frame, 8)));
@@ -104,14 +106,17 @@ void store_file(const QByteArray& frame, const context& ctx, int kind)
         const int zero = name.indexOf('\0');
         if (zero >= 0)
             name.truncate(zero);
-        if (!is_storable_name(name, kind))
-            return;
+        if (!is_storable_name(name, kind)) {
+            *why = QStringLiteral("the name \"%1\" is not one the data folders take").arg(QString::fromLatin1(name));
+            return false;
+        }
         target = kind_folder(kind) + QString::fromLatin1(name);
     } else {
-        return;
+        *why = QStringLiteral("there is no file kind %1").arg(kind);
+        return false;
     }
     // Whole or not at all: a reader never meets half a list or data file.
-    write_file_whole(under_root(ctx.root, target), data);
+    return write_file_whole(under_root(ctx.root, target), data, why);
 }
 
 } // namespace
@@ -279,9 +284,15 @@ QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
         return send_file(head, ctx, kind, index);
     case 'u':
         return send_summary(head, ctx, kind, index);
-    case 'x':
-        store_file(frame, ctx, kind);
-        return head;
+    case 'x': {
+        // Only a stored file is answered: a PC told nothing finds out by listing, as it
+        // does for any request the link cannot serve.
+        QString why;
+        if (store_file(frame, ctx, kind, &why))
+            return head;
+        qWarning("PC link: nothing stored, not answered: %s", qPrintable(why));
+        return QByteArray();
+    }
     default:
         // Unknown letters below 'n' are echoed, the others get no answer.
         return uint8_t(command) < uint8_t('n') ? head : QByteArray();

@@ -123,28 +123,29 @@ data_file::import_status import_file(const QString& path)
     if (!data_file::keys_match(rows, 0, header_keys()) || csv_table_has_gap(rows))
         return data_file::incomplete;
 
+    // The "Mode:" line names the columns: every row carries exactly the mode's set,
+    // which is what the screen shows after the import. Rows of the other mode would
+    // leave the trend of this one empty.
+    const QString mode_text = data_file::text_at(rows, 2, 1);
+    if (mode_text != QLatin1String("Normal") && mode_text != QLatin1String("Burst"))
+        return data_file::incomplete;
+    const bool burst = mode_text == QLatin1String("Burst");
+    const column_set cols = columns_of(type, burst);
+
     // Parsed into new series first: a refused file leaves the recorded trend alone.
     QVector<QPointF> series[10];
+    const int width = static_cast<int>(cols.series.size());
     for (int r = first_data; r < first_data + samples; ++r) {
-        const int fields = rows[r].size();
-        const double x = r - first_data;
-        std::vector<int> targets;
-        if (type == 0 && fields > 3)
-            targets = {0, 2, 3, 4};
-        else if (type == 0 && fields == 3)
-            targets = {6, 7, 8};
-        else if (type == 1 && fields == 1)
-            targets = {6};
-        else if (type == 1 && fields >= 3)
-            targets = {0, 1, 2};
-        else
+        if (rows[r].size() != width)
             return data_file::incomplete;
-        for (size_t f = 0; f < targets.size(); ++f) {
+        const double x = r - first_data;
+        for (int f = 0; f < width; ++f) {
+            const int target = cols.series[static_cast<size_t>(f)];
             bool ok = false;
-            const double y = csv_cell_number(rows, r, static_cast<int>(f), &ok);
-            if (!ok || !stored_pm_reading_range(targets[f]).holds(y))
+            const double y = csv_cell_number(rows, r, f, &ok);
+            if (!ok || !stored_pm_reading_range(type, target).holds(y))
                 return data_file::incomplete;
-            series[targets[f]].append(QPointF(x, y));
+            series[target].append(QPointF(x, y));
         }
     }
 
@@ -163,7 +164,7 @@ data_file::import_status import_file(const QString& path)
     const double ccdf = csv_cell_number(rows, 6, 1, &ccdf_ok);
     if (!frq_ok || !interval_ok || !total_ok || !ccdf_ok)
         return data_file::incomplete;
-    if (!stored_pm_timing_ok(interval, total) || !stored_sweep_freq_range().holds(frq)
+    if (!stored_pm_timing_ok(interval, total) || !stored_pm_frequency_range().holds(frq)
         || !stored_pm_ccdf_threshold_range().holds(ccdf))
         return data_file::out_of_range;
     int span_idx = 0;
@@ -182,7 +183,7 @@ data_file::import_status import_file(const QString& path)
     p.frq_type_idx = band_idx < 0 ? 1 : 0;
     p.frq_idx = band_idx < 0 ? 0 : band_idx;
     p.frq = frq;
-    p.mode_idx = data_file::text_at(rows, 2, 1) == QLatin1String("Burst") ? 1 : 0;
+    p.mode_idx = burst ? 1 : 0;
     p.plot_interval = interval;
     p.plot_total_seconds = total;
     p.time_span_idx = span_idx;

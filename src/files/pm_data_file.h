@@ -25,8 +25,9 @@ int max_lines();
 // Reads a file of the connected meter type: the trend series are replaced wholesale
 // (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
 // The whole file is checked first; when refused nothing changes: a file of another or
-// unknown type, or without samples (wrong_type); a data line with fewer fields than
-// its kind, a non-numeric value or a reading its meter cannot send
+// unknown type, or without samples (wrong_type); a "Mode:" line other than "Normal" or
+// "Burst", a data line whose fields are not exactly the columns of that mode for the
+// meter type, a non-numeric value or a reading its meter cannot send
 // (stored_pm_reading_range), header lines missing (incomplete); a trend timing the
 // settings could not keep, a user frequency outside the band or a CCDF threshold outside
 // what the meters take (out_of_range); more lines than max_lines (too_long).

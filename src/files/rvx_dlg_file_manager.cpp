@@ -1,5 +1,6 @@
 #include "files/rvx_dlg_file_manager.h"
 
+#include "app/board.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
@@ -116,6 +117,9 @@ void rvx_dlg_file_manager::update_internal_filist()
 
 void rvx_dlg_file_manager::update_external_filist()
 {
+    // An empty list must not stand for a pulled stick: without it the side goes dim.
+    if (hw_probe_external_disk() == 0)
+        g_external_disk_found = 0;
     fill_list(ui->strGridExternalDisk, &external_files, list_external_files(filter_index, keyword));
 }
 
@@ -204,14 +208,23 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
     const QVector<file_entry> checked = checked_entries(table, entries);
     if (checked.isEmpty())
         return;
-    if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
-        return;
-    const remove_result done = remove_files(checked);
+    remove_result done;
+    // A pulled stick is found before the question: there is nothing to confirm. The
+    // removal looks again, as the stick may go while the question is open.
+    if (!internal && hw_probe_external_disk() == 0) {
+        done.no_disk = true;
+    } else {
+        if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
+            return;
+        done = remove_files(checked, !internal);
+    }
     if (internal)
         update_internal_filist();
     else
         update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
+    if (done.no_disk)
+        ui_update(); // the stick was pulled: its side goes dim
     // A deletion is silent when it went through; a file that stayed is not passed over.
     const file_op_report told = report_delete(done);
     if (!told.line1.isEmpty())

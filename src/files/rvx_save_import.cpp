@@ -7,6 +7,7 @@
 #include "files/pm_data_file.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include "app/board.h"
 #include "app/file_io.h"
@@ -19,6 +20,8 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
+#include "widgets/list_choice.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "ui_rvx_save_import.h"
@@ -142,6 +145,7 @@ void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& nam
 {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->clearContents();
+    forget_shown_choice(table);
     table->setRowCount(names.size());
     for (int row = 0; row < names.size(); ++row) {
         auto* item = new QTableWidgetItem(names[row]);
@@ -159,7 +163,23 @@ void rvx_save_import::show_selected_file_name()
         return;
     if (action_of(code) == delete_files)
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
-    file_name = item->text();
+    pick_name(item->text());
+}
+
+void rvx_save_import::take_shown_row()
+{
+    // A delete works on the ticks, which Space sets as a touch does: a row only selected
+    // is not to be deleted.
+    if (action_of(code) == delete_files)
+        return;
+    const int row = shown_chosen_row(ui->strGridSaveImportFile);
+    if (const QTableWidgetItem* item = ui->strGridSaveImportFile->item(row, 0))
+        pick_name(item->text());
+}
+
+void rvx_save_import::pick_name(const QString& name)
+{
+    file_name = name;
     show_name_in_field(ui->edtSaveImportName, file_name);
     ui->edtSaveImportName->setVisible(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->edtSaveImportType), static_cast<QWidget*>(ui->edtSaveImportPara1),
@@ -168,8 +188,23 @@ void rvx_save_import::show_selected_file_name()
         w->setVisible(false);
 }
 
+bool rvx_save_import::stick_found()
+{
+    if (storage != 1 || hw_probe_external_disk() != 0)
+        return true;
+    // The stick was pulled after it was listed: its folder is gone, and neither a
+    // listing nor a file operation may pass its absence off as an empty stick or a
+    // file that is not there.
+    g_external_disk_found = 0;
+    show_box(1, ext_storage_not_found_text());
+    on_btnSaveImportLocal_clicked();
+    ui->btnSaveImportLocal->setFocus();
+    return false;
+}
+
 void rvx_save_import::on_btnSortByName_clicked()
 {
+    stick_found();
     sort_order = 0;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
@@ -177,6 +212,7 @@ void rvx_save_import::on_btnSortByName_clicked()
 
 void rvx_save_import::on_btnSortByTime_clicked()
 {
+    stick_found();
     sort_order = 1;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
@@ -280,6 +316,7 @@ bool rvx_save_import::save_file(const QString& path)
 bool rvx_save_import::import_file(const QString& path)
 {
     data_file::import_status status = data_file::cannot_open;
+    data_file::sweep_header sweep{};
     QString wrong_type;
     QString cannot_open;
     int max_lines = 0;
@@ -292,7 +329,7 @@ bool rvx_save_import::import_file(const QString& path)
         max_lines = cal_data_file::max_lines();
         break;
     case measurement:
-        status = measure_data_file::import_file(path, g_measure_mode);
+        status = measure_data_file::import_file(path, g_measure_mode, &sweep);
         wrong_type = wrong_measure_type_text(g_measure_mode);
         cannot_open = QObject::tr("This document is not a measurement file");
         max_lines = measure_data_file::max_lines();
@@ -341,6 +378,15 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
         return true;
+    case data_file::span_below_minimum:
+        // The box the DTF screen shows for such a sweep.
+        show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));
+        return true;
+    case data_file::kit_refused: {
+        const QStringList lines = measure_setup::kit_refused_lines();
+        show_box(2, lines.value(0), lines.value(1));
+        return true;
+    }
     }
     return true;
 }
@@ -395,6 +441,9 @@ void rvx_save_import::reset_after_delete()
 
 void rvx_save_import::on_btnSaveImportOK_clicked()
 {
+    if (!stick_found())
+        return;
+    take_shown_row();
     const int action = action_of(code);
     const QString name = final_name();
     if (is_save(code))

@@ -49,6 +49,11 @@ public slots:
     void on_edtSaveImportOth_clicked();
 
 private:
+    // The file of the row the list shows selected, by a touch or by the keys, is the
+    // picked one (save, import); OK's first step.
+    void take_shown_row();
+    // `name` picked from the list: shown in the name field instead of the name parts.
+    void pick_name(const QString& name);
     // The name OK works on: the composed name of a save, or the picked one.
     QString final_name() const;
     bool save_file(const QString& path);
@@ -59,6 +64,9 @@ private:
     void delete_checked();
     // After a delete: the list of local storage again, nothing picked, nothing checked.
     void reset_after_delete();
+    // On external storage, looks for the stick; without it says so and shows local
+    // storage again. False then: nothing may be done on the stick.
+    bool stick_found();
 
     Ui::rvx_save_import* ui;
     int code = 5;

@@ -1,6 +1,7 @@
 #include "files/spectrum_data_file.h"
 
 #include "app/cal_files.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -181,12 +182,17 @@ data_file::import_status import_file(const QString& path)
         return data_file::incomplete;
     s.unit_type_idx = static_cast<int>(std::trunc(unit));
     s.grid_type_idx = static_cast<int>(std::trunc(grid));
+    // The other settings the header brings (offset, sweep time, the measurement
+    // functions' values) by the ranges the settings loader keeps them to at the next start.
+    if (!spectrum_setting_storable(s))
+        return data_file::out_of_range;
 
     g_spectrum_setting = s;
     for (int i = 0; i < g_spectrum_points; ++i) {
         g_trace_pages[0][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
         g_trace_pages[2][k_spectrum_mode][i] = levels[static_cast<size_t>(i)];
     }
+    g_trace_measured[k_spectrum_mode] = 1;
     // Each level stays with the frequency the file gives it, whatever the header's
     // range would make of that row: a save right after writes the same rows again.
     derive_spectrum_axis(frequencies.data());

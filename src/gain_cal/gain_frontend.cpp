@@ -2,6 +2,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/dsp_board.h"
 #include "shell/services/shell_services.h"
 
@@ -131,19 +132,8 @@ double stage_nominal(int stage)
 
 bool stage_gain_passes(int stage, double gain)
 {
-    if (stage < 0 || stage >= k_stage_count || std::isnan(gain))
-        return false;
-    const double nominal = stage_nominal(stage);
-    double lo = nominal * 0.9;
-    double hi = nominal * 1.1;
-    if (nominal == -10.0) {
-        lo = nominal * 1.1;
-        hi = nominal * 0.9;
-    } else if (nominal == -32.0) {
-        lo = nominal * 1.2;
-        hi = nominal * 0.8;
-    }
-    return lo <= gain && gain <= hi;
+    // The window the gain file is held to when it is read back.
+    return stored_gain_range(stage).holds(gain);
 }
 
 void set_sim_gain_random(std::function<int()> source)

@@ -68,6 +68,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     // screens get their mode and traces back at Return.
     saved_measure_mode = g_measure_mode;
     saved_trace_pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + k_trace_values);
+    saved_trace_measured.assign(std::begin(g_trace_measured), std::end(g_trace_measured));
     g_measure_mode = k_mode;
 
     points = k_capture_samples;
@@ -96,7 +97,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     ui->edtInput->setValidator(
         new QRegExpValidator(QRegExp(measure_tools::entry_input_pattern(), Qt::CaseSensitive), this));
 
-    std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + k_trace_values, 0.0);
+    clear_trace_pages();
 
     ui->sWidMeasureRightMenu->show();
     ui->sWidMeasureLeftMenu->setCurrentIndex(0);
@@ -161,6 +162,7 @@ void rvx_gain_calibration::restore_shared_state()
     if (saved_power_mode == 1)
         dsp_write_reg(g_dsp_handle, k_dsp_power_register, k_power_saving);
     std::copy(saved_trace_pages.begin(), saved_trace_pages.end(), &g_trace_pages[0][0][0]);
+    std::copy(saved_trace_measured.begin(), saved_trace_measured.end(), g_trace_measured);
     g_measure_mode = saved_measure_mode;
 }
 

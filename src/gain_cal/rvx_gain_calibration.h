@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QVector>
 
+#include <cstdint>
 #include <vector>
 
 namespace Ui {
@@ -200,5 +201,6 @@ private:
     // What opening took from the shared state, put back at Return.
     int saved_measure_mode = 0;
     std::vector<double> saved_trace_pages;
+    std::vector<uint8_t> saved_trace_measured;
     bool shared_state_restored = false;
 };

@@ -5,6 +5,7 @@
 #include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
 #include "measure/core/measure_entry.h"
+#include "measure/core/measure_tools.h"
 
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
@@ -22,6 +23,9 @@
 #include <QRegExpValidator>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 #include <qwt_picker_machine.h>
 #include <qwt_plot_curve.h>
@@ -81,7 +85,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         marker_points[i] = {0.0, 0.0};
         // A range without height would draw neither the trace nor the axis labels.
-        if (stored_scale_range_ok(g_scale_range[i].min, g_scale_range[i].max))
+        if (stored_scale_range_ok(i, g_scale_range[i].min, g_scale_range[i].max))
             scale_range[i] = {g_scale_range[i].min, g_scale_range[i].max};
         else
             scale_range[i] = {g_plot_scale_table[i][0], g_plot_scale_table[i][1]};
@@ -90,17 +94,15 @@ rvx_measure::rvx_measure(QWidget* parent)
     if (dtf)
         clamp_dtf_distances();
 
-    const double lim_y = (mode == 1 || mode == 3) ? 50.0 : -10.0;
+    for (int m = 0; m < 5; ++m)
+        std::fill(std::begin(mode_limit_levels[m]), std::end(mode_limit_levels[m]),
+                  measure_tools::default_limit_level(m));
+    limit_span_stop = span_stop();
     for (int i = 0; i < 5; ++i) {
-        if (dtf) {
-            marker_points[i].x = g_dtf_start_dist;
-            limit_points[i].x = g_dtf_stop_dist;
-        } else {
-            marker_points[i].x = g_signal_setting.start_freq;
-            limit_points[i].x = g_signal_setting.stop_freq;
-        }
+        marker_points[i].x = span_start();
+        limit_points[i].x = limit_span_stop;
         marker_shown_x[i] = marker_points[i].x;
-        limit_points[i].y = lim_y;
+        limit_points[i].y = measure_tools::default_limit_level(mode);
     }
 
     side_bar_visible = false;
@@ -243,6 +245,14 @@ bool rvx_measure::current_memory_valid() const
 {
     const int m = g_measure_mode;
     return m >= 0 && m < 5 && memory_valid[m];
+}
+
+bool rvx_measure::shown_trace_measured() const
+{
+    const int m = g_measure_mode;
+    if (m < 0 || m > 4)
+        return false;
+    return trace_display_mode == 1 ? current_memory_valid() : g_trace_measured[m] != 0;
 }
 
 void rvx_measure::recheck_memory()

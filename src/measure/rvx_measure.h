@@ -83,6 +83,12 @@ public:
     int top_menu_page = 0;
     int bottom_menu_page = 0;
     point_xy limit_points[5] = {};
+    // The stop of the span the limit X values were last placed in: a point there follows
+    // the stop when the range changes.
+    double limit_span_stop = 0.0;
+    // Each mode's own limit levels (stored trace values): the RL/SWR switch swaps them,
+    // so that a return-loss limit never stands on the VSWR plot, nor the reverse.
+    double mode_limit_levels[5][5] = {};
     point_xy marker_points[5] = {};
     // Position of the trace point each marker reads (the nearest to its x), which its
     // read-out and its line show; x itself keeps what the keys and the entry gave.
@@ -115,6 +121,9 @@ public:
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
+    // Whether the row the screen shows (page 0 of the mode) is a measurement: a swept or
+    // imported data row, or the memory alone. An empty row is neither drawn nor read.
+    bool shown_trace_measured() const;
 
     // Waits (processing events) until no sweep is in flight and holds the automatic
     // repetition until the matching release_sweeps(); holds nest. Returns false when
@@ -138,6 +147,11 @@ public:
     bool clamp_dtf_distances();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
+    // Save Data and Data->Mem take a trace of the mode. In Data+Memory and Data-Memory
+    // page 0 holds the combination, which no sweep gives (a return loss above 0 dB):
+    // there the data as drawn (smoothed when smoothing is on) takes its place until
+    // the next redraw. True when it did, so that the caller redraws afterwards.
+    bool take_data_as_drawn();
     // Converts the markers' and limit points' positions when the distance unit changes
     // (the DTF modes), so that they stay at the same place on the cable.
     void follow_distance_unit(int from_unit, int to_unit);
@@ -305,6 +319,8 @@ public:
     void save_data_from_key();
 
 private:
+    // The save dialog for the data file, with the trace take_data_as_drawn gives.
+    void save_data_file();
     void close_entry_panel();
     void open_entry_panel();
     void set_right_page(int page);

@@ -37,7 +37,7 @@ void rvx_measure::on_btnMeasureFileSaveData_clicked()
     // The file takes a finished sweep: no sweep writes the pages while it is written.
     if (hold_sweeps()) {
         save_system_setting_all();
-        run_save_import(this, 5);
+        save_data_file();
     }
     release_sweeps();
 }
@@ -45,8 +45,17 @@ void rvx_measure::on_btnMeasureFileSaveData_clicked()
 void rvx_measure::save_data_from_key()
 {
     if (hold_sweeps())
-        run_save_import(this, 5);
+        save_data_file();
     release_sweeps();
+}
+
+void rvx_measure::save_data_file()
+{
+    // A data file holds a trace of the mode, as the import takes it back.
+    const bool redraw = take_data_as_drawn();
+    run_save_import(this, 5);
+    if (redraw)
+        ui_update();
 }
 
 void rvx_measure::on_btnMeasureFileImportData_clicked()
@@ -141,9 +150,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         if (dialog->changed) {
             for (bool& v : memory_valid)
                 v = false;
-            for (int p = 0; p < k_trace_page_count; ++p)
-                for (int r = 0; r < k_measure_modes; ++r)
-                    std::fill(g_trace_pages[p][r], g_trace_pages[p][r] + k_trace_points, 0.0);
+            clear_trace_pages();
         }
         delete dialog;
         keypad_connect();

@@ -68,11 +68,12 @@ void rvx_measure::draw_left_status_menu()
         if (m == 4 && idle) {
             ui->lblMeasureCableLossTitle->setText(QObject::tr("Average:"));
             // Page 0 holds the trace as drawn; in Data-Memory that is a difference.
+            // An empty row has no average.
             const double* shown = g_trace_pages[0][4];
+            const int n = shown_trace_measured() ? point_count() : 0;
             ui->lblMeasureCableLoss->setText(
-                trace_display_mode == 4
-                    ? measure_core::cable_loss_difference_average_text(shown, point_count())
-                    : measure_core::cable_loss_average_text(shown, point_count()));
+                trace_display_mode == 4 ? measure_core::cable_loss_difference_average_text(shown, n)
+                                        : measure_core::cable_loss_average_text(shown, n));
         }
     }
     ui->lblMeasureTitle->setText(measure_core::measure_mode_title(m));

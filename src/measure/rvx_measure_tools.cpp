@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QVector>
 #include <algorithm>
+#include <limits>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -64,7 +65,8 @@ void rvx_measure::scale_y_range(double* bottom, double* top)
     } else if (scale_mode == 1) {
         mt::auto_scale_input in;
         in.trace = g_trace_pages[std::min(std::max(trace_display_page, 0), 8)][m];
-        in.n = point_count();
+        // An empty row has no range of its own; the limit and the memory still have.
+        in.n = shown_trace_measured() ? point_count() : 0;
         in.limit_on = limit_on;
         in.limit_type = limit_type;
         for (int i = 0; i < 5; ++i)
@@ -193,9 +195,10 @@ void rvx_measure::check_mark_lmt()
     const double start = span_start();
     const double stop = span_stop();
     for (int i = 0; i < 5; ++i) {
-        limit_points[i].x = mt::clamp_to_span(limit_points[i].x, start, stop);
+        limit_points[i].x = mt::follow_span(limit_points[i].x, limit_span_stop, start, stop);
         marker_points[i].x = mt::clamp_to_span(marker_points[i].x, start, stop);
     }
+    limit_span_stop = stop;
 }
 
 void rvx_measure::follow_distance_unit(int from_unit, int to_unit)
@@ -205,12 +208,14 @@ void rvx_measure::follow_distance_unit(int from_unit, int to_unit)
         marker_points[i].x = measure_core::convert_distance(marker_points[i].x, from_unit, to_unit);
         marker_shown_x[i] = measure_core::convert_distance(marker_shown_x[i], from_unit, to_unit);
     }
+    limit_span_stop = measure_core::convert_distance(limit_span_stop, from_unit, to_unit);
 }
 
 void rvx_measure::get_mark_pv_data(int id, bool bPV)
 {
     const int m = g_measure_mode;
-    if (m < 0 || m > 4 || id < 0 || id > 4)
+    // Peak and valley wait for a trace to search: an empty row has neither.
+    if (m < 0 || m > 4 || id < 0 || id > 4 || !shown_trace_measured())
         return;
     const int n = point_count();
     const QVector<double> row = displayed_row(m, n);
@@ -227,8 +232,10 @@ void rvx_measure::draw_mark_xpos()
     const double start = span_start();
     const double stop = span_stop();
     const QVector<double> row = displayed_row(m, n);
+    // Over an empty row a marker keeps its place and reads no value.
+    const bool measured = shown_trace_measured();
     for (int k = 0; k < 5; ++k) {
-        marker_items[k]->setVisible(marker_on[k]);
+        marker_items[k]->setVisible(marker_on[k] && measured);
         if (!marker_on[k])
             continue;
         if (marker_type[k] == mt::marker_peak || marker_type[k] == mt::marker_valley) {
@@ -242,7 +249,7 @@ void rvx_measure::draw_mark_xpos()
         const double f = mt::position_to_index(marker_points[k].x, m, start, stop, n, g_x_axis);
         const mt::marker_point point =
             mt::nearest_marker_point(marker_points[k].x, m, start, stop, n, g_x_axis);
-        marker_points[k].y = row[point.index];
+        marker_points[k].y = measured ? row[point.index] : std::numeric_limits<double>::quiet_NaN();
         marker_shown_x[k] = point.position;
         set_marker_label_side(marker_items[k], f, n);
         QwtText label = marker_items[k]->label();
@@ -394,7 +401,8 @@ void rvx_measure::draw_lmt_ypos()
         ys[i] = limit_points[i].y;
     }
     bool violated = false;
-    if (limit_alarm_on) {
+    // An empty row is no measurement: nothing to judge until a sweep comes.
+    if (limit_alarm_on && shown_trace_measured()) {
         const int n = point_count();
         const QVector<double> row = displayed_row(m, n);
         if (mt::limit_violated(limit_type, xs, ys, row.constData(), n, m, span_start(),

@@ -76,8 +76,11 @@ void rvx_measure::draw_measure_curve()
     }
 
     QVector<double> y(count);
+    // The data curve draws a measurement only: an empty row (no sweep since the last
+    // change) is not a trace at 0 dB. The memory of Data&Memory stands on its own.
+    const bool measured = shown_trace_measured();
     for (int k = 0; k < 4; ++k) {
-        const bool shown = k == 0 || (k == 1 && trace_display_mode == 2);
+        const bool shown = (k == 0 && measured) || (k == 1 && trace_display_mode == 2);
         trace_curves[k]->setVisible(shown);
         if (!shown)
             continue;
@@ -202,10 +205,14 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
         release_sweeps();
         return;
     }
-    // Page 0 is the trace as drawn (smoothed, combined) by the last redraw.
+    // Page 0 is the trace as drawn (smoothed) by the last redraw; of a combination,
+    // the data as drawn.
+    const bool redraw = take_data_as_drawn();
     copy_data_to_memory(m);
     const bool written = save_memory_trace_file();
     memory_valid[m] = true;
+    if (redraw)
+        ui_update();
     // The memory holds on the screen either way; a file that could not be written is
     // said so rather than reported as done.
     if (written)
@@ -213,6 +220,16 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     else
         show_message(2, QObject::tr("The memory file could not be written"));
     release_sweeps();
+}
+
+bool rvx_measure::take_data_as_drawn()
+{
+    const int m = g_measure_mode;
+    if ((trace_display_mode != 3 && trace_display_mode != 4) || m < 0 || m > 4)
+        return false;
+    measure_core::compose_display(0, g_trace_pages[2][m], g_trace_pages[1][m], smooth_on, g_trace_pages[0][m],
+                                  g_trace_pages[3][m], g_trace_pages[5][m], point_count());
+    return true;
 }
 
 void rvx_measure::on_btnMeasureModeSwitch_clicked()
@@ -238,6 +255,12 @@ void rvx_measure::on_btnMeasureModeSwitch_clicked()
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[8][m]);
         g_measure_mode = p;
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[2][p]);
+        g_trace_measured[p] = g_trace_measured[m];
+        // Each mode keeps its own limit levels, in its own unit.
+        for (int i = 0; i < 5; ++i) {
+            mode_limit_levels[m][i] = limit_points[i].y;
+            limit_points[i].y = mode_limit_levels[p][i];
+        }
         if (!memory_valid[p])
             recheck_memory();
         set_scale_mode(0);

@@ -1,6 +1,9 @@
 #include "measure_setup/cable_cal_rules.h"
 
 #include "measure_setup/core/sweep_range.h"
+#include "measure_setup/dtf_rules.h"
+
+#include "app/stored_limits.h"
 
 #include <QString>
 #include <algorithm>
@@ -72,7 +75,28 @@ double cable_velocity(double length_m, double apparent_distance_m)
 
 bool velocity_accepted(double v)
 {
-    return v > 0.0 && v <= 1.0;
+    return std::isfinite(v) && k_velocity_range.holds(two_decimals(v));
+}
+
+double resolution_cell_m(double velocity, double start_freq, double stop_freq)
+{
+    const double span = stop_freq - start_freq;
+    return span > 0.0 ? velocity * 150.0 / span : 0.0;
+}
+
+bool peak_at_range_edge(double peak_m, double first_m, double last_m, double cell_m)
+{
+    return peak_m - first_m <= cell_m || last_m - peak_m <= cell_m;
+}
+
+bool length_in_range(double length, double start, double stop)
+{
+    return length >= start && length <= stop;
+}
+
+bool loss_accepted(double db_per_metre)
+{
+    return k_cable_loss_range.holds(db_per_metre);
 }
 
 double cable_loss_per_metre(double peak_db, double length_m)

@@ -31,8 +31,20 @@ QVector<peak_valley> best_hits(QVector<peak_valley> hits);
 // Lengths and distances in metres. The velocity factor a length gives when its open end
 // shows at `apparent_distance` with velocity 1.
 double cable_velocity(double length_m, double apparent_distance_m);
-// Only 0 < v <= 1 is a velocity factor (not a number or infinite is none).
+// Whether a measured velocity is one the settings keep: as stored (two decimals) within
+// the velocity entry's 0.01..1 (not a number or infinite is none).
 bool velocity_accepted(double v);
+// The distance transform's resolution cell in metres at `velocity` over the sweep:
+// velocity x 150 / span (MHz); 0 for no span.
+double resolution_cell_m(double velocity, double start_freq, double stop_freq);
+// Whether a peak at `peak_m` lies within one resolution cell of the first or last point
+// of the range (`first_m`, `last_m`): there the range cuts off a slope that rises beyond
+// it, which can be told from no reflection of its own.
+bool peak_at_range_edge(double peak_m, double first_m, double last_m, double cell_m);
+// Whether the length lies in the distance range, where the calibrated open end shows.
+bool length_in_range(double length, double start, double stop);
+// Only a loss the loss entry takes (0..5 dB/m) is a cable's.
+bool loss_accepted(double db_per_metre);
 // Loss in dB per metre of a cable whose open end shows with `peak_db` return loss:
 // the signal crosses the length twice.
 double cable_loss_per_metre(double peak_db, double length_m);

@@ -177,20 +177,25 @@ dtf_refusal check_dtf_params(const dtf_params& p)
     return dtf_refusal::none;
 }
 
-bool apply_dtf_params(const dtf_params& p)
+dtf_applied apply_dtf_params(const dtf_params& p)
 {
     bool changed = false;
     const sweep_def sweep{p.start_freq, p.stop_freq, p.points_index};
-    if (!sweep_equal(sweep, stored_sweep()) || p.window_index != g_devtest_setting.window_index) {
-        apply_sweep_change(sweep, traces_on_rederive::zero);
+    if (!sweep_equal(sweep, stored_sweep())) {
+        if (apply_sweep_change(sweep, traces_on_rederive::zero) == sweep_change::kit_refused)
+            return dtf_applied::kit_refused;
         changed = true;
     }
+    // The window shapes the distance transform of the same sweep: the calibration, made
+    // on the sweep, holds; only the trace is computed again.
+    if (p.window_index != g_devtest_setting.window_index)
+        changed = true;
     if (p.start_distance != g_devtest_setting.start_distance
         || p.end_distance != g_devtest_setting.end_distance) {
         const int n = points_for_index(p.points_index);
         for (int c = col_phase; c <= col_gain; ++c)
             std::fill(g_cal_raw[slot_measure][c], g_cal_raw[slot_measure][c] + n, 0.0);
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        clear_trace_pages();
         changed = true;
     }
     g_devtest_setting.start_distance = p.start_distance;
@@ -207,7 +212,7 @@ bool apply_dtf_params(const dtf_params& p)
     if (changed)
         process_measurement(0);
     save_system_setting_all();
-    return changed;
+    return changed ? dtf_applied::changed : dtf_applied::unchanged;
 }
 
 } // namespace measure_setup

@@ -7,14 +7,17 @@
 // and shown and typed per foot only while the unit is feet.
 #include "measure_setup/param_list.h"
 
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace measure_setup {
 
-constexpr double k_loss_max_per_metre = 5.0;
-constexpr double k_velocity_min = 0.01;
-constexpr double k_velocity_max = 1.0;
+// The ranges of the stored velocity and loss, which the settings loader holds to too.
+constexpr double k_loss_max_per_metre = k_cable_loss_range.highest;
+constexpr double k_velocity_min = k_velocity_range.lowest;
+constexpr double k_velocity_max = k_velocity_range.highest;
 
 // Dmax in the unit: 0 for a sweep that gives no distance (a start or stop of 0, equal
 // frequencies, velocity 0); otherwise the measurement screen's maximum distance
@@ -87,12 +90,16 @@ dtf_params stored_dtf_params();
 enum class dtf_refusal { none, span, max_distance, distances };
 dtf_refusal check_dtf_params(const dtf_params& p);
 
-// OK after the checks passed: a changed sweep or window goes through the sweep range
-// rule (traces zeroed); changed distances (or unit) zero the measurement sweep and the
-// traces; distances, unit, window and cable name are written; a changed velocity or
-// loss is written and, as after any change, the last sweep is processed again with the
-// new values; the settings are saved, also when nothing changed. Returns whether the
-// sweep, the distances, the velocity or the loss changed.
-bool apply_dtf_params(const dtf_params& p);
+// OK after the checks passed: a changed sweep goes through the sweep range rule
+// (traces zeroed); a changed window alone keeps the calibration, which belongs to the
+// sweep; changed distances (or unit) zero the measurement sweep and the traces;
+// distances, unit, window and cable name are written; a changed velocity or loss is
+// written and, as after any change, the last sweep is processed again with the new
+// values; the settings are saved, also when nothing changed. Returns whether the sweep,
+// the window, the distances, the velocity or the loss changed; kit_refused, with nothing
+// written or saved, when the sweep range rule refuses the change for the full-band
+// kit's files.
+enum class dtf_applied { unchanged, changed, kit_refused };
+dtf_applied apply_dtf_params(const dtf_params& p);
 
 } // namespace measure_setup

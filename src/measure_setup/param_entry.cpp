@@ -46,7 +46,7 @@ void take_standard_range(QObject* owner, double standard_start, double standard_
         report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
 }
 
-bool run_standard_pick(QObject* owner, double* start, double* stop)
+bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name)
 {
     keypad_detach(owner);
     rvx_measure_signal_style* list = new rvx_measure_signal_style(nullptr);
@@ -54,10 +54,13 @@ bool run_standard_pick(QObject* owner, double* start, double* stop)
     const bool accepted = list->accepted;
     const double standard_start = list->start_freq;
     const double standard_stop = list->stop_freq;
+    const QString standard_name = list->signal_name;
     delete list;
     keypad_attach(owner);
-    if (accepted)
+    if (accepted) {
+        *name = standard_name;
         take_standard_range(owner, standard_start, standard_stop, start, stop);
+    }
     return accepted;
 }
 

@@ -20,9 +20,9 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
 void take_standard_range(QObject* owner, double standard_start, double standard_stop,
                          double* start, double* stop);
 
-// The signal-standard list, keypad handed over; the list stores the chosen standard's
-// name itself, and its range is taken as take_standard_range does. False when the list
-// was left without a choice (nothing changes).
-bool run_standard_pick(QObject* owner, double* start, double* stop);
+// The signal-standard list, keypad handed over; the chosen standard's name goes to
+// *name and its range is taken as take_standard_range does, all into the opener's
+// working copy. False when the list was left without a choice (nothing changes).
+bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name);
 
 } // namespace measure_setup

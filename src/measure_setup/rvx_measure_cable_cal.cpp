@@ -2,6 +2,7 @@
 
 #include "ui_rvx_measure_cable_cal.h"
 
+#include "measure_setup/dtf_rules.h"
 #include "measure_setup/param_entry.h"
 #include "measure/core/measure_core.h"
 #include "widgets/rvx_num_input.h"
@@ -9,6 +10,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/engine_workers.h"
 #include "widgets/rvx_message_box.h"
 
@@ -91,6 +93,7 @@ bool rvx_measure_cable_cal::run_sweep()
     guard.start(k_sweep_timeout_ms);
     while (!sweep_done && guard.isActive())
         loop.exec();
+    worker_stuck = worker_stuck || !sweep_done;
     return sweep_done;
 }
 
@@ -119,6 +122,55 @@ void rvx_measure_cable_cal::report_failure(const QString& why)
     run_message_box(this, 2, tr("Cable calibration failed"), why);
 }
 
+QString rvx_measure_cable_cal::measure()
+{
+    // The distance axis is in the stored unit, whatever unit the length was entered in.
+    const int axis_unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    auto axis_m = [axis_unit](int i) { return measure_core::convert_distance(g_x_axis[i], axis_unit, 0); };
+    const QString outside = tr("The open end lies outside the distance range");
+    // Calibrated, the open end shows at the cable's length: a range without that
+    // distance cannot show it.
+    if (!measure_setup::length_in_range(length_m(),
+                                        measure_core::convert_distance(g_devtest_setting.start_distance, axis_unit, 0),
+                                        measure_core::convert_distance(g_devtest_setting.end_distance, axis_unit, 0)))
+        return outside;
+    measure_setup::peak_valley top{};
+    QString why;
+    // The strongest peak of a sweep at `velocity`, unless there is none or it lies at an
+    // edge of the range, where the range cuts off a slope that rises beyond it.
+    auto open_end_found = [&](double velocity) {
+        if (!sweep_strongest_peak(&top)) {
+            why = tr("No open end found in the sweep");
+            return false;
+        }
+        const double cell = measure_setup::resolution_cell_m(velocity, g_signal_setting.start_freq,
+                                                             g_signal_setting.stop_freq);
+        if (measure_setup::peak_at_range_edge(axis_m(top.position), axis_m(0), axis_m(current_points() - 1), cell)) {
+            why = outside;
+            return false;
+        }
+        return true;
+    };
+    if (!open_end_found(1.0))
+        return why;
+    const double v = measure_setup::cable_velocity(length_m(), axis_m(top.position));
+    if (!measure_setup::velocity_accepted(v) && v > k_velocity_range.highest)
+        return tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
+    if (!measure_setup::velocity_accepted(v))
+        return tr("Measured velocity %1 is below %2")
+            .arg(QString::number(v, 'g', 4), QString::number(k_velocity_range.lowest));
+    g_work_velocity = v;
+    if (!open_end_found(v))
+        return why;
+    const double loss = measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
+    if (!measure_setup::loss_accepted(loss))
+        return tr("Measured loss %1 dB/m is above %2 dB/m")
+            .arg(QString::number(loss, 'f', 2), QString::number(measure_setup::k_loss_max_per_metre, 'g', 6));
+    cable_vf = measure_setup::two_decimals(v);
+    cable_rl = loss;
+    return QString();
+}
+
 void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
 {
     busy = true;
@@ -130,38 +182,17 @@ void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
     g_measure_mode = 0;
     g_work_velocity = 1.0;
     g_no_loss_comp = 1;
-    // The distance axis is in the stored unit, whatever unit the length was entered in.
-    const int axis_unit = g_system_setting.unit_index == 1 ? 1 : 0;
-    QString failure;
-    measure_setup::peak_valley top{};
-    double v = 0.0;
-    if (!sweep_strongest_peak(&top)) {
-        failure = tr("No open end found in the sweep");
-    } else {
-        v = measure_setup::cable_velocity(length_m(), measure_core::convert_distance(g_x_axis[top.position], axis_unit, 0));
-        if (!measure_setup::velocity_accepted(v))
-            failure = tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
-    }
-    if (failure.isEmpty()) {
-        g_work_velocity = v;
-        if (sweep_strongest_peak(&top)) {
-            g_cable_setting.cable_vf = measure_setup::two_decimals(v);
-            g_cable_setting.cable_rl =
-                measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
-            g_no_loss_comp = 0;
-            // Leave a trace measured with the new velocity and loss.
-            run_sweep();
-            calibrated = true;
-        } else {
-            failure = tr("No open end found in the sweep");
-        }
-    }
+    const QString failure = measure();
+    calibrated = failure.isEmpty();
+    // What the sweeps changed goes back: the result is the opener's to keep or drop.
     g_measure_mode = saved_mode;
+    g_work_velocity = saved_velocity;
     g_no_loss_comp = 0;
-    if (!calibrated) {
-        g_work_velocity = saved_velocity;
+    // Leave a trace measured with the values in force, not one of the calibration's.
+    if (!worker_stuck)
+        run_sweep();
+    if (!calibrated)
         report_failure(failure);
-    }
     busy = false;
     leave();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Cable-length calibration: with the far end of the cable open, the user enters its
-// length; up to three DTF sweeps on a worker of this dialog measure the velocity factor
-// (length over the apparent distance of the open end at velocity 1) and the loss per
-// metre, which go into the cable settings (rounded to two decimals). A failed
-// calibration is reported and changes nothing. The caller reads g_cable_setting after
-// exec(); the settings are saved by the caller's OK.
+// length; DTF sweeps on a worker of this dialog measure the velocity factor (length
+// over the apparent distance of the open end at velocity 1) and the loss per metre,
+// rounded to two decimals. The result is handed back (`calibrated`, `cable_vf`,
+// `cable_rl`), never written to the settings: the opener's working copy takes it, and
+// only the opener's OK puts it in force, so its Back discards it. A failed calibration
+// is reported and hands back nothing. The sweeps' own settings are put back before the
+// dialog closes, and a last sweep leaves a trace measured with the values in force.
 #include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/cable_cal_rules.h"
@@ -25,7 +27,9 @@ public:
 
     double cable_length[2] = {1.0, 3.275}; // metres, feet; the entry uses the unit's
     int unit_index = 0;
-    bool calibrated = false;               // result: the cable settings were updated
+    bool calibrated = false;               // result: a velocity and loss were measured ...
+    double cable_vf = 0.0;                 // ... this velocity factor
+    double cable_rl = 0.0;                 // ... and this loss, dB/m
     QVector<measure_setup::peak_valley> best_peaks; // of the last sweep, strongest first
 
 signals:
@@ -44,6 +48,8 @@ private:
     bool run_sweep();
     // Sweeps and takes the strongest peak; false when the trace shows none.
     bool sweep_strongest_peak(measure_setup::peak_valley* top);
+    // The two measuring sweeps; empty when they gave a velocity and loss, else why not.
+    QString measure();
     double length_m() const;
     void report_failure(const QString& why);
 
@@ -51,5 +57,6 @@ private:
     QThread* thread = nullptr;
     rvx_measure_thread* worker = nullptr;
     bool sweep_done = false;
+    bool worker_stuck = false; // a sweep did not come back: ask no more of the worker
     bool busy = false;
 };

@@ -26,6 +26,7 @@ rvx_measure_cable_style::~rvx_measure_cable_style()
 
 void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
 {
+    follow_shown_row();
     if (selected_row >= 0 && selected_row < rows().size()) {
         // A hand-edited row the DTF dialog cannot use is refused where it is picked,
         // naming the value; nothing is counted or written, and the working cable stays.

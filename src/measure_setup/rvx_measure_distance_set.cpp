@@ -3,6 +3,7 @@
 #include "ui_rvx_measure_distance_set.h"
 
 #include "measure_setup/param_entry.h"
+#include "measure_setup/core/sweep_range.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
@@ -173,10 +174,11 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     keypad_detach_self();
     rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
     cal->exec();
-    // Only a calibration that measured something replaces the values being worked on.
+    // Only a calibration that measured something replaces the values being worked on;
+    // they come into force with OK, like every other value of this dialog.
     if (cal->calibrated) {
-        work.cable_vf = g_cable_setting.cable_vf;
-        work.cable_rl = g_cable_setting.cable_rl;
+        work.cable_vf = cal->cable_vf;
+        work.cable_rl = cal->cable_rl;
     }
     delete cal;
     keypad_attach_self();
@@ -233,7 +235,13 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
         break;
     }
     const store_failures before = store_failure_counts();
-    changed = measure_setup::apply_dtf_params(work);
+    const measure_setup::dtf_applied applied = measure_setup::apply_dtf_params(work);
+    if (applied == measure_setup::dtf_applied::kit_refused) {
+        const QStringList lines = measure_setup::kit_refused_lines();
+        run_message_box(this, 2, lines.value(0), lines.value(1));
+        return;
+    }
+    changed = applied == measure_setup::dtf_applied::changed;
     tell_if_not_saved(this, before);
     leave();
 }

@@ -19,6 +19,7 @@ rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
     set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     start_freq = g_signal_setting.start_freq;
     stop_freq = g_signal_setting.stop_freq;
+    signal_name = g_signal_setting.signal_name;
     // The dialog offers 137..1103 points; another stored index (2207 points, from an
     // edited file, which the raw buffers cannot hold) shows as 551 and OK applies it.
     const int p = g_signal_setting.points_index;
@@ -39,7 +40,7 @@ void rvx_measure_frequency_set::ui_update()
         points[i]->setChecked(i == points_index);
     ui->edtmeasureSetFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtmeasureSetFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
-    show_name_in_field(ui->edtmeasureSetSignalType, shown_setting_name(g_signal_setting.signal_name));
+    show_name_in_field(ui->edtmeasureSetSignalType, shown_setting_name(signal_name));
 }
 
 void rvx_measure_frequency_set::on_rbPoint137_clicked() { points_index = 0; }
@@ -61,19 +62,28 @@ void rvx_measure_frequency_set::on_edtmeasureSetFrequencyEnd_clicked()
 
 void rvx_measure_frequency_set::on_edtmeasureSetSignalType_clicked()
 {
-    measure_setup::run_standard_pick(this, &start_freq, &stop_freq);
+    measure_setup::run_standard_pick(this, &start_freq, &stop_freq, &signal_name);
     ui_update();
 }
 
 void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
 {
     const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
-    if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
+    changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep());
+    if (changed || signal_name != g_signal_setting.signal_name) {
         const store_failures before = store_failure_counts();
-        measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero);
+        if (changed
+            && measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero)
+                == measure_setup::sweep_change::kit_refused) {
+            // Nothing is taken: the dialog stays open on the values the user chose.
+            changed = false;
+            const QStringList lines = measure_setup::kit_refused_lines();
+            run_message_box(this, 2, lines.value(0), lines.value(1));
+            return;
+        }
+        g_signal_setting.signal_name = signal_name;
         save_system_setting_all();
         tell_if_not_saved(this, before);
-        changed = true;
     }
     leave();
 }

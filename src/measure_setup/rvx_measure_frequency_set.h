@@ -2,8 +2,8 @@
 // Parameter dialog of the frequency modes (frequency return loss and VSWR, cable loss):
 // start and stop frequency, point count and signal standard of the sweep. It edits a
 // working copy; OK applies a changed sweep by the sweep range rule (calibration off or
-// re-derived), saves the settings and sets `changed`, which the caller reads after
-// exec(); Back discards the copy.
+// re-derived) and sets `changed`, which the caller reads after exec(), and saves a
+// changed sweep or standard name; Back discards the copy, the standard's name included.
 #include "files/rvx_keypad_dialog.h"
 
 namespace Ui {
@@ -22,6 +22,7 @@ public:
     int points_index = 2;
     double start_freq = 1.0;
     double stop_freq = 6000.0;
+    QString signal_name;
 
 public slots:
     void ui_update();

@@ -4,7 +4,6 @@
 
 #include "app/settings_store.h"
 
-#include "app/state/state_settings.h"
 
 rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
     : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style)
@@ -24,10 +23,11 @@ rvx_measure_signal_style::~rvx_measure_signal_style()
 
 void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
 {
+    follow_shown_row();
     QStringList row;
     if (!take_chosen_row(&row))
         return; // an empty list has nothing to take; Back leaves
-    g_signal_setting.signal_name = row[0];
+    signal_name = row[0];
     start_freq = ini_number_value(row[1]);
     stop_freq = ini_number_value(row[2]);
     close_with(true);

@@ -1,9 +1,9 @@
 #pragma once
 // Signal-standard list: a sweep range chosen by the name of a radio standard from
 // "/signal_para.csv" (seeded with the 14 built-in standards). OK hands back the
-// standard's start and stop frequency (read by the opener after exec() when `accepted`
-// is set) and writes its name into the signal settings at once; the opener applies the
-// range to its own working copy.
+// standard's name, start and stop frequency (read by the opener after exec() when
+// `accepted` is set); the opener takes them into its own working copy, and only its OK
+// puts them in force.
 #include "measure_setup/rvx_param_list_dialog.h"
 
 namespace Ui {
@@ -16,6 +16,7 @@ public:
     explicit rvx_measure_signal_style(QWidget* parent = nullptr);
     ~rvx_measure_signal_style() override;
 
+    QString signal_name;     // the standard's name
     double start_freq = 0.0; // MHz, as the list holds it (no range check here)
     double stop_freq = 0.0;  // MHz
 

@@ -1,6 +1,7 @@
 #include "measure_setup/rvx_param_list_dialog.h"
 
 #include "app/state/state_settings.h"
+#include "widgets/list_choice.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
@@ -81,6 +82,13 @@ void rvx_param_list_dialog::ui_update()
 void rvx_param_list_dialog::show_child()
 {
     selected_row = grid->currentRow();
+}
+
+void rvx_param_list_dialog::follow_shown_row()
+{
+    const int shown = shown_chosen_row(grid);
+    if (shown >= 0)
+        selected_row = shown;
 }
 
 bool rvx_param_list_dialog::take_chosen_row(QStringList* row)

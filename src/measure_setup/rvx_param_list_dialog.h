@@ -1,7 +1,8 @@
 #pragma once
 // What the cable list and the signal-standard list share: a list file read (or seeded
 // from the built-in table) into a table shown most-used first, the row chosen by a
-// click, and an OK that counts the choice, orders the rows again and rewrites the file.
+// touch or by the keys, and an OK that counts the choice, orders the rows again and
+// rewrites the file.
 // The title, table and keys come from the subclass's designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/param_list.h"
@@ -13,7 +14,7 @@ class QTableWidget;
 class rvx_param_list_dialog : public rvx_keypad_dialog {
     Q_OBJECT
 public:
-    int selected_row = 0;  // the row last clicked; 0 (the most used) until then
+    int selected_row = 0;  // the row chosen; 0 (the most used) until one is
     int row_count = 0;     // rows held, 0..255
     bool accepted = false; // result: OK took a row
 
@@ -33,6 +34,9 @@ protected:
                     const QString& path, int fields, const char* const* builtin, int builtin_rows);
     void read_list_file();
     void write_list_file();
+    // OK's first step: the row the table shows selected, by a touch or by the keys, is
+    // the choice; with none shown the last touched (or the top) row stays.
+    void follow_shown_row();
     // OK's common part: false (and nothing done but a hint) when the list holds no row; otherwise
     // gives the chosen row's texts, counts the choice, shows the new order and rewrites
     // the file.

@@ -1,6 +1,7 @@
 #include "power_meter/pm_protocol.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pm_protocol {
@@ -213,6 +214,15 @@ bool receiver::feed(uint8_t byte, int64_t now_ms)
     if (count == 4 && expected_len != k_identity_len && ack_length(byte) > 0)
         frame_len = ack_length(byte);
     buf[count++] = char(byte);
+    // The sync inside a body starts the next frame: the meter cut this one short, and
+    // its bytes are dropped rather than completed with those of the next one. (The
+    // earliest place a sync can stand is bytes 2..5, a sync sent twice.)
+    if (count >= 6 && std::memcmp(buf + count - 4, k_sync_rep, 4) == 0) {
+        std::memcpy(buf, k_sync_rep, 4);
+        count = 4;
+        frame_len = expected_len;
+        return false;
+    }
     if (count < frame_len)
         return false;
     count = 0;

@@ -40,7 +40,10 @@ constexpr int64_t k_interbyte_timeout_ms = 500;
 
 // Collects reply frames from the byte stream: searches the sync AA A5 AA A5 (a byte
 // that breaks the sync is tried again as a start) and cuts exactly `expected_len`
-// bytes. An acknowledgement is cut at its own length whatever was asked last, so a late
+// bytes. A frame is whole only when its bytes hold no sync: a sync that arrives inside
+// it ends it unused and starts the next frame, so a frame the meter cut off is never
+// completed with the bytes of the one that follows it at once (nor, after a silence,
+// with any: k_interbyte_timeout_ms). An acknowledgement is cut at its own length whatever was asked last, so a late
 // answer to an earlier request never swallows the start of the one asked for; only
 // while an identity is awaited (whose byte 4 is a version digit, not a code) the
 // length of the request rules alone.

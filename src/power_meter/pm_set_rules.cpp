@@ -8,18 +8,21 @@
 #include <cmath>
 #include <limits>
 
-const double g_pm_limit_range_forward[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 53}, {0, 53}}};
-const double g_pm_limit_range_peak[2][2][2] = {{{-40, 25}, {-40, 25}}, {{0, 57}, {0, 57}}};
-const double g_pm_limit_range_reflected[2][2][2] = {{{-40, 25}, {-40, 25}}, {{-30, 53}, {-30, 53}}};
+namespace {
+pm_range pm_range_of(const value_range& r)
+{
+    return {r.lowest, r.highest};
+}
+} // namespace
 
 pm_range pm_frequency_range(int dev_type)
 {
-    return dev_type == 1 ? pm_range{300, 4200} : pm_range{50, 4000};
+    return pm_range_of(stored_pm_frequency_range(dev_type));
 }
 
 pm_range pm_ccdf_range(int dev_type)
 {
-    return dev_type == 1 ? pm_range{17, 57} : pm_range{-40, 20};
+    return pm_range_of(stored_pm_ccdf_threshold_range(dev_type));
 }
 
 pm_range pm_interval_range(double total_seconds)
@@ -32,7 +35,7 @@ pm_range pm_interval_range(double total_seconds)
 
 pm_range pm_total_range(double interval_seconds)
 {
-    const double lowest = std::max(2.0, interval_seconds);
+    const double lowest = std::max(double(k_pm_total_min_s), interval_seconds);
     return {lowest, std::max(lowest, double(k_pm_total_max_s))};
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The power-meter settings' value rules without the dialog: entry ranges by meter type
 // (0 TPM, 1 DPM), the bounds that sample interval and total time set each other, the
-// limit groups shown for a type and mode, and the whole seconds that are stored.
+// limit groups shown for a type and mode, and the whole seconds that are stored. The
+// ranges are those of the stored settings (app/stored_limits.h), which the settings
+// loader and the power-meter import hold to as well.
+#include "app/stored_limits.h"
+
 #include <cstdint>
 
 struct pm_setting;
@@ -21,10 +25,8 @@ pm_range pm_interval_range(double total_seconds);
 pm_range pm_total_range(double interval_seconds);
 
 // Limit ranges of the three limit groups, dBm, [type][mode] {min, max}: readings 0 and
-// 6 (forward / average / burst power), 2 and 7 (peak power), 1 (reflected power).
-extern const double g_pm_limit_range_forward[2][2][2];
-extern const double g_pm_limit_range_peak[2][2][2];
-extern const double g_pm_limit_range_reflected[2][2][2];
+// 6 (forward / average / burst power), 2 and 7 (peak power), 1 (reflected power), are
+// g_pm_limit_range_forward, g_pm_limit_range_peak and g_pm_limit_range_reflected.
 // A table's range for the meter; a type or mode outside 0..1 reads as 0.
 pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode);
 

@@ -14,6 +14,7 @@
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
 #include "measure/core/measure_core.h"
+#include "measure/core/measure_entry.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/plot.h"
@@ -56,13 +57,13 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     derive_spectrum_axis();
     draw_date_time();
 
-    ui->edtInput->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)")), this));
+    ui->edtInput->setValidator(new QRegExpValidator(QRegExp(measure_tools::entry_input_pattern()), this));
     if (read_battery_level(&battery_level) && battery_level >= 0 && battery_level < 7)
         show_battery_gauge(ui->btnBatteryStatus, battery_level);
 
+    limit_span_stop = g_spectrum_setting.stop_freq;
     for (auto& p : limit_points)
-        p = {g_spectrum_setting.stop_freq, g_spectrum_setting.offset_db - 10.0};
+        p = {limit_span_stop, g_spectrum_setting.offset_db - 10.0};
     for (int m = 0; m < 6; ++m)
         manual_scale[m] = {g_plot_scale_table[m][0], g_plot_scale_table[m][1]};
 
@@ -147,8 +148,7 @@ void rvx_spectrum::take_settings(bool clear_on_change)
 {
     const spectrum_setting& s = g_spectrum_setting;
     if (clear_on_change && spectrum_core::range_changed(range_copy, s)) {
-        std::fill(&g_trace_pages[0][0][0],
-                  &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double), 0.0);
+        clear_trace_pages();
         // Cleared pages hold no memory trace.
         memory_valid = false;
     }

@@ -83,6 +83,9 @@ public:
     int top_menu_page = 3;
     int bottom_page = 0;
     point_xy limit_points[5] = {};
+    // The stop frequency the limit X values were last placed under: a point there
+    // follows the stop when the span changes.
+    double limit_span_stop = 0.0;
     marker_point marker_state[5] = {};
     int marker_type[5] = {0, 0, 0, 0, 0};
     int limit_type = 1;
@@ -285,7 +288,8 @@ private:
                       QStringList (*texts)(const spectrum_functions::trace&,
                                            const spectrum_functions::parameters&));
     void toggle_right_page(int page);
-    // Level of the data trace at point i as drawn; 0 when the curve holds no data.
+    // Level of the data trace at point i as drawn; not a number when the curve holds no
+    // data (nothing drawn).
     double trace_level(int i) const;
     // The trace point marker k stands on: the nearest to its index, within 0..550.
     int marker_point_of(int k) const;

@@ -19,10 +19,6 @@
 #include <QKeyEvent>
 
 namespace {
-// Measurement-function bandwidths, spans and offsets share the analyzer's band.
-constexpr double k_band_low = 300.0;
-constexpr double k_band_high = 4000.0;
-
 // The combo box's choice, or `kept` when it shows none (a record value without an
 // item): a -1 must never reach the record or a table lookup.
 int32_t combo_choice(int current, int32_t kept)
@@ -60,7 +56,7 @@ rvx_spectrum_set::~rvx_spectrum_set()
 
 void rvx_spectrum_set::ui_update()
 {
-    show_name_in_field(ui->edtSetSignalType, shown_setting_name(g_signal_setting.signal_name));
+    show_name_in_field(ui->edtSetSignalType, shown_setting_name(signal_name));
     ui->edtSetFrequencyStart->setText(spectrum_value_text(start_freq));
     ui->edtSetFrequencyEnd->setText(spectrum_value_text(stop_freq));
     ui->edtSetCenterFrq->setText(spectrum_value_text(center_freq));
@@ -117,6 +113,7 @@ void rvx_spectrum_set::load_para_global_to_local()
     stop_freq = s.stop_freq;
     center_freq = s.center_freq;
     span_freq = s.span_freq;
+    signal_name = g_signal_setting.signal_name;
     scan_time = s.scan_time;
     offset_db = s.offset_db;
     threshold = s.threshold;
@@ -205,9 +202,13 @@ void rvx_spectrum_set::on_btnOK_clicked()
     grid_type_idx = combo_choice(ui->cbSetGrid->currentIndex(), grid_type_idx);
     // The unit combo box is hidden and never set: the level unit is stored as dBm.
     unit_type_idx = combo_choice(ui->cbSetUnit->currentIndex(), unit_type_idx);
+    const bool renamed = signal_name != g_signal_setting.signal_name;
     save_para_local_to_global();
+    g_signal_setting.signal_name = signal_name;
     const store_failures before = store_failure_counts();
     save_spectrum_setting();
+    if (renamed)
+        save_signal_setting();
     tell_if_not_saved(this, before);
     keypad_detach(this);
     close();
@@ -238,7 +239,7 @@ void rvx_spectrum_set::set_freqs(const spectrum_freqs& f)
     span_freq = f.span;
 }
 
-void rvx_spectrum_set::enter_frequency(double* field, const spectrum_range& range,
+void rvx_spectrum_set::enter_frequency(double* field, const value_range& range,
                                        spectrum_freqs (*couple)(spectrum_freqs))
 {
     if (run_range_entry(this, field, range.highest, range.lowest, 0, range_plain,
@@ -273,6 +274,7 @@ void rvx_spectrum_set::on_edtSetSignalType_clicked()
     auto* list = new rvx_measure_signal_style(nullptr);
     list->exec();
     if (list->accepted) {
+        signal_name = list->signal_name;
         start_freq = list->start_freq;
         stop_freq = list->stop_freq;
     }
@@ -301,13 +303,16 @@ void rvx_spectrum_set::on_edtSetAtten_clicked()
 
 void rvx_spectrum_set::on_edtSetScanTime_clicked()
 {
-    show_input_dlg(&scan_time, 200, 0, 0, range_plain, QObject::tr(" ms"));
+    show_input_dlg(&scan_time, k_spectrum_scan_time_range.highest, k_spectrum_scan_time_range.lowest, 0,
+                   range_plain, QObject::tr(" ms"));
     ui_update();
 }
 
+// Measurement-function bandwidths, spans and offsets share the analyzer's band.
 void rvx_spectrum_set::enter_band_value(double* field)
 {
-    show_input_dlg(field, k_band_high, k_band_low, 0, range_plain, QObject::tr(" MHz"));
+    show_input_dlg(field, k_spectrum_band_value_range.highest, k_spectrum_band_value_range.lowest, 0,
+                   range_plain, QObject::tr(" MHz"));
     ui_update();
 }
 
@@ -326,13 +331,15 @@ void rvx_spectrum_set::on_edtCarrierBW_clicked() { enter_band_value(&cnratio_car
 
 void rvx_spectrum_set::on_edtOBWPowerRatio_clicked()
 {
-    show_input_dlg(&obw_pwr_ratio, 100, 0, 0, range_plain, QObject::tr(" %"));
+    show_input_dlg(&obw_pwr_ratio, k_spectrum_power_ratio_range.highest, k_spectrum_power_ratio_range.lowest,
+                   0, range_plain, QObject::tr(" %"));
     ui_update();
 }
 
 void rvx_spectrum_set::on_edtEBWXdB_clicked()
 {
-    show_input_dlg(&ebw_xdb, 0, -150, 0, range_plain, QObject::tr(" dBm"));
+    show_input_dlg(&ebw_xdb, k_spectrum_xdb_range.highest, k_spectrum_xdb_range.lowest, 0, range_plain,
+                   QObject::tr(" dBm"));
     ui_update();
 }
 

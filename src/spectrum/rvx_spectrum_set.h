@@ -13,7 +13,7 @@ class rvx_spectrum_set;
 }
 class QKeyEvent;
 struct spectrum_freqs;
-struct spectrum_range;
+struct value_range;
 
 class rvx_spectrum_set : public QDialog
 {
@@ -27,6 +27,7 @@ public:
     double stop_freq = 0;
     double center_freq = 0;
     double span_freq = 0;
+    QString signal_name; // of the signal settings, shared with the measurement screen
     double scan_time = 0;
     double offset_db = 0;
     double threshold = 0;
@@ -117,7 +118,7 @@ public slots:
 
 private:
     // One frequency entry: the keypad, the entry's range and then the coupling.
-    void enter_frequency(double* field, const spectrum_range& range,
+    void enter_frequency(double* field, const value_range& range,
                          spectrum_freqs (*couple)(spectrum_freqs));
     void set_freqs(const spectrum_freqs& f);
     spectrum_freqs freqs() const;

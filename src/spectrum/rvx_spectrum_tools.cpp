@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mt = measure_tools;
 namespace sc = spectrum_core;
@@ -31,9 +32,10 @@ int rvx_spectrum::marker_point_of(int k) const
 
 double rvx_spectrum::trace_level(int i) const
 {
+    // No sample (no trace drawn) is no level.
     const QwtSeriesData<QPointF>* data = trace_curves[0]->data();
     if (!data || i < 0 || size_t(i) >= data->size())
-        return 0.0;
+        return std::numeric_limits<double>::quiet_NaN();
     return data->sample(size_t(i)).y();
 }
 
@@ -53,18 +55,20 @@ void rvx_spectrum::check_mark_lmt()
 {
     for (int k = 0; k < 5; ++k) {
         marker_state[k].index = std::min(std::max(marker_state[k].index, 0.0), double(sc::k_points - 1));
-        limit_points[k].x = std::max(limit_points[k].x, g_spectrum_setting.start_freq);
-        limit_points[k].x = std::min(limit_points[k].x, g_spectrum_setting.stop_freq);
+        limit_points[k].x = mt::follow_span(limit_points[k].x, limit_span_stop, g_spectrum_setting.start_freq,
+                                            g_spectrum_setting.stop_freq);
     }
+    limit_span_stop = g_spectrum_setting.stop_freq;
 }
 
 void rvx_spectrum::get_mark_pv_data(int marker, bool valley)
 {
+    // Peak and valley wait for a trace to search.
+    if (trace_curves[0]->dataSize() == 0)
+        return;
     const QRectF box = trace_curves[0]->boundingRect();
     const double* row = g_trace_pages[0][sc::k_mode];
-    const int i = box.isValid() || trace_curves[0]->dataSize() > 0
-                      ? mt::extreme_index_in(row, sc::k_points, 1.0, valley, box.top(), box.bottom())
-                      : 0;
+    const int i = mt::extreme_index_in(row, sc::k_points, 1.0, valley, box.top(), box.bottom());
     marker_state[marker].index = i;
     marker_state[marker].level = trace_level(i);
 }
@@ -85,6 +89,8 @@ void rvx_spectrum::draw_mark_xpos()
         }
         const int i = marker_point_of(k);
         marker_state[k].level = trace_level(i);
+        // Over no trace a marker keeps its place and shows nothing on the plot.
+        marker_items[k]->setVisible(std::isfinite(marker_state[k].level));
         marker_items[k]->setValue(marker_state[k].index, marker_state[k].level);
         set_marker_label_side(marker_items[k], marker_state[k].index, sc::k_points);
         marker_items[k]->setLabel(QwtText(mt::marker_plot_label(k, marker_type[k])));
@@ -128,7 +134,8 @@ void rvx_spectrum::draw_lmt_ypos()
         px << ends[k];
         py << ys[k];
     }
-    const bool violated = limit_alarm_on
+    // An empty row (no sweep since the range changed) raises no alarm.
+    const bool violated = limit_alarm_on && trace_curves[0]->dataSize() > 0
                           && mt::limit_scan(limit_type == 1 ? 1 : 0, ends, ys, g_trace_pages[0][sc::k_mode],
                                             sc::k_points);
     QPen pen = limit_curve->pen();

@@ -33,6 +33,7 @@ void rvx_spectrum::draw_Spectrum_curve()
     in.limit_type = limit_type;
     for (int k = 0; k < 5; ++k)
         in.limit_y[k] = limit_points[k].y;
+    in.data_measured = g_trace_measured[spectrum_core::k_mode] != 0;
     const spectrum_core::draw_output out =
         spectrum_core::draw_trace(in, spectrum_core::spectrum_rows(), shown_points);
     display_mode = out.display_mode;
@@ -48,6 +49,9 @@ void rvx_spectrum::draw_Spectrum_curve()
         x[i] = i;
     for (int k = 0; k < 4; ++k) {
         trace_curves[k]->setVisible(out.visible[k]);
+        // The data curve keeps no samples of a row it no longer shows: markers read it.
+        if (k == 0 && !out.visible[k])
+            trace_curves[k]->setSamples(QVector<QPointF>());
         if (!out.visible[k])
             continue;
         // Blue (data) and red (memory) name the scheme's data and memory trace colours,

@@ -8,6 +8,7 @@
 #include "app/stored_limits.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace spectrum_core {
 
@@ -109,6 +110,11 @@ void find_min_max(const trace_rows& pages, int n, double out[2])
     }
 }
 
+bool shows_measurement(int display_mode, bool data_measured, bool memory_valid)
+{
+    return display_mode == 1 ? memory_valid : data_measured;
+}
+
 draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vector<double> shown[4])
 {
     draw_output out;
@@ -131,7 +137,7 @@ draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vecto
     if (in.scale_mode == scale_auto) {
         measure_tools::auto_scale_input a;
         a.trace = pages.rows[out.display_page];
-        a.n = k_points;
+        a.n = shows_measurement(out.display_mode, in.data_measured, in.memory_valid) ? k_points : 0;
         a.limit_on = in.limit_on;
         a.limit_type = in.limit_type;
         std::copy(in.limit_y, in.limit_y + measure_tools::k_limit_count, a.limit_y);
@@ -149,10 +155,12 @@ draw_output draw_trace(const draw_input& in, const trace_rows& pages, std::vecto
 
     for (bool& v : out.visible)
         v = false;
-    out.visible[0] = true;
+    out.visible[0] = shows_measurement(out.display_mode, in.data_measured, in.memory_valid);
     out.visible[1] = out.display_mode == 2;
     out.pen[0] = out.display_mode == 0 || out.display_mode == 2 ? Qt::blue : Qt::red;
     out.pen[1] = Qt::red;
+    if (!out.visible[0])
+        shown[0].clear();
     for (int k = 0; k < 4; ++k) {
         if (!out.visible[k])
             continue;
@@ -230,7 +238,8 @@ measure_tools::marker_readout marker_lines(int k, int type, double f, double f1,
     const QString prefix = measure_tools::marker_readout_prefix(k, delta ? type : 0);
     measure_tools::marker_readout r;
     r.position = prefix + measure_tools::fixed_text(delta ? f - f1 : f, 3) + QStringLiteral("MHz");
-    r.value = prefix + measure_tools::fixed_text(level, 2) + QStringLiteral("dBm");
+    r.value = std::isfinite(level) ? prefix + measure_tools::fixed_text(level, 2) + QStringLiteral("dBm")
+                                   : prefix + QStringLiteral("---");
     if (active) {
         r.position = QLatin1Char('[') + r.position + QLatin1Char(']');
         r.value = QLatin1Char('[') + r.value + QLatin1Char(']');

@@ -71,6 +71,8 @@ struct draw_input {
     bool limit_on = false;
     int limit_type = 1;  // 1 single segment (point 1), 0 multi-segment (all five)
     double limit_y[measure_tools::k_limit_count] = {0, 0, 0, 0, 0};
+    // Whether the data row holds a sweep (or an imported one); an empty row is not drawn.
+    bool data_measured = true;
 };
 
 struct draw_output {
@@ -98,7 +100,12 @@ void data_to_memory(const trace_rows& pages);
 // measures the Auto range on the rows so built, then gives every visible curve k its
 // points, page k held against what the curve showed before (shown[k], empty before its
 // first drawing), and copies the data curve back into page 0. shown[k] of a hidden
-// curve is kept.
+// curve is kept, except the data curve's: hidden because its row is empty, it holds
+// nothing to draw or to hold against.
+// Whether the data curve shows a measurement: the memory alone when only the memory
+// is shown, else the data row.
+bool shows_measurement(int display_mode, bool data_measured, bool memory_valid);
+
 draw_output draw_trace(const draw_input& in, const trace_rows& pages,
                        std::vector<double> shown[4]);
 
@@ -141,7 +148,8 @@ left_panel left_panel_texts(const spectrum_setting& s);
 int point_at_or_above(const double* axis, int n, double f);
 
 // Read-outs of marker k on the marker page: "M2:1500.000MHz" and "M2:-45.32dBm"; a
-// delta marker shows f - f1 and its own level; the active one is bracketed.
+// delta marker shows f - f1 and its own level; the active one is bracketed. A level
+// that is not a number (no trace drawn) reads "---".
 measure_tools::marker_readout marker_lines(int k, int type, double f, double f1, double level,
                                            bool active);
 

@@ -6,24 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
-const spectrum_range k_spectrum_center_range = {300.5, 3999.5};
-const spectrum_range k_spectrum_span_range = {1.0, k_max_spectrum_span};
-const spectrum_range k_spectrum_start_range = {300.0, 3999.0};
-const spectrum_range k_spectrum_stop_range = {301.0, 4000.0};
-const spectrum_range k_spectrum_offset_range = {-80.0, 30.0};
-const spectrum_range k_spectrum_atten_range = {0.0, 30.0};
-
 namespace {
 // The band that stored sweeps are held to as well.
 constexpr double k_band_low = k_min_spectrum_freq;
 constexpr double k_band_high = k_max_spectrum_freq;
 
-double clamp_to(double v, const spectrum_range& r)
+double clamp_to(double v, const value_range& r)
 {
     return std::min(std::max(v, r.lowest), r.highest);
 }
 
-double snap(double v, const spectrum_range& r, double step)
+double snap(double v, const value_range& r, double step)
 {
     return std::floor((clamp_to(v, r) + step / 2) / step) * step;
 }

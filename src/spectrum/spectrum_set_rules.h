@@ -3,6 +3,7 @@
 // the coupling of centre, span, start and stop inside the analyzer's band, the steps
 // of reference offset and attenuation. The bandwidth lists are those of the stored
 // sweep (app/stored_limits.h).
+#include "app/stored_limits.h"
 
 // The four frequency values of the settings, MHz.
 struct spectrum_freqs {
@@ -12,17 +13,9 @@ struct spectrum_freqs {
     double span;
 };
 
-// Ranges of the frequency entries, MHz.
-struct spectrum_range {
-    double lowest;
-    double highest;
-};
-extern const spectrum_range k_spectrum_center_range; // 300.5 .. 3999.5
-extern const spectrum_range k_spectrum_span_range;   // 1 .. 3700
-extern const spectrum_range k_spectrum_start_range;  // 300 .. 3999
-extern const spectrum_range k_spectrum_stop_range;   // 301 .. 4000
-extern const spectrum_range k_spectrum_offset_range; // -80 .. 30 dBm
-extern const spectrum_range k_spectrum_atten_range;  // 0 .. 30 dB
+// The entries' ranges are those of the stored settings (k_spectrum_center_range 300.5 ..
+// 3999.5, span 1 .. 3700, start 300 .. 3999, stop 301 .. 4000 MHz, offset -80 .. 30 dBm,
+// attenuation 0 .. 30 dB and the others), which the settings loader holds to too.
 
 // Brings start and stop into the band of 300 to 4000 MHz around a fixed centre by
 // shortening the span 1 MHz at a time. A centre or span outside the entries' ranges

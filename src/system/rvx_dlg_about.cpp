@@ -191,7 +191,6 @@ void rvx_dlg_about::on_btnUpdateFw_clicked()
     wait->exec();
     delete wait;
     QCoreApplication::processEvents();
-    g_external_disk_found = 1;
     open_firmware_picker();
     keypad_attach(this);
     update_timer->start(k_refresh_ms);

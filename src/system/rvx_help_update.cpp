@@ -4,9 +4,11 @@
 #include "app/styling.h"
 #include "app/state/state_globals.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
+#include "shell/services/shell_services.h"
 #include "system/system_rules.h"
 #include "ui_rvx_help_update.h"
 #include "widgets/keypad_link.h"
+#include "widgets/list_choice.h"
 #include "widgets/name_display.h"
 
 #include <QCoreApplication>
@@ -61,14 +63,24 @@ QString rvx_help_update::storage_name(int index)
 
 void rvx_help_update::ui_update()
 {
-    ui->lblHelpUpdatePosition->setText(storage_name(cur_dst));
+    // Without the stick the empty list is no empty stick: the place says so.
+    ui->lblHelpUpdatePosition->setText(g_external_disk_found ? storage_name(cur_dst) : ext_storage_not_found_text());
 }
 
 void rvx_help_update::file_list_update()
 {
-    g_external_disk_found = 1;
     ui->strGridHelpUpdateFile->setEnabled(true);
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, cur_sort);
+}
+
+bool rvx_help_update::stick_found()
+{
+    if (hw_probe_external_disk() != 0)
+        return true;
+    g_external_disk_found = 0;
+    fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, cur_sort);
+    show_box(1, ext_storage_not_found_text());
+    return false;
 }
 
 void rvx_help_update::keyPressEvent(QKeyEvent* key)
@@ -82,6 +94,13 @@ void rvx_help_update::keyPressEvent(QKeyEvent* key)
 
 void rvx_help_update::on_btnHelpUpdateOK_clicked()
 {
+    // The picked file is on the stick: a pulled one is said missing before anything else.
+    if (!stick_found())
+        return;
+    // The row the list shows selected, by a touch or by the keys, is the file chosen.
+    QTableWidget* lv = ui->strGridHelpUpdateFile;
+    if (const QTableWidgetItem* item = lv->item(shown_chosen_row(lv), 0))
+        show_name_in_field(ui->edtHelpUpdateName, item->text());
     const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
         show_box(2, QObject::tr("Please Enter File Name"), QString(), true);
@@ -109,9 +128,10 @@ void rvx_help_update::on_btnHelpUpdateUsb_clicked()
     delete wait;
     QCoreApplication::processEvents();
     cur_dst = 1;
-    g_external_disk_found = 1;
     fill_str_grid(ui->strGridHelpUpdateFile, 1, cur_sort);
     keypad_attach_self();
+    if (!g_external_disk_found)
+        show_box(1, ext_storage_not_found_text());
 }
 
 void rvx_help_update::on_btnHelpUpdateNet_clicked()
@@ -130,6 +150,8 @@ void rvx_help_update::show_selected_file_name()
 void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
 {
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A new listing keeps the name chosen, not the row: that may now hold another file.
+    forget_shown_choice(lv);
     lv->setRowCount(flist.size());
     for (int i = 0; i < flist.size(); ++i)
         lv->setItem(i, 0, new QTableWidgetItem(flist.at(i)));
@@ -140,8 +162,12 @@ void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)
 {
     Q_UNUSED(cDst); // every storage lists the external storage's folder
     setCursor(Qt::BusyCursor);
-    show_file_list(lv, firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time));
+    // Every listing looks for the stick, and the place shows what it found.
+    g_external_disk_found = hw_probe_external_disk() != 0 ? 1 : 0;
+    show_file_list(lv, g_external_disk_found ? firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time)
+                                             : QStringList());
     setCursor(Qt::ArrowCursor);
+    ui_update();
 }
 
 void rvx_help_update::on_btnSortByName_clicked()

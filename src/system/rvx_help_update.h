@@ -1,8 +1,8 @@
 #pragma once
 // Firmware-update picker: lists the "*.bin" files of the external storage by name or
-// by time, takes a file by touch and asks before an update. This instrument writes no
-// firmware: the chosen file is never opened, and a confirmed update says so. Only
-// Cancel (Escape, Home) leaves.
+// by time, takes the file chosen by touch or by the keys and asks before an update.
+// This instrument writes no firmware: the chosen file is never opened, and a confirmed
+// update says so. Only Cancel (Escape, Home) leaves.
 #include "files/rvx_keypad_dialog.h"
 
 #include <QStringList>
@@ -39,6 +39,8 @@ private slots:
     void on_btnSortByTime_clicked();
 
 private:
+    // Looks for the stick; without it the list empties and a box says it is missing.
+    bool stick_found();
     Ui::rvx_help_update* ui;
     int cur_dst = 1;
     int cur_sort = 1;

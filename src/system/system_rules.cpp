@@ -1,6 +1,7 @@
 #include "system/system_rules.h"
 
 #include "app/board.h"
+#include "app/stored_limits.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -104,7 +105,8 @@ QString clock_command_text(const clock_fields& c)
 
 entry_range octet_range()
 {
-    return {0, 255};
+    // The range the settings loader holds a stored octet to.
+    return {int(k_octet_range.lowest), int(k_octet_range.highest)};
 }
 
 int octet_from_entry(double value)

@@ -22,10 +22,20 @@ namespace {
 
 Q_LOGGING_CATEGORY(lc_keypad, "rvx.keypad", QtWarningMsg)
 
+// Watches the dialogs that took the keypad before they were first shown: the moment
+// one shows, the keys that waited for it are handed out.
+class first_show_watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // The one receiver of the keypad worker's signal, on the GUI thread. The dialogs that
 // attached, in order (the last holds the keypad), and the keys waiting for a holder.
 struct keypad_hand {
-    QPointer<QObject> context; // lives on the GUI thread: the worker's keys are queued to it
+    QPointer<first_show_watch> context; // lives on the GUI thread: the worker's keys are queued to it
     QPointer<rvx_uartkeypad_thread> source;
     QMetaObject::Connection connection;
     QList<QPointer<QObject>> holders;
@@ -52,6 +62,19 @@ QObject* current_holder()
     return holders.isEmpty() ? nullptr : holders.last().data();
 }
 
+// The window of a dialog that took the keypad in its constructor and has not been shown
+// yet (a message box while its texts are set): a key for it now would go to the dialog
+// still in front, beneath it. A window once shown and hidden again is not waited for.
+QWidget* window_not_yet_shown(QObject* holder)
+{
+    if (!holder || !holder->isWidgetType())
+        return nullptr;
+    QWidget* window = static_cast<QWidget*>(holder)->window();
+    if (window->isVisible() || window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return nullptr;
+    return window;
+}
+
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same
@@ -61,7 +84,8 @@ void hand_out_waiting_keys()
     keypad_hand& h = hand();
     while (!h.waiting.isEmpty()) {
         QObject* holder = current_holder();
-        if (!holder)
+        // A holder not shown yet takes its keys once it shows (first_show_watch).
+        if (!holder || window_not_yet_shown(holder))
             return;
         const int index = h.waiting.takeFirst();
         QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, index));
@@ -90,13 +114,24 @@ void key_arrived(int index)
     hand_out_waiting_keys();
 }
 
+bool first_show_watch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        // Posted: the window becomes the modal one in front only after its show event.
+        if (!hand().waiting.isEmpty())
+            QMetaObject::invokeMethod(this, &hand_out_waiting_keys, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 // Connects the worker's signal, once, to the receiver on the GUI thread; again after
 // the worker was replaced.
 void connect_worker()
 {
     keypad_hand& h = hand();
     if (!h.context) {
-        h.context = new QObject(QCoreApplication::instance());
+        h.context = new first_show_watch(QCoreApplication::instance());
         h.source = nullptr;
     }
     if (h.source == g_keypad_thread)
@@ -122,6 +157,8 @@ void keypad_attach(QObject* receiver)
     keypad_hand& h = hand();
     h.holders.removeAll(receiver);
     h.holders.append(receiver);
+    if (QWidget* window = window_not_yet_shown(receiver))
+        window->installEventFilter(h.context);
     // Not at once: the caller that takes the keypad back finishes its own steps first.
     if (!h.waiting.isEmpty())
         QMetaObject::invokeMethod(h.context, &hand_out_waiting_keys, Qt::QueuedConnection);

@@ -4,7 +4,9 @@
 // another dialog, and its do_uartkeypad_pressed(int) slot turns each key index into a
 // key press that it sends to itself. Which dialog gets a key is decided as the GUI
 // thread delivers it, not as the keypad worker reads it, so a key read while one dialog
-// hands the keypad to another reaches the dialog that holds it next.
+// hands the keypad to another reaches the dialog that holds it next; a dialog that
+// attached in its constructor gets the keys read before it shows once it shows, never
+// the dialog still in front beneath it.
 #include <functional>
 
 class QObject;
@@ -20,7 +22,8 @@ constexpr int k_keypad_waiting_keys_max = 1024;
 // panel key goes to its do_uartkeypad_pressed(int) slot. A second call changes nothing
 // but bringing it back on top. Keys that came while the keypad was being handed over
 // (no dialog held it, a dialog of ours was in front) follow, in order, from the event
-// loop; with anything else in front, or nothing, such a key is dropped.
+// loop; with anything else in front, or nothing, such a key is dropped. A receiver not
+// shown yet takes its keys, in order, once it is shown.
 void keypad_attach(QObject* receiver);
 // The receiver gives the keypad up (if it held it); the one that held it before it, if
 // still attached, has it again.

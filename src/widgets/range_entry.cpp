@@ -3,14 +3,30 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/state/state_tables.h"
+#include "app/stored_limits.h"
+
 #include <QObject>
+#include <QString>
+
+#include <algorithm>
+
+double shown_bound(double value, int decimals)
+{
+    return (decimals < 0 ? QString::number(value, 'g', 6) : QString::number(value, 'f', decimals)).toDouble();
+}
+
+bool within_shown_range(double x, double lowest, double highest, int decimals)
+{
+    return x >= std::min(lowest, shown_bound(lowest, decimals)) && x <= std::max(highest, shown_bound(highest, decimals));
+}
 
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner)
 {
     range_entry_outcome r;
-    r.stored = x;
-    if (x < fmin || x > fmax) {
+    r.stored = std::min(std::max(x, fmin), fmax);
+    if (!within_shown_range(x, fmin, fmax)) {
         if (role == range_lower_end)
             r.stored = fmin;
         else if (role == range_upper_end)
@@ -60,4 +76,17 @@ bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, do
     if (r.box)
         run_range_box(owner, r.box_min, r.box_max, unit);
     return true;
+}
+
+QString dtf_min_span_text(int points_index)
+{
+    if (points_index >= 0 && points_index < 4)
+        return g_min_delta_f_text[points_index];
+    return QString::number(dtf_min_span(points_index), 'g', 6) + QStringLiteral(" MHz");
+}
+
+QString dtf_min_span_message(double span, int points_index)
+{
+    return QObject::tr("frequency interval") + QStringLiteral(" [") + QString::number(span, 'g', 6)
+        + QStringLiteral(" MHz]") + QObject::tr(" must greater than MinΔF:") + dtf_min_span_text(points_index);
 }

@@ -20,13 +20,23 @@ struct range_entry_outcome {
     double box_max = 0.0;
 };
 
+// Bounds as the screens show them: in six significant digits, or with a fixed number of
+// decimals (a DTF distance, 98.25 shown "98.3").
+constexpr int k_shown_six_digits = -1;
+double shown_bound(double value, int decimals);
+// Whether x lies in [lowest, highest] when the bounds are read as the screen shows them:
+// a value typed as a bound reads is taken, and the caller holds it to the true bounds
+// (98.3 typed for a stop of 98.25 shown "98.3" is 98.25). The one rule of every ranged
+// entry whose bounds are shown rounded.
+bool within_shown_range(double x, double lowest, double highest, int decimals = k_shown_six_digits);
+
 // The rule for a typed value x in [fmin, fmax] with its role and, for the ends of a
 // pair, the partner's current value:
-// - outside the range: the lower end stores fmin, the upper end fmax, a plain value the
+// - outside the range (its bounds read as shown in six digits): the lower end stores fmin, the upper end fmax, a plain value the
 //   bound it crossed; the box shows fmin..fmax;
 // - a lower end at or above its partner stores partner - 1 (box fmin..partner - 1), an
 //   upper end at or below it stores partner + 1 (box partner + 1..fmax);
-// - otherwise x as typed, no box.
+// - otherwise x as typed (held to the range), no box.
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner);
 
@@ -46,3 +56,10 @@ void run_range_box(QObject* owner, double lowest, double highest, const QString&
 // nothing and shows nothing.
 bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
                      int role, const QString& unit);
+
+// The minimum-span rule of a DTF sweep in words. The label of the smallest span of a
+// point-count index ("13.6 MHz" ... "110.2 MHz"; for another count the span of
+// dtf_min_span in shortest form), and the line that refuses a narrower span, for
+// example "frequency interval [9 MHz] must greater than MinΔF:55 MHz".
+QString dtf_min_span_text(int points_index);
+QString dtf_min_span_message(double span, int points_index);

@@ -3,6 +3,8 @@
 // input line of at most 24 characters above digit, letter (with Caps Lock), "@" and "_"
 // keys and a row of Esc, Space, Backspace, Clear and Enter. After exec() the caller
 // reads is_accepted (true only after Enter on a non-empty line) and input_text.
+#include "app/stored_limits.h"
+
 #include <QChar>
 #include <QDialog>
 #include <QString>
@@ -15,8 +17,9 @@ class QPushButton;
 // The letter a key types, [letter 0 = A .. 25 = Z][0 lower case, 1 upper case].
 extern const QString g_keyboard_letters[26][2];
 
-// Longest text the input line holds.
-constexpr int k_char_input_max_len = 24;
+// Longest text the input line holds; a stored keyword longer than this is read back as
+// none.
+constexpr int k_char_input_max_len = k_typed_name_max_chars;
 
 // Key image of an image key in display mode m (0..3). `key` is a digit, a letter (either
 // case), '@' or '_'; letters follow `caps`. Lower-case letter images exist for modes 0

@@ -14,7 +14,8 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
-const char* const k_num_input_pattern = "^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,2})?$|(^\\t?$)";
+// Leading zeros are taken: a clock reads "08", and users type it so.
+const char* const k_num_input_pattern = "^-?[0-9]{1,4}(?:\\.\\d{1,2})?$|(^\\t?$)";
 
 bool num_input_value(const QString& text, double* value)
 {

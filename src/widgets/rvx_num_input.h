@@ -11,8 +11,8 @@ class rvx_num_input;
 class QObject;
 class QPushButton;
 
-// The entry's form: optional minus, 0 or 1..9999 without leading zero, optionally a
-// point and one or two decimals; also the empty text and a single tab (complete), a
+// The entry's form: optional minus, one to four digits (leading zeros taken: "08" is 8),
+// optionally a point and one or two decimals; also the empty text and a single tab (complete), a
 // lone minus or a trailing point (still being typed).
 extern const char* const k_num_input_pattern;
 

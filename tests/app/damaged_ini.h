@@ -4,7 +4,11 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMetaType>
+#include <QPair>
+#include <QString>
+#include <QTextCodec>
 #include <QVariant>
+#include <QVector>
 
 // `payload` (a QDataStream of the settings class's format) in the "@Variant(...)" form,
 // every byte escaped as the class writes it.
@@ -36,4 +40,17 @@ inline QByteArray huge_polygon_ini_value()
     out.setVersion(QDataStream::Qt_4_0);
     out << quint32(QMetaType::QPolygon) << qint8(0) << quint32(555000000);
     return variant_ini_text(payload);
+}
+
+// System settings files no reader can take a value from, by name: one a power cut left
+// empty, one of bytes that are no text, and one of another encoding (UTF-16 with its
+// byte-order mark) that in UTF-8 would ask for Spanish with the brightest backlight.
+inline QVector<QPair<const char*, QByteArray>> unreadable_system_files()
+{
+    QByteArray binary;
+    for (int i = 0; i < 512; ++i)
+        binary += char((i * 73 + 11) & 0xFF);
+    const QString text = QStringLiteral("[System-Setting]\nLanguageIndex=2\nBackLightIndex=3\nEthIp0=10\n");
+    const QByteArray utf16 = QByteArray("\xFF\xFE") + QTextCodec::codecForName("UTF-16LE")->fromUnicode(text);
+    return {{"empty", QByteArray()}, {"binary", binary}, {"UTF-16", utf16}};
 }

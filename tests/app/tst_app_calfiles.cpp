@@ -321,6 +321,10 @@ private slots:
         // Numbers no calibration of this instrument holds: never Cal.On after a restart.
         QTest::newRow("terms of 1e300 at a point") << 7;
         QTest::newRow("a gain stage of 1e300 at a point") << 8;
+        // Terms its own raw sweeps do not give: the trace would lie flat at 0 dB.
+        QTest::newRow("A of 1e-30 and C of 0 at a point") << 9;
+        QTest::newRow("B of 3e38 at a point") << 10;
+        QTest::newRow("the load measured twice as strong everywhere") << 11;
     }
     void unusable_calibration_files_are_refused()
     {
@@ -352,6 +356,21 @@ private slots:
         }
         for (int i = 3; damage == 5 && i < lines.size(); ++i)
             lines[i] = "1,1,1,1,1,1,1,1,1,";
+        if (damage == 9 || damage == 10) {
+            QList<QByteArray> fields = lines[100].split(',');
+            if (damage == 9) {
+                fields[9] = "1e-30";
+                fields[10] = fields[13] = fields[14] = "0";
+            } else {
+                fields[11] = "3e38";
+            }
+            lines[100] = fields.join(',');
+        }
+        for (int i = 3; damage == 11 && i < lines.size(); ++i) {
+            QList<QByteArray> fields = lines[i].split(',');
+            fields[7] = QByteArray::number(2.0 * fields[7].toDouble(), 'g', 6);
+            lines[i] = fields.join(',');
+        }
         write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
         const cplx a5 = term(0, 5), b5 = term(1, 5), c5 = term(2, 5);
         QVERIFY(!load_last_cal_file());
@@ -479,6 +498,8 @@ private slots:
         // Numbers no module's standards or terms hold.
         QTest::newRow("a T term of 1e300") << 0 << QByteArray(good_t).replace("\n0.001,", "\n1e300,") << 1.0 << 6000.0;
         QTest::newRow("an X phase of 1e300") << 1 << QByteArray(good_x).replace("\n10.01,", "\n1e300,") << 1.0 << 6000.0;
+        // What the grid leaves of the sweep is no sweep the settings keep.
+        QTest::newRow("a sliver of the sweep left") << 0 << ecal_text("T", 551, 999.5, 1000, 6, linear_value) << 500.0 << 1500.0;
     }
     void bad_ecal_files_change_nothing()
     {
@@ -500,6 +521,27 @@ private slots:
         QCOMPARE(after.id, before.id);
         QCOMPARE(after.x0, before.x0);
         QCOMPARE(after.t0, before.t0);
+        QCOMPARE(after.a, before.a);
+        QCOMPARE(after.raw, 42.0);
+    }
+
+    // The two files are written together over one grid: an X file of another grid
+    // beside the T file (one of them replaced or edited) is no calibration, and does not
+    // narrow the sweep to its range.
+    void ecal_files_of_two_grids_change_nothing()
+    {
+        write_good_ecal_files();
+        write_bytes(path_of(k_ecal_x_file), ecal_text("ECAL-0002", 551, 999, 1000, 15, x_value));
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        g_cal_raw[0][1][5] = 42.0;
+        const state_snapshot before = snapshot();
+        QVERIFY(!load_ecal_data());
+        const state_snapshot after = snapshot();
+        QCOMPARE(after.start, 1.0);
+        QCOMPARE(after.stop, 6000.0);
+        QCOMPARE(after.id, before.id);
+        QCOMPARE(after.x0, before.x0);
         QCOMPARE(after.a, before.a);
         QCOMPARE(after.raw, 42.0);
     }
@@ -562,8 +604,10 @@ private slots:
         g_signal_setting.points_index = 0;
         g_devtest_setting.end_distance = 12.5;
         // Data->Mem takes the displayed trace with its distances and phases ...
+        const bool vswr = mode == 1 || mode == 3;
+        const auto value = [vswr](int i) { return vswr ? 1.5 + 0.125 * i : -20.0 + 0.125 * i; };
         for (int i = 0; i < 137; ++i) {
-            g_trace_pages[0][mode][i] = -20.0 + 0.125 * i;
+            g_trace_pages[0][mode][i] = value(i);
             g_x_axis[i] = 0.1 * i;
             g_phase_deg[i] = i - 60.5;
         }
@@ -582,7 +626,7 @@ private slots:
         QCOMPARE(lines[1], QByteArray("Signal Start Frequency:,1"));
         QCOMPARE(lines[3], QByteArray("Signal Resolution Pnts:,0"));
         if (header_lines == 6)
-            QCOMPARE(lines[5], QByteArray("Stop Distance:,12.5"));
+            QCOMPARE(lines[5], QByteArray("Stop Distance:,12.5,m"));
         QCOMPARE(lines[header_lines].split(',').size(), fields);
         if (mode >= 2)
             QVERIFY(lines[header_lines + 1].startsWith("45.1103,")); // 1 MHz + one step of 5999/136 MHz
@@ -595,8 +639,8 @@ private slots:
         for (int i = 0; i < 137; ++i)
             g_trace_pages[1][mode][i] = g_memory_x_axis[mode][i] = g_memory_phase_deg[mode][i] = 0.0;
         QVERIFY(load_memory_trace_file());
-        QCOMPARE(g_trace_pages[1][mode][136], -3.0);
-        QCOMPARE(g_trace_pages[1][mode][1], -19.875);
+        QCOMPARE(g_trace_pages[1][mode][136], value(136));
+        QCOMPARE(g_trace_pages[1][mode][1], value(1));
         if (mode <= 1)
             QCOMPARE(g_memory_x_axis[mode][5], 0.5);
         if (fields == 3)
@@ -612,7 +656,8 @@ private slots:
     void memory_trace_of_another_mode_or_sweep_is_refused()
     {
         g_measure_mode = 0;
-        g_trace_pages[1][0][0] = 1.0;
+        std::fill_n(g_trace_pages[1][0], k_trace_points, -20.0);
+        g_trace_pages[1][0][0] = -10.0;
         QVERIFY(save_memory_trace_file());
         QVERIFY(QFile::copy(path_of("/last_memory_file_dtf.csv"), path_of("/last_memory_file_vswr.csv")));
         g_measure_mode = 1;
@@ -624,13 +669,67 @@ private slots:
         g_devtest_setting.end_distance = 5.0;
         QVERIFY(!load_memory_trace_file());
         g_devtest_setting.end_distance = 4.0;
-        g_trace_pages[1][0][0] = 2.0;
+        g_trace_pages[1][0][0] = -30.0;
         QVERIFY(load_memory_trace_file());
-        QCOMPARE(g_trace_pages[1][0][0], 1.0);
+        QCOMPARE(g_trace_pages[1][0][0], -10.0);
 
         g_measure_mode = 5;
         QVERIFY(!save_memory_trace_file());
         QVERIFY(!load_memory_trace_file());
+    }
+
+    // A DTF memory file names the unit of its distances: saved in one unit it is read in
+    // the other converted, at the same place on the cable, and only for the range that
+    // stands for the range it was saved with. A file that names none is read as before.
+    void dtf_memory_trace_keeps_its_unit_data()
+    {
+        QTest::addColumn<int>("saved_unit");
+        QTest::addColumn<bool>("unit_named"); // false: the file of before, without its unit
+        QTest::addColumn<int>("unit");        // in force at the load
+        QTest::addColumn<bool>("range_converted"); // the range moved with the unit, as the DTF dialog moves it
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<double>("x5"); // 0.5 when saved
+        QTest::newRow("metres, read in feet") << 0 << true << 1 << true << true << 1.6375;
+        QTest::newRow("feet, read in metres") << 1 << true << 0 << true << true << 0.5 / 3.275;
+        QTest::newRow("metres, read in metres") << 0 << true << 0 << false << true << 0.5;
+        QTest::newRow("metres, feet of the same numbers") << 0 << true << 1 << false << false << 0.0;
+        QTest::newRow("older file, read as before") << 1 << false << 1 << false << true << 0.5;
+    }
+    void dtf_memory_trace_keeps_its_unit()
+    {
+        QFETCH(int, saved_unit);
+        QFETCH(bool, unit_named);
+        QFETCH(int, unit);
+        QFETCH(bool, range_converted);
+        QFETCH(bool, loaded);
+        QFETCH(double, x5);
+        g_measure_mode = 0;
+        g_signal_setting.points_index = 0;
+        g_system_setting.unit_index = saved_unit;
+        g_devtest_setting.start_distance = 0.9;
+        g_devtest_setting.end_distance = 25.909;
+        for (int i = 0; i < 137; ++i) {
+            g_trace_pages[1][0][i] = -20.0;
+            g_memory_x_axis[0][i] = 0.1 * i;
+        }
+        QVERIFY(save_memory_trace_file());
+        const QString path = path_of("/last_memory_file_dtf.csv");
+        const QByteArray cell = saved_unit == 1 ? ",ft\n" : ",m\n";
+        QByteArray bytes = file_bytes(path);
+        QVERIFY(bytes.contains("\nStart Distance:,0.9" + cell + "Stop Distance:,25.909" + cell));
+        if (!unit_named)
+            write_bytes(path, bytes.replace(cell, "\n"));
+        g_system_setting.unit_index = unit;
+        if (range_converted) {
+            const auto moved = [unit](double d) { return unit == 1 ? d * g_feet_per_metre : d / g_feet_per_metre; };
+            g_devtest_setting.start_distance = moved(0.9);
+            g_devtest_setting.end_distance = moved(25.909);
+        }
+        g_memory_x_axis[0][5] = 0.0;
+        g_trace_pages[1][0][5] = 9.0;
+        QCOMPARE(load_memory_trace_file(), loaded);
+        QCOMPARE(g_trace_pages[1][0][5], loaded ? -20.0 : 9.0);
+        QVERIFY2(qAbs(g_memory_x_axis[0][5] - x5) < 1e-12, qPrintable(QString::number(g_memory_x_axis[0][5], 'g', 17)));
     }
 
     void damaged_memory_trace_is_refused_data()
@@ -664,22 +763,32 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
-        QTest::newRow("DTF value") << 0 << 1;
-        QTest::newRow("DTF distance") << 0 << 0;
-        QTest::newRow("Freq RL phase") << 2 << 2;
-        QTest::newRow("Freq VSWR value") << 3 << 1;
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("DTF value") << 0 << 1 << QByteArray("1e300");
+        QTest::newRow("DTF distance") << 0 << 0 << QByteArray("1e300");
+        QTest::newRow("Freq RL phase") << 2 << 2 << QByteArray("1e300");
+        QTest::newRow("Freq VSWR value") << 3 << 1 << QByteArray("1e300");
+        // A trace no sweep of the mode gives: a Data-Memory difference kept as memory.
+        QTest::newRow("DTF return loss +25 dB") << 0 << 1 << QByteArray("25");
+        QTest::newRow("Freq RL return loss 0 dB") << 2 << 1 << QByteArray("0");
+        QTest::newRow("Freq VSWR 0.5") << 3 << 1 << QByteArray("0.5");
+        QTest::newRow("cable loss +3 dB") << 4 << 1 << QByteArray("3");
     }
     void memory_trace_with_a_number_no_sweep_gives_is_refused()
     {
         QFETCH(int, mode);
         QFETCH(int, field);
+        QFETCH(QByteArray, value);
         g_measure_mode = mode;
+        // A trace of the mode, which loads as it is written.
+        std::fill_n(g_trace_pages[1][mode], k_trace_points, mode == 1 || mode == 3 ? 2.0 : -20.0);
         QVERIFY(save_memory_trace_file());
+        QVERIFY(load_memory_trace_file());
         const QString name = memory_trace_file_name(mode);
         QList<QByteArray> lines = file_lines(path_of(name));
         const int row = lines.size() - 1;
         QList<QByteArray> fields = lines[row].split(',');
-        fields[field] = "1e300";
+        fields[field] = value;
         lines[row] = fields.join(',');
         write_bytes(path_of(name), lines.join('\n') + '\n');
         g_trace_pages[1][mode][0] = 9.0;

@@ -289,26 +289,29 @@ private slots:
         QCOMPARE(g_system_setting.language_index, line == "-" ? 1 : 2);
     }
 
-    void missing_key_reads_zero_not_default()
+    // A key a cut file lost reads as its default, not as 0: a system file holding only
+    // the unit must not leave a panel in Chinese with its backlight off.
+    void missing_key_takes_its_default()
     {
         write_with_qsettings(k_system_setting_file, "/System-Setting", {{"/UnitIndex", "1"}});
         QVERIFY(load_system_setting());
-        QCOMPARE(g_system_setting.language_index, 0); // Chinese, not the default English
+        QCOMPARE(g_system_setting.language_index, 1);
         QCOMPARE(g_system_setting.unit_index, 1);
-        QCOMPARE(g_system_setting.backlight_index, 0);
-        QCOMPARE(g_system_setting.eth_ip[0], 0);
+        QCOMPARE(g_system_setting.backlight_index, 1);
+        QCOMPARE(g_system_setting.eth_ip[0], 192);
     }
 
-    void unparsable_values_read_zero()
+    void unparsable_values_take_defaults()
     {
         write_with_qsettings(k_devtest_setting_file, "/DevTest-Setting",
                              {{"/CalSmoothEnable", "5"}, {"/MeasureSmoothEnable", "on"},
-                              {"/CalIninPhaseOpen", "twelve"}, {"/StartDistance", "1"},
-                              {"/EndDistance", "9"}});
+                              {"/CalIninPhaseOpen", "twelve"}, {"/CalIninPhaseShort", "-20"},
+                              {"/StartDistance", "1"}, {"/EndDistance", "9"}});
         QVERIFY(load_devtest_setting());
         QCOMPARE(int(g_devtest_setting.cal_smooth_enable), 1);
         QCOMPARE(int(g_devtest_setting.measure_smooth_enable), 0);
-        QCOMPARE(g_devtest_setting.cal_open_phase, 0.0);
+        QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
+        QCOMPARE(g_devtest_setting.cal_short_phase, -20.0);
         QCOMPARE(g_devtest_setting.end_distance, 9.0);
     }
 
@@ -325,7 +328,7 @@ private slots:
         // field: 0 points_index, 1 language, 2 display mode, 3 window, 4 kit, 5 band,
         // 6 plot interval, 7 end distance, 8 scale type 0, 9 fan, 10 eth mask 0,
         // 11 detector, 12 grid, 13 power mode, 14 velocity factor, 15 start frequency,
-        // 16 stop frequency
+        // 16 stop frequency, 22 start distance
         QTest::newRow("2207 points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "4" << 0 << 2.0;
         QTest::newRow("alias of 137") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "5" << 0 << 2.0;
         QTest::newRow("negative points") << k_signal_setting_file << "/Signal-Setting" << "/SignalResolutionPnts" << "-1" << 0 << 2.0;
@@ -341,6 +344,9 @@ private slots:
         QTest::newRow("kit 3") << k_devtest_setting_file << "/DevTest-Setting" << "/CalKitType" << "3" << 4 << 0.0;
         QTest::newRow("kit 2 kept") << k_devtest_setting_file << "/DevTest-Setting" << "/CalKitType" << "2" << 4 << 2.0;
         QTest::newRow("distance beyond cap") << k_devtest_setting_file << "/DevTest-Setting" << "/EndDistance" << "1e300" << 7 << 4.0;
+        QTest::newRow("equal start and stop distances") << k_devtest_setting_file << "/DevTest-Setting" << "/StartDistance" << "4" << 22 << 0.0;
+        QTest::newRow("distances closer than 1") << k_devtest_setting_file << "/DevTest-Setting" << "/StartDistance" << "3.5" << 22 << 0.0;
+        QTest::newRow("distances 1 apart kept") << k_devtest_setting_file << "/DevTest-Setting" << "/StartDistance" << "3" << 22 << 3.0;
         QTest::newRow("scale type 3") << k_devtest_setting_file << "/DevTest-Setting" << "/MeasureScaleType0" << "3" << 8 << 0.0;
         QTest::newRow("band 11") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nFrqIdx" << "11" << 5 << 0.0;
         QTest::newRow("band 10 kept") << k_tpm_setting_file << "/Tpm-Dev-Setting" << "/nFrqIdx" << "10" << 5 << 10.0;
@@ -413,7 +419,8 @@ private slots:
                                  g_spectrum_setting.stop_freq,
                                  g_spectrum_setting.rbw,
                                  g_spectrum_setting.span_freq,
-                                 g_spectrum_setting.vbw};
+                                 g_spectrum_setting.vbw,
+                                 g_devtest_setting.start_distance};
         QCOMPARE(actual[field], expected);
         QVERIFY(current_points() <= k_raw_points);
     }
@@ -501,7 +508,7 @@ private slots:
         QVERIFY(save_keyword_setting("cal*", "", "2024"));
         QVERIFY(load_keyword_setting(&k0, &k1, &k2));
         QCOMPARE(k0, QString("cal*"));
-        QCOMPARE(k1, QString());
+        QCOMPARE(k1, QString("*")); // the keyboard gives no empty keyword: none
         QCOMPARE(k2, QString("2024"));
     }
 
@@ -513,18 +520,19 @@ private slots:
         g_spectrum_setting.rbw = 30.0;
         g_spectrum_setting.vbw_idx = 4;
         g_spectrum_setting.rbw_idx = 3;
-        g_spectrum_setting.ebw_xdb = 6.5;
+        g_spectrum_setting.ebw_xdb = -6.5;
         g_spectrum_setting.trace_type_idx = 5;
         g_spectrum_setting.average_enable = 1;
         g_spectrum_setting.scan_time = 1500000.0;
         QVERIFY(save_spectrum_setting());
         QCOMPARE(stored_text(k_spectrum_setting_file, "Spectrum-Setting/ScanTime"), QString("1.5e+06"));
         QVERIFY(load_spectrum_setting());
-        QCOMPARE(g_spectrum_setting.scan_time, 1500000.0);
+        // Beyond the sweep time entry's 200 ms: read back as the default.
+        QCOMPARE(g_spectrum_setting.scan_time, 100.0);
         QCOMPARE(g_spectrum_setting.rbw, 30.0);
         QCOMPARE(g_spectrum_setting.vbw_idx, 1);
         QCOMPARE(g_spectrum_setting.rbw_idx, 1);
-        QCOMPARE(g_spectrum_setting.ebw_xdb, 6.5);
+        QCOMPARE(g_spectrum_setting.ebw_xdb, -6.5);
         QCOMPARE(g_spectrum_setting.trace_type_idx, 5);
         QCOMPARE(int(g_spectrum_setting.average_enable), 1);
     }
@@ -543,7 +551,7 @@ private slots:
         QFETCH(int, after);
         g_pm_setting.dev_type_idx = 1;
         load_default_tpm_para();
-        g_pm_setting.records[9].val_lmt_max = 123.5;
+        g_pm_setting.records[9].val_lmt_max = 12.5;
         g_pm_setting.plot_total_seconds = 60;
         g_pm_setting.ccdf_th_enable = 0;
         QVERIFY(save_tpm_dev_setting());
@@ -551,7 +559,7 @@ private slots:
         g_pm_setting.dev_type_idx = before;
         QVERIFY(load_tpm_dev_setting());
         QCOMPARE(g_pm_setting.dev_type_idx, after);
-        QCOMPARE(g_pm_setting.records[9].val_lmt_max, 123.5);
+        QCOMPARE(g_pm_setting.records[9].val_lmt_max, 12.5);
         QCOMPARE(g_pm_setting.records[9].plot_lmt_max, 9999.0);
         QCOMPARE(g_pm_setting.plot_total_seconds, 60);
         QCOMPARE(int(g_pm_setting.ccdf_th_enable), 0);

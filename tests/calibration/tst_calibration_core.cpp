@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QtTest>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace calibration_core;
@@ -32,6 +33,7 @@ public:
     int count = 551;
     float start = 1.0f;
     float stop = 6000.0f;
+    int nan_at = -1; // a sample of the load's imaginary part that is no number
     QString id = QStringLiteral("ECAL00000042");
     int opens = 0;
     QList<int> closes;
@@ -53,7 +55,8 @@ public:
         std::memcpy(block + 9, &start, 4);
         std::memcpy(block + 13, &stop, 4);
         for (int k = 0; k < k_ecal_block_samples; ++k) {
-            const float v = float(standard * 100 + part * 10 + k * 0.001);
+            const float v = standard == 2 && part == 1 && k == nan_at ? std::numeric_limits<float>::quiet_NaN()
+                                                                      : float(standard * 100 + part * 10 + k * 0.001);
             std::memcpy(block + 64 + 4 * k, &v, 4);
         }
         return true;
@@ -285,20 +288,24 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("stop");
-        QTest::newRow("zero block") << 0 << 0.0f << 0.0f;
-        QTest::newRow("two samples") << 2 << 1.0f << 6000.0f;
-        QTest::newRow("more than a block holds") << 1009 << 1.0f << 6000.0f;
-        QTest::newRow("stop below start") << 551 << 6000.0f << 1.0f;
+        QTest::addColumn<int>("nan_at");
+        QTest::newRow("zero block") << 0 << 0.0f << 0.0f << -1;
+        QTest::newRow("a sample garbled into no number") << 551 << 1.0f << 6000.0f << 550;
+        QTest::newRow("two samples") << 2 << 1.0f << 6000.0f << -1;
+        QTest::newRow("more than a block holds") << 1009 << 1.0f << 6000.0f << -1;
+        QTest::newRow("stop below start") << 551 << 6000.0f << 1.0f << -1;
     }
     void unusable_characterization_changes_nothing()
     {
         QFETCH(int, count);
         QFETCH(float, start);
         QFETCH(float, stop);
+        QFETCH(int, nan_at);
         fake_module module;
         module.count = count;
         module.start = start;
         module.stop = stop;
+        module.nan_at = nan_at;
         ecal_set_module(&module);
         g_signal_setting.points_index = 1;
         g_signal_setting.start_freq = 25.0;

@@ -160,7 +160,8 @@ private slots:
         run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(g_devtest_setting.cal_kit_type, 2);
 
-        QVERIFY(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero));
+        QCOMPARE(measure_setup::apply_sweep_change({800.0, 1200.0, 0}, measure_setup::traces_on_rederive::zero),
+                 measure_setup::sweep_change::rederived);
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.points_index, 0);
         g_measure_mode = 2; // frequency return loss: the corrected reflection itself
@@ -190,7 +191,14 @@ private slots:
         fake_module module(QStringLiteral("ECAL-BBBB"));
         module_scope scope(&module);
 
-        const auto log = run_ecal([agree](QDialog* d) { modal_answers::answer_box(d, agree); });
+        // A calibration is in force: the first question is whether to replace it (yes).
+        bool replace_asked = false;
+        auto log = run_ecal([agree, &replace_asked](QDialog* d) {
+            modal_answers::answer_box(d, !replace_asked || agree);
+            replace_asked = true;
+        });
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log.takeFirst().line1, QStringLiteral("Replace the calibration in force?"));
         QVERIFY(log.size() >= 2);
         QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box"));
         QVERIFY(log[1].lines.contains(QStringLiteral("Warning")));
@@ -232,7 +240,9 @@ private slots:
         fake_module module(QStringLiteral("ECAL-CCCC"));
         module_scope scope(&module);
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
-        QCOMPARE(log.size(), 1);
+        // The first run's calibration is in force: replacing it is asked first.
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
         QCOMPARE(g_ecal_id, QStringLiteral("ECAL-CCCC"));
     }
 
@@ -294,6 +304,48 @@ private slots:
         g_devtest_setting.cal_kit_type = 0;
         load_devtest_setting();
         QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+    }
+
+    // The sequence replaces the calibration in force and the stored one: with one in
+    // force it asks first, and No leaves both as they were and measures nothing.
+    void replacing_a_calibration_in_force_asks_first_data()
+    {
+        QTest::addColumn<bool>("in_force");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("none in force: no question") << false << true;
+        QTest::newRow("in force, No") << true << false;
+        QTest::newRow("in force, Yes") << true << true;
+    }
+    void replacing_a_calibration_in_force_asks_first()
+    {
+        QFETCH(bool, in_force);
+        QFETCH(bool, yes);
+        g_devtest_setting.cal_kit_type = 1;
+        if (in_force) {
+            g_cal_raw[0][0][0] = 0.25; // a manual calibration, stored
+            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+            g_cal_on = 1;
+            QVERIFY(save_last_cal_file());
+        }
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const auto log = run_ecal([yes](QDialog* d) { modal_answers::answer_box(d, yes); });
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log[0].cls, in_force ? QStringLiteral("rvx_message_box") : QStringLiteral("rvx_calibration_ecal_process"));
+        if (in_force) {
+            QCOMPARE(log[0].title, QStringLiteral("Warning"));
+            QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
+        }
+        const bool replaced = !in_force || yes;
+        QCOMPARE(log.size(), in_force ? (yes ? 2 : 1) : 1);
+        QCOMPARE(g_devtest_setting.cal_kit_type, replaced ? 2 : 1);
+        QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), replaced);
+        QCOMPARE(int(g_cal_on), 1);
+        if (!replaced) {
+            QCOMPARE(g_cal_raw[0][0][0], 0.25);
+            QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        } else {
+            QVERIFY(file_bytes(g_data_dir + k_last_cal_file) != stored);
+        }
     }
 
     // Only the offered point counts are measured: 2207 points do not fit the buffers.

@@ -4,6 +4,7 @@
 // possible, reached from the main menu and from the measurement screen.
 #include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
+#include "files/cal_data_file.h"
 
 #include "calibration_test_util.h"
 #include "file_size_limit.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <cstring>
@@ -509,6 +512,53 @@ private slots:
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(!driver.timed_out);
         QFile::remove(f.fileName());
+    }
+
+    // A calibration file whose terms its own raw sweeps do not give (A of 1e-30 with C
+    // of 0 at a point: the trace would lie flat at 0 dB) is refused on the screen that
+    // imports it; the calibration in force and the last-calibration file stay.
+    void a_calibration_file_whose_terms_its_sweeps_do_not_give_is_refused()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
+        for (const char* name : k_standard_buttons)
+            button(s, name)->click();
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        const QByteArray last = file_bytes(g_data_dir + k_last_cal_file);
+        QVERIFY(!last.isEmpty());
+
+        QList<QByteArray> lines = cal_data_file::file_text(QStringLiteral("01-01-2020 10:00")).split('\n');
+        QList<QByteArray> row = lines[5 + 200].split(',');
+        row[9] = "1e-30";
+        row[10] = row[13] = row[14] = "0";
+        lines[5 + 200] = row.join(',');
+        QDir().mkpath(QStringLiteral("CalibrationData"));
+        QVERIFY(write_file_whole(QStringLiteral("CalibrationData/flat.csv"), lines.join('\n')));
+
+        driver.log.clear();
+        driver.act = [](QDialog* d) {
+            if (!is(d, "rvx_save_import")) {
+                modal_answers::answer_box(d, true);
+                return;
+            }
+            auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(0, 0)).center());
+            QTimer::singleShot(0, d, [d] { button(*d, "btnSaveImportOK")->click(); });
+        };
+        button(s, "btnCalibrationFileOp")->click();
+        button(s, "btnCalibrationFileImportData")->click();
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.classes(), (QStringList{"rvx_save_import", "rvx_message_box"}));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("The file is damaged or incomplete")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QVERIFY(dot_shows(s, "widCalibrationOnOff", green_dot()));
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), last);
+        QFile::remove(QStringLiteral("CalibrationData/flat.csv"));
     }
 
     void a_screenshot_is_previewed_and_then_saved()

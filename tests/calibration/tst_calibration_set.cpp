@@ -10,12 +10,14 @@
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
+#include "measure_setup/param_list.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,6 +118,35 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
     }
 
+    // A standard picked from the list is the dialog's until Ok: Back leaves the stored
+    // name, and a name alone (the same range) keeps the calibration.
+    void a_signal_standard_waits_for_ok_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Back") << false;
+        QTest::newRow("Ok") << true;
+    }
+    void a_signal_standard_waits_for_ok()
+    {
+        QFETCH(bool, ok);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Same Range,1000,1600,0,\n"));
+        QFile::remove(settings_file_path(k_signal_setting_file));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.then_ok(); // the list's only row
+        button(d, "edtCalibrationSetSignalType")->click();
+        QVERIFY(driver.done());
+        QCOMPARE(button(d, "edtCalibrationSetSignalType")->text(), QStringLiteral("Same Range"));
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QTest::keyClick(&d, ok ? Qt::Key_Equal : Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.signal_name, ok ? QStringLiteral("Same Range") : QStringLiteral("Custom"));
+        QCOMPARE(file_bytes(settings_file_path(k_signal_setting_file)).contains("SignalName=Same Range"), ok);
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
     void a_changed_kit_alone_switches_the_calibration_off()
     {
         rvx_calibration_set d(nullptr);
@@ -138,10 +169,50 @@ private slots:
         QVERIFY(stored_kit_settings().contains(QStringLiteral("-15")));
     }
 
+    // The phase entries hold a phase to one turn either way, as the kit is read back at
+    // the next start: beyond it the range box names the range and the phase stops at
+    // its end.
+    void phase_entry_holds_one_turn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("open far above") << "edtCalibrationInitPhase_Open" << "1e308" << 360.0;
+        QTest::newRow("open just above") << "edtCalibrationInitPhase_Open" << "360.5" << 360.0;
+        QTest::newRow("short below") << "edtCalibrationInitPhase_Short" << "-400" << -360.0;
+        QTest::newRow("short at the end") << "edtCalibrationInitPhase_Short" << "-360" << -360.0;
+    }
+    void phase_entry_holds_one_turn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, phase);
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.guard();
+        driver.act = [&](QDialog* box) {
+            if (is(box, "rvx_num_input"))
+                type_number(box, typed);
+            else
+                modal_answers::answer_box(box, true);
+        };
+        button(d, qPrintable(field))->click();
+        QCOMPARE(field.endsWith(QLatin1String("Open")) ? d.cal_open_phase : d.cal_short_phase, phase);
+        const bool outside = typed.toDouble() != phase;
+        const QStringList boxes = driver.lines("rvx_message_box");
+        QCOMPARE(boxes.contains(QStringLiteral("Minium Input Range: -360")), outside);
+        QCOMPARE(boxes.contains(QStringLiteral("Maxium Input Range: 360")), outside);
+        QTest::keyClick(&d, Qt::Key_Equal);
+        QCOMPARE(field.endsWith(QLatin1String("Open")) ? g_devtest_setting.cal_open_phase
+                                                       : g_devtest_setting.cal_short_phase, phase);
+    }
+
     void the_stored_kit_rederives_a_changed_sweep_data()
     {
         QTest::addColumn<bool>("files");
         QTest::newRow("kit files present") << true;
+        // No kit to be had: Ok says so, the dialog stays and nothing changes.
         QTest::newRow("kit files missing") << false;
     }
     void the_stored_kit_rederives_a_changed_sweep()
@@ -166,13 +237,21 @@ private slots:
         driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         QFile::remove(g_data_dir + k_last_cal_file);
         button(d, "btnCalibrationSetOK")->click();
-        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
-        QCOMPARE(g_signal_setting.points_index, 0);
-        QCOMPARE(int(g_cal_on), files ? 1 : 0);
-        QCOMPARE(int(g_cal_std_done[2]), files ? 1 : 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, files ? 2 : 1);
+        QCOMPARE(g_signal_setting.points_index, files ? 0 : 2);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_cal_std_done[2]), 1);
         // The calibration dialog keeps the traces when the kit re-derives the sweep.
-        QCOMPARE(g_trace_pages[2][0][7], files ? 3.0 : 0.0);
+        QCOMPARE(g_trace_pages[2][0][7], 3.0);
         QCOMPARE(QFileInfo::exists(g_data_dir + k_last_cal_file), files); // the re-derived one is stored
+        QCOMPARE(d.isVisible(), !files);
+        if (!files) {
+            QCOMPARE(driver.log.size(), 1);
+            QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
+            QVERIFY2(driver.log[0].lines.contains(QStringLiteral("RaroDur calibration failed")),
+                     qPrintable(driver.log[0].lines.join(QLatin1Char('|'))));
+            QVERIFY(!QFileInfo::exists(settings_file_path(k_devtest_setting_file)));
+        }
     }
 
     // A stored count the dialog does not offer (2207 points) reads as 551, and Ok makes

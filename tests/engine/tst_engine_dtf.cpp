@@ -284,6 +284,61 @@ private slots:
         QVERIFY(std::fabs(top + 20.0) < 1.0);
     }
 
+    // With more bins than points each point stands for the bins nearest to it: a fault
+    // shows at the point nearest to its highest bin, never a point early or late.
+    void fault_peak_stands_at_its_bin_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("137 pts, whole range") << 137 << 1e4;
+        QTest::newRow("275 pts, 0-60 m") << 275 << 60.0;
+        QTest::newRow("551 pts, whole range") << 551 << 1e4;
+        QTest::newRow("1103 pts, 0-150 m") << 1103 << 150.0;
+    }
+    void fault_peak_stands_at_its_bin()
+    {
+        QFETCH(int, n);
+        QFETCH(double, stop);
+        std::vector<double> bin_x(8192), bin_rl(8192), x(8192), rl(8192), vswr(8192);
+        int checked = 0;
+        for (int window : {0, 1}) {
+            // Faults spread over the range (the whole range of these 1 MHz steps is 150 m),
+            // at no round distance.
+            const double reach = std::min(stop, 145.0);
+            for (int f = 1; f <= 12; ++f) {
+                load_reflector(n, 0.071 * reach * f + 0.37, 0.1, 1.0);
+                dtf_setup s;
+                s.count = n;
+                s.window_kind = window;
+                s.stop_m = stop;
+                if (n == 1103)
+                    build_dtf_kernel(false);
+                s.kernel = dtf_kernel();
+                s.time_step = g_dtf_time_step;
+                apply_dtf_window(window);
+                const int bins = dtf_transform_bins(g_gamma_re, g_gamma_im, s, bin_x.data(), bin_rl.data());
+                if (bins <= n)
+                    continue;
+                const int top_bin = int(std::max_element(bin_rl.begin(), bin_rl.begin() + bins) - bin_rl.begin());
+                if (top_bin == 0 || top_bin == bins - 1)
+                    continue; // a fault beyond the range
+                dtf_process(g_gamma_re, g_gamma_im, s, x.data(), rl.data(), vswr.data());
+                const int top_point = int(std::max_element(rl.begin(), rl.begin() + n) - rl.begin());
+                const double spacing = (x[n - 1] - x[0]) / (n - 1);
+                QVERIFY2(std::fabs(x[top_point] - bin_x[top_bin]) <= 0.5 * spacing * (1.0 + 1e-9),
+                         qPrintable(QStringLiteral("window %1, %2 bins: highest bin at %3 m, highest point at %4 m, "
+                                                   "points %5 m apart")
+                                        .arg(window)
+                                        .arg(bins)
+                                        .arg(bin_x[top_bin])
+                                        .arg(x[top_point])
+                                        .arg(spacing)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 12);
+    }
+
     // An empty sweep (all-zero Gamma) reads as the floor, never -inf or NaN.
     void zero_gamma_reads_floor()
     {

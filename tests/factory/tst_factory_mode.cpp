@@ -515,7 +515,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, dialogs);
         QFETCH(int, listeners);
-        sim->external_disk_present = false;  // the picker opens all the same
+        sim->external_disk_present = false;  // the picker opens all the same and says so
         g_external_disk_found = 0;
         rvx_factorymode d;
         d.show();
@@ -539,8 +539,9 @@ private slots:
         QCOMPARE(keypad_holder_count(), 1);
         if (button == QLatin1String("btnFunc01"))
             QCOMPARE(cell(d, "strGridVersionInfo", 5), QStringLiteral("1.2"));
+        // The probe's answer stands: no stick is taken for one.
         if (button == QLatin1String("btnFwUpdate"))
-            QCOMPARE(int(g_external_disk_found), 1);
+            QCOMPARE(int(g_external_disk_found), 0);
     }
 
 private:

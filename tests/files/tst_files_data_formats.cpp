@@ -50,13 +50,15 @@ cplx term(int k, int i)
     return {GSL_REAL(z), GSL_IMAG(z)};
 }
 
-// `count` rows of a measurement file of `mode`: x or frequency, value -20 - i / 100,
-// and the phase in modes 2 and 3.
+// `count` rows of a measurement file of `mode`: x or frequency, value -20 - i / 100
+// (a return loss or cable loss) or 2 + i / 100 (a VSWR), and the phase in modes 2 and 3.
 QByteArray measure_rows(int mode, int count)
 {
+    const bool vswr = mode == 1 || mode == 3;
     QByteArray out;
     for (int i = 0; i < count; ++i) {
-        out += QByteArray::number(mode <= 1 ? i * 0.025 : 500.0 + i) + ',' + QByteArray::number(-20.0 - i / 100.0);
+        out += QByteArray::number(mode <= 1 ? i * 0.025 : 500.0 + i) + ','
+               + QByteArray::number(vswr ? 2.0 + i / 100.0 : -20.0 - i / 100.0);
         if (mode == 2 || mode == 3)
             out += ',' + QByteArray::number(i % 360 - 180);
         out += '\n';
@@ -82,12 +84,13 @@ QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to)
     return text;
 }
 
-// Imports `text` in `mode` over a known state and checks that the file is refused with
-// `status` and changes nothing, in memory or in the settings files.
-void check_refused_changing_nothing(int mode, const QByteArray& text, int status)
+// Imports `text` in `mode` over a known state (distances in `unit`) and checks that the
+// file is refused with `status` and changes nothing, in memory or in the settings files.
+void check_refused_changing_nothing(int mode, const QByteArray& text, int status, int unit = 0)
 {
     QTemporaryDir dir;
     load_default_system_para();
+    g_system_setting.unit_index = unit;
     QVERIFY(save_system_setting_all());
     g_trace_pages[0][mode][0] = -7.0;
     g_trace_pages[0][mode][200] = -8.0;
@@ -140,7 +143,7 @@ QByteArray cal_rows(int count, const QByteArray& row)
 }
 
 // A TPM Normal recording of `samples` samples, readings a meter can send (rising by
-// 0.5 dB from 10 dB, starting again every 250 samples).
+// 0.05 dB from 10 dB, starting again every 250 samples).
 void make_tpm_recording(int samples)
 {
     load_default_tpm_para();
@@ -156,7 +159,7 @@ void make_tpm_recording(int samples)
         s.clear();
     for (int k = 0; k < samples; ++k)
         for (int s : {0, 2, 3, 4})
-            g_pm_series[s].append(QPointF(k, 10.0 + s + (k % 250) * 0.5));
+            g_pm_series[s].append(QPointF(k, 10.0 + s + (k % 250) * 0.05));
 }
 
 QByteArray pm_header(const char* tag, const char* mode, const char* interval)
@@ -285,6 +288,29 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
     }
 
+    // With the full-band kit in force, a file of another sweep needs a calibration from
+    // the kit's files; without them the import is refused and changes nothing (no silent
+    // Cal.Off).
+    void measure_import_of_another_sweep_without_the_full_band_kit_is_refused()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        g_devtest_setting.cal_kit_type = 2;
+        QFile::remove(settings_file_path(k_ecal_t_file));
+        QFile::remove(settings_file_path(k_ecal_x_file));
+        g_trace_pages[0][2][0] = -7.0;
+        const cplx a0 = term(0, 0);
+        data_file::sweep_header sweep{};
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, measure_file(2, 137)), 2, &sweep)),
+                 int(data_file::kit_refused));
+        QCOMPARE(sweep.start, 500.0);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 500.0);
+        QCOMPARE(g_trace_pages[0][2][0], -7.0);
+        QCOMPARE(term(0, 0), a0);
+    }
+
     // A save right after importing a file of another sweep writes the frequencies of
     // that sweep, not those of the calibration the import switched off (the file's own
     // frequency column is never read).
@@ -318,14 +344,19 @@ private slots:
         QTest::addColumn<QByteArray>("sweep");
         QTest::addColumn<QByteArray>("distances");
         QTest::addColumn<int>("status");
-        QTest::newRow("narrow but valid") << QByteArray("10\nSignal Stop Frequency:,11") << QByteArray("0,2.5")
+        // 27.4 MHz is the smallest DTF span at 275 points.
+        QTest::newRow("narrow but valid") << QByteArray("10\nSignal Stop Frequency:,37.4") << QByteArray("0,2.5")
                                           << int(data_file::imported);
+        QTest::newRow("narrower than 275 points allow") << QByteArray("10\nSignal Stop Frequency:,37.3")
+                                                        << QByteArray("0,2.5") << int(data_file::span_below_minimum);
         QTest::newRow("span under 1 MHz") << QByteArray("10\nSignal Stop Frequency:,10.5")
                                           << QByteArray("0,4") << int(data_file::out_of_range);
         QTest::newRow("reversed span") << QByteArray("100\nSignal Stop Frequency:,50") << QByteArray("0,4")
                                        << int(data_file::out_of_range);
         QTest::newRow("reversed distances") << QByteArray("10\nSignal Stop Frequency:,100")
                                             << QByteArray("5,4") << int(data_file::distance_out_of_range);
+        QTest::newRow("equal distances") << QByteArray("10\nSignal Stop Frequency:,100")
+                                         << QByteArray("4,4") << int(data_file::distance_out_of_range);
         QTest::newRow("distance past 1500 m") << QByteArray("10\nSignal Stop Frequency:,100")
                                               << QByteArray("0,5000") << int(data_file::distance_out_of_range);
     }
@@ -355,6 +386,42 @@ private slots:
             QCOMPARE(g_signal_setting.points_index, 1);
         else
             QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+    }
+
+    // A DTF file of a sweep narrower than its point count allows is refused as the DTF
+    // entry and the DTF screen refuse it; a frequency-mode file of the same sweep (a
+    // narrow band, as the frequency entry takes it) imports.
+    void measure_file_narrower_than_the_dtf_minimum_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("status");
+        QTest::newRow("DTF, 5999..6000 MHz at 551 points") << 0 << QByteArray("5999")
+                                                            << int(data_file::span_below_minimum);
+        QTest::newRow("DTF VSWR, 5999..6000 MHz at 551 points") << 1 << QByteArray("5999")
+                                                                 << int(data_file::span_below_minimum);
+        QTest::newRow("DTF, 5945.1..6000 MHz at 551 points") << 0 << QByteArray("5945.1")
+                                                              << int(data_file::span_below_minimum);
+        QTest::newRow("DTF, 55 MHz at 551 points") << 0 << QByteArray("5945") << int(data_file::imported);
+        QTest::newRow("FreqRL, 5999..6000 MHz at 551 points") << 2 << QByteArray("5999") << int(data_file::imported);
+        QTest::newRow("CableRL, 5999..6000 MHz at 551 points") << 4 << QByteArray("5999") << int(data_file::imported);
+    }
+    void measure_file_narrower_than_the_dtf_minimum()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, start);
+        QFETCH(int, status);
+        QByteArray text = measure_file(mode, 551);
+        text.replace("Start Frequency:,500\nSignal Stop Frequency:,1500",
+                     "Start Frequency:," + start + "\nSignal Stop Frequency:,6000");
+        if (status != data_file::imported) {
+            check_refused_changing_nothing(mode, text, status);
+            return;
+        }
+        QTemporaryDir dir;
+        load_default_system_para();
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        QCOMPARE(g_signal_setting.start_freq, start.toDouble());
     }
 
     void measure_file_missing_a_header_line_is_refused()
@@ -395,7 +462,9 @@ private slots:
         for (int i = 0; i < n; ++i) {
             g_x_axis[i] = i * 0.0123;
             g_freq_axis[i] = 500.0 + i * 1000.5 / (n - 1);
-            g_trace_pages[0][mode][i] = -30.0 + 25.0 * std::sin(i * 0.1) + 1e-7 * i;
+            // A trace of the mode: return loss, VSWR or cable loss.
+            const double mid = mode == 1 || mode == 3 ? 20.0 : mode == 4 ? -20.0 : -30.0;
+            g_trace_pages[0][mode][i] = mid + 15.0 * std::sin(i * 0.1) + 1e-7 * i;
             g_phase_deg[i] = 179.99 * std::cos(i * 0.3);
         }
         const QVector<double> x(g_x_axis, g_x_axis + n);
@@ -479,9 +548,8 @@ private slots:
         check_refused_changing_nothing(mode, text, status);
     }
 
-    // Ranges a sweep, a calibration and the power meter reach: what they give, and the
-    // sums and differences of traces that Data+Memory and Data-Memory show, hold; what
-    // none of them gives does not.
+    // Ranges a sweep, a calibration and the power meter reach: what they give holds;
+    // what none of them gives does not.
     void stored_ranges_data()
     {
         QTest::addColumn<QString>("column");
@@ -493,19 +561,25 @@ private slots:
         };
         row("DTF RL clamp bottom", "trace", 0, -70.0, true);
         row("DTF RL clamp top", "trace", 0, -0.25, true);
-        row("DTF RL Data+Memory", "trace", 0, -140.0, true);
-        row("DTF RL Data-Memory", "trace", 0, 69.75, true);
+        // A trace of the mode only: a combination is no measurement, and a return loss
+        // above 0 dB would say more came back than was sent.
+        row("DTF RL +25 dB", "trace", 0, 25.0, false);
+        row("DTF RL 0 dB", "trace", 0, 0.0, false);
+        row("DTF RL Data+Memory", "trace", 0, -140.0, false);
         row("DTF RL -123456789", "trace", 0, -123456789.0, false);
         row("DTF RL 1e308", "trace", 0, 1e308, false);
         row("DTF RL NaN", "trace", 0, std::nan(""), false);
         row("DTF VSWR 1", "trace", 1, 1.0, true);
-        row("DTF VSWR Data+Memory", "trace", 1, 140.0, true);
-        row("DTF VSWR Data-Memory", "trace", 1, -69.0, true);
+        row("DTF VSWR 70", "trace", 1, 70.0, true);
+        row("DTF VSWR 0.9", "trace", 1, 0.9, false);
+        row("DTF VSWR Data+Memory", "trace", 1, 140.0, false);
         row("DTF VSWR 1000", "trace", 1, 1000.0, false);
         row("Freq RL -1e300", "trace", 2, -1e300, false);
         row("Freq VSWR 1e6", "trace", 3, 1e6, false);
-        row("cable loss Data+Memory", "trace", 4, -80.0, true);
-        row("cable loss Data-Memory", "trace", 4, 40.0, true);
+        row("cable loss -40", "trace", 4, -40.0, true);
+        row("cable loss 0", "trace", 4, 0.0, true);
+        row("Freq RL +25 dB", "trace", 2, 25.0, false);
+        row("cable loss +3 dB", "trace", 4, 3.0, false);
         row("cable loss -200", "trace", 4, -200.0, false);
         row("no mode 5", "trace", 5, 0.0, false);
         row("distance 0", "distance", 0, 0.0, true);
@@ -532,15 +606,28 @@ private slots:
         row("cal term -0.8", "cal term", 0, -0.8, true);
         row("cal term 1e300", "cal term", 0, 1e300, false);
         row("cal term -inf", "cal term", 0, -INFINITY, false);
-        row("meter power 327.67 dBm", "meter", 0, 327.67, true);
-        row("meter power -327.68 dBm", "meter", 2, -327.68, true);
-        row("meter power 1e300", "meter", 0, 1e300, false);
-        row("meter reflected 400", "meter", 1, 400.0, false);
-        row("meter crest factor 655.35", "meter", 3, 655.35, true);
-        row("meter CCDF 3276.7", "meter", 4, 3276.7, true);
-        row("meter CCDF 1e300", "meter", 4, 1e300, false);
-        row("meter duty cycle 1e300", "meter", 8, 1e300, false);
-        row("no meter series 10", "meter", 10, 0.0, false);
+        // What either meter measures, not what 16 bits of its frame carry.
+        row("TPM average power -55 dBm", "TPM", 0, -55.0, true);
+        row("TPM average power +30 dBm", "TPM", 0, 30.0, true);
+        row("TPM average power 327.67 dBm", "TPM", 0, 327.67, false);
+        row("TPM peak power -327.68 dBm", "TPM", 2, -327.68, false);
+        row("TPM power 1e300", "TPM", 0, 1e300, false);
+        row("TPM crest factor 12 dB", "TPM", 3, 12.0, true);
+        row("TPM crest factor 655.35", "TPM", 3, 655.35, false);
+        row("TPM CCDF 100 %", "TPM", 4, 100.0, true);
+        row("TPM CCDF 0 %", "TPM", 4, 0.0, true);
+        row("TPM CCDF 100.1 %", "TPM", 4, 100.1, false);
+        row("TPM CCDF 3276.7 %", "TPM", 4, 3276.7, false);
+        row("TPM CCDF -0.1 %", "TPM", 4, -0.1, false);
+        row("TPM burst peak power 20 dBm", "TPM", 7, 20.0, true);
+        row("TPM duty cycle 327.67 %", "TPM", 8, 327.67, false);
+        row("TPM duty cycle 1e300", "TPM", 8, 1e300, false);
+        row("DPM forward power 60 dBm", "DPM", 0, 60.0, true);
+        row("DPM reflected power 400", "DPM", 1, 400.0, false);
+        row("DPM duty cycle 50 %", "DPM", 7, 50.0, true);
+        row("DPM duty cycle 150 %", "DPM", 7, 150.0, false);
+        row("DPM CCDF 101 %", "DPM", 9, 101.0, false);
+        row("no meter series 10", "TPM", 10, 0.0, false);
         row("CCDF threshold 57", "ccdf threshold", 0, 57.0, true);
         row("CCDF threshold -40", "ccdf threshold", 0, -40.0, true);
         row("CCDF threshold 1e300", "ccdf threshold", 0, 1e300, false);
@@ -559,7 +646,8 @@ private slots:
             {QStringLiteral("spectrum level"), [](int) { return stored_spectrum_level_range(); }},
             {QStringLiteral("cal raw"), stored_cal_raw_range},
             {QStringLiteral("cal term"), [](int) { return stored_cal_term_range(); }},
-            {QStringLiteral("meter"), stored_pm_reading_range},
+            {QStringLiteral("TPM"), [](int series) { return stored_pm_reading_range(0, series); }},
+            {QStringLiteral("DPM"), [](int series) { return stored_pm_reading_range(1, series); }},
             {QStringLiteral("ccdf threshold"), [](int) { return stored_pm_ccdf_threshold_range(); }},
         };
         QCOMPARE(ranges.at(column)(index).holds(value), held);
@@ -583,7 +671,7 @@ private slots:
             << 0 << edited(dtf, "\n5,-22\n", "\n1e300,-22\n") << int(data_file::incomplete);
         QTest::newRow("DTF, a distance below 0")
             << 0 << edited(dtf, "\n5,-22\n", "\n-3,-22\n") << int(data_file::incomplete);
-        QTest::newRow("VSWR 1000") << 1 << edited(measure_file(1, 137), "\n0.025,-20.01\n", "\n0.025,1000\n")
+        QTest::newRow("VSWR 1000") << 1 << edited(measure_file(1, 137), "\n0.025,2.01\n", "\n0.025,1000\n")
                                    << int(data_file::incomplete);
         QTest::newRow("FreqRL, a value -1e300")
             << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-1e300,-179\n")
@@ -592,11 +680,24 @@ private slots:
             << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-20.01,1e300\n")
             << int(data_file::incomplete);
         QTest::newRow("FreqVSWR, a frequency past the band")
-            << 3 << edited(measure_file(3, 137), "\n501,-20.01,-179\n", "\n9000,-20.01,-179\n")
+            << 3 << edited(measure_file(3, 137), "\n501,2.01,-179\n", "\n9000,2.01,-179\n")
             << int(data_file::incomplete);
         QTest::newRow("CableRL, a loss of -1e300")
             << 4 << edited(measure_file(4, 137), "\n501,-20.01\n", "\n501,-1e300\n")
             << int(data_file::incomplete);
+        // More reflected than sent: no sweep gives it, and the plot has no room for it.
+        QTest::newRow("DTF, a return loss of +25 dB")
+            << 0 << edited(measure_file(0, 551), "\n5,-22\n", "\n5,25\n") << int(data_file::incomplete);
+        QTest::newRow("FreqRL, a return loss of +25 dB")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,25,-179\n")
+            << int(data_file::incomplete);
+        QTest::newRow("DTF, Data+Memory -140 dB")
+            << 0 << edited(measure_file(0, 551), "\n5,-22\n", "\n5,-140\n") << int(data_file::incomplete);
+        QTest::newRow("FreqVSWR below 1")
+            << 3 << edited(measure_file(3, 137), "\n501,2.01,-179\n", "\n501,0.5,-179\n")
+            << int(data_file::incomplete);
+        QTest::newRow("CableRL, a gain of 3 dB")
+            << 4 << edited(measure_file(4, 137), "\n501,-20.01\n", "\n501,3\n") << int(data_file::incomplete);
     }
     void measure_file_with_a_number_no_sweep_gives_is_refused()
     {
@@ -611,13 +712,15 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
-        QTest::newRow("DTF, Data+Memory -140 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,-140\n");
-        QTest::newRow("DTF, Data-Memory 69.75 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,69.75\n");
+        QTest::newRow("DTF, -70 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,-70\n");
+        QTest::newRow("DTF, -0.25 dB") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n5,-0.25\n");
         QTest::newRow("DTF, 1500 m in feet") << 0 << QByteArray("\n5,-22\n") << QByteArray("\n4921.2,-22\n");
-        QTest::newRow("VSWR, Data+Memory 140") << 1 << QByteArray("\n0.025,-20.01\n") << QByteArray("\n0.025,140\n");
+        QTest::newRow("VSWR 1") << 1 << QByteArray("\n0.025,2.01\n") << QByteArray("\n0.025,1\n");
+        QTest::newRow("VSWR 70") << 1 << QByteArray("\n0.025,2.01\n") << QByteArray("\n0.025,70\n");
         QTest::newRow("FreqRL, phase 359.9")
             << 2 << QByteArray("\n501,-20.01,-179\n") << QByteArray("\n501,-20.01,359.9\n");
-        QTest::newRow("CableRL, Data-Memory 40 dB") << 4 << QByteArray("\n501,-20.01\n") << QByteArray("\n501,40\n");
+        QTest::newRow("CableRL, 0 dB") << 4 << QByteArray("\n501,-20.01\n") << QByteArray("\n501,0\n");
+        QTest::newRow("CableRL, -40 dB") << 4 << QByteArray("\n501,-20.01\n") << QByteArray("\n501,-40\n");
     }
     void measure_file_at_the_ends_of_its_ranges_imports()
     {
@@ -708,6 +811,96 @@ private slots:
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_trace_pages[0][0][136], -21.36);
         QCOMPARE(g_x_axis[136], 3.4);
+    }
+
+    // The distance lines name the unit of the file's distances and distance column; a file
+    // of the other unit is read converted into the unit in force, one that names none
+    // (written before the unit was) as it always was read.
+    void measure_file_distances_keep_their_unit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("start_cell"); // what follows the start distance
+        QTest::addColumn<QByteArray>("stop_cell");
+        QTest::addColumn<int>("unit"); // in force
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("start"); // as read, in the unit in force
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("last_x"); // 3.4 in the file
+        const int ok = data_file::imported, damaged = data_file::incomplete;
+        QTest::newRow("metres read in metres") << 0 << QByteArray(",m") << QByteArray(",m") << 0 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 11.135;
+        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        QTest::newRow("feet read in feet") << 1 << QByteArray(",ft") << QByteArray(",ft") << 1 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("older file read in metres") << 0 << QByteArray() << QByteArray() << 0 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("older file read in feet") << 1 << QByteArray() << QByteArray() << 1 << ok << 2.0 << 13.1 << 3.4;
+        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 0.0;
+        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        QTest::newRow("a unit no writer uses") << 0 << QByteArray(",km") << QByteArray(",km") << 0 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("units that disagree") << 0 << QByteArray(",m") << QByteArray(",ft") << 0 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("a unit on one line only") << 0 << QByteArray() << QByteArray(",m") << 1 << damaged << 0.0 << 0.0 << 0.0;
+        QTest::newRow("metres past the cap once in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1
+                                                           << int(data_file::distance_out_of_range) << 0.0 << 0.0 << 0.0;
+    }
+    void measure_file_distances_keep_their_unit()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, start_cell);
+        QFETCH(QByteArray, stop_cell);
+        QFETCH(int, unit);
+        QFETCH(int, status);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, last_x);
+        const bool past_cap = status == data_file::distance_out_of_range;
+        QByteArray text = edited(measure_file(mode, 137), "Start Distance:,0\n", "Start Distance:,2" + start_cell + '\n');
+        text = edited(text, "Stop Distance:,20\n", (past_cap ? "Stop Distance:,1600" : "Stop Distance:,13.1") + stop_cell + '\n');
+        if (status != data_file::imported) {
+            check_refused_changing_nothing(mode, text, status, unit);
+            return;
+        }
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = unit;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-6 * qMax(1.0, qAbs(b)); };
+        QVERIFY2(near(g_devtest_setting.start_distance, start), qPrintable(QString::number(g_devtest_setting.start_distance)));
+        QVERIFY2(near(g_devtest_setting.end_distance, stop), qPrintable(QString::number(g_devtest_setting.end_distance)));
+        if (mode <= 1)
+            QVERIFY2(near(g_x_axis[136], last_x), qPrintable(QString::number(g_x_axis[136])));
+    }
+
+    // What is written names the unit in force, and reads back at the same place on the
+    // cable in either unit.
+    void measure_file_written_with_its_unit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("metres") << 0;
+        QTest::newRow("feet") << 1;
+    }
+    void measure_file_written_with_its_unit()
+    {
+        QFETCH(int, unit);
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = unit;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.start_distance = 1.0;
+        g_devtest_setting.end_distance = 25.909;
+        for (int i = 0; i < 137; ++i) {
+            g_x_axis[i] = 1.0 + i * 0.18;
+            g_trace_pages[0][0][i] = -30.0;
+        }
+        const QString path = dir.filePath(QStringLiteral("d.csv"));
+        QVERIFY(measure_data_file::write_file(path, 0, QStringLiteral("12-22-2016 14:05")));
+        const QByteArray cell = unit == 1 ? ",ft\n" : ",m\n";
+        QVERIFY(read_all(path).contains("\nStart Distance:,1" + cell + "Stop Distance:,25.909" + cell));
+        const int other = 1 - unit;
+        g_system_setting.unit_index = other;
+        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
+        const double factor = other == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
+        QVERIFY(near(g_devtest_setting.end_distance, 25.909 * factor));
+        QVERIFY(near(g_x_axis[136], (1.0 + 136 * 0.18) * factor));
     }
 
     // --- calibration file --------------------------------------------------------------
@@ -837,6 +1030,48 @@ private slots:
         QCOMPARE(g_trace_pages[0][0][0], -3.0);
     }
 
+    // Terms the file's own raw sweeps do not give are damaged: refused before anything
+    // changes, so the good calibration in force and the last-calibration file stay.
+    void cal_file_whose_terms_its_raw_sweeps_do_not_give_data()
+    {
+        QTest::addColumn<QList<int>>("fields");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("A of 1e-30 with C of 0") << QList<int>{9, 10, 13, 14} << QByteArray("1e-30");
+        QTest::newRow("B of 3e38") << QList<int>{11} << QByteArray("3e38");
+        QTest::newRow("C of 1") << QList<int>{13} << QByteArray("1");
+    }
+    void cal_file_whose_terms_its_raw_sweeps_do_not_give()
+    {
+        QFETCH(QList<int>, fields);
+        QFETCH(QByteArray, value);
+        QTemporaryDir dir;
+        make_calibration();
+        QList<QByteArray> lines = cal_data_file::file_text(QStringLiteral("12-22-2016 14:05")).split('\n');
+        QList<QByteArray> row = lines[5 + 60].split(',');
+        for (int f : fields)
+            row[f] = f == fields.first() ? value : QByteArray("0");
+        lines[5 + 60] = row.join(',');
+        const QByteArray text = lines.join('\n');
+
+        // The calibration in force is another one (100..1000 MHz), stored as the last.
+        g_signal_setting.stop_freq = 1000.0;
+        QVERIFY(calculate_abc(1));
+        QVERIFY(save_last_cal_file());
+        const QByteArray last = read_all(settings_file_path(k_last_cal_file));
+        const cplx a0 = term(0, 0);
+        g_trace_pages[0][0][0] = -3.0;
+        QCOMPARE(int(cal_data_file::import_file(write_fixture(dir, text))), int(data_file::incomplete));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.stop_freq, 1000.0);
+        QCOMPARE(term(0, 0), a0);
+        QCOMPARE(g_trace_pages[0][0][0], -3.0);
+        QCOMPARE(read_all(settings_file_path(k_last_cal_file)), last);
+
+        // The file as written imports.
+        const QByteArray good = cal_data_file::file_text(QStringLiteral("12-22-2016 14:05"));
+        QCOMPARE(int(cal_data_file::import_file(write_fixture(dir, good))), int(data_file::imported));
+    }
+
     // Data the start-up loader would refuse is refused on import too, before anything
     // changes: the calibration in force, the traces and the last-calibration file stay.
     void cal_file_the_loader_refuses_is_not_imported_data()
@@ -888,7 +1123,7 @@ private slots:
                             "Total Time(s):,360\nTime Span:,1us  \nCCDF Threshold(dBm):,17\n"
                             "Date Time:,12-22-2016 14:05\n"
                             "Average Power,Peak Power,Crest Factor,CCDF,\n"
-                            "10,12,13,14,\n10.5,12.5,13.5,14.5,\n11,13,14,15,\n"));
+                            "10,12,13,14,\n10.05,12.05,13.05,14.05,\n10.1,12.1,13.1,14.1,\n"));
 
         for (auto& s : g_pm_series)
             s.clear();
@@ -899,7 +1134,7 @@ private slots:
         QCOMPARE(g_pm_setting.frq, 870.0);
         QCOMPARE(g_pm_setting.time_span_idx, 1);
         QCOMPARE(g_pm_series[3].size(), 3);
-        QCOMPARE(g_pm_series[3][2], QPointF(2, 14));
+        QCOMPARE(g_pm_series[3][2], QPointF(2, 13.1));
         QCOMPARE(g_pm_series[6].size(), 0);
 
         // An SPM file ends after its header.
@@ -976,7 +1211,23 @@ private slots:
                    + rows + rows
             << int(data_file::incomplete);
         QTest::newRow("interval 0") << pm_header("TPM", "Normal", "0") + rows << int(data_file::out_of_range);
-        // Numbers the meter's frame cannot carry, or its settings cannot take.
+        // Rows that do not fit the "Mode:" line: the trend of that mode would be empty.
+        QTest::newRow("Burst rows under Normal") << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,\n1,2,3,\n"
+                                                 << int(data_file::incomplete);
+        QTest::newRow("Normal rows under Burst") << pm_header("TPM", "Burst", "2") + rows
+                                                 << int(data_file::incomplete);
+        QTest::newRow("a Normal row among Burst rows")
+            << pm_header("TPM", "Burst", "2") + "h,\n1,2,3,\n1,2,3,4,\n" << int(data_file::incomplete);
+        QTest::newRow("a mode of neither kind") << QByteArray(pm_header("TPM", "Normal", "2")).replace("Mode:,Normal", "Mode:,Fast") + rows
+                                                << int(data_file::incomplete);
+        // Readings the meter does not measure (its frame would carry them), or settings
+        // it cannot take.
+        QTest::newRow("average power 327.67 dBm") << pm_header("TPM", "Normal", "2") + "h,\n327.67,2,3,4,\n"
+                                                  << int(data_file::incomplete);
+        QTest::newRow("CCDF 100.1 %") << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,100.1,\n"
+                                      << int(data_file::incomplete);
+        QTest::newRow("Burst duty cycle 327.67 %") << pm_header("TPM", "Burst", "2") + "h,\n1,2,327.67,\n"
+                                                   << int(data_file::incomplete);
         QTest::newRow("average power 1e300") << pm_header("TPM", "Normal", "2") + "h,\n1e300,2,3,4,\n"
                                              << int(data_file::incomplete);
         QTest::newRow("CCDF 1e300") << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,1e300,\n"
@@ -991,6 +1242,12 @@ private slots:
         QTest::newRow("CCDF threshold 1e300")
             << QByteArray(pm_header("TPM", "Normal", "2")).replace("(dBm):,17", "(dBm):,1e300") + rows
             << int(data_file::out_of_range);
+        // What the settings dialog cannot enter, the loader would not keep at the next start.
+        QTest::newRow("user frequency 4500 MHz")
+            << QByteArray(pm_header("TPM", "Normal", "2")).replace("Band:,GSM900", "Band:,4500") + rows
+            << int(data_file::out_of_range);
+        QTest::newRow("total 1 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,1") + rows
+                                   << int(data_file::out_of_range);
         // Past the settings' 2 h, a recording would outgrow the file the program reads back.
         QTest::newRow("total 7201 s") << QByteArray(pm_header("TPM", "Normal", "1")).replace("Total Time(s):,360", "Total Time(s):,7201") + rows
                                       << int(data_file::out_of_range);
@@ -1022,7 +1279,7 @@ private slots:
         QCOMPARE(pm_data_file::import_file(path), data_file::imported);
         for (int s : {0, 2, 3, 4})
             QCOMPARE(g_pm_series[s].size(), 7201);
-        QCOMPARE(g_pm_series[4].last(), QPointF(7200, 10.0 + 4 + (7200 % 250) * 0.5));
+        QCOMPARE(g_pm_series[4].last(), QPointF(7200, 10.0 + 4 + (7200 % 250) * 0.05));
         QCOMPARE(g_pm_setting.plot_interval, 1);
         QCOMPARE(g_pm_setting.plot_total_seconds, 7200);
     }
@@ -1096,7 +1353,7 @@ private slots:
         g_spectrum_setting.trigger_type_idx = 2;
         g_spectrum_setting.trace_type_idx = 1;
         g_spectrum_setting.rbw = 30.0;
-        g_spectrum_setting.cnratio_carrier_bw = 0.00001;
+        g_spectrum_setting.cnratio_carrier_bw = 3999.75;
         g_spectrum_setting.unit_type_idx = 3;
         const spectrum_setting saved = g_spectrum_setting;
         const QString path = dir.filePath(QStringLiteral("s.csv"));
@@ -1106,7 +1363,7 @@ private slots:
         QCOMPARE(lines[5], QByteArray("RBW:,30"));
         QCOMPARE(lines[9], QByteArray("Detector Type:,RMS"));
         QCOMPARE(lines[14], QByteArray("Points:,551"));
-        QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,1e-05"));
+        QCOMPARE(lines[28], QByteArray("CNRatio_CarrierBW:,3999.75"));
         QCOMPARE(lines[30], QByteArray("500.000000,-90,"));
 
         load_default_spectrum_para();
@@ -1177,6 +1434,13 @@ private slots:
         QTest::newRow("negative VBW") << header("VBW:,300\n", "VBW:,-300\n") << int(data_file::out_of_range);
         QTest::newRow("start beyond int") << header("Start Frequency:,500\n", "Start Frequency:,1e+300\n")
                                           << int(data_file::out_of_range);
+        // Settings the dialog cannot enter, which the loader would not keep at the next start.
+        QTest::newRow("offset beyond its entry") << header("OffsetdB:,0\n", "OffsetdB:,1e+300\n")
+                                                 << int(data_file::out_of_range);
+        QTest::newRow("EBW level above 0 dB") << header("EBW_XdB:,10\n", "EBW_XdB:,20\n")
+                                              << int(data_file::out_of_range);
+        QTest::newRow("sweep time 1 s") << header("Scan Time:,100\n", "Scan Time:,1000\n")
+                                        << int(data_file::out_of_range);
 
         // Frequency columns that no sweep gives, under a header that is in order: a
         // damaged file.

@@ -144,6 +144,8 @@ private slots:
     void a_copy_without_the_stick_says_so_data();
     void a_copy_without_the_stick_says_so();
     void delete_asks_first();
+    void a_delete_on_a_pulled_stick_says_so();
+    void a_file_gone_since_the_listing_is_counted();
     void removal_counts_the_files_a_protected_folder_keeps();
     void delete_in_a_write_protected_folder_says_so();
     void filter_narrows_lists_and_stores_keywords();
@@ -273,6 +275,7 @@ void tst_files_file_manager::copies_by_category()
     listed.append({"gone.csv", "mnt/usb/CalFile_gone.csv", 1}); // vanished since the listing
 
     const copy_result in = copy_to_internal(listed);
+    QCOMPARE(in.vanished, 1);
     QCOMPARE(in.copied, 2);
     QCOMPARE(in.already_there, 1);
     QCOMPARE(in.unknown, 1);
@@ -556,18 +559,24 @@ void tst_files_file_manager::copy_reports_data()
     QTest::addColumn<int>("there");
     QTest::addColumn<int>("unknown");
     QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("gone");
     QTest::addColumn<QString>("box");
     const QString one = QStringLiteral("1 file was not copied: a file of that name is already on the disk");
-    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << "0 File Operation Finished | ";
-    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << "0 File Operation Finished | " + one;
+    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << 0 << "0 File Operation Finished | ";
+    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << 0 << "0 File Operation Finished | " + one;
     QTest::newRow("two there already, one copied")
-        << 1 << 2 << 0 << 0
+        << 1 << 2 << 0 << 0 << 0
         << "0 File Operation Finished | 2 files were not copied: files of those names are already on the disk";
     QTest::newRow("one there, one of unknown type")
-        << 1 << 1 << 1 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
+        << 1 << 1 << 1 << 0 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
     QTest::newRow("a full disk keeps its hint")
-        << 0 << 1 << 0 << 1 << "2 A file could not be copied | The disk may be full; " + one;
-    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << "0 No File Selected | ";
+        << 0 << 1 << 0 << 1 << 0 << "2 A file could not be copied | The disk may be full; " + one;
+    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << 0 << "0 No File Selected | ";
+    // A file gone since the listing was not copied: never "finished", never "none selected".
+    QTest::newRow("one gone, one copied") << 1 << 0 << 0 << 0 << 1 << "2 A file could not be copied | 1 file is no longer there";
+    QTest::newRow("two gone alone") << 0 << 0 << 0 << 0 << 2 << "2 2 files could not be copied | 2 files are no longer there";
+    QTest::newRow("one gone, one on a full disk")
+        << 0 << 0 << 0 << 1 << 1 << "2 2 files could not be copied | The disk may be full; 1 file is no longer there";
 }
 
 void tst_files_file_manager::copy_reports()
@@ -576,8 +585,10 @@ void tst_files_file_manager::copy_reports()
     QFETCH(int, there);
     QFETCH(int, unknown);
     QFETCH(int, failed);
+    QFETCH(int, gone);
     QFETCH(QString, box);
     copy_result done;
+    done.vanished = gone;
     done.copied = copied;
     done.already_there = there;
     done.unknown = unknown;
@@ -691,6 +702,51 @@ void tst_files_file_manager::delete_asks_first()
     QVERIFY(!QFile::exists("MeasureData/DataFile_DTF_2.csv"));
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_1.csv"));
     QCOMPARE(rows(internal), QStringList{"DataFile_DTF_1.csv"});
+    d.close();
+}
+
+// The stick pulled while the manager shows its files: Delete finds it gone before it
+// asks, says so and dims its side; a ticked file is still on it when it comes back.
+void tst_files_file_manager::a_delete_on_a_pulled_stick_says_so()
+{
+    write_file("mnt/usb/DataFile_DTF_1.csv", "on the stick");
+    QDir("mnt/pulled").removeRecursively();
+    g_external_disk_found = 1;
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    child<QTabWidget>(&d, "tabDisk")->setCurrentIndex(0);
+    QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
+    QCOMPARE(rows(external), QStringList{"DataFile_DTF_1.csv"});
+    click_row(external, 0);
+    QVERIFY(QDir().rename("mnt/usb", "mnt/pulled")); // the stick pulled
+    modal_answers answers(&d);
+    child<QPushButton>(&d, "btnDeleteAll")->click();
+    QCOMPARE(answers.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+    QVERIFY(!child<QWidget>(&d, "tabExternalDisk")->isEnabled());
+    QVERIFY(!QFileInfo::exists("mnt/usb"));
+    QVERIFY(QDir().rename("mnt/pulled", "mnt/usb")); // back again
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("on the stick"));
+    d.close();
+}
+
+// A ticked file gone between the listing and the copy is counted in the report, which
+// then says no "File Operation Finished".
+void tst_files_file_manager::a_file_gone_since_the_listing_is_counted()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv", "one");
+    write_file("MeasureData/DataFile_DTF_2.csv", "two");
+    g_external_disk_found = 1;
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    click_row(internal, 0);
+    click_row(internal, 1);
+    QVERIFY(QFile::remove("MeasureData/DataFile_DTF_2.csv")); // gone meanwhile
+    modal_answers answers(&d);
+    child<QPushButton>(&d, "btnCopyTo")->click();
+    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | 1 file is no longer there"});
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("one"));
+    QVERIFY(!QFileInfo::exists("mnt/usb/DataFile_DTF_2.csv"));
     d.close();
 }
 
@@ -917,7 +973,7 @@ void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel_dat
 // in the language's font, typed key by key: the filter shows each whole; the filter and
 // the file manager keep within the panel with their keys on it, then and at the next
 // visit, which takes them from the keyword file. A keyword file damaged to 2000
-// characters a keyword leaves both there too, each keyword elided and kept whole.
+// characters a keyword leaves both there too.
 void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel()
 {
     QFETCH(QString, catalogue);
@@ -976,16 +1032,17 @@ void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel()
     QString stored[3];
     QVERIFY(load_keyword_setting(&stored[0], &stored[1], &stored[2]));
     QCOMPARE(QStringList({stored[0], stored[1], stored[2]}), QStringList({word, word, word}));
+    // A keyword no keyboard types is not taken from the file: the filter starts empty.
     const QString damaged = word.repeated(84).left(2000);
-    for (const QString& keyword : {word, damaged}) {
-        QVERIFY(save_keyword_setting(keyword, keyword, keyword));
+    for (const auto& stored_and_taken : {qMakePair(word, word), qMakePair(damaged, QStringLiteral("*"))}) {
+        const QString& keyword = stored_and_taken.second;
+        QVERIFY(save_keyword_setting(stored_and_taken.first, stored_and_taken.first, stored_and_taken.first));
         rvx_dlg_file_manager d;
         QVERIFY(show_active(&d));
         look_at(&d, keyword);
         QString handed;
         on_next_modal([&](QWidget* f) {
-            // A damaged keyword shows elided; the filter holds it whole.
-            look_at(f, keyword == word ? word : child<QPushButton>(f, "btnKeyWord1")->text());
+            look_at(f, keyword);
             handed = static_cast<rvx_dlg_file_filter*>(f)->keyword[2];
             QTest::mouseClick(child<QPushButton>(f, "btnHome"), Qt::LeftButton);
         }, &d);

@@ -7,6 +7,9 @@
 #include "files/pclink_protocol.h"
 #include "shell/services/shell_files.h"
 
+#include "file_size_limit.h"
+#include "write_protected.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,11 +17,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -131,9 +137,12 @@ private slots:
     void summaries();
     void storing_data();
     void storing();
+    void store_not_written_is_not_answered_data();
+    void store_not_written_is_not_answered();
     void worker_serves_a_pc_over_a_pty();
     void worker_survives_noise_and_a_vanished_peer();
     void link_stores_only_names_the_save_dialog_takes();
+    void worker_leaves_a_store_it_cannot_write_unanswered();
 };
 
 void tst_files_pclink::receiver_frames_data()
@@ -318,7 +327,11 @@ void tst_files_pclink::storing()
 
     const QByteArray data("New,1\n\0binary\xff", 14);
     const QByteArray req = store_request(kind, name, data);
-    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12)); // always the header unchanged
+    // A stored file is answered with the header unchanged; one refused gets no answer,
+    // and the log says why.
+    if (target.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: .+")));
+    QCOMPARE(pclink::handle_frame(req, ctx), target.isEmpty() ? QByteArray() : req.left(12));
     QStringList want = tree_before;
     if (!target.isEmpty() && !want.contains("a/b/" + target))
         want << "a/b/" + target;
@@ -334,6 +347,53 @@ void tst_files_pclink::storing()
         QCOMPARE(pclink::handle_frame(store_request(kind, name, QByteArray()), ctx).size(), 12);
         QCOMPARE(read_file(root + '/' + target), QByteArray());
     }
+}
+
+// A store whose file cannot be written (its folder write-protected, the disk full) is
+// not answered as stored: the link leaves it unanswered, as what it cannot serve, the
+// old file stays, and the log says what failed.
+void tst_files_pclink::store_not_written_is_not_answered_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("disk_full"); // else the target's folder is write-protected
+    QTest::newRow("data file, folder write-protected") << 1 << "MeasureData/m.csv" << false;
+    QTest::newRow("cable list, folder write-protected") << 4 << "cfg/cable_para.csv" << false;
+    QTest::newRow("calibration file, disk full") << 0 << "CalibrationData/c.csv" << true;
+    QTest::newRow("signal list, disk full") << 3 << "cfg/signal_para.csv" << true;
+}
+
+void tst_files_pclink::store_not_written_is_not_answered()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, target);
+    QFETCH(bool, disk_full);
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    const QString path = dir.path() + '/' + target;
+    write_file(path, "as it was\n");
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    const QByteArray req = store_request(kind, QFileInfo(target).fileName().toLatin1(), QByteArray(4096, 'n'));
+    QByteArray answer;
+    {
+        std::unique_ptr<write_protected> folder;
+        std::unique_ptr<file_size_limit::scope> limit;
+        if (disk_full) {
+            limit = std::make_unique<file_size_limit::scope>(1024);
+            QVERIFY(limit->active());
+        } else {
+            folder = std::make_unique<write_protected>(QFileInfo(path).path());
+            QVERIFY(folder->active());
+        }
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: cannot write .+")));
+        answer = pclink::handle_frame(req, ctx);
+    }
+    QCOMPARE(answer, QByteArray());
+    QCOMPARE(read_file(path), QByteArray("as it was\n"));
+    // Once it can be written, the same store is stored and answered.
+    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
+    QCOMPARE(read_file(path), QByteArray(4096, 'n'));
 }
 
 namespace {
@@ -541,9 +601,10 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     pc.send(request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')); // frame too long
     QVERIFY(link.settle(pause));
     QCOMPARE(pc.ask(request('n', 1, 250), 12), request('n', 1, 250)); // index past the list
-    QCOMPARE(pc.ask(store_request(1, "../escape.csv", "x"), 12).size(), 12); // name leaving its folder
+    pc.send(store_request(1, "../escape.csv", "x")); // name leaving its folder: no answer
+    // The next answer is the identify's: the store's would stand before it.
+    QCOMPARE(pc.ask(request('Z'), 12).mid(2, 8), hex("5a 0c 03 04 05 42 43 59"));
     QVERIFY(!QFileInfo::exists("escape.csv"));
-    QCOMPARE(pc.ask(request('Z'), 12).mid(3, 7), hex("0c 03 04 05 42 43 59"));
 }
 
 void tst_files_pclink::worker_survives_noise_and_a_vanished_peer()
@@ -597,11 +658,35 @@ void tst_files_pclink::link_stores_only_names_the_save_dialog_takes()
                                        "x:y.csv"};
     for (const QByteArray& name : refused) {
         QVERIFY2(!is_data_file_name(QString::fromLatin1(name)), name.constData());
-        QCOMPARE(pc.ask(store_request(1, name, "File Name:,DTF\n"), 12).size(), 12);
+        pc.send(store_request(1, name, "File Name:,DTF\n")); // not answered
     }
-    QCOMPARE(pc.ask(store_request(1, "DataFile_DTF_ok.csv", "File Name:,DTF\n"), 12).size(), 12);
+    // The first answer is the stored file's: none of the refused ones was answered.
+    const QByteArray ok = store_request(1, "DataFile_DTF_ok.csv", "File Name:,DTF\n");
+    QCOMPARE(pc.ask(ok, 12), ok.left(12));
     QCOMPARE(QDir("MeasureData").entryList(QDir::Files | QDir::Hidden), QStringList{"DataFile_DTF_ok.csv"});
     QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(1));
+}
+
+// The worker on its line: a store into a folder it cannot write is not answered, and
+// the PC, listing, finds the file is not there; the link goes on serving.
+void tst_files_pclink::worker_leaves_a_store_it_cannot_write_unanswered()
+{
+    QDir("MeasureData").removeRecursively();
+    QDir().mkpath("MeasureData");
+    write_file("MeasureData/DataFile_DTF_1.csv", "File Name:,DTF\n");
+    link_session link;
+    QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
+    pc_end& pc = link.pc;
+    const QByteArray upload = store_request(1, "DataFile_DTF_2.csv", "File Name:,DTF\n");
+    {
+        write_protected folder(QStringLiteral("MeasureData"));
+        QVERIFY(folder.active());
+        pc.send(upload);
+        // The next answer is the count's, and the count is the one file there was.
+        QCOMPARE(pc.ask(request('i', 1), 12), hex("5a a5 69 01 00 00 00 00 00 00 00 00"));
+    }
+    QCOMPARE(pc.ask(upload, 12), upload.left(12));
+    QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(2));
 }
 
 QTEST_GUILESS_MAIN(tst_files_pclink)

@@ -297,13 +297,15 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("on_usb");
-        QTest::newRow("picture with no capture handed over") << 4 << false;
-        QTest::newRow("data on a pulled stick") << 5 << true;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("picture with no capture handed over") << 4 << false << "The file could not be written";
+        QTest::newRow("data on a pulled stick") << 5 << true << "External Storage Not Found.";
     }
     void failed_saves_are_errors()
     {
         QFETCH(int, code);
         QFETCH(bool, on_usb);
+        QFETCH(QString, why);
         // A capture file on the disk is not what the dialog stores.
         write_bytes(QStringLiteral("orginal_capture.png"), "\x89PNG");
         if (on_usb)
@@ -314,7 +316,7 @@ private slots:
             d->storage = on_usb ? 1 : 0;
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("The file could not be written")));
+        QVERIFY(boxes.lines("rvx_message_box").contains(why));
         QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
@@ -439,6 +441,67 @@ private slots:
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // Tab to the list, Down to the second file, the panel's "=": the file the list shows
+    // selected is the one an import reads and a save writes, as a touch on it would pick it.
+    void a_file_chosen_by_the_keys_is_the_one_taken_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("measurement import") << 6 << "frequency out of range";
+        QTest::newRow("measurement save") << 5 << "File already exists,overwrite?";
+    }
+    void a_file_chosen_by_the_keys_is_the_one_taken()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QString folder = save_import::local_folder(code);
+        write_bytes(folder + QStringLiteral("a.csv"), "File Name:,VSWR\n");
+        write_bytes(folder + QStringLiteral("b.csv"),
+                    "File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = false;
+        QString name_field;
+        run_dialog(code, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            QCOMPARE(rows_of(d), QStringList({"a.csv", "b.csv"}));
+            auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+            QVERIFY(tab_to(table)); // on the first row
+            QTest::keyClick(table, Qt::Key_Down);
+            emit g_keypad_thread->uartkeypad_pressed(13); // panel "="
+            name_field = text_of(d, "edtSaveImportName");
+        });
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join('|')));
+        QCOMPARE(name_field, QStringLiteral("b.csv"));
+        QCOMPARE(read_bytes(folder + QStringLiteral("a.csv")), QByteArray("File Name:,VSWR\n"));
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // Delete, with a file ticked, and the keypad's "=" three times in one burst: the
+    // delete, then "=" for each box as it comes, read before it showed. Each box takes
+    // its key; the dialog beneath takes no second delete and stays open.
+    void keys_pressed_as_the_boxes_open_answer_them()
+    {
+        for (const char* n : {"a.csv", "b.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        modal_answers boxes;
+        boxes.act = [](QDialog*) {}; // the keys answer
+        bool open = false;
+        run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            click_row(d, 0);
+            for (int i = 0; i < 3; ++i)
+                QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Qt::QueuedConnection, Q_ARG(int, 13));
+            QTRY_COMPARE(boxes.shown("rvx_message_box"), 2);
+            QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d));
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), (QStringList{"Tip: Confirm Delete ? | ", "Tip: File Operation Finished | "}));
+        QVERIFY(open);
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.csv"});
     }
 
     // Import and delete act on what the user picked. With nothing picked (an import with
@@ -654,8 +717,9 @@ private slots:
             g_x_axis[i] = category == 3 ? 500.0 + i : i * 0.005;
             g_freq_axis[i] = 1.0 + i * 5999.0 / 550;
             g_phase_deg[i] = i % 360 - 180;
+            // A trace of each mode: losses in dB, VSWR above 1.
             for (int m = 0; m < 6; ++m)
-                g_trace_pages[0][m][i] = -20.0 - i * 0.01;
+                g_trace_pages[0][m][i] = m == 1 || m == 3 ? 2.0 + i * 0.01 : -20.0 - i * 0.01;
         }
         g_pm_setting.dev_type_idx = variant / 2;
         g_pm_setting.mode_idx = variant % 2;
@@ -742,6 +806,50 @@ private slots:
         });
         QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
         QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+    }
+
+    // The stick pulled after it was listed: every operation on it looks for it first and
+    // says it is missing, does nothing on it or in its place, and the dialog shows local
+    // storage again. A ticked file is still on the stick when it comes back.
+    void every_operation_on_a_pulled_stick_says_so_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("press"); // the key that acts on the stick
+        QTest::newRow("delete") << 7 << "btnSaveImportOK";
+        QTest::newRow("import") << 6 << "btnSaveImportOK";
+        QTest::newRow("save data") << 5 << "btnSaveImportOK";
+        QTest::newRow("save picture") << 4 << "btnSaveImportOK";
+        QTest::newRow("listing by name") << 7 << "btnSortByName";
+        QTest::newRow("listing by time") << 6 << "btnSortByTime";
+    }
+    void every_operation_on_a_pulled_stick_says_so()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, press);
+        QDir(QStringLiteral("mnt/pulled")).removeRecursively();
+        write_bytes(QStringLiteral("mnt/usb/DataFile_DTF_u.csv"), "on the stick");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(code, [&](rvx_save_import* d) {
+            d->picture = "\x89PNG";
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QCOMPARE(d->storage, 1);
+            if (code >= 6) {
+                QCOMPARE(rows_of(d), QStringList{"DataFile_DTF_u.csv"});
+                click_row(d, 0); // ticked, or picked
+            }
+            QVERIFY(QDir().rename(QStringLiteral("mnt/usb"), QStringLiteral("mnt/pulled"))); // the stick pulled
+            child<QPushButton>(d, qPrintable(press))->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->storage, 0);
+            QCOMPARE(text_of(d, "lblSaveImportPosition"), QStringLiteral("Local Storage"));
+        });
+        QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("mnt/usb")));
+        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir().rename(QStringLiteral("mnt/pulled"), QStringLiteral("mnt/usb"))); // back again
+        QCOMPARE(QDir(QStringLiteral("mnt/usb")).entryList(QDir::Files), QStringList{"DataFile_DTF_u.csv"});
+        QCOMPARE(read_bytes(QStringLiteral("mnt/usb/DataFile_DTF_u.csv")), QByteArray("on the stick"));
     }
 
     // The USB key asks for the stick first, then lists its one folder for every category.

@@ -709,7 +709,8 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("field");
-        QTest::newRow("leading zero") << "01" << "0";
+        QTest::newRow("leading zero, as a display reads") << "01" << "01";
+        QTest::newRow("a fifth digit after a leading zero") << "01234" << "0123";
         QTest::newRow("four digits") << "12345" << "1234";
         QTest::newRow("point first") << "." << "";
         QTest::newRow("minus after a digit") << "1-" << "1";

@@ -12,6 +12,7 @@
 #include "measure/core/measure_core.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
+#include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
@@ -246,7 +247,7 @@ private slots:
         QDir().mkpath(g_data_dir);
         QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
-        std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+        clear_trace_pages();
         g_cal_on = 0;
         g_work_velocity = 1.0;
         g_measure_mode = 0;
@@ -603,6 +604,7 @@ private slots:
         auto fill = [](double dB) {
             for (int i = 0; i < 551; ++i)
                 g_trace_pages[2][4][i] = dB;
+            g_trace_measured[4] = 1;
         };
         fill(memory); // the sweep that becomes the memory
         rvx_measure s(nullptr);
@@ -1096,8 +1098,11 @@ private slots:
             // Distances in DTF, phases in the frequency modes: the file's.
             const int column = mode <= 1 ? 0 : 2;
             QCOMPARE(saved[i].value(column), imported[i].value(column));
-            QCOMPARE(saved[i].value(1), csv_number(sign * curve->sample(size_t(i)).y()).toLatin1());
-            if (shown_mode == mode && !difference)
+            // The trace as drawn; of a Data-Memory on show, the data (a difference is no
+            // trace of the mode).
+            if (!difference)
+                QCOMPARE(saved[i].value(1), csv_number(sign * curve->sample(size_t(i)).y()).toLatin1());
+            if (shown_mode == mode)
                 QCOMPARE(saved[i].value(1), imported[i].value(1));
         }
     }
@@ -1232,6 +1237,98 @@ private slots:
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readAll(), stored);
         QFile::remove(QStringLiteral("MeasureData/damaged.csv"));
+    }
+
+    // A DTF file of a sweep the DTF screen does not run (5999..6000 MHz at 551 points,
+    // below the 55 MHz that count needs) is refused with the box the screen shows for
+    // such a sweep: the calibration in force, the sweep and the stored files stay.
+    void import_refuses_a_dtf_sweep_narrower_than_its_points_allow()
+    {
+        calibrate();
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        QByteArray text = "File Name:,DTF\nSignal Start Frequency:,5999\nSignal Stop Frequency:,6000\n"
+                          "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,4\n"
+                          "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 551; ++i)
+            text += QByteArray::number(i * 0.025) + ",-20\n";
+        write_bytes_to(QStringLiteral("MeasureData/narrow.csv"), text);
+        const auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray last_cal = bytes(g_data_dir + k_last_cal_file);
+        const QByteArray settings = bytes(g_data_dir + k_signal_setting_file);
+        QVERIFY(!last_cal.isEmpty());
+        g_measure_mode = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        s.show();
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        modal_answers driver(&s);
+        driver.act = import_first_file;
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QCOMPARE(driver.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("Error")), qPrintable(driver.log[1].lines.join('|')));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("frequency interval [1 MHz] must greater than MinΔF:55 MHz")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(T(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(bytes(g_data_dir + k_last_cal_file), last_cal);
+        QCOMPARE(bytes(g_data_dir + k_signal_setting_file), settings);
+    }
+
+    // In Data+Memory and Data-Memory the screen draws a combination, which no sweep gives
+    // (a return loss above 0 dB): Save Data writes, and Data->Mem keeps, the data as
+    // drawn, so that the file imports again and the memory loads at the next visit.
+    void save_and_memory_take_the_data_drawn_under_a_combination()
+    {
+        calibrate();
+        g_measure_mode = 2;
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        s->open_timer->stop();
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(*s, name))->click(); };
+        QVERIFY(run_single_sweep(s.get()));
+        {
+            modal_answers driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        QVERIFY(run_single_sweep(s.get()));
+        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
+        press("btnMeasureDisplayDsubM");
+        QCOMPARE(s->trace_display_mode, 4);
+        // The simulated sweeps differ a little: the difference has points above 0 dB.
+        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+
+        const QByteArray saved = saved_with_f4(s.get());
+        const QVector<QPointF> points = saved_points(saved);
+        QCOMPARE(points.size(), 551);
+        for (int i = 0; i < 551; ++i)
+            QVERIFY2(qAbs(points[i].y() - data[i]) <= 1e-5 * qMax(1.0, qAbs(data[i])), qPrintable(QString::number(i)));
+        // The combination is on show again.
+        QCOMPARE(s->trace_display_mode, 4);
+        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+        write_bytes_to(QStringLiteral("MeasureData/again.csv"), saved);
+        QCOMPARE(measure_data_file::import_file(QStringLiteral("MeasureData/again.csv"), 2), data_file::imported);
+
+        {
+            modal_answers driver(s.get());
+            press("btnMeasureDtoM");
+            QCOMPARE(driver.log.size(), 1);
+        }
+        for (int i = 0; i < 551; ++i)
+            QCOMPARE(g_trace_pages[1][2][i], g_trace_pages[2][2][i]);
+        // Data minus the data just kept: zero, drawn at once.
+        for (const double v : curve_values(s->trace_curves[0]))
+            QCOMPARE(v, 0.0);
+        s.reset(new rvx_measure(nullptr));
+        s->open_timer->stop();
+        QVERIFY(s->memory_valid[2]);
     }
 
     // Delete with a row clicked twice: its name is in the field but its box is unchecked,
@@ -1532,13 +1629,16 @@ private slots:
     void marker_labels_never_stand_on_one_another_data()
     {
         QTest::addColumn<bool>("at_stop");
-        QTest::newRow("all five at the start, before a sweep") << false;
+        QTest::newRow("all five at the start") << false;
         QTest::newRow("M3 to M5 at the stop") << true;
     }
     void marker_labels_never_stand_on_one_another()
     {
         QFETCH(bool, at_stop);
         g_measure_mode = 0;
+        // A swept open end: the trace along the top edge, where the labels stack.
+        std::fill(g_trace_pages[2][0], g_trace_pages[2][0] + k_trace_points, -0.25);
+        g_trace_measured[0] = 1;
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.show();
@@ -1635,8 +1735,259 @@ private slots:
         }
     }
 
-    // Opened in feet before its first sweep, the screen's distance axis is in feet: the
-    // trace spans the range in feet and a marker reads the point at its place.
+    // A DTF trace saved from the File page in one unit and imported after a change to the
+    // other shows its range and its fault at the same place on the cable, in the new unit.
+    void a_saved_dtf_trace_reads_at_its_place_in_the_other_unit_data()
+    {
+        QTest::addColumn<int>("saved_unit");
+        QTest::addColumn<double>("stop"); // in the saved unit: 40 m
+        QTest::newRow("saved in feet, imported in metres") << 1 << 131.0;
+        QTest::newRow("saved in metres, imported in feet") << 0 << 40.0;
+    }
+    void a_saved_dtf_trace_reads_at_its_place_in_the_other_unit()
+    {
+        QFETCH(int, saved_unit);
+        QFETCH(double, stop);
+        g_system_setting.unit_index = saved_unit;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = stop;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        const QByteArray text = saved_with_f4(&s);
+        const QByteArray cell = saved_unit == 1 ? ",ft\n" : ",m\n";
+        QVERIFY2(text.contains("\nStop Distance:," + QByteArray::number(stop) + cell), text.left(300).constData());
+        write_bytes_to(QStringLiteral("MeasureData/trace.csv"), text);
+        // The fault: the highest row of the file.
+        const QVector<QPointF> rows = saved_points(text);
+        QVERIFY(!rows.isEmpty());
+        const QPointF fault =
+            *std::max_element(rows.begin(), rows.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+
+        // The other unit in the DTF parameter dialog, then the file imported.
+        const int unit = 1 - saved_unit;
+        modal_answers answers(&s);
+        answers.then([unit](QDialog* d) {
+            qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(unit == 1 ? "rbUnit1" : "rbUnit0"))->click();
+            click(d, "btnMeasureSetOK");
+        });
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+        QVERIFY(answers.done());
+        QCOMPARE(g_system_setting.unit_index, unit);
+        QVERIFY(import_named(&s, QStringLiteral("trace.csv")));
+
+        const double factor = unit == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
+        QVERIFY2(qAbs(g_dtf_stop_dist - stop * factor) < 1e-6, qPrintable(QString::number(g_dtf_stop_dist)));
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"),
+                 measure_core::distance_text(g_dtf_stop_dist) + (unit == 1 ? QStringLiteral(" [Ft]") : QStringLiteral(" [m]")));
+        // M1, a peak marker, stands on the fault, in the new unit.
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark1"))->click();
+        const QString readout = T(s, "lblMark11");
+        const QString unit_text = unit == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+        QVERIFY2(readout.contains(QRegularExpression(QStringLiteral("[0-9]%1\\]?$").arg(unit_text)))
+                     && qAbs(readout_number(readout) - fault.x() * factor) < 0.002,
+                 qPrintable(QStringLiteral("%1 for a fault at %2 in the file").arg(readout).arg(fault.x())));
+    }
+
+    // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
+    // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
+    // past the old stop sets the alarm off in the next sweep.
+    void a_single_limit_follows_a_wider_range_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("wider");
+        QTest::addColumn<double>("fault");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("metres") << 0 << 4.0 << "30" << 10.0 << "m";
+        QTest::newRow("feet") << 1 << 13.1 << "98.25" << 32.75 << "ft";
+    }
+    void a_single_limit_follows_a_wider_range()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, stop);
+        QFETCH(QString, wider);
+        QFETCH(double, fault);
+        QFETCH(QString, suffix);
+        g_system_setting.unit_index = unit;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = stop;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("btnMeasureLimitSingleSeg");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("10"));
+        press("btnMeasureLimitAlarm");
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), stop);
+
+        modal_answers user(&s);
+        user.then_click("edtmeasureSetDistanceEnd");
+        user.then_type(wider);
+        user.then_click("btnMeasureSetOK");
+        press("btnMeasureSet");
+        QVERIFY(user.done());
+        QCOMPARE(user.classes(), (QStringList{"rvx_measure_distance_set", "rvx_num_input"}));
+        const double new_stop = wider.toDouble();
+        QCOMPARE(g_dtf_stop_dist, new_stop);
+        QCOMPARE(T(s, "edtLmtLX0"), wider + suffix);
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), new_stop);
+
+        // The next sweep, with a 9 dB fault past the old stop on a clean cable.
+        QVERIFY(run_single_sweep(&s));
+        const int n = s.point_count();
+        int at = 0;
+        for (int i = 0; i < n; ++i) {
+            g_trace_pages[2][0][i] = -30.0;
+            if (qAbs(g_x_axis[i] - fault) < qAbs(g_x_axis[at] - fault))
+                at = i;
+        }
+        QVERIFY(g_x_axis[at] > stop);
+        g_trace_pages[2][0][at] = -9.0;
+        s.ui_update(); // the redraw of the landed sweep
+        QCOMPARE(s.limit_curve->data()->sample(1).x(), new_stop);
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
+    }
+
+    // A limit set on the return-loss plot, then RL/SWR: the VSWR plot has its own limit,
+    // a ratio on its own axis; RL/SWR again brings the return-loss limit back as it was.
+    // The same for the frequency modes.
+    void the_rl_swr_switch_keeps_each_modes_limit_in_its_unit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("DTF") << 0;
+        QTest::newRow("frequency") << 2;
+    }
+    void the_rl_swr_switch_keeps_each_modes_limit_in_its_unit()
+    {
+        QFETCH(int, mode);
+        g_measure_mode = mode;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        // The level on the plot, and whether the plot's axis holds it.
+        auto level_on_plot = [&s]() {
+            const QwtScaleDiv div = s.plot->axisScaleDiv(QwtPlot::yLeft);
+            const double y = s.limit_curve->data()->sample(0).y();
+            return div.contains(y) ? y : qQNaN();
+        };
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("12"));
+        QCOMPARE(T(s, "edtLmtLY0"), QStringLiteral("12dB"));
+        QCOMPARE(level_on_plot(), 12.0);
+
+        struct step {
+            int mode;
+            const char* typed; // the level typed in this mode, or none
+            const char* shown;
+            double on_plot;
+        };
+        const step steps[] = {{mode + 1, nullptr, "50", 50.0},
+                              {mode + 1, "1.5", "1.5", 1.5},
+                              {mode, nullptr, "12dB", 12.0},
+                              {mode + 1, nullptr, "1.5", 1.5}};
+        for (const step& st : steps) {
+            const QByteArray where = QByteArray::number(st.mode) + ' ' + st.shown;
+            if (!st.typed) {
+                press("btnMeasureModeSwitch"); // the limit goes off with the switch
+                QCOMPARE(g_measure_mode, st.mode);
+                QVERIFY2(!s.limit_curve->isVisible(), where);
+                press("btnMeasureLmt");
+                press("btnMeasureLimitOnOff");
+            } else {
+                press("edtLmtLY0");
+                enter_on_panel(&s, QString::fromLatin1(st.typed));
+            }
+            QVERIFY2(s.limit_curve->isVisible(), where);
+            QCOMPARE(T(s, "edtLmtLY0"), QString::fromLatin1(st.shown));
+            QCOMPARE(level_on_plot(), st.on_plot);
+            press("btnMeasureLmt");
+        }
+    }
+
+    // Parameter with a new unit or stop distance discards the sweep: the empty row is
+    // no trace at 0 dB, so nothing is drawn, the limit at 0 dB raises no alarm, and the
+    // markers keep their places without a value, until the next sweep is drawn.
+    void an_empty_trace_is_neither_drawn_nor_judged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unit") << "rbUnit1";
+        QTest::newRow("stop distance") << "edtmeasureSetDistanceEnd";
+    }
+    void an_empty_trace_is_neither_drawn_nor_judged()
+    {
+        QFETCH(QString, change);
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 40.0;
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        // A limit at 0 dB, which no measured return loss reaches and an empty row does.
+        press("btnMeasureLmt");
+        press("btnMeasureLimitOnOff");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("0"));
+        press("btnMeasureLimitAlarm");
+        const QColor quiet = trace_screen_style::limit_color(current_display_mode(), false);
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        press("btnMeasureLmt");
+        press("btnMeasureMark"); // M1 and M2 are on
+        QVERIFY(s.trace_curves[0]->isVisible() && s.marker_items[0]->isVisible());
+        QVERIFY(T(s, "lblMark21").endsWith(QLatin1String("dB]")));
+
+        const QByteArray key = change.toLatin1(); // outlives the steps that name it
+        modal_answers user(&s);
+        if (change.startsWith(QLatin1String("edt"))) {
+            user.then_click(key.constData());
+            user.then_type(QStringLiteral("30"));
+            user.then_click("btnMeasureSetOK");
+        } else {
+            user.then([&key](QDialog* d) {
+                auto* unit = d->findChild<QAbstractButton*>(QString::fromLatin1(key));
+                QVERIFY2(unit, key.constData());
+                unit->click();
+                click(d, "btnMeasureSetOK");
+            });
+        }
+        press("btnMeasureSet");
+        QVERIFY(user.done());
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QVERIFY(!s.trace_curves[0]->isVisible());
+        QVERIFY(!s.marker_items[0]->isVisible());
+        QCOMPARE(T(s, "lblMark21"), QStringLiteral("[M1:---]"));
+        QCOMPARE(T(s, "lblMark22"), QStringLiteral("M2:---"));
+        QVERIFY(T(s, "lblMark11").contains(QRegularExpression(QStringLiteral("[0-9](m|ft)\\]$"))));
+        save_picture(s.grab().toImage(), QStringLiteral("measure_empty_row_after_%1").arg(QString::fromLatin1(key)));
+        // The alarm is still on: the sweep that comes is judged.
+        s.activateWindow(); // the user's next touch: the screen in front again
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        press("btnMeasureLmt");
+        press("edtLmtLY0");
+        enter_on_panel(&s, QStringLiteral("60"));
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(s.trace_curves[0]->isVisible() && s.marker_items[0]->isVisible());
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
+    }
+
+    // Opened in feet before its first sweep, the screen's distance axis is in feet: it
+    // spans the range in feet (no trace is drawn yet) and a marker reads its place.
     void a_dtf_screen_opened_in_feet_has_its_axis_in_feet()
     {
         g_system_setting.unit_index = 1;
@@ -1649,10 +2000,9 @@ private slots:
         QVERIFY(show_without_sweep(&s));
         const int n = s.point_count();
         const double spacing = 131.0 / (n - 1);
-        const QwtSeriesData<QPointF>* trace = s.trace_curves[0]->data();
-        QVERIFY(int(trace->size()) >= n);
-        QVERIFY2(qAbs(trace->sample(n - 1).x() - 131.0) < spacing, qPrintable(QString::number(trace->sample(n - 1).x())));
-        QVERIFY(qAbs(trace->sample(n / 2).x() - 65.5) < spacing);
+        QVERIFY(!s.trace_curves[0]->isVisible());
+        QVERIFY2(qAbs(g_x_axis[n - 1] - 131.0) < spacing, qPrintable(QString::number(g_x_axis[n - 1])));
+        QVERIFY(qAbs(g_x_axis[n / 2] - 65.5) < spacing);
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark3"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();

@@ -680,6 +680,44 @@ private slots:
         QCOMPARE(r.value, 0.1 + 0.2);
     }
 
+    // A bound is typed as the screen shows it: a stop of 98.25 feet shows "98.3 [Ft]", a
+    // stop of 1234.567 MHz "1234.57 [MHz]"; either typed is the stop. Past what is shown
+    // the box names the bound held.
+    void entry_takes_a_bound_as_the_screen_shows_it_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("line2");
+        QTest::newRow("DTF limit in feet") << 0 << int(entry_limit) << 98.25 << "98.3" << true << QString();
+        QTest::newRow("DTF marker in feet") << 1 << int(entry_marker) << 98.25 << "98.3" << true << QString();
+        QTest::newRow("DTF limit past it") << 0 << int(entry_limit) << 98.25 << "98.31" << false
+                                           << "Maxium Input Range: 98.25 Feet";
+        QTest::newRow("frequency limit") << 2 << int(entry_limit) << 1234.567 << "1234.57" << true << QString();
+        QTest::newRow("frequency limit past it") << 2 << int(entry_limit) << 1234.567 << "1234.571" << false
+                                                 << "Maxium Input Range: 1234.57 MHz";
+    }
+    void entry_takes_a_bound_as_the_screen_shows_it()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, target);
+        QFETCH(double, stop);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        QFETCH(QString, line2);
+        entry_context c = freq_context(mode, target, 10.0, stop);
+        c.unit_index = 1;
+        c.limit_axis = 0;
+        c.marker_type = marker_peak;
+        const entry_result r = evaluate_entry(text, c);
+        QCOMPARE(int(r.status), int(taken ? entry_accepted : entry_refused));
+        if (taken)
+            QCOMPARE(r.value, stop); // held to the stop
+        QCOMPARE(r.line2, line2);
+    }
+
     void entry_scale_line_keeps_held_value_as_input()
     {
         entry_context c = freq_context(2, entry_scale, 25, 1000);
@@ -725,7 +763,8 @@ private slots:
         QTest::newRow("fourth decimal") << "1.2345" << bad;
         QTest::newRow("second point") << "1.2." << bad;
         QTest::newRow("inner minus") << "1-" << bad;
-        QTest::newRow("leading zero") << "01" << bad;
+        QTest::newRow("leading zero, as a display reads") << "08" << ok;
+        QTest::newRow("a fifth digit after a leading zero") << "01234" << bad;
     }
 
     // ------------------------------------------------------------ keys and picking

@@ -64,17 +64,22 @@ class tst_measure_toolsui : public QObject {
     QLineEdit* field() { return child<QLineEdit>("edtInput"); }
 
     // Frequency return loss, 551 points from 50 to 600 MHz (1 MHz per point), with a
-    // data trace of -30 dB, its highest point (-3 dB) at 120 and lowest (-55 dB) at 40.
-    void open_screen(int mode = 2)
+    // data trace of -30 dB, its highest point (-3 dB) at 120 and lowest (-55 dB) at 40,
+    // as a sweep leaves it.
+    void open_screen(int mode = 2, bool feet_to_98_25 = false)
     {
         load_default_system_para();
+        if (feet_to_98_25) {
+            g_system_setting.unit_index = 1;
+            g_devtest_setting.start_distance = 0.0;
+            g_devtest_setting.end_distance = 98.25;
+        }
         g_measure_mode = mode;
         g_signal_setting.start_freq = 50.0;
         g_signal_setting.stop_freq = 600.0;
         g_signal_setting.points_index = 2;
-        for (int p = 0; p < k_trace_page_count; ++p)
-            for (int m = 0; m < 5; ++m)
-                std::fill(g_trace_pages[p][m], g_trace_pages[p][m] + k_trace_points, 0.0);
+        clear_trace_pages();
+        g_trace_measured[mode] = 1;
         double* data = g_trace_pages[2][mode];
         std::fill(data, data + 551, (mode == 1 || mode == 3) ? 1.5 : -30.0);
         if (mode == 2) {
@@ -335,6 +340,39 @@ private slots:
         press(k_key_equal);
         QCOMPARE(screen->limit_points[3].y, -15.0);
         QCOMPARE(screen->right_menu_page, 4);
+    }
+
+    // A stop of 98.25 ft shows as "98.3 [Ft]": a limit typed as the screen shows the
+    // stop is the stop, no box; past it the box names the stop held.
+    void a_limit_is_typed_as_the_screen_shows_the_stop_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as shown") << "98.3" << true;
+        QTest::newRow("past it") << "98.31" << false;
+    }
+    void a_limit_is_typed_as_the_screen_shows_the_stop()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        open_screen(0, true);
+        QCOMPARE(child<QLabel>("lblMeasureDistanceEndVision")->text(), QStringLiteral("98.3 [Ft]"));
+        child<QPushButton>("btnMeasureLmt")->click();
+        child<QPushButton>("btnMeasureLimitOnOff")->click();
+        child<QPushButton>("btnMeasureLimitMultiSeg")->click();
+        const double before = screen->limit_points[1].x;
+        child<QPushButton>("edtLmtLX1")->click();
+        QCOMPARE(screen->input_open, 1);
+        modal_answers boxes(screen.get());
+        type(typed);
+        press(k_key_equal);
+        if (taken) {
+            QVERIFY(boxes.log.isEmpty());
+            QCOMPARE(screen->limit_points[1].x, 98.25);
+        } else {
+            QCOMPARE(boxes.boxes(), QStringList{"Error: Minium Input Range: 0 Feet | Maxium Input Range: 98.25 Feet"});
+            QCOMPARE(screen->limit_points[1].x, before);
+        }
     }
 
     void equal_commits_with_the_focus_on_a_soft_key()

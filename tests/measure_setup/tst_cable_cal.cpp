@@ -9,6 +9,7 @@
 
 #include "engine/engine_workers.h"
 
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <cmath>
 #include <limits>
@@ -98,6 +99,42 @@ private slots:
         QVERIFY(!measure_setup::velocity_accepted(std::numeric_limits<double>::quiet_NaN()));
         QCOMPARE(measure_setup::two_decimals(0.8449), 0.84);
         QCOMPARE(measure_setup::two_decimals(0.1251), 0.13);
+        // A cable's loss is one the loss entry takes.
+        QVERIFY(measure_setup::loss_accepted(0.0));
+        QVERIFY(measure_setup::loss_accepted(5.0));
+        QVERIFY(!measure_setup::loss_accepted(5.01));
+        QVERIFY(!measure_setup::loss_accepted(std::numeric_limits<double>::quiet_NaN()));
+        // 1..6000 MHz at velocity 1: a cell of 0.025 m. Within one cell of either end of
+        // 0..1.2 m a peak is the range's edge; further in it is a reflection.
+        const double cell = measure_setup::resolution_cell_m(1.0, 1.0, 6000.0);
+        QVERIFY(qAbs(cell - 0.025) < 1e-4);
+        QCOMPARE(measure_setup::resolution_cell_m(1.0, 100.0, 100.0), 0.0);
+        QVERIFY(measure_setup::peak_at_range_edge(1.1976, 0.0, 1.1986, cell));
+        QVERIFY(measure_setup::peak_at_range_edge(0.02, 0.0, 1.2, cell));
+        QVERIFY(measure_setup::peak_at_range_edge(0.0, 0.0, 1.2, 0.0));
+        QVERIFY(!measure_setup::peak_at_range_edge(1.1, 0.0, 1.2, cell));
+        QVERIFY(!measure_setup::peak_at_range_edge(0.03, 0.0, 1.2, cell));
+        // Calibrated, the open end shows at the length: the range must hold it.
+        QVERIFY(measure_setup::length_in_range(2.0, 2.0, 4.0));
+        QVERIFY(!measure_setup::length_in_range(1.0, 2.0, 4.0));
+        QVERIFY(!measure_setup::length_in_range(4.5, 2.0, 4.0));
+    }
+
+    // What the calibration stores is what the velocity and loss entries take (0.01..1,
+    // 0..5 dB/m), so the settings read it back at the next start: a velocity that keeps
+    // no hundredth is refused, and so is a loss beyond the entry's.
+    void stored_values_keep_the_entry_ranges()
+    {
+        QVERIFY(measure_setup::velocity_accepted(0.01));
+        QVERIFY(measure_setup::velocity_accepted(0.0149)); // stored as 0.01
+        QVERIFY(measure_setup::velocity_accepted(1.0));
+        QVERIFY(!measure_setup::velocity_accepted(0.004)); // open end at 250 times the length
+        QVERIFY(!measure_setup::velocity_accepted(measure_setup::cable_velocity(0.5, 1500.0)));
+        QVERIFY(!measure_setup::velocity_accepted(1.006)); // stored as 1.01
+        QVERIFY(measure_setup::loss_accepted(0.6));
+        QVERIFY(measure_setup::loss_accepted(5.0));
+        QVERIFY(!measure_setup::loss_accepted(12.0));
+        QVERIFY(!measure_setup::loss_accepted(measure_setup::cable_loss_per_metre(-10.0, 0.5)));
     }
 
     void the_length_entry_data()
@@ -140,47 +177,61 @@ private slots:
     }
 
     // The simulated cable shows its open end at about 3 m with velocity 1: a 2.4 m
-    // length gives velocity 0.8, a 5 m length a velocity above 1, which is refused.
+    // length gives velocity 0.8, a 5 m length a velocity above 1. A range that ends
+    // before the open end has its strongest point at its edge, and one that does not
+    // hold the length cannot show the calibrated open end: no open end, whatever
+    // velocity and loss they would give. A short length makes the open end's loss one
+    // no cable has.
     void a_calibration_runs_on_its_worker_data()
     {
         QTest::addColumn<double>("length");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("2.4 m: velocity 0.8") << 2.4 << true;
-        QTest::newRow("5 m: velocity above 1") << 5.0 << false;
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("why"); // the failure's second line, a pattern; empty: measured
+        QTest::newRow("2.4 m: velocity 0.8") << 2.4 << 0.0 << 13.0 << QString();
+        QTest::newRow("5 m: velocity above 1") << 5.0 << 0.0 << 13.0 << "Measured velocity 1\\.6\\d* is above 1";
+        QTest::newRow("open end past the stop") << 0.5 << 0.0 << 1.2 << "The open end lies outside the distance range";
+        QTest::newRow("range past the near end") << 1.0 << 2.0 << 4.0 << "The open end lies outside the distance range";
+        QTest::newRow("loss of no cable") << 0.4 << 0.0 << 13.0 << "Measured loss \\d+\\.\\d\\d dB/m is above 5 dB/m";
     }
     void a_calibration_runs_on_its_worker()
     {
         QFETCH(double, length);
-        QFETCH(bool, accepted);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(QString, why);
         calibrate();
-        g_devtest_setting.end_distance = 13.0;
+        g_devtest_setting.start_distance = start;
+        g_devtest_setting.end_distance = stop;
         g_cable_setting.cable_vf = 0.5;
         g_cable_setting.cable_rl = 0.3;
         rvx_measure_cable_cal d(nullptr);
         d.show();
         d.cable_length[0] = length;
         modal_answers user(&d);
-        if (!accepted)
+        if (!why.isEmpty())
             user.then_ok(); // the failure box
         d.do_uartkeypad_pressed(13); // "=": OK
         QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 20000);
         QVERIFY(user.done());
-        QCOMPARE(d.calibrated, accepted);
-        // The screen's mode and loss compensation come back either way.
+        QCOMPARE(d.calibrated, why.isEmpty());
+        // The result is handed back, never put in force here: the settings, the sweep's
+        // velocity, the screen's mode and the loss compensation are as they were.
+        QCOMPARE(g_cable_setting.cable_vf, 0.5);
+        QCOMPARE(g_cable_setting.cable_rl, 0.3);
+        QCOMPARE(g_work_velocity, 0.7);
         QCOMPARE(g_measure_mode, 1);
         QCOMPARE(int(g_no_loss_comp), 0);
-        if (accepted) {
-            QCOMPARE(g_cable_setting.cable_vf, 0.8);
+        if (why.isEmpty()) {
+            QCOMPARE(d.cable_vf, 0.8);
             QVERIFY(!d.best_peaks.isEmpty());
-            QCOMPARE(g_cable_setting.cable_rl,
-                     measure_setup::two_decimals(std::fabs(d.best_peaks[0].value) / length * 0.5));
-            QVERIFY(qAbs(g_work_velocity - 0.8) < 0.01);
+            QCOMPARE(d.cable_rl, measure_setup::two_decimals(std::fabs(d.best_peaks[0].value) / length * 0.5));
+            QVERIFY(d.cable_rl <= 5.0);
         } else {
             QCOMPARE(user.log.size(), 1);
-            QVERIFY(user.log[0].lines.contains(QStringLiteral("Cable calibration failed")));
-            QCOMPARE(g_cable_setting.cable_vf, 0.5);
-            QCOMPARE(g_cable_setting.cable_rl, 0.3);
-            QCOMPARE(g_work_velocity, 0.7);
+            QCOMPARE(user.log[0].line1, QStringLiteral("Cable calibration failed"));
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(why)).match(user.log[0].line2).hasMatch(),
+                     qPrintable(user.log[0].line2));
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "file_size_limit.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -199,7 +201,8 @@ private slots:
         QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), name);
         click(&d, "btnMeasureSetBack");
         QCOMPARE(g_signal_setting.start_freq, 100.0);
-        QCOMPARE(g_signal_setting.signal_name, name);
+        // Back drops the standard's name with its range.
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
     }
 
     // ---- names that stand for none chosen ---------------------------------------------
@@ -237,11 +240,11 @@ private slots:
             user.then(take_top_row("strGridMeasureSignal", custom));
             d.on_edtmeasureSetSignalType_clicked();
             QTRY_VERIFY(user.done());
-            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
             QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), custom);
             click(&d, "rbPoint275");
             click(&d, "btnMeasureSetOK");
             QVERIFY(d.changed);
+            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         }
         {
             rvx_measure_distance_set d(nullptr);
@@ -640,6 +643,102 @@ private slots:
         QCOMPARE(g_system_setting.unit_index, 1 - unit);
     }
 
+    // With the full-band kit in force, a change needs a calibration from the kit's two
+    // files. Files missing, or a pair of two grids (an X file edited to 999..1000 MHz),
+    // give none: OK says so and keeps the dialog open, changing nothing (no silent
+    // Cal.Off, no sweep narrowed to the X file's range).
+    void a_full_band_kit_that_cannot_be_had_refuses_ok_data()
+    {
+        QTest::addColumn<bool>("dtf");
+        QTest::addColumn<bool>("files");
+        QTest::newRow("frequency dialog, files missing") << false << false;
+        QTest::newRow("frequency dialog, an X file of another grid") << false << true;
+        QTest::newRow("DTF dialog, files missing") << true << false;
+        QTest::newRow("DTF dialog, an X file of another grid") << true << true;
+    }
+    void a_full_band_kit_that_cannot_be_had_refuses_ok()
+    {
+        QFETCH(bool, dtf);
+        QFETCH(bool, files);
+        QFile::remove(g_data_dir + k_ecal_t_file);
+        QFile::remove(g_data_dir + k_ecal_x_file);
+        if (files) {
+            QByteArray t = "KIT,\n551,\n1,\n6000,\n";
+            QByteArray x = "KIT,\n551,\n999,\n1000,\n";
+            for (int r = 0; r < 551; ++r) {
+                t += "1,0,-1,0,0,0,\n";
+                x += "1,1,0,2,1,0,3,0.1,0,1,0,1,0,1,0,\n";
+            }
+            QVERIFY(write_file_whole(g_data_dir + k_ecal_t_file, t));
+            QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
+        }
+        g_devtest_setting.cal_kit_type = 2;
+        g_signal_setting.points_index = 3;
+        const int window = g_devtest_setting.window_index;
+        std::unique_ptr<QDialog> d;
+        if (dtf)
+            d.reset(new rvx_measure_distance_set(nullptr));
+        else
+            d.reset(new rvx_measure_frequency_set(nullptr));
+        d->show();
+        // The point count re-derives the sweep; in DTF the window, changed with it, must
+        // stay as it was too.
+        if (dtf)
+            click(d.get(), "rbWinFun2");
+        click(d.get(), "rbPoint275");
+        modal_answers user(d.get());
+        user.then_ok();
+        click(d.get(), "btnMeasureSetOK");
+        QVERIFY(user.done());
+        QCOMPARE(user.log.size(), 1);
+        QVERIFY(user.log[0].lines.contains(QStringLiteral("Error")));
+        QVERIFY2(user.log[0].lines.contains(QStringLiteral("RaroDur calibration failed")),
+                 qPrintable(user.log[0].lines.join('|')));
+        QVERIFY(d->isVisible());
+        QCOMPARE(g_signal_setting.points_index, 3);
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(g_devtest_setting.window_index, window);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QVERIFY(g_cal_on);
+        QVERIFY(traces_hold(-1.0));
+        QVERIFY(!QFile::exists(settings_path(k_signal_setting_file)));
+        QVERIFY(!QFile::exists(settings_path(k_devtest_setting_file)));
+        click(d.get(), "btnMeasureSetBack");
+        QVERIFY(!d->isVisible());
+    }
+
+    // The box that refuses the kit reads whole and stays on the panel in every language.
+    void the_kit_refusal_fits_in_every_language_data() { add_language_rows(); }
+    void the_kit_refusal_fits_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        QFile::remove(g_data_dir + k_ecal_x_file);
+        g_devtest_setting.cal_kit_type = 2;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        click(&d, "rbPoint275");
+        modal_answers user(&d);
+        QStringList faults;
+        user.act = [&](QDialog* box) {
+            faults = clipped_texts(box) + off_screen(box);
+            save_shot(box, QStringLiteral("kit_refused_%1").arg(QLatin1String(QTest::currentDataTag())));
+            modal_answers::answer_box(box, true);
+        };
+        click(&d, "btnMeasureSetOK");
+        QCOMPARE(user.log.size(), 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+        // Translated, both lines.
+        const QStringList lines = user.log[0].lines;
+        QCOMPARE(lines.contains(QStringLiteral("RaroDur calibration failed")), language == 1);
+        QCOMPARE(lines.contains(QStringLiteral("Its files are missing or damaged, or do not cover this sweep")),
+                 language == 1);
+        QVERIFY(d.isVisible());
+    }
+
     void dtf_ok_data()
     {
         QTest::addColumn<int>("points");
@@ -650,7 +749,9 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("cal_on");
         QTest::newRow("nothing changed") << 2 << 6000.0 << 1.0 << QString() << true << false << true;
-        QTest::newRow("window only") << 2 << 6000.0 << 1.0 << "rbWinFun2" << true << true << false;
+        // The calibration belongs to the sweep; the window only shapes its transform.
+        QTest::newRow("window only") << 2 << 6000.0 << 1.0 << "rbWinFun2" << true << true << true;
+        QTest::newRow("point count") << 2 << 6000.0 << 1.0 << "rbPoint1103" << true << true << false;
         QTest::newRow("span below the minimum") << 3 << 50.0 << 1.0 << QString() << false << false << true;
         QTest::newRow("Dmax below 1") << 0 << 6000.0 << 0.01 << QString() << false << false << true;
     }

@@ -6,17 +6,21 @@
 
 #include "widgets/modal_answers.h"
 
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_workers.h"
 #include "shell/services/uartkeypad_thread.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <qwt_plot_curve.h>
 
 namespace {
 
@@ -131,6 +135,108 @@ private slots:
         for (int i = 0; i < n; ++i)
             drawn = drawn || g_trace_pages[0][mode][i] != 0.0;
         QVERIFY(drawn);
+    }
+
+    // Parameter, DTF Parameter, Cable Cal (touch), the length on the panel, the
+    // calibration's OK on the panel: the DTF dialog shows the measured velocity and
+    // loss, and only its OK puts them in force; its Back leaves the cable as it was, in
+    // the sweeps, in memory and in the file, and a later OK with nothing touched too.
+    void a_cable_calibration_counts_only_with_ok_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Back") << false;
+        QTest::newRow("Ok") << true;
+    }
+    void a_cable_calibration_counts_only_with_ok()
+    {
+        QFETCH(bool, ok);
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        g_measure_mode = 0;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 13.0;
+        g_cable_setting.cable_vf = 1.0;
+        g_cable_setting.cable_rl = 0.0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTRY_VERIFY(!screen.open_timer->isActive());
+        modal_answers user(&screen);
+        user.guard();
+        user.then_click("btnCableLengthCal");
+        user.then_click("edtmeasureCableCal");
+        user.then([this](QDialog*) { press({0x1F, 0x37, 0x21, 0x58}); }); // "2.4" "="
+        user.then([this](QDialog* d) {
+            QCOMPARE(d->findChild<QPushButton*>(QStringLiteral("edtmeasureCableCal"))->text(), QStringLiteral("2.4"));
+            press({0x58}); // "=": calibrate
+        });
+        double shown_vf = 0.0;
+        double shown_rl = -1.0;
+        user.then([&](QDialog* d) {
+            QCOMPARE(QString::fromLatin1(d->metaObject()->className()), QStringLiteral("rvx_measure_distance_set"));
+            shown_vf = d->findChild<QPushButton*>(QStringLiteral("edtmeasureSetPropagation"))->text().toDouble();
+            shown_rl = d->findChild<QPushButton*>(QStringLiteral("edtmeasureSetCableRL"))->text().toDouble();
+            // Nothing in force yet while the dialog is open.
+            QCOMPARE(g_cable_setting.cable_vf, 1.0);
+            QCOMPARE(g_work_velocity, 1.0);
+            press({uint8_t(ok ? 0x58 : 0x4A)}); // "=" OK, or Escape: Back
+        });
+        screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
+        QVERIFY(user.done());
+        QVERIFY(!user.timed_out);
+        QCOMPARE(shown_vf, 0.8);
+        QVERIFY(shown_rl > 0.0 && shown_rl <= 5.0);
+
+        if (!ok) {
+            // A later OK with nothing touched keeps the cable too.
+            user.then_ok();
+            screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
+            QVERIFY(user.done());
+        }
+        const double vf = ok ? 0.8 : 1.0;
+        const double rl = ok ? shown_rl : 0.0;
+        QCOMPARE(g_cable_setting.cable_vf, vf);
+        QCOMPARE(g_cable_setting.cable_rl, rl);
+        QCOMPARE(g_work_velocity, vf);
+        g_cable_setting.cable_vf = g_cable_setting.cable_rl = -1.0;
+        QVERIFY(load_cable_setting());
+        QCOMPARE(g_cable_setting.cable_vf, vf);
+        QCOMPARE(g_cable_setting.cable_rl, rl);
+    }
+
+    // Parameter, another window function (touch), OK (panel "="): the sweep is the same,
+    // so the calibration made on it stays in force and the next sweep (F6) runs on it.
+    void a_new_window_keeps_the_calibration()
+    {
+        load_default_system_para();
+        QDir().mkpath(g_data_dir);
+        g_measure_mode = 0;
+        g_devtest_setting.window_index = 1;
+        calibrate();
+        QVERIFY(g_cal_on);
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTRY_VERIFY(!screen.open_timer->isActive());
+        modal_answers user(&screen);
+        user.then([this](QDialog* d) {
+            auto* blackman = d->findChild<QAbstractButton*>(QStringLiteral("rbWinFun3"));
+            QVERIFY(blackman);
+            blackman->click();
+            press({0x58}); // "=": OK
+        });
+        screen.findChild<QPushButton*>(QStringLiteral("btnMeasureSet"))->click();
+        QVERIFY(user.done());
+        QCOMPARE(g_devtest_setting.window_index, 3);
+        QVERIFY(g_cal_on);
+        QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("lblCalibrationOnOff"))->text(), QStringLiteral("Cal.On"));
+
+        press({0x3F}); // F6: one sweep
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.idle, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.idle, 20000);
+        QVERIFY(user.log.size() == 1); // no "Please Do Calibration"
+        QVERIFY(g_trace_measured[0]);
+        QVERIFY(screen.trace_curves[0]->isVisible());
     }
 };
 

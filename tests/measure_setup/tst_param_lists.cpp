@@ -42,6 +42,24 @@ void click_row(QWidget* dialog, int r)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
 }
 
+// Shows the list, touches row `touched` first (-1: none), and chooses the row three
+// further down by the keys: Tab until the table has the focus (on its first row without
+// a touch), Down three times, the panel's "=", which must take a row and close the list.
+void take_by_keys(rvx_param_list_dialog* d, int touched)
+{
+    QVERIFY(show_active(d));
+    if (touched >= 0)
+        click_row(d, touched);
+    auto* grid = d->findChild<QTableWidget*>();
+    QVERIFY(grid);
+    QVERIFY(tab_to(grid));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    emit g_keypad_thread->uartkeypad_pressed(k_key_equal);
+    QVERIFY(!d->isVisible());
+    QVERIFY(d->accepted);
+}
+
 } // namespace
 
 class tst_param_lists : public QObject {
@@ -240,6 +258,42 @@ private slots:
         QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(QStringLiteral("[VXL7-50 1-5/8]")));
     }
 
+    // Tab to the list, Down three times, "=": the row the list shows selected is the one
+    // taken, as a touch on it would take it; after a touch the keys move on from there.
+    void a_row_chosen_by_the_keys_is_taken_data()
+    {
+        QTest::addColumn<int>("touched"); // a row touched first, -1 for none
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("keys only") << -1 << "[FSJ4-50B]" << 0.81 << "GSM900 Downlink" << 930.0 << 954.0;
+        QTest::newRow("a touch, then the keys") << 5 << "[310801]" << 0.821 << "CDMA1900 Downlink" << 1930.0 << 1990.0;
+    }
+    void a_row_chosen_by_the_keys_is_taken()
+    {
+        QFETCH(int, touched);
+        QFETCH(QString, cable);
+        QFETCH(double, vf);
+        {
+            rvx_measure_cable_style d(nullptr);
+            take_by_keys(&d, touched);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(d.cable_name, cable);
+            QCOMPARE(d.cable_vf, vf);
+            QCOMPARE(d.rows()[0][0], cable); // counted, on top
+        }
+        rvx_measure_signal_style d(nullptr);
+        take_by_keys(&d, touched);
+        if (QTest::currentTestFailed())
+            return;
+        QTEST(d.signal_name, "signal");
+        QTEST(d.start_freq, "start");
+        QTEST(d.stop_freq, "stop");
+    }
+
     void a_chosen_cable_hands_back_its_loss_line_data()
     {
         QTest::addColumn<int>("row");
@@ -339,7 +393,9 @@ private slots:
         QVERIFY(d.accepted);
         QTEST(d.start_freq, "start");
         QTEST(d.stop_freq, "stop");
-        QCOMPARE(g_signal_setting.signal_name, name);
+        QCOMPARE(d.signal_name, name);
+        // The opener's working copy takes the name; the settings wait for its OK.
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         QCOMPARE(d.rows()[0][0], name);
         QCOMPARE(d.rows()[0][3], QStringLiteral("1"));
     }

@@ -150,53 +150,67 @@ private slots:
     void a_changed_sweep_switches_the_calibration_data()
     {
         QTest::addColumn<int>("kit");
-        QTest::addColumn<bool>("kit_files");
+        QTest::addColumn<int>("kit_files"); // 0 none of X, 1 both, 2 X of another grid
         QTest::addColumn<bool>("keep_traces");
-        QTest::addColumn<bool>("cal_on");
-        QTest::addColumn<bool>("raw_zero");
-        QTest::addColumn<bool>("traces_zero");
-        QTest::newRow("default kit: off") << 0 << true << false << false << true << true;
-        QTest::newRow("user kit: off") << 1 << true << true << false << true << true;
-        QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << true << false << true << false << true;
-        QTest::newRow("full band, files: re-derived, traces kept") << 2 << true << true << true << false << false;
-        QTest::newRow("full band, a file missing: off") << 2 << false << false << false << true << true;
+        QTest::addColumn<int>("outcome");
+        const int off = int(measure_setup::sweep_change::calibration_off);
+        const int rederived = int(measure_setup::sweep_change::rederived);
+        const int refused = int(measure_setup::sweep_change::kit_refused);
+        QTest::newRow("default kit: off") << 0 << 1 << false << off;
+        QTest::newRow("user kit: off") << 1 << 1 << true << off;
+        QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << 1 << false << rederived;
+        QTest::newRow("full band, files: re-derived, traces kept") << 2 << 1 << true << rederived;
+        // The kit in force cannot be had: the change is refused, nothing changes.
+        QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused;
+        QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused;
     }
     void a_changed_sweep_switches_the_calibration()
     {
         QFETCH(int, kit);
-        QFETCH(bool, kit_files);
+        QFETCH(int, kit_files);
         QFETCH(bool, keep_traces);
-        QFETCH(bool, cal_on);
-        QFETCH(bool, raw_zero);
-        QFETCH(bool, traces_zero);
-        if (kit_files)
-            write_kit_files();
-        else
+        QFETCH(int, outcome);
+        if (kit_files == 0) {
             QFile::remove(g_data_dir + k_ecal_x_file);
+        } else {
+            write_kit_files();
+            if (kit_files == 2) {
+                QByteArray x;
+                QVERIFY(read_file_bytes(g_data_dir + k_ecal_x_file, &x));
+                x.replace("\n1,\n6000,\n", "\n999,\n1000,\n");
+                QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
+            }
+        }
         g_devtest_setting.cal_kit_type = kit;
         g_cal_on = 1;
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         for (int s = 0; s < 5; ++s)
             std::fill(g_cal_raw[s][1], g_cal_raw[s][1] + k_raw_points, 0.5);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
+        const measure_setup::sweep_def before = measure_setup::stored_sweep();
+        const double axis_before = g_freq_axis[100];
 
         // 1103 points down to 137, over a new range.
-        const bool rederived = measure_setup::apply_sweep_change(
+        const measure_setup::sweep_change done = measure_setup::apply_sweep_change(
             {1000.0, 1600.0, 0},
             keep_traces ? measure_setup::traces_on_rederive::keep : measure_setup::traces_on_rederive::zero);
-        QCOMPARE(rederived, cal_on);
+        QCOMPARE(int(done), outcome);
+        const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(bool(g_cal_std_done[k]), cal_on);
-        QCOMPARE(g_signal_setting.start_freq, 1000.0);
-        QCOMPARE(g_signal_setting.stop_freq, 1600.0);
-        QCOMPARE(g_signal_setting.points_index, 0);
+        const bool changed = done != measure_setup::sweep_change::kit_refused;
+        const measure_setup::sweep_def now = measure_setup::stored_sweep();
+        QVERIFY(measure_setup::sweep_equal(now, changed ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before));
+        QCOMPARE(g_freq_axis[100] == axis_before, !changed);
+        const bool raw_zero = done == measure_setup::sweep_change::calibration_off;
+        const bool traces_zero = raw_zero || (done == measure_setup::sweep_change::rederived && !keep_traces);
         QCOMPARE(all_zero(&g_cal_raw[3][1][0], k_raw_points), raw_zero);
         QCOMPARE(all_zero(&g_trace_pages[0][0][0], sizeof(g_trace_pages) / sizeof(double)), traces_zero);
         if (!traces_zero)
             QCOMPARE(g_trace_pages[8][5][4095], -3.0);
         // The re-derived calibration is the last calibration from now on.
-        QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), cal_on);
+        QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), done == measure_setup::sweep_change::rederived);
     }
 };
 

@@ -228,7 +228,7 @@ private slots:
         }
     }
 
-    void cut_frame_dropped_after_silence_data()
+    void cut_frame_never_completed_by_another_data()
     {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<int>("pause_ms");
@@ -245,8 +245,17 @@ private slots:
         QTest::newRow("a pause of exactly the time-out joins them")
             << a.left(9) << int(k_interbyte_timeout_ms) << a.mid(9) << QList<double>{66.66};
         QTest::newRow("silence between whole frames loses none") << a << 5000 << b << QList<double>{66.66, 15};
+        // Cut frames followed at once by whole ones: the next frame's sync ends the cut one.
+        QTest::newRow("first 10 of 21 bytes, the next frame at once") << a.left(10) << 0 << b + c << QList<double>{15, 16};
+        QTest::newRow("cut after half the sync") << a.left(2) << 0 << b << QList<double>{15};
+        QTest::newRow("cut after the sync") << a.left(4) << 0 << b + c << QList<double>{15, 16};
+        QTest::newRow("cut before its last four bytes") << a.left(17) << 0 << b + c << QList<double>{15, 16};
+        QTest::newRow("every frame cut, one whole") << a.left(10) + b.left(12) + a.left(5) << 0 << c << QList<double>{16};
+        // Cut in its last two bytes, after every field it carries: its readings are
+        // whole; the sync it swallowed costs the next frame.
+        QTest::newRow("cut after its fields") << a.left(19) << 0 << b + c << QList<double>{66.66, 16};
     }
-    void cut_frame_dropped_after_silence()
+    void cut_frame_never_completed_by_another()
     {
         QFETCH(QByteArray, first);
         QFETCH(int, pause_ms);

@@ -467,32 +467,63 @@ private slots:
         QVERIFY(answers.boxes().isEmpty());
     }
 
+    void cut_frame_never_becomes_a_reading_data()
+    {
+        QTest::addColumn<int>("cut_at");
+        QTest::addColumn<int>("silence_ms");
+        QTest::addColumn<int>("cuts");
+        // Cut just after a tick, the line silent past the next tick (whose sample then
+        // waits for the frame that resumes the stream) but not until that sample is asked
+        // again, which would start the receiver afresh.
+        QTest::newRow("cut after the first field, then silence") << 9 << 2500 << 1;
+        // The stream goes on at once: the next frame's sync arrives where the cut one's
+        // fields were due.
+        QTest::newRow("first 10 of 21 bytes, the next frame at once") << 10 << 0 << 3;
+    }
     void cut_frame_never_becomes_a_reading()
     {
+        QFETCH(int, cut_at);
+        QFETCH(int, silence_ms);
+        QFETCH(int, cuts);
         rvx_dlg_power_meter::set_tick_ms(2000);
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
+        worker_catcher<rvx_power_meter_thread> catcher;
         session s;
         s.meter.serial = "PM0111234B"; // a DPM: forward, reflected and peak are recorded
         s.meter.normal[0] = 1500;
         s.meter.normal[1] = 1000;
         s.meter.normal[2] = 2000;
+        const double sent[3] = {15, 10, 20};
         QVERIFY(s.open());
+        QVERIFY(catcher.caught);
+        // Every reading the worker hands the screen, which shows each as it comes.
+        QObject watch;
+        int frames = 0;
+        QStringList wrong;
+        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, &watch,
+                [&](const pm_protocol::readings& r) {
+                    ++frames;
+                    for (int i = 0; i < 3; ++i)
+                        if (r.value[i] != sent[i])
+                            wrong << QStringLiteral("reading %1: %2").arg(i).arg(r.value[i]);
+                });
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 10000);
-        // Cut a frame just after a tick, and keep the line silent past the next tick
-        // (whose sample then waits for the frame that resumes the stream) but not until
-        // that sample is asked again, which would start the receiver afresh.
         const QString mark_before = mark->text();
         QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 5000);
         const int before = g_pm_series[1].size();
-        s.meter.cut_silence_ms = 2500;
-        s.meter.cut_next_frame_at = 9; // sync, code, two bytes and the first field
+        for (int k = 0; k < cuts; ++k) {
+            const int frames_before = frames;
+            s.meter.cut_silence_ms = silence_ms;
+            s.meter.cut_next_frame_at = cut_at;
+            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 10000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(answers.boxes().isEmpty());
-        const double sent[3] = {15, 10, 20};
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         for (int i = 0; i < 3; ++i)
             for (const QPointF& p : g_pm_series[i])
                 QCOMPARE(p.y(), sent[i]);
@@ -568,8 +599,8 @@ private slots:
         load_default_tpm_para();
         g_pm_setting.records[0].val_lmt_min = -40; // a TPM's forward limits, below a DPM's 0..53
         g_pm_setting.records[0].val_lmt_max = -1;
-        g_pm_setting.records[2].val_lmt_min = 30; // a peak pair upside down
-        g_pm_setting.records[2].val_lmt_max = 10;
+        g_pm_setting.records[2].val_lmt_min = 30; // a peak pair upside down: no entry
+        g_pm_setting.records[2].val_lmt_max = 10; // gives it, so it reads back as its default
         save_tpm_dev_setting();
         session s;
         s.meter.serial = "PM0111234B";
@@ -577,8 +608,8 @@ private slots:
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         QCOMPARE(g_pm_setting.records[0].val_lmt_min, 0.0);
         QCOMPARE(g_pm_setting.records[0].val_lmt_max, 1.0);
-        QCOMPARE(g_pm_setting.records[2].val_lmt_min, 10.0);
-        QCOMPARE(g_pm_setting.records[2].val_lmt_max, 30.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_min, 0.0);
+        QCOMPARE(g_pm_setting.records[2].val_lmt_max, 20.0);
         // A lower limit at or above the upper one is refused with the room there is.
         modal_answers user;
         user.others = modal_answers::leave_alone;
@@ -787,10 +818,11 @@ private slots:
                                        "RL:-5.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
     }
 
-    // The largest powers a meter's frame carries, read in milliwatts, make read-outs
-    // longer than their places: each is shortened at its end (the whole text its tool
-    // tip) and the screen keeps the display's size with every read-out on it. A file
-    // with a power no frame carries is refused and leaves the read-outs as they were.
+    // The largest powers a meter's frame carries (327.67 dBm), read in milliwatts, make
+    // read-outs longer than their places: each is shortened at its end (the whole text
+    // its tool tip) and the screen keeps the display's size with every read-out on it. A
+    // file with such a power, which no meter measures, is refused and leaves the
+    // read-outs as they were.
     void extreme_readings_keep_the_screen_on_the_display()
     {
         short_recording(false);
@@ -798,20 +830,16 @@ private slots:
         answers.others = modal_answers::leave_alone;
         session s;
         s.meter.serial = "PM0111234B";
+        s.meter.normal[0] = 32767;
+        s.meter.normal[1] = -32768;
+        s.meter.normal[2] = 32767;
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
-        const auto import_rows = [w](const QByteArray& rows) {
-            import_dpm_rows(w, rows);
-            QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
-        };
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
         const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
-        import_rows("327.67,-327.68,327.67,\n");
-        const auto last_box = [&answers] {
-            const QStringList boxes = answers.boxes();
-            return boxes.isEmpty() ? QString() : boxes.last();
-        };
-        QCOMPARE(last_box(), QStringLiteral("Tip: File Operation Finished | "));
         QCOMPARE(w->size(), QSize(800, 480));
         const QRect display(QPoint(0, 0), QSize(800, 480));
         QStringList shown;
@@ -826,8 +854,10 @@ private slots:
         QCOMPARE(forward->toolTip(), QStringLiteral("Forward Power:") + QString::number(std::pow(10.0, 32.767), 'f', 3)
                                          + QStringLiteral(" mW"));
 
-        import_rows("1e300,-327.68,327.67,\n");
-        QVERIFY2(last_box().contains(QStringLiteral(": The file is damaged or incomplete | ")), qPrintable(last_box()));
+        import_dpm_rows(w, "327.67,-327.68,327.67,\n");
+        const QStringList boxes = answers.boxes();
+        QVERIFY2(!boxes.isEmpty() && boxes.last().contains(QStringLiteral(": The file is damaged or incomplete | ")),
+                 qPrintable(boxes.join('|')));
         QCOMPARE(w->size(), QSize(800, 480));
         for (int k = 0; k < int(std::size(readouts)); ++k)
             QCOMPARE(named_child<QLabel>(w, readouts[k])->text(), shown[k]);

@@ -46,6 +46,7 @@ constexpr uint8_t enter = 0x58; // "=" / OK
 // X keysyms of the keyboard keys the tests type (type_key).
 namespace keysym {
 constexpr uint32_t tab = 0xff09;
+constexpr uint32_t down = 0xff54;
 } // namespace keysym
 
 // Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
@@ -222,6 +223,28 @@ public:
     bool type_key(uint32_t keysym)
     {
         return keyboard(keysym, 1) && keyboard(keysym, 0);
+    }
+
+    // A keyboard's Tab, typed until the widget `name` ("rvx_save_import.strGridSaveImportFile")
+    // has the focus; at most `tabs` of them. The window `name` lies in must have shown its
+    // focus first (its "focus" line), so that each Tab is answered by one line.
+    bool tab_to(const QByteArray& name, int tabs = 20)
+    {
+        const QByteArray window_focus = "focus " + name.left(name.indexOf('.') + 1);
+        QByteArray line;
+        do
+            line = next_screen_line(10000);
+        while (!line.isEmpty() && !line.startsWith(window_focus));
+        for (int tab = 0; tab <= tabs && !line.isEmpty(); ++tab) {
+            if (line == "focus " + name)
+                return true;
+            if (tab == tabs || !type_key(keysym::tab))
+                return false;
+            do
+                line = next_screen_line(10000);
+            while (!line.isEmpty() && !line.startsWith("focus "));
+        }
+        return false;
     }
 
     // From the device-status page on to the main menu by its "Ok" key.

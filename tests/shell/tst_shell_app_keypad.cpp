@@ -1,8 +1,9 @@
 // The running program driven by the front-panel keypad over a pseudo-terminal pair:
 // F2 steps and stores the display mode, F1 opens the backlight pop-up whose keys store
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
-// the last key of a long burst is not lost, and the keys work again after the keypad's
-// cable was pulled and put back.
+// the last key of a long burst is not lost, the keys work again after the keypad's
+// cable was pulled and put back, a list row chosen by a keyboard's keys is taken by the
+// panel's "=", and a key pressed as a message box opens is the box's.
 #include "running_program.h"
 #include "settings_class.h"
 
@@ -16,12 +17,17 @@ namespace key = program_test::key;
 
 namespace {
 
-QString system_setting_value(const QString& dir, const QString& key)
+QString setting_value(const QString& dir, const char* file, const QString& key)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/SystemSetting.ini"));
+    const QString path = QDir(dir).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(file));
     if (!QFileInfo::exists(path))
         return QString();
-    return settings_class::text(path, QStringLiteral("/System-Setting/") + key);
+    return settings_class::text(path, key);
+}
+
+QString system_setting_value(const QString& dir, const QString& key)
+{
+    return setting_value(dir, "SystemSetting.ini", QStringLiteral("/System-Setting/") + key);
 }
 
 } // namespace
@@ -32,6 +38,8 @@ private slots:
     void panel_keys_reach_the_running_program();
     void a_burst_of_keys_loses_none();
     void keys_work_again_after_the_cable_is_put_back();
+    void a_cable_chosen_by_the_keys_is_the_cable_in_force();
+    void a_key_pressed_as_a_box_opens_closes_the_box();
 };
 
 void tst_shell_app_keypad::panel_keys_reach_the_running_program()
@@ -119,6 +127,64 @@ void tst_shell_app_keypad::keys_work_again_after_the_cable_is_put_back()
     QVERIFY(p.press({key::f2}));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
+    QVERIFY(p.end_by_sigterm());
+}
+
+// DTF Parameter, Cable Type: in the cable list a keyboard's Tab to the list, Down three
+// times to "[FSJ4-50B]", then the panel's "=" for the list's OK and again for the DTF
+// dialog's: the cable picked is the one in force, velocity and all.
+void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+    QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+    QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetCableType"));
+    QVERIFY(p.wait_for_screen("shown rvx_measure_cable_style"));
+    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(p.type_key(program_test::keysym::down));
+    // One more Tab, whose focus line says the arrows were taken before the panel's key.
+    QVERIFY(p.type_key(program_test::keysym::tab));
+    QVERIFY(p.wait_for_screen("focus rvx_measure_cable_style.btnMeasureCableBack", 10000));
+    QVERIFY(p.press({key::enter}));
+    QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_style"));
+    QVERIFY(p.press({key::enter}));
+    QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+    const QString cable_name = QStringLiteral("/Cable-Setting/CableName");
+    const QString picked = QStringLiteral("[FSJ4-50B]");
+    QTRY_COMPARE_WITH_TIMEOUT(setting_value(work.path(), "CableSetting.ini", cable_name), picked, 5000);
+    const QString velocity = setting_value(work.path(), "CableSetting.ini", QStringLiteral("/Cable-Setting/CableVf"));
+    QCOMPARE(velocity.toDouble(), 0.81);
+    QVERIFY(p.end_by_sigterm());
+}
+
+// Delete with no file ticked, and the panel's "=" twice in one write: the first says
+// "No file selected" in a box, which takes the second, read before it showed, and
+// closes at once (its own countdown would take eleven seconds); the delete dialog
+// beneath takes no second "=" and stays open until Home.
+void tst_shell_app_keypad::a_key_pressed_as_a_box_opens_closes_the_box()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+    QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+    QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+    QVERIFY(p.touch_key("rvx_measure.btnMeasureFileDel") && p.wait_for_screen("shown rvx_save_import"));
+    QVERIFY(p.press({key::enter, key::enter}));
+    const QByteArray message("message Warning: No file selected | ");
+    QVERIFY2(p.wait_for_screen(message.constData()), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 8000), p.log.right(3000).constData());
+    QVERIFY(p.press({key::home}));
+    QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(3000).constData());
+    QCOMPARE(p.log.count(message), 1);
+    QCOMPARE(p.log.count("hidden rvx_save_import"), 1);
+    // Closed by Home, after the box: not by a second "=" while the box was being built.
+    QVERIFY(p.log.indexOf("hidden rvx_save_import") > p.log.indexOf("hidden rvx_message_box", p.log.indexOf(message)));
     QVERIFY(p.end_by_sigterm());
 }
 

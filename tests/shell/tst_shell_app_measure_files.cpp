@@ -1,7 +1,8 @@
 // The measurement data files in the running program: on Frequency RL, a file imported,
 // taken to memory, another file imported and the trace saved with F4. The saved file
 // reads back as the second file: its return loss and its phase on every row, whatever
-// memory file the screen read again after the import.
+// memory file the screen read again after the import. On DTF RL, a file of a sweep the
+// DTF screen would not run is refused with its box.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -76,6 +77,47 @@ class tst_shell_app_measure_files : public QObject {
     }
 
 private slots:
+    // A DTF file of a sweep the DTF screen would not run (5999..6000 MHz at 551 points,
+    // below the 55 MHz that count needs) is refused with the box the screen shows for
+    // such a sweep; the stored sweep stays.
+    void a_dtf_file_narrower_than_its_points_allow_is_refused()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QByteArray narrow = "File Name:,DTF\nSignal Start Frequency:,5999\nSignal Stop Frequency:,6000\n"
+                            "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,4\n"
+                            "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 551; ++i)
+            narrow += QByteArray::number(i * 0.025) + ",-20\n";
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/narrow.csv")), narrow));
+        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
+        const auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        // The screen stores its settings before it opens the dialog.
+        const QByteArray stored = bytes(settings);
+        QVERIFY(stored.contains("6000"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY2(p.answer("message Error: frequency interval [1 MHz] must greater than MinΔF:55 MHz | "),
+                 p.log.constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(bytes(settings), stored);
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(bytes(settings), stored);
+    }
+
     void import_memory_import_save_keeps_the_imported_phases()
     {
         QTemporaryDir work;

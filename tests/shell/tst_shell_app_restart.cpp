@@ -1,7 +1,8 @@
 // The running program across a restart in the same folder: a calibration made on the
-// calibration screen (Open, Short, Load), the program ended by the device's shutdown
-// signal, started again (Cal.On from the stored calibration), then in each measurement
-// mode a single sweep and "Save Data". Keys are touched where the program shows them.
+// calibration screen (Open, Short, Load), a new DTF window function, which keeps it in
+// force, the program ended by the device's shutdown signal, started again (Cal.On from
+// the stored calibration), then in each measurement mode a single sweep and "Save
+// Data". Keys are touched where the program shows them.
 // The saved file's first column follows the sweep settings in force: the frequencies in
 // the frequency modes, the distances in the DTF modes.
 #include "app/state/state_tables.h"
@@ -59,6 +60,38 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
             QVERIFY(device.wait_for_screen("hidden rvx_calibration_process"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
+
+        // DTF return loss, Parameter, another window function, Ok: the sweep is the
+        // same, so the calibration stays in force and the next sweep runs on it.
+        QVERIFY(device.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(device.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(device.touch_key("rvx_main.btnMainMeasure"));
+        QVERIFY(device.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
+        QVERIFY(device.touch_key("rvx_main.btnMeasureDistanceRL"));
+        QVERIFY(device.wait_for_screen("shown rvx_measure"));
+        QVERIFY(device.touch_key("rvx_measure.btnMeasureSet"));
+        QVERIFY(device.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(device.touch_keys({"rvx_measure_distance_set.rbWinFun3", "rvx_measure_distance_set.btnMeasureSetOK"}));
+        QVERIFY(device.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY(device.press({key::f6})); // Single Run
+        QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
+        QVERIFY(device.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
+        QVERIFY(device.press({key::enter}));
+        QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
+        // The file holds the sweep, not the empty row of a sweep refused for want of a
+        // calibration.
+        const QString measure_dir = QDir(work.path()).filePath(QStringLiteral("MeasureData"));
+        QTRY_COMPARE_WITH_TIMEOUT(files_in(measure_dir).size(), 1, 10000);
+        const QList<QByteArray> saved = lines_of(QDir(measure_dir).filePath(files_in(measure_dir).first()));
+        QVERIFY(saved.size() > 8);
+        bool swept = false;
+        for (int i = 7; i < saved.size(); ++i)
+            swept = swept || saved[i].split(',').value(1).trimmed().toDouble() != 0.0;
+        QVERIFY(swept);
+        QVERIFY(device.touch_key("rvx_measure.btnMeasureHome"));
+        QVERIFY(device.wait_for_screen("hidden rvx_measure"));
         QVERIFY(device.end_by_sigterm());
     }
     QVERIFY(QFileInfo::exists(cal_file));

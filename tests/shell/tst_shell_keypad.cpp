@@ -119,6 +119,13 @@ void tst_shell_keypad::frames_data()
     QTest::newRow("cut after the code, next key whole")
         << bytes({{0x5A, 0xA5, 0x3B}, {0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{7} << QList<int>{10}
         << QList<int>{0, 1000};
+    // Cut, and the next key follows at once: its start bytes where the cut frame's code
+    // and version were due begin the next frame, never a frame of their own.
+    QTest::newRow("cut after the start bytes, the next key at once")
+        << bytes({{0x5A, 0xA5}, {0x5A, 0xA5, 0x3A, 0x0A}}) << QList<int>{7} << QList<int>{10} << no_pause;
+    QTest::newRow("cut after the start bytes, keys in one read")
+        << bytes({{0x5A, 0xA5, 0x5A, 0xA5, 0x3A, 0x0A, 0x5A, 0xA5, 0x3B, 0x0B}}) << QList<int>{7, 15}
+        << QList<int>{10, 11} << no_pause;
     QTest::newRow("cut after the first byte, next key whole")
         << bytes({{0x5A}, {0x5A, 0xA5, 0x3C, 0x0A}}) << QList<int>{23} << QList<int>{10} << QList<int>{0, 600};
     QTest::newRow("cut frame, junk, then a whole one")

@@ -116,13 +116,14 @@ void select_first_row(QWidget* w, const char* table)
         t->selectRow(0);
 }
 
-// A spectrum trace with one tone, as the spectrum tests load it.
+// A spectrum trace with one tone, as the spectrum tests load it (a sweep's row).
 void load_spectrum_trace(rvx_spectrum* s)
 {
     derive_spectrum_axis();
     for (int i = 0; i < 551; ++i)
         g_trace_pages[2][5][i] = -80.0 + (i % 7);
     g_trace_pages[2][5][100] = -20.0;
+    g_trace_measured[5] = 1;
     QMetaObject::invokeMethod(s, "ui_update");
 }
 
@@ -782,7 +783,7 @@ void open_view(opened_view* o, int view, int language)
 {
     QVERIFY(o->lang.loaded);
     g_system_setting.language_index = language;
-    std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+    clear_trace_pages();
     g_cal_on = 1; // the uncalibrated views clear it in their maker
     g_scan_speed = 1;
     fill_battery_info(); // in the row's language, as the program fills it after its language

@@ -121,7 +121,7 @@ private slots:
         f = {start, stop, center, span};
         static const struct {
             double spectrum_freqs::*field;
-            const spectrum_range* range;
+            const value_range* range;
             spectrum_freqs (*couple)(spectrum_freqs);
         } entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
                        {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
@@ -410,7 +410,11 @@ private slots:
         QTEST(d.center_freq, "center");
         QTEST(d.span_freq, "span");
         QTEST(text_of(&d, "edtSetSignalType"), "name");
-        QCOMPARE(g_spectrum_setting.start_freq, 500.0); // the record waits for Ok
+        // The records wait for Ok, the standard's name too.
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        child<QPushButton>(&d, "btnOK")->click();
+        QTEST(g_signal_setting.signal_name, "name");
     }
 
     void f1_opens_the_backlight_popup()

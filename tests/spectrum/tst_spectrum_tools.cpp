@@ -36,13 +36,14 @@ namespace {
 constexpr int n = 551;
 
 // The sweep's axis for the settings' range (500..1500 MHz) and a trace with tones at
-// the given points.
+// the given points, as a sweep leaves it.
 void load_trace(rvx_spectrum& s, std::initializer_list<std::pair<int, double>> tones)
 {
     derive_spectrum_axis();
     for (int i = 0; i < n; ++i)
         g_trace_pages[2][5][i] = -80.0;
     for (auto t : tones) g_trace_pages[2][5][t.first] = t.second;
+    g_trace_measured[5] = 1;
     s.ui_update();
 }
 
@@ -116,7 +117,7 @@ private slots:
         g_spectrum_setting.offset_db = 0;
         QDir().mkpath(g_data_dir);
         QVERIFY(save_spectrum_setting());
-        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        clear_trace_pages();
     }
 
     void markers_data()
@@ -349,6 +350,45 @@ private slots:
         const double want[5] = {600, 850, 850, 900, 1000};
         for (int k = 0; k < 5; ++k) QCOMPARE(s.limit_points[k].x, want[k]);
         QCOMPARE(text_of(s, "edtLmtLX2"), QStringLiteral("850MHz"));
+    }
+
+    // A single limit at the stop (1500 MHz) with the alarm on; the settings, the stop
+    // typed wider (2500 MHz), Ok: the sweep is discarded and its empty row raises no
+    // alarm; the line goes on to the new stop, and a tone past the old stop above the
+    // level sets the alarm off once a trace is there.
+    void a_limit_follows_a_wider_span()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        load_trace(s, {});
+        click(s, "btnSpectrumLimitOnOff");
+        click(s, "btnSpectrumLimitAlarm");
+        const QColor quiet = trace_screen_style::limit_color(current_display_mode(), false);
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
+
+        modal_answers user(&s);
+        user.then_click("edtSetFrequencyEnd");
+        user.then_type(QStringLiteral("2500"));
+        user.then_click("btnOK");
+        click(s, "btnSpectrumSet");
+        QVERIFY(user.done());
+        QCOMPARE(user.classes(), (QStringList{"rvx_spectrum_set", "rvx_num_input"}));
+        QCOMPARE(g_spectrum_setting.stop_freq, 2500.0);
+        QCOMPARE(s.limit_curve->pen().color(), quiet);
+        QVERIFY(!s.trace_curves[0]->isVisible());
+        QCOMPARE(text_of(s, "edtLmtLX0"), QStringLiteral("2500MHz"));
+        QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
+
+        derive_spectrum_axis();
+        for (int i = 0; i < n; ++i)
+            g_trace_pages[2][5][i] = -80.0;
+        g_trace_pages[2][5][point_at(2000)] = -5.0;
+        g_trace_measured[5] = 1;
+        s.ui_update();
+        QVERIFY(s.trace_curves[0]->isVisible());
+        QCOMPARE(s.limit_curve->sample(1).x(), 550.0);
+        QCOMPARE(s.limit_curve->pen().color(), trace_screen_style::limit_color(current_display_mode(), true));
     }
 
     void limit_levels_data()

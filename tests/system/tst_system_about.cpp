@@ -15,6 +15,7 @@
 #include "shell/shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDateTime>
@@ -285,7 +286,7 @@ private slots:
         named_child<QPushButton>(&d, "btnUpdateFw")->click();
         QCOMPARE(answers.classes(), (QStringList{"rvx_enumerate_external_disk", "rvx_help_update"}));
         QVERIFY(!about_had_keys);
-        QCOMPARE(disk_flag, 1); // set although the probe found nothing
+        QCOMPARE(disk_flag, 0); // the probe found nothing, and the picker says so
         QVERIFY(d.isVisible() && keypad_connected(&d));
     }
 
@@ -424,6 +425,29 @@ private slots:
         QCOMPARE(QFileInfo(before.filePath()).lastModified(), before.lastModified());
     }
 
+    // Tab to the list, Down to the second file, "=": the file the list shows selected is
+    // the one the update is asked for, as a touch on it would choose it.
+    void picker_takes_the_file_chosen_by_the_keys()
+    {
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        modal_answers answer(&p);
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QVERIFY(tab_to(table)); // on the first row
+        QTest::keyClick(table, Qt::Key_Down);
+        panel(&p, 13);
+        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
+                                              "Tip: No firmware was updated. | A.BIN"}));
+        QCOMPARE(name_in_field(named_child<QPushButton>(&p, "edtHelpUpdateName")), QStringLiteral("A.BIN"));
+        // A new listing shows no row chosen: the name chosen stays what OK takes.
+        named_child<QPushButton>(&p, "btnSortByName")->click();
+        answer.log.clear();
+        panel(&p, 13);
+        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
+                                              "Tip: No firmware was updated. | A.BIN"}));
+    }
+
     void picker_keys()
     {
         rvx_help_update p;
@@ -444,17 +468,48 @@ private slots:
         QVERIFY(!keypad_connected(&p));
     }
 
-    void picker_usb_lists_the_same_folder()
+    // The picker lists the stick only once it found it: without the stick the USB key
+    // says so, the list is empty and the place says it is missing; with it back the key
+    // lists its files.
+    void picker_usb_lists_the_stick_it_finds()
     {
         board->external_disk_present = false;
         rvx_help_update p;
         QVERIFY(show_active(&p));
-        g_external_disk_found = 0;
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        auto* place = named_child<QLabel>(&p, "lblHelpUpdatePosition");
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(place->text(), QStringLiteral("External Storage Not Found."));
+        modal_answers answer(&p);
         named_child<QPushButton>(&p, "btnHelpUpdateUsb")->click();
+        QCOMPARE(answer.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QCOMPARE(int(g_external_disk_found), 0);
+        QCOMPARE(table->rowCount(), 0);
+        board->external_disk_present = true;
+        answer.log.clear();
+        named_child<QPushButton>(&p, "btnHelpUpdateUsb")->click();
+        QVERIFY(answer.boxes().isEmpty());
         QCOMPARE(int(g_external_disk_found), 1);
-        QCOMPARE(column0(named_child<QTableWidget>(&p, "strGridHelpUpdateFile")),
-                 (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        QCOMPARE(place->text(), QStringLiteral("External Storage"));
         QVERIFY(keypad_connected(&p));
+    }
+
+    // A file picked, then the stick pulled: OK says the stick is missing and asks
+    // nothing.
+    void picker_ok_on_a_pulled_stick_says_so()
+    {
+        rvx_help_update p;
+        QVERIFY(show_active(&p));
+        auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        table->setCurrentCell(0, 0);
+        emit table->itemClicked(table->item(0, 0));
+        board->external_disk_present = false;
+        modal_answers answer(&p);
+        press(&p, Qt::Key_Return);
+        QCOMPARE(answer.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(p.isVisible());
     }
 
 private:

@@ -382,6 +382,36 @@ private slots:
         QVERIFY(keypad_connected(&d));
     }
 
+    // A clock reads "08", so users type it: 0 then 8 on the keypad's keys sets 08,
+    // with no box; so does a minute typed "05".
+    void the_clock_is_typed_as_it_reads_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("hour 08") << "btnSetHour" << "08" << 19 << "08";
+        QTest::newRow("minute 05") << "btnSetMinute" << "05" << 22 << "05";
+    }
+    void the_clock_is_typed_as_it_reads()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, keys);
+        QFETCH(int, at);
+        QFETCH(QString, stored);
+        hw_set_clock(QDateTime(QDate(2016, 2, 10), QTime(10, 20, 0)));
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        modal_answers answer(&d);
+        answer.then_type(keys); // key by key on the number pad, then "="
+        named_child<QPushButton>(&d, qPrintable(button))->click();
+        QVERIFY(answer.done());
+        QCOMPARE(answer.boxes(), QStringList());
+        QVERIFY(d.clock_changed());
+        QCOMPARE(d.last_clock_command().mid(at, stored.size()), stored);
+    }
+
     // SETTINGS -> Clock is stored the moment it is set, so the next start runs it on from
     // there: the status line and the data files' stamps show it, not the host's time.
     // Other settings still wait for "Return".

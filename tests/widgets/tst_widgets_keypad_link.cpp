@@ -1,9 +1,11 @@
 // Panel keys and the dialog in front: a toolkit box that one of our dialogs opens over
-// itself, parented to it, gets the keys; the dialog behind it gets none. Keys that wait
-// for the next dialog keep their order, and past the bound the oldest go.
+// itself, parented to it, gets the keys; the dialog behind it gets none. A box gets the
+// keys read while it was being built. Keys that wait for the next dialog keep their
+// order, and past the bound the oldest go.
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "widgets_test_util.h"
 
@@ -12,6 +14,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 // Counts the key presses that reach one widget.
@@ -36,6 +40,29 @@ public:
     QList<int> keys;
 public slots:
     void do_uartkeypad_pressed(int n_idx) { keys << n_idx; }
+};
+
+// A dialog of ours whose "=" opens a dialog over it, as the parameter and file dialogs
+// do, and whose Home closes it.
+class box_opener : public QDialog {
+    Q_OBJECT
+public:
+    std::function<void()> on_equal;
+    int equal_keys = 0;
+public slots:
+    void do_uartkeypad_pressed(int n_idx) { deliver_panel_key(this, n_idx); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Equal) {
+            ++equal_keys;
+            on_equal();
+        } else if (e->key() == Qt::Key_Escape) {
+            keypad_detach(this);
+            close();
+        }
+    }
 };
 
 // A widget that records the keys it is sent.
@@ -122,6 +149,35 @@ private slots:
         QVERIFY(!pad.isVisible());
         QVERIFY(!pad.is_accepted); // closed by its own Home, not by the box's "="
         QCOMPARE(pad_keys.presses, 1);
+    }
+
+    // "=" opens a question box, and the keypad's next keys, "=" and Home, come in the
+    // same burst, read before the box shows. The box took the keypad as it was built:
+    // "=" is its OK (its silence would be Cancel), not a second "=" for the dialog
+    // beneath, which stays open until Home, the key after, closes it.
+    void a_key_pressed_as_a_box_opens_belongs_to_the_box()
+    {
+        box_opener beneath;
+        keypad_attach(&beneath);
+        int boxes = 0, answered_ok = 0;
+        bool open_behind_the_box = false;
+        beneath.on_equal = [&] {
+            ++boxes;
+            if (run_message_box(&beneath, 0, QStringLiteral("Sure?"), QString(), true))
+                ++answered_ok;
+            open_behind_the_box = beneath.isVisible();
+        };
+        // As the keypad worker's signals arrive: queued, all before the first is handled.
+        for (int key : {k_panel_equal, k_panel_equal, k_panel_home})
+            QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Qt::QueuedConnection, Q_ARG(int, key));
+        beneath.exec();
+
+        QCOMPARE(beneath.equal_keys, 1);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(answered_ok, 1);
+        QVERIFY(open_behind_the_box);
+        QVERIFY(!beneath.isVisible()); // closed by its own Home
+        QVERIFY(!keypad_attached(&beneath));
     }
 
     // Keys read while our dialog in front has not yet taken the keypad wait for it. Past

@@ -45,8 +45,10 @@ private slots:
         QTest::newRow("negative fraction") << "-0.5" << "-0.5" << true << -0.5;
         QTest::newRow("largest") << "9999.99" << "9999.99" << true << 9999.99;
         QTest::newRow("smallest, seven characters") << "-9999.99" << "-9999.9" << true << -9999.9;
-        QTest::newRow("no digit after a leading 0") << "01" << "0" << true << 0.0;
-        QTest::newRow("no digit after -0") << "-05" << "-0" << true << 0.0;
+        // A clock reads "08": a leading zero is typed as it is read.
+        QTest::newRow("a leading zero") << "08" << "08" << true << 8.0;
+        QTest::newRow("a leading zero after the minus") << "-05" << "-05" << true << -5.0;
+        QTest::newRow("leading zeros count as digits") << "00123" << "0012" << true << 12.0;
         QTest::newRow("four integer digits") << "12345" << "1234" << true << 1234.0;
         QTest::newRow("two decimals") << "1.234" << "1.23" << true << 1.23;
         QTest::newRow("leading point refused") << ".5" << "5" << true << 5.0;

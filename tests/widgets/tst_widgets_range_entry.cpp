@@ -48,6 +48,11 @@ private slots:
         QTest::newRow("lower end above the range") << 30.0 << -40.0 << 25.0 << 2 << 20.0 << -40.0 << true << -40.0 << 25.0;
         QTest::newRow("upper end below the range") << -50.0 << -40.0 << 25.0 << 1 << 0.0 << 25.0 << true << -40.0 << 25.0;
         QTest::newRow("lower end below its partner") << -10.0 << -40.0 << 25.0 << 2 << 20.0 << -10.0 << false << 0.0 << 0.0;
+        // A bound shown rounded in six digits (a centre worked out from start and stop):
+        // typed as shown it is the bound; past what is shown it is refused.
+        QTest::newRow("the bound as shown") << 1250.02 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << false << 0.0 << 0.0;
+        QTest::newRow("past the bound as shown") << 1250.03 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << true << 300.0 << 1250.015;
+        QTest::newRow("the lower bound as shown") << 0.123456 << 0.1234564 << 10.0 << 0 << 0.0 << 0.1234564 << false << 0.0 << 0.0;
         QTest::newRow("corrected end may leave the range") << -40.0 << -40.0 << 25.0 << 2 << -40.0 << -41.0 << true << -40.0 << -41.0;
     }
     void rule()
@@ -89,6 +94,16 @@ private slots:
         QCOMPARE(accepted, typed != modal_answers::cancel() && !typed.isEmpty());
         QTEST(field, "stored");
         QCOMPARE(user.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
+    }
+
+    void bounds_read_as_shown()
+    {
+        QCOMPARE(shown_bound(98.25, 1), 98.3);
+        QCOMPARE(shown_bound(1250.015, k_shown_six_digits), 1250.02);
+        QVERIFY(within_shown_range(98.3, 0.0, 98.25, 1));
+        QVERIFY(!within_shown_range(98.31, 0.0, 98.25, 1));
+        QVERIFY(within_shown_range(0.0, 0.04, 98.25, 1)); // 0.04 shows as 0.0
+        QVERIFY(!within_shown_range(98.3, 0.0, 98.25, 2)); // shown as 98.25
     }
 
     void bounds_use_six_digits()

@@ -351,6 +351,15 @@ inline bool show_active(QWidget* w)
     return QTest::qWaitForWindowActive(w);
 }
 
+// Tab pressed on the key that has the focus, as on a keyboard, until `key` has it (at
+// most 100 times); true once it has.
+inline bool tab_to(QWidget* key)
+{
+    for (int press = 0; press < 100 && !key->hasFocus(); ++press)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : key->window(), Qt::Key_Tab);
+    return key->hasFocus();
+}
+
 // Gives the application the font the program sets for a language (0 Chinese, 1 English,
 // 2 Spanish, which takes the platform's family), so that texts are measured and drawn
 // as the user sees them. Call it first from initTestCase: the first call notes the

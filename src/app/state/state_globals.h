@@ -94,6 +94,12 @@ extern double g_phase_deg[k_trace_points];    // phase of the corrected reflecti
 extern double g_x_axis[8192];                 // x values of the displayed trace
 extern double g_dtf_time_step;                // microseconds; initially 1.0
 extern double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
+// Per measurement mode: whether the mode's data row (pages 0 and 2) holds a measured
+// sweep (or an imported one). Zeroed pages are no measurement: a screen draws no trace,
+// reads no marker and raises no limit alarm from a row whose flag is clear.
+extern uint8_t g_trace_measured[k_measure_modes];
+// Zeroes every trace page and clears the flags above: the one way a sweep is discarded.
+void clear_trace_pages();
 // The memory trace's own distances and phases, per measurement mode, beside its values
 // in page 1: what the memory file holds, kept apart from the displayed trace's axis and
 // phases, which an import or a sweep replaces.

@@ -124,7 +124,12 @@ void load_default_system_para()
 
 void load_default_tpm_para()
 {
-    pm_setting& p = g_pm_setting;
+    g_pm_setting = pm_setting_defaults(g_pm_setting);
+}
+
+pm_setting pm_setting_defaults(const pm_setting& from)
+{
+    pm_setting p = from;
     if (p.dev_type_idx != 0 && p.dev_type_idx != 1)
         p.dev_type_idx = 0;
     p.frq_type_idx = 0;
@@ -145,11 +150,17 @@ void load_default_tpm_para()
         r.plot_lmt_min = r.val_lmt_min = g_pm_limit_defaults[i][0];
         r.plot_lmt_max = r.val_lmt_max = g_pm_limit_defaults[i][1];
     }
+    return p;
 }
 
 void load_default_spectrum_para()
 {
-    spectrum_setting& s = g_spectrum_setting;
+    g_spectrum_setting = spectrum_setting_defaults();
+}
+
+spectrum_setting spectrum_setting_defaults()
+{
+    spectrum_setting s{};
     s.start_freq = 500.0;
     s.stop_freq = 1500.0;
     s.center_freq = 1000.0;
@@ -186,4 +197,5 @@ void load_default_spectrum_para()
     s.compensate_enable = 0;
     s.smooth_enable = 0;
     s.average_enable = 0;
+    return s;
 }

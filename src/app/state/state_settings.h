@@ -172,3 +172,7 @@ void load_default_system_para();
 void load_default_tpm_para();
 // Defaults of every spectrum field, without coupling start/stop/centre/span.
 void load_default_spectrum_para();
+// The records those two routines put in place: the power-meter defaults over `from`,
+// whose device type (when 0 or 1) and pass flags they keep.
+pm_setting pm_setting_defaults(const pm_setting& from);
+spectrum_setting spectrum_setting_defaults();

@@ -155,6 +155,14 @@
         <source>The screenshot could not be written</source>
         <translation>无法写入截图</translation>
     </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>替换当前使用的校准吗？</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced too</source>
+        <translation>已保存的校准也将被替换</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>

@@ -155,6 +155,14 @@
         <source>The screenshot could not be written</source>
         <translation>No se pudo guardar la captura</translation>
     </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>¿Reemplazar la calibración en uso?</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced too</source>
+        <translation>También se reemplaza la calibración guardada</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>

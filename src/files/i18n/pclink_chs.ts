@@ -226,6 +226,14 @@
         <source>%1; %2</source>
         <translation>%1；%2</translation>
     </message>
+    <message>
+        <source>1 file is no longer there</source>
+        <translation>有一个文件已不存在</translation>
+    </message>
+    <message>
+        <source>%1 files are no longer there</source>
+        <translation>有 %1 个文件已不存在</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

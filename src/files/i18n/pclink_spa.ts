@@ -234,6 +234,14 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>1 file is no longer there</source>
+        <translation>Un archivo ya no está</translation>
+    </message>
+    <message>
+        <source>%1 files are no longer there</source>
+        <translation>%1 archivos ya no están</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

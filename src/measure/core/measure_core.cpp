@@ -1,10 +1,13 @@
 #include "measure/core/measure_core.h"
 #include "measure/core/measure_tools.h"
 
+#include "widgets/range_entry.h"
 #include "widgets/trace_screen_style.h"
 
+#include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 
 #include <QObject>
 #include <algorithm>
@@ -59,39 +62,27 @@ bool clamp_distances(double dmax, double* start, double* stop)
 
 double convert_distance(double value, int from_unit, int to_unit)
 {
-    const bool from_feet = from_unit == 1;
-    const bool to_feet = to_unit == 1;
-    if (from_feet == to_feet)
-        return value;
-    // Dividing by the factor rather than multiplying by its rounded inverse keeps a
-    // round trip from drifting.
-    return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
+    return distance_in_unit(value, from_unit, to_unit);
 }
 
 double min_delta_f(int points_index)
 {
-    if (points_index >= 0 && points_index < 4)
-        return g_min_delta_f[points_index];
-    return (points_for_index(points_index) - 1) * 0.1;
+    return dtf_min_span(points_index);
 }
 
 QString min_delta_f_text(int points_index)
 {
-    if (points_index >= 0 && points_index < 4)
-        return g_min_delta_f_text[points_index];
-    return QString::number(min_delta_f(points_index), 'g', 6) + QStringLiteral(" MHz");
+    return dtf_min_span_text(points_index);
 }
 
 bool span_ok(double span, int points_index)
 {
-    return !(min_delta_f(points_index) > span);
+    return dtf_span_ok(span, points_index);
 }
 
 QString min_delta_f_message(double span, int points_index)
 {
-    return QObject::tr("frequency interval") + QStringLiteral(" [") + QString::number(span, 'g', 6)
-        + QStringLiteral(" MHz]") + QObject::tr(" must greater than MinΔF:")
-        + min_delta_f_text(points_index);
+    return dtf_min_span_message(span, points_index);
 }
 
 QString min_delta_f_hint()

@@ -29,18 +29,17 @@ bool clamp_distances(double dmax, double* start, double* stop);
 // distance unit (the DTF range, the markers' and the limit points' positions) moves
 // through this one rule when the unit changes, so it stays at the same place on the
 // cable, and a change there and back gives the value again (to the last bit or so).
+// The files that carry distances convert by the same rule (distance_in_unit).
 double convert_distance(double value, int from_unit, int to_unit);
 
 // ---- run checks ---------------------------------------------------------------------
 
-// Smallest DTF span (MHz) of a point-count index: the table for 0..3, and 0.1 MHz per
-// point step for the other counts, so that no index reads past the table.
+// The minimum-span rule of a DTF sweep as the imports also apply it: dtf_min_span and
+// dtf_span_ok (app/stored_limits.h), dtf_min_span_text and dtf_min_span_message
+// (widgets/range_entry.h), under the names this screen's code knows them by.
 double min_delta_f(int points_index);
 QString min_delta_f_text(int points_index);
-// True when the span meets the minimum (equality passes).
 bool span_ok(double span, int points_index);
-// First line of the minimum-span message, for example
-// "frequency interval [9 MHz] must greater than MinΔF:55 MHz".
 QString min_delta_f_message(double span, int points_index);
 // Second line of it.
 QString min_delta_f_hint();

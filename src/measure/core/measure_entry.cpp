@@ -2,6 +2,7 @@
 #include "measure/core/measure_entry.h"
 
 #include "measure/core/measure_tools.h"
+#include "widgets/range_entry.h"
 
 #include <QCoreApplication>
 
@@ -30,16 +31,25 @@ QString level_unit_text(const entry_context& c)
     return (c.mode == 1 || c.mode == 3 || c.mode == 5) ? QString() : generic(" dB");
 }
 
-// Checks n against [min, max] and returns it, moved onto a bound it touches. Bounds that
-// come from arithmetic on positions (a delta marker's shifted range, distances from the
-// DTF axis) carry rounding residue, so a number typed exactly as the bound the box shows
-// is accepted: the tolerance is far below the three decimals the field admits.
-double check(entry_result* r, double min, double max, double n)
+// The screens show DTF distances with one decimal, frequencies and levels in six
+// significant digits.
+int position_decimals(const entry_context& c)
+{
+    return is_dtf_mode(c.mode) ? 1 : k_shown_six_digits;
+}
+
+// Checks n against [min, max] and returns it, moved onto a bound it touches. A number
+// typed as the screen shows a bound is that bound (`decimals` as within_shown_range).
+// Bounds that come from arithmetic on positions (a delta marker's shifted range,
+// distances from the DTF axis) carry rounding residue, so a number typed exactly as the
+// bound the box shows is accepted: the tolerance is far below the three decimals the
+// field admits.
+double check(entry_result* r, double min, double max, double n, int decimals = k_shown_six_digits)
 {
     r->min = min;
     r->max = max;
     const double tolerance = 1e-9 * std::max({1.0, std::fabs(min), std::fabs(max)});
-    if (n >= min - tolerance && n <= max + tolerance) {
+    if (within_shown_range(n, min - tolerance, max + tolerance, decimals)) {
         r->status = entry_accepted;
         return std::min(std::max(n, min), max);
     }
@@ -54,7 +64,7 @@ double check(entry_result* r, double min, double max, double n)
 
 QString entry_input_pattern()
 {
-    return QStringLiteral("^(-?[0]|-?[1-9][0-9]{0,3})(?:\\.\\d{1,3})?$|(^\\t?$)");
+    return QStringLiteral("^-?[0-9]{1,4}(?:\\.\\d{1,3})?$|(^\\t?$)");
 }
 
 bool parse_entry_text(const QString& text, double* number)
@@ -88,9 +98,9 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
         r.write = write_marker_x;
         if (c.marker_type == marker_delta) {
             // A delta marker is typed as its offset from M1.
-            r.value = c.marker1_x + check(&r, c.start - c.marker1_x, c.stop - c.marker1_x, n);
+            r.value = c.marker1_x + check(&r, c.start - c.marker1_x, c.stop - c.marker1_x, n, position_decimals(c));
         } else {
-            r.value = check(&r, c.start, c.stop, n);
+            r.value = check(&r, c.start, c.stop, n, position_decimals(c));
         }
         break;
     case entry_limit:
@@ -103,7 +113,7 @@ entry_result evaluate_entry(const QString& text, const entry_context& c)
         } else {
             r.unit = position_unit_text(c);
             r.write = write_limit_x;
-            r.value = check(&r, c.start, c.stop, n);
+            r.value = check(&r, c.start, c.stop, n, position_decimals(c));
         }
         break;
     case entry_scale: {

@@ -2,6 +2,8 @@
 // The measurement screen's numeric entry panel without its widgets: the accepted range
 // of each target, the sign rule of levels, the error texts and what Enter writes.
 
+#include "app/stored_limits.h"
+
 #include <QString>
 
 namespace measure_tools {
@@ -9,12 +11,13 @@ namespace measure_tools {
 // Entry target: the page of the information strip above the plot.
 enum entry_target { entry_marker = 0, entry_limit = 1, entry_scale = 2, entry_none = 3 };
 
-// Smallest step the entry field can type (three decimals): the least height a manual
-// scale range keeps between its two lines.
-constexpr double k_scale_line_step = 0.001;
+// The least height a manual scale range keeps between its two lines is the smallest
+// step the entry field can type (three decimals), k_scale_line_step of the stored
+// settings; each line stays within the mode's row of the scale table.
 
-// Validator pattern of the entry field: an optional minus, 0 or one to four digits
-// without a leading zero, up to three decimals; an empty text or a single tab.
+// Validator pattern of the entry field: an optional minus, one to four digits (leading
+// zeros taken, as a display reads "08"), up to three decimals; an empty text or a single
+// tab. The spectrum screen's entry field takes the same.
 QString entry_input_pattern();
 
 // What the check needs to know about the screen at the moment of Enter.

@@ -149,7 +149,8 @@ struct marker_readout {
     QString position;
     QString value;
 };
-// The two read-outs of marker k: a delta marker reads against M1's x and y.
+// The two read-outs of marker k: a delta marker reads against M1's x and y. A value
+// that is not a number (no measured trace) reads "---".
 marker_readout marker_readout_texts(int k, int type, const double xs[k_marker_count],
                                     const double ys[k_marker_count], double sign, int mode,
                                     int unit_index, bool active);
@@ -203,6 +204,16 @@ double step_limit_level(double y, double end, double direction);
 
 // Makes the X values non-decreasing: a point below its predecessor takes its X.
 void order_limit_x(double xs[k_limit_count]);
+
+// A limit X when the span changes from one that ended at old_stop to [start, stop]: a
+// point at the old stop (where a limit starts, and where "to the end" is set) moves to
+// the new stop, so that the line goes on covering the range shown; any other point
+// keeps its place, clamped into the new span.
+double follow_span(double x, double old_stop, double start, double stop);
+
+// The level a limit starts at in a measurement mode, as a stored trace value: 10 dB
+// return loss or cable loss (-10), a VSWR of 50.
+double default_limit_level(int mode);
 
 // ---------------------------------------------------------------- keys and picking
 

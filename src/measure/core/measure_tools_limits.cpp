@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace measure_tools {
@@ -103,6 +104,20 @@ void order_limit_x(double xs[k_limit_count])
     for (int j = 0; j < k_limit_count - 1; ++j)
         if (xs[j] > xs[j + 1])
             xs[j + 1] = xs[j];
+}
+
+double follow_span(double x, double old_stop, double start, double stop)
+{
+    // The same stop seen through a unit conversion may differ in its last bits.
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(old_stop));
+    if (std::fabs(x - old_stop) <= tolerance)
+        return stop;
+    return clamp_to_span(x, start, stop);
+}
+
+double default_limit_level(int mode)
+{
+    return mode == 1 || mode == 3 ? 50.0 : -10.0;
 }
 
 }  // namespace measure_tools

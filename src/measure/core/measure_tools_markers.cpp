@@ -191,7 +191,9 @@ marker_readout marker_readout_texts(int k, int type, const double xs[k_marker_co
     const QString prefix = marker_readout_prefix(k, type);
     marker_readout r;
     r.position = prefix + fixed_text(p, 3) + position_unit(mode, unit_index);
-    r.value = prefix + fixed_text(v, 2) + value_unit(mode);
+    // A marker over no measured trace has a place but no value.
+    r.value = std::isfinite(v) ? prefix + fixed_text(v, 2) + value_unit(mode)
+                               : prefix + QStringLiteral("---");
     if (active) {
         r.position = QLatin1Char('[') + r.position + QLatin1Char(']');
         r.value = QLatin1Char('[') + r.value + QLatin1Char(']');

@@ -6,8 +6,12 @@
 #include "app/state/state_tables.h"
 #include "widgets/range_entry.h"
 
+#include <QObject>
+
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace measure_setup {
 
@@ -64,25 +68,46 @@ void switch_calibration_off()
     g_cal_on = 0;
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
     std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
-    std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
+    clear_trace_pages();
 }
 
-bool apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
+namespace {
+void set_sweep(const sweep_def& sweep)
 {
     g_signal_setting.start_freq = sweep.start;
     g_signal_setting.stop_freq = sweep.stop;
     g_signal_setting.points_index = sweep.points_index;
     derive_freq_axis();
-    if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
-        save_last_cal_file();
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
-        if (traces == traces_on_rederive::zero)
-            std::memset(g_trace_pages, 0, sizeof(g_trace_pages));
-        return true;
+}
+} // namespace
+
+sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
+{
+    const sweep_def before = stored_sweep();
+    const std::vector<double> axis_before(std::begin(g_freq_axis), std::end(g_freq_axis));
+    set_sweep(sweep);
+    if (g_devtest_setting.cal_kit_type != 2) {
+        switch_calibration_off();
+        return sweep_change::calibration_off;
     }
-    switch_calibration_off();
-    return false;
+    // load_ecal_data changes nothing when it refuses the files.
+    if (!load_ecal_data()) {
+        set_sweep(before);
+        std::copy(axis_before.begin(), axis_before.end(), g_freq_axis);
+        return sweep_change::kit_refused;
+    }
+    save_last_cal_file();
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
+    if (traces == traces_on_rederive::zero)
+        clear_trace_pages();
+    return sweep_change::rederived;
+}
+
+QStringList kit_refused_lines()
+{
+    return {QObject::tr("RaroDur calibration failed"),
+            QObject::tr("Its files are missing or damaged, or do not cover this sweep")};
 }
 
 } // namespace measure_setup

@@ -3,6 +3,8 @@
 // parameters) shares: the limits of the start and stop frequency entries, and what a
 // changed sweep does to the calibration. The smallest span a point count allows for a
 // DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
+#include "app/stored_limits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +15,13 @@ namespace measure_setup {
 // never refuse.
 bool clamp_entry(double value, double lo, double hi, double* out);
 
-// Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap.
-constexpr double k_start_freq_min = 1.0;
-constexpr double k_start_freq_max = 5999.0;
-constexpr double k_stop_freq_min = 2.0;
-constexpr double k_stop_freq_max = 6000.0;
-constexpr double k_min_freq_gap = 1.0;
+// Entry limits, MHz, both inclusive; stop - start is kept at least k_min_freq_gap. The
+// stored sweep's ranges, which the settings loader and the imports hold to as well.
+constexpr double k_start_freq_min = k_sweep_start_range.lowest;
+constexpr double k_start_freq_max = k_sweep_start_range.highest;
+constexpr double k_stop_freq_min = k_sweep_stop_range.lowest;
+constexpr double k_stop_freq_max = k_sweep_stop_range.highest;
+constexpr double k_min_freq_gap = k_min_sweep_span;
 
 // Start field: *start takes `value` clamped into 1..5999; when the stop is then less
 // than 1 MHz above it, the stop becomes start + 1. Returns true when `value` was out
@@ -57,15 +60,28 @@ bool sweep_equal(const sweep_def& a, const sweep_def& b);
 // dialogs zero them, the calibration dialog keeps them.
 enum class traces_on_rederive { zero, keep };
 
+// What a sweep change did to the calibration.
+enum class sweep_change {
+    rederived,       // re-derived from the stored full-band kit: "Cal.On"
+    calibration_off, // any other kit: the calibration went off
+    kit_refused      // the full-band kit's files are missing or damaged, or leave no
+                     // sweep of this one: nothing changed (kit_refused_lines says so)
+};
+
 // Applies a changed sweep: writes it into g_signal_setting; then with the stored
-// full-band kit (cal_kit_type 2) and both kit files readable, re-derives the
-// calibration for the new sweep (load_ecal_data, which may narrow start and stop to
-// the files' range), stores it as the last calibration and sets "Cal.On" and the three
-// standard flags; otherwise switches the calibration off (flags cleared, raw
-// calibration buffer and every trace page zeroed). Saves nothing: the caller saves the
-// settings once it has written everything it owns. Returns true when the calibration
-// was re-derived, false when it went off.
-bool apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces);
+// full-band kit (cal_kit_type 2) re-derives the calibration for the new sweep
+// (load_ecal_data, which may narrow start and stop to the files' range), stores it as
+// the last calibration and sets "Cal.On" and the three standard flags; with any other
+// kit switches the calibration off (flags cleared, raw calibration buffer and every
+// trace page zeroed). With the full-band kit and files that cannot give a calibration
+// for the sweep, puts the previous sweep back and changes nothing: the caller refuses
+// the change with kit_refused_lines, as the kit the user chose cannot be had. Saves
+// nothing: the caller saves the settings once it has written everything it owns.
+sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces);
+
+// The two lines of the box that refuses a sweep change for the full-band kit's files:
+// "RaroDur calibration failed" and what to do about it.
+QStringList kit_refused_lines();
 
 // Switches the calibration off: "Cal.On" and the three standard flags cleared, the raw
 // calibration buffer and every trace page zeroed.

@@ -251,12 +251,35 @@
         <source>Measured velocity %1 is above 1</source>
         <translation>测得的传播速度%1大于1</translation>
     </message>
+    <message>
+        <source>Measured velocity %1 is below %2</source>
+        <translation>测得的传播速度%1小于%2</translation>
+    </message>
+    <message>
+        <source>The open end lies outside the distance range</source>
+        <translation>开路端位于距离范围之外</translation>
+    </message>
+    <message>
+        <source>Measured loss %1 dB/m is above %2 dB/m</source>
+        <translation>测得的损耗%1 dB/m大于%2 dB/m</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>
     <message>
         <source>The list is empty</source>
         <translation>列表为空</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>RaroDur 校准失败</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged, or do not cover this sweep</source>
+        <translation>其文件缺失或已损坏，或不覆盖此扫描范围</translation>
     </message>
 </context>
 </TS>

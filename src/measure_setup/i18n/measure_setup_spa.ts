@@ -251,12 +251,35 @@
         <source>Measured velocity %1 is above 1</source>
         <translation>La velocidad medida %1 es mayor que 1</translation>
     </message>
+    <message>
+        <source>Measured velocity %1 is below %2</source>
+        <translation>La velocidad medida %1 es menor que %2</translation>
+    </message>
+    <message>
+        <source>The open end lies outside the distance range</source>
+        <translation>El extremo abierto está fuera del rango de distancia</translation>
+    </message>
+    <message>
+        <source>Measured loss %1 dB/m is above %2 dB/m</source>
+        <translation>La pérdida medida %1 dB/m supera %2 dB/m</translation>
+    </message>
 </context>
 <context>
     <name>rvx_param_list_dialog</name>
     <message>
         <source>The list is empty</source>
         <translation>La lista está vacía</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>Falló la calibración RaroDur</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged, or do not cover this sweep</source>
+        <translation>Sus archivos faltan o están dañados, o no cubren este barrido</translation>
     </message>
 </context>
 </TS>

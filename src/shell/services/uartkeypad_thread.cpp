@@ -41,6 +41,12 @@ keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte, int64_t 
         break;
     default:
         rcv_buf[rcv_count++] = byte;
+        // Code 5A and version A5 is no frame but the start of the next one: the frame
+        // before it was cut after its start bytes. The new frame is collected instead.
+        if (rcv_count == k_frame_len && rcv_buf[2] == 0x5A && rcv_buf[3] == 0xA5) {
+            rcv_count = 2;
+            break;
+        }
         if (rcv_count >= k_frame_len) {
             rcv_count = 0;
             out.complete = true;

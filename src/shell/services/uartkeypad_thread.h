@@ -22,6 +22,9 @@ int keypad_index_for_code(uint8_t code);
 // following two bytes as code and version whatever their value. A frame whose next byte
 // comes later than k_interbyte_timeout_ms is dropped: the keypad sends a frame in one
 // piece, so the rest of a cut frame never comes, and the next key must not complete it.
+// A frame cut after its start bytes and followed at once by the next (5A A5 5A A5 ...)
+// is dropped the same way: the start bytes where code and version were due begin the
+// next frame, whose key is taken.
 class keypad_frame_receiver {
 public:
     static constexpr int k_frame_len = 4;
