@@ -1,10 +1,13 @@
 // The running program in Spanish with names from outside at their longest, driven by
-// the user's path on the panel: a stored cable name of 3000 characters and a cable list
-// row of 604 (as a PC stores them over the link) through DTF Parameter and its cable
-// list, then three keywords of the on-screen keyboard's 24 widest characters typed
-// into the file filter, and the file manager visited again. No window it shows on the
-// way is larger than the panel, and no key is placed off it.
+// the user's path on the panel: a stored cable name of 3000 characters and a damaged
+// keyword file of 2000 characters a keyword as it starts, a cable list with a row of
+// 604 characters stored by a PC over the link and picked in DTF Parameter, then three
+// keywords of the on-screen keyboard's 24 widest characters typed into the file filter,
+// and the file manager visited again. No window it shows on the way is larger than the
+// panel, and no key is placed off it.
 #include "running_program.h"
+
+#include "../files/pclink_pc.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,8 +26,8 @@ namespace key = program_test::key;
 namespace {
 
 // Settings as the program stores them, in `work`: Spanish, the cable name given, and
-// the cable list file with `list` as its text.
-bool store_settings(const QString& work, const QString& cable_name, const QByteArray& list)
+// every keyword `keyword`.
+bool store_settings(const QString& work, const QString& cable_name, const QString& keyword)
 {
     const QString here = QDir::currentPath();
     if (!QDir::setCurrent(work))
@@ -32,9 +36,7 @@ bool store_settings(const QString& work, const QString& cable_name, const QByteA
     load_default_system_para();
     g_system_setting.language_index = 2;
     g_cable_setting.cable_name = cable_name;
-    QFile file(settings_file_path(QStringLiteral("/cable_para.csv")));
-    const bool stored = save_system_setting_all() && file.open(QIODevice::WriteOnly) && file.write(list) == list.size();
-    file.close();
+    const bool stored = save_system_setting_all() && save_keyword_setting(keyword, keyword, keyword);
     QDir::setCurrent(here);
     return stored;
 }
@@ -80,13 +82,24 @@ private slots:
         QVERIFY(work.isValid());
         const QString row_name = QStringLiteral("[North_Tower_Sector_3_Feeder]").repeated(21).left(604);
         const QString stored_name = QStringLiteral("[North_Tower_Sector_3_Feeder]").repeated(104).left(3000);
-        QVERIFY(store_settings(work.path(), stored_name,
-                               row_name.toUtf8() + ",0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n"));
+        QVERIFY(store_settings(work.path(), stored_name, QStringLiteral("Feeder_").repeated(286).left(2000)));
         use_language_font(2); // the Spanish panel's font, for its widest key
         const QString keyword = longest_typed_text(QApplication::font());
 
+        QTemporaryDir line_dir;
+        pclink_pc::pty_pair line;
+        QVERIFY(line.start(line_dir.path()));
         running_program p;
+        p.extra_environment.insert(QStringLiteral("RVX_PORT_PCLINK"), line.device);
         QVERIFY(p.start(work.path()));
+        // The PC stores the cable list once the program listens on the line.
+        QTRY_VERIFY(program_test::process_has_open(p.app.processId(), QFileInfo(line.device).symLinkTarget()));
+        pclink_pc::pc_end pc;
+        QVERIFY(pc.open(line.peer));
+        const QByteArray store = pclink_pc::store_request(
+            4, QByteArray(), row_name.toUtf8() + ",0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");
+        QCOMPARE(pc.ask(store, 12), store.left(12));
+
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         // DTF Parameter with the stored name, its cable list, the long row picked, and
         // DTF Parameter opened again.
@@ -106,8 +119,8 @@ private slots:
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
-        // Three keywords typed on the keyboard in the file filter, then the file manager
-        // visited again.
+        // The damaged keywords shown, three keywords typed on the keyboard in their place
+        // in the file filter, then the file manager visited again.
         QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_sysset"));
         QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager"));
