@@ -115,6 +115,9 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
     line->setMinimumWidth(wrap ? k_max_line_px : 0);
     line->setText(wrap ? breakable_words(shown, fm) : shown);
+    // A layout asks a wrapped label for a height at no particular width: give it the
+    // height of all its lines at the narrowest it may be, or they are cut off.
+    line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
     fit_to_texts();
     QCoreApplication::processEvents();
 }
