@@ -42,7 +42,7 @@ void rvx_dlg_file_filter::set_keyword(int index, const QString& text)
 void rvx_dlg_file_filter::show_keywords()
 {
     // Each keyword has a row of its own, where one of the keyboard's longest shows
-    // whole; a longer one (a damaged keyword file) is elided to it.
+    // whole; a longer one is elided to it.
     show_name_in_field(ui->btnKeyWord1, keyword[0]);
     show_name_in_field(ui->btnKeyWord2, keyword[1]);
     show_name_in_field(ui->btnKeyWord3, keyword[2]);

@@ -62,7 +62,8 @@ rvx_dlg_file_manager::~rvx_dlg_file_manager()
 
 void rvx_dlg_file_manager::ui_update()
 {
-    // Keywords of any length (a damaged keyword file) are elided to the caption's width.
+    // Three keywords as long as the keyboard types them do not fit one line whole: each
+    // is elided to its share of the caption's width.
     show_fitted_text(ui->lblCurrentFilter, [this](const QFontMetrics& fm, int room) {
         return filter_caption(filter_index, keyword, fm, room);
     });
