@@ -11,6 +11,7 @@
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/param_entry.h"
+#include "widgets/name_display.h"
 #include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
@@ -51,7 +52,7 @@ rvx_calibration_set::~rvx_calibration_set()
 
 void rvx_calibration_set::ui_update()
 {
-    ui->edtCalibrationSetSignalType->setText(shown_setting_name(signal_name));
+    show_name_in_field(ui->edtCalibrationSetSignalType, shown_setting_name(signal_name));
     ui->edtCalibrationFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtCalibrationFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
     ui->edtCalibrationInitPhase_Open->setText(QString::number(cal_open_phase, 'g', 6));

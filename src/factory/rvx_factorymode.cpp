@@ -16,6 +16,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_factorymode.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     ui->lblTitle->setTextFormat(Qt::PlainText);
     base_title = factory_base_title(read_debug_para0(k_debug_config_file), ui->lblTitle->text(),
                                     g_sw_release_stamp);
-    ui->lblTitle->setText(base_title);
+    show_title();
 
     load_device_sn();
 
@@ -138,10 +139,17 @@ rvx_factorymode::~rvx_factorymode()
     delete ui;
 }
 
+void rvx_factorymode::show_title(const QString& reading)
+{
+    // Elided in its middle to the title bar: a long Para0 takes neither the tag nor the
+    // reading at its end off the bar, nor the bar off the panel.
+    show_text_in_label(ui->lblTitle, base_title + reading, Qt::ElideMiddle);
+}
+
 void rvx_factorymode::tmr_update()
 {
     busy = true;
-    ui->lblTitle->setText(base_title + QLatin1Char(' ') + temperature_text(read_board_temperature()));
+    show_title(QLatin1Char(' ') + temperature_text(read_board_temperature()));
     const bool battery = hw_battery_present();
     for (int row = 0; row < 6; ++row)
         set_cell(ui->strGridBatteryInfo, row, battery ? g_battery_info[row] : QStringLiteral("-----"));

@@ -52,6 +52,8 @@ private:
     void run_test();
     void save_version_snapshot();
     void store_serial(const QString& serial);
+    // The title bar: base_title and `reading` after it.
+    void show_title(const QString& reading = QString());
 
     Ui::rvx_factorymode* ui;
     QTimer* timer = nullptr;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <algorithm>
+
 const char k_external_disk_folder[] = "mnt/usb/";
 
 namespace {
@@ -135,6 +137,39 @@ QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_cou
         if (k != QLatin1String("*"))
             caption += QStringLiteral(" \"%1\"").arg(k);
     return caption;
+}
+
+QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_count], const QFontMetrics& fm,
+                       int room)
+{
+    const QString whole = filter_caption(filter_index, keywords);
+    if (fm.horizontalAdvance(whole) <= room)
+        return whole;
+    const QString label = QCoreApplication::translate("rvx_dlg_file_manager", file_filter(filter_index).label);
+    QStringList shown;
+    for (const QString& k : keywords)
+        if (k != QLatin1String("*"))
+            shown << k;
+    int left = room - fm.horizontalAdvance(label) - shown.size() * fm.horizontalAdvance(QStringLiteral(" \"\""));
+    // The narrowest keywords first: what one does not need of its share goes to the rest.
+    QVector<int> order;
+    for (int i = 0; i < shown.size(); ++i)
+        order << i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return fm.horizontalAdvance(shown[a]) < fm.horizontalAdvance(shown[b]);
+    });
+    for (int n = 0; n < order.size(); ++n) {
+        QString& k = shown[order[n]];
+        const int share = std::max(0, left / int(order.size() - n));
+        if (fm.horizontalAdvance(k) > share)
+            k = fm.elidedText(k, Qt::ElideMiddle, share);
+        left -= fm.horizontalAdvance(k);
+    }
+    QString caption = label;
+    for (const QString& k : shown)
+        caption += QStringLiteral(" \"%1\"").arg(k);
+    // Less room than the label itself needs: the caption's end goes.
+    return fm.horizontalAdvance(caption) <= room ? caption : fm.elidedText(caption, Qt::ElideRight, room);
 }
 
 QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count])

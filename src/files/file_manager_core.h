@@ -2,6 +2,7 @@
 // What the file manager lists, where a copied file goes and how copies and deletions
 // run, without a window. Folders are relative to the working directory (the
 // instrument's disk): the data folders inside, "mnt/usb/" the external disk.
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,6 +43,12 @@ QString category_folder(int category);
 // that narrows the lists, in quotes ("Filter:All \"TEST\""), so the caption never
 // claims more than the lists show.
 QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_count]);
+// The same caption within `room` pixels of `fm`: the label stays whole, and keywords
+// too long for their share of what is left are elided in their middle, so that each
+// of them still shows its start and end; the shorter ones give the longer ones the
+// room they do not need. The whole caption where it fits.
+QString filter_caption(int filter_index, const QString (&keywords)[k_keyword_count], const QFontMetrics& fm,
+                       int room);
 
 // The type keyword of the filter, then every user keyword that is not exactly "*".
 QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keyword_count]);

@@ -5,6 +5,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_file_filter.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_char_input.h"
 
 #include <QKeyEvent>
@@ -40,9 +41,11 @@ void rvx_dlg_file_filter::set_keyword(int index, const QString& text)
 
 void rvx_dlg_file_filter::show_keywords()
 {
-    ui->btnKeyWord1->setText(keyword[0]);
-    ui->btnKeyWord2->setText(keyword[1]);
-    ui->btnKeyWord3->setText(keyword[2]);
+    // Each keyword has a row of its own, where one of the keyboard's longest shows
+    // whole; a longer one is elided to it.
+    show_name_in_field(ui->btnKeyWord1, keyword[0]);
+    show_name_in_field(ui->btnKeyWord2, keyword[1]);
+    show_name_in_field(ui->btnKeyWord3, keyword[2]);
 }
 
 void rvx_dlg_file_filter::ui_update() {}

@@ -9,6 +9,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_file_manager.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QApplication>
@@ -61,7 +62,11 @@ rvx_dlg_file_manager::~rvx_dlg_file_manager()
 
 void rvx_dlg_file_manager::ui_update()
 {
-    ui->lblCurrentFilter->setText(filter_caption(filter_index, keyword));
+    // Three keywords as long as the keyboard types them do not fit one line whole: each
+    // is elided to its share of the caption's width.
+    show_fitted_text(ui->lblCurrentFilter, [this](const QFontMetrics& fm, int room) {
+        return filter_caption(filter_index, keyword, fm, room);
+    });
     update_internal_filist();
     update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
@@ -101,6 +106,8 @@ void rvx_dlg_file_manager::fill_list(QTableWidget* table, QVector<file_entry>* e
         table->setRowCount(0);
     else
         show_file_list(table, names);
+    // A name too long for the list (stored over the PC link) scrolls rather than being cut.
+    let_names_scroll(table);
     QApplication::restoreOverrideCursor();
 }
 

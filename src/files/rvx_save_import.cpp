@@ -70,6 +70,9 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     use_title(ui->lblSaveImportTitle);
     set_keys(ui->btnSaveImportOK, ui->btnSaveImportBack);
     code = checked_code(g_file_op_mode);
+    // The typed part of a name takes the room its fixed parts leave: the keyboard's
+    // longest needs it.
+    ui->horizontalLayout_2->setStretchFactor(ui->edtSaveImportOth, 1);
 
     // Keeps the distance-to-fault time step in line with the sweep, as every sweep
     // dialog does.
@@ -97,7 +100,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
         ui->edtSaveImportPnts->setText(parts.value(2));
     }
     if (save)
-        ui->edtSaveImportOth->setText(stamp);
+        show_name_in_field(ui->edtSaveImportOth, stamp);
 
     // The name's fixed parts and the name picked from the list are there to be read.
     for (QWidget* w : {ui->edtSaveImportName, ui->edtSaveImportType, ui->edtSaveImportPara1,
@@ -256,7 +259,7 @@ void rvx_save_import::on_edtSaveImportOth_clicked()
     if (is_save(code)) {
         keypad_detach_self();
         auto* keyboard = new rvx_char_input(nullptr);
-        keyboard->set_input_text(ui->edtSaveImportOth->text());
+        keyboard->set_input_text(name_in_field(ui->edtSaveImportOth));
         keyboard->exec();
         const bool accepted = keyboard->is_accepted;
         const QString typed = keyboard->input_text;
@@ -266,8 +269,10 @@ void rvx_save_import::on_edtSaveImportOth_clicked()
             // The typed part becomes part of a path: it must stay one plain name that
             // internal and USB storage can both hold.
             const QString problem = data_file_name_problem(typed);
+            // Shown elided where the row has no room for it (the keyboard's longest in a
+            // wide font); the name is made of all of it.
             if (problem.isEmpty())
-                ui->edtSaveImportOth->setText(typed);
+                show_name_in_field(ui->edtSaveImportOth, typed);
             else
                 show_box(2, problem);
         }
@@ -288,7 +293,7 @@ QString rvx_save_import::final_name() const
     QStringList sweep;
     if (has_sweep_parts(code))
         sweep << ui->edtSaveImportPara1->text() << ui->edtSaveImportPara2->text() << ui->edtSaveImportPnts->text();
-    return composed_name(code, ui->edtSaveImportType->text(), sweep, ui->edtSaveImportOth->text());
+    return composed_name(code, ui->edtSaveImportType->text(), sweep, name_in_field(ui->edtSaveImportOth));
 }
 
 bool rvx_save_import::save_file(const QString& path)

@@ -13,6 +13,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
@@ -69,7 +70,7 @@ void rvx_measure_distance_set::ui_update()
     ui->edtmeasureSetPropagation->setText(QString::number(work.cable_vf, 'g', 6));
     ui->edtmeasureSetCableRL->setText(
         QString::number(measure_setup::loss_in_unit(work.cable_rl, work.unit_index), 'f', 3));
-    ui->edtmeasureSetCableType->setText(shown_setting_name(work.cable_name));
+    show_name_in_field(ui->edtmeasureSetCableType, shown_setting_name(work.cable_name));
     QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
     QRadioButton* windows[4] = {ui->rbWinFun0, ui->rbWinFun1, ui->rbWinFun2, ui->rbWinFun3};
     for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_frequency_set::rvx_measure_frequency_set(QWidget* parent)
@@ -39,7 +40,7 @@ void rvx_measure_frequency_set::ui_update()
         points[i]->setChecked(i == points_index);
     ui->edtmeasureSetFrequencyStart->setText(QString::number(start_freq, 'g', 6));
     ui->edtmeasureSetFrequencyEnd->setText(QString::number(stop_freq, 'g', 6));
-    ui->edtmeasureSetSignalType->setText(shown_setting_name(signal_name));
+    show_name_in_field(ui->edtmeasureSetSignalType, shown_setting_name(signal_name));
 }
 
 void rvx_measure_frequency_set::on_rbPoint137_clicked() { points_index = 0; }

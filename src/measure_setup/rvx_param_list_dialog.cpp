@@ -2,6 +2,7 @@
 
 #include "app/state/state_settings.h"
 #include "widgets/list_choice.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QHeaderView>
@@ -54,6 +55,11 @@ void rvx_param_list_dialog::ui_update()
 {
     measure_setup::sort_by_use_count(&list.rows);
     grid->setRowCount(list.rows.size());
+    // A value is shown at most as wide as the built-in lists' longest ("0.0541"): a
+    // longer one (a number written out to many places) is elided, so that its column
+    // leaves the names their room.
+    const QFontMetrics fm = grid->fontMetrics();
+    const int widest_value = fm.horizontalAdvance(QStringLiteral("0000000"));
     for (int r = 0; r < list.rows.size(); ++r)
         for (int c = 0; c < list.fields; ++c) {
             QTableWidgetItem* item = grid->item(r, c);
@@ -62,8 +68,14 @@ void rvx_param_list_dialog::ui_update()
                 item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
                 grid->setItem(r, c, item);
             }
-            // The name column shows the placeholder names translated; OK takes the row.
-            item->setText(c == 0 ? shown_setting_name(list.rows[r].value(c)) : list.rows[r].value(c));
+            // The name column shows the placeholder names translated, elided to the
+            // column (a name stored over the PC link may be of any length); OK takes
+            // the row as read, whatever is shown of it.
+            const QString& text = list.rows[r].value(c);
+            if (c == 0)
+                show_text_in_cell(item, shown_setting_name(text));
+            else
+                item->setText(fm.elidedText(text, Qt::ElideMiddle, widest_value));
         }
 }
 

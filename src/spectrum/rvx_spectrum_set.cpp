@@ -13,6 +13,7 @@
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/range_entry.h"
+#include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QKeyEvent>
@@ -55,7 +56,7 @@ rvx_spectrum_set::~rvx_spectrum_set()
 
 void rvx_spectrum_set::ui_update()
 {
-    ui->edtSetSignalType->setText(shown_setting_name(signal_name));
+    show_name_in_field(ui->edtSetSignalType, shown_setting_name(signal_name));
     ui->edtSetFrequencyStart->setText(spectrum_value_text(start_freq));
     ui->edtSetFrequencyEnd->setText(spectrum_value_text(stop_freq));
     ui->edtSetCenterFrq->setText(spectrum_value_text(center_freq));

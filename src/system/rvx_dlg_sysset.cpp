@@ -17,6 +17,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_sysset.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 #include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
@@ -457,7 +458,10 @@ void rvx_dlg_sysset::update_user_info()
         // that each value shows what it is.
         const QTableWidgetItem* name = table->verticalHeaderItem(r);
         table->setItem(r, 0, new QTableWidgetItem(name ? name->text() : QString()));
-        table->setItem(r, 1, new QTableWidgetItem(shown_setting_name(user_info_values[r])));
+        // A value of any length (a damaged settings file) is elided to its cell.
+        auto* value = new QTableWidgetItem;
+        table->setItem(r, 1, value);
+        show_text_in_cell(value, shown_setting_name(user_info_values[r]));
     }
 }
 

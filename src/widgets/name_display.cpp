@@ -10,57 +10,39 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 const char k_whole_name[] = "rvx_whole_name";
 const char k_elider_name[] = "rvx_name_elider";
 const char k_fitter_name[] = "rvx_name_column_fitter";
+const char k_cell_elider_name[] = "rvx_cell_elider";
+constexpr int k_whole_cell_role = Qt::UserRole + 1;
 constexpr int k_air_px = 4;
 
 void elide_to_width(QAbstractButton* field)
 {
     const QString name = field->property(k_whole_name).toString();
+    // An unshown field has no width of its own yet: the whole name lets its layout give
+    // it the room the name asks, as far as there is room; it is elided when it is shown.
+    if (!field->isVisible()) {
+        field->setText(name);
+        return;
+    }
     QStyleOptionButton option;
     option.initFrom(field);
     option.features = QStyleOptionButton::Flat;
     const QRect contents = field->style()->subElementRect(QStyle::SE_PushButtonContents, &option, field);
-    // A little air at either edge, as every caption has.
+    const QFontMetrics fm = field->fontMetrics();
+    // A name that fits stays whole; an elided one keeps a little air at either edge, as
+    // every caption has.
     const int room = std::max(0, contents.width() - 2 * k_air_px);
-    field->setText(field->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+    field->setText(fm.horizontalAdvance(name) <= contents.width() ? name : fm.elidedText(name, Qt::ElideMiddle, room));
 }
 
-// Elides the field's name again when its width or font changes.
+// Elides the field's name again when it is shown or its width or font changes.
 class name_elider : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::FontChange
-            || e->type() == QEvent::StyleChange)
-            elide_to_width(static_cast<QAbstractButton*>(watched));
-        return QObject::eventFilter(watched, e);
-    }
-};
-
-void elide_label(QLabel* label)
-{
-    const QString text = label->property(k_whole_name).toString();
-    // An unshown label has no width of its own yet: it is elided when it is shown.
-    if (!label->isVisible()) {
-        label->setText(text);
-        return;
-    }
-    const int room = std::max(0, label->contentsRect().width() - 2 * label->margin());
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-}
-
-// Elides the label's text again when it is shown or its width or font changes.
-class label_elider : public QObject {
 public:
     using QObject::QObject;
 
@@ -69,22 +51,55 @@ protected:
     {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
             || e->type() == QEvent::StyleChange)
-            elide_label(static_cast<QLabel*>(watched));
+            elide_to_width(static_cast<QAbstractButton*>(watched));
         return QObject::eventFilter(watched, e);
     }
 };
 
-// Gives `w` an elider of kind E once. An explicit minimum: the layout stops taking the
-// text's width as the least the widget may have, and so as the least the window may have.
+// Fits the label's text to its width when it is shown or its width or font changes.
+class label_elider : public QObject {
+public:
+    using QObject::QObject;
+    text_fitter fit;
+
+    void elide(QLabel* label) const
+    {
+        const QString text = label->property(k_whole_name).toString();
+        // An unshown label has no width of its own yet: it is fitted when it is shown.
+        if (!label->isVisible()) {
+            label->setText(text);
+            return;
+        }
+        const int room = std::max(0, label->contentsRect().width() - 2 * label->margin());
+        const QString shown = fit(label->fontMetrics(), room);
+        label->setText(shown);
+        label->setToolTip(shown == text ? QString() : text);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
+            || e->type() == QEvent::StyleChange)
+            elide(static_cast<QLabel*>(watched));
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+// Gives `w` an elider of kind E once, and returns it. Unless the form gives `w` a least
+// width of its own, an explicit one: the layout stops taking the text's width as the
+// least the widget may have, and so as the least the window may have.
 template <class E>
-void watch_with(QWidget* w)
+E* watch_with(QWidget* w)
 {
-    if (w->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly))
-        return;
-    w->setMinimumWidth(1);
+    if (auto* found = w->findChild<QObject*>(QLatin1String(k_elider_name), Qt::FindDirectChildrenOnly))
+        return static_cast<E*>(found); // found by its name: the helpers carry no meta-object of their own
+    if (w->minimumWidth() == 0)
+        w->setMinimumWidth(1);
     auto* elider = new E(w);
     elider->setObjectName(QLatin1String(k_elider_name));
     w->installEventFilter(elider);
+    return elider;
 }
 
 // Keeps a one-column file list as wide as its widest name: the stretched column is
@@ -129,6 +144,69 @@ private:
     Qt::Alignment own_alignment;
 };
 
+// The room a cell gives its text: the item's text rectangle (the column's width less
+// the check box, the icon, the style's padding) less the margin the view keeps inside
+// it on either side, and a pixel that the view's own text layout may round up.
+int cell_text_room(const QTableWidget* table, const QTableWidgetItem* item)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.widget = table;
+    option.rect = QRect(0, 0, table->columnWidth(item->column()), table->rowHeight(item->row()));
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // A text wider than any cell: the style gives a shorter one no more room than it needs.
+    option.text = QString(std::max(1, table->columnWidth(item->column())), QLatin1Char('W'));
+    if (item->data(Qt::CheckStateRole).isValid())
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!item->icon().isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = table->iconSize();
+    }
+    const QStyle* style = table->style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return std::max(0, text.width() - 2 * margin - 1);
+}
+
+void elide_cell(const QTableWidget* table, QTableWidgetItem* item)
+{
+    const QString whole = item->data(k_whole_cell_role).toString();
+    const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
+    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item));
+    if (item->text() != shown)
+        item->setText(shown);
+}
+
+// Elides a table's cells again when a column's width, the table's font or its style
+// changes, and when it is shown (a table on a hidden page takes its style sheet's
+// padding only then).
+class cell_elider : public QObject {
+public:
+    explicit cell_elider(QTableWidget* t) : QObject(t), table(t) {}
+
+    void elide_column(int column)
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (QTableWidgetItem* item = table->item(row, column); item && item->data(k_whole_cell_role).isValid())
+                elide_cell(table, item);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::Polish
+            || e->type() == QEvent::Show)
+            for (int column = 0; column < table->columnCount(); ++column)
+                elide_column(column);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QTableWidget* table;
+};
+
 } // namespace
 
 void show_name_in_field(QAbstractButton* field, const QString& name)
@@ -158,14 +236,46 @@ void let_names_scroll(QTableWidget* table)
     fitter->fit();
 }
 
-void show_text_in_label(QLabel* label, const QString& text)
+void show_text_in_label(QLabel* label, const QString& text, Qt::TextElideMode mode)
 {
-    watch_with<label_elider>(label);
-    label->setProperty(k_whole_name, text);
-    elide_label(label);
+    show_fitted_text(label, [text, mode](const QFontMetrics& fm, int room) {
+        return room == std::numeric_limits<int>::max() ? text : fm.elidedText(text, mode, room);
+    });
+}
+
+void show_fitted_text(QLabel* label, const text_fitter& fit)
+{
+    auto* elider = watch_with<label_elider>(label);
+    elider->fit = fit;
+    label->setProperty(k_whole_name, fit(label->fontMetrics(), std::numeric_limits<int>::max()));
+    elider->elide(label);
 }
 
 QString text_in_label(const QLabel* label)
 {
     return label->property(k_whole_name).toString();
+}
+
+void show_text_in_cell(QTableWidgetItem* item, const QString& text)
+{
+    QTableWidget* table = item->tableWidget();
+    item->setData(k_whole_cell_role, text);
+    if (!table) {
+        item->setText(text);
+        return;
+    }
+    if (!table->findChild<QObject*>(QLatin1String(k_cell_elider_name), Qt::FindDirectChildrenOnly)) {
+        auto* elider = new cell_elider(table);
+        elider->setObjectName(QLatin1String(k_cell_elider_name));
+        table->installEventFilter(elider);
+        QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, elider,
+                         [elider](int column) { elider->elide_column(column); });
+    }
+    elide_cell(table, item);
+}
+
+QString text_in_cell(const QTableWidgetItem* item)
+{
+    const QVariant whole = item->data(k_whole_cell_role);
+    return whole.isValid() ? whole.toString() : item->text();
 }

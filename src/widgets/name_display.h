@@ -1,13 +1,21 @@
 #pragma once
-// File names and read-outs of any length in screens that must keep their size: the name
-// field (a flat push button) elides a long name in the middle to its own width, a file
-// list scrolls sideways to show its longest name whole, and a read-out label elides
-// what does not fit at its end.
+// Names, file names and read-outs from outside the program (a stored setting, a list
+// file, a peer, the PC link), of any length, in screens that must keep their size: the
+// name field (a flat push button) elides a long name in the middle to its own width, a
+// file list scrolls sideways to show its longest name whole, a read-out label elides
+// what does not fit, and a table cell elides its text in the middle to its column. The
+// whole text always stays with the widget (and with whoever stored it): eliding is for
+// the eye only.
 #include <QString>
+#include <Qt>
+
+#include <functional>
 
 class QAbstractButton;
+class QFontMetrics;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 
 // Shows `name` in `field`, elided to the field's width whenever that changes; the
 // field no longer asks its layout for the room of its text.
@@ -19,10 +27,21 @@ QString name_in_field(const QAbstractButton* field);
 // included), so that a long name scrolls rather than being cut; call after filling.
 void let_names_scroll(QTableWidget* table);
 
-// Shows `text` in `label`, elided at its end to the label's width whenever that changes
-// while it is shown; the label no longer asks its layout for the room of its text, so
-// no value, however long, widens the window. A label too narrow for its text shows
-// the text whole as a tool tip.
-void show_text_in_label(QLabel* label, const QString& text);
-// The whole text that show_text_in_label last gave `label`.
+// Shows `text` in `label`, elided (at its end, or as `mode` says) to the label's width
+// whenever that changes while it is shown; the label no longer asks its layout for the
+// room of its text, so no value, however long, widens the window. A label too narrow
+// for its text shows the text whole as a tool tip.
+void show_text_in_label(QLabel* label, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
+// What a label shows of a text of its own making in the room it has: `room` pixels of
+// `fm`; with unlimited room (INT_MAX) the whole text.
+using text_fitter = std::function<QString(const QFontMetrics& fm, int room)>;
+// The same with the text made by `fit` for the label's room each time.
+void show_fitted_text(QLabel* label, const text_fitter& fit);
+// The whole text that show_text_in_label or show_fitted_text last gave `label`.
 QString text_in_label(const QLabel* label);
+
+// Shows `text` in `item` (already in its table), elided in its middle to the room its
+// column gives it, again whenever the column's width or the table's font changes.
+void show_text_in_cell(QTableWidgetItem* item, const QString& text);
+// The whole text that show_text_in_cell last gave `item`; its text when it had none.
+QString text_in_cell(const QTableWidgetItem* item);

@@ -27,6 +27,10 @@ Q_LOGGING_CATEGORY(lc_message_trace, "rvx.screens", QtWarningMsg)
 // Widest text a message line shows on one line before it wraps: the panel is 800 wide.
 constexpr int k_max_line_px = 760;
 constexpr int k_line_air_px = 10;
+// Most lines a message line wraps to: a longer text (a name read from a file, of any
+// length) is shortened in its middle to about that many lines, so that the box keeps
+// within the panel's height.
+constexpr int k_max_wrapped_lines = 6;
 // The buttons are 120 pixels wide; a translated count that needs more widens its button
 // rather than being cut.
 void fit_button_width(QPushButton* button)
@@ -101,13 +105,19 @@ void rvx_message_box::set_title(const QString& text)
 void rvx_message_box::set_message(bool second_line, const QString& text)
 {
     QLabel* line = second_line ? ui->lblMsg2 : ui->lblMsg1;
+    const QFontMetrics fm = line->fontMetrics();
+    const int most_px = k_max_wrapped_lines * k_max_line_px;
+    const QString shown = fm.horizontalAdvance(text) > most_px ? fm.elidedText(text, Qt::ElideMiddle, most_px) : text;
     // A line too long for the panel wraps instead of pushing the box off the screen.
-    const bool wrap = line->fontMetrics().horizontalAdvance(text) > k_max_line_px;
+    const bool wrap = fm.horizontalAdvance(shown) > k_max_line_px;
     line->setWordWrap(wrap);
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
     line->setMinimumWidth(wrap ? k_max_line_px : 0);
-    line->setText(wrap ? breakable_words(text, line->fontMetrics()) : text);
+    line->setText(wrap ? breakable_words(shown, fm) : shown);
+    // A layout asks a wrapped label for a height at no particular width: give it the
+    // height of all its lines at the narrowest it may be, or they are cut off.
+    line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
     fit_to_texts();
     QCoreApplication::processEvents();
 }

@@ -12,6 +12,7 @@
 #include "system/rvx_dlg_sysset.h"
 #include "widgets/modal_answers.h"
 #include "widgets/rvx_char_input.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 #include "write_protected.h"
 
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <limits>
 
 
 namespace {
@@ -148,6 +151,9 @@ private slots:
     void filter_narrows_lists_and_stores_keywords();
     void no_external_disk_disables_its_side();
     void stored_keywords_show_in_the_caption();
+    void caption_shares_its_room_among_the_keywords();
+    void longest_keywords_keep_both_dialogs_on_the_panel_data();
+    void longest_keywords_keep_both_dialogs_on_the_panel();
     void select_all_follows_the_tab_on_show();
     void copy_in_keeps_names_the_save_dialog_refuses();
     void settings_open_the_manager();
@@ -938,6 +944,114 @@ void tst_files_file_manager::stored_keywords_show_in_the_caption()
     QCOMPARE(child<QLabel>(&d, "lblCurrentFilter")->text(), QStringLiteral("Filter:All \"TEST\""));
     QCOMPARE(filter_caption(0, {"*", "*", "*"}), QStringLiteral("Filter:All"));
     QCOMPARE(filter_caption(1, {"a", "*", "b"}), QStringLiteral("Filter:Calibration \"a\" \"b\""));
+}
+
+// A caption too long for the manager's label: the label and a short keyword stay
+// whole, and the long keywords share the rest, each still showing its start and end.
+void tst_files_file_manager::caption_shares_its_room_among_the_keywords()
+{
+    const QFontMetrics fm(QApplication::font());
+    const QString longest = longest_typed_text(QApplication::font());
+    const QString keywords[k_keyword_count] = {"abc", longest, longest.repeated(80)};
+    QCOMPARE(filter_caption(1, keywords, fm, std::numeric_limits<int>::max()), filter_caption(1, keywords));
+    for (int room : {800, 500, 300}) {
+        const QString caption = filter_caption(1, keywords, fm, room);
+        QVERIFY2(fm.horizontalAdvance(caption) <= room, qPrintable(caption));
+        QVERIFY2(caption.startsWith(QStringLiteral("Filter:Calibration \"abc\" \"") + longest.left(1)),
+                 qPrintable(caption));
+        QCOMPARE(caption.count(QLatin1Char('"')), 6);
+        QVERIFY2(caption.endsWith(longest.right(1) + QLatin1Char('"')), qPrintable(caption));
+    }
+}
+
+void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel_data()
+{
+    add_language_rows();
+}
+
+// Three keywords as long as the on-screen keyboard takes them, of its widest character
+// in the language's font, typed key by key: the filter shows each whole; the filter and
+// the file manager keep within the panel with their keys on it, then and at the next
+// visit, which takes them from the keyword file. A keyword file damaged to 2000
+// characters a keyword leaves both there too.
+void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    language_scope lang(catalogue, language);
+    QVERIFY(lang.loaded);
+    const QString word = longest_typed_text(QApplication::font());
+    write_file(QStringLiteral("MeasureData/DataFile_DTF_") + word + QStringLiteral(".csv"));
+    const QRect panel = screen_checks::device_screen();
+    QStringList off; // what left the panel or showed less than the keyword
+    const auto look_at = [&](QWidget* w, const QString& shown) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(": ");
+        for (const QString& p : off_screen(w) + screen_checks::window_fit_problems(panel))
+            off << name + p;
+        if (auto* filter = qobject_cast<rvx_dlg_file_filter*>(w))
+            for (const char* k : {"btnKeyWord1", "btnKeyWord2", "btnKeyWord3"})
+                if (child<QPushButton>(filter, k)->text() != shown)
+                    off << name + QLatin1String(k) + QStringLiteral(" shows ") + child<QPushButton>(filter, k)->text();
+    };
+    // Each key touched as the user touches it; Caps Lock as the letter needs.
+    const auto type = [](QWidget* kb, const QString& text) {
+        auto* keyboard = qobject_cast<rvx_char_input*>(kb);
+        QVERIFY(keyboard);
+        for (const QChar c : text) {
+            QString key = QStringLiteral("btnCharInput");
+            if (c.isLetter()) {
+                if (keyboard->caps_lock != c.isUpper())
+                    QTest::mouseClick(child<QPushButton>(kb, "btnCharInputCaps"), Qt::LeftButton);
+                key += c.toUpper();
+            } else if (c.isDigit()) {
+                key += c;
+            } else {
+                key += c == QLatin1Char('@') ? QStringLiteral("At")
+                       : c == QLatin1Char('_') ? QStringLiteral("UnderLine") : QStringLiteral("Space");
+            }
+            QTest::mouseClick(child<QPushButton>(kb, key.toLatin1().constData()), Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QPushButton>(kb, "btnCharInputEnter"), Qt::LeftButton);
+    };
+    {
+        rvx_dlg_file_manager d;
+        QVERIFY(show_active(&d));
+        on_next_modal([&](QWidget* f) {
+            for (const char* k : {"btnKeyWord1", "btnKeyWord2", "btnKeyWord3"}) {
+                on_next_modal([&](QWidget* kb) { type(kb, word); }, f);
+                QTest::mouseClick(child<QPushButton>(f, k), Qt::LeftButton);
+            }
+            look_at(f, word);
+            QTest::mouseClick(child<QPushButton>(f, "btnHome"), Qt::LeftButton);
+        }, &d);
+        QTest::mouseClick(child<QPushButton>(&d, "btnFilter"), Qt::LeftButton);
+        look_at(&d, word);
+        QCOMPARE(rows(child<QTableWidget>(&d, "strGridInternalDisk")).size(), 1);
+    }
+    QString stored[3];
+    QVERIFY(load_keyword_setting(&stored[0], &stored[1], &stored[2]));
+    QCOMPARE(QStringList({stored[0], stored[1], stored[2]}), QStringList({word, word, word}));
+    // A keyword no keyboard types is not taken from the file: the filter starts empty.
+    const QString damaged = word.repeated(84).left(2000);
+    for (const auto& stored_and_taken : {qMakePair(word, word), qMakePair(damaged, QStringLiteral("*"))}) {
+        const QString& keyword = stored_and_taken.second;
+        QVERIFY(save_keyword_setting(stored_and_taken.first, stored_and_taken.first, stored_and_taken.first));
+        rvx_dlg_file_manager d;
+        QVERIFY(show_active(&d));
+        look_at(&d, keyword);
+        QString handed;
+        on_next_modal([&](QWidget* f) {
+            look_at(f, keyword);
+            handed = static_cast<rvx_dlg_file_filter*>(f)->keyword[2];
+            QTest::mouseClick(child<QPushButton>(f, "btnHome"), Qt::LeftButton);
+        }, &d);
+        QTest::mouseClick(child<QPushButton>(&d, "btnFilter"), Qt::LeftButton);
+        QCOMPARE(handed, keyword);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(d.keyword[i], keyword);
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
 }
 
 // The select-all button names what it does to the list of the tab on show.

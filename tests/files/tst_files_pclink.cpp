@@ -8,6 +8,7 @@
 #include "shell/services/shell_files.h"
 
 #include "file_size_limit.h"
+#include "pclink_pc.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -15,11 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSerialPort>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -30,33 +28,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+using namespace pclink_pc;
+
 namespace {
 
 QByteArray hex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A 12-byte request header.
-QByteArray request(char command, int kind = 0, int index = 0, int name_len = 0, uint32_t data_len = 0)
-{
-    QByteArray h(12, '\0');
-    h[0] = char(0x5A);
-    h[1] = char(0xA5);
-    h[2] = command;
-    h[3] = char(kind);
-    h[5] = char(index);
-    h[6] = char(name_len & 0xFF);
-    h[7] = char((name_len >> 8) & 0xFF);
-    for (int i = 0; i < 4; ++i)
-        h[8 + i] = char((data_len >> (8 * i)) & 0xFF);
-    return h;
-}
-
-// A whole store frame: header, name, data and the closing byte.
-QByteArray store_request(int kind, const QByteArray& name, const QByteArray& data)
-{
-    return request('x', kind, 0, name.size(), uint32_t(data.size())) + name + data + QByteArray(1, '\0');
 }
 
 void write_file(const QString& path, const QByteArray& bytes)
@@ -397,69 +375,6 @@ void tst_files_pclink::store_not_written_is_not_answered()
 }
 
 namespace {
-
-// One socat pseudo-terminal pair: the instrument's end and the PC's end.
-struct pty_pair {
-    QProcess socat;
-    QString device, peer;
-    bool start(const QString& dir)
-    {
-        device = dir + "/pclink";
-        peer = dir + "/pc";
-        QFile::remove(device);
-        QFile::remove(peer);
-        const QString exe = QStandardPaths::findExecutable("socat");
-        if (exe.isEmpty()) {
-            qWarning("socat is not installed (tools/setup.sh installs it)");
-            return false;
-        }
-        socat.start(exe, {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + peer});
-        if (!socat.waitForStarted())
-            return false;
-        return QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000);
-    }
-    void stop()
-    {
-        socat.terminate();
-        socat.waitForFinished(3000);
-    }
-};
-
-// The PC's end of the line.
-struct pc_end {
-    QSerialPort port;
-    bool open(const QString& path)
-    {
-        port.setPortName(path);
-        if (!port.open(QIODevice::ReadWrite))
-            return false;
-        port.setBaudRate(115200);
-        return true;
-    }
-    void send(const QByteArray& bytes)
-    {
-        port.write(bytes);
-        port.waitForBytesWritten(2000);
-    }
-    // Reads until `want` bytes arrived or the line stays quiet for `quiet_ms`.
-    QByteArray read(int want, int quiet_ms = 3000)
-    {
-        QByteArray got;
-        while (got.size() < want && port.waitForReadyRead(quiet_ms))
-            got += port.readAll();
-        return got;
-    }
-    QByteArray ask(const QByteArray& req, int want)
-    {
-        send(req);
-        return read(want);
-    }
-    // Nothing arrives within `ms`.
-    bool silent(int ms)
-    {
-        return !port.waitForReadyRead(ms) && port.readAll().isEmpty();
-    }
-};
 
 // The worker on a thread of its own, as start-up runs it.
 struct worker_thread {

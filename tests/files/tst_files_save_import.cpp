@@ -10,6 +10,7 @@
 #include "widgets/widgets_test_util.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "file_size_limit.h"
 #include "widgets/screen_checks.h"
 
@@ -346,7 +347,8 @@ private slots:
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         run_dialog(5, [](rvx_save_import* d) {
-            child<QPushButton>(d, "edtSaveImportOth")->setText(QStringLiteral("../../escape"));
+            // The field holds the typed part whole, whatever it shows of it.
+            show_name_in_field(child<QPushButton>(d, "edtSaveImportOth"), QStringLiteral("../../escape"));
             child<QPushButton>(d, "btnSaveImportOK")->click();
             QVERIFY(d->isVisible()); // the user may correct the name
         });

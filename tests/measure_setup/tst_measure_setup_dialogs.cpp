@@ -7,6 +7,7 @@
 #include "measure_setup/param_list.h"
 
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
@@ -421,6 +422,61 @@ private slots:
         QFile f(measure_setup::cable_list_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), list);
+    }
+
+    // Cable names as long as a PC may store them over the link: a stored cable name of
+    // 3000 characters, a list row of 604 picked in DTF Parameter, and a refused row of
+    // 3000 whose name the message repeats. Every window on the way keeps within the
+    // panel with its keys on it, at every opening; OK stores the picked name whole.
+    void long_cable_names_keep_every_window_on_the_panel()
+    {
+        const QString picked = QStringLiteral("[North_Tower_Sector_3_Feeder]").repeated(21).left(604);
+        const QString stored = QStringLiteral("[North_Tower_Sector_3_Feeder]").repeated(104).left(3000);
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(),
+                                 picked.toUtf8() + ",0.84,1000,0.196,2500,0.313,9,\n" + stored.toUtf8()
+                                     + ",5,1000,0.1,2000,0.2,8,\n"));
+        g_cable_setting.cable_name = stored;
+        const QRect panel = screen_checks::device_screen();
+        QStringList off; // what left the panel, window by window
+        const auto look_at = [&](QWidget* w) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const QString& p : off_screen(w) + screen_checks::window_fit_problems(panel))
+                off << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(": ") + p;
+        };
+        const auto touch_row = [](QDialog* list, int row) {
+            auto* grid = list->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
+            QVERIFY(grid);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(row, 0)).center());
+            QTest::keyClick(list, Qt::Key_Equal);
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            rvx_measure_distance_set d(nullptr);
+            QVERIFY(show_active(&d));
+            look_at(&d);
+            QTest::keyClick(&d, Qt::Key_Escape); // Back
+        }
+        rvx_measure_distance_set d(nullptr);
+        QVERIFY(show_active(&d));
+        modal_answers user(&d);
+        // The refused row first: its message names the cable; the list stays open.
+        user.then([&](QDialog* list) {
+            look_at(list);
+            touch_row(list, 1);
+        });
+        user.then([&](QDialog* box) {
+            look_at(box);
+            QTest::keyClick(box, Qt::Key_Equal);
+        });
+        user.then([&](QDialog* list) { touch_row(list, 0); });
+        click(&d, "edtmeasureSetCableType");
+        QTRY_VERIFY(user.done());
+        QCOMPARE(user.log.size(), 2); // the list, then the message
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        look_at(&d);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
+        QTest::keyClick(&d, Qt::Key_Equal); // OK
+        QCOMPARE(g_cable_setting.cable_name, picked);
     }
 
     // A cable so slow that Dmax drops below 1 pulls the distances in only while it is

@@ -14,6 +14,7 @@
 #include "factory/rvx_keypad_test.h"
 #include "factory/rvx_lcd_test.h"
 #include "factory/rvx_set_sn.h"
+#include "files/file_manager_core.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "files/rvx_dlg_file_manager.h"
 #include "files/rvx_preview_screen.h"
@@ -25,6 +26,7 @@
 #include "measure/core/measure_tools.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
+#include "measure_setup/param_list.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_distance_set.h"
@@ -49,6 +51,7 @@
 #include "widgets/plot.h"
 #include "widgets/stacked_marker.h"
 
+#include "app/settings_store.h"
 #include "app/startup.h"
 #include "engine/engine_workers.h"
 #include "app/state/state_globals.h"
@@ -56,11 +59,13 @@
 #include "app/state/state_tables.h"
 #include "shell/shell_test_support.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -633,6 +638,21 @@ const std::vector<screen_view>& views()
         {"file_save_measure", file_dialog(0), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
         {"file_import_measure", file_dialog(2), [](QWidget* w) { select_first_row(w, "strGridSaveImportFile"); }},
         {"file_save_data_measure", file_dialog(5), {}},
+        // The name's own part typed as long as the keyboard takes it, of its widest
+        // character in the row's language.
+        {"file_save_longest_typed_part", file_dialog(0),
+         [](QWidget* w) {
+             act_on_next_modal<rvx_char_input>([](rvx_char_input* keyboard) {
+                 keyboard->set_input_text(longest_typed_text(QApplication::font()));
+                 child<QPushButton>(keyboard, "btnCharInputEnter")->click();
+             }, w);
+             child<QPushButton>(w, "edtSaveImportOth")->click();
+             QCOMPARE(name_in_field(child<QPushButton>(w, "edtSaveImportOth")), longest_typed_text(QApplication::font()));
+             // A window system gives the dialog back its activation when the keyboard
+             // closes; the offscreen platform leaves that to the test.
+             w->activateWindow();
+             QVERIFY(QTest::qWaitForWindowActive(w));
+         }},
         {"file_import_picked", file_dialog(6), pick_first_file},
         {"file_delete_picked", file_dialog(7), pick_first_file},
         {"file_delete_all_selected", file_dialog(7), press({"btnSelectAll"})},
@@ -651,6 +671,17 @@ const std::vector<screen_view>& views()
          tab_to("btnHome", tab_to("strGridInternalDisk"))},
         {"file_filter", [] { return new rvx_dlg_file_filter(nullptr); }, {}},
         {"file_filter_keyword_focused", [] { return new rvx_dlg_file_filter(nullptr); }, focus_keyword_key},
+        // Opened as the file manager opens it: the stored keywords handed over.
+        {"file_filter_stored_keywords",
+         [] {
+             auto* f = new rvx_dlg_file_filter(nullptr);
+             QString stored[k_keyword_count];
+             if (load_keyword_setting(&stored[0], &stored[1], &stored[2]))
+                 for (int i = 0; i < k_keyword_count; ++i)
+                     f->set_keyword(i, stored[i].isEmpty() ? QStringLiteral("*") : stored[i]);
+             return f;
+         },
+         {}},
         {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
         {"spectrum", [] { return new rvx_spectrum(nullptr); }, spectrum_trace},
         {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},
@@ -856,6 +887,82 @@ void write_file(const QString& path, const QByteArray& bytes = "data")
     f.write(bytes);
 }
 
+// A name of `length` characters, as a site names its cables and a PC stores them: no
+// blank for a line to break at.
+QString long_name(int length)
+{
+    QString name;
+    while (name.size() < length)
+        name += QStringLiteral("NorthTower_Sector3_Feeder@");
+    return name.left(length);
+}
+
+// Every name that comes from outside the program at its longest, in place while one
+// view of the walk is open, and gone again after it (each row sets it up afresh): the
+// stored cable and signal names and user information of thousands of characters, list
+// files with such names and numbers written out to many places, the on-screen
+// keyboard's longest keywords in the language's font, a file of the longest name in
+// every data folder, a factory title line of a thousand characters, the longest
+// identity a power meter sends. The files' names hold the keywords, so that the file
+// manager lists them.
+class longest_names {
+public:
+    longest_names()
+        : cable(g_cable_setting), signal(g_signal_setting), user(g_user_info),
+          meter{g_pm_hw_version, g_pm_sw_version, g_pm_serial}
+    {
+        const QString keyword = longest_typed_text(QApplication::font());
+        g_cable_setting.cable_name = long_name(3000);
+        g_signal_setting.signal_name = long_name(3000);
+        g_user_info = {long_name(3000), long_name(3000), long_name(3000), long_name(3000), long_name(3000),
+                       long_name(3000)};
+        QVERIFY(save_user_info_setting());
+        QVERIFY(save_keyword_setting(keyword, keyword, keyword));
+        // Ten of the widest Latin-1 characters: the meter's identity fields hold no more.
+        g_pm_hw_version = g_pm_sw_version = g_pm_serial = QString(10, QLatin1Char('W'));
+        const QByteArray name = long_name(3000).toUtf8();
+        const QByteArray row604 = long_name(604).toUtf8();
+        const QByteArray digits = "0.84000000000000000000000000000000000000000000000000000";
+        put(measure_setup::cable_list_path(), row604 + ",0.84,1000,0.196,2500,0.313,9,\n" + name
+                                                + ",0.84,1000,0.196,2500,0.313,8,\n[LMR400]," + digits + ","
+                                                + digits + "," + digits + "," + digits + "," + digits + ",7,\n");
+        put(measure_setup::signal_list_path(), name + ",1920,1980,9,\n" + row604 + ",1920,1980,8,\n[Wide]," + digits
+                                                 + "," + digits + ",7,\n");
+        put(QStringLiteral("DebugModeSetLv1.ini"), "[DebugMode-Setting]\nPara0=" + long_name(1000).toUtf8() + "\n");
+        for (const char* folder : {"CalibrationData/", "MeasureData/", "PowerMeterData/", "SpectrumData/", "mnt/sd/",
+                                   "mnt/usb/"})
+            put(QLatin1String(folder) + long_file_name(QStringLiteral("DataFile_DTF_CalFile_PowerMeterDataFile_") + keyword,
+                                                      QStringLiteral(".csv")),
+                "data");
+    }
+    ~longest_names()
+    {
+        for (const QString& f : qAsConst(written))
+            QFile::remove(f);
+        g_cable_setting = cable;
+        g_signal_setting = signal;
+        g_user_info = user;
+        save_user_info_setting();
+        g_pm_hw_version = meter[0];
+        g_pm_sw_version = meter[1];
+        g_pm_serial = meter[2];
+    }
+
+private:
+    void put(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        write_file(path, bytes);
+        written << path;
+    }
+
+    cable_setting cable;
+    signal_setting signal;
+    user_info user;
+    QString meter[3];
+    QStringList written{settings_file_path(k_keyword_setting_file)};
+};
+
 } // namespace
 
 class tst_shell_looks : public QObject {
@@ -914,6 +1021,45 @@ private slots:
         const QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
         save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
         // The whole list, which the test log would cut short.
+        for (const QString& p : problems)
+            std::fprintf(stderr, "  %s: %s\n", QTest::currentDataTag(), qPrintable(p));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
+    }
+
+    // Names from outside the program at their longest (longest_names): every window
+    // keeps within the panel and cuts no text, in every language; what is too long for
+    // its place is elided there, or scrolls in a file list.
+    void every_screen_holds_the_longest_names_data()
+    {
+        add_view_columns();
+        for (int v = 0; v < int(views().size()); ++v)
+            for (const shown_language& l : looked_at_languages())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(views()[size_t(v)].name),
+                                                                     QLatin1String(l.name))))
+                    << v << QStringList() << 0 << QString::fromLatin1(l.catalogue) << l.language;
+    }
+    void every_screen_holds_the_longest_names()
+    {
+        QFETCH(int, view);
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        opened_view o(catalogue, language, mode);
+        const longest_names names; // in the language's font
+        if (QTest::currentTestFailed())
+            return;
+        open_view(&o, view, language);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* w = o.window.get();
+        // The layout a last key press asked for (a caption that changed) in place, as
+        // the user sees it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect panel = screen_checks::device_screen();
+        const QStringList problems = screen_checks::window_fit_problems(panel) + screen_checks::geometry_problems(w, panel)
+                                     + screen_checks::cut_text_problems(w) + screen_checks::cut_cell_problems(w)
+                                     + screen_checks::caption_fit_problems(w) + screen_checks::scroll_bar_problems(w);
+        save_shot(w, QStringLiteral("longest_%1_l%2").arg(QLatin1String(views()[size_t(view)].name)).arg(language));
         for (const QString& p : problems)
             std::fprintf(stderr, "  %s: %s\n", QTest::currentDataTag(), qPrintable(p));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWidget>
 
 class tst_shell_services : public QObject {
@@ -23,6 +24,8 @@ private slots:
     void centre_position_data();
     void centre_position();
     void move_to_centre_of_primary_screen();
+    void centred_window_keeps_within_the_panel_data();
+    void centred_window_keeps_within_the_panel();
 };
 
 void tst_shell_services::message_titles_data()
@@ -134,6 +137,58 @@ void tst_shell_services::move_to_centre_of_primary_screen()
     const QSize avail = QGuiApplication::primaryScreen()->availableGeometry().size();
     QCOMPARE(w.pos(), QPoint((avail.width() - 350) / 2, (avail.height() - 180) / 2));
     move_to_screen_center(nullptr); // no widget: nothing to do
+}
+
+void tst_shell_services::centred_window_keeps_within_the_panel_data()
+{
+    QTest::addColumn<QSize>("form");
+    QTest::addColumn<int>("wide_px");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("after_show");
+    QTest::addColumn<QSize>("least");
+    // What the layout asks within the panel, it still gets.
+    QTest::newRow("caption a little wider than the form") << QSize(400, 200) << 600 << 1 << false << QSize(600, 200);
+    QTest::newRow("name 5000 px wide") << QSize(550, 475) << 5000 << 1 << false << QSize(800, 475);
+    QTest::newRow("name 5000 px wide, set once shown") << QSize(550, 475) << 5000 << 1 << true << QSize(800, 475);
+    QTest::newRow("a hundred lines") << QSize(400, 240) << 100 << 100 << false << QSize(400, 480);
+    QTest::newRow("both, on a full-screen form") << QSize(800, 480) << 3000 << 60 << true << QSize(800, 480);
+}
+
+// A window centred by the shared call is never larger than the panel, however much
+// its contents ask, also when they ask only after it is shown; it is centred at its
+// new size.
+void tst_shell_services::centred_window_keeps_within_the_panel()
+{
+    QFETCH(QSize, form);
+    QFETCH(int, wide_px);
+    QFETCH(int, lines);
+    QFETCH(bool, after_show);
+    QFETCH(QSize, least);
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    QList<QWidget*> rows;
+    for (int i = 0; i < lines; ++i) {
+        auto* row = new QWidget(&w);
+        layout->addWidget(row);
+        rows << row;
+    }
+    const auto ask = [&] {
+        for (QWidget* row : rows)
+            row->setMinimumSize(wide_px - 2 * layout->contentsMargins().left(), 20);
+    };
+    w.resize(form);
+    if (!after_show)
+        ask();
+    move_to_screen_center(&w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (after_show)
+        ask();
+    // The layout's request, which would grow the window, handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTRY_COMPARE(w.size(), least.expandedTo(form).boundedTo(k_panel_size));
+    const QSize avail = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTRY_COMPARE(w.pos(), screen_center_position(avail, w.size()));
 }
 
 QTEST_MAIN(tst_shell_services)

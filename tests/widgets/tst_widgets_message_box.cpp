@@ -291,6 +291,22 @@ private slots:
         huge.show();
         QVERIFY(huge.width() <= 800);
         QVERIFY(huge.findChild<QLabel*>(QStringLiteral("lblMsg1"))->wordWrap());
+
+        // A name from outside of thousands of characters and no blank (a cable list row
+        // stored over the PC link): shortened in its middle, the box keeps within the
+        // panel and cuts none of what it shows, at its sides or below.
+        rvx_message_box named;
+        const QString name = QStringLiteral("North_Tower_Sector_3_Feeder@").repeated(108).left(3000);
+        named.set_message(true, name);
+        QVERIFY(show_active(&named));
+        auto* shown = named.findChild<QLabel*>(QStringLiteral("lblMsg2"));
+        QVERIFY2(named.width() <= 800 && named.height() <= 480,
+                 qPrintable(QStringLiteral("%1x%2").arg(named.width()).arg(named.height())));
+        const QString seen = shown->text().remove(QChar(0x200B)); // the points a line may break at
+        QVERIFY2(seen.startsWith(name.left(20)) && seen.endsWith(name.right(20)), qPrintable(seen));
+        QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(shown->height()).arg(shown->heightForWidth(shown->width()))));
+        QVERIFY(clipped_texts(&named).isEmpty());
     }
 
     void one_call_runs_the_whole_pattern_data()

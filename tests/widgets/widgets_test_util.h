@@ -5,6 +5,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/rvx_char_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +61,21 @@ inline QString long_file_name(const QString& head, const QString& suffix)
     while (name.size() + suffix.size() < 230)
         name += QStringLiteral("_North_Tower_Sector_3_Feeder");
     return name.left(230 - suffix.size()) + suffix;
+}
+
+// The longest text the on-screen keyboard types in `font`: as many of its widest
+// character (a digit, a letter of either case, "@", "_" or the space) as its line holds.
+inline QString longest_typed_text(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QString keys = QStringLiteral("0123456789@_ ");
+    for (char c = 'a'; c <= 'z'; ++c)
+        keys += QLatin1Char(c) + QString(QLatin1Char(c)).toUpper();
+    QChar widest = keys.at(0);
+    for (const QChar c : qAsConst(keys))
+        if (fm.horizontalAdvance(c) > fm.horizontalAdvance(widest))
+            widest = c;
+    return QString(k_char_input_max_len, widest);
 }
 
 // Picks the row of `table` that shows `name` by a touch on the part of it in view, as the

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -65,14 +67,84 @@ QPoint screen_center_position(const QSize& available, const QSize& widget)
     return QPoint((available.width() - widget.width()) / 2, (available.height() - widget.height()) / 2);
 }
 
+namespace {
+
+void centre_on_screen(QWidget* widget)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        widget->move(screen_center_position(screen->availableGeometry().size(), widget->size()));
+}
+
+const char k_panel_keeper_name[] = "rvx_panel_keeper";
+
+// Keeps a window within the panel. A layout makes its window at least as large as its
+// contents ask, and a least size wins over a largest one: once the window is shown, its
+// least size is therefore set here, explicitly, as what the form and the layout ask but
+// no more than the panel, which the layout then keeps; a window the layout grew past
+// the panel before it showed is brought back onto it. Redone whenever the layout asks
+// again. The layout is asked only once the window is shown: asking it earlier would
+// polish the keys with the style sheet before their owner has finished setting them up.
+class panel_keeper : public QObject {
+public:
+    explicit panel_keeper(QWidget* window) : QObject(window), own_least(window->minimumSize()) {}
+
+    void keep(QWidget* window)
+    {
+        if (!window->isVisible())
+            return;
+        const QSize most = window->maximumSize().boundedTo(k_panel_size);
+        QSize least = own_least;
+        if (window->layout())
+            least = least.expandedTo(window->layout()->totalMinimumSize());
+        // A least size of 0 would not count as set: the layout would take it over again.
+        least = least.boundedTo(most).expandedTo(QSize(1, 1));
+        if (window->minimumSize() != least)
+            window->setMinimumSize(least);
+        if (window->maximumSize() != most)
+            window->setMaximumSize(most);
+        if (window->width() > most.width() || window->height() > most.height())
+            window->resize(window->size().boundedTo(most));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::Show:
+            keep(window);
+            break;
+        case QEvent::Resize:
+            keep(window);
+            centre_on_screen(window);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QSize own_least; // what the form asks of the window itself
+};
+
+} // namespace
+
 void move_to_screen_center(QWidget* widget)
 {
     if (!widget)
         return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    widget->move(screen_center_position(screen->availableGeometry().size(), widget->size()));
+    auto* keeper = static_cast<panel_keeper*>(
+        widget->findChild<QObject*>(QLatin1String(k_panel_keeper_name), Qt::FindDirectChildrenOnly));
+    if (!keeper) {
+        keeper = new panel_keeper(widget);
+        keeper->setObjectName(QLatin1String(k_panel_keeper_name));
+        widget->installEventFilter(keeper);
+    }
+    keeper->keep(widget);
+    centre_on_screen(widget);
 }
 
 void dialog_pre_show_hook(QWidget* widget)

@@ -1,6 +1,6 @@
 #pragma once
 // Small functions every screen calls: message-box titles, the missing-storage text,
-// a wait that keeps the user interface alive, and dialog centring.
+// a wait that keeps the user interface alive, and dialog centring within the panel.
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -26,7 +26,13 @@ void delay_ms(int ms);
 // origin is not added (the instrument's panel has no task bar).
 QPoint screen_center_position(const QSize& available, const QSize& widget);
 
-// Moves the widget to screen_center_position() of the primary screen's available area.
+// The panel's size: no window of the program is larger.
+constexpr QSize k_panel_size(800, 480);
+
+// Moves the window to screen_center_position() of the primary screen's available area
+// and keeps it on the panel from then on: it is never larger than k_panel_size, however
+// much its layout would ask (a text too long for it is squeezed, not shown past the
+// panel's edge), and it is centred again whenever its size changes.
 void move_to_screen_center(QWidget* widget);
 
 // Called by the full-screen dialogs just before they centre themselves; nothing to do

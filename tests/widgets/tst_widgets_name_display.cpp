@@ -1,0 +1,63 @@
+// Texts from outside the program shown in their places: whatever their length, a
+// field, a label or a table cell keeps its size and shows what fits of the text, in
+// the place's font; the whole text stays with it.
+#include "widgets/name_display.h"
+
+#include "widgets/screen_checks.h"
+#include "widgets/widgets_test_util.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class tst_widgets_name_display : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { start_dialog_fixture(); }
+    void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void cell_shows_what_fits_its_column_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short name") << QStringLiteral("[LMR400]") << false;
+        QTest::newRow("604 characters") << QString(604, QLatin1Char('W')) << true;
+        QTest::newRow("3000 characters") << QStringLiteral("North_Tower_").repeated(250) << true;
+    }
+    // A cell of a stretched column, as the cable list's names: the text shown fits the
+    // cell as the table draws it (nothing cut at an edge or elided again by the view),
+    // shows the text's start and end, and follows the column's width.
+    void cell_shows_what_fits_its_column()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, elided);
+        QTableWidget table(2, 2);
+        table.resize(600, 200);
+        table.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        table.setColumnWidth(1, 100);
+        auto* item = new QTableWidgetItem;
+        table.setItem(0, 0, item);
+        show_text_in_cell(item, text);
+        table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("x"))); // a cell of its own text
+        QVERIFY(show_active(&table));
+        for (int width : {600, 300, 700}) {
+            table.resize(width, 200);
+            QTRY_COMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+            QCOMPARE(text_in_cell(item), text);
+            QCOMPARE(item->text() != text, elided);
+            QVERIFY2(item->text().startsWith(text.left(3)) && item->text().endsWith(text.right(3)),
+                     qPrintable(item->text()));
+            const QStringList cut = screen_checks::cut_cell_problems(&table);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(text_in_cell(table.item(1, 0)), QStringLiteral("x"));
+    }
+};
+
+QTEST_MAIN(tst_widgets_name_display)
+#include "tst_widgets_name_display.moc"
