@@ -535,8 +535,13 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
             static_cast<QWidget*>(obj)->setStyle(style);
         if (auto* view = qobject_cast<QAbstractItemView*>(obj); view && !obj->inherits("QHeaderView"))
             mark_list_focus(view);
-        if (!obj->children().isEmpty()) {
-            style_buttons(obj->children(), style);
+        // A key that holds widgets is a panel drawn by them; one that holds only helper
+        // objects (one that fits its caption to its width) is a key all the same.
+        const QObjectList& inner = obj->children();
+        const bool holds_widgets =
+            std::any_of(inner.begin(), inner.end(), [](const QObject* o) { return o && o->isWidgetType(); });
+        if (holds_widgets) {
+            style_buttons(inner, style);
             continue;
         }
         if (obj->inherits("QPushButton") || obj->inherits("QRadioButton") || obj->inherits("QCheckBox")) {

@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(focus_frame_colour(mode, under), frame);
     }
 
-    void button_style_reaches_childless_buttons_only()
+    void button_style_reaches_buttons_that_hold_no_widgets()
     {
         QWidget root;
         auto* plain = new QPushButton(&root);
@@ -336,7 +336,11 @@ private slots:
         auto* inner_label = new QLabel(parent_button);
         auto* inner_button = new QPushButton(parent_button);
         auto* label = new QLabel(&root);
+        // A key holding a helper object (one that fits its caption) is a key all the same.
+        auto* helped = new QPushButton(&root);
+        new QObject(helped);
         set_button_style(root.children());
+        QVERIFY(qobject_cast<BtnStyle*>(helped->style()));
         QVERIFY(qobject_cast<BtnStyle*>(plain->style()));
         QVERIFY(qobject_cast<BtnStyle*>(nested->style()));
         QVERIFY(qobject_cast<BtnStyle*>(inner_button->style()));
