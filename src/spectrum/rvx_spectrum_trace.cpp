@@ -4,6 +4,7 @@
 #include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
+#include "files/save_import_rules.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/trace_screen_style.h"
@@ -89,6 +90,12 @@ void rvx_spectrum::on_btnSpectrumDtoM_clicked()
 {
     // The memory takes the trace as drawn, never a sweep half written.
     if (!hold_sweeps()) {
+        release_sweeps();
+        return;
+    }
+    if (!g_trace_measured[spectrum_core::k_mode]) {
+        const QStringList lines = save_import::unmeasured_trace_lines();
+        run_message_box(this, 2, lines.value(0), lines.value(1));
         release_sweeps();
         return;
     }

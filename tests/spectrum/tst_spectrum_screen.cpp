@@ -595,32 +595,37 @@ private slots:
         QCOMPARE(s.right_menu_page, 0);
     }
 
-    // Before the first sweep the trace is no measurement: F4 and File, Save Data say so
-    // and write no file (a file of zeros would not be the screen's trace).
+    // Before the first sweep the trace is no measurement: F4, File, Save Data and
+    // Data->Mem say so, and neither a file nor the memory takes it (a file of zeros
+    // would not be the screen's trace).
     void an_unswept_trace_is_not_saved_data()
     {
-        QTest::addColumn<bool>("f4");
-        QTest::newRow("F4") << true;
-        QTest::newRow("File, Save Data") << false;
+        QTest::addColumn<int>("operation");
+        QTest::newRow("F4") << 0;
+        QTest::newRow("File, Save Data") << 1;
+        QTest::newRow("Data->Mem") << 2;
     }
     void an_unswept_trace_is_not_saved()
     {
-        QFETCH(bool, f4);
+        QFETCH(int, operation);
         QDir(QStringLiteral("SpectrumData")).removeRecursively();
         clear_trace_pages();
         rvx_spectrum s(nullptr);
         s.show();
         modal_answers answers(&s);
-        if (f4) {
-            s.do_uartkeypad_pressed(31);
-        } else {
+        switch (operation) {
+        case 0: s.do_uartkeypad_pressed(31); break;
+        case 1:
             click(s, "btnSpectrumFile");
             click(s, "btnSpectrumFileSaveData");
+            break;
+        default: s.on_btnSpectrumDtoM_clicked(); break;
         }
         QCOMPARE(answers.log.size(), 1);
         QCOMPARE(answers.log[0].lines,
                  (QStringList{"Error", "No sweep since the last change", "Try again once a trace is shown"}));
         QVERIFY(QDir(QStringLiteral("SpectrumData")).entryList(QDir::Files).isEmpty());
+        QVERIFY(!s.memory_valid);
     }
 
     // Save Data, then import the file back with another range written into its header:
