@@ -234,6 +234,17 @@ void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidg
     painter->fillRect(QRect(frame.right() - w + 1, frame.top() + w, w, frame.height() - 2 * w), choice.colour);
 }
 
+// Draws the widget by `draw` without the platform's focus mark, from a copy so that the
+// caller's option stays as it was, and then the focus frame over it.
+template <typename Option, typename Draw>
+void draw_with_own_focus_frame(const Option& option, QPainter* painter, const QWidget* widget, const Draw& draw)
+{
+    Option copy(option);
+    copy.state &= ~QStyle::State_HasFocus;
+    draw(&copy);
+    draw_focus_frame(painter, &option, widget);
+}
+
 } // namespace
 
 QColor focus_frame_colour(int mode, const QVector<QRgb>& under)
@@ -288,20 +299,15 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         }
     }
     if (element == CE_PushButton && button_option && (option->state & State_HasFocus)) {
-        // The platform's own mark stays away (it shows only after a Tab, faintly): drawn
-        // from a copy, the caller's option stays as it was.
-        QStyleOptionButton copy(*static_cast<const QStyleOptionButton*>(option));
-        copy.state &= ~State_HasFocus;
-        QProxyStyle::drawControl(element, &copy, painter, widget);
-        draw_focus_frame(painter, option, widget);
+        // The platform's own mark stays away (it shows only after a Tab, faintly).
+        draw_with_own_focus_frame(*static_cast<const QStyleOptionButton*>(option), painter, widget,
+                                  [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
         return;
     }
     const bool tab_option = option && option->type == QStyleOption::SO_Tab && option->version >= QStyleOptionTab::Version;
     if (element == CE_TabBarTabLabel && tab_option && (option->state & State_HasFocus)) {
-        QStyleOptionTab copy(*static_cast<const QStyleOptionTab*>(option));
-        copy.state &= ~State_HasFocus;
-        QProxyStyle::drawControl(element, &copy, painter, widget);
-        draw_focus_frame(painter, option, widget);
+        draw_with_own_focus_frame(*static_cast<const QStyleOptionTab*>(option), painter, widget,
+                                  [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -321,10 +327,9 @@ void BtnStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     if (element == PE_PanelLineEdit && option && (option->state & State_HasFocus)
         && qobject_cast<const QLineEdit*>(widget)) {
         if (const auto* field = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-            QStyleOptionFrame copy(*field);
-            copy.state &= ~State_HasFocus;
-            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
-            draw_focus_frame(painter, option, widget);
+            draw_with_own_focus_frame(*field, painter, widget, [&](const QStyleOption* o) {
+                QProxyStyle::drawPrimitive(element, o, painter, widget);
+            });
             return;
         }
     }
@@ -338,10 +343,9 @@ void BtnStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     if (control == CC_ComboBox && option && (option->state & State_HasFocus)
         && qobject_cast<const QComboBox*>(widget)) {
         if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-            QStyleOptionComboBox copy(*box);
-            copy.state &= ~State_HasFocus;
-            QProxyStyle::drawComplexControl(control, &copy, painter, widget);
-            draw_focus_frame(painter, option, widget);
+            draw_with_own_focus_frame(*box, painter, widget, [&](const QStyleOption* o) {
+                QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), painter, widget);
+            });
             return;
         }
     }

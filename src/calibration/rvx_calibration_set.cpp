@@ -184,9 +184,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
             if (measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep)
                 == measure_setup::sweep_change::kit_refused) {
                 // The full-band kit cannot be had: nothing is taken, the dialog stays open.
-                g_devtest_setting.cal_kit_type = kit_before.cal_kit_type;
-                g_devtest_setting.cal_open_phase = kit_before.cal_open_phase;
-                g_devtest_setting.cal_short_phase = kit_before.cal_short_phase;
+                g_devtest_setting = kit_before;
                 keypad_attach_self();
                 const QStringList lines = measure_setup::kit_refused_lines();
                 show_box(2, lines.value(0), lines.value(1));

@@ -119,8 +119,7 @@ void rvx_dlg_file_manager::update_internal_filist()
 void rvx_dlg_file_manager::update_external_filist()
 {
     // An empty list must not stand for a pulled stick: without it the side goes dim.
-    if (hw_probe_external_disk() == 0)
-        g_external_disk_found = 0;
+    stick_still_there();
     fill_list(ui->strGridExternalDisk, &external_files, list_external_files(filter_index, keyword));
 }
 

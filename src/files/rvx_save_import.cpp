@@ -190,12 +190,11 @@ void rvx_save_import::pick_name(const QString& name)
 
 bool rvx_save_import::stick_found()
 {
-    if (storage != 1 || hw_probe_external_disk() != 0)
-        return true;
     // The stick was pulled after it was listed: its folder is gone, and neither a
     // listing nor a file operation may pass its absence off as an empty stick or a
     // file that is not there.
-    g_external_disk_found = 0;
+    if (storage != 1 || stick_still_there())
+        return true;
     show_box(1, ext_storage_not_found_text());
     on_btnSaveImportLocal_clicked();
     ui->btnSaveImportLocal->setFocus();

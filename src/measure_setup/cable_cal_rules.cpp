@@ -1,7 +1,6 @@
 #include "measure_setup/cable_cal_rules.h"
 
 #include "measure_setup/core/sweep_range.h"
-#include "measure_setup/dtf_rules.h"
 
 #include "app/stored_limits.h"
 

@@ -1,5 +1,6 @@
 #include "measure_setup/dtf_rules.h"
 
+#include "measure_setup/cable_cal_rules.h"
 #include "measure_setup/core/sweep_range.h"
 
 #include "measure/core/measure_core.h"
@@ -35,7 +36,7 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
 {
     if (gives_no_distance(start_freq, stop_freq, vf))
         return 0.0;
-    double d = vf * 150.0 / (stop_freq - start_freq);
+    double d = resolution_cell_m(vf, start_freq, stop_freq);
     if (unit_index == 1)
         d *= g_feet_per_metre;
     return std::trunc(d * 100.0) / 100.0;

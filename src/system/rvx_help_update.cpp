@@ -75,9 +75,8 @@ void rvx_help_update::file_list_update()
 
 bool rvx_help_update::stick_found()
 {
-    if (hw_probe_external_disk() != 0)
+    if (stick_still_there())
         return true;
-    g_external_disk_found = 0;
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, cur_sort);
     show_box(1, ext_storage_not_found_text());
     return false;

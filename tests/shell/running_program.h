@@ -271,6 +271,14 @@ public:
         }
         return true;
     }
+    // On a measurement screen: Single Run, then Save Data (F4) once the sweep has landed,
+    // the proposed name taken with "=", and the box it ends with (trace line `box`)
+    // answered with "=".
+    bool sweep_and_save(const QByteArray& box = "shown rvx_message_box")
+    {
+        return press({key::f6}) && press({key::f4}) && wait_for_screen("shown rvx_save_import") && press({key::enter})
+            && wait_for_screen(box.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_save_import");
+    }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)

@@ -90,14 +90,6 @@ class tst_shell_app_full_disk : public QObject {
         return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
             && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
     }
-    // Single Run, then Save Data with the proposed name once the sweep has landed; the
-    // box it ends with.
-    bool save_data(running_program& p, const QByteArray& message)
-    {
-        return p.press({key::f6}) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
-            && p.press({key::enter}) && p.wait_for_screen(message.constData()) && p.press({key::enter})
-            && p.wait_for_screen("hidden rvx_save_import");
-    }
     // One run of the program in `work`, writes failing past `limit` bytes (-1: room):
     // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
     // the user goes, "=" on the preview and in the save dialog as far as they come, to
@@ -149,7 +141,7 @@ private slots:
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p));
-            QVERIFY(save_data(p, finished));
+            QVERIFY(p.sweep_and_save(finished));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
             QVERIFY(p.answer(box("Tip", tr_in("QObject", "Data copy to memory finished"))));
             QVERIFY(p.press({key::home}));
@@ -172,7 +164,7 @@ private slots:
             QVERIFY(p.press({key::f2}));
             QVERIFY(p.answer(settings_lost));
             QVERIFY(open_measurement(p));
-            QVERIFY(save_data(p, box("Error", tr_in("QObject", "The file could not be written"))));
+            QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"))));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
             QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"))));
             QVERIFY(p.press({key::home}));
@@ -200,7 +192,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
         QVERIFY(open_measurement(p));
-        QVERIFY(save_data(p, finished));
+        QVERIFY(p.sweep_and_save(finished));
         QVERIFY(p.end_by_sigterm());
         QStringList saved = files_below(work.path()).keys().filter(QStringLiteral("MeasureData/"));
         for (const QString& name : before.keys())

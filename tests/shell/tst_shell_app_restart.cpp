@@ -67,13 +67,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         QVERIFY(device.wait_for_screen("shown rvx_measure_distance_set"));
         QVERIFY(device.touch_keys({"rvx_measure_distance_set.rbWinFun3", "rvx_measure_distance_set.btnMeasureSetOK"}));
         QVERIFY(device.wait_for_screen("hidden rvx_measure_distance_set"));
-        QVERIFY(device.press({key::f6})); // Single Run
-        QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
-        QVERIFY(device.wait_for_screen("shown rvx_save_import"));
-        QVERIFY(device.press({key::enter}));
-        QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
-        QVERIFY(device.press({key::enter}));
-        QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(device.sweep_and_save()); // "File Operation Finished"
         // The file holds the sweep, not the empty row of a sweep refused for want of a
         // calibration.
         const QString measure_dir = QDir(work.path()).filePath(QStringLiteral("MeasureData"));
@@ -112,13 +106,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         const QStringList before = files_in(measure_dir);
         QVERIFY(device.touch_key(mode_keys[mode]));
         QVERIFY(device.wait_for_screen("shown rvx_measure"));
-        QVERIFY(device.press({key::f6})); // Single Run
-        QVERIFY(device.press({key::f4})); // Save Data, once the sweep has landed
-        QVERIFY(device.wait_for_screen("shown rvx_save_import"));
-        QVERIFY(device.press({key::enter}));
-        QVERIFY(device.wait_for_screen("shown rvx_message_box")); // "File Operation Finished"
-        QVERIFY(device.press({key::enter}));
-        QVERIFY(device.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(device.sweep_and_save()); // "File Operation Finished"
         QStringList added;
         QTRY_VERIFY_WITH_TIMEOUT(!(added = files_in(measure_dir)).isEmpty() && added.size() == before.size() + 1, 10000);
         for (const QString& name : before)

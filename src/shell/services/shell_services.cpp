@@ -1,5 +1,8 @@
 #include "shell/services/shell_services.h"
 
+#include "app/board.h"
+#include "app/state/state_globals.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -28,6 +31,14 @@ QString message_box_title(int level)
 QString ext_storage_not_found_text()
 {
     return QObject::tr("External Storage Not Found.");
+}
+
+bool stick_still_there()
+{
+    if (hw_probe_external_disk() != 0)
+        return true;
+    g_external_disk_found = 0;
+    return false;
 }
 
 void delay_ms(int ms)

@@ -15,6 +15,10 @@ QString message_box_title(int level);
 // "External Storage Not Found.", translated.
 QString ext_storage_not_found_text();
 
+// Whether the USB stick is there now. A pulled one is forgotten (g_external_disk_found
+// cleared), so that no screen lists its side or acts on it as if it were still there.
+bool stick_still_there();
+
 // Waits ms milliseconds while the calling thread's events are processed (timers,
 // repaints, keypad and touch input, also for the caller's own dialog). The thread
 // sleeps in its event loop instead of spinning. ms <= 0 returns at once without
