@@ -781,8 +781,8 @@ const std::vector<screen_view>& views()
 }
 
 // The languages this run looks at: the one RVX_LOOKS_LANGUAGE names ("english",
-// "chinese", "spanish"), else all. CTest runs one program per language side by side:
-// the whole table in one takes longer than a test may on a slow machine.
+// "chinese", "spanish"), else all. CTest runs one program per language and scheme side
+// by side: the whole table in one takes longer than a test may on a busy machine.
 std::vector<shown_language> looked_at_languages()
 {
     const QByteArray only = qgetenv("RVX_LOOKS_LANGUAGE");
@@ -793,12 +793,32 @@ std::vector<shown_language> looked_at_languages()
     return out;
 }
 
-// Rows "<view> <language> mode <m>" for the view `view` in every language looked at
-// and every scheme.
+// The schemes this run looks at: the one RVX_LOOKS_SCHEME names (0..3), else all.
+std::vector<int> looked_at_schemes()
+{
+    const QByteArray only = qgetenv("RVX_LOOKS_SCHEME");
+    std::vector<int> out;
+    for (int m = 0; m < 4; ++m)
+        if (only.isEmpty() || only == QByteArray::number(m))
+            out.push_back(m);
+    return out;
+}
+
+// Whether this run checks the views that look the same in every scheme (the longest
+// names, shown in the default scheme) numbered `view`: a run of one scheme takes every
+// fourth of them, so that the four runs share them out.
+bool looks_at_scheme_free_view(int view)
+{
+    const std::vector<int> schemes = looked_at_schemes();
+    return schemes.size() == 4 || (schemes.size() == 1 && view % 4 == schemes.front());
+}
+
+// Rows "<view> <language> mode <m>" for the view `view` in every language and scheme
+// looked at.
 void add_view_rows(int view, const QStringList& texts = {})
 {
     for (const shown_language& l : looked_at_languages())
-        for (int m = 0; m < 4; ++m)
+        for (int m : looked_at_schemes())
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(views()[size_t(view)].name),
                                                                             QLatin1String(l.name)).arg(m)))
                 << view << texts << m << QString::fromLatin1(l.catalogue) << l.language;
@@ -972,6 +992,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!looked_at_languages().empty(), "RVX_LOOKS_LANGUAGE names no language");
+        QVERIFY2(!looked_at_schemes().empty(), "RVX_LOOKS_SCHEME names no scheme");
         start_dialog_fixture();
         shell_test::make_settings_dir();
         fill_battery_info();
@@ -1032,11 +1053,14 @@ private slots:
     void every_screen_holds_the_longest_names_data()
     {
         add_view_columns();
-        for (int v = 0; v < int(views().size()); ++v)
+        for (int v = 0; v < int(views().size()); ++v) {
+            if (!looks_at_scheme_free_view(v))
+                continue;
             for (const shown_language& l : looked_at_languages())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(views()[size_t(v)].name),
                                                                      QLatin1String(l.name))))
                     << v << QStringList() << 0 << QString::fromLatin1(l.catalogue) << l.language;
+        }
     }
     void every_screen_holds_the_longest_names()
     {
