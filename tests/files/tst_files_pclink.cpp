@@ -217,7 +217,7 @@ void tst_files_pclink::fixed_answers()
     QTemporaryDir dir;
     make_tree(dir.path());
     QDir(dir.path() + "/CalibrationData").removeRecursively(); // kind 0 has no files here
-    pclink::context ctx{dir.path(), "cfg", g_board_id.left(7), {}};
+    pclink::context ctx{dir.path(), "cfg", board_id().left(7), {}};
     QCOMPARE(pclink::handle_frame(req, ctx), answer);
 }
 
@@ -523,6 +523,14 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
     pc_end& pc = link.pc;
 
+    QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 59 00 00"));
+    // A serial read again on the screens' thread (factory mode stored another) is the
+    // next identify's answer, also one that is not nine digits; then the first again.
+    write_file("BrdId.bin", "12345678,,ABC");
+    load_device_sn();
+    QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 50 00 00"));
+    write_file("BrdId.bin", "123456789\n");
+    load_device_sn();
     QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 59 00 00"));
     QCOMPARE(pc.ask(hex("5a a5 5f 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
     QCOMPARE(pc.ask(hex("5a a5 64 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 64 f4 01 90 01 2c 01 32 42 00"));
