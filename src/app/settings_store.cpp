@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTextCodec>
 #include <QVariant>
 #include <QtGlobal>
@@ -633,19 +634,28 @@ QByteArray ini_written_value(const ini_value& v)
 }
 
 // The whole file the settings class writes after setting `entries` under `group` in the
-// INI text `original`: every key of the file kept, sections in the order of their
-// names (the part of a key before its first '/'; none is "[General]"), keys in the
-// order of their names within a section, a blank line between sections.
-QByteArray merged_ini_text(const QByteArray& original, const QString& group, const QVector<ini_entry>& entries)
+// INI text `original`: the keys of the file kept (only those of `own_keys` under
+// `group` when it is given), sections in the order of their names (the part of a key
+// before its first '/'; none is "[General]"), keys in the order of their names within a
+// section, a blank line between sections.
+QByteArray merged_ini_text(const QByteArray& original, const QString& group, const QVector<ini_entry>& entries,
+                           const QStringList* own_keys)
 {
     QMap<QString, QMap<QString, QByteArray>> sections;
     const auto put = [&sections](const QString& key, const QByteArray& value) {
         const int slash = key.indexOf(QLatin1Char('/'));
         sections[slash < 0 ? QString() : key.left(slash)][slash < 0 ? key : key.mid(slash + 1)] = value;
     };
+    QSet<QString> own;
+    if (own_keys) {
+        for (const QString& key : *own_keys)
+            own.insert(normalized_ini_key(group + key));
+    }
     const QHash<QString, ini_value> kept = parse_ini_text(screen_ini_text(original), nullptr);
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        put(it.key(), ini_written_value(it.value()));
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (!own_keys || own.contains(it.key()))
+            put(it.key(), ini_written_value(it.value()));
+    }
     for (const ini_entry& e : entries)
         put(normalized_ini_key(group + e.key), ini_escaped_text(ini_string_form(e.text)));
 
@@ -669,14 +679,16 @@ std::atomic<int> g_settings_failures{0};
 std::atomic<int> g_calibration_failures{0};
 
 bool update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                     QString* error)
+                     const QStringList* own_keys, QString* error)
 {
     QByteArray original;
-    if (QFileInfo::exists(path) && !read_file_bytes(path, &original)) {
+    // An oversized file is damage: nothing of it is worth the time and memory of
+    // reading it, and the new text replaces it whole.
+    if (QFileInfo::exists(path) && !settings_file_oversized(path) && !read_file_bytes(path, &original)) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         return false;
     }
-    return write_file_whole(path, merged_ini_text(original, group, entries), error);
+    return write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
 }
 
 } // namespace
@@ -691,10 +703,16 @@ void note_calibration_store_failure()
     ++g_calibration_failures;
 }
 
-bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                       QString* error)
+bool settings_file_oversized(const QString& path)
 {
-    if (update_ini_file(path, group, entries, error))
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > k_settings_file_max_bytes;
+}
+
+bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                       QString* error, const QStringList* own_keys)
+{
+    if (update_ini_file(path, group, entries, own_keys, error))
         return true;
     ++g_settings_failures;
     return false;
@@ -707,7 +725,7 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
     if (damaged)
         damaged->clear();
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !read_file_bytes(path, &bytes))
+    if (!QFileInfo(path).isFile() || settings_file_oversized(path) || !read_file_bytes(path, &bytes))
         return false;
     // Parsed here rather than by the settings class: the file may hold a value whose
     // decoding would crash it, and handing it a screened copy would need a write.
@@ -852,10 +870,15 @@ bool all_values_kept(const QVector<field>& fields, const QVector<field>& default
     return true;
 }
 
+QStringList file_keys(const QString& file);
+
+// Writes `fields` into their file; of what the file held only the file's own keys stay
+// (file_keys), so junk or a foreign program's keys are not carried from save to save.
 bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
 {
     QString error;
-    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error);
+    const QStringList own = file_keys(file);
+    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
     if (!ok)
         qWarning("settings not saved: %s", qPrintable(error));
     return ok;
@@ -883,6 +906,14 @@ load_result load_fields(const QString& file, const QString& group, const QVector
     const QString path = settings_file_path(file);
     if (!QFileInfo::exists(path))
         return load_result::missing;
+    if (settings_file_oversized(path)) {
+        // Far more than any save writes: damage, read as no file at all (defaults, and
+        // the file written anew), or every start and save would parse it again.
+        qWarning("settings file %s is %lld bytes, far more than the program writes: damaged; defaults used "
+                 "and the file written anew",
+                 qPrintable(path), static_cast<long long>(QFileInfo(path).size()));
+        return load_result::missing;
+    }
     QStringList keys;
     for (const field& f : fields)
         keys << f.key;
@@ -1160,6 +1191,43 @@ void check_tpm(pm_setting& p, const pm_setting& def)
             r.val_lmt_max = def.records[i].val_lmt_max;
         }
     }
+}
+
+// The keys of a settings file: those its save routines write.
+QStringList file_keys(const QString& file)
+{
+    system_setting sys;
+    user_info user;
+    signal_setting signal;
+    cable_setting cable;
+    devtest_setting devtest;
+    double gain[6];
+    spectrum_setting spectrum;
+    pm_setting pm;
+    QString texts[3];
+    QVector<field> fields;
+    if (file == k_system_setting_file)
+        fields = system_fields(sys) << f_clock(&texts[0]);
+    else if (file == k_user_info_file)
+        fields = user_info_fields(user);
+    else if (file == k_signal_setting_file)
+        fields = signal_fields(signal) << f_text("/SignalResolutionIndex", &texts[0]); // named, never used
+    else if (file == k_cable_setting_file)
+        fields = cable_fields(cable);
+    else if (file == k_devtest_setting_file)
+        fields = devtest_fields(devtest);
+    else if (file == k_gain_setting_file)
+        fields = gain_fields(gain);
+    else if (file == k_spectrum_setting_file)
+        fields = spectrum_fields(spectrum);
+    else if (file == k_tpm_setting_file)
+        fields = tpm_fields(pm);
+    else if (file == k_keyword_setting_file)
+        fields = keyword_fields(texts);
+    QStringList keys;
+    for (const field& f : fields)
+        keys << f.key;
+    return keys;
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 //
 // Files are written whole or not at all (the new text, built in memory as the settings
 // class would write it, goes through write_file_whole), and every save reports whether
-// the file was written. Keys of an existing file that a save does not write keep their
-// text.
+// the file was written. A file keeps its own keys (those its save routines write) when a
+// save writes only some of them; anything else it held (junk, keys of another program)
+// is dropped at the first save. A file larger than k_settings_file_max_bytes is damage:
+// its loader gives the defaults, logs it and writes the file anew.
 //
 // A loader that finds its file missing gives its record the defaults and writes the
 // file. Every value read from a file is held to the range its entry applies
@@ -45,12 +47,22 @@ struct ini_entry {
 // Path of a settings file: g_data_dir followed by the name ("/SystemSetting.ini").
 QString settings_file_path(const QString& file_name);
 
-// Sets `entries` under `group` in the INI file at `path`, keeping every other key the
-// file holds, and replaces the file in one step. False (and the file unchanged) when
-// the existing file cannot be read or the new one cannot be written; `error` then
-// says why.
+// The largest settings file taken as one. The largest a save writes is a cable or signal
+// name stored over the PC link (a frame holds 100 KB) with every character escaped,
+// under 1 MB; a bigger file is damage, which would otherwise cost seconds and hundreds
+// of megabytes at every start and save.
+constexpr qint64 k_settings_file_max_bytes = 4 * 1024 * 1024;
+// True for a file at `path` larger than k_settings_file_max_bytes.
+bool settings_file_oversized(const QString& path);
+
+// Sets `entries` under `group` in the INI file at `path` and replaces the file in one
+// step. Of the keys the file held, those of `own_keys` under `group` stay (every key
+// when `own_keys` is null); an oversized file is replaced, not read. False (and the file
+// unchanged) when the existing file cannot be read or the new one cannot be written;
+// `error` then says why.
 bool write_ini_entries(const QString& path, const QString& group,
-                       const QVector<ini_entry>& entries, QString* error = nullptr);
+                       const QVector<ini_entry>& entries, QString* error = nullptr,
+                       const QStringList* own_keys = nullptr);
 
 // Failed stores of the settings directory since the program started: settings files
 // (any write_ini_entries that failed) and the last calibration file. A screen takes the
@@ -67,7 +79,8 @@ void note_calibration_store_failure();
 
 // Reads the text of each key under `group` (missing keys give empty text), parsing the
 // file in memory by the settings class's rules, so that a read writes nothing. False
-// when the file does not exist or cannot be read; `texts` is then left empty. A damaged
+// when the file does not exist, is oversized or cannot be read; `texts` is then left
+// empty. A damaged
 // value (see screen_ini_text) gives empty text too, and its key is listed in `damaged`.
 // `codec` is the file's text codec (the settings class's default when null).
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,

@@ -114,9 +114,11 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     set_cell(v, 3, QStringLiteral("1.0"));
     set_cell(v, 4, qt_version_text());
     set_cell(v, 5, ec_firmware_text(g_keypad_fw_version));
-    sn_button = new QPushButton(g_device_sn, this);
+    sn_button = new QPushButton(this);
     sn_button->setObjectName(QStringLiteral("btnSetSN"));
     v->setCellWidget(6, 0, sn_button);
+    // The serial as stored, of whatever length: elided to the key.
+    show_name_in_field(sn_button, g_device_sn);
     connect(sn_button, &QPushButton::clicked, this, &rvx_factorymode::onbtnSetSNclicked);
 
     system_set_display_mode(this);
@@ -301,7 +303,7 @@ void rvx_factorymode::store_serial(const QString& serial)
         return;
     }
     // The derived form (with "B") appears once the file is read again.
-    sn_button->setText(serial);
+    show_name_in_field(sn_button, serial);
 }
 
 void rvx_factorymode::on_btnHome_clicked()

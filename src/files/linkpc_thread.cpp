@@ -54,7 +54,7 @@ void rvx_linkpc_thread::on_ready_read()
             continue;
         hw_set_led(0, true);
         ctx.data_dir = g_data_dir;
-        ctx.board_id = QByteArray(g_board_id.constData(), qMin(7, g_board_id.size()));
+        ctx.board_id = board_id().left(7);
         bool identified = false;
         const QByteArray answer = pclink::handle_frame(receiver.frame(), ctx, &identified);
         if (identified)

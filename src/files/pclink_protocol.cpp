@@ -2,6 +2,7 @@
 
 #include "app/file_io.h"
 #include "files/data_file_name.h"
+#include "measure_setup/core/param_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,14 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
     const QByteArray data = frame.mid(k_header_len + name_len, int(get_u32(frame, 8)));
     QString target;
     if (kind == 3 || kind == 4) {
+        // A list is replaced whole or not at all: a store the list would not read back
+        // whole (a line it refuses, no row) would leave the instrument with less.
+        const int fields = kind == 4 ? measure_setup::k_cable_fields : measure_setup::k_signal_fields;
+        const QString fault = measure_setup::list_replacement_fault(data, fields);
+        if (!fault.isEmpty()) {
+            *why = QStringLiteral("the %1 list holds %2").arg(kind == 4 ? QStringLiteral("cable") : QStringLiteral("signal"), fault);
+            return false;
+        }
         target = list_file_path(ctx.data_dir, kind); // the name is not used
     } else if (kind < k_listed_kinds) {
         QByteArray name = frame.mid(k_header_len, name_len);

@@ -89,7 +89,8 @@ QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
 // Runs one complete frame and returns the bytes to send (empty: no answer).
 // `identified` is set when the frame was the identify command. A store is answered
 // (the header unchanged) only when its file was written whole; one that stores nothing
-// (a kind or name the link does not take, a write that fails) gets no answer, as an
+// (a kind or name the link does not take, a list the list would not read back whole
+// (measure_setup::list_replacement_fault), a write that fails) gets no answer, as an
 // unknown command, and the program's log says why.
 QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified = nullptr);
 

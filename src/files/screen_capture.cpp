@@ -12,13 +12,19 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QWidget>
 
 QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file)
 {
     const QString time_text = time_label->text();
-    time_label->setText(QStringLiteral("SN:") + g_device_sn + QStringLiteral("   ") + time_text);
+    // A stored serial of any length takes no more room than a serial of nine digits
+    // with its "B" (and a little more): elided in its middle, so the label keeps its place.
+    const QFontMetrics fm = time_label->fontMetrics();
+    const QString serial =
+        fm.elidedText(g_device_sn, Qt::ElideMiddle, fm.horizontalAdvance(QStringLiteral("00000B000000")));
+    time_label->setText(QStringLiteral("SN:") + serial + QStringLiteral("   ") + time_text);
     // Lay the label out for its longer text and run nothing else: a clock tick run here
     // would put the bare time back before the picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -128,27 +128,6 @@ double loss_at_centre(const loss_line& line, double start_freq, double stop_freq
     return v;
 }
 
-cable_row_fault check_cable_row(const QStringList& row)
-{
-    struct column_range {
-        int column;
-        double lowest, highest;
-    };
-    static const column_range ranges[] = {{1, k_velocity_min, k_velocity_max},
-                                          {2, k_start_freq_min, k_stop_freq_max},
-                                          {3, 0.0, k_loss_max_per_metre},
-                                          {4, k_start_freq_min, k_stop_freq_max},
-                                          {5, 0.0, k_loss_max_per_metre}};
-    for (const column_range& r : ranges) {
-        bool ok = false;
-        const double v = row.value(r.column).toDouble(&ok);
-        // Written so that NaN fails.
-        if (!ok || !(v >= r.lowest && v <= r.highest))
-            return {r.column, r.lowest, r.highest};
-    }
-    return {};
-}
-
 dtf_params stored_dtf_params()
 {
     dtf_params p;

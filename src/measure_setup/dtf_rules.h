@@ -5,7 +5,7 @@
 // Distances are in the unit of the dialog (metres or feet, feet = metres x 3.275); the
 // cable loss is held in dB per metre everywhere (the distance transform reads it so)
 // and shown and typed per foot only while the unit is feet.
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 #include "app/stored_limits.h"
 
@@ -54,17 +54,6 @@ double loss_entry(double value, int unit_index);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m.
 double loss_at_centre(const loss_line& line, double start_freq, double stop_freq);
 
-// Whether a cable list row (name, velocity, frequency 1, loss 1, frequency 2, loss 2,
-// count) is one the dialog can take: the velocity a finite number in the velocity
-// entry's range 0.01..1, the frequencies in the frequency entries' 1..6000 MHz and the
-// losses in the loss entry's 0..5 dB/m. The first field that is not names its column
-// and the range it missed; column -1 for a usable row.
-struct cable_row_fault {
-    int column = -1;
-    double lowest = 0.0;
-    double highest = 0.0;
-};
-cable_row_fault check_cable_row(const QStringList& row);
 
 // Everything the DTF dialog edits.
 struct dtf_params {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 
 rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object_name)
     : rvx_keypad_dialog(parent, object_name, 800, 480)
@@ -43,6 +44,31 @@ void rvx_param_list_dialog::read_list_file()
 {
     list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows);
     row_count = list.rows.size();
+    offer_pending = list.rows.isEmpty();
+}
+
+void rvx_param_list_dialog::showEvent(QShowEvent* event)
+{
+    rvx_keypad_dialog::showEvent(event);
+    if (offer_pending) {
+        offer_pending = false;
+        // After the show: the question stands over the list it is about.
+        QTimer::singleShot(0, this, &rvx_param_list_dialog::offer_builtin_list);
+    }
+}
+
+void rvx_param_list_dialog::offer_builtin_list()
+{
+    if (!show_box(1, tr("The list file holds no row that can be read."), tr("Use the built-in list?"), true))
+        return;
+    // The file's lines stay after the rows, so that nothing of a hand edit is lost.
+    const QStringList kept = list.kept_lines;
+    list = measure_setup::builtin_list(list.fields, builtin_table, builtin_rows);
+    list.kept_lines = kept;
+    row_count = list.rows.size();
+    selected_row = 0;
+    ui_update();
+    write_list_file();
 }
 
 void rvx_param_list_dialog::write_list_file()

@@ -5,7 +5,7 @@
 // rewrites the file.
 // The title, table and keys come from the subclass's designer form.
 #include "files/rvx_keypad_dialog.h"
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 class QAbstractButton;
 class QLabel;
@@ -27,6 +27,9 @@ public slots:
     void paintEvent(QPaintEvent* event) override;
 
 protected:
+    // A list file that holds no row it can read is said when the list first shows.
+    void showEvent(QShowEvent* event) override;
+
     rvx_param_list_dialog(QWidget* parent, const char* object_name);
 
     // After setupUi: the form's widgets, the file, its field count and built-in table.
@@ -44,9 +47,14 @@ protected:
     void close_with(bool accept);
 
 private:
+    // Says that the list file holds no row it can read and offers the built-in list;
+    // Yes stores it (the file's lines kept after it), Cancel leaves the list empty.
+    void offer_builtin_list();
+
     QTableWidget* grid = nullptr;
     QString file_path;
     const char* const* builtin_table = nullptr;
     int builtin_rows = 0;
     measure_setup::param_list list;
+    bool offer_pending = false; // the file read held no row: ask once, when shown
 };

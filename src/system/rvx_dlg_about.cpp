@@ -17,6 +17,7 @@
 #include "system/system_rules.h"
 #include "ui_rvx_dlg_about.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 
 
 #include <QCoreApplication>
@@ -63,9 +64,10 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
         software,
         QStringLiteral("[Linux 2.6.35.7 armv7l]"),
         qt_version_text(),
-        g_device_sn};
+        QString()};
     for (int r = 0; r < 6; ++r)
         set_cell(ui->strGridVersionInfo, r, versions[r]);
+    show_serial();
     ui->strGridVersionInfo->setRowHidden(3, true);
     ui->strGridVersionInfo->setRowHidden(4, true);
 
@@ -118,6 +120,12 @@ void rvx_dlg_about::wait_while_busy()
 void rvx_dlg_about::set_cell(QTableWidget* table, int row, const QString& text)
 {
     table->setItem(row, 0, new QTableWidgetItem(text));
+}
+
+void rvx_dlg_about::show_serial()
+{
+    // The serial as stored, of whatever length: elided to its cell, never replaced.
+    show_text_in_cell(ui->strGridVersionInfo->item(5, 0), g_device_sn);
 }
 
 void rvx_dlg_about::tmr_update()
@@ -207,6 +215,6 @@ void rvx_dlg_about::on_btnFactoryMode_clicked()
     keypad_attach(this);
     // Factory mode's serial-number entry may have rewritten the serial-number file.
     read_device_sn();
-    set_cell(ui->strGridVersionInfo, 5, g_device_sn);
+    show_serial();
     update_timer->start(k_refresh_ms);
 }

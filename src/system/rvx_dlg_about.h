@@ -39,6 +39,7 @@ private slots:
 private:
     void wait_while_busy();
     void set_cell(class QTableWidget* table, int row, const QString& text);
+    void show_serial();
 
     Ui::rvx_dlg_about* ui;
     QPushButton* btnGainCalibration = nullptr;

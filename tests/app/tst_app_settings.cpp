@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,39 @@ private:
     bool was_set;
     std::unique_ptr<write_protected> protect;
 };
+
+// Every settings file with its group, a key of its own and its save and load routines.
+struct settings_file_case {
+    const QString& file;
+    const char* group;
+    const char* own_key; // a key of its own, with the leading "/"
+    std::function<bool()> save;
+    std::function<bool()> load;
+};
+
+const std::vector<settings_file_case>& settings_file_cases()
+{
+    static const std::vector<settings_file_case> cases = {
+        {k_system_setting_file, "/System-Setting", "/UnitIndex", save_system_setting, load_system_setting},
+        {k_user_info_file, "/user_info-Setting", "/Company", save_user_info_setting, load_user_info_setting},
+        {k_signal_setting_file, "/Signal-Setting", "/SignalEndFreq", save_signal_setting, load_signal_setting},
+        {k_cable_setting_file, "/Cable-Setting", "/CableVf", save_cable_setting, load_cable_setting},
+        {k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", save_devtest_setting, load_devtest_setting},
+        {k_gain_setting_file, "/gain-Setting", "/3dB", save_gain_table, load_gain_table},
+        {k_spectrum_setting_file, "/Spectrum-Setting", "/StopFreq", save_spectrum_setting, load_spectrum_setting},
+        {k_tpm_setting_file, "/Tpm-Dev-Setting", "/nTimeSpanIdx", save_tpm_dev_setting, load_tpm_dev_setting},
+        {k_keyword_setting_file, "/keyword-Setting", "/keyword1", [] { return save_keyword_setting("a", "b", "c"); },
+         [] { return load_keyword_setting(nullptr, nullptr, nullptr); }},
+    };
+    return cases;
+}
+
+void add_settings_file_rows()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < settings_file_cases().size(); ++i)
+        QTest::newRow(qPrintable(settings_file_cases()[i].file.mid(1))) << int(i);
+}
 
 } // namespace
 
@@ -861,6 +896,82 @@ private slots:
         QVERIFY(load_keyword_setting(&k0, &k1, nullptr));
         QCOMPARE(k0, QStringLiteral("*"));
         QCOMPARE(k1, QStringLiteral("abc"));
+    }
+
+    // Junk (binary bytes, keys of no record, a group of another program) is dropped at
+    // the first save of every settings file; the file's own keys stay, also those the
+    // save did not write (the board clock is saved alone).
+    void a_save_keeps_only_the_files_own_keys_data() { add_settings_file_rows(); }
+    void a_save_keeps_only_the_files_own_keys()
+    {
+        QFETCH(int, index);
+        const settings_file_case& c = settings_file_cases()[size_t(index)];
+        QVERIFY(c.save());
+        QByteArray bytes = file_bytes(path_of(c.file));
+        const QString own = QString::fromLatin1(c.group).mid(1) + QLatin1String(c.own_key);
+        const QString before = stored_text(c.file, own);
+        QVERIFY(!before.isEmpty());
+        bytes += "\n[Foreign]\nJunkKey=1\n\n[" + QByteArray(c.group).mid(1) + "]\nNoSuchKey=" +
+                 QByteArray(200000, 'z') + "\n\x01\x02\xff\xfe=\x80\x81\n";
+        QFile f(path_of(c.file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QVERIFY(c.save());
+        const QByteArray after = file_bytes(path_of(c.file));
+        QVERIFY2(after.size() < 20000, QByteArray::number(after.size()).constData());
+        QVERIFY(!after.contains("Foreign"));
+        QVERIFY(!after.contains("JunkKey"));
+        QVERIFY(!after.contains("NoSuchKey"));
+        QVERIFY(!after.contains('\x01'));
+        QCOMPARE(stored_text(c.file, own), before);
+    }
+
+    void the_clock_saved_alone_drops_junk_and_keeps_the_system_keys()
+    {
+        g_system_setting.unit_index = 1;
+        QVERIFY(save_system_setting());
+        write_with_qsettings(k_system_setting_file, "/Other", {{"/Junk", "1"}});
+        QFile f(path_of(k_system_setting_file));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("[System-Setting]\nUnknownKey=7\n");
+        f.close();
+        QVERIFY(save_board_clock());
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnitIndex"), QString("1"));
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnknownKey"), QString());
+        QCOMPARE(stored_text(k_system_setting_file, "Other/Junk"), QString());
+        QVERIFY(!stored_text(k_system_setting_file, "System-Setting/ClockOffsetMs").isEmpty());
+    }
+
+    // A file far beyond any size a save writes is damage: the loader gives the defaults,
+    // says so in the log and writes the file anew, small; it is never parsed.
+    void an_oversized_file_is_damage_data() { add_settings_file_rows(); }
+    void an_oversized_file_is_damage()
+    {
+        QFETCH(int, index);
+        const settings_file_case& c = settings_file_cases()[size_t(index)];
+        // What the loader writes when there is no file: the defaults.
+        QVERIFY(!c.load());
+        const QString own = QString::fromLatin1(c.group).mid(1) + QLatin1String(c.own_key);
+        const QString default_text = stored_text(c.file, own);
+        QVERIFY(!default_text.isEmpty());
+        QVERIFY(default_text != QLatin1String("12"));
+        // The file's own values, made different from the defaults, then a flood of keys.
+        QByteArray bytes = "[" + QByteArray(c.group).mid(1) + "]\n" + QByteArray(c.own_key).mid(1) + "=12\n";
+        const QByteArray junk_line = "JunkKey0000000=" + QByteArray(100, 'j') + "\n";
+        bytes.reserve(int(k_settings_file_max_bytes) + 2 * junk_line.size());
+        for (int i = 0; bytes.size() <= k_settings_file_max_bytes; ++i)
+            bytes += junk_line;
+        QFile f(path_of(c.file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings file .* bytes, far more .*damaged")));
+        QVERIFY(!c.load());
+        const QByteArray after = file_bytes(path_of(c.file));
+        QVERIFY2(after.size() < 20000, QByteArray::number(after.size()).constData());
+        QVERIFY(!after.contains("JunkKey"));
+        QCOMPARE(stored_text(c.file, own), default_text);
     }
 
     void unreadable_file_is_not_replaced()

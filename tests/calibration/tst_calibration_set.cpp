@@ -17,7 +17,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 #include <QCheckBox>
 #include <QDir>

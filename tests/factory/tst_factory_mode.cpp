@@ -12,6 +12,7 @@
 #include "shell/services/shell_files.h"
 #include "system/rvx_help_update.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
@@ -182,6 +183,39 @@ private slots:
         f.close();
         rvx_factorymode d;
         QCOMPARE(d.serial_button()->text(), QStringLiteral("12345B6789"));
+    }
+
+    // A stored serial of another form is shown as stored ("B" after its fifth
+    // character), a long one elided to the key with the whole kept; the entry still
+    // takes nine digits only.
+    void serial_button_shows_the_serial_as_stored_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("eight digits and letters") << QByteArray("12345678,,ABC") << "12345B678";
+        QTest::newRow("letters") << QByteArray("SN-A7\n") << "SN-A7B";
+        QTest::newRow("400 characters") << QByteArray(400, '7') << QString(5, '7') + 'B' + QString(395, '7');
+    }
+    void serial_button_shows_the_serial_as_stored()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, serial);
+        const QString serial_before = g_device_sn;
+        const QByteArray id_before = board_id();
+        QFile f(QStringLiteral("BrdId.bin"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        rvx_factorymode d;
+        QVERIFY(show_active(&d));
+        QCOMPARE(name_in_field(d.serial_button()), serial);
+        const QString shown = d.serial_button()->text();
+        QVERIFY(serial.startsWith(shown) || shown.contains(QChar(0x2026)));
+        QVERIFY(d.serial_button()->fontMetrics().horizontalAdvance(shown) <= d.serial_button()->width());
+        QVERIFY(d.width() <= 800);
+        QFile::remove(QStringLiteral("BrdId.bin"));
+        g_device_sn = serial_before;
+        set_board_id(id_before);
     }
 
     void led_toggle_alternates_across_instances()
@@ -418,6 +452,32 @@ private slots:
         QCOMPARE(answer.log.size(), 1);
         QCOMPARE(answer.log[0].cls, QStringLiteral("QMessageBox"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The digit check of the serial-number entry: nine ASCII digits and nothing else,
+    // the form every reader derives the device identity from.
+    void serial_digit_check_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("nine digits") << "123456789" << true;
+        QTest::newRow("nine zeros") << "000000000" << true;
+        QTest::newRow("eight digits") << "12345678" << false;
+        QTest::newRow("ten digits") << "1234567890" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a letter") << "12345678A" << false;
+        QTest::newRow("a blank inside") << "1234 6789" << false;
+        QTest::newRow("a blank after") << "123456789 " << false;
+        QTest::newRow("a sign") << "+12345678" << false;
+        QTest::newRow("a point") << "1234.6789" << false;
+        QTest::newRow("full-width digits") << QString::fromUtf8("１２３４５６７８９") << false;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("١٢٣٤٥٦٧٨٩") << false;
+        QTest::newRow("superscript digit") << QString::fromUtf8("12345678²") << false;
+    }
+    void serial_digit_check()
+    {
+        QFETCH(QString, serial);
+        QTEST(is_storable_serial(serial), "storable");
     }
 
     void serial_entry_stores_nine_digits_whole_data()

@@ -53,6 +53,17 @@ QByteArray read_file(const QString& path)
 
 // A calibration file, two measurement files (one with fewer lines than a summary
 // reads), a picture, a file of another type, a hidden file and the two list files.
+// What a store of `kind` carries: a list the list takes whole for kinds 3 and 4 (rows
+// enough to pass 1 KB), `data` for the data files.
+QByteArray store_payload(int kind, const QByteArray& data)
+{
+    if (kind == 3)
+        return QByteArray("S,1,2,3,\n").repeated(150);
+    if (kind == 4)
+        return QByteArray("C,1,2,3,4,5,6,\n").repeated(150);
+    return data;
+}
+
 void make_tree(const QString& root)
 {
     write_file(root + "/CalibrationData/CalFile_1.csv", "File Name:,CalFile\nDate Time:,01-02-2024 10:00\nA,1\nB,2\nC,3\n");
@@ -117,6 +128,8 @@ private slots:
     void storing();
     void store_not_written_is_not_answered_data();
     void store_not_written_is_not_answered();
+    void list_the_list_would_refuse_is_not_stored_data();
+    void list_the_list_would_refuse_is_not_stored();
     void worker_serves_a_pc_over_a_pty();
     void worker_survives_noise_and_a_vanished_peer();
     void link_stores_only_names_the_save_dialog_takes();
@@ -204,7 +217,7 @@ void tst_files_pclink::fixed_answers()
     QTemporaryDir dir;
     make_tree(dir.path());
     QDir(dir.path() + "/CalibrationData").removeRecursively(); // kind 0 has no files here
-    pclink::context ctx{dir.path(), "cfg", g_board_id.left(7), {}};
+    pclink::context ctx{dir.path(), "cfg", board_id().left(7), {}};
     QCOMPARE(pclink::handle_frame(req, ctx), answer);
 }
 
@@ -303,7 +316,7 @@ void tst_files_pclink::storing()
     pclink::context ctx{root, "cfg", QByteArray(), {}};
     const QStringList tree_before = all_files(dir.path());
 
-    const QByteArray data("New,1\n\0binary\xff", 14);
+    const QByteArray data = store_payload(kind, QByteArray("New,1\n\0binary\xff", 14));
     const QByteArray req = store_request(kind, name, data);
     // A stored file is answered with the header unchanged; one refused gets no answer,
     // and the log says why.
@@ -320,8 +333,8 @@ void tst_files_pclink::storing()
     if (target != "cfg/cable_para.csv")
         QCOMPARE(read_file(root + "/cfg/cable_para.csv"), QByteArray("old cable list, longer than the new one\n"));
 
-    // Data length 0 empties the target.
-    if (!target.isEmpty()) {
+    // Data length 0 empties a data file; a list is never emptied (no row).
+    if (!target.isEmpty() && kind < pclink::k_listed_kinds) {
         QCOMPARE(pclink::handle_frame(store_request(kind, name, QByteArray()), ctx).size(), 12);
         QCOMPARE(read_file(root + '/' + target), QByteArray());
     }
@@ -351,7 +364,8 @@ void tst_files_pclink::store_not_written_is_not_answered()
     const QString path = dir.path() + '/' + target;
     write_file(path, "as it was\n");
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
-    const QByteArray req = store_request(kind, QFileInfo(target).fileName().toLatin1(), QByteArray(4096, 'n'));
+    const QByteArray data = store_payload(kind, QByteArray(4096, 'n'));
+    const QByteArray req = store_request(kind, QFileInfo(target).fileName().toLatin1(), data);
     QByteArray answer;
     {
         std::unique_ptr<write_protected> folder;
@@ -371,7 +385,46 @@ void tst_files_pclink::store_not_written_is_not_answered()
     QCOMPARE(read_file(path), QByteArray("as it was\n"));
     // Once it can be written, the same store is stored and answered.
     QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
-    QCOMPARE(read_file(path), QByteArray(4096, 'n'));
+    QCOMPARE(read_file(path), data);
+}
+
+// A list store is taken whole or not at all: one with a line the list would not take as
+// a row, a cable the list would not hand on, more rows than it holds, or no row at all
+// is not stored and not answered, and the log says why; the list stays as it was.
+void tst_files_pclink::list_the_list_would_refuse_is_not_stored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("why"); // how the log line ends, a pattern
+    QTest::newRow("cable: one line, no cable") << 4 << QByteArray("no cable here\n") << "the line \".*\" is no row of the list";
+    QTest::newRow("cable: nothing") << 4 << QByteArray() << "no row";
+    QTest::newRow("cable: blank lines and commas") << 4 << QByteArray("\n\r\n,,,,\n") << "no row";
+    QTest::newRow("cable: a good row and a bad line")
+        << 4 << QByteArray("C,1,2,3,4,5,6,\nC2,1,2,3,4,5,\n") << "the line \".*\" is no row of the list";
+    QTest::newRow("cable: a field left empty") << 4 << QByteArray("C,1,,3,4,5,6,7\n") << "the line \".*\" is no row of the list";
+    QTest::newRow("cable: velocity out of range") << 4 << QByteArray("C,1.5,1000,0.1,2000,0.2,0,\n") << "cable \"C\": .* out of range .*";
+    QTest::newRow("cable: frequency no number") << 4 << QByteArray("C,0.8,abc,0.1,2000,0.2,0,\n") << "cable \"C\": .* out of range .*";
+    QTest::newRow("cable: 256 rows") << 4 << QByteArray("C,1,2,3,4,5,6,\n").repeated(256) << "more than 255 rows";
+    QTest::newRow("signal: one line, no standard") << 3 << QByteArray("GSM,900\n") << "the line \".*\" is no row of the list";
+    QTest::newRow("signal: nothing") << 3 << QByteArray() << "no row";
+    QTest::newRow("signal: binary") << 3 << QByteArray("\x01\xff\xfe\x02\n\x7f", 6) << "the line \".*\" is no row of the list";
+}
+
+void tst_files_pclink::list_the_list_would_refuse_is_not_stored()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    const QString path = dir.path() + (kind == 4 ? "/cfg/cable_para.csv" : "/cfg/signal_para.csv");
+    const QByteArray before = store_payload(kind, QByteArray());
+    write_file(path, before);
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: the (cable|signal) list holds ") +
+                                                          why + QStringLiteral("$")));
+    QCOMPARE(pclink::handle_frame(store_request(kind, "x", data), ctx), QByteArray());
+    QCOMPARE(read_file(path), before);
 }
 
 namespace {
@@ -470,6 +523,14 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
     pc_end& pc = link.pc;
 
+    QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 59 00 00"));
+    // A serial read again on the screens' thread (factory mode stored another) is the
+    // next identify's answer, also one that is not nine digits; then the first again.
+    write_file("BrdId.bin", "12345678,,ABC");
+    load_device_sn();
+    QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 50 00 00"));
+    write_file("BrdId.bin", "123456789\n");
+    load_device_sn();
     QCOMPARE(pc.ask(request('Z'), 12), hex("5a a5 5a 0c 03 04 05 42 43 59 00 00"));
     QCOMPARE(pc.ask(hex("5a a5 5f 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
     QCOMPARE(pc.ask(hex("5a a5 64 00 00 00 00 00 00 00 00 00"), 12), hex("5a a5 64 f4 01 90 01 2c 01 32 42 00"));

@@ -4,7 +4,7 @@
 #include "measure/rvx_measure.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"

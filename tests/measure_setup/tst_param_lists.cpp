@@ -1,7 +1,7 @@
 // The cable list and the signal-standard list: their file forms (read, seeded, written
 // back with hand edits kept), the most-used-first order, what OK hands back and counts,
 // and the keys.
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 
@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace {
 
@@ -355,18 +357,76 @@ private slots:
         g_signal_setting.signal_name = QStringLiteral("Custom");
         rvx_measure_signal_style d(nullptr);
         QCOMPARE(d.row_count, 0);
-        d.show();
         modal_answers user(&d);
-        user.then_ok(); // the hint
+        user.then_back(); // the built-in list is offered and refused
+        user.then_ok();   // the hint
+        d.show();
+        QTRY_COMPARE(user.log.size(), 1);
         d.do_uartkeypad_pressed(k_key_equal);
         QVERIFY(user.done());
-        QVERIFY(user.log[0].lines.contains(QStringLiteral("The list is empty")));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("The list is empty")));
         QVERIFY(d.isVisible());
         QVERIFY(!d.accepted);
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         QCOMPARE(file_text(measure_setup::signal_list_path()), QByteArray("only,three,fields,\n"));
         d.do_uartkeypad_pressed(k_key_escape);
         QVERIFY(!d.isVisible());
+    }
+
+    // A list file that holds no row the list can read (damaged, emptied, rows of
+    // another form) is said as the list opens, and the built-in list offered: taken, it
+    // is shown and stored, the file's lines kept after it; refused, the list stays empty
+    // and the file as it was.
+    void a_file_with_no_row_offers_the_builtin_list_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("take");
+        const QByteArray binary("\x00\x9f\xff\x01,\x02\n", 7);
+        QTest::newRow("cable, damaged, taken") << true << binary << true;
+        QTest::newRow("cable, one line with no cable, refused") << true << QByteArray("no cable\n") << false;
+        QTest::newRow("cable, empty file, taken") << true << QByteArray() << true;
+        QTest::newRow("signal, rows of another form, taken") << false << QByteArray("GSM,900,\nDCS,1800,\n") << true;
+        QTest::newRow("signal, damaged, refused") << false << binary << false;
+    }
+    void a_file_with_no_row_offers_the_builtin_list()
+    {
+        QFETCH(bool, cable);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, take);
+        const QString path = cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path();
+        QVERIFY(write_file_whole(path, text));
+        std::unique_ptr<rvx_param_list_dialog> d;
+        if (cable)
+            d.reset(new rvx_measure_cable_style(nullptr));
+        else
+            d.reset(new rvx_measure_signal_style(nullptr));
+        modal_answers user(d.get());
+        user.question_answer = take;
+        d->show();
+        QTRY_COMPARE(user.log.size(), 1);
+        QCOMPARE(user.log[0].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY(user.log[0].lines.contains(QStringLiteral("The list file holds no row that can be read.")));
+        QVERIFY(user.log[0].lines.contains(QStringLiteral("Use the built-in list?")));
+        const int builtin = cable ? measure_setup::k_builtin_cables : measure_setup::k_builtin_signals;
+        const int fields = cable ? measure_setup::k_cable_fields : measure_setup::k_signal_fields;
+        QTRY_COMPARE(d->row_count, take ? builtin : 0);
+        QCOMPARE(d->rows().size(), d->row_count);
+        auto* grid = d->findChild<QTableWidget*>();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), d->row_count);
+        const measure_setup::param_list stored = measure_setup::parse_param_list(file_text(path), fields);
+        if (take) {
+            QCOMPARE(stored.rows.size(), builtin);
+            QCOMPARE(stored.kept_lines, measure_setup::parse_param_list(text, fields).kept_lines);
+        } else {
+            QCOMPARE(file_text(path), text);
+        }
+        // Asked once: the list shown again asks nothing.
+        d->hide();
+        d->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(user.log.size(), 1);
     }
 
     void a_standard_hands_back_its_range_data()

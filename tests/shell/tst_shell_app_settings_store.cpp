@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -118,6 +119,58 @@ private slots:
             QDirIterator left(tmp, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
             QVERIFY2(!left.hasNext(), qPrintable(left.next()));
         }
+    }
+
+    // A system settings file with junk after its own keys keeps only its own at the next
+    // save; one far larger than the program writes (48 MB of unknown keys) is damage:
+    // the start is not held up, the defaults are used, the log says so and the file is
+    // written anew; either way F2 is stored in a file of the program's own size.
+    void a_damaged_system_file_is_not_carried_on_data()
+    {
+        QTest::addColumn<int>("junk_bytes");
+        QTest::addColumn<QString>("mode_after_f2"); // the stored mode was 2
+        QTest::addColumn<bool>("said");
+        QTest::newRow("binary junk") << 300000 << "3" << false;
+        QTest::newRow("48 MB of unknown keys") << 48 * 1024 * 1024 << "1" << true;
+    }
+    void a_damaged_system_file_is_not_carried_on()
+    {
+        QFETCH(int, junk_bytes);
+        QFETCH(bool, said);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        const QString path = QDir(work.path()).filePath(g_data_dir + k_system_setting_file);
+        QByteArray text("[System-Setting]\nDisplayModeIndex=2\nLanguageIndex=1\n");
+        if (said) {
+            const QByteArray line("UnknownKey0000=0000000000000000000000000000000000000000000000000000000000\n");
+            text.reserve(junk_bytes + line.size());
+            while (text.size() < junk_bytes)
+                text += line;
+        } else {
+            text += "[Foreign]\nUnknownKey=1\n[\x01\xff]\n";
+            for (int i = 0; text.size() < junk_bytes; ++i)
+                text += char(unsigned(i) * 7919u % 251u + 1u);
+        }
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(text), qint64(text.size()));
+        }
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        if (said) {
+            QVERIFY(p.wait_for_log("far more than the program writes: damaged; defaults used"));
+            QVERIFY(QFileInfo(path).size() < 100000);
+        }
+        QVERIFY(p.press({key::f2}));
+        QFETCH(QString, mode_after_f2);
+        QTRY_COMPARE_WITH_TIMEOUT(stored_display_mode(work.path()), mode_after_f2, 10000);
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray after = bytes_of(path);
+        QVERIFY2(after.size() < 100000, QByteArray::number(after.size()).constData());
+        QVERIFY(!after.contains("UnknownKey"));
+        QVERIFY(!after.contains('\x01'));
     }
 
     void calibration_is_kept_with_the_settings_of_its_sweep_data()

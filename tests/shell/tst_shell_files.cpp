@@ -35,7 +35,7 @@ private slots:
     void board_identity_data();
     void board_identity();
     void missing_file_keeps_dashes();
-    void load_device_sn_sets_globals_only_for_a_valid_serial();
+    void load_device_sn_sets_the_serial_as_stored();
     void power_meter_port_data();
     void power_meter_port();
     void power_meter_port_without_file();
@@ -57,14 +57,22 @@ void tst_shell_files::board_identity_data()
     QTest::newRow("leading comma") << QByteArray(",123456789") << true << "12345B6789" << id;
     QTest::newRow("zeros") << QByteArray("000000000") << true << "00000B0000" << id_bytes({0, 0, 0, 0, 66, 0, 0, 0});
     QTest::newRow("nines") << QByteArray("999999999") << true << "99999B9999" << id_bytes({99, 9, 9, 9, 66, 99, 99, 0});
-    // Anything but nine digits would give a half-formed identity: refused.
-    QTest::newRow("five characters") << QByteArray("12345") << false << QString() << QByteArray();
-    QTest::newRow("eight digits") << QByteArray("12345678") << false << QString() << QByteArray();
-    QTest::newRow("ten digits") << QByteArray("1234567890") << false << QString() << QByteArray();
-    QTest::newRow("letters") << QByteArray("12345678A") << false << QString() << QByteArray();
-    QTest::newRow("empty file") << QByteArray() << false << QString() << QByteArray();
-    QTest::newRow("empty first line") << QByteArray("\n123456789\n") << false << QString() << QByteArray();
-    QTest::newRow("commas only") << QByteArray(",,,\n") << false << QString() << QByteArray();
+    // A field of another form is shown as stored, "B" after its fifth character; the
+    // identity takes the same places, a place past the serial's end counting as '0'.
+    QTest::newRow("five characters") << QByteArray("12345") << true << "12345B" << id_bytes({12, 3, 4, 5, 66, 0, 0, 0});
+    QTest::newRow("eight digits") << QByteArray("12345678") << true << "12345B678" << id_bytes({12, 3, 4, 5, 66, 67, 80, 0});
+    QTest::newRow("digits and letters") << QByteArray("12345678,,ABC") << true << "12345B678"
+                                        << id_bytes({12, 3, 4, 5, 66, 67, 80, 0});
+    QTest::newRow("ten digits") << QByteArray("1234567890") << true << "12345B67890" << id_bytes({12, 3, 4, 5, 66, 67, 89, 0});
+    QTest::newRow("a letter") << QByteArray("12345678A") << true << "12345B678A"
+                              << id_bytes({12, 3, 4, 5, 66, 67, (10 * 8 + ('A' - '0')) & 0xFF, 0});
+    QTest::newRow("two characters") << QByteArray("12") << true << "12B" << id_bytes({12, 18, 0, 0, 66, 0, 0, 0});
+    QTest::newRow("empty file") << QByteArray() << true << "B" << id_bytes({(10 * ('B' - '0')) & 0xFF, 0, 0, 0, 66, 0, 0, 0});
+    QTest::newRow("empty first line") << QByteArray("\n123456789\n") << true << "B"
+                                      << id_bytes({(10 * ('B' - '0')) & 0xFF, 0, 0, 0, 66, 0, 0, 0});
+    QTest::newRow("commas only") << QByteArray(",,,\n") << true << "B" << id_bytes({(10 * ('B' - '0')) & 0xFF, 0, 0, 0, 66, 0, 0, 0});
+    // A first line longer than a serial line can be is no serial: nothing read.
+    QTest::newRow("a line of 5000 digits") << QByteArray(5000, '1') << false << QString() << QByteArray();
 }
 
 void tst_shell_files::board_identity()
@@ -93,28 +101,28 @@ void tst_shell_files::missing_file_keeps_dashes()
     QVERIFY(out.serial.isEmpty());
 }
 
-void tst_shell_files::load_device_sn_sets_globals_only_for_a_valid_serial()
+void tst_shell_files::load_device_sn_sets_the_serial_as_stored()
 {
     QTemporaryDir dir;
     const QString old_cwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const QByteArray initial_id = g_board_id;
+    const QByteArray initial_id = board_id();
 
     load_device_sn(); // no file yet
     QCOMPARE(g_device_sn, QStringLiteral("----------"));
-    QCOMPARE(g_board_id, initial_id);
+    QCOMPARE(board_id(), initial_id);
 
-    write_file(dir, QStringLiteral("BrdId.bin"), "1234");
+    write_file(dir, QStringLiteral("BrdId.bin"), "12345678,,ABC");
     load_device_sn();
-    QCOMPARE(g_device_sn, QStringLiteral("----------"));
-    QCOMPARE(g_board_id, initial_id);
+    QCOMPARE(g_device_sn, QStringLiteral("12345B678"));
+    QCOMPARE(board_id().left(8), id_bytes({12, 3, 4, 5, 66, 67, 80, 0}));
 
     write_file(dir, QStringLiteral("BrdId.bin"), "123456789\n");
     load_device_sn();
     QCOMPARE(g_device_sn, QStringLiteral("12345B6789"));
-    QCOMPARE(g_board_id.left(8), id_bytes({12, 3, 4, 5, 66, 67, 89, 0}));
+    QCOMPARE(board_id().left(8), id_bytes({12, 3, 4, 5, 66, 67, 89, 0}));
     // Bytes after the identity are left alone.
-    QCOMPARE(g_board_id.mid(8), initial_id.mid(8));
+    QCOMPARE(board_id().mid(8), initial_id.mid(8));
 
     QVERIFY(QDir::setCurrent(old_cwd));
 }

@@ -26,7 +26,7 @@
 #include "measure/core/measure_tools.h"
 #include "measure/rvx_measure.h"
 #include "measure/rvx_measure_process.h"
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_distance_set.h"

@@ -12,6 +12,7 @@
 #include "factory/rvx_factorymode.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/popups/rvx_system_set_backlight.h"
+#include "shell/services/shell_files.h"
 #include "shell/shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
@@ -221,6 +222,33 @@ private slots:
         QVERIFY(!about_had_keys);
         QVERIFY(!timer_ran);
         QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());
+    }
+
+    // The serial as stored, of any form and length: elided to its cell, kept whole.
+    void the_serial_is_shown_as_stored()
+    {
+        const QString serial_before = g_device_sn;
+        const QByteArray id_before = board_id();
+        for (const QByteArray& file : {QByteArray("12345678,,ABC"), QByteArray(400, '4')}) {
+            QFile sn(QStringLiteral("BrdId.bin"));
+            QVERIFY(sn.open(QIODevice::WriteOnly));
+            sn.write(file);
+            sn.close();
+            load_device_sn();
+            const QString whole = QString::fromLatin1(file.left(5)) + 'B' + QString::fromLatin1(file.split(',').first().mid(5));
+            QCOMPARE(g_device_sn, whole);
+            rvx_dlg_about d;
+            QVERIFY(show_active(&d));
+            auto* table = named_child<QTableWidget>(&d, "strGridVersionInfo");
+            QTableWidgetItem* item = table->item(5, 0);
+            QVERIFY(item);
+            QCOMPARE(text_in_cell(item), whole);
+            QVERIFY(whole.startsWith(item->text()) || item->text().contains(QChar(0x2026)));
+            QVERIFY(table->fontMetrics().horizontalAdvance(item->text()) <= table->columnWidth(0));
+        }
+        QFile::remove(QStringLiteral("BrdId.bin"));
+        g_device_sn = serial_before;
+        set_board_id(id_before);
     }
 
     void factory_mode_reads_the_serial_anew()

@@ -1,5 +1,6 @@
 #include "app/state/state_globals.h"
 
+#include <QMutex>
 #include <QThread>
 
 #include <cstring>
@@ -21,7 +22,25 @@ uint8_t g_cal_std_done[3] = {0, 0, 0};
 uint8_t g_debug_mode = 0;
 
 QString g_device_sn = QStringLiteral("----------");
-QByteArray g_board_id("----------\0", 11);
+namespace {
+QMutex g_board_id_lock;
+QByteArray g_board_id("----------\0", 11); // only under g_board_id_lock
+} // namespace
+
+QByteArray board_id()
+{
+    QMutexLocker hold(&g_board_id_lock);
+    return QByteArray(g_board_id.constData(), g_board_id.size()); // a deep copy
+}
+
+void set_board_id(const QByteArray& id)
+{
+    QMutexLocker hold(&g_board_id_lock);
+    if (g_board_id.size() < id.size())
+        g_board_id.resize(id.size());
+    for (int i = 0; i < id.size(); ++i)
+        g_board_id[i] = id[i];
+}
 const QString g_factory_version = QStringLiteral("V1.0");
 const QString g_hw_version = QStringLiteral("500.400.300");
 const QString g_sw_version = QStringLiteral("200.100.100");

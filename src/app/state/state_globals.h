@@ -48,7 +48,13 @@ extern uint8_t g_debug_mode;
 
 // --- device identity and status texts ---------------------------------------------
 extern QString g_device_sn;           // "----------" until "BrdId.bin" is read
-extern QByteArray g_board_id;         // ten '-' and a zero byte
+// The device identity (ten '-' and a zero byte until a serial number is read; its first
+// 7 bytes are the PC link's identify answer). The screen thread sets it, the PC link's
+// thread reads it: only through these two, which hold one lock, so that the link never
+// sends an identity half rewritten.
+QByteArray board_id();
+// Replaces the first id.size() bytes of the identity; the bytes after them stay.
+void set_board_id(const QByteArray& id);
 extern const QString g_factory_version;
 extern const QString g_hw_version;
 extern const QString g_sw_version;

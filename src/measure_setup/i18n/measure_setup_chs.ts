@@ -270,6 +270,14 @@
         <source>The list is empty</source>
         <translation>列表为空</translation>
     </message>
+    <message>
+        <source>The list file holds no row that can be read.</source>
+        <translation>列表文件中没有可读取的行。</translation>
+    </message>
+    <message>
+        <source>Use the built-in list?</source>
+        <translation>使用内置列表？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -270,6 +270,14 @@
         <source>The list is empty</source>
         <translation>La lista está vacía</translation>
     </message>
+    <message>
+        <source>The list file holds no row that can be read.</source>
+        <translation>El archivo de la lista no contiene ninguna fila legible.</translation>
+    </message>
+    <message>
+        <source>Use the built-in list?</source>
+        <translation>¿Usar la lista incorporada?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

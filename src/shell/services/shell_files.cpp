@@ -42,29 +42,23 @@ bool is_plain_port_name(const QString& name)
 
 } // namespace
 
-bool board_identity_from_field(const QString& field, board_identity* out)
+board_identity board_identity_from_field(const QString& field)
 {
-    if (field.size() != 9)
-        return false;
-    for (QChar c : field) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
     board_identity id;
     id.serial = field.left(5) + QLatin1Char('B') + field.mid(5);
     const QByteArray c = id.serial.toLatin1();
+    const auto at = [&c](int i) { return i < c.size() ? c[i] : '0'; };
+    const auto one = [&at](int i) { return static_cast<char>((at(i) - '0') & 0xFF); };
     id.id.resize(8);
-    id.id[0] = two_digits(c[0], c[1]);
-    id.id[1] = static_cast<char>(c[2] - '0');
-    id.id[2] = static_cast<char>(c[3] - '0');
-    id.id[3] = static_cast<char>(c[4] - '0');
+    id.id[0] = two_digits(at(0), at(1));
+    id.id[1] = one(2);
+    id.id[2] = one(3);
+    id.id[3] = one(4);
     id.id[4] = 'B';
-    id.id[5] = two_digits(c[6], c[7]);
-    id.id[6] = two_digits(c[8], c[9]);
+    id.id[5] = two_digits(at(6), at(7));
+    id.id[6] = two_digits(at(8), at(9));
     id.id[7] = 0;
-    if (out)
-        *out = id;
-    return true;
+    return id;
 }
 
 bool read_board_identity(const QString& path, board_identity* out)
@@ -79,7 +73,9 @@ bool read_board_identity(const QString& path, board_identity* out)
         return false;
     const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString first = fields.isEmpty() ? QString() : fields.first().trimmed();
-    return board_identity_from_field(first, out);
+    if (out)
+        *out = board_identity_from_field(first);
+    return true;
 }
 
 void load_device_sn()
@@ -88,10 +84,7 @@ void load_device_sn()
     if (!read_board_identity(QStringLiteral("BrdId.bin"), &id))
         return;
     g_device_sn = id.serial;
-    if (g_board_id.size() < 8)
-        g_board_id.resize(8);
-    for (int i = 0; i < 8; ++i)
-        g_board_id[i] = id.id[i];
+    set_board_id(id.id);
 }
 
 QString default_power_meter_port()

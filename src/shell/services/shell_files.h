@@ -7,22 +7,25 @@
 
 // Serial number and the 8-byte device identity derived from it.
 struct board_identity {
-    QString serial;  // ten characters: five digits, "B", four digits
+    QString serial;  // the stored field with "B" after its fifth character
     QByteArray id;   // 8 bytes; the PC link sends bytes 0..6
 };
 
-// The identity of a raw serial-number field. Only the expected form, nine decimal
-// digits, gives an identity; anything else answers false and leaves *out alone, so the
-// caller keeps showing dashes instead of a half-formed identity.
-bool board_identity_from_field(const QString& field, board_identity* out);
+// The identity of a raw serial-number field, whatever it holds: the serial shown is the
+// field's first five characters, "B", then the rest ("B" alone for an empty field), so
+// that every screen shows what is stored. The id is taken from the serial's characters
+// c0..c9 as a nine-digit field gives it: two(c0, c1), c2, c3, c4, 'B', two(c6, c7),
+// two(c8, c9), 0, each digit counting (c - '0') modulo 256; a character the serial does
+// not have counts as '0'.
+board_identity board_identity_from_field(const QString& field);
 
 // Reads the first comma-separated field of the first line of the file (empty fields
 // dropped, surrounding blanks ignored) and derives the identity from it. False when the
-// file is missing or unreadable or the field is not nine digits.
+// file is missing or unreadable, or its first line is longer than a serial line can be.
 bool read_board_identity(const QString& path, board_identity* out);
 
-// read_board_identity("BrdId.bin") into g_device_sn and the first 8 bytes of g_board_id;
-// both keep their values when the file gives no valid identity.
+// read_board_identity("BrdId.bin") into g_device_sn and the first 8 bytes of the device
+// identity (set_board_id); both keep their values when the file cannot be read.
 void load_device_sn();
 
 // The port name of the power meter: "\\.\com6" unless the file names another. Every

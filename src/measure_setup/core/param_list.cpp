@@ -1,9 +1,10 @@
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
+#include "app/stored_limits.h"
 
 #include <QFile>
 #include <algorithm>
@@ -96,6 +97,13 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     QByteArray bytes;
     if (read_file_bytes(path, &bytes))
         return parse_param_list(bytes, fields);
+    const param_list list = builtin_list(fields, builtin, rows);
+    write_param_list(path, list);
+    return list;
+}
+
+param_list builtin_list(int fields, const char* const* builtin, int rows)
+{
     param_list list;
     list.fields = fields;
     for (int r = 0; r < rows; ++r) {
@@ -104,7 +112,6 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
             row << QString::fromUtf8(builtin[r * fields + c]);
         list.rows << row;
     }
-    write_param_list(path, list);
     return list;
 }
 
@@ -157,6 +164,55 @@ int count_use(QVector<QStringList>* rows, int r)
     const int32_t n = ini_integer_value(count);
     count = QString::number(n < std::numeric_limits<int32_t>::max() ? n + 1 : n);
     return reorder(rows, use_order(*rows), r);
+}
+
+cable_row_fault check_cable_row(const QStringList& row)
+{
+    struct column_range {
+        int column;
+        double lowest, highest;
+    };
+    static const column_range ranges[] = {{1, k_velocity_range.lowest, k_velocity_range.highest},
+                                          {2, k_sweep_start_range.lowest, k_sweep_stop_range.highest},
+                                          {3, 0.0, k_cable_loss_range.highest},
+                                          {4, k_sweep_start_range.lowest, k_sweep_stop_range.highest},
+                                          {5, 0.0, k_cable_loss_range.highest}};
+    for (const column_range& r : ranges) {
+        bool ok = false;
+        const double v = row.value(r.column).toDouble(&ok);
+        // Written so that NaN fails.
+        if (!ok || !(v >= r.lowest && v <= r.highest))
+            return {r.column, r.lowest, r.highest};
+    }
+    return {};
+}
+
+QString list_replacement_fault(const QByteArray& text, int fields)
+{
+    const param_list list = parse_param_list(text, fields);
+    if (!list.kept_lines.isEmpty()) {
+        // Shown in the log: control characters of a damaged line would cut it there.
+        QString line = list.kept_lines.first().left(60);
+        for (QChar& c : line) {
+            if (c.unicode() < 0x20)
+                c = QLatin1Char('?');
+        }
+        return list.rows.size() < k_list_max_rows
+                   ? QStringLiteral("the line \"%1\" is no row of the list").arg(line)
+                   : QStringLiteral("more than %1 rows").arg(k_list_max_rows);
+    }
+    if (list.rows.isEmpty())
+        return QStringLiteral("no row");
+    if (fields == k_cable_fields) {
+        for (const QStringList& row : list.rows) {
+            const cable_row_fault fault = check_cable_row(row);
+            if (fault.column >= 0)
+                return QStringLiteral("cable \"%1\": \"%2\" out of range %3..%4")
+                    .arg(row.value(0).left(60), row.value(fault.column).left(20), QString::number(fault.lowest),
+                         QString::number(fault.highest));
+        }
+    }
+    return QString();
 }
 
 loss_line cable_loss_line(double f1, double l1, double f2, double l2)

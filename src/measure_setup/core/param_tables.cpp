@@ -1,4 +1,4 @@
-#include "measure_setup/param_list.h"
+#include "measure_setup/core/param_list.h"
 
 namespace measure_setup {
 

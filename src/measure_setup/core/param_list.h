@@ -47,10 +47,12 @@ param_list parse_param_list(const QByteArray& text, int fields);
 // The rows, then the kept lines, in the written form (UTF-8).
 QByteArray param_list_text(const param_list& list);
 
+// The built-in table (rows x fields texts) as a list.
+param_list builtin_list(int fields, const char* const* builtin, int rows);
 // Reads the list file at `path`. When it cannot be read, the list is the built-in
-// table (rows x fields texts) and is written out as the new file (a failed write is
-// not reported: the list is shown all the same). A file that exists but holds no row
-// gives an empty list.
+// table and is written out as the new file (a failed write is not reported: the list
+// is shown all the same). A file that exists but holds no row gives an empty list (its
+// lines kept), which the list offers to replace with the built-in one.
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
 bool write_param_list(const QString& path, const param_list& list);
@@ -64,6 +66,26 @@ void sort_by_use_count(QVector<QStringList>* rows);
 // Raises the count of row r by one (a count at the int32 maximum stays there) and
 // orders the rows again; returns the row's new index. Nothing happens (and -1 is returned) when r is no row.
 int count_use(QVector<QStringList>* rows, int r);
+
+// Whether a cable list row (name, velocity, frequency 1, loss 1, frequency 2, loss 2,
+// count) is one the list hands to the DTF dialog: the velocity a finite number in the
+// velocity entry's range 0.01..1, the frequencies in the frequency entries' 1..6000 MHz
+// and the losses in the loss entry's 0..5 dB/m. The first field that is not names its
+// column and the range it missed; column -1 for a usable row.
+struct cable_row_fault {
+    int column = -1;
+    double lowest = 0.0;
+    double highest = 0.0;
+};
+cable_row_fault check_cable_row(const QStringList& row);
+
+// Whether `text` may replace the list file of `fields` fields (k_cable_fields: the
+// cable list, k_signal_fields: the signal-standard list) as a whole: it holds at least
+// one row, and every line holding something is a row the list takes (by the read form,
+// within the 255 rows, and for the cable list a row check_cable_row passes). Empty when
+// it may; otherwise why not, for the log. Whatever brings in a whole list from outside
+// (the PC link) judges it by this, so a store never leaves the instrument with less.
+QString list_replacement_fault(const QByteArray& text, int fields);
 
 // The straight loss line through (f1, l1) and (f2, l2), f in MHz: loss(f) = slope x f +
 // intercept; equal frequencies give a flat line at l1.
