@@ -198,8 +198,6 @@ QVector<file_entry> list_matching_files(const QStringList& folders, const QStrin
             if (!taken)
                 continue;
             out.append({name, folder + name, file_category(name)});
-            if (out.size() == k_max_listed_files)
-                return out;
         }
     }
     return out;

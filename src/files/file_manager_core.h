@@ -8,7 +8,6 @@
 #include <QVector>
 
 constexpr int k_file_filter_count = 12;  // 0..10 from the filter dialog, 11 spectrum data
-constexpr int k_max_listed_files = 255;  // rows of one list
 constexpr int k_keyword_count = 3;
 extern const char k_external_disk_folder[]; // "mnt/usb/"
 
@@ -55,7 +54,8 @@ QStringList filter_keywords(int filter_index, const QString (&keywords)[k_keywor
 
 // The regular, visible files of `folders`, folder after folder, each folder's files
 // sorted by name ignoring case, that match one of `patterns` and contain every keyword
-// (ignoring case, plain substrings); at most k_max_listed_files.
+// (ignoring case, plain substrings); every one of them: a list that left files out
+// would leave them beyond Select All, copying and deleting.
 QVector<file_entry> list_matching_files(const QStringList& folders, const QStringList& patterns,
                                         const QStringList& keywords);
 // The internal list (the filter's folders) and the external list ("mnt/usb/").

@@ -70,12 +70,30 @@ void rvx_dlg_file_manager::ui_update()
     update_internal_filist();
     update_external_filist();
     on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
-    if (!g_external_disk_found) {
-        // The disk's side is dim. A copy to it stays offered: it looks for the disk
-        // again and says that none was found.
-        ui->tabExternalDisk->setEnabled(false);
-        ui->strGridExternalDisk->setEnabled(false);
+    show_stick_state();
+}
+
+void rvx_dlg_file_manager::show_stick_state()
+{
+    // Without the stick its side is dim; with it (found again) it is usable. A copy to
+    // it stays offered either way: it looks for the stick again and says if none is there.
+    ui->tabExternalDisk->setEnabled(g_external_disk_found != 0);
+    ui->strGridExternalDisk->setEnabled(g_external_disk_found != 0);
+}
+
+bool rvx_dlg_file_manager::look_for_stick()
+{
+    // Looked for whenever the user acts on it: a pulled stick is said missing, one put
+    // back is listed and usable again without reopening the manager.
+    const bool was_there = g_external_disk_found != 0;
+    const bool there = hw_probe_external_disk() != 0;
+    g_external_disk_found = there ? 1 : 0;
+    if (there != was_there) {
+        update_external_filist();
+        show_stick_state();
+        show_copy_state();
     }
+    return there;
 }
 
 void rvx_dlg_file_manager::do_uartkeypad_pressed(int n_idx)
@@ -161,7 +179,16 @@ void rvx_dlg_file_manager::show_select_all_text()
 
 void rvx_dlg_file_manager::on_tabDisk_currentChanged(int index)
 {
+    // The stick's page shows what is on it now, not what was there at opening.
+    if (index == 0)
+        look_for_stick();
     show_select_all_text();
+    show_copy_state();
+}
+
+void rvx_dlg_file_manager::show_copy_state()
+{
+    const int index = ui->tabDisk->currentIndex();
     if (index == 0) {
         ui->btnCopyTo->setEnabled(ui->strGridExternalDisk->rowCount() > 0);
         ui->btnCopyTo->setText(tr("Copy to internal disk"));
@@ -178,6 +205,15 @@ void rvx_dlg_file_manager::InternalDisk_currentChanged(int index)
 
 void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
 {
+    // A key that finds nothing to act on says why.
+    if (table == ui->strGridExternalDisk && !look_for_stick()) {
+        run_message_box(this, 1, ext_storage_not_found_text());
+        return;
+    }
+    if (table->rowCount() == 0) {
+        run_message_box(this, 0, tr("The list is empty"));
+        return;
+    }
     *flag = !*flag;
     show_select_all_text();
     for (int row = 0; row < table->rowCount(); ++row)
@@ -205,15 +241,18 @@ void rvx_dlg_file_manager::on_btnSelectAll_clicked()
 
 void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<file_entry>& entries, bool internal)
 {
-    const QVector<file_entry> checked = checked_entries(table, entries);
-    if (checked.isEmpty())
-        return;
     remove_result done;
-    // A pulled stick is found before the question: there is nothing to confirm. The
-    // removal looks again, as the stick may go while the question is open.
-    if (!internal && hw_probe_external_disk() == 0) {
+    // A pulled stick is found before the question: there is nothing to confirm. One put
+    // back is listed again, and its files can be ticked. The removal looks again, as
+    // the stick may go while the question is open.
+    if (!internal && !look_for_stick()) {
         done.no_disk = true;
     } else {
+        const QVector<file_entry> checked = checked_entries(table, entries);
+        if (checked.isEmpty()) {
+            run_message_box(this, 0, tr("No File Selected"));
+            return;
+        }
         if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
             return;
         done = remove_files(checked, !internal);
@@ -251,12 +290,19 @@ void rvx_dlg_file_manager::on_btnDeleteAll_clicked()
 
 void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal)
 {
+    // The external list is the stick's: a pulled one is said missing before its grey
+    // rows could pass for nothing ticked; one put back is listed again.
+    if (to_internal && !look_for_stick()) {
+        run_message_box(this, 1, ext_storage_not_found_text());
+        return;
+    }
     const QVector<file_entry> checked = checked_entries(from, entries);
     const copy_result done = to_internal ? copy_to_internal(checked) : copy_to_external(checked);
-    if (done.no_disk) {
-        // The stick was pulled: its side goes dim, as when none was found at opening.
-        g_external_disk_found = 0;
+    if (done.no_disk || (!to_internal && !checked.isEmpty())) {
+        // The copy looked for the stick: its side shows what it found.
+        g_external_disk_found = done.no_disk ? 0 : 1;
         update_external_filist();
+        show_stick_state();
     }
     if (done.copied > 0) {
         if (to_internal)

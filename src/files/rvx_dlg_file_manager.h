@@ -63,6 +63,9 @@ private slots:
 
 private:
     void fill_list(QTableWidget* table, QVector<file_entry>* entries, const QVector<file_entry>& listed);
+    bool look_for_stick();
+    void show_stick_state();
+    void show_copy_state();
     void select_all(QTableWidget* table, bool* flag);
     void show_select_all_text();
     void delete_checked(QTableWidget* table, const QVector<file_entry>& entries, bool internal);

@@ -219,9 +219,14 @@ void rvx_save_import::on_btnSortByTime_clicked()
 
 void rvx_save_import::on_btnSelectAll_clicked()
 {
+    QTableWidget* table = ui->strGridSaveImportFile;
+    // A key with nothing to act on says why.
+    if (table->rowCount() == 0) {
+        show_box(0, QObject::tr("The list is empty"));
+        return;
+    }
     ui->btnSelectAll->setText(all_selected ? QObject::tr("Select All") : QObject::tr("Unselect All"));
     all_selected = !all_selected;
-    QTableWidget* table = ui->strGridSaveImportFile;
     for (int row = 0; row < table->rowCount(); ++row)
         if (QTableWidgetItem* item = table->item(row, 0))
             item->setCheckState(all_selected ? Qt::Checked : Qt::Unchecked);

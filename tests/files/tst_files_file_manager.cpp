@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -96,8 +97,18 @@ void click_row(QTableWidget* t, int row)
     emit t->itemClicked(t->item(row, 0));
 }
 
-// Answers the next message box: OK or Cancel; its first line goes to *line1 and its
-// second to *line2.
+// Touches the tab as the user does, on the tab bar.
+void click_tab(QWidget* dialog, int index)
+{
+    QTabBar* bar = child<QTabWidget>(dialog, "tabDisk")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void click(QWidget* dialog, const char* key)
+{
+    QTest::mouseClick(child<QPushButton>(dialog, key), Qt::LeftButton);
+}
+
 // Names in the table's first column that the view draws without their extension: a
 // name too long for its cell must lose its middle, not its end.
 QStringList names_without_extension(QTableWidget* t)
@@ -129,7 +140,13 @@ private slots:
     void categories();
     void listing_data();
     void listing();
-    void listing_stops_at_255_files();
+    void listing_takes_every_file();
+    void every_file_on_the_stick_is_listed_and_copied();
+    void every_internal_file_is_listed_and_deleted();
+    void a_stick_put_back_is_usable_without_reopening_data();
+    void a_stick_put_back_is_usable_without_reopening();
+    void a_key_with_nothing_to_act_on_says_why_data();
+    void a_key_with_nothing_to_act_on_says_why();
     void copies_by_category();
     void filter_form();
     void manager_form();
@@ -252,15 +269,202 @@ void tst_files_file_manager::listing()
     QCOMPARE(paths(list_external_files(filter, kw)), external);
 }
 
-void tst_files_file_manager::listing_stops_at_255_files()
+void tst_files_file_manager::listing_takes_every_file()
 {
     for (int i = 0; i < 260; ++i)
         write_file(QStringLiteral("CalibrationData/CalFile_%1.csv").arg(i, 3, 10, QLatin1Char('0')));
     write_file("MeasureData/DataFile_DTF_1.csv");
     const QString kw[3] = {"*", "*", "*"};
     const QVector<file_entry> listed = list_internal_files(0, kw);
-    QCOMPARE(listed.size(), 255);
-    QCOMPARE(listed.last().file_name, QStringLiteral("CalFile_254.csv"));
+    QCOMPARE(listed.size(), 261);
+    QCOMPARE(listed.at(259).file_name, QStringLiteral("CalFile_259.csv"));
+    QCOMPARE(listed.last().file_path, QStringLiteral("MeasureData/DataFile_DTF_1.csv"));
+}
+
+// However many files the stick holds, the list shows them all (it scrolls) and Select
+// All takes them all: by the user's path (Settings, File Management, the external tab,
+// Select All, Copy to internal disk), 3,000 small data files and 10 of unknown type.
+void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
+{
+    const int data_files = 3000, unknown_files = 10;
+    for (int i = 0; i < data_files; ++i)
+        write_file(QStringLiteral("mnt/usb/DataFile_DTF_%1.csv").arg(i, 4, 10, QLatin1Char('0')), "d");
+    for (int i = 0; i < unknown_files; ++i)
+        write_file(QStringLiteral("mnt/usb/zz_other_%1.csv").arg(i), "?");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    int listed = 0, ticked = 0;
+    QString last_row;
+    answers.then([&](QDialog* d) {
+        click_tab(d, 0);
+        QTableWidget* external = child<QTableWidget>(d, "strGridExternalDisk");
+        listed = external->rowCount();
+        last_row = rows(external).value(listed - 1);
+        click(d, "btnSelectAll");
+        ticked = checks(external).count(true);
+        click(d, "btnCopyTo");
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(listed, data_files + unknown_files);
+    QCOMPARE(last_row, QStringLiteral("zz_other_9.csv"));
+    QCOMPARE(ticked, listed);
+    QCOMPARE(answers.boxes(), QStringList{"Tip: File Operation Finished | Files of unknown type were not copied"});
+    const QStringList copied = QDir("MeasureData").entryList(QDir::Files, QDir::Name);
+    QCOMPARE(copied.size(), data_files);
+    QCOMPARE(copied.last(), QStringLiteral("DataFile_DTF_2999.csv"));
+    settings.close();
+}
+
+// The internal list alike, folder after folder: Select All and Delete Selected take
+// every file listed, past the first 255.
+void tst_files_file_manager::every_internal_file_is_listed_and_deleted()
+{
+    for (int i = 0; i < 300; ++i)
+        write_file(QStringLiteral("CalibrationData/CalFile_%1.csv").arg(i, 3, 10, QLatin1Char('0')));
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    int listed = -1, ticked = -1, left = -1;
+    answers.then([&](QDialog* d) {
+        QTableWidget* internal = child<QTableWidget>(d, "strGridInternalDisk");
+        listed = internal->rowCount();
+        click(d, "btnSelectAll");
+        ticked = checks(internal).count(true);
+        click(d, "btnDeleteAll");
+        left = internal->rowCount();
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(listed, 301);
+    QCOMPARE(ticked, 301);
+    QCOMPARE(answers.boxes(), QStringList{"Tip: Confirm Delete ? | "});
+    QCOMPARE(left, 0);
+    QCOMPARE(QDir("CalibrationData").entryList(QDir::Files).size() + QDir("MeasureData").entryList(QDir::Files).size(),
+             0);
+    settings.close();
+}
+
+// The stick absent at opening or pulled while the manager is open, then put back: the
+// next thing the user does on its side looks for it again, and its list is there and
+// usable (ticked and deleted) without reopening the manager.
+void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening_data()
+{
+    QTest::addColumn<bool>("absent_at_opening");
+    QTest::addColumn<QString>("key"); // touched once the stick is back; "tab": the external tab
+    QTest::addColumn<QStringList>("boxes"); // shown by that key
+    QTest::newRow("absent at opening, the external tab") << true << "tab" << QStringList{};
+    QTest::newRow("pulled, the external tab again") << false << "tab" << QStringList{};
+    QTest::newRow("pulled, Select All") << false << "btnSelectAll" << QStringList{};
+    QTest::newRow("pulled, Delete Selected") << false << "btnDeleteAll" << QStringList{"Tip: No File Selected | "};
+}
+
+void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening()
+{
+    QFETCH(bool, absent_at_opening);
+    QFETCH(QString, key);
+    QFETCH(QStringList, boxes);
+    write_file("mnt/usb/DataFile_DTF_1.csv");
+    write_file("mnt/usb/DataFile_DTF_2.csv");
+    QDir("mnt/pulled").removeRecursively();
+    if (absent_at_opening)
+        QVERIFY(QDir().rename("mnt/usb", "mnt/pulled"));
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    QStringList expected;
+    bool dim_without = false, usable_again = false;
+    QStringList listed_again;
+    answers.then([&](QDialog* d) {
+        QTableWidget* external = child<QTableWidget>(d, "strGridExternalDisk");
+        click_tab(d, 0);
+        if (!absent_at_opening) {
+            QCOMPARE(rows(external).size(), 2);
+            QVERIFY(QDir().rename("mnt/usb", "mnt/pulled")); // the stick pulled
+            click(d, "btnDeleteAll");
+            expected << QStringLiteral("Warning: External Storage Not Found. | ");
+        }
+        dim_without = !external->isEnabled() && !child<QWidget>(d, "tabExternalDisk")->isEnabled();
+        QVERIFY(QDir().rename("mnt/pulled", "mnt/usb")); // and put back
+        if (key == QLatin1String("tab")) {
+            click_tab(d, 1);
+            click_tab(d, 0);
+        } else {
+            click(d, key.toLatin1().constData());
+        }
+        expected << boxes;
+        usable_again = external->isEnabled() && child<QWidget>(d, "tabExternalDisk")->isEnabled();
+        listed_again = rows(external);
+        // Usable: every file ticked and deleted.
+        if (checks(external).contains(false))
+            click(d, "btnSelectAll");
+        click(d, "btnDeleteAll");
+        expected << QStringLiteral("Tip: Confirm Delete ? | ");
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QVERIFY(dim_without);
+    QVERIFY(usable_again);
+    QCOMPARE(listed_again, (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+    QCOMPARE(answers.boxes(), expected);
+    QCOMPARE(QDir("mnt/usb").entryList(QDir::Files), QStringList());
+    settings.close();
+}
+
+// A key of the manager that finds nothing to act on (no stick, an empty list, no file
+// ticked) says why, by the user's path.
+void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("stick"); // "none", "empty" or "files"
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("box");
+    const QString none = QStringLiteral("Warning: External Storage Not Found. | ");
+    const QString empty = QStringLiteral("Tip: The list is empty | ");
+    const QString unticked = QStringLiteral("Tip: No File Selected | ");
+    QTest::newRow("internal, empty list, Select All") << 1 << "files" << "btnSelectAll" << empty;
+    QTest::newRow("internal, nothing ticked, Delete Selected") << 1 << "files" << "btnDeleteAll" << unticked;
+    QTest::newRow("stick, empty list, Select All") << 0 << "empty" << "btnSelectAll" << empty;
+    QTest::newRow("stick, nothing ticked, Delete Selected") << 0 << "files" << "btnDeleteAll" << unticked;
+    QTest::newRow("no stick, Select All") << 0 << "none" << "btnSelectAll" << none;
+    QTest::newRow("no stick, Delete Selected") << 0 << "none" << "btnDeleteAll" << none;
+}
+
+void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, stick);
+    QFETCH(QString, key);
+    QFETCH(QString, box);
+    // The internal list is empty for Select All there, and holds a file otherwise.
+    if (!(tab == 1 && key == QLatin1String("btnSelectAll")))
+        write_file("MeasureData/DataFile_DTF_1.csv");
+    if (stick == QLatin1String("files"))
+        write_file("mnt/usb/DataFile_DTF_2.csv");
+    else if (stick == QLatin1String("none"))
+        QVERIFY(QDir("mnt/usb").removeRecursively());
+    const auto files = [] {
+        return QDir("MeasureData").entryList(QDir::Files) + QDir("mnt/usb").entryList(QDir::Files);
+    };
+    const QStringList before = files();
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    answers.then([&](QDialog* d) {
+        click_tab(d, tab);
+        click(d, key.toLatin1().constData());
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(), QStringList{box});
+    QCOMPARE(files(), before);
+    settings.close();
 }
 
 void tst_files_file_manager::copies_by_category()
@@ -686,14 +890,15 @@ void tst_files_file_manager::delete_asks_first()
     QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
     QPushButton* del = child<QPushButton>(&d, "btnDeleteAll");
 
-    del->click(); // nothing checked: no question, nothing removed
+    modal_answers answers(&d);
+    del->click(); // nothing checked: no question, nothing removed, and it says why
+    QCOMPARE(answers.boxes(), QStringList{"Tip: No File Selected | "});
     QCOMPARE(rows(internal).size(), 2);
 
     click_row(internal, 1);
-    modal_answers answers(&d);
     answers.question_answer = false;
     del->click();
-    QCOMPARE(answers.shown("rvx_message_box"), 1);
+    QCOMPARE(answers.shown("rvx_message_box"), 2);
     QCOMPARE(answers.log.last().line1, QStringLiteral("Confirm Delete ?"));
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_2.csv"));
 

@@ -655,6 +655,21 @@ private slots:
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
     }
 
+    // Select All over an empty list does nothing, and says why.
+    void select_all_on_an_empty_list_says_so()
+    {
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QString key_after;
+        run_dialog(7, [&](rvx_save_import* d) {
+            QVERIFY(rows_of(d).isEmpty());
+            QTest::mouseClick(child<QPushButton>(d, "btnSelectAll"), Qt::LeftButton);
+            key_after = text_of(d, "btnSelectAll");
+        });
+        QCOMPARE(boxes.boxes(), QStringList{"Tip: The list is empty | "});
+        QCOMPARE(key_after, QStringLiteral("Select All"));
+    }
+
     // A file the name rule refuses (left by an older link) must not block a Select All
     // delete of the others when it was the row clicked last.
     void select_all_delete_after_clicking_a_refused_name()

@@ -219,6 +219,10 @@
         <source>No file selected</source>
         <translation>未选择文件</translation>
     </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>列表为空</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -219,6 +219,10 @@
         <source>No file selected</source>
         <translation>No se ha seleccionado ningún archivo</translation>
     </message>
+    <message>
+        <source>The list is empty</source>
+        <translation>La lista está vacía</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -187,6 +187,10 @@
         <translation>未选择文件</translation>
     </message>
     <message>
+        <source>The list is empty</source>
+        <translation>列表为空</translation>
+    </message>
+    <message>
         <source>Files of unknown type were not copied</source>
         <translation>未知类型的文件未复制</translation>
     </message>

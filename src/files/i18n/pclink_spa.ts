@@ -195,6 +195,10 @@
         <translation>Ningún archivo seleccionado</translation>
     </message>
     <message>
+        <source>The list is empty</source>
+        <translation>La lista está vacía</translation>
+    </message>
+    <message>
         <source>Files of unknown type were not copied</source>
         <translation>Archivos de tipo desconocido no copiados</translation>
     </message>
