@@ -34,6 +34,19 @@ QString csv_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+bool same_as_written(double in_file, double in_force)
+{
+    // The texts tell 0 and -0 apart; the numbers do not.
+    return in_file == in_force || csv_number(in_file) == csv_number(in_force);
+}
+
+bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
+{
+    return same_as_written(start_mhz, g_signal_setting.start_freq)
+           && same_as_written(stop_mhz, g_signal_setting.stop_freq)
+           && points_index == g_signal_setting.points_index;
+}
+
 QStringList split_csv_line(const QString& line)
 {
     QStringList fields = line.split(QLatin1Char(','));
@@ -383,9 +396,8 @@ bool load_last_cal_file()
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     clear_trace_pages();
 
-    if (table.size() < 3 || csv_table_has_gap(table) || csv_cell_number(table, 0, 0) != g_signal_setting.start_freq
-        || csv_cell_number(table, 1, 0) != g_signal_setting.stop_freq
-        || cell_integer(table, 2, 0) != g_signal_setting.points_index)
+    if (table.size() < 3 || csv_table_has_gap(table)
+        || !file_sweep_in_force(csv_cell_number(table, 0, 0), csv_cell_number(table, 1, 0), cell_integer(table, 2, 0)))
         return false;
 
     const int n = current_points();
@@ -740,15 +752,14 @@ void copy_data_to_memory(int mode)
 
 namespace {
 // Whether a memory file's distance `in_file`, as the file holds it, was written from the
-// stored distance `setting`: the same number in a file of the unit in force or of none,
-// as it always was; in a file of the other unit the setting as that file would hold it,
-// at its six significant digits.
+// stored distance `setting`: in a file of the unit in force or of none the setting as
+// written; in a file of the other unit the setting as that file would hold it.
 bool same_stored_distance(double in_file, int unit_in_file, double setting)
 {
     const int unit = g_system_setting.unit_index;
     if (unit_in_file < 0 || (unit_in_file == 1) == (unit == 1))
-        return in_file == setting;
-    return csv_number(distance_in_unit(setting, unit, unit_in_file)) == csv_number(in_file);
+        return same_as_written(in_file, setting);
+    return same_as_written(in_file, distance_in_unit(setting, unit, unit_in_file));
 }
 } // namespace
 
@@ -807,9 +818,8 @@ bool load_memory_trace_file()
     const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
     const bool dtf = mode <= 1;
     bool ok = !csv_table_has_gap(table) && cell_text(table, 0, 1) == memory_trace_tag(mode)
-              && csv_cell_number(table, 1, 1) == g_signal_setting.start_freq
-              && csv_cell_number(table, 2, 1) == g_signal_setting.stop_freq
-              && cell_integer(table, 3, 1) == g_signal_setting.points_index;
+              && file_sweep_in_force(csv_cell_number(table, 1, 1), csv_cell_number(table, 2, 1),
+                                     cell_integer(table, 3, 1));
     const int unit = g_system_setting.unit_index;
     file_distances range;
     if (ok && dtf) {

@@ -19,6 +19,17 @@
 // 1.5e-05 -> "1.5e-05").
 QString csv_number(double value);
 
+// Whether a number read from a file stands for the value in force: the same at the six
+// significant digits every file is written with (csv_number). A value of more digits (a
+// 1234.567 MHz start, 40 ft turned into 12.2137... m) is written rounded, so the file
+// written from it must still count as its own; a file of another value never does.
+bool same_as_written(double in_file, double in_force);
+
+// Whether a sweep a file names (start and stop in MHz as written, point-count index) is
+// the sweep in force, by same_as_written: the one rule by which the last calibration,
+// the memory traces and the data-file imports tell their own sweep from another.
+bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index);
+
 // The fields of one line, split at commas. The one comma that ends a line (every file
 // of the instrument ends its rows so) adds no field, and an empty line has none; any
 // other empty field stays where it is, so the fields after it are never shifted left.
@@ -106,8 +117,8 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
 bool save_last_cal_file();
 
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
-// the three standard flags) only for a file made for exactly this start, stop and
-// points index that carries a full sweep the calibration data rule above accepts.
+// the three standard flags) only for a file made for this start, stop and points
+// index (file_sweep_in_force) that carries a full sweep the calibration data rule above accepts.
 // Any file that is opened clears the calibration first (flags off, raw calibration
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and
@@ -149,7 +160,8 @@ void copy_data_to_memory(int mode);
 // false for other modes or when the file cannot be written.
 bool save_memory_trace_file();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
-// matches the current sweep (and for the DTF modes the distance range) and holds a
+// matches the current sweep (file_sweep_in_force; for the DTF modes also the distance
+// range, each distance by same_as_written in the file's unit) and holds a
 // complete trace whose numbers lie in the ranges of stored_limits.h; otherwise returns
 // false and changes nothing.
 bool load_memory_trace_file();

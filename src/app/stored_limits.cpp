@@ -38,6 +38,12 @@ bool stored_points_ok(int points_index)
     return k_points_index_range.holds(points_index);
 }
 
+bool sweep_freq_enterable(double mhz)
+{
+    const double steps = mhz / k_sweep_freq_step;
+    return std::isfinite(steps) && std::fabs(steps - std::round(steps)) < 1e-6;
+}
+
 const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};
 const double g_spectrum_vbw_table[k_spectrum_vbw_count] = {300, 100, 30, 10, 3, 1, 0.3};
 

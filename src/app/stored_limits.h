@@ -14,6 +14,14 @@ bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
 // The point counts this instrument sweeps: indexes 0..3 (137 to 1103 points); 2207
 // points do not fit its raw buffers.
 bool stored_points_ok(int points_index);
+// The finest step of the start and stop frequency entries, MHz: their keypad takes two
+// decimals and no third.
+constexpr double k_sweep_freq_step = 0.01;
+// Whether a frequency is one those entries give: a whole number of hundredths of a MHz,
+// within the rounding of the double that holds it. A sweep edge of more digits
+// (1234.567 MHz) is none the user could have entered: the data-file imports refuse it
+// rather than take a sweep the screens show, and the settings store, rounded.
+bool sweep_freq_enterable(double mhz);
 
 // The spectrum analyzer's band, MHz.
 constexpr double k_min_spectrum_freq = 300.0;

@@ -76,6 +76,8 @@ import_status sweep_status(const sweep_header& sweep)
         return points_not_available;
     if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
         return out_of_range;
+    if (!sweep_freq_enterable(sweep.start) || !sweep_freq_enterable(sweep.stop))
+        return frequency_too_fine;
     return imported;
 }
 

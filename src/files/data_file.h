@@ -18,7 +18,8 @@ enum import_status {
     points_not_available,  // a point count this instrument does not sweep
     too_long,              // more lines than the longest file of its format
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
-    kit_refused            // a sweep the full-band calibration kit in force cannot give
+    kit_refused,           // a sweep the full-band calibration kit in force cannot give
+    frequency_too_fine     // a sweep edge of more decimals than the frequency entries take
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -55,8 +56,9 @@ sweep_header read_sweep(const QVector<QStringList>& rows);
 
 // The sweep as the measurement and calibration imports judge it: points_not_available
 // for a listed point count this instrument does not sweep (2207), whatever the band;
-// out_of_range for a band or span it cannot take; else imported. A count that is no
-// listed one at all is the caller's to refuse as damaged.
+// out_of_range for a band or span it cannot take; frequency_too_fine for a start or stop
+// that no frequency entry gives (sweep_freq_enterable); else imported. A count that is
+// no listed one at all is the caller's to refuse as damaged.
 import_status sweep_status(const sweep_header& sweep);
 
 // The lines from `first` up to the last one that holds a field: the rows of a file

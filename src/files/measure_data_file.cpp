@@ -176,9 +176,10 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (status != imported)
         return status;
 
-    // Calibration terms belong to the sweep they were measured on.
+    // Calibration terms belong to the sweep they were measured on. A file of the sweep in
+    // force (as its digits give it) keeps that sweep as it stands, and its calibration.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
-    if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep())
+    if (!file_sweep_in_force(file.start, file.stop, file.points_index)
         && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
                == measure_setup::sweep_change::kit_refused)
         return data_file::kit_refused;

@@ -60,7 +60,8 @@ value_range column_range(int mode, int field);
 // the first line carries the mode's tag (else wrong_type); no line holds an empty
 // field among its fields (else incomplete); the point count is not a listed one this
 // instrument does not sweep, 2207 (else points_not_available); the sweep is one the
-// settings could keep (else out_of_range); a DTF or DTF VSWR file's span is at least
+// settings could keep (else out_of_range) with edges the frequency entries give (else
+// frequency_too_fine); a DTF or DTF VSWR file's span is at least
 // the smallest its point count allows (dtf_span_ok, the rule the DTF entry and the DTF
 // screen apply; else span_below_minimum); the header lines 2..6 are there with their
 // keys, their values are finite numbers and the point count is a text of the point
@@ -80,7 +81,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // Reads a file of the current mode by the rule above, in the distance unit in force,
 // into the settings and the trace of that mode (page 0 and 2, the distance axis or the
 // phase) and saves the settings.
-// A sweep other than the current one goes through the sweep change rule (sweep_range.h):
+// A sweep other than the current one (file_sweep_in_force of cal_files.h: the current
+// one as the file writes it is no other) goes through the sweep change rule (sweep_range.h):
 // the calibration goes off, or with the full-band kit is derived for the file's sweep;
 // kit_refused when that kit's files cannot give it. A file longer than max_lines is
 // too_long. A refused file changes nothing. `sweep`, when given, receives the file's

@@ -214,6 +214,47 @@ private slots:
         QCOMPARE(g_abc_terms[0], a_before); // terms untouched
     }
 
+    // A sweep edge of more digits than the file keeps (a signal-list row's 1234.567 MHz)
+    // is written rounded; the file is still this sweep's calibration. A file of another
+    // value at those digits is not.
+    void last_calibration_of_an_edge_finer_than_the_file_is_kept_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QByteArray>("first_lines"); // as written; empty: as saved
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("start 1234.567 MHz") << 1234.567 << 6000.0 << QByteArray("1234.57,\n6000,") << true;
+        QTest::newRow("stop 2483.5049 MHz") << 1.0 << 2483.5049 << QByteArray("1,\n2483.5,") << true;
+        QTest::newRow("start 12.3456789 MHz") << 12.3456789 << 6000.0 << QByteArray("12.3457,\n6000,") << true;
+        QTest::newRow("a file of 1234.56 MHz for 1234.567")
+            << 1234.567 << 6000.0 << QByteArray("1234.56,\n6000,") << false;
+    }
+    void last_calibration_of_an_edge_finer_than_the_file_is_kept()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(QByteArray, first_lines);
+        QFETCH(bool, kept);
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        QByteArray bytes = file_bytes(path_of(k_last_cal_file));
+        const int second_end = bytes.indexOf('\n', bytes.indexOf('\n') + 1);
+        if (kept)
+            QCOMPARE(bytes.left(second_end), first_lines);
+        else
+            write_bytes(path_of(k_last_cal_file), bytes.replace(0, second_end, first_lines));
+
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        QCOMPARE(load_last_cal_file(), kept);
+        QCOMPARE(int(g_cal_on), int(kept));
+        QCOMPARE(g_cal_raw[1][0][100], kept ? g_sim_cal_tables[1][100][0] : 0.0);
+        // The sweep in force is not bent to the file's digits.
+        QCOMPARE(g_signal_setting.start_freq, start);
+        QCOMPARE(g_signal_setting.stop_freq, stop);
+    }
+
     void calibration_is_stored_only_with_the_settings_of_its_sweep_data()
     {
         QTest::addColumn<bool>("settings_stored");   // the 551-point settings, before the calibration
@@ -730,6 +771,60 @@ private slots:
         QCOMPARE(load_memory_trace_file(), loaded);
         QCOMPARE(g_trace_pages[1][0][5], loaded ? -20.0 : 9.0);
         QVERIFY2(qAbs(g_memory_x_axis[0][5] - x5) < 1e-12, qPrintable(QString::number(g_memory_x_axis[0][5], 'g', 17)));
+    }
+
+    // A memory file keeps six significant digits of its sweep and distances; the memory
+    // of a sweep or range of more digits (40 ft turned into 12.2137... m, a 1234.567 MHz
+    // start) is still that sweep's. A file whose digits say another value is not.
+    void memory_trace_of_values_finer_than_the_file_is_kept_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end_distance");
+        QTest::addColumn<QByteArray>("edit_from"); // empty: the file as saved
+        QTest::addColumn<QByteArray>("edit_to");
+        QTest::addColumn<bool>("loaded");
+        const double metres_of_40_ft = 40.0 / g_feet_per_metre;
+        QTest::newRow("DTF, 40 ft in metres") << 0 << 1.0 << metres_of_40_ft << QByteArray() << QByteArray() << true;
+        QTest::newRow("DTF VSWR, start 1234.567 MHz") << 1 << 1234.567 << 4.0 << QByteArray() << QByteArray() << true;
+        QTest::newRow("frequency RL, start 1234.567 MHz") << 2 << 1234.567 << 4.0 << QByteArray() << QByteArray() << true;
+        QTest::newRow("cable loss, start 1234.567 MHz") << 4 << 1234.567 << 4.0 << QByteArray() << QByteArray() << true;
+        QTest::newRow("DTF, a file of 12.2138 m for 12.2137... m")
+            << 0 << 1.0 << metres_of_40_ft << QByteArray("Stop Distance:,12.2137,") << QByteArray("Stop Distance:,12.2138,")
+            << false;
+        QTest::newRow("frequency RL, a file of 1234.56 MHz for 1234.567")
+            << 2 << 1234.567 << 4.0 << QByteArray("Frequency:,1234.57\n") << QByteArray("Frequency:,1234.56\n") << false;
+    }
+    void memory_trace_of_values_finer_than_the_file_is_kept()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, start);
+        QFETCH(double, end_distance);
+        QFETCH(QByteArray, edit_from);
+        QFETCH(QByteArray, edit_to);
+        QFETCH(bool, loaded);
+        g_measure_mode = mode;
+        g_signal_setting.points_index = 0;
+        g_signal_setting.start_freq = start;
+        g_devtest_setting.end_distance = end_distance;
+        const bool vswr = mode == 1 || mode == 3;
+        for (int i = 0; i < 137; ++i) {
+            g_trace_pages[1][mode][i] = vswr ? 1.5 : -20.0;
+            g_memory_x_axis[mode][i] = 0.05 * i;
+            g_memory_phase_deg[mode][i] = 10.0;
+        }
+        QVERIFY(save_memory_trace_file());
+        if (!edit_from.isEmpty()) {
+            const QString path = path_of(memory_trace_file_name(mode));
+            QByteArray bytes = file_bytes(path);
+            QVERIFY(bytes.contains(edit_from));
+            write_bytes(path, bytes.replace(edit_from, edit_to));
+        }
+        g_trace_pages[1][mode][7] = 9.0;
+        QCOMPARE(load_memory_trace_file(), loaded);
+        QCOMPARE(g_trace_pages[1][mode][7], loaded ? (vswr ? 1.5 : -20.0) : 9.0);
+        QCOMPARE(g_signal_setting.start_freq, start);
+        QCOMPARE(g_devtest_setting.end_distance, end_distance);
     }
 
     void damaged_memory_trace_is_refused_data()

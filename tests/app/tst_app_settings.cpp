@@ -352,6 +352,34 @@ private slots:
 
     // Values that would index a table or size a loop outside its bounds take the field's
     // default.
+    // A sweep whose start and stop each lie in their entry's range but which runs
+    // backwards or has no width is none the entries leave: both take their defaults.
+    void reversed_or_empty_sweep_takes_the_default_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<double>("expected_start");
+        QTest::addColumn<double>("expected_stop");
+        QTest::newRow("reversed") << "3000" << "2000" << 1.0 << 6000.0;
+        QTest::newRow("zero width") << "2000" << "2000" << 1.0 << 6000.0;
+        QTest::newRow("zero width at the band's top") << "5999" << "5999" << 1.0 << 6000.0;
+        QTest::newRow("1 MHz wide kept") << "2000" << "2001" << 2000.0 << 2001.0;
+    }
+    void reversed_or_empty_sweep_takes_the_default()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(double, expected_start);
+        QFETCH(double, expected_stop);
+        save_system_setting_all();
+        write_with_qsettings(k_signal_setting_file, "/Signal-Setting",
+                             {{"/SignalStartFreq", start}, {"/SignalEndFreq", stop}, {"/SignalResolutionPnts", "1"}});
+        load_signal_setting();
+        QCOMPARE(g_signal_setting.start_freq, expected_start);
+        QCOMPARE(g_signal_setting.stop_freq, expected_stop);
+        QCOMPARE(g_signal_setting.points_index, 1);
+    }
+
     void out_of_range_values_take_defaults_data()
     {
         QTest::addColumn<QString>("file");

@@ -288,6 +288,55 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
     }
 
+    // A sweep edge of more digits than the file keeps (1234.567 MHz from a signal-list
+    // row) is written rounded (1234.57); that file is the sweep in force, which it leaves
+    // as it stands, calibration and all.
+    void measure_import_of_the_sweep_in_force_as_written_keeps_the_calibration()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        g_signal_setting.start_freq = 1234.567;
+        g_signal_setting.stop_freq = 1500.0;
+        for (int i = 0; i < 137; ++i)
+            g_trace_pages[0][2][i] = -20.0;
+        const QByteArray text = measure_data_file::file_text(2, QStringLiteral("12-22-2016 14:05")).toUtf8();
+        QVERIFY(text.contains("\nSignal Start Frequency:,1234.57\n"));
+        const double raw = g_cal_raw[1][0][10];
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2), measure_data_file::imported);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_cal_raw[1][0][10], raw);
+        QCOMPARE(g_signal_setting.start_freq, 1234.567);
+        QCOMPARE(g_trace_pages[0][2][5], -20.0);
+    }
+
+    // The frequency entries take two decimals: a file whose sweep edge carries more is
+    // none the user could have set and is refused, not taken rounded.
+    void measure_file_of_a_frequency_no_entry_gives_is_refused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("DTF, start 1234.567 MHz")
+            << 0 << edited(measure_file(0, 551), "Start Frequency:,500\n", "Start Frequency:,1234.567\n");
+        QTest::newRow("FreqRL, stop 1499.995 MHz")
+            << 2 << edited(measure_file(2, 551), "Stop Frequency:,1500\n", "Stop Frequency:,1499.995\n");
+        QTest::newRow("CableRL, start 500.001 MHz")
+            << 4 << edited(measure_file(4, 551), "Start Frequency:,500\n", "Start Frequency:,500.001\n");
+    }
+    void measure_file_of_a_frequency_no_entry_gives_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, text);
+        check_refused_changing_nothing(mode, text, int(data_file::frequency_too_fine));
+    }
+    void measure_file_of_two_decimals_imports()
+    {
+        QTemporaryDir dir;
+        load_default_system_para();
+        const QByteArray text = edited(measure_file(2, 551), "Start Frequency:,500\n", "Start Frequency:,1234.56\n");
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2), measure_data_file::imported);
+        QCOMPARE(g_signal_setting.start_freq, 1234.56);
+    }
+
     // With the full-band kit in force, a file of another sweep needs a calibration from
     // the kit's files; without them the import is refused and changes nothing (no silent
     // Cal.Off).
@@ -974,6 +1023,8 @@ private slots:
         QTest::newRow("start 0") << cal_header("Calibration", "0", "137") + full << int(data_file::out_of_range);
         QTest::newRow("start not a number")
             << cal_header("Calibration", "abc", "137") + full << int(data_file::out_of_range);
+        QTest::newRow("start of three decimals")
+            << cal_header("Calibration", "123.456", "137") + full << int(data_file::frequency_too_fine);
         QTest::newRow("2207 points past the raw columns")
             << cal_header("Calibration", "100", "2207") + cal_rows(2207, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::points_not_available);

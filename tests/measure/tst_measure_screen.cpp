@@ -560,6 +560,48 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
     }
 
+    // Feet, DTF 0..40 ft, calibrated; DTF Parameter, metres, Ok: the stop becomes
+    // 40 / 3.275 = 12.2137... m, more digits than the memory file keeps. A sweep,
+    // Data->Mem, Return: the screen opened again takes that memory as its own, and Only
+    // Memory shows it.
+    void memory_is_kept_across_a_change_of_distance_unit()
+    {
+        g_system_setting.unit_index = 1;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 40.0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        g_measure_mode = 0;
+        {
+            rvx_measure s(nullptr);
+            QVERIFY(show_without_sweep(&s));
+            modal_answers answers(&s);
+            answers.then([](QDialog* d) {
+                auto* metres = d->findChild<QAbstractButton*>(QStringLiteral("rbUnit0"));
+                QVERIFY(metres);
+                metres->click();
+                click(d, "btnMeasureSetOK");
+            });
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            QVERIFY(answers.done());
+            QCOMPARE(g_system_setting.unit_index, 0);
+            QVERIFY(qAbs(g_devtest_setting.end_distance - 40.0 / g_feet_per_metre) < 1e-12);
+            QVERIFY(run_single_sweep(&s));
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureDtoM"))->click();
+            QTRY_COMPARE(answers.log.size(), 2);
+            QVERIFY(answers.log[1].lines.contains(QStringLiteral("Data copy to memory finished")));
+        }
+        rvx_measure again(nullptr);
+        QVERIFY(show_without_sweep(&again));
+        modal_answers boxes(&again);
+        qobject_cast<QAbstractButton*>(W(again, "btnMeasureDisplay"))->click();
+        qobject_cast<QAbstractButton*>(W(again, "btnMeasureDisplayMemory"))->click();
+        QVERIFY2(boxes.log.isEmpty(), qPrintable(boxes.log.isEmpty() ? QString() : boxes.log[0].lines.join('|')));
+        QCOMPARE(again.trace_display_mode, 1);
+    }
+
     void memory_display_modes()
     {
         calibrate();

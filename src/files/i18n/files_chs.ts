@@ -36,6 +36,10 @@
         <translation>频率超出范围</translation>
     </message>
     <message>
+        <source>frequency with more than two decimals</source>
+        <translation>频率小数超过两位</translation>
+    </message>
+    <message>
         <source>distance out of range</source>
         <translation>距离超出范围</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>frecuencia fuera de rango</translation>
     </message>
     <message>
+        <source>frequency with more than two decimals</source>
+        <translation>frecuencia con más de dos decimales</translation>
+    </message>
+    <message>
         <source>distance out of range</source>
         <translation>distancia fuera de rango</translation>
     </message>
