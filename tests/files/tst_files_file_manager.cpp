@@ -361,6 +361,7 @@ void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening_data()
     QTest::newRow("pulled, the external tab again") << false << "tab" << QStringList{};
     QTest::newRow("pulled, Select All") << false << "btnSelectAll" << QStringList{};
     QTest::newRow("pulled, Delete Selected") << false << "btnDeleteAll" << QStringList{"Tip: No File Selected | "};
+    QTest::newRow("pulled, Copy to internal disk") << false << "btnCopyTo" << QStringList{"Tip: No File Selected | "};
 }
 
 void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening()
@@ -433,6 +434,7 @@ void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why_data()
     QTest::newRow("stick, nothing ticked, Delete Selected") << 0 << "files" << "btnDeleteAll" << unticked;
     QTest::newRow("no stick, Select All") << 0 << "none" << "btnSelectAll" << none;
     QTest::newRow("no stick, Delete Selected") << 0 << "none" << "btnDeleteAll" << none;
+    QTest::newRow("no stick, Copy to internal disk") << 0 << "none" << "btnCopyTo" << none;
 }
 
 void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why()
