@@ -303,6 +303,7 @@ void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
         last_row = rows(external).value(listed - 1);
         click(d, "btnSelectAll");
         ticked = checks(external).count(true);
+        save_shot(d, "file_manager_every_file_on_the_stick");
         click(d, "btnCopyTo");
         shell_test::press(d, Qt::Key_Escape);
     });
