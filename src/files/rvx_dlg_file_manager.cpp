@@ -190,7 +190,9 @@ void rvx_dlg_file_manager::show_copy_state()
 {
     const int index = ui->tabDisk->currentIndex();
     if (index == 0) {
-        ui->btnCopyTo->setEnabled(ui->strGridExternalDisk->rowCount() > 0);
+        // Without the stick the key stays offered: a press looks for it again, lists it
+        // when it is back and says so when it is not.
+        ui->btnCopyTo->setEnabled(ui->strGridExternalDisk->rowCount() > 0 || !g_external_disk_found);
         ui->btnCopyTo->setText(tr("Copy to internal disk"));
     } else if (index == 1) {
         ui->btnCopyTo->setEnabled(ui->strGridInternalDisk->rowCount() > 0);

@@ -303,6 +303,7 @@ void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
         last_row = rows(external).value(listed - 1);
         click(d, "btnSelectAll");
         ticked = checks(external).count(true);
+        save_shot(d, "file_manager_every_file_on_the_stick");
         click(d, "btnCopyTo");
         shell_test::press(d, Qt::Key_Escape);
     });
@@ -361,6 +362,7 @@ void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening_data()
     QTest::newRow("pulled, the external tab again") << false << "tab" << QStringList{};
     QTest::newRow("pulled, Select All") << false << "btnSelectAll" << QStringList{};
     QTest::newRow("pulled, Delete Selected") << false << "btnDeleteAll" << QStringList{"Tip: No File Selected | "};
+    QTest::newRow("pulled, Copy to internal disk") << false << "btnCopyTo" << QStringList{"Tip: No File Selected | "};
 }
 
 void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening()
@@ -433,6 +435,7 @@ void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why_data()
     QTest::newRow("stick, nothing ticked, Delete Selected") << 0 << "files" << "btnDeleteAll" << unticked;
     QTest::newRow("no stick, Select All") << 0 << "none" << "btnSelectAll" << none;
     QTest::newRow("no stick, Delete Selected") << 0 << "none" << "btnDeleteAll" << none;
+    QTest::newRow("no stick, Copy to internal disk") << 0 << "none" << "btnCopyTo" << none;
 }
 
 void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why()
