@@ -141,6 +141,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(w, &rvx_power_meter_thread::sig_set_ccdf_th_done, this,
             &rvx_dlg_power_meter::do_sig_set_ccdf_th_done);
     connect(w, &rvx_power_meter_thread::sig_get_data_done, this, &rvx_dlg_power_meter::do_sig_get_data_done);
+    connect(w, &rvx_power_meter_thread::sig_impossible_data, this, &rvx_dlg_power_meter::do_sig_impossible_data);
     connect(w, &rvx_power_meter_thread::sig_port_error, this, &rvx_dlg_power_meter::do_sig_port_error);
 
     update_timer = new QTimer(this);
@@ -309,6 +310,11 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         busy = false;
         chain_step = 0;
         sample_awaited = false;
+        // What shows is this run's: no reading of the last run stands as current until
+        // the meter sends one.
+        readings_held = 0;
+        impossible_heard = false;
+        ui_update();
         if (res == -1) {
             const int t = g_pm_setting.dev_type_idx;
             run_message_box(this, 2,
@@ -363,7 +369,9 @@ void rvx_dlg_power_meter::on_reply_timeout()
         reply_timer->start();
         return;
     }
-    fail_run(tr("The power meter does not answer."));
+    // A meter that streams only readings no meter measures answers: say why nothing shows.
+    fail_run(sample_awaited && impossible_heard ? tr("The power meter's readings are out of range.")
+                                                : tr("The power meter does not answer."));
 }
 
 void rvx_dlg_power_meter::fail_run(const QString& text)
@@ -489,6 +497,7 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
 {
     if (!g_pm_setting.running)
         return;
+    impossible_heard = false;
     for (int i = 0; i < 10; ++i)
         if (data.mask & (1u << i))
             g_pm_setting.records[i].value = data.value[i];
@@ -510,6 +519,12 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
         g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
         draw_trend(i);
     }
+}
+
+void rvx_dlg_power_meter::do_sig_impossible_data()
+{
+    if (g_pm_setting.running)
+        impossible_heard = true;
 }
 
 void rvx_dlg_power_meter::on_btnMode_clicked()

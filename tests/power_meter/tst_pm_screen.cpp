@@ -885,6 +885,46 @@ private slots:
         button(w, "btnStart")->click();
     }
 
+    // A new run shows none of the last run's readings as current: dashes until its own
+    // first reading. A meter that then streams only readings no meter measures is told
+    // apart from a silent one.
+    void a_new_run_shows_no_reading_of_the_last()
+    {
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.normal[0] = 1000; // average 10 dBm
+        s.meter.normal[2] = 1300; // peak 13 dBm
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const char* const readings[4] = {"lblFWD_TPM", "lblPEAK_TPM", "lblCREST_TPM", "lblCCDF_TPM"};
+        auto shown = [&] {
+            QStringList out;
+            for (const char* r : readings)
+                out << text_of(w, r);
+            return out;
+        };
+        const QStringList dashes = {"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"};
+        button(w, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 5000);
+        QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:13.000 dBm"));
+        button(w, "btnStart")->click(); // Stop: the last readings stay on show
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+
+        s.meter.normal[0] = 32767; // 327.67 dBm: every frame is dropped
+        const int streamed = s.meter.frames_streamed;
+        button(w, "btnStart")->click();
+        QCOMPARE(shown(), dashes);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 5000);
+        QCOMPARE(shown(), dashes);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "});
+        QCOMPARE(shown(), dashes);
+        QVERIFY(g_pm_series[0].isEmpty());
+        QCOMPARE(int(g_pm_setting.running), 0);
+    }
+
     void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
     void trend_curves_stand_out_from_the_plot()
     {
