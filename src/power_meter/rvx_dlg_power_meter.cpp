@@ -72,8 +72,6 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     load_tpm_dev_setting();
     show_battery_gauge(ui->btnBatteryStatus, 5);
     display_mode = current_display_mode();
-    ui->lblTitle->setStyleSheet(g_title_label_styles[display_mode]);
-    ui->lblMsg->setStyleSheet(g_label_styles[display_mode]);
     ui->btnSetting->setEnabled(false);
     ui->btnStart->setEnabled(false);
     g_pm_setting.running = 0;
@@ -731,6 +729,10 @@ void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
 {
     const int m = std::clamp(display_mode, 0, 3);
     trace_screen_style::apply_screen_colours(m, this, plot);
+    // The start-up page takes the scheme too: F2 before the meter answers changes the
+    // window behind its message.
+    ui->lblTitle->setStyleSheet(g_title_label_styles[m]);
+    ui->lblMsg->setStyleSheet(g_label_styles[m]);
     for (int i = 0; i < 10; ++i)
         curves[i]->setPen(QPen(trace_screen_style::curve_color(m, k_curve_slots[i])));
     // The state words and the time sit on the title strip: its text colour, not the
@@ -768,7 +770,9 @@ void rvx_dlg_power_meter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (ui->stackedWidget->currentIndex() == 1) {
-        painter.setPen(current_display_mode() == 0 ? Qt::black : Qt::white);
+        // The scheme's text colour stands out from its window (white vanished on
+        // Black-White's light grey).
+        painter.setPen(display_text_color(current_display_mode()));
         const QPoint o = ui->lblTitle->geometry().topLeft();
         const int w = width() - 301, h = height() - 181;
         const QPoint pts[5] = {o, o + QPoint(w, 0), o + QPoint(w, h), o + QPoint(0, h), o};

@@ -956,6 +956,39 @@ private slots:
         QCOMPARE(g_system_setting.display_mode_index, 2);
     }
 
+    // F2 on the start-up page, a meter not answering yet: its title and message take the
+    // new scheme with the window, in whichever scheme it starts (Black-White's black
+    // message stayed on High Contrast's dark window, 1.56:1).
+    void start_up_page_follows_f2_data() { add_display_mode_rows(); }
+    void start_up_page_follows_f2()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_dlg_power_meter::set_tick_ms(600000); // no tick: the page stays as it is
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.silent = true;
+        QVERIFY(s.open(false));
+        QWidget* screen = s.screen.get();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(!on_main_page(screen));
+        QTest::keyClick(screen, Qt::Key_F2);
+        QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
+        QVERIFY(!on_main_page(screen));
+        const QStringList problems = screen_checks::text_contrast_problems(screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The page's outline stands out from the window too (white on Black-White's grey
+        // did not): the middle of its bottom line.
+        const QPoint corner = named_child<QLabel>(screen, "lblTitle")->geometry().topLeft();
+        const QPoint on_line = corner + QPoint((screen->width() - 301) / 2, screen->height() - 181);
+        const QColor line = screen->grab().toImage().pixelColor(on_line);
+        const double ratio = contrast_ratio(line, display_window_color((mode + 1) % 4));
+        QVERIFY2(ratio >= screen_checks::k_graphic_contrast, qPrintable(QString::number(ratio)));
+        save_shot(screen, QStringLiteral("pm_start_after_f2_from_mode%1").arg(mode));
+        QVERIFY(answers.boxes().isEmpty());
+    }
+
     void picture_and_data_files()
     {
         QFile::remove(QStringLiteral("orginal_powermeter_capture.png"));
