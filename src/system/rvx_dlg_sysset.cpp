@@ -332,12 +332,6 @@ void rvx_dlg_sysset::enter_clock_field(clock_field f, QPushButton* button)
     set_hw_rtc();
 }
 
-void rvx_dlg_sysset::say_range_when_held(int entered, const entry_range& range)
-{
-    if (!range.holds(entered))
-        run_range_box(this, range.lowest, range.highest, QString());
-}
-
 void rvx_dlg_sysset::on_btnSetYear_clicked() { enter_clock_field(field_year, ui->btnSetYear); }
 void rvx_dlg_sysset::on_btnSetMonth_clicked() { enter_clock_field(field_month, ui->btnSetMonth); }
 void rvx_dlg_sysset::on_btnSetDay_clicked() { enter_clock_field(field_day, ui->btnSetDay); }
@@ -426,9 +420,14 @@ void rvx_dlg_sysset::get_input(uchar i, uchar j)
     double value = 0;
     if (!ask_number(&value))
         return;
-    address_octets(i)[j] = octet_from_entry(value);
+    // An octet outside its range is refused with the range, as a clock entry is: the
+    // address stays as it was rather than becoming one nobody typed.
+    if (!octet_from_entry(value, &address_octets(i)[j])) {
+        const entry_range r = octet_range();
+        run_range_box(this, r.lowest, r.highest, QString());
+        return;
+    }
     pgEthIpSetTextSet();
-    say_range_when_held(entry_to_int16(value), octet_range());
 }
 
 void rvx_dlg_sysset::on_btnFileManager_clicked()

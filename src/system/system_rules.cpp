@@ -118,10 +118,13 @@ entry_range octet_range()
     return {int(k_octet_range.lowest), int(k_octet_range.highest)};
 }
 
-int octet_from_entry(double value)
+bool octet_from_entry(double value, int32_t* octet)
 {
-    const entry_range r = octet_range();
-    return qBound(r.lowest, static_cast<int>(entry_to_int16(value)), r.highest);
+    const int entered = entry_to_int16(value);
+    if (!octet_range().holds(entered))
+        return false;
+    *octet = entered;
+    return true;
 }
 
 QString firmware_folder()

@@ -58,8 +58,9 @@ QString clock_command_text(const clock_fields& c);
 
 // The range of an address octet, 0..255.
 entry_range octet_range();
-// An address octet from a keypad value: truncated toward zero, held to octet_range().
-int octet_from_entry(double value);
+// An address octet from a keypad value, truncated toward zero, into *octet; a value
+// outside octet_range() is refused (false) and *octet left as it was.
+bool octet_from_entry(double value, int32_t* octet);
 
 // Listing orders of the firmware picker.
 enum firmware_sort { sort_by_name = 0, sort_by_time = 1 };

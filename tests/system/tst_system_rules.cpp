@@ -127,21 +127,26 @@ private slots:
         QCOMPARE(entry_to_int16(std::numeric_limits<double>::quiet_NaN()), int16_t(0));
     }
 
+    // An octet is taken truncated; one outside 0..255 is refused and the old one kept.
     void octets_data()
     {
         QTest::addColumn<double>("typed");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("300") << 300.0 << 255;
-        QTest::newRow("-1") << -1.0 << 0;
+        QTest::addColumn<int>("stored"); // 7, the octet before: refused
+        QTest::newRow("300") << 300.0 << 7;
+        QTest::newRow("256") << 256.0 << 7;
+        QTest::newRow("-1") << -1.0 << 7;
+        QTest::newRow("70000") << 70000.0 << 7;
         QTest::newRow("0.5") << 0.5 << 0;
         QTest::newRow("254.9") << 254.9 << 254;
-        QTest::newRow("70000") << 70000.0 << 255;
+        QTest::newRow("255") << 255.0 << 255;
     }
     void octets()
     {
         QFETCH(double, typed);
         QFETCH(int, stored);
-        QCOMPARE(octet_from_entry(typed), stored);
+        int32_t octet = 7;
+        QCOMPARE(octet_from_entry(typed, &octet), stored != 7);
+        QCOMPARE(int(octet), stored);
     }
 
     void firmware_listing()

@@ -625,10 +625,11 @@ private slots:
         QTest::addColumn<QString>("address");  // the octets shown afterwards
         QTest::addColumn<bool>("box");
         // The defaults: IP 192.168.0.99, mask 255.255.255.0, gateway 192.168.0.1.
-        QTest::newRow("IP 300") << "btnSetIP3" << "300" << "192.168.0.255" << true;
+        // Out of range: refused with the range, the address as it was.
+        QTest::newRow("IP 300") << "btnSetIP3" << "300" << "192.168.0.99" << true;
         QTest::newRow("gateway -1") << "btnSetGateway2" << "-1" << "192.168.0.1" << true;
-        QTest::newRow("mask 256") << "btnSetMask3" << "256" << "255.255.255.255" << true;
-        QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "255.168.0.99" << true;
+        QTest::newRow("mask 256") << "btnSetMask3" << "256" << "255.255.255.0" << true;
+        QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "192.168.0.99" << true;
         QTest::newRow("IP 255") << "btnSetIP1" << "255" << "192.255.0.99" << false;
         QTest::newRow("gateway 12.9") << "btnSetGateway0" << "12.9" << "12.168.0.1" << false;
         QTest::newRow("mask cancelled") << "btnSetMask0" << modal_answers::cancel() << "255.255.255.0" << false;
