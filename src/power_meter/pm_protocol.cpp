@@ -101,8 +101,11 @@ reply decode_data(const QByteArray& f, const link_state& st)
             r.data.mask |= 1u << 8;
         }
     }
-    if (!readings_possible(r.data, st.dev_type))
-        return reply{};
+    if (!readings_possible(r.data, st.dev_type)) {
+        reply refused;
+        refused.kind = reply_kind::impossible_data;
+        return refused;
+    }
     return r;
 }
 } // namespace

@@ -92,6 +92,8 @@ enum class reply_kind {
     time_span_ack,
     ccdf_ack,
     data,
+    impossible_data, // a whole data frame holding a reading no meter measures: no reading,
+                     // but the meter answers
     unknown_code,   // a code outside the table: frees the screen's busy mark
 };
 
@@ -115,8 +117,9 @@ struct link_state {
 
 // Decodes one frame cut by the receiver. Identity replies are taken only while one is
 // asked for and only at their length; data frames only at their own length and only
-// when every reading lies in what a meter of the type measures (stored_pm_reading_range). A
-// receive acknowledgement returns receive_ack: the caller then expects data frames of
+// when every reading lies in what a meter of the type measures (stored_pm_reading_range;
+// a whole frame that holds another is impossible_data, with no readings). A receive
+// acknowledgement returns receive_ack: the caller then expects data frames of
 // data_frame_length(state.burst_mode). Updates state (identity_taken, dev_type).
 reply decode(const QByteArray& frame, link_state& state);
 inline int data_frame_length(bool burst) { return burst ? k_burst_frame_len : k_normal_frame_len; }

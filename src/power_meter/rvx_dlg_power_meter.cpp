@@ -72,8 +72,6 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     load_tpm_dev_setting();
     show_battery_gauge(ui->btnBatteryStatus, 5);
     display_mode = current_display_mode();
-    ui->lblTitle->setStyleSheet(g_title_label_styles[display_mode]);
-    ui->lblMsg->setStyleSheet(g_label_styles[display_mode]);
     ui->btnSetting->setEnabled(false);
     ui->btnStart->setEnabled(false);
     g_pm_setting.running = 0;
@@ -141,6 +139,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(w, &rvx_power_meter_thread::sig_set_ccdf_th_done, this,
             &rvx_dlg_power_meter::do_sig_set_ccdf_th_done);
     connect(w, &rvx_power_meter_thread::sig_get_data_done, this, &rvx_dlg_power_meter::do_sig_get_data_done);
+    connect(w, &rvx_power_meter_thread::sig_impossible_data, this, &rvx_dlg_power_meter::do_sig_impossible_data);
     connect(w, &rvx_power_meter_thread::sig_port_error, this, &rvx_dlg_power_meter::do_sig_port_error);
 
     update_timer = new QTimer(this);
@@ -309,6 +308,11 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         busy = false;
         chain_step = 0;
         sample_awaited = false;
+        // What shows is this run's: no reading of the last run stands as current until
+        // the meter sends one.
+        readings_held = 0;
+        impossible_heard = false;
+        ui_update();
         if (res == -1) {
             const int t = g_pm_setting.dev_type_idx;
             run_message_box(this, 2,
@@ -363,7 +367,9 @@ void rvx_dlg_power_meter::on_reply_timeout()
         reply_timer->start();
         return;
     }
-    fail_run(tr("The power meter does not answer."));
+    // A meter that streams only readings no meter measures answers: say why nothing shows.
+    fail_run(sample_awaited && impossible_heard ? tr("The power meter's readings are out of range.")
+                                                : tr("The power meter does not answer."));
 }
 
 void rvx_dlg_power_meter::fail_run(const QString& text)
@@ -489,6 +495,7 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
 {
     if (!g_pm_setting.running)
         return;
+    impossible_heard = false;
     for (int i = 0; i < 10; ++i)
         if (data.mask & (1u << i))
             g_pm_setting.records[i].value = data.value[i];
@@ -510,6 +517,12 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
         g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
         draw_trend(i);
     }
+}
+
+void rvx_dlg_power_meter::do_sig_impossible_data()
+{
+    if (g_pm_setting.running)
+        impossible_heard = true;
 }
 
 void rvx_dlg_power_meter::on_btnMode_clicked()
@@ -716,6 +729,10 @@ void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
 {
     const int m = std::clamp(display_mode, 0, 3);
     trace_screen_style::apply_screen_colours(m, this, plot);
+    // The start-up page takes the scheme too: F2 before the meter answers changes the
+    // window behind its message.
+    ui->lblTitle->setStyleSheet(g_title_label_styles[m]);
+    ui->lblMsg->setStyleSheet(g_label_styles[m]);
     for (int i = 0; i < 10; ++i)
         curves[i]->setPen(QPen(trace_screen_style::curve_color(m, k_curve_slots[i])));
     // The state words and the time sit on the title strip: its text colour, not the
@@ -753,7 +770,9 @@ void rvx_dlg_power_meter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (ui->stackedWidget->currentIndex() == 1) {
-        painter.setPen(current_display_mode() == 0 ? Qt::black : Qt::white);
+        // The scheme's text colour stands out from its window (white vanished on
+        // Black-White's light grey).
+        painter.setPen(display_text_color(current_display_mode()));
         const QPoint o = ui->lblTitle->geometry().topLeft();
         const int w = width() - 301, h = height() - 181;
         const QPoint pts[5] = {o, o + QPoint(w, 0), o + QPoint(w, h), o + QPoint(0, h), o};

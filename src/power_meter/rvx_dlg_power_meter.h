@@ -78,6 +78,7 @@ private slots:
     void do_sig_set_time_span_done();
     void do_sig_set_ccdf_th_done();
     void do_sig_get_data_done(const pm_protocol::readings& data);
+    void do_sig_impossible_data();
     void do_sig_port_error();
     void on_btnHome_clicked();
     void on_btnSetting_clicked();
@@ -142,4 +143,7 @@ private:
     std::function<void()> resend;
     int retries_used = 0;
     bool late_answer_heard = false; // since the wait for the current answer began
+    // Data frames came in this run, none usable since the last reading: a meter that
+    // answers with readings out of range, not a silent one.
+    bool impossible_heard = false;
 };

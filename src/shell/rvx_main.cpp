@@ -7,7 +7,6 @@
 #include "app/styling.h"
 #include "calibration/rvx_calibration.h"
 #include "engine/dsp_board.h"
-#include "factory/factory_rules.h"
 #include "measure/rvx_measure.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/popups/rvx_system_set_backlight.h"
@@ -257,8 +256,9 @@ void rvx_main::tmr_chk_debugmode_update()
 void rvx_main::get_dev_status()
 {
     const QString pass = pass_text(g_system_setting.language_index);
-    // The board's own reading, as the device information shows it.
-    const QString values[5] = {temperature_text(read_board_temperature()), QStringLiteral("-----"), pass, pass, pass};
+    // The start-up page's values are fixed, as its table gives them: no measurement
+    // stands behind them (the device information shows the board's own reading).
+    const QString values[5] = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), pass, pass, pass};
     for (int row = 0; row < 5; ++row)
         ui->strGridDeviceStatusInfo->setItem(row, 0, new QTableWidgetItem(values[row]));
 }

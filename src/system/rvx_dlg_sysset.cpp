@@ -317,21 +317,19 @@ void rvx_dlg_sysset::enter_clock_field(clock_field f, QPushButton* button)
     // A cancelled entry, or the value already shown, sets nothing.
     if (!accepted || entered == old)
         return;
-    date_changed = true;
     // The clock ran on while the keypad was open: the entry replaces one field of the
-    // time as it is now.
+    // time as it is now. A date or time that does not exist is refused whole, with the
+    // range that applies, and the clock runs on untouched.
     clk = clock_fields_of(hw_clock_now());
-    const entry_range range = clock_field_range(clk, f);
-    apply_clock_entry(&clk, f, entered);
+    entry_range refused{};
+    if (!apply_clock_entry(&clk, f, entered, &refused)) {
+        date_time_txt_update();
+        run_range_box(this, refused.lowest, refused.highest, QString());
+        return;
+    }
+    date_changed = true;
     date_time_txt_update();
     set_hw_rtc();
-    say_range_when_held(entered, range);
-}
-
-void rvx_dlg_sysset::say_range_when_held(int entered, const entry_range& range)
-{
-    if (!range.holds(entered))
-        run_range_box(this, range.lowest, range.highest, QString());
 }
 
 void rvx_dlg_sysset::on_btnSetYear_clicked() { enter_clock_field(field_year, ui->btnSetYear); }
@@ -422,9 +420,14 @@ void rvx_dlg_sysset::get_input(uchar i, uchar j)
     double value = 0;
     if (!ask_number(&value))
         return;
-    address_octets(i)[j] = octet_from_entry(value);
+    // An octet outside its range is refused with the range, as a clock entry is: the
+    // address stays as it was rather than becoming one nobody typed.
+    if (!octet_from_entry(value, &address_octets(i)[j])) {
+        const entry_range r = octet_range();
+        run_range_box(this, r.lowest, r.highest, QString());
+        return;
+    }
     pgEthIpSetTextSet();
-    say_range_when_held(entry_to_int16(value), octet_range());
 }
 
 void rvx_dlg_sysset::on_btnFileManager_clicked()

@@ -114,9 +114,6 @@ private:
     // g_user_info into user_info_values, in table-row order.
     void copy_user_info();
     void enter_clock_field(clock_field f, QPushButton* button);
-    // As every ranged entry does: an entry outside its range (held to the nearer end)
-    // gets the "Error" box that says which range applied.
-    void say_range_when_held(int entered, const entry_range& range);
     void set_fan_mode(int mode);
     void set_power_mode(int mode);
     void set_display_mode(int mode);

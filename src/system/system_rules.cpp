@@ -72,20 +72,29 @@ entry_range clock_field_range(const clock_fields& c, clock_field f)
     return {0, 59};
 }
 
-void apply_clock_entry(clock_fields* c, clock_field f, int value)
+bool apply_clock_entry(clock_fields* c, clock_field f, int value, entry_range* refused)
 {
-    const entry_range r = clock_field_range(*c, f);
-    const int held = qBound(r.lowest, value, r.highest);
-    switch (f) {
-    case field_year: c->year = held; break;
-    case field_month: c->month = held; break;
-    case field_day: c->day = held; break;
-    case field_hour: c->hour = held; break;
-    case field_minute: c->minute = held; break;
-    case field_second: c->second = held; break;
+    entry_range range = clock_field_range(*c, f);
+    clock_fields next = *c;
+    if (range.holds(value)) {
+        switch (f) {
+        case field_year: next.year = value; break;
+        case field_month: next.month = value; break;
+        case field_day: next.day = value; break;
+        case field_hour: next.hour = value; break;
+        case field_minute: next.minute = value; break;
+        case field_second: next.second = value; break;
+        }
+        // A year or month is refused where the day shown does not exist.
+        range = clock_field_range(next, field_day);
+        if (range.holds(next.day)) {
+            *c = next;
+            return true;
+        }
     }
-    if (f == field_year || f == field_month)
-        c->day = qBound(1, c->day, days_in_month(c->year, c->month));
+    if (refused)
+        *refused = range;
+    return false;
 }
 
 QString clock_field_text(clock_field f, int value)
@@ -109,10 +118,13 @@ entry_range octet_range()
     return {int(k_octet_range.lowest), int(k_octet_range.highest)};
 }
 
-int octet_from_entry(double value)
+bool octet_from_entry(double value, int32_t* octet)
 {
-    const entry_range r = octet_range();
-    return qBound(r.lowest, static_cast<int>(entry_to_int16(value)), r.highest);
+    const int entered = entry_to_int16(value);
+    if (!octet_range().holds(entered))
+        return false;
+    *octet = entered;
+    return true;
 }
 
 QString firmware_folder()

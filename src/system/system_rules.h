@@ -30,7 +30,7 @@ QDateTime datetime_of(const clock_fields& c);
 // 16-bit range the fields are kept in.
 int16_t entry_to_int16(double value);
 
-// The values a whole-number entry may take; an entry outside is held to the nearer end.
+// The values a whole-number entry may take.
 struct entry_range {
     int lowest;
     int highest;
@@ -41,10 +41,13 @@ struct entry_range {
 // 1..12, day 1..the length of c's month, hour 0..23, minute and second 0..59.
 entry_range clock_field_range(const clock_fields& c, clock_field f);
 
-// Puts `value` into field `f`, held to the nearer end of clock_field_range. After a year
-// or month the day is brought into the month as well, so 29 February never survives a
-// move to a common year.
-void apply_clock_entry(clock_fields* c, clock_field f, int value);
+// Puts `value` into field `f` when the date and time it makes exist: the value within
+// clock_field_range and, after a year or month, c's day within the month it then falls
+// in. Otherwise nothing changes, false is returned and *refused (when given) receives
+// the range to tell the user: the field's own, or for a year or month that leaves the
+// day outside its month (31 January to February, 29 February to a common year) the
+// days of that month. A clock is never bent to a date that was not entered.
+bool apply_clock_entry(clock_fields* c, clock_field f, int value, entry_range* refused = nullptr);
 
 // A field as the clock buttons show it: two digits with a leading zero; the year as
 // four.
@@ -55,8 +58,9 @@ QString clock_command_text(const clock_fields& c);
 
 // The range of an address octet, 0..255.
 entry_range octet_range();
-// An address octet from a keypad value: truncated toward zero, held to octet_range().
-int octet_from_entry(double value);
+// An address octet from a keypad value, truncated toward zero, into *octet; a value
+// outside octet_range() is refused (false) and *octet left as it was.
+bool octet_from_entry(double value, int32_t* octet);
 
 // Listing orders of the firmware picker.
 enum firmware_sort { sort_by_name = 0, sort_by_time = 1 };

@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
+#include "engine/engine_dtf.h"
 #include "engine/engine_processing.h"
 
 #include <QDir>
@@ -41,6 +42,24 @@ void set_gamma(int n, cplx g)
     for (int i = 0; i < n; ++i) {
         g_gamma_re[i] = g.real();
         g_gamma_im[i] = g.imag();
+    }
+}
+
+// 137 points from 100 to 236 MHz over a reflector at about 3 m, shown from 0 to 10 m.
+void sweep_a_reflector_at_3_m()
+{
+    g_signal_setting.points_index = 0;
+    g_signal_setting.start_freq = 100.0;
+    g_signal_setting.stop_freq = 236.0;
+    g_devtest_setting.start_distance = 0.0;
+    g_devtest_setting.end_distance = 10.0;
+    double step = 0.0;
+    int points = 0;
+    compute_freq_step(100.0, 236.0, 137, &step, &points); // the distance of each bin
+    for (int i = 0; i < 137; ++i) {
+        const cplx g = std::polar(0.3, -2.0 * k_pi * (100.0 + i) * 6.0 / 300.0);
+        g_gamma_copy[0][i] = g.real();
+        g_gamma_copy[1][i] = g.imag();
     }
 }
 } // namespace
@@ -440,16 +459,7 @@ private slots:
     // stale row, and DTF-VSWR never drops below 1.
     void averaging_only_with_kept_row()
     {
-        g_signal_setting.points_index = 0;
-        g_signal_setting.start_freq = 100.0;
-        g_signal_setting.stop_freq = 236.0;
-        g_devtest_setting.start_distance = 0.0;
-        g_devtest_setting.end_distance = 10.0;
-        for (int i = 0; i < 137; ++i) {  // a reflector at about 3 m
-            const cplx g = std::polar(0.3, -2.0 * k_pi * (100.0 + i) * 6.0 / 300.0);
-            g_gamma_copy[0][i] = g.real();
-            g_gamma_copy[1][i] = g.imag();
-        }
+        sweep_a_reflector_at_3_m();
         const auto sweep = [](bool average) {
             g_devtest_setting.measure_average_enable = average ? 1 : 0;
             process_measurement(1);
@@ -468,16 +478,56 @@ private slots:
             QVERIFY(steady[i] >= 1.0);
         }
 
-        g_devtest_setting.end_distance = 20.0;  // a change of range
-        const std::vector<double> after_change = sweep(true);
-        const std::vector<double> wider = sweep(false);
-        QCOMPARE(after_change, wider);
-
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);  // a new calibration clears them
         const std::vector<double> after_clear = sweep(true);
         for (int i = 0; i < 137; ++i)
-            QVERIFY(std::fabs(after_clear[i] - wider[i]) < 1e-12);
+            QVERIFY(std::fabs(after_clear[i] - measured[i]) < 1e-12);
         g_devtest_setting.measure_average_enable = 0;
+    }
+
+    // The first sweep after a change of settings reads as measured, never as the mean with
+    // a row measured otherwise. A small change (a cable loss of 0.1 dB/m over 10 m moves no
+    // point by more than 2 dB) passes the jump guard of the mean: only the settings guard
+    // keeps the rows apart.
+    void averaging_restarts_after_a_change_of_settings_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("change");     // 0 the range to 20 m, 1 a cable loss of 0.1 dB/m
+        QTest::addColumn<double>("largest"); // the most a point may move; 0: not asked
+        QTest::newRow("range 10 to 20 m, DTF-VSWR") << 1 << 0 << 0.0;
+        QTest::newRow("cable loss 0 to 0.1 dB/m, DTF-RL") << 0 << 1 << 2.0;
+    }
+    void averaging_restarts_after_a_change_of_settings()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, change);
+        QFETCH(double, largest);
+        sweep_a_reflector_at_3_m();
+        g_cable_setting.cable_rl = 0.0;
+        g_no_loss_comp = 0;
+        g_measure_mode = mode;
+        const auto sweep = [mode](bool average) {
+            g_devtest_setting.measure_average_enable = average ? 1 : 0;
+            process_measurement(1);
+            return std::vector<double>(g_trace_pages[0][mode], g_trace_pages[0][mode] + 137);
+        };
+        sweep(false);
+        const std::vector<double> before = sweep(true);
+        if (change == 0)
+            g_devtest_setting.end_distance = 20.0;
+        else
+            g_cable_setting.cable_rl = 0.1;
+        const std::vector<double> after_change = sweep(true);
+        const std::vector<double> measured = sweep(false);
+        QCOMPARE(after_change, measured);
+        if (largest > 0) {
+            double moved = 0.0;
+            for (int i = 0; i < 137; ++i)
+                moved = std::max(moved, std::fabs(measured[i] - before[i]));
+            QVERIFY2(moved > 0.1 && moved <= largest + 1e-9, qPrintable(QString::number(moved)));
+        }
+        g_devtest_setting.measure_average_enable = 0;
+        g_cable_setting.cable_rl = 0.0;
     }
 };
 

@@ -223,7 +223,8 @@ private slots:
         link_state st;
         st.dev_type = type;
         const reply r = decode(frame, st);
-        QCOMPARE(int(r.kind), int(taken ? reply_kind::data : reply_kind::ignored));
+        // Refused, but told apart from noise: the meter did answer.
+        QCOMPARE(int(r.kind), int(taken ? reply_kind::data : reply_kind::impossible_data));
         if (!taken)
             QCOMPARE(r.data.mask, uint16_t(0));
     }

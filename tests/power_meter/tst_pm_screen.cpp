@@ -885,6 +885,46 @@ private slots:
         button(w, "btnStart")->click();
     }
 
+    // A new run shows none of the last run's readings as current: dashes until its own
+    // first reading. A meter that then streams only readings no meter measures is told
+    // apart from a silent one.
+    void a_new_run_shows_no_reading_of_the_last()
+    {
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.normal[0] = 1000; // average 10 dBm
+        s.meter.normal[2] = 1300; // peak 13 dBm
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const char* const readings[4] = {"lblFWD_TPM", "lblPEAK_TPM", "lblCREST_TPM", "lblCCDF_TPM"};
+        auto shown = [&] {
+            QStringList out;
+            for (const char* r : readings)
+                out << text_of(w, r);
+            return out;
+        };
+        const QStringList dashes = {"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"};
+        button(w, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 5000);
+        QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:13.000 dBm"));
+        button(w, "btnStart")->click(); // Stop: the last readings stay on show
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+
+        s.meter.normal[0] = 32767; // 327.67 dBm: every frame is dropped
+        const int streamed = s.meter.frames_streamed;
+        button(w, "btnStart")->click();
+        QCOMPARE(shown(), dashes);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 5000);
+        QCOMPARE(shown(), dashes);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "});
+        QCOMPARE(shown(), dashes);
+        QVERIFY(g_pm_series[0].isEmpty());
+        QCOMPARE(int(g_pm_setting.running), 0);
+    }
+
     void trend_curves_stand_out_from_the_plot_data() { add_display_mode_rows(); }
     void trend_curves_stand_out_from_the_plot()
     {
@@ -914,6 +954,39 @@ private slots:
         load_default_system_para();
         load_system_setting();
         QCOMPARE(g_system_setting.display_mode_index, 2);
+    }
+
+    // F2 on the start-up page, a meter not answering yet: its title and message take the
+    // new scheme with the window, in whichever scheme it starts (Black-White's black
+    // message stayed on High Contrast's dark window, 1.56:1).
+    void start_up_page_follows_f2_data() { add_display_mode_rows(); }
+    void start_up_page_follows_f2()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        rvx_dlg_power_meter::set_tick_ms(600000); // no tick: the page stays as it is
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.silent = true;
+        QVERIFY(s.open(false));
+        QWidget* screen = s.screen.get();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(!on_main_page(screen));
+        QTest::keyClick(screen, Qt::Key_F2);
+        QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
+        QVERIFY(!on_main_page(screen));
+        const QStringList problems = screen_checks::text_contrast_problems(screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The page's outline stands out from the window too (white on Black-White's grey
+        // did not): the middle of its bottom line.
+        const QPoint corner = named_child<QLabel>(screen, "lblTitle")->geometry().topLeft();
+        const QPoint on_line = corner + QPoint((screen->width() - 301) / 2, screen->height() - 181);
+        const QColor line = screen->grab().toImage().pixelColor(on_line);
+        const double ratio = contrast_ratio(line, display_window_color((mode + 1) % 4));
+        QVERIFY2(ratio >= screen_checks::k_graphic_contrast, qPrintable(QString::number(ratio)));
+        save_shot(screen, QStringLiteral("pm_start_after_f2_from_mode%1").arg(mode));
+        QVERIFY(answers.boxes().isEmpty());
     }
 
     void picture_and_data_files()

@@ -136,7 +136,7 @@ void tst_shell_main::boot_pages_and_countdown()
     sn.write("123456789\n");
     sn.close();
 
-    // A board whose temperature is not the figure the status page once showed fixed.
+    // A board whose temperature is not the figure the status page shows fixed.
     sim_board board;
     board.temperature = 31.5;
     board_install_sim(&board);
@@ -185,7 +185,8 @@ void tst_shell_main::boot_pages_and_countdown()
     save_shot(main_dialog, QStringLiteral("shell_status_page.png"));
 
     QTableWidget* table = child<QTableWidget>(main_dialog, "strGridDeviceStatusInfo");
-    const QStringList values = {QStringLiteral("31.5\u309CC"), QStringLiteral("-----"), QStringLiteral("Passed"),
+    // The status page's values are fixed; only the device information reads the board.
+    const QStringList values = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), QStringLiteral("Passed"),
                                 QStringLiteral("Passed"), QStringLiteral("Passed")};
     for (int row = 0; row < 5; ++row)
         QCOMPARE(table->item(row, 0)->text(), values[row]);
@@ -213,7 +214,7 @@ void tst_shell_main::boot_pages_and_countdown()
     QCOMPARE(child<QPushButton>(main_dialog, "btnBatteryStatus")->styleSheet(), g_battery_styles[5]);
     QVERIFY(child<QLabel>(main_dialog, "lblCompanyName")->isHidden());
 
-    // Help, Device Info shows the board's one reading, as the status page did.
+    // Help, Device Info shows the board's one reading.
     QString device_info_temperature;
     on_next_front([&](QWidget* w) {
         device_info_temperature = child<QTableWidget>(w, "strGridDeviceStatusInfo")->item(0, 0)->text();

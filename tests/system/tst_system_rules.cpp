@@ -39,31 +39,55 @@ void touch(const QString& path, const QDateTime& when)
 class tst_system_rules : public QObject {
     Q_OBJECT
 private slots:
+    // An entry is taken only where the date and time it makes exist; any other is
+    // refused whole, with the range to tell, and the clock stays as it was.
     void clock_entries_data()
     {
         QTest::addColumn<clock_fields>("before");
         QTest::addColumn<int>("field");
         QTest::addColumn<double>("typed");
-        QTest::addColumn<clock_fields>("after");
-        QTest::newRow("month 0") << at(2016, 5, 10) << int(field_month) << 0.0 << at(2016, 1, 10);
-        QTest::newRow("month 13") << at(2016, 5, 10) << int(field_month) << 13.0 << at(2016, 12, 10);
-        QTest::newRow("day 31 to February 2016") << at(2016, 1, 31) << int(field_month) << 2.0 << at(2016, 2, 29);
-        QTest::newRow("day 31 to February 2015") << at(2015, 1, 31) << int(field_month) << 2.0 << at(2015, 2, 28);
-        QTest::newRow("day 31 to April") << at(2015, 1, 31) << int(field_month) << 4.0 << at(2015, 4, 30);
-        QTest::newRow("day 30 February 1900") << at(1900, 2, 1) << int(field_day) << 30.0 << at(1900, 2, 28);
-        QTest::newRow("day 30 February 2000") << at(2000, 2, 1) << int(field_day) << 30.0 << at(2000, 2, 29);
-        QTest::newRow("day 0") << at(2000, 3, 5) << int(field_day) << 0.0 << at(2000, 3, 1);
-        QTest::newRow("day 32 in January") << at(2000, 1, 5) << int(field_day) << 32.0 << at(2000, 1, 31);
-        QTest::newRow("year 1800") << at(2016, 5, 10) << int(field_year) << 1800.0 << at(1900, 5, 10);
-        QTest::newRow("year 12000") << at(2016, 5, 10) << int(field_year) << 12000.0 << at(9999, 5, 10);
-        // A leap day does not survive the move to a common year.
-        QTest::newRow("29 February to 2015") << at(2016, 2, 29) << int(field_year) << 2015.0 << at(2015, 2, 28);
-        QTest::newRow("hour 12.9") << at(2016, 5, 10, 3) << int(field_hour) << 12.9 << at(2016, 5, 10, 12);
-        QTest::newRow("hour -3") << at(2016, 5, 10, 3) << int(field_hour) << -3.0 << at(2016, 5, 10, 0);
-        QTest::newRow("hour 24") << at(2016, 5, 10, 3) << int(field_hour) << 24.0 << at(2016, 5, 10, 23);
-        QTest::newRow("minute 75") << at(2016, 5, 10, 3) << int(field_minute) << 75.0 << at(2016, 5, 10, 3, 59);
-        QTest::newRow("second 60") << at(2016, 5, 10, 3) << int(field_second) << 60.0 << at(2016, 5, 10, 3, 0, 59);
-        QTest::newRow("second -0.5") << at(2016, 5, 10, 3, 0, 7) << int(field_second) << -0.5 << at(2016, 5, 10, 3);
+        QTest::addColumn<clock_fields>("after");  // the same as before: refused
+        QTest::addColumn<int>("lowest");          // the range told on refusal
+        QTest::addColumn<int>("highest");
+        const clock_fields may = at(2016, 5, 10, 3);
+        QTest::newRow("month 0") << may << int(field_month) << 0.0 << may << 1 << 12;
+        QTest::newRow("month 13") << may << int(field_month) << 13.0 << may << 1 << 12;
+        QTest::newRow("month 12") << may << int(field_month) << 12.0 << at(2016, 12, 10, 3) << 0 << 0;
+        // A month or year that leaves the day outside its month tells that month's days.
+        QTest::newRow("31 January to February 2016") << at(2016, 1, 31) << int(field_month) << 2.0 << at(2016, 1, 31)
+                                                    << 1 << 29;
+        QTest::newRow("31 January to February 2015") << at(2015, 1, 31) << int(field_month) << 2.0 << at(2015, 1, 31)
+                                                    << 1 << 28;
+        QTest::newRow("31 January to April") << at(2015, 1, 31) << int(field_month) << 4.0 << at(2015, 1, 31) << 1 << 30;
+        QTest::newRow("29 January to February 2016") << at(2016, 1, 29) << int(field_month) << 2.0 << at(2016, 2, 29)
+                                                    << 0 << 0;
+        QTest::newRow("29 February to 2015") << at(2016, 2, 29) << int(field_year) << 2015.0 << at(2016, 2, 29) << 1 << 28;
+        QTest::newRow("29 February to 2000") << at(2016, 2, 29) << int(field_year) << 2000.0 << at(2000, 2, 29) << 0 << 0;
+        QTest::newRow("29 February to 1900") << at(2016, 2, 29) << int(field_year) << 1900.0 << at(2016, 2, 29) << 1 << 28;
+        QTest::newRow("day 30 February 2000") << at(2000, 2, 1) << int(field_day) << 30.0 << at(2000, 2, 1) << 1 << 29;
+        QTest::newRow("day 29 February 2000") << at(2000, 2, 1) << int(field_day) << 29.0 << at(2000, 2, 29) << 0 << 0;
+        QTest::newRow("day 29 February 1900") << at(1900, 2, 1) << int(field_day) << 29.0 << at(1900, 2, 1) << 1 << 28;
+        QTest::newRow("day 31 February 2016") << at(2016, 2, 1) << int(field_day) << 31.0 << at(2016, 2, 1) << 1 << 29;
+        QTest::newRow("day 0") << at(2000, 3, 5) << int(field_day) << 0.0 << at(2000, 3, 5) << 1 << 31;
+        QTest::newRow("day 32 in January") << at(2000, 1, 5) << int(field_day) << 32.0 << at(2000, 1, 5) << 1 << 31;
+        QTest::newRow("day 31 in April") << at(2000, 4, 5) << int(field_day) << 31.0 << at(2000, 4, 5) << 1 << 30;
+        QTest::newRow("day 31 in December") << at(2000, 12, 5) << int(field_day) << 31.0 << at(2000, 12, 31) << 0 << 0;
+        QTest::newRow("year 1800") << may << int(field_year) << 1800.0 << may << 1900 << 9999;
+        QTest::newRow("year 12000") << may << int(field_year) << 12000.0 << may << 1900 << 9999;
+        QTest::newRow("year 1900") << may << int(field_year) << 1900.0 << at(1900, 5, 10, 3) << 0 << 0;
+        QTest::newRow("year 9999") << may << int(field_year) << 9999.0 << at(9999, 5, 10, 3) << 0 << 0;
+        QTest::newRow("hour 12.9") << may << int(field_hour) << 12.9 << at(2016, 5, 10, 12) << 0 << 0;
+        QTest::newRow("hour 0") << may << int(field_hour) << 0.0 << at(2016, 5, 10, 0) << 0 << 0;
+        QTest::newRow("hour 23") << may << int(field_hour) << 23.0 << at(2016, 5, 10, 23) << 0 << 0;
+        QTest::newRow("hour -3") << may << int(field_hour) << -3.0 << may << 0 << 23;
+        QTest::newRow("hour 24") << may << int(field_hour) << 24.0 << may << 0 << 23;
+        QTest::newRow("hour 25") << may << int(field_hour) << 25.0 << may << 0 << 23;
+        QTest::newRow("minute 59") << may << int(field_minute) << 59.0 << at(2016, 5, 10, 3, 59) << 0 << 0;
+        QTest::newRow("minute 60") << may << int(field_minute) << 60.0 << may << 0 << 59;
+        QTest::newRow("minute -1") << may << int(field_minute) << -1.0 << may << 0 << 59;
+        QTest::newRow("second 60") << may << int(field_second) << 60.0 << may << 0 << 59;
+        QTest::newRow("second -0.5") << at(2016, 5, 10, 3, 0, 7) << int(field_second) << -0.5 << at(2016, 5, 10, 3)
+                                     << 0 << 0;
     }
     void clock_entries()
     {
@@ -71,10 +95,18 @@ private slots:
         QFETCH(int, field);
         QFETCH(double, typed);
         QFETCH(clock_fields, after);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
         clock_fields c = before;
-        apply_clock_entry(&c, clock_field(field), entry_to_int16(typed));
+        entry_range told{-1, -1};
+        const bool taken = apply_clock_entry(&c, clock_field(field), entry_to_int16(typed), &told);
+        QCOMPARE(taken, lowest == 0 && highest == 0);
         QCOMPARE(clock_command_text(c), clock_command_text(after));
         QVERIFY(datetime_of(c).isValid());
+        if (!taken) {
+            QCOMPARE(told.lowest, lowest);
+            QCOMPARE(told.highest, highest);
+        }
     }
 
     void clock_texts()
@@ -95,21 +127,26 @@ private slots:
         QCOMPARE(entry_to_int16(std::numeric_limits<double>::quiet_NaN()), int16_t(0));
     }
 
+    // An octet is taken truncated; one outside 0..255 is refused and the old one kept.
     void octets_data()
     {
         QTest::addColumn<double>("typed");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("300") << 300.0 << 255;
-        QTest::newRow("-1") << -1.0 << 0;
+        QTest::addColumn<int>("stored"); // 7, the octet before: refused
+        QTest::newRow("300") << 300.0 << 7;
+        QTest::newRow("256") << 256.0 << 7;
+        QTest::newRow("-1") << -1.0 << 7;
+        QTest::newRow("70000") << 70000.0 << 7;
         QTest::newRow("0.5") << 0.5 << 0;
         QTest::newRow("254.9") << 254.9 << 254;
-        QTest::newRow("70000") << 70000.0 << 255;
+        QTest::newRow("255") << 255.0 << 255;
     }
     void octets()
     {
         QFETCH(double, typed);
         QFETCH(int, stored);
-        QCOMPARE(octet_from_entry(typed), stored);
+        int32_t octet = 7;
+        QCOMPARE(octet_from_entry(typed, &octet), stored != 7);
+        QCOMPARE(int(octet), stored);
     }
 
     void firmware_listing()

@@ -338,46 +338,75 @@ private slots:
         QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("20"));
     }
 
-    // An entry outside its field's range is held to the nearer end, as every ranged
-    // entry is, and the "Error" box says which range applied.
-    void clock_entries_out_of_range_say_the_range_data()
+    // An entry that makes no date or time (hour 25, 31 February, 29 February of a common
+    // year) is refused with the "Error" box that says the range, and the clock runs on
+    // untouched; one in range is taken without a box.
+    void clock_entries_out_of_range_are_refused_data()
     {
+        QTest::addColumn<QDateTime>("clock");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("at");        // where the field sits in the clock command
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("stored"); // empty: refused
         QTest::addColumn<QString>("box");   // empty: no box
         const QString range = QStringLiteral("Error: Minium Input Range: %1 | Maxium Input Range: %2");
-        // The clock starts at 10 February 2016, 10:20:00.
-        QTest::newRow("month 13") << "btnSetMonth" << "13" << 13 << "12" << range.arg(1).arg(12);
-        QTest::newRow("month 0") << "btnSetMonth" << "0" << 13 << "01" << range.arg(1).arg(12);
-        QTest::newRow("day 30 in February 2016") << "btnSetDay" << "30" << 16 << "29" << range.arg(1).arg(29);
-        QTest::newRow("day 0") << "btnSetDay" << "0" << 16 << "01" << range.arg(1).arg(29);
-        QTest::newRow("hour 24") << "btnSetHour" << "24" << 19 << "23" << range.arg(0).arg(23);
-        QTest::newRow("hour -3") << "btnSetHour" << "-3" << 19 << "00" << range.arg(0).arg(23);
-        QTest::newRow("minute 75") << "btnSetMinute" << "75" << 22 << "59" << range.arg(0).arg(59);
-        QTest::newRow("second 60") << "btnSetSecond" << "60" << 25 << "59" << range.arg(0).arg(59);
-        QTest::newRow("year 1800") << "btnSetYear" << "1800" << 8 << "1900" << range.arg(1900).arg(9999);
-        QTest::newRow("hour 12.9, in range") << "btnSetHour" << "12.9" << 19 << "12" << QString();
-        QTest::newRow("day 29, in range") << "btnSetDay" << "29" << 16 << "29" << QString();
+        const QDateTime feb10(QDate(2016, 2, 10), QTime(10, 20, 0));
+        const QDateTime jan31(QDate(2015, 1, 31), QTime(10, 20, 0));
+        const QDateTime leap_day(QDate(2016, 2, 29), QTime(10, 20, 0));
+        QTest::newRow("year 1800") << feb10 << "btnSetYear" << "1800" << 8 << "" << range.arg(1900).arg(9999);
+        QTest::newRow("year 10000") << feb10 << "btnSetYear" << "10000" << 8 << "" << range.arg(1900).arg(9999);
+        QTest::newRow("29 February to 2015") << leap_day << "btnSetYear" << "2015" << 8 << "" << range.arg(1).arg(28);
+        QTest::newRow("29 February to 2000") << leap_day << "btnSetYear" << "2000" << 8 << "2000.02.29" << "";
+        QTest::newRow("month 13") << feb10 << "btnSetMonth" << "13" << 13 << "" << range.arg(1).arg(12);
+        QTest::newRow("month 0") << feb10 << "btnSetMonth" << "0" << 13 << "" << range.arg(1).arg(12);
+        QTest::newRow("31 January to February") << jan31 << "btnSetMonth" << "2" << 13 << "" << range.arg(1).arg(28);
+        QTest::newRow("31 January to March") << jan31 << "btnSetMonth" << "3" << 13 << "03.31" << "";
+        QTest::newRow("day 31 in February 2016") << feb10 << "btnSetDay" << "31" << 16 << "" << range.arg(1).arg(29);
+        QTest::newRow("day 30 in February 2016") << feb10 << "btnSetDay" << "30" << 16 << "" << range.arg(1).arg(29);
+        QTest::newRow("day 29 in February 2016") << feb10 << "btnSetDay" << "29" << 16 << "29" << "";
+        QTest::newRow("day 0") << feb10 << "btnSetDay" << "0" << 16 << "" << range.arg(1).arg(29);
+        QTest::newRow("hour 25") << feb10 << "btnSetHour" << "25" << 19 << "" << range.arg(0).arg(23);
+        QTest::newRow("hour 24") << feb10 << "btnSetHour" << "24" << 19 << "" << range.arg(0).arg(23);
+        QTest::newRow("hour -3") << feb10 << "btnSetHour" << "-3" << 19 << "" << range.arg(0).arg(23);
+        QTest::newRow("hour 12.9, in range") << feb10 << "btnSetHour" << "12.9" << 19 << "12" << "";
+        QTest::newRow("minute 75") << feb10 << "btnSetMinute" << "75" << 22 << "" << range.arg(0).arg(59);
+        QTest::newRow("minute 59") << feb10 << "btnSetMinute" << "59" << 22 << "59" << "";
+        QTest::newRow("second 60") << feb10 << "btnSetSecond" << "60" << 25 << "" << range.arg(0).arg(59);
     }
-    void clock_entries_out_of_range_say_the_range()
+    void clock_entries_out_of_range_are_refused()
     {
+        QFETCH(QDateTime, clock);
         QFETCH(QString, button);
         QFETCH(QString, typed);
         QFETCH(int, at);
         QFETCH(QString, stored);
         QFETCH(QString, box);
-        hw_set_clock(QDateTime(QDate(2016, 2, 10), QTime(10, 20, 0)));
+        hw_set_clock(clock);
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
+        const QStringList fields = {"btnSetYear", "btnSetMonth", "btnSetDay", "btnSetHour", "btnSetMinute"};
+        QStringList shown_before;
+        for (const QString& f : fields)
+            shown_before << named_child<QPushButton>(&d, qPrintable(f))->text();
         modal_answers answer(&d);
         answer.typed = QStringList{typed};
         named_child<QPushButton>(&d, qPrintable(button))->click();
         QCOMPARE(answer.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
-        QVERIFY(d.clock_changed());
-        QCOMPARE(d.last_clock_command().mid(at, stored.size()), stored);
+        if (stored.isEmpty()) {
+            // Nothing set: no clock command, the board clock runs on from where it was,
+            // and the fields show it as before.
+            QVERIFY(!d.clock_changed());
+            QCOMPARE(d.last_clock_command(), QString());
+            QVERIFY(qAbs(hw_clock_now().secsTo(clock)) < 5);
+            QStringList shown_after;
+            for (const QString& f : fields)
+                shown_after << named_child<QPushButton>(&d, qPrintable(f))->text();
+            QCOMPARE(shown_after, shown_before);
+        } else {
+            QVERIFY(d.clock_changed());
+            QCOMPARE(d.last_clock_command().mid(at, stored.size()), stored);
+        }
         QVERIFY(d.isVisible());
         QVERIFY(keypad_connected(&d));
     }
@@ -507,11 +536,13 @@ private slots:
         QVERIFY(!d.clock_changed());
         QCOMPARE(d.last_clock_command(), QString());
         QVERIFY(qAbs(hw_clock_now().secsTo(start)) < 5);
-        // A year entry moves 29 February to the 28th of a common year.
+        // A year entry never moves 29 February to another day: in a common year it is
+        // refused.
         answer.typed = QStringList{"2015"};
         named_child<QPushButton>(&d, "btnSetYear")->click();
-        QCOMPARE(hw_clock_now().date(), QDate(2015, 2, 28));
-        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("28"));
+        QVERIFY(!d.clock_changed());
+        QCOMPARE(hw_clock_now().date(), QDate(2016, 2, 29));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("29"));
     }
 
     void clock_page_shows_the_board_clock_running()
@@ -594,10 +625,11 @@ private slots:
         QTest::addColumn<QString>("address");  // the octets shown afterwards
         QTest::addColumn<bool>("box");
         // The defaults: IP 192.168.0.99, mask 255.255.255.0, gateway 192.168.0.1.
-        QTest::newRow("IP 300") << "btnSetIP3" << "300" << "192.168.0.255" << true;
+        // Out of range: refused with the range, the address as it was.
+        QTest::newRow("IP 300") << "btnSetIP3" << "300" << "192.168.0.99" << true;
         QTest::newRow("gateway -1") << "btnSetGateway2" << "-1" << "192.168.0.1" << true;
-        QTest::newRow("mask 256") << "btnSetMask3" << "256" << "255.255.255.255" << true;
-        QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "255.168.0.99" << true;
+        QTest::newRow("mask 256") << "btnSetMask3" << "256" << "255.255.255.0" << true;
+        QTest::newRow("IP 99999") << "btnSetIP0" << "99999" << "192.168.0.99" << true;
         QTest::newRow("IP 255") << "btnSetIP1" << "255" << "192.255.0.99" << false;
         QTest::newRow("gateway 12.9") << "btnSetGateway0" << "12.9" << "12.168.0.1" << false;
         QTest::newRow("mask cancelled") << "btnSetMask0" << modal_answers::cancel() << "255.255.255.0" << false;

@@ -284,6 +284,10 @@
         <translation>功率计无应答。</translation>
     </message>
     <message>
+        <source>The power meter's readings are out of range.</source>
+        <translation>功率计读数超出范围。</translation>
+    </message>
+    <message>
         <source>The power meter's port was lost.</source>
         <translation>功率计端口已断开。</translation>
     </message>

@@ -284,6 +284,10 @@
         <translation>El medidor no responde.</translation>
     </message>
     <message>
+        <source>The power meter's readings are out of range.</source>
+        <translation>Las lecturas del medidor están fuera de rango.</translation>
+    </message>
+    <message>
         <source>The power meter's port was lost.</source>
         <translation>Se perdió el puerto del medidor.</translation>
     </message>
