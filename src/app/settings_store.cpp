@@ -1251,8 +1251,10 @@ qint64 clock_offset_value(const QString& text)
 
 bool save_board_clock()
 {
-    // A file holding the clock alone would read every other system setting as 0.
-    if (!QFileInfo::exists(settings_file_path(k_system_setting_file)))
+    // A file holding the clock alone would read every other system setting as 0; an
+    // oversized one is replaced, not read, so it counts as none.
+    const QString path = settings_file_path(k_system_setting_file);
+    if (!QFileInfo::exists(path) || settings_file_oversized(path))
         return save_system_setting();
     QString clock = QString::number(hw_clock_offset_ms());
     return save_fields(k_system_setting_file, g_system_group, {f_clock(&clock)});

@@ -969,6 +969,15 @@ private slots:
         QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnknownKey"), QString());
         QCOMPARE(stored_text(k_system_setting_file, "Other/Junk"), QString());
         QVERIFY(!stored_text(k_system_setting_file, "System-Setting/ClockOffsetMs").isEmpty());
+
+        // An oversized file is none: the clock is saved with the whole record.
+        QFile big(path_of(k_system_setting_file));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(k_settings_file_max_bytes + 1));
+        big.close();
+        QVERIFY(save_board_clock());
+        QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnitIndex"), QString("1"));
+        QVERIFY(QFileInfo(path_of(k_system_setting_file)).size() < 20000);
     }
 
     // A file far beyond any size a save writes is damage: the loader gives the defaults,

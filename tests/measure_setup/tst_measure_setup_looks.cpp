@@ -6,9 +6,14 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 
+#include "measure_setup/core/param_list.h"
+
+#include "app/file_io.h"
+#include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QFile>
 #include <QStackedWidget>
 #include <memory>
 
@@ -72,6 +77,43 @@ private slots:
         const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get())
                                     + screen_checks::focus_problems(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
+    }
+
+    // The question a list file with no readable row brings up as the list opens: whole
+    // and on the screen in every scheme and language.
+    void the_offer_of_the_built_in_list_fits_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        for (const shown_language& l : k_shown_languages)
+            for (int m = 0; m < 4; ++m)
+                QTest::newRow(qPrintable(QStringLiteral("%1 mode %2").arg(QLatin1String(l.name)).arg(m)))
+                    << QString::fromLatin1(l.catalogue) << l.language << m;
+    }
+    void the_offer_of_the_built_in_list_fits()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "no cable\n"));
+        std::unique_ptr<QDialog> d = make_dialog(2);
+        modal_answers user(d.get());
+        QStringList problems;
+        bool seen = false;
+        user.then([&](QDialog* box) {
+            seen = true;
+            save_shot(box, QStringLiteral("cable_list_offer_%1_mode%2").arg(language).arg(mode));
+            problems = clipped_texts(box) + off_screen(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        d->show();
+        QTRY_VERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
+        QVERIFY(QFile::remove(measure_setup::cable_list_path()));
     }
 
     // Its four columns fit beside the scroll bar: none is cut at the right edge.

@@ -3,9 +3,7 @@
 // the reason in the log) and the list in force stays; a list file found damaged is said
 // when the list opens, which offers the built-in list. Played by the user on the panel
 // and by a PC on a pseudo-terminal.
-#include "running_program.h"
-
-#include "../files/pclink_pc.h"
+#include "program_with_pc.h"
 
 #include "app/file_io.h"
 #include "app/settings_store.h"
@@ -79,15 +77,10 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QTemporaryDir line_dir;
-        pclink_pc::pty_pair line;
-        QVERIFY(line.start(line_dir.path()));
-        running_program p;
-        p.extra_environment.insert(QStringLiteral("RVX_PORT_PCLINK"), line.device);
-        QVERIFY(p.start(work.path()));
-        QTRY_VERIFY(program_test::process_has_open(p.app.processId(), QFileInfo(line.device).symLinkTarget()));
-        pclink_pc::pc_end pc;
-        QVERIFY(pc.open(line.peer));
+        program_with_pc session;
+        QVERIFY(session.start(work.path()));
+        running_program& p = session.program;
+        pclink_pc::pc_end& pc = session.pc;
 
         const QByteArray good("[Feeder A],0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");
         const QByteArray store_good = pclink_pc::store_request(4, QByteArray(), good);
@@ -111,7 +104,7 @@ private slots:
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), 2);
         QVERIFY(after.kept_lines.isEmpty());
-        line.stop();
+        session.line.stop();
     }
 
     // A cable list file found damaged: the list says so as it opens and offers the

@@ -5,9 +5,7 @@
 // keywords of the on-screen keyboard's 24 widest characters typed into the file filter,
 // and the file manager visited again. No window it shows on the way is larger than the
 // panel, and no key is placed off it.
-#include "running_program.h"
-
-#include "../files/pclink_pc.h"
+#include "program_with_pc.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -86,16 +84,11 @@ private slots:
         use_language_font(2); // the Spanish panel's font, for its widest key
         const QString keyword = longest_typed_text(QApplication::font());
 
-        QTemporaryDir line_dir;
-        pclink_pc::pty_pair line;
-        QVERIFY(line.start(line_dir.path()));
-        running_program p;
-        p.extra_environment.insert(QStringLiteral("RVX_PORT_PCLINK"), line.device);
-        QVERIFY(p.start(work.path()));
         // The PC stores the cable list once the program listens on the line.
-        QTRY_VERIFY(program_test::process_has_open(p.app.processId(), QFileInfo(line.device).symLinkTarget()));
-        pclink_pc::pc_end pc;
-        QVERIFY(pc.open(line.peer));
+        program_with_pc session;
+        QVERIFY(session.start(work.path()));
+        running_program& p = session.program;
+        pclink_pc::pc_end& pc = session.pc;
         const QByteArray store = pclink_pc::store_request(
             4, QByteArray(), row_name.toUtf8() + ",0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");
         QCOMPARE(pc.ask(store, 12), store.left(12));
