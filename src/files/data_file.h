@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace data_file {
 
 enum import_status {
@@ -18,7 +20,8 @@ enum import_status {
     points_not_available,  // a point count this instrument does not sweep
     too_long,              // more lines than the longest file of its format
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
-    kit_refused            // a sweep the full-band calibration kit in force cannot give
+    kit_refused,           // a sweep the full-band calibration kit in force cannot give
+    declined               // the user kept the calibration the import would have dropped
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -58,6 +61,11 @@ sweep_header read_sweep(const QVector<QStringList>& rows);
 // out_of_range for a band or span it cannot take; else imported. A count that is no
 // listed one at all is the caller's to refuse as damaged.
 import_status sweep_status(const sweep_header& sweep);
+
+// Asked, with the file's sweep, before an import that would switch the calibration in
+// force off or replace it: true lets the import go on. An import given none keeps the
+// calibration (declined): nobody's silence drops it.
+using calibration_question = std::function<bool(const sweep_header& file_sweep)>;
 
 // The lines from `first` up to the last one that holds a field: the rows of a file
 // whose rows follow its header from line `first` (blank lines at its end are no rows).

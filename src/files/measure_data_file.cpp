@@ -161,7 +161,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     return imported;
 }
 
-import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep)
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep,
+                          const data_file::calibration_question& ask)
 {
     if (mode < 0 || mode > 4)
         return wrong_type;
@@ -176,8 +177,12 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (status != imported)
         return status;
 
-    // Calibration terms belong to the sweep they were measured on.
+    // Calibration terms belong to the sweep they were measured on: a file of another
+    // sweep would switch the calibration in force off, which only the user's word does.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
+    if (measure_setup::sweep_change_turns_calibration_off(sweep_in_file)
+        && !(ask && ask(data_file::sweep_header{file.start, file.stop, file.points_index, true})))
+        return data_file::declined;
     if (!measure_setup::sweep_equal(sweep_in_file, measure_setup::stored_sweep())
         && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
                == measure_setup::sweep_change::kit_refused)

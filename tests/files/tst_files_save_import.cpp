@@ -1,7 +1,9 @@
 // The save / import / delete dialog and the screenshot preview: proposed names, listing,
 // every operation with its questions and messages, and the end-to-end save of a sweep.
 #include "files/rvx_preview_screen.h"
+#include "files/cal_data_file.h"
 #include "files/data_file_name.h"
+#include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "measure/rvx_measure.h"
@@ -14,6 +16,7 @@
 #include "file_size_limit.h"
 #include "widgets/screen_checks.h"
 
+#include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -26,6 +29,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointF>
 #include <QPushButton>
 #include <QTableWidget>
@@ -115,6 +119,15 @@ bool take_reference_calibration()
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
     return calculate_abc(1);
+}
+
+// Every file of the settings folder by name: what the program keeps across a restart.
+QMap<QString, QByteArray> stored_settings()
+{
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(g_data_dir).entryList(QDir::Files))
+        out.insert(name, read_bytes(QDir(g_data_dir).filePath(name)));
+    return out;
 }
 
 const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
@@ -790,6 +803,127 @@ private slots:
         QCOMPARE(boxes.shown("rvx_message_box"), 1);
         QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("distance out of range")), qPrintable(boxes.lines("rvx_message_box").join('|')));
         QCOMPARE(g_signal_setting.start_freq, 1.0);
+    }
+
+    // With a calibration in force (1..6000 MHz, 551 points), an import that would drop
+    // it asks first and names the file's sweep (700..1000 MHz): a measurement file of
+    // each mode, whose sweep would switch the calibration off, and a calibration file,
+    // which would replace it. No leaves the sweep, the calibration, every trace and the
+    // stored files as they were, and the dialog open for another file; Yes imports.
+    void an_import_that_drops_the_calibration_asks_first_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        const QString sweep = QStringLiteral("700 - 1000 MHz, 551 points");
+        const char* const modes[5] = {"DTF RL", "DTF VSWR", "Freq RL", "Freq VSWR", "cable loss"};
+        for (bool yes : {false, true}) {
+            const char* answer = yes ? ", Yes" : ", No";
+            for (int mode = 0; mode < 5; ++mode)
+                QTest::newRow(qPrintable(QLatin1String(modes[mode]) + QLatin1String(answer)))
+                    << 6 << mode << QStringLiteral("Import the file's sweep %1?").arg(sweep)
+                    << QStringLiteral("The calibration in force goes off");
+            QTest::newRow(qPrintable(QLatin1String("calibration") + QLatin1String(answer)))
+                << 2 << 0 << QStringLiteral("Replace the calibration in force?")
+                << QStringLiteral("The file's calibration: %1").arg(sweep);
+        }
+    }
+    void an_import_that_drops_the_calibration_asks_first()
+    {
+        QFETCH(int, code);
+        QFETCH(int, mode);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        const bool yes = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Yes"));
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
+        const QByteArray pages_found(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
+        const uint8_t cal_on_found = g_cal_on;
+        const QByteArray measured_found(reinterpret_cast<const char*>(g_trace_measured), sizeof g_trace_measured);
+        g_measure_mode = mode;
+
+        // The file: the sweep 700..1000 MHz with a trace of the mode, or a calibration.
+        g_signal_setting.start_freq = 700.0;
+        g_signal_setting.stop_freq = 1000.0;
+        derive_freq_axis();
+        for (int i = 0; i < 551; ++i) {
+            g_x_axis[i] = i * 0.005;
+            g_phase_deg[i] = 10.0;
+            g_trace_pages[0][mode][i] = mode == 1 || mode == 3 ? 2.0 : -20.0;
+        }
+        const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+        if (code == 2) {
+            QVERIFY(take_reference_calibration());
+            QVERIFY(cal_data_file::write_file(path, QStringLiteral("01-01-2020 10:00")));
+        } else {
+            QVERIFY(measure_data_file::write_file(path, mode, QStringLiteral("01-01-2020 10:00")));
+        }
+
+        // The calibration in force over the default sweep, stored, with a trace and a
+        // memory trace in every mode.
+        load_default_system_para();
+        g_measure_mode = mode;
+        derive_freq_axis();
+        QVERIFY(take_reference_calibration());
+        g_devtest_setting.cal_kit_type = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        for (int page : {0, 1, 2})
+            for (int m = 0; m < 6; ++m)
+                std::fill_n(g_trace_pages[page][m], 551, -30.0 - page);
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        const QMap<QString, QByteArray> stored = stored_settings();
+        QVERIFY(stored.contains(QStringLiteral("last_cal_file.csv")));
+        const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
+        const QByteArray raw(reinterpret_cast<const char*>(g_cal_raw), sizeof g_cal_raw);
+        const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
+
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = yes;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        const QStringList shown = boxes.boxes();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown[0], QStringLiteral("Warning: %1 | %2").arg(line1, line2));
+        if (yes) {
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(shown[1], QStringLiteral("Tip: File Operation Finished | "));
+            QCOMPARE(g_signal_setting.start_freq, 700.0);
+            QCOMPARE(g_signal_setting.stop_freq, 1000.0);
+            // The import as it was: a measurement file switches the calibration off, a
+            // calibration file brings its own.
+            QCOMPARE(int(g_cal_on), code == 2 ? 1 : 0);
+            QVERIFY(stored_settings() != stored);
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(open);
+            QCOMPARE(g_signal_setting.start_freq, 1.0);
+            QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+            QCOMPARE(g_signal_setting.points_index, 2);
+            QCOMPARE(int(g_cal_on), 1);
+            QCOMPARE(int(g_cal_std_done[0]) + g_cal_std_done[1] + g_cal_std_done[2], 3);
+            QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+            QVERIFY(QByteArray(reinterpret_cast<const char*>(g_cal_raw), sizeof g_cal_raw) == raw);
+            QVERIFY(QByteArray(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages) == pages);
+            QVERIFY(stored_settings() == stored);
+        }
+        // Later tests start without the settings stored here, and with the calibration
+        // and traces they would have found: the single-run test saves the trace.
+        g_cal_on = cal_on_found;
+        std::memcpy(g_trace_measured, measured_found.constData(), sizeof g_trace_measured);
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        load_default_system_para();
+        std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
+        std::memcpy(g_trace_pages, pages_found.constData(), sizeof g_trace_pages);
     }
 
     // The USB key with the stick pulled says that none was found, stays on the local
