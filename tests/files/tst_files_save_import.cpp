@@ -130,6 +130,63 @@ QMap<QString, QByteArray> stored_settings()
     return out;
 }
 
+// What an import test changes beyond its own folders, put back as it was found when it
+// ends: later tests rely on the traces and the calibration state (the single-run test
+// saves the trace it finds), and start without settings stored.
+struct state_kept {
+    const QVector<double> x_axis{g_x_axis, g_x_axis + 551};
+    const QByteArray pages{reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages};
+    const QByteArray measured{reinterpret_cast<const char*>(g_trace_measured), sizeof g_trace_measured};
+    const uint8_t cal_on = g_cal_on;
+    ~state_kept()
+    {
+        g_cal_on = cal_on;
+        std::memcpy(g_trace_measured, measured.constData(), sizeof g_trace_measured);
+        std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
+        std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        load_default_system_para();
+    }
+};
+
+// "f.csv" in the code's folder, of the sweep 700..1000 MHz at 551 points: a trace of
+// `mode` (code 6) or a calibration (code 2). Then the calibration in force over the
+// default sweep (1..6000 MHz, 551 points), stored with the settings, and a trace and a
+// memory trace in every mode. False when a step failed.
+bool calibrated_with_file_of_another_sweep(int code, int mode)
+{
+    QDir(g_data_dir).removeRecursively();
+    QDir().mkpath(g_data_dir);
+    g_measure_mode = mode;
+    g_signal_setting.start_freq = 700.0;
+    g_signal_setting.stop_freq = 1000.0;
+    derive_freq_axis();
+    for (int i = 0; i < 551; ++i) {
+        g_x_axis[i] = i * 0.005;
+        g_phase_deg[i] = 10.0;
+        g_trace_pages[0][mode][i] = mode == 1 || mode == 3 ? 2.0 : -20.0;
+    }
+    const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+    const QString date = QStringLiteral("01-01-2020 10:00");
+    if (code == 2 ? !take_reference_calibration() || !cal_data_file::write_file(path, date)
+                  : !measure_data_file::write_file(path, mode, date))
+        return false;
+
+    load_default_system_para();
+    g_measure_mode = mode;
+    derive_freq_axis();
+    if (!take_reference_calibration())
+        return false;
+    g_devtest_setting.cal_kit_type = 0;
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
+    for (int page : {0, 1, 2})
+        for (int m = 0; m < 6; ++m)
+            std::fill_n(g_trace_pages[page][m], 551, -30.0 - page);
+    return save_system_setting_all() && save_last_cal_file();
+}
+
 const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
 
 } // namespace
@@ -836,45 +893,8 @@ private slots:
         QFETCH(QString, line1);
         QFETCH(QString, line2);
         const bool yes = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Yes"));
-        QDir(g_data_dir).removeRecursively();
-        QDir().mkpath(g_data_dir);
-        const QVector<double> x_axis(g_x_axis, g_x_axis + 551);
-        const QByteArray pages_found(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
-        const uint8_t cal_on_found = g_cal_on;
-        const QByteArray measured_found(reinterpret_cast<const char*>(g_trace_measured), sizeof g_trace_measured);
-        g_measure_mode = mode;
-
-        // The file: the sweep 700..1000 MHz with a trace of the mode, or a calibration.
-        g_signal_setting.start_freq = 700.0;
-        g_signal_setting.stop_freq = 1000.0;
-        derive_freq_axis();
-        for (int i = 0; i < 551; ++i) {
-            g_x_axis[i] = i * 0.005;
-            g_phase_deg[i] = 10.0;
-            g_trace_pages[0][mode][i] = mode == 1 || mode == 3 ? 2.0 : -20.0;
-        }
-        const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
-        if (code == 2) {
-            QVERIFY(take_reference_calibration());
-            QVERIFY(cal_data_file::write_file(path, QStringLiteral("01-01-2020 10:00")));
-        } else {
-            QVERIFY(measure_data_file::write_file(path, mode, QStringLiteral("01-01-2020 10:00")));
-        }
-
-        // The calibration in force over the default sweep, stored, with a trace and a
-        // memory trace in every mode.
-        load_default_system_para();
-        g_measure_mode = mode;
-        derive_freq_axis();
-        QVERIFY(take_reference_calibration());
-        g_devtest_setting.cal_kit_type = 0;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
-        for (int page : {0, 1, 2})
-            for (int m = 0; m < 6; ++m)
-                std::fill_n(g_trace_pages[page][m], 551, -30.0 - page);
-        QVERIFY(save_system_setting_all());
-        QVERIFY(save_last_cal_file());
+        const state_kept kept;
+        QVERIFY(calibrated_with_file_of_another_sweep(code, mode));
         const QMap<QString, QByteArray> stored = stored_settings();
         QVERIFY(stored.contains(QStringLiteral("last_cal_file.csv")));
         const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
@@ -915,15 +935,38 @@ private slots:
             QVERIFY(QByteArray(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages) == pages);
             QVERIFY(stored_settings() == stored);
         }
-        // Later tests start without the settings stored here, and with the calibration
-        // and traces they would have found: the single-run test saves the trace.
-        g_cal_on = cal_on_found;
-        std::memcpy(g_trace_measured, measured_found.constData(), sizeof g_trace_measured);
-        QDir(g_data_dir).removeRecursively();
-        QDir().mkpath(g_data_dir);
-        load_default_system_para();
-        std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
-        std::memcpy(g_trace_pages, pages_found.constData(), sizeof g_trace_pages);
+    }
+
+    // The question, in each language and for both kinds of file, is translated, whole
+    // and on the panel.
+    void the_calibration_question_reads_in_every_language_data() { add_language_rows(); }
+    void the_calibration_question_reads_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        for (int code : {6, 2}) {
+            const state_kept kept;
+            QVERIFY(calibrated_with_file_of_another_sweep(code, 0));
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            QStringList problems;
+            boxes.act = [&](QDialog* d) {
+                if (!qobject_cast<rvx_message_box*>(d))
+                    return;
+                save_shot(d, QStringLiteral("calibration_question_%1_%2").arg(code).arg(QTest::currentDataTag()));
+                problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                         << screen_checks::untranslated_text_problems(d, language);
+                modal_answers::answer_box(d, false);
+            };
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QCOMPARE(boxes.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            QCOMPARE(int(g_cal_on), 1);
+        }
     }
 
     // The USB key with the stick pulled says that none was found, stays on the local
