@@ -69,7 +69,7 @@ int max_lines()
     return 5 + data_file::largest_listed_points();
 }
 
-data_file::import_status import_file(const QString& path)
+data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 15, max_lines(), &rows);
@@ -154,6 +154,11 @@ data_file::import_status import_file(const QString& path)
                 terms[k][static_cast<size_t>(i)] = cplx(value(i, 9 + 2 * k), value(i, 10 + 2 * k));
         }
     }
+
+    // The file's calibration replaces the one in force and the stored one: only on the
+    // user's word, once the file is known to hold a calibration.
+    if (g_cal_on && !(ask && ask(sweep)))
+        return data_file::declined;
 
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;

@@ -29,7 +29,8 @@ int max_lines();
 // with an empty field, rows other than the point count, data the
 // calibration data rule of cal_files.h refuses (all-zero standards, terms that cannot
 // correct a sweep) or raw sweeps from which no terms can be solved (incomplete); more
-// lines than max_lines (too_long).
-data_file::import_status import_file(const QString& path);
+// lines than max_lines (too_long). With a calibration in force `ask` is asked first,
+// with the file's sweep; without its yes the import is declined and changes nothing.
+data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask = {});
 
 } // namespace cal_data_file

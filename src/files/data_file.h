@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace data_file {
 
 enum import_status {
@@ -19,7 +21,8 @@ enum import_status {
     too_long,              // more lines than the longest file of its format
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
-    frequency_too_fine     // a sweep edge of more decimals than the frequency entries take
+    frequency_too_fine,    // a sweep edge of more decimals than the frequency entries take
+    declined               // the user kept the calibration the import would have dropped
 };
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
@@ -60,6 +63,11 @@ sweep_header read_sweep(const QVector<QStringList>& rows);
 // that no frequency entry gives (sweep_freq_enterable); else imported. A count that is
 // no listed one at all is the caller's to refuse as damaged.
 import_status sweep_status(const sweep_header& sweep);
+
+// Asked, with the file's sweep, before an import that would switch the calibration in
+// force off or replace it: true lets the import go on. An import given none keeps the
+// calibration (declined): nobody's silence drops it.
+using calibration_question = std::function<bool(const sweep_header& file_sweep)>;
 
 // The lines from `first` up to the last one that holds a field: the rows of a file
 // whose rows follow its header from line `first` (blank lines at its end are no rows).

@@ -161,7 +161,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     return imported;
 }
 
-import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep)
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep,
+                          const data_file::calibration_question& ask)
 {
     if (mode < 0 || mode > 4)
         return wrong_type;
@@ -177,8 +178,13 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
         return status;
 
     // Calibration terms belong to the sweep they were measured on. A file of the sweep in
-    // force (as its digits give it) keeps that sweep as it stands, and its calibration.
+    // force (as its digits give it) keeps that sweep as it stands, and its calibration; a
+    // file of another sweep would switch the calibration in force off, which only the
+    // user's word does.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
+    if (measure_setup::sweep_change_turns_calibration_off(sweep_in_file)
+        && !(ask && ask(data_file::sweep_header{file.start, file.stop, file.points_index, true})))
+        return data_file::declined;
     if (!file_sweep_in_force(file.start, file.stop, file.points_index)
         && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
                == measure_setup::sweep_change::kit_refused)

@@ -12,6 +12,7 @@ namespace measure_data_file {
 
 using import_status = data_file::import_status;
 using data_file::cannot_open;
+using data_file::declined;
 using data_file::imported;
 using data_file::incomplete;
 using data_file::out_of_range;
@@ -84,9 +85,12 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // A sweep other than the current one (file_sweep_in_force of cal_files.h: the current
 // one as the file writes it is no other) goes through the sweep change rule (sweep_range.h):
 // the calibration goes off, or with the full-band kit is derived for the file's sweep;
-// kit_refused when that kit's files cannot give it. A file longer than max_lines is
-// too_long. A refused file changes nothing. `sweep`, when given, receives the file's
+// kit_refused when that kit's files cannot give it. Before the calibration in force
+// goes off (sweep_change_turns_calibration_off) `ask` is asked with the file's sweep;
+// without its yes the import is declined. A file longer than max_lines is too_long. A
+// refused or declined file changes nothing. `sweep`, when given, receives the file's
 // sweep as its header states it (for the message of a refusal).
-import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep = nullptr);
+import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep = nullptr,
+                          const data_file::calibration_question& ask = {});
 
 } // namespace measure_data_file

@@ -326,14 +326,20 @@ bool rvx_save_import::import_file(const QString& path)
     int max_lines = 0;
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
+    // A calibration in force goes only on the user's word, who is told the file's sweep.
+    const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
+        const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
+                                                             file_sweep.points_index);
+        return show_box(1, lines.value(0), lines.value(1), true);
+    };
     switch (category_of(code)) {
     case calibration:
-        status = cal_data_file::import_file(path);
+        status = cal_data_file::import_file(path, ask);
         wrong_type = cannot_open = QObject::tr("This document is not a calibration file");
         max_lines = cal_data_file::max_lines();
         break;
     case measurement:
-        status = measure_data_file::import_file(path, g_measure_mode, &sweep);
+        status = measure_data_file::import_file(path, g_measure_mode, &sweep, ask);
         wrong_type = wrong_measure_type_text(g_measure_mode);
         cannot_open = QObject::tr("This document is not a measurement file");
         max_lines = measure_data_file::max_lines();
@@ -389,6 +395,9 @@ bool rvx_save_import::import_file(const QString& path)
         // The box the DTF screen shows for such a sweep.
         show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));
         return true;
+    case data_file::declined:
+        // No: everything stays as it was, and another file may be picked.
+        return false;
     case data_file::kit_refused: {
         const QStringList lines = measure_setup::kit_refused_lines();
         show_box(2, lines.value(0), lines.value(1));

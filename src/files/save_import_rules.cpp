@@ -150,6 +150,16 @@ QString general_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+QStringList calibration_question_lines(int code, double start, double stop, int points_index)
+{
+    const QString sweep = QObject::tr("%1 - %2 MHz, %3 points")
+                              .arg(general_number(start), general_number(stop))
+                              .arg(points_for_index(points_index));
+    if (category_of(code) == calibration)
+        return {QObject::tr("Replace the calibration in force?"), QObject::tr("The file's calibration: %1").arg(sweep)};
+    return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
+}
+
 QStringList unmeasured_trace_lines()
 {
     return {QObject::tr("No sweep since the last change"), QObject::tr("Try again once a trace is shown")};

@@ -22,6 +22,11 @@ inline bool is_save(int code) { return action_of(code) <= save_data; }
 // of them would not read back.
 QStringList unmeasured_trace_lines();
 
+// The two lines of the question an import of the code's category asks before it drops
+// the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
+// calibration file replaces it, a measurement file of another sweep switches it off.
+QStringList calibration_question_lines(int code, double start, double stop, int points_index);
+
 // Untranslated title (context "QObject") of the code.
 const char* title_source(int code);
 // Folder of the code's category on local storage ("MeasureData/" ...).

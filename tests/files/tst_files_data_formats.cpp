@@ -75,6 +75,12 @@ QByteArray measure_file(int mode, int points)
            "Date Time:,12-22-2016 14:05\n" + measure_rows(mode, points);
 }
 
+// The user's yes to the question an import asks before it drops the calibration in force.
+bool answer_yes(const data_file::sweep_header&)
+{
+    return true;
+}
+
 // `text` with `from` replaced by `to`; a fixture that edits nothing would test nothing.
 QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to)
 {
@@ -272,7 +278,7 @@ private slots:
             dir, "File Name:,FreqRL\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
                  "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
                  "Date Time:,12-22-2016 14:05\n  500.0000,-12.5,171.25\n" + measure_rows(2, 136));
-        QCOMPARE(measure_data_file::import_file(path, 2), measure_data_file::imported);
+        QCOMPARE(measure_data_file::import_file(path, 2, nullptr, answer_yes), measure_data_file::imported);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QCOMPARE(g_cal_raw[0][1][0], 0.0);
@@ -360,6 +366,105 @@ private slots:
         QCOMPARE(term(0, 0), a0);
     }
 
+    // The calibration in force goes only on the user's word: the question comes once the
+    // file is known whole and before anything changes, with the file's sweep; without a
+    // question to ask, or on No, the import is declined and changes nothing. A file of
+    // the sweep in force, or one imported with no calibration in force, asks nothing. A
+    // calibration file asks whenever it would replace a calibration in force.
+    void an_import_that_would_drop_the_calibration_asks_first_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 a Freq RL file over 500..1500 MHz, 1 a calibration file
+        QTest::addColumn<QByteArray>("edit_from");
+        QTest::addColumn<QByteArray>("edit_to");
+        QTest::addColumn<bool>("cal_on");
+        QTest::addColumn<int>("answer"); // -1 no question to ask, 0 No, 1 Yes
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("status");
+        const QByteArray none;
+        const QByteArray points("Signal Resolution Pnts:,137");
+        const int imported = data_file::imported;
+        const int declined = data_file::declined;
+        QTest::newRow("other sweep, nobody asked") << 0 << none << none << true << -1 << false << declined;
+        QTest::newRow("other sweep, No") << 0 << none << none << true << 0 << true << declined;
+        QTest::newRow("other sweep, Yes") << 0 << none << none << true << 1 << true << imported;
+        QTest::newRow("sweep in force") << 0 << QByteArray("Start Frequency:,500\nSignal Stop Frequency:,1500")
+                                        << QByteArray("Start Frequency:,100\nSignal Stop Frequency:,500") << true
+                                        << 0 << false << imported;
+        QTest::newRow("no calibration in force") << 0 << none << none << false << 0 << false << imported;
+        QTest::newRow("damaged, other sweep") << 0 << points << QByteArray("Signal Resolution Pnts:,275") << true
+                                              << 1 << false << int(data_file::incomplete);
+        QTest::newRow("calibration, nobody asked") << 1 << none << none << true << -1 << false << declined;
+        QTest::newRow("calibration, No") << 1 << none << none << true << 0 << true << declined;
+        QTest::newRow("calibration, Yes") << 1 << none << none << true << 1 << true << imported;
+        QTest::newRow("calibration, none in force") << 1 << none << none << false << 0 << false << imported;
+    }
+    void an_import_that_would_drop_the_calibration_asks_first()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, edit_from);
+        QFETCH(QByteArray, edit_to);
+        QFETCH(bool, cal_on);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_calibration(); // 100..500 MHz, 137 points
+        QByteArray text = measure_file(2, 137);
+        if (kind == 1) {
+            // The calibration of another run, of its own sweep: 200..500 MHz.
+            g_signal_setting.start_freq = 200.0;
+            QVERIFY(cal_data_file::write_file(dir.filePath(QStringLiteral("c.csv")), QStringLiteral("12-22-2016 14:05")));
+            text = read_all(dir.filePath(QStringLiteral("c.csv")));
+            make_calibration();
+        }
+        if (!edit_from.isEmpty())
+            text = edited(text, edit_from, edit_to);
+        g_cal_on = cal_on;
+        g_devtest_setting.cal_kit_type = 0;
+        g_trace_pages[0][2][0] = -7.0;
+        g_trace_pages[1][0][0] = -8.0;
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored_signal = read_all(settings_file_path(k_signal_setting_file));
+        const QByteArray stored_cal = read_all(settings_file_path(k_last_cal_file));
+        const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
+        const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
+
+        QList<data_file::sweep_header> questions;
+        data_file::calibration_question ask;
+        if (answer >= 0)
+            ask = [&questions, answer](const data_file::sweep_header& sweep) {
+                questions << sweep;
+                return answer == 1;
+            };
+        const QString path = write_fixture(dir, text);
+        const int got = kind == 0 ? measure_data_file::import_file(path, 2, nullptr, ask)
+                                  : cal_data_file::import_file(path, ask);
+        QCOMPARE(got, status);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(questions[0].start, kind == 0 ? 500.0 : 200.0);
+            QCOMPARE(questions[0].stop, kind == 0 ? 1500.0 : 500.0);
+            QCOMPARE(questions[0].points_index, 0);
+        }
+        if (status != data_file::imported) {
+            QCOMPARE(g_signal_setting.start_freq, 100.0);
+            QCOMPARE(g_signal_setting.stop_freq, 500.0);
+            QCOMPARE(int(g_cal_on), int(cal_on));
+            QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+            QVERIFY(QByteArray(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages) == pages);
+            QCOMPARE(read_all(settings_file_path(k_signal_setting_file)), stored_signal);
+            QCOMPARE(read_all(settings_file_path(k_last_cal_file)), stored_cal);
+        } else if (kind == 0) {
+            // The import as it was: a file of another sweep switches the calibration off.
+            QCOMPARE(int(g_cal_on), int(cal_on && !asked));
+            QCOMPARE(g_trace_pages[0][2][0], -20.0);
+        } else {
+            QCOMPARE(g_signal_setting.start_freq, 200.0);
+            QCOMPARE(int(g_cal_on), 1);
+        }
+    }
+
     // A save right after importing a file of another sweep writes the frequencies of
     // that sweep, not those of the calibration the import switched off (the file's own
     // frequency column is never read).
@@ -375,7 +480,7 @@ private slots:
         QFETCH(int, mode);
         QTemporaryDir dir;
         make_calibration(); // 100..500 MHz, 137 points
-        QCOMPARE(measure_data_file::import_file(write_fixture(dir, measure_file(mode, 275)), mode),
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, measure_file(mode, 275)), mode, nullptr, answer_yes),
                  measure_data_file::imported);
         const QString saved = dir.filePath(QStringLiteral("saved.csv"));
         QVERIFY(measure_data_file::write_file(saved, mode, QStringLiteral("12-22-2016 14:05")));
@@ -421,7 +526,7 @@ private slots:
         const QString path = write_fixture(
             dir, "File Name:,DTF\nSignal Start Frequency:," + sweep + "\nSignal Resolution Pnts:,275\n"
                  "Start Distance:," + d[0] + "\nStop Distance:," + d[1] + "\n" + measure_rows(0, 275));
-        QCOMPARE(int(measure_data_file::import_file(path, 0)), status);
+        QCOMPARE(int(measure_data_file::import_file(path, 0, nullptr, answer_yes)), status);
         const signal_setting sig = g_signal_setting;
         const devtest_setting dev = g_devtest_setting;
         load_signal_setting();
@@ -469,7 +574,7 @@ private slots:
         }
         QTemporaryDir dir;
         load_default_system_para();
-        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode, nullptr, answer_yes)), status);
         QCOMPARE(g_signal_setting.start_freq, start.toDouble());
     }
 
@@ -526,7 +631,7 @@ private slots:
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
         std::memset(g_x_axis, 0, sizeof g_x_axis);
         std::memset(g_phase_deg, 0, sizeof g_phase_deg);
-        QCOMPARE(measure_data_file::import_file(path, mode), measure_data_file::imported);
+        QCOMPARE(measure_data_file::import_file(path, mode, nullptr, answer_yes), measure_data_file::imported);
         QCOMPARE(g_signal_setting.start_freq, 500.0);
         QCOMPARE(g_signal_setting.stop_freq, 1500.5);
         QCOMPARE(g_signal_setting.points_index, points_index);
@@ -781,7 +886,7 @@ private slots:
         QByteArray text = measure_file(mode, mode == 0 ? 551 : 137);
         QVERIFY(text.contains(from));
         text.replace(from, to);
-        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), mode), data_file::imported);
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), mode, nullptr, answer_yes), data_file::imported);
     }
 
     // A DTF distance of 1000 or more keeps the three decimals a marker shows; smaller
@@ -825,7 +930,7 @@ private slots:
         QVERIFY(measure_data_file::write_file(path, 0, QStringLiteral("12-22-2016 14:05")));
         QVERIFY(read_all(path).contains("\n1234.272,-30\n"));
         std::memset(g_x_axis, 0, sizeof g_x_axis);
-        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        QCOMPARE(measure_data_file::import_file(path, 0, nullptr, answer_yes), data_file::imported);
         for (int i = 0; i < n; ++i)
             QCOMPARE(QString::number(g_x_axis[i], 'f', 3), QString::number(x[i], 'f', 3));
         // A file of the older form, six significant digits, still reads.
@@ -835,7 +940,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(older);
         f.close();
-        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        QCOMPARE(measure_data_file::import_file(path, 0, nullptr, answer_yes), data_file::imported);
         QCOMPARE(g_x_axis[5], 1234.27);
     }
 
@@ -856,7 +961,7 @@ private slots:
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
         load_default_system_para();
-        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 0), measure_data_file::imported);
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 0, nullptr, answer_yes), measure_data_file::imported);
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_trace_pages[0][0][136], -21.36);
         QCOMPARE(g_x_axis[136], 3.4);
@@ -910,7 +1015,7 @@ private slots:
         QTemporaryDir dir;
         load_default_system_para();
         g_system_setting.unit_index = unit;
-        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode)), status);
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode, nullptr, answer_yes)), status);
         const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-6 * qMax(1.0, qAbs(b)); };
         QVERIFY2(near(g_devtest_setting.start_distance, start), qPrintable(QString::number(g_devtest_setting.start_distance)));
         QVERIFY2(near(g_devtest_setting.end_distance, stop), qPrintable(QString::number(g_devtest_setting.end_distance)));
@@ -945,7 +1050,7 @@ private slots:
         QVERIFY(read_all(path).contains("\nStart Distance:,1" + cell + "Stop Distance:,25.909" + cell));
         const int other = 1 - unit;
         g_system_setting.unit_index = other;
-        QCOMPARE(measure_data_file::import_file(path, 0), data_file::imported);
+        QCOMPARE(measure_data_file::import_file(path, 0, nullptr, answer_yes), data_file::imported);
         const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
         const double factor = other == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
         QVERIFY(near(g_devtest_setting.end_distance, 25.909 * factor));
@@ -1008,7 +1113,7 @@ private slots:
         }
         load_default_system_para();
         const QString path = write_fixture(dir, text);
-        QCOMPARE(cal_data_file::import_file(path), data_file::imported);
+        QCOMPARE(cal_data_file::import_file(path, answer_yes), data_file::imported);
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(std::abs(term(1, 10) - b10) <= 1e-6 * std::abs(b10) + 1e-12);
     }
@@ -1120,7 +1225,7 @@ private slots:
 
         // The file as written imports.
         const QByteArray good = cal_data_file::file_text(QStringLiteral("12-22-2016 14:05"));
-        QCOMPARE(int(cal_data_file::import_file(write_fixture(dir, good))), int(data_file::imported));
+        QCOMPARE(int(cal_data_file::import_file(write_fixture(dir, good), answer_yes)), int(data_file::imported));
     }
 
     // Data the start-up loader would refuse is refused on import too, before anything

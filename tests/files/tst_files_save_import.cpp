@@ -1,7 +1,9 @@
 // The save / import / delete dialog and the screenshot preview: proposed names, listing,
 // every operation with its questions and messages, and the end-to-end save of a sweep.
 #include "files/rvx_preview_screen.h"
+#include "files/cal_data_file.h"
 #include "files/data_file_name.h"
+#include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "measure/rvx_measure.h"
@@ -14,6 +16,7 @@
 #include "file_size_limit.h"
 #include "widgets/screen_checks.h"
 
+#include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -26,6 +29,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointF>
 #include <QPushButton>
 #include <QTableWidget>
@@ -115,6 +119,72 @@ bool take_reference_calibration()
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
     return calculate_abc(1);
+}
+
+// Every file of the settings folder by name: what the program keeps across a restart.
+QMap<QString, QByteArray> stored_settings()
+{
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(g_data_dir).entryList(QDir::Files))
+        out.insert(name, read_bytes(QDir(g_data_dir).filePath(name)));
+    return out;
+}
+
+// What an import test changes beyond its own folders, put back as it was found when it
+// ends: later tests rely on the traces and the calibration state (the single-run test
+// saves the trace it finds), and start without settings stored.
+struct state_kept {
+    const QVector<double> x_axis{g_x_axis, g_x_axis + 551};
+    const QByteArray pages{reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages};
+    const QByteArray measured{reinterpret_cast<const char*>(g_trace_measured), sizeof g_trace_measured};
+    const uint8_t cal_on = g_cal_on;
+    ~state_kept()
+    {
+        g_cal_on = cal_on;
+        std::memcpy(g_trace_measured, measured.constData(), sizeof g_trace_measured);
+        std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
+        std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
+        QDir(g_data_dir).removeRecursively();
+        QDir().mkpath(g_data_dir);
+        load_default_system_para();
+    }
+};
+
+// "f.csv" in the code's folder, of the sweep 700..1000 MHz at 551 points: a trace of
+// `mode` (code 6) or a calibration (code 2). Then the calibration in force over the
+// default sweep (1..6000 MHz, 551 points), stored with the settings, and a trace and a
+// memory trace in every mode. False when a step failed.
+bool calibrated_with_file_of_another_sweep(int code, int mode)
+{
+    QDir(g_data_dir).removeRecursively();
+    QDir().mkpath(g_data_dir);
+    g_measure_mode = mode;
+    g_signal_setting.start_freq = 700.0;
+    g_signal_setting.stop_freq = 1000.0;
+    derive_freq_axis();
+    for (int i = 0; i < 551; ++i) {
+        g_x_axis[i] = i * 0.005;
+        g_phase_deg[i] = 10.0;
+        g_trace_pages[0][mode][i] = mode == 1 || mode == 3 ? 2.0 : -20.0;
+    }
+    const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+    const QString date = QStringLiteral("01-01-2020 10:00");
+    if (code == 2 ? !take_reference_calibration() || !cal_data_file::write_file(path, date)
+                  : !measure_data_file::write_file(path, mode, date))
+        return false;
+
+    load_default_system_para();
+    g_measure_mode = mode;
+    derive_freq_axis();
+    if (!take_reference_calibration())
+        return false;
+    g_devtest_setting.cal_kit_type = 0;
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
+    for (int page : {0, 1, 2})
+        for (int m = 0; m < 6; ++m)
+            std::fill_n(g_trace_pages[page][m], 551, -30.0 - page);
+    return save_system_setting_all() && save_last_cal_file();
 }
 
 const QStringList k_folders = {"CalibrationData", "MeasureData", "PowerMeterData", "SpectrumData", "mnt/usb"};
@@ -814,6 +884,113 @@ private slots:
         QCOMPARE(boxes.shown("rvx_message_box"), 1);
         QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("distance out of range")), qPrintable(boxes.lines("rvx_message_box").join('|')));
         QCOMPARE(g_signal_setting.start_freq, 1.0);
+    }
+
+    // With a calibration in force (1..6000 MHz, 551 points), an import that would drop
+    // it asks first and names the file's sweep (700..1000 MHz): a measurement file of
+    // each mode, whose sweep would switch the calibration off, and a calibration file,
+    // which would replace it. No leaves the sweep, the calibration, every trace and the
+    // stored files as they were, and the dialog open for another file; Yes imports.
+    void an_import_that_drops_the_calibration_asks_first_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        const QString sweep = QStringLiteral("700 - 1000 MHz, 551 points");
+        const char* const modes[5] = {"DTF RL", "DTF VSWR", "Freq RL", "Freq VSWR", "cable loss"};
+        for (bool yes : {false, true}) {
+            const char* answer = yes ? ", Yes" : ", No";
+            for (int mode = 0; mode < 5; ++mode)
+                QTest::newRow(qPrintable(QLatin1String(modes[mode]) + QLatin1String(answer)))
+                    << 6 << mode << QStringLiteral("Import the file's sweep %1?").arg(sweep)
+                    << QStringLiteral("The calibration in force goes off");
+            QTest::newRow(qPrintable(QLatin1String("calibration") + QLatin1String(answer)))
+                << 2 << 0 << QStringLiteral("Replace the calibration in force?")
+                << QStringLiteral("The file's calibration: %1").arg(sweep);
+        }
+    }
+    void an_import_that_drops_the_calibration_asks_first()
+    {
+        QFETCH(int, code);
+        QFETCH(int, mode);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        const bool yes = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Yes"));
+        const state_kept kept;
+        QVERIFY(calibrated_with_file_of_another_sweep(code, mode));
+        const QMap<QString, QByteArray> stored = stored_settings();
+        QVERIFY(stored.contains(QStringLiteral("last_cal_file.csv")));
+        const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
+        const QByteArray raw(reinterpret_cast<const char*>(g_cal_raw), sizeof g_cal_raw);
+        const QByteArray pages(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages);
+
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = yes;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        const QStringList shown = boxes.boxes();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown[0], QStringLiteral("Warning: %1 | %2").arg(line1, line2));
+        if (yes) {
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(shown[1], QStringLiteral("Tip: File Operation Finished | "));
+            QCOMPARE(g_signal_setting.start_freq, 700.0);
+            QCOMPARE(g_signal_setting.stop_freq, 1000.0);
+            // The import as it was: a measurement file switches the calibration off, a
+            // calibration file brings its own.
+            QCOMPARE(int(g_cal_on), code == 2 ? 1 : 0);
+            QVERIFY(stored_settings() != stored);
+        } else {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(open);
+            QCOMPARE(g_signal_setting.start_freq, 1.0);
+            QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+            QCOMPARE(g_signal_setting.points_index, 2);
+            QCOMPARE(int(g_cal_on), 1);
+            QCOMPARE(int(g_cal_std_done[0]) + g_cal_std_done[1] + g_cal_std_done[2], 3);
+            QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+            QVERIFY(QByteArray(reinterpret_cast<const char*>(g_cal_raw), sizeof g_cal_raw) == raw);
+            QVERIFY(QByteArray(reinterpret_cast<const char*>(g_trace_pages), sizeof g_trace_pages) == pages);
+            QVERIFY(stored_settings() == stored);
+        }
+    }
+
+    // The question, in each language and for both kinds of file, is translated, whole
+    // and on the panel.
+    void the_calibration_question_reads_in_every_language_data() { add_language_rows(); }
+    void the_calibration_question_reads_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        for (int code : {6, 2}) {
+            const state_kept kept;
+            QVERIFY(calibrated_with_file_of_another_sweep(code, 0));
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            QStringList problems;
+            boxes.act = [&](QDialog* d) {
+                if (!qobject_cast<rvx_message_box*>(d))
+                    return;
+                save_shot(d, QStringLiteral("calibration_question_%1_%2").arg(code).arg(QTest::currentDataTag()));
+                problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                         << screen_checks::untranslated_text_problems(d, language);
+                modal_answers::answer_box(d, false);
+            };
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QCOMPARE(boxes.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            QCOMPARE(int(g_cal_on), 1);
+        }
     }
 
     // The USB key with the stick pulled says that none was found, stays on the local

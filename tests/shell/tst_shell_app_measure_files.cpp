@@ -2,12 +2,14 @@
 // taken to memory, another file imported and the trace saved with F4. The saved file
 // reads back as the second file: its return loss and its phase on every row, whatever
 // memory file the screen read again after the import. On DTF RL, a file of a sweep the
-// DTF screen would not run is refused with its box.
+// DTF screen would not run is refused with its box, and a file of another sweep, which
+// would switch the calibration off, is imported only on the user's word.
 #include "running_program.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +52,23 @@ bool write_file(const QString& path, const QByteArray& bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()
            && f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(10, 0)), QFileDevice::FileModificationTime);
+}
+
+// A 551-point DTF return-loss file recorded over 700..1000 MHz, 0..4 m.
+QByteArray dtf_file_700_1000()
+{
+    QByteArray text = "File Name:,DTF\nSignal Start Frequency:,700\nSignal Stop Frequency:,1000\n"
+                      "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,4\n"
+                      "Date Time:,01-01-2020 10:00\n";
+    for (int i = 0; i < 551; ++i)
+        text += QByteArray::number(i * 4.0 / 550) + ',' + QByteArray::number(-20.0 - i % 7) + '\n';
+    return text;
+}
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The screen trace's line for the box that says a file operation is done.
@@ -116,6 +135,104 @@ private slots:
         QCOMPARE(bytes(settings), stored);
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(bytes(settings), stored);
+    }
+
+    // Calibrated over the default sweep (1..6000 MHz, 551 points), a DTF file recorded at
+    // 700..1000 MHz is imported only after a question that names its sweep. No leaves the
+    // sweep and the calibration, in force and as stored, across a restart: a sweep runs
+    // and is saved over 1..6000 MHz. Yes imports the file's sweep, as before.
+    void an_import_that_would_drop_the_calibration_asks_first()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/A700.csv")), dtf_file_700_1000()));
+        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
+        const QString cal_file = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"));
+        const QByteArray question("message Warning: Import the file's sweep 700 - 1000 MHz, 551 points? | "
+                                  "The calibration in force goes off");
+        // The File page, the import dialog, the file and its OK.
+        const auto pick_file = [](running_program& p) {
+            return p.touch_key("rvx_measure.btnMeasureFile") && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+                   && p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import")
+                   && p.touch_row("rvx_save_import.strGridSaveImportFile", 0)
+                   && p.touch_key("rvx_save_import.btnSaveImportOK");
+        };
+        // A Single Run saved with F4; the saved file's sweep lines and whether a row holds
+        // a swept value.
+        const auto saved_sweep = [&dir](running_program& p, QByteArray* band, bool* swept) {
+            const QDir measure(dir.filePath(QStringLiteral("MeasureData")));
+            const QStringList before = measure.entryList(QDir::Files);
+            if (!p.sweep_and_save(k_finished_box))
+                return false;
+            QStringList added = measure.entryList(QDir::Files);
+            for (const QString& name : before)
+                added.removeAll(name);
+            if (added.size() != 1)
+                return false;
+            const QList<QByteArray> lines = bytes_of(measure.filePath(added[0])).split('\n');
+            // The file to import stays the only one listed.
+            QFile::remove(measure.filePath(added[0]));
+            *band = lines.value(1) + ' ' + lines.value(2) + ' ' + lines.value(3);
+            *swept = false;
+            for (int i = 7; i < lines.size(); ++i)
+                *swept = *swept || lines[i].split(',').value(1).toDouble() != 0.0;
+            return true;
+        };
+        const QByteArray full_band("Signal Start Frequency:,1 Signal Stop Frequency:,6000 Signal Resolution Pnts:,551");
+        QByteArray stored_settings;
+        QByteArray stored_cal;
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+            QVERIFY(p.wait_for_screen("shown rvx_measure"));
+
+            QVERIFY(pick_file(p));
+            // The screen stored its settings before the dialog opened.
+            stored_settings = bytes_of(settings);
+            stored_cal = bytes_of(cal_file);
+            QVERIFY(stored_settings.contains("6000"));
+            QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+            QVERIFY(p.press({key::home})); // No
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.press({key::home})); // Back: the dialog stayed open for another file
+            QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+            QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
+            QByteArray band;
+            bool swept = false;
+            QVERIFY2(saved_sweep(p, &band, &swept), p.log.right(2000).constData());
+            QCOMPARE(band, full_band);
+            QVERIFY(swept);
+            QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(bytes_of(settings), stored_settings);
+        QCOMPARE(bytes_of(cal_file), stored_cal);
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QByteArray band;
+        bool swept = false;
+        QVERIFY2(saved_sweep(p, &band, &swept), p.log.right(2000).constData()); // on the calibration kept
+        QCOMPARE(band, full_band);
+        QVERIFY(swept);
+        QVERIFY(pick_file(p));
+        QVERIFY(p.wait_for_screen(question.constData()));
+        QVERIFY(p.press({key::enter})); // Yes
+        QVERIFY(p.answer(k_finished_box));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray imported = bytes_of(settings);
+        QVERIFY2(imported.contains("SignalStartFreq=700\n") && imported.contains("SignalEndFreq=1000\n"),
+                 imported.constData());
     }
 
     void import_memory_import_save_keeps_the_imported_phases()

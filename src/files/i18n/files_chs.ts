@@ -227,6 +227,26 @@
         <source>The list is empty</source>
         <translation>列表为空</translation>
     </message>
+    <message>
+        <source>%1 - %2 MHz, %3 points</source>
+        <translation>%1 - %2 MHz，%3 个点</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>替换当前使用的校准吗？</translation>
+    </message>
+    <message>
+        <source>The file&apos;s calibration: %1</source>
+        <translation>文件中的校准：%1</translation>
+    </message>
+    <message>
+        <source>Import the file&apos;s sweep %1?</source>
+        <translation>导入文件的扫描 %1 吗？</translation>
+    </message>
+    <message>
+        <source>The calibration in force goes off</source>
+        <translation>当前使用的校准将关闭</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -227,6 +227,26 @@
         <source>The list is empty</source>
         <translation>La lista está vacía</translation>
     </message>
+    <message>
+        <source>%1 - %2 MHz, %3 points</source>
+        <translation>%1 - %2 MHz, %3 puntos</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>¿Reemplazar la calibración en uso?</translation>
+    </message>
+    <message>
+        <source>The file&apos;s calibration: %1</source>
+        <translation>Calibración del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Import the file&apos;s sweep %1?</source>
+        <translation>¿Importar el barrido del archivo, %1?</translation>
+    </message>
+    <message>
+        <source>The calibration in force goes off</source>
+        <translation>La calibración en uso se desactiva</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

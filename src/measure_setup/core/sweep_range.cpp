@@ -81,6 +81,12 @@ void set_sweep(const sweep_def& sweep)
 }
 } // namespace
 
+bool sweep_change_turns_calibration_off(const sweep_def& sweep)
+{
+    return g_cal_on && g_devtest_setting.cal_kit_type != 2
+           && !file_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
+}
+
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
 {
     const sweep_def before = stored_sweep();

@@ -56,6 +56,13 @@ sweep_def stored_sweep();
 // Exact comparison of every field: any difference is a change.
 bool sweep_equal(const sweep_def& a, const sweep_def& b);
 
+// True when importing the sweep `sweep`, read from a file, would switch the calibration
+// in force off: one is in force, the sweep differs from the stored one at the digits the
+// file keeps (file_sweep_in_force) and the kit is not the full-band one
+// (which derives a calibration for any sweep, or refuses the change). An import asks
+// the user before it does that.
+bool sweep_change_turns_calibration_off(const sweep_def& sweep);
+
 // What a re-derived calibration does to the trace pages: the frequency and DTF
 // dialogs zero them, the calibration dialog keeps them.
 enum class traces_on_rederive { zero, keep };
