@@ -712,8 +712,9 @@ void rvx_measure::keyPressEvent(QKeyEvent* key)
         }
         break;
     case mt::key_commit:
+        // The open entry's Enter, unless the focus frame stands on another key.
         if (mt::commit_allowed(ui->sWidMeasureLeftMenuInput->isVisibleTo(this), top_menu_page))
-            ui->btnEnter->click();
+            press_equals_key(this, ui->btnEnter);
         break;
     case mt::key_none:
         break;

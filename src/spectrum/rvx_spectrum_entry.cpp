@@ -178,8 +178,9 @@ void rvx_spectrum::keyPressEvent(QKeyEvent* event)
         }
         break;
     case mt::key_commit:
+        // The open entry's Enter, unless the focus frame stands on another key.
         if (mt::commit_allowed(ui->sWidSpectrumLeftMenuInput->isVisible(), top_menu_page))
-            ui->btnEnter->click();
+            press_equals_key(this, ui->btnEnter);
         break;
     default: break;
     }

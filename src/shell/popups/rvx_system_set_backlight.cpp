@@ -91,8 +91,10 @@ void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
     switch (key->key()) {
     case Qt::Key_Home:
     case Qt::Key_Escape:
-    case Qt::Key_Equal:
         ui->btnOk->click();
+        break;
+    case Qt::Key_Equal:
+        press_equals_key(this, ui->btnOk);
         break;
     case Qt::Key_F9:
         set_level(level_down[valid_backlight_level(g_system_setting.backlight_index)]);
