@@ -242,25 +242,24 @@ int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)
     return mode;
 }
 
-QAbstractButton* equals_key(const QWidget* dialog, QAbstractButton* ok)
+QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok)
 {
-    if (!ok || !dialog)
+    if (!ok || !box)
         return nullptr;
-    // The dialog's own focus child, whether or not its window is active: the panel's
-    // keys reach an inactive window too, and its frame shows where they act.
-    QWidget* focus = dialog->focusWidget();
-    auto* key = qobject_cast<QAbstractButton*>(focus);
+    // The window's focus child, whether or not the window is active: the panel's keys
+    // reach an inactive window too, and its frame shows where they act.
+    auto* key = qobject_cast<QAbstractButton*>(box->window()->focusWidget());
     // A radio button or check box is a choice, not a key: "=" confirms it with OK.
     if (!key || qobject_cast<QRadioButton*>(key) || qobject_cast<QCheckBox*>(key))
         return ok;
-    if (!dialog->isAncestorOf(key) || !key->isVisibleTo(dialog) || !key->isEnabled())
+    if (!box->isAncestorOf(key) || !key->isVisibleTo(box) || !key->isEnabled())
         return ok;
     return key;
 }
 
-void press_equals_key(const QWidget* dialog, QAbstractButton* ok)
+void press_equals_key(const QWidget* box, QAbstractButton* ok)
 {
-    if (QAbstractButton* key = equals_key(dialog, ok))
+    if (QAbstractButton* key = equals_key(box, ok))
         key->click();
 }
 

@@ -248,9 +248,12 @@ public:
                 return true;
             if (tab == tabs || !type_key(keysym::tab))
                 return false;
+            // A dialog whose focus was set before it showed announces it twice, as it
+            // shows and as its window is activated: the second line answers no Tab.
+            const QByteArray before = line;
             do
                 line = next_screen_line(10000);
-            while (!line.isEmpty() && !line.startsWith("focus "));
+            while (!line.isEmpty() && (!line.startsWith("focus ") || line == before));
         }
         return false;
     }

@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(clicked, QStringList{pressed});
     }
 
-    // The rule in one place: the focused key of the dialog, else OK; a radio button or
-    // check box is a choice that "=" confirms; a dialog without OK takes no "=".
+    // The rule in one place: the focused key of the box, else its OK; a radio button or
+    // check box is a choice that "=" confirms; a key outside the box (a soft key beside a
+    // screen's entry panel) leaves "=" the box's OK; a box without OK takes no "=".
     void the_key_for_equals_data()
     {
         QTest::addColumn<QString>("frame");
@@ -178,6 +179,7 @@ private slots:
         QTest::newRow("on a field") << "field" << true << "ok";
         QTest::newRow("on a radio button") << "radio" << true << "ok";
         QTest::newRow("on a check box") << "check" << true << "ok";
+        QTest::newRow("on a key outside the box") << "soft" << true << "ok";
         QTest::newRow("nowhere") << QString() << true << "ok";
         QTest::newRow("on Cancel, no OK") << "cancel" << false << QString();
     }
@@ -187,16 +189,16 @@ private slots:
         QFETCH(bool, has_ok);
         QFETCH(QString, pressed);
         QDialog d;
-        auto* ok = new QPushButton(QStringLiteral("Ok"), &d);
+        auto* box = new QWidget(&d);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), box);
         ok->setObjectName(QStringLiteral("ok"));
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &d);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), box);
         cancel->setObjectName(QStringLiteral("cancel"));
-        auto* field = new QLineEdit(&d);
-        field->setObjectName(QStringLiteral("field"));
-        auto* radio = new QRadioButton(&d);
-        radio->setObjectName(QStringLiteral("radio"));
-        auto* check = new QCheckBox(&d);
-        check->setObjectName(QStringLiteral("check"));
+        new QLineEdit(box);
+        box->findChild<QLineEdit*>()->setObjectName(QStringLiteral("field"));
+        (new QRadioButton(box))->setObjectName(QStringLiteral("radio"));
+        (new QCheckBox(box))->setObjectName(QStringLiteral("check"));
+        (new QPushButton(QStringLiteral("Soft"), &d))->setObjectName(QStringLiteral("soft"));
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         if (!frame.isEmpty()) {
@@ -206,7 +208,7 @@ private slots:
         } else if (QWidget* f = d.focusWidget()) {
             f->clearFocus();
         }
-        QAbstractButton* key = equals_key(&d, has_ok ? ok : nullptr);
+        QAbstractButton* key = equals_key(box, has_ok ? ok : nullptr);
         QCOMPARE(key ? key->objectName() : QString(), pressed);
     }
 };

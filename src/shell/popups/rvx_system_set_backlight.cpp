@@ -35,6 +35,9 @@ rvx_system_set_backlight::rvx_system_set_backlight(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // The frame opens on OK, the key "=" presses while it stands there: one "=" still
+    // closes the pop-up just opened.
+    ui->btnOk->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_system_set_backlight::~rvx_system_set_backlight()
