@@ -62,7 +62,7 @@ void rvx_set_sn::keyPressEvent(QKeyEvent* key)
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
         digit_button(k - Qt::Key_0)->click();
     else if (k == Qt::Key_Equal)
-        ui->btnEnter->click();
+        press_equals_key(this, ui->btnEnter);
     else if (k == Qt::Key_Backspace)
         ui->btnBackSpace->click();
     else if (k == Qt::Key_Escape || k == Qt::Key_Home)

@@ -46,6 +46,10 @@ void rvx_keypad_dialog::finish_setup()
     keypad_attach_self();
     move_to_screen_center(this);
     set_button_style(children());
+    // The frame opens on OK, the key "=" presses while it stands there: one "=" still
+    // accepts a dialog just opened.
+    if (ok_key)
+        ok_key->setFocus(Qt::OtherFocusReason);
 }
 
 void rvx_keypad_dialog::leave()
@@ -93,8 +97,7 @@ void rvx_keypad_dialog::keyPressEvent(QKeyEvent* event)
             back_key->click();
         break;
     case Qt::Key_Equal:
-        if (ok_key)
-            ok_key->click();
+        press_equals_key(this, ok_key);
         break;
     case Qt::Key_F1:
         run_backlight_dialog_from(this);

@@ -2,8 +2,8 @@
 // Base of the small framed pop-up dialogs opened from the trace screens (save / import,
 // preview, sweep parameters): frameless and modal, a title strip in the display mode's
 // style, the hardware keypad connected while the dialog is up, and the common keys:
-// Escape or Home press the back key, "=" presses the OK key, F1 opens the backlight
-// pop-up. Subclasses build their widgets, name their two keys with set_keys() and end
+// Escape or Home press the back key, "=" presses the key with the focus frame or else
+// the OK key (press_equals_key), F1 opens the backlight pop-up. Subclasses build their widgets, name their two keys with set_keys() and end
 // their constructor with finish_setup().
 #include <QDialog>
 

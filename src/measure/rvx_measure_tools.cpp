@@ -712,8 +712,10 @@ void rvx_measure::keyPressEvent(QKeyEvent* key)
         }
         break;
     case mt::key_commit:
+        // The open entry's Enter, unless the focus frame stands on another of the entry
+        // panel's keys (its Cancel, say); a soft key with the frame leaves "=" the Enter.
         if (mt::commit_allowed(ui->sWidMeasureLeftMenuInput->isVisibleTo(this), top_menu_page))
-            ui->btnEnter->click();
+            press_equals_key(ui->sWidMeasureLeftMenuInput, ui->btnEnter);
         break;
     case mt::key_none:
         break;

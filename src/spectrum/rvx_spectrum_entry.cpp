@@ -178,8 +178,10 @@ void rvx_spectrum::keyPressEvent(QKeyEvent* event)
         }
         break;
     case mt::key_commit:
+        // The open entry's Enter, unless the focus frame stands on another of the entry
+        // panel's keys (its Cancel, say); a soft key with the frame leaves "=" the Enter.
         if (mt::commit_allowed(ui->sWidSpectrumLeftMenuInput->isVisible(), top_menu_page))
-            ui->btnEnter->click();
+            press_equals_key(ui->sWidSpectrumLeftMenuInput, ui->btnEnter);
         break;
     default: break;
     }

@@ -46,6 +46,8 @@ rvx_spectrum_set::rvx_spectrum_set(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // The frame opens on Ok, the key "=" presses while it stands there.
+    ui->btnOK->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_spectrum_set::~rvx_spectrum_set()

@@ -1,9 +1,10 @@
 #pragma once
 // Spectrum settings dialog: frequency range and signal standard, reference offset and
 // attenuation, detector, bandwidths. It edits a working copy of g_spectrum_setting;
-// Ok (also "=") writes the copy back and saves it, Back (also Escape and Home) leaves
-// the record and its file as they were. The pages of the sweep time, trigger, units
-// and measurement functions stay hidden; their values pass through Ok unchanged.
+// Ok (also "=" with the focus frame on no other key) writes the copy back and saves it,
+// Back (also Escape and Home) leaves the record and its file as they were. The pages of
+// the sweep time, trigger, units and measurement functions stay hidden; their values
+// pass through Ok unchanged.
 #include <QDialog>
 #include <QString>
 #include <cstdint>

@@ -10,12 +10,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -240,7 +242,28 @@ int run_display_mode_key_from(QObject* owner, const std::function<void(int mode)
     return mode;
 }
 
-bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstractButton* back)
+QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok)
+{
+    if (!ok || !box)
+        return nullptr;
+    // The window's focus child, whether or not the window is active: the panel's keys
+    // reach an inactive window too, and its frame shows where they act.
+    auto* key = qobject_cast<QAbstractButton*>(box->window()->focusWidget());
+    // A radio button or check box is a choice, not a key: "=" confirms it with OK.
+    if (!key || qobject_cast<QRadioButton*>(key) || qobject_cast<QCheckBox*>(key))
+        return ok;
+    if (!box->isAncestorOf(key) || !key->isVisibleTo(box) || !key->isEnabled())
+        return ok;
+    return key;
+}
+
+void press_equals_key(const QWidget* box, QAbstractButton* ok)
+{
+    if (QAbstractButton* key = equals_key(box, ok))
+        key->click();
+}
+
+bool handle_dialog_hot_key(QWidget* owner, int key, QAbstractButton* ok, QAbstractButton* back)
 {
     switch (key) {
     case Qt::Key_Escape:
@@ -249,8 +272,7 @@ bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstra
             back->click();
         return true;
     case Qt::Key_Equal:
-        if (ok)
-            ok->click();
+        press_equals_key(owner, ok);
         return true;
     case Qt::Key_F1:
         run_backlight_dialog_from(owner);

@@ -50,8 +50,18 @@ QWidget* panel_key_receiver(QWidget* target);
 // A key of an on-screen pad: focuses the entry line `field` and sends it the press of
 // key `code` with `text`, as a key typed on a keyboard would arrive.
 void type_into_field(QWidget* field, int code, const QString& text);
-// The hot keys of a settings dialog: Escape and Home click `back`, "=" clicks `ok`,
-// F1 opens the backlight pop-up with the keypad handed over from `owner`. A null
-// button leaves its key unused. True when the key was one of these.
 class QAbstractButton;
-bool handle_dialog_hot_key(QObject* owner, int key, QAbstractButton* ok, QAbstractButton* back);
+// The key that the panel's "=" presses on `box`, whose OK key is `ok`: the key the
+// window's focus frame stands on if it is one of the box's (a push or tool button, shown
+// and enabled), as a PC's Return or Space would press it; with the frame elsewhere (a
+// field, a list, a radio button, a check box, a key outside the box) `ok`. The box is a
+// dialog, or the part of a screen that acts as one (a trace screen's entry panel, whose
+// OK is its Enter). A box without an OK key (null) takes no "=": null.
+QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok);
+// Presses equals_key(box, ok), if any.
+void press_equals_key(const QWidget* box, QAbstractButton* ok);
+// The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
+// with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
+// with the keypad handed over from `owner`. A null button leaves its key unused. True
+// when the key was one of these.
+bool handle_dialog_hot_key(QWidget* owner, int key, QAbstractButton* ok, QAbstractButton* back);

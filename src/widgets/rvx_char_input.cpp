@@ -237,7 +237,7 @@ void rvx_char_input::keyPressEvent(QKeyEvent* key)
         return;
     }
     switch (k) {
-    case Qt::Key_Equal: ui->btnCharInputEnter->click(); break;
+    case Qt::Key_Equal: press_equals_key(this, ui->btnCharInputEnter); break;
     case Qt::Key_Escape:
     case Qt::Key_Home: ui->btnCharInputCancel->click(); break;
     case Qt::Key_Backspace: ui->btnCharInputBackSpace->click(); break;

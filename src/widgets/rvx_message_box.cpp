@@ -212,10 +212,8 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Equal:
-        if (is_question())
-            ui->btnOkA->click();
-        else
-            ui->btnOkB->click();
+        // Cancel with the focus frame (a Tab, or a touch slid off it) is what "=" presses.
+        press_equals_key(this, is_question() ? ui->btnOkA : ui->btnOkB);
         break;
     case Qt::Key_Escape:
     case Qt::Key_Home:

@@ -183,7 +183,7 @@ void rvx_num_input::keyPressEvent(QKeyEvent* event)
     case Qt::Key_9: ui->btnNum9->click(); break;
     case Qt::Key_Minus: ui->btnMinus->click(); break;
     case Qt::Key_Period: ui->btnDot->click(); break;
-    case Qt::Key_Equal: ui->btnEnter->click(); break;
+    case Qt::Key_Equal: press_equals_key(this, ui->btnEnter); break;
     case Qt::Key_Backspace: ui->btnBackSpace->click(); break;
     case Qt::Key_Escape:
     case Qt::Key_Home: ui->btnCancel->click(); break;

@@ -148,6 +148,27 @@ private slots:
         QCOMPARE(child<QLabel>("lblMark21")->text(), QStringLiteral("[M1:30.00dB]"));
     }
 
+    // A touch slid off the entry's "Cancel" (or a Tab to it) leaves the focus frame there:
+    // "=" presses Cancel, and the typed position is not taken; with the frame back on
+    // the field, "=" enters as before.
+    void equals_presses_the_entry_key_its_frame_marks()
+    {
+        open_screen();
+        open_marker_edit(0);
+        const double before = screen->marker_points[0].x;
+        type(QStringLiteral("200.7"));
+        child<QPushButton>("btnCancel")->setFocus(Qt::MouseFocusReason);
+        press(k_key_equal);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->marker_points[0].x, before);
+
+        open_marker_edit(0);
+        type(QStringLiteral("200.7"));
+        press(k_key_equal);
+        QCOMPARE(screen->input_open, 0);
+        QCOMPARE(screen->marker_points[0].x, 200.7);
+    }
+
     void function_keys_are_ignored_while_typing()
     {
         open_screen();

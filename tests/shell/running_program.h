@@ -208,6 +208,14 @@ public:
         return place_of("row " + QByteArray(view) + ' ' + QByteArray::number(row), ms);
     }
     bool touch_key(const char* name) { return touch(key_at(name)); }
+    // A touch that lands on the key `name` and slides off it before it lifts, as a gloved
+    // finger does: the key takes the focus but is not pressed.
+    bool touch_and_slide_off(const char* name)
+    {
+        const QPoint at = key_at(name);
+        const QPoint off(at.x(), std::max(0, at.y() - 60));
+        return at.x() >= 0 && pointer(at, 1) && pointer(off, 1) && pointer(off, 0);
+    }
     bool touch_row(const char* view, int row) { return touch(row_at(view, row)); }
     // Touches the named keys one after the other, each once the program shows it.
     bool touch_keys(std::initializer_list<const char*> names)
@@ -240,9 +248,12 @@ public:
                 return true;
             if (tab == tabs || !type_key(keysym::tab))
                 return false;
+            // A dialog whose focus was set before it showed announces it twice, as it
+            // shows and as its window is activated: the second line answers no Tab.
+            const QByteArray before = line;
             do
                 line = next_screen_line(10000);
-            while (!line.isEmpty() && !line.startsWith("focus "));
+            while (!line.isEmpty() && (!line.startsWith("focus ") || line == before));
         }
         return false;
     }

@@ -3,7 +3,8 @@
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
 // the last key of a long burst is not lost, the keys work again after the keypad's
 // cable was pulled and put back, a list row chosen by a keyboard's keys is taken by the
-// panel's "=", and a key pressed as a message box opens is the box's.
+// panel's "=", a key pressed as a message box opens is the box's, and "=" presses the
+// key of a question that the focus frame marks.
 #include "running_program.h"
 #include "settings_class.h"
 
@@ -40,7 +41,30 @@ private slots:
     void keys_work_again_after_the_cable_is_put_back();
     void a_cable_chosen_by_the_keys_is_the_cable_in_force();
     void a_key_pressed_as_a_box_opens_closes_the_box();
+    void a_question_takes_the_key_its_frame_marks_data();
+    void a_question_takes_the_key_its_frame_marks();
 };
+
+namespace {
+// How the focus frame comes to stand on a box's Cancel key before the panel's "=".
+enum class frame_on { ok_as_opened, cancel_by_tab, cancel_by_touch_slid_off };
+
+// The box in front has opened with its frame on OK; the frame is put where `frame` says.
+bool put_frame(running_program& p, frame_on frame)
+{
+    const char* cancel = "rvx_message_box.btnCancelA";
+    switch (frame) {
+    case frame_on::ok_as_opened:
+        return p.wait_for_screen("focus rvx_message_box.btnOkA", 10000);
+    case frame_on::cancel_by_tab:
+        return p.tab_to(cancel);
+    case frame_on::cancel_by_touch_slid_off:
+        return p.wait_for_screen("focus rvx_message_box.btnOkA", 10000) && p.touch_and_slide_off(cancel)
+            && p.wait_for_screen("focus rvx_message_box.btnCancelA", 10000);
+    }
+    return false;
+}
+} // namespace
 
 void tst_shell_app_keypad::panel_keys_reach_the_running_program()
 {
@@ -131,8 +155,9 @@ void tst_shell_app_keypad::keys_work_again_after_the_cable_is_put_back()
 }
 
 // DTF Parameter, Cable Type: in the cable list a keyboard's Tab to the list, Down three
-// times to "[FSJ4-50B]", then the panel's "=" for the list's OK and again for the DTF
-// dialog's: the cable picked is the one in force, velocity and all.
+// times to "[FSJ4-50B]", then the panel's "=" for the list's OK (the frame on the list)
+// and, with a Tab to its OK, for the DTF dialog's: the cable picked is the one in force,
+// velocity and all.
 void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
 {
     QTemporaryDir work;
@@ -146,11 +171,14 @@ void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
     QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
     for (int i = 0; i < 3; ++i)
         QVERIFY(p.type_key(program_test::keysym::down));
-    // One more Tab, whose focus line says the arrows were taken before the panel's key.
+    // Tab on round the dialog and back to the list, whose focus lines say the arrows were
+    // taken before the panel's key; the frame on the list, "=" is the list's OK.
     QVERIFY(p.type_key(program_test::keysym::tab));
-    QVERIFY(p.wait_for_screen("focus rvx_measure_cable_style.btnMeasureCableBack", 10000));
+    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_style"));
+    // The frame is back on "Cable Type", which "=" would open again: Tab to OK first.
+    QVERIFY2(p.tab_to("rvx_measure_distance_set.btnMeasureSetOK"), p.log.right(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
     const QString cable_name = QStringLiteral("/Cable-Setting/CableName");
@@ -185,6 +213,79 @@ void tst_shell_app_keypad::a_key_pressed_as_a_box_opens_closes_the_box()
     QCOMPARE(p.log.count("hidden rvx_save_import"), 1);
     // Closed by Home, after the box: not by a second "=" while the box was being built.
     QVERIFY(p.log.indexOf("hidden rvx_save_import") > p.log.indexOf("hidden rvx_message_box", p.log.indexOf(message)));
+    QVERIFY(p.end_by_sigterm());
+}
+
+// Two questions whose OK cannot be undone. Main menu, Power Off: "power off the device ?";
+// File, Delete, one file ticked, OK: "Confirm Delete ?". Each opens with the frame on OK,
+// and "=" at once powers off, or deletes the file. With the frame moved to Cancel (a
+// keyboard's Tab, or a touch slid off the key) "=" presses Cancel: the instrument stays
+// on, and the F2 pressed with it reaches the menu; MeasureData/ keeps both files, and the
+// Home pressed with it closes the delete dialog.
+void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks_data()
+{
+    QTest::addColumn<bool>("power_off");
+    QTest::addColumn<int>("frame");
+    for (const bool power_off : {true, false}) {
+        const char* box = power_off ? "power off" : "confirm delete";
+        QTest::addRow("%s: = at once", box) << power_off << int(frame_on::ok_as_opened);
+        QTest::addRow("%s: Tab to Cancel, =", box) << power_off << int(frame_on::cancel_by_tab);
+        QTest::addRow("%s: Cancel touched and slid off, =", box) << power_off << int(frame_on::cancel_by_touch_slid_off);
+    }
+}
+void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
+{
+    QFETCH(bool, power_off);
+    QFETCH(int, frame);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QDir data(work.filePath(QStringLiteral("MeasureData")));
+    QVERIFY(data.mkpath(QStringLiteral(".")));
+    for (const char* name : {"a.csv", "b.csv"}) {
+        QFile f(data.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("File Name:,x\n") > 0);
+    }
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    if (power_off) {
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnExit"));
+        QVERIFY(p.wait_for_screen("message Tip: power off the device ? | "));
+    } else {
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileDel") && p.wait_for_screen("shown rvx_save_import"));
+        // The row touched is ticked, and the frame stands on the list: "=" is the dialog's OK.
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.wait_for_screen("focus rvx_save_import.strGridSaveImportFile", 10000));
+        QVERIFY(p.press({key::enter}));
+        QVERIFY2(p.wait_for_screen("message Tip: Confirm Delete ? | "), p.log.right(3000).constData());
+    }
+    QVERIFY2(put_frame(p, frame_on(frame)), p.log.right(3000).constData());
+
+    if (frame_on(frame) == frame_on::ok_as_opened) {
+        QVERIFY(p.press({key::enter}));
+        if (power_off) {
+            QTRY_COMPARE_WITH_TIMEOUT(p.app.state(), QProcess::NotRunning, 30000);
+            QCOMPARE(p.app.exitStatus(), QProcess::NormalExit);
+            return;
+        }
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QCOMPARE(data.entryList(QDir::Files).size(), 1);
+    } else if (power_off) {
+        // One write: "=" goes to the box, and F2 to whatever holds the keypad after it.
+        QVERIFY(p.press({key::enter, key::f2}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                                  QStringLiteral("1"), 10000);
+        QCOMPARE(p.app.state(), QProcess::Running);
+    } else {
+        QVERIFY(p.press({key::enter, key::home}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(3000).constData());
+        QCOMPARE(data.entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
+        QVERIFY(!p.log.contains("File Operation Finished"));
+    }
     QVERIFY(p.end_by_sigterm());
 }
 

@@ -217,6 +217,32 @@ private slots:
     // A marker the user places stands on the trace point nearest to the frequency given,
     // and its read-outs show that point's own frequency and level: typed on the panel
     // keypad, as a delta to M1, picked on the plot, and then stepped with F10.
+    // A touch slid off the entry's "Cancel" (or a Tab to it) leaves the focus frame there:
+    // "=" presses Cancel, and the typed frequency is not taken; with the frame back on
+    // the field, "=" enters as before.
+    void equals_presses_the_entry_key_its_frame_marks()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        load_trace(s, {});
+        click(s, "btnSpectrumMark1");
+        const int before = int(s.marker_state[0].index);
+        click(s, "btnSpectrumMarkSetEdit");
+        type_on_panel(s, QStringLiteral("999.5"));
+        W(s, "btnCancel")->setFocus(Qt::MouseFocusReason);
+        s.do_uartkeypad_pressed(k_equal);
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        QCOMPARE(int(s.marker_state[0].index), before);
+
+        click(s, "btnSpectrumMarkSetEdit");
+        type_on_panel(s, QStringLiteral("999.5"));
+        s.do_uartkeypad_pressed(k_equal);
+        QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
+        QVERIFY(int(s.marker_state[0].index) != before);
+    }
+
     void markers_take_the_nearest_point_data()
     {
         QTest::addColumn<QString>("how");   // type, delta (M1 at 999.5 first) or touch

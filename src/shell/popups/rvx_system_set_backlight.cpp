@@ -35,6 +35,9 @@ rvx_system_set_backlight::rvx_system_set_backlight(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // The frame opens on OK, the key "=" presses while it stands there: one "=" still
+    // closes the pop-up just opened.
+    ui->btnOk->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_system_set_backlight::~rvx_system_set_backlight()
@@ -91,8 +94,10 @@ void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
     switch (key->key()) {
     case Qt::Key_Home:
     case Qt::Key_Escape:
-    case Qt::Key_Equal:
         ui->btnOk->click();
+        break;
+    case Qt::Key_Equal:
+        press_equals_key(this, ui->btnOk);
         break;
     case Qt::Key_F9:
         set_level(level_down[valid_backlight_level(g_system_setting.backlight_index)]);

@@ -1,6 +1,7 @@
 #pragma once
 // Backlight pop-up: four level bars between "Min" and "Max". Every change reaches the
-// panel at once; OK (also Home, Escape and "=") stores the level and closes.
+// panel at once; OK (also Home, Escape, and "=" unless the focus frame stands on a level)
+// stores the level and closes.
 #include <QDialog>
 
 namespace Ui {
