@@ -4,6 +4,7 @@
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/styling.h"
+#include "app/tab_order.h"
 #include "factory/factory_firmware_picker.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_external_io_test.h"
@@ -117,6 +118,8 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     sn_button = new QPushButton(g_device_sn, this);
     sn_button->setObjectName(QStringLiteral("btnSetSN"));
     v->setCellWidget(6, 0, sn_button);
+    // Tab reaches the key where it stands, in its table, not after Return.
+    tab_where_it_stands(v, sn_button);
     connect(sn_button, &QPushButton::clicked, this, &rvx_factorymode::onbtnSetSNclicked);
 
     system_set_display_mode(this);
