@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/tab_order.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -555,6 +556,8 @@ void style_buttons(const QObjectList& children, BtnStyle* style)
             if (is_value_key(w))
                 w->setProperty(k_value_key, true);
             w->setStyle(style);
+            if (obj->inherits("QRadioButton"))
+                tab_enters_group_at_checked(static_cast<QAbstractButton*>(obj));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/styling.h"
+#include "app/tab_order.h"
 #include "factory/factory_firmware_picker.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_external_io_test.h"
@@ -119,6 +120,8 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     v->setCellWidget(6, 0, sn_button);
     // The serial as stored, of whatever length: elided to the key.
     show_name_in_field(sn_button, g_device_sn);
+    // Tab reaches the key where it stands, in its table, not after Return.
+    tab_where_it_stands(v, sn_button);
     connect(sn_button, &QPushButton::clicked, this, &rvx_factorymode::onbtnSetSNclicked);
 
     system_set_display_mode(this);

@@ -24,6 +24,8 @@ rvx_dlg_file_filter::rvx_dlg_file_filter(QWidget* parent)
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // Tab starts at the file types, as they stand; the dialog still opens on Return.
+    ui->btnHome->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_dlg_file_filter::~rvx_dlg_file_filter()

@@ -584,26 +584,9 @@ void Ui_rvx_spectrum::setupUi(QDialog* dialog)
     gridLayout_41->addWidget(sWidSpectrumPageBottom, 3, 0);
     gridLayout_48->addLayout(gridLayout_41, 0, 0);
 
-    // ---- tab order
-    QList<QWidget*> chain = {btnBatteryStatus, btnSideBarSwitch, btnSpectrumTraceMode,
-                             btnSpectrumDisplay, btnSpectrumDtoM, btnSpectrumAutoRun,
-                             btnSpectrumSingleRun};
-    for (QWidget* p : {sWidSpectrumPageDisplay, sWidSpectrumPageMark, sWidSpectrumPageMarkSet,
-                       sWidSpectrumPageLmt, sWidSpectrumPageScale, sWidSpectrumPageFileOp}) {
-        const QGridLayout* g = static_cast<QGridLayout*>(p->layout());
-        for (int r = 0; r < g->rowCount(); ++r) {
-            if (QLayoutItem* item = g->itemAtPosition(r, 0))
-                chain << item->widget();
-        }
-    }
-    chain << edtInput << btnNum1 << btnNum2 << btnNum3 << btnNum4 << btnNum5 << btnNum6 << btnNum7
-          << btnNum8 << btnNum9 << btnNum0 << btnDot << btnMinus << btnClear << btnCancel << btnEnter
-          << btnShortCut << btnSpectrumModeSwitch << btnSpectrumMark << btnSpectrumLmt
-          << btnSpectrumAutoScale << btnSpectrumFile << btnSpectrumHome << edtLmtLX1 << edtLmtLX2
-          << edtLmtLX3 << edtLmtLY1 << edtLmtLY3 << edtLmtLY4 << edtLmtLY2 << edtLmtLX4 << edtLmtLX0
-          << edtLmtLY0 << btnModeScan << btnModeACP << btnModeChanPwr << btnModeOBW;
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // ---- tab order: the order the widgets were made above, which is the order they
+    // stand: the status row, the limit values row by row and ">", the entry keys, each
+    // right-hand page top to bottom, then the bottom rows left to right.
 
     retranslateUi(dialog);
 

@@ -5,6 +5,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/tab_order.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_factorymode.h"
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
@@ -81,6 +82,8 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
     btnGainCalibration->setObjectName(QStringLiteral("btnGainCalibration"));
     btnGainCalibration->setText(QObject::tr("Gain Calibration"));
     ui->strGridDeviceStatusInfo->setCellWidget(2, 1, btnGainCalibration);
+    // Tab reaches the key where it stands, in its table, not after Return.
+    tab_where_it_stands(ui->strGridDeviceStatusInfo, btnGainCalibration);
     // Equal columns would clip the key's caption in some languages: its column takes
     // the caption's width and the status texts the rest.
     QHeaderView* status_columns = ui->strGridDeviceStatusInfo->horizontalHeader();

@@ -35,6 +35,8 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
     finish_setup();
     ui_update();
+    // Tab starts at the sort keys, as they stand; the picker still opens on Ok.
+    ui->btnHelpUpdateOK->setFocus(Qt::OtherFocusReason);
 }
 
 rvx_help_update::~rvx_help_update()

@@ -537,11 +537,13 @@ void tst_files_file_manager::filter_form()
     QCOMPARE(home->iconSize(), QSize(32, 32));
     QVERIFY(home->autoDefault() && !home->isDefault());
 
-    // The explicit tab order, from Home round the keywords and both radio columns.
-    const QStringList order{"btnHome", "btnReset", "btnKeyWord1", "btnKeyWord2", "btnKeyWord3", "rdDTF_RL",
-                            "rdDTF_VSWR", "rdFRQ_RL", "rdFRQ_VSWR", "rdCableLoss", "rdCalFiles", "rdImageFiles",
-                            "rdPmFiles", "rdPdfFile", "rdDocFile", "rdFileTypeAll"};
-    QWidget* w = home;
+    // The tab order as the keys stand: the file types row by row, the keywords row by
+    // row with Reset beside the second, then Home; the dialog opens on Home.
+    const QStringList order{"rdDTF_RL",    "rdCalFiles", "rdDTF_VSWR",  "rdImageFiles", "rdFRQ_RL",   "rdPmFiles",
+                            "rdFRQ_VSWR",  "rdPdfFile",  "rdCableLoss", "rdDocFile",    "rdFileTypeAll",
+                            "btnKeyWord1", "btnKeyWord2", "btnReset",   "btnKeyWord3",  "btnHome"};
+    QVERIFY(home->hasFocus() || d.focusWidget() == home);
+    QWidget* w = child<QWidget>(&d, "rdDTF_RL");
     for (int i = 1; i < order.size(); ++i) {
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus)

@@ -3,17 +3,61 @@
 // again, and so shows its frame. The screen trace's "focus" lines name each widget that
 // takes the focus; a window left inactive gives its keys none, though the panel's keys
 // still reach them. A keyboard's Tab, typed on the panel, walks a screen's keys in the
-// order they stand.
+// order they stand, on the screens below as on the factory gain screen.
 #include "running_program.h"
 
 #include "../power_meter/meter_sim.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using program_test::running_program;
 namespace key = program_test::key;
+
+namespace {
+
+// The keys of the window of class `window` that a keyboard's Tab reaches, one Tab after
+// the other from the key with the focus (named first) until it has the focus again; each
+// name without its window's. The window's first focus line is awaited first. A focus
+// that leaves the window, or a Tab that moves nothing, ends the ring with what it showed.
+QStringList tab_ring(running_program& p, const QByteArray& window, int most = 80)
+{
+    const QByteArray prefix = "focus " + window + '.';
+    QByteArray line;
+    do
+        line = p.next_screen_line(10000);
+    while (!line.isEmpty() && !line.startsWith(prefix));
+    QStringList ring;
+    for (int tabs = 0; tabs <= most && line.startsWith(prefix); ++tabs) {
+        const QString name = QString::fromLatin1(line.mid(prefix.size()));
+        // The window's own activation may give its first key the focus once more.
+        if (ring.isEmpty() || name != ring.last()) {
+            if (!ring.isEmpty() && name == ring.first())
+                return ring;
+            ring << name;
+            if (!p.type_key(program_test::keysym::tab))
+                break;
+        }
+        do
+            line = p.next_screen_line(10000);
+        while (!line.isEmpty() && !line.startsWith("focus "));
+    }
+    ring << QStringLiteral("(then: %1)").arg(QString::fromLatin1(line));
+    return ring;
+}
+
+// `ring` read from `first` on, as a ring of Tab stops is the same from any of its keys.
+QStringList from_key(QStringList ring, const QString& first)
+{
+    const int at = ring.indexOf(first);
+    if (at > 0)
+        ring = ring.mid(at) + ring.mid(0, at);
+    return ring;
+}
+
+} // namespace
 
 class tst_shell_app_focus : public QObject {
     Q_OBJECT
@@ -95,6 +139,78 @@ private slots:
                 reached << name;
         }
         QCOMPARE(reached, keys);
+    }
+
+    // Tab walks each screen's keys in the order they stand, round from the last to the
+    // first: a right-hand column top to bottom, then the bottom row left to right; a list,
+    // then the key column beside it; a keyboard row by row. It enters a group of radio
+    // buttons at the one chosen.
+    void tab_walks_the_keys_in_the_order_they_stand_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QStringList>("ring");
+        const QStringList measure = {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL", "shown rvx_measure"};
+        const QStringList bottom_row = {"btnMeasureModeSwitch",    "btnMeasureMark",
+                                        "btnMeasureLmt",        "btnMeasureAutoScale",     "btnMeasureDigitalFilter",
+                                        "btnMeasureFile",       "btnMeasureHome"};
+        QTest::newRow("measurement screen")
+            << measure << QByteArray("rvx_measure")
+            << QStringList{"btnSideBarSwitch",      "btnMeasureCalibration", "btnMeasureSet",
+                           "btnMeasureScanSpeed",   "btnMeasureDisplay",     "btnMeasureDtoM",
+                           "btnMeasureAutoRun",     "btnMeasureSingleRun"} + bottom_row;
+        const QStringList file_manager = {"rvx_main.btnMainSystemSet", "shown rvx_dlg_sysset",
+                                          "rvx_dlg_sysset.btnFileManager", "shown rvx_dlg_file_manager"};
+        QTest::newRow("file manager")
+            << file_manager << QByteArray("rvx_dlg_file_manager")
+            << QStringList{"qt_tabwidget_tabbar", "strGridInternalDisk", "btnFilter", "btnSelectAll",
+                           "btnCopyTo",           "btnDeleteAll",        "btnHome"};
+        QStringList keyboard = {"edtInput"};
+        for (const char* row : {"1234567890", "QWERTYUIOP", "ASDFGHJKL"})
+            for (const char* c = row; *c; ++c)
+                keyboard << QStringLiteral("btnCharInput") + QLatin1Char(*c);
+        keyboard << "btnCharInputCaps";
+        for (const char* c = "ZXCVBNM"; *c; ++c)
+            keyboard << QStringLiteral("btnCharInput") + QLatin1Char(*c);
+        keyboard << "btnCharInputAt" << "btnCharInputUnderLine" << "btnCharInputCancel" << "btnCharInputSpace"
+                 << "btnCharInputBackSpace" << "btnCharInputClear" << "btnCharInputEnter";
+        QTest::newRow("on-screen keyboard")
+            << file_manager + QStringList{"rvx_dlg_file_manager.btnFilter", "shown rvx_dlg_file_filter",
+                                          "rvx_dlg_file_filter.btnKeyWord1", "shown rvx_char_input"}
+            << QByteArray("rvx_char_input") << keyboard;
+        // The stored choices as a fresh instrument has them: 551 points (the third),
+        // Rectangular, metres.
+        QTest::newRow("DTF parameters")
+            << measure + QStringList{"rvx_measure.btnMeasureSet", "shown rvx_measure_distance_set"}
+            << QByteArray("rvx_measure_distance_set")
+            << QStringList{"edtmeasureSetDistanceStart", "edtmeasureSetDistanceEnd", "edtmeasureSetFrequencyStart",
+                           "edtmeasureSetFrequencyEnd",  "edtmeasureSetCableType",   "edtmeasureSetPropagation",
+                           "edtmeasureSetCableRL",       "btnCableLengthCal",        "rbPoint551",
+                           "rbWinFun0",                  "rbUnit0",                  "btnMeasureSetOK",
+                           "btnMeasureSetBack"};
+    }
+    void tab_walks_the_keys_in_the_order_they_stand()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QByteArray, window);
+        QFETCH(QStringList, ring);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        // A file for the file manager's list, which takes the focus only with a row.
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QFile data(work.filePath(QStringLiteral("MeasureData/DataFile_DTF_1.csv")));
+        QVERIFY(data.open(QIODevice::WriteOnly) && data.write("data") == 4);
+        data.close();
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        // Keys touched and the screen lines awaited, in turn.
+        for (const QString& step : path) {
+            const QByteArray s = step.toLatin1();
+            QVERIFY2(s.contains(' ') ? p.wait_for_screen(s.constData()) : p.touch_key(s.constData()), s.constData());
+        }
+        const QStringList walked = from_key(tab_ring(p, window), ring.first());
+        QVERIFY2(walked == ring, qPrintable(walked.join(QLatin1Char(' '))));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "screen_checks.h"
 
 #include "app/styling.h"
+#include "app/tab_order.h"
 #include "widgets/plot.h"
 #include "widgets_test_util.h"
 
@@ -1065,13 +1066,7 @@ QStringList tab_order_problems(QWidget* window)
         auto* r = qobject_cast<QRadioButton*>(k);
         if (!r)
             return false;
-        QList<QAbstractButton*> mates;
-        if (r->group())
-            mates = r->group()->buttons();
-        else if (r->autoExclusive() && r->parentWidget())
-            for (QRadioButton* m : r->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
-                if (m->autoExclusive())
-                    mates << m;
+        const QList<QAbstractButton*> mates = exclusive_group_of(r);
         return std::any_of(mates.begin(), mates.end(), [&reached](QAbstractButton* m) { return reached.contains(m); });
     };
     QStringList out;
@@ -1225,6 +1220,213 @@ QStringList ticked_row_problems(QWidget* window)
     put_back();
     if (had)
         had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+namespace {
+
+// A Tab stop and where it stands on the window.
+struct placed_stop {
+    QWidget* widget;
+    QRect area;
+};
+
+// `stops` cut into bands by lines across the window (along it when `rows`, else down
+// it) that cross none of them, a band's worth of k_tab_band_overlap aside; `widest`
+// receives the widest gap between two bands (-1 for one band).
+std::vector<std::vector<placed_stop>> stop_bands(std::vector<placed_stop> stops, bool rows, int* widest)
+{
+    const auto start = [rows](const placed_stop& s) { return rows ? s.area.top() : s.area.left(); };
+    const auto end = [rows](const placed_stop& s) { return rows ? s.area.bottom() : s.area.right(); };
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&start](const placed_stop& a, const placed_stop& b) { return start(a) < start(b); });
+    std::vector<std::vector<placed_stop>> bands;
+    int reached = INT_MIN;
+    *widest = -1;
+    for (const placed_stop& s : stops) {
+        if (bands.empty() || start(s) > reached - k_tab_band_overlap) {
+            if (!bands.empty())
+                *widest = std::max(*widest, start(s) - reached);
+            bands.emplace_back();
+        }
+        bands.back().push_back(s);
+        reached = std::max(reached, end(s));
+    }
+    return bands;
+}
+
+// `stops` in the order they stand, cut recursively: into rows read top to bottom, or,
+// where columns stand apart (the right-hand column of keys beside the plot, a key column
+// beside a list or a page), into columns read left to right, each read on its own.
+// Stops that overlap each way are read by their centres, as rows.
+void in_reading_order(const std::vector<placed_stop>& stops, std::vector<placed_stop>* out)
+{
+    if (stops.size() == 1) {
+        out->push_back(stops.front());
+        return;
+    }
+    int row_gap = -1, column_gap = -1;
+    const auto rows = stop_bands(stops, true, &row_gap);
+    const auto columns = stop_bands(stops, false, &column_gap);
+    if (rows.size() < 2 && columns.size() < 2) {
+        std::vector<placed_stop> by_centre = stops;
+        std::stable_sort(by_centre.begin(), by_centre.end(), [](const placed_stop& a, const placed_stop& b) {
+            return std::make_pair(a.area.center().y(), a.area.center().x())
+                   < std::make_pair(b.area.center().y(), b.area.center().x());
+        });
+        out->insert(out->end(), by_centre.begin(), by_centre.end());
+        return;
+    }
+    // Columns where they stand apart: by a panel's width, or into fewer parts than rows
+    // and further apart (a key column beside a page, keywords beside their Reset).
+    const bool by_columns = rows.size() < 2
+                            || (columns.size() >= 2
+                                && (column_gap >= k_tab_column_gap
+                                    || (columns.size() < rows.size() && column_gap > row_gap)));
+    for (const auto& part : by_columns ? columns : rows)
+        in_reading_order(part, out);
+}
+
+// The child of `container` that holds `w` (w itself when it is one), null when none.
+QWidget* child_holding(QWidget* container, QWidget* w)
+{
+    while (w && w->parentWidget() != container)
+        w = w->parentWidget();
+    return w;
+}
+
+// Keys stacked into a column with no key beside any of them (the page keys down the
+// left of the system settings) read as one panel, whatever stands beside the column:
+// three or more `atoms` with the same left and right edges (k_tab_band_overlap aside), each
+// at most k_tab_column_step below the one above, and no other atom with the same top
+// and bottom as one of them. Each such column becomes one atom, named by its first key;
+// the keys of each, top to bottom, by that name.
+QHash<QWidget*, std::vector<QWidget*>> key_columns(std::vector<placed_stop>* atoms)
+{
+    constexpr int k_tab_column_step = 8;
+    const auto same = [](int a, int b) { return std::abs(a - b) <= k_tab_band_overlap; };
+    std::vector<placed_stop> by_top = *atoms;
+    std::stable_sort(by_top.begin(), by_top.end(),
+                     [](const placed_stop& a, const placed_stop& b) { return a.area.top() < b.area.top(); });
+    const auto alone_on_its_row = [&](const placed_stop& k) {
+        return std::none_of(by_top.begin(), by_top.end(), [&](const placed_stop& o) {
+            return o.widget != k.widget && same(o.area.top(), k.area.top()) && same(o.area.bottom(), k.area.bottom());
+        });
+    };
+    QHash<QWidget*, std::vector<QWidget*>> columns;
+    QSet<QWidget*> taken;
+    for (const placed_stop& first : by_top) {
+        if (taken.contains(first.widget) || !alone_on_its_row(first))
+            continue;
+        std::vector<placed_stop> run{first};
+        for (const placed_stop& k : by_top)
+            if (!taken.contains(k.widget) && k.widget != first.widget && same(k.area.left(), first.area.left())
+                && same(k.area.right(), first.area.right()) && k.area.top() > run.back().area.bottom()
+                && k.area.top() - run.back().area.bottom() <= k_tab_column_step && alone_on_its_row(k))
+                run.push_back(k);
+        if (run.size() < 3)
+            continue;
+        QRect area;
+        QSet<QWidget*> members;
+        for (const placed_stop& k : run) {
+            area |= k.area;
+            members.insert(k.widget);
+            columns[first.widget].push_back(k.widget);
+        }
+        taken += members;
+        atoms->erase(std::remove_if(atoms->begin(), atoms->end(),
+                                    [&members](const placed_stop& a) { return members.contains(a.widget); }),
+                     atoms->end());
+        atoms->push_back({first.widget, area});
+    }
+    return columns;
+}
+
+// `stops` (all inside `container`) in the order they stand. The stops inside one child
+// widget of `container` (a panel: a stacked page of keys, a group box, a tab widget) are
+// read together, where that panel stands, before the stops of the next.
+void panels_in_reading_order(QWidget* container, const std::vector<placed_stop>& stops, std::vector<QWidget*>* out)
+{
+    std::vector<QWidget*> panels;
+    QHash<QWidget*, std::vector<placed_stop>> held;
+    for (const placed_stop& s : stops) {
+        QWidget* panel = child_holding(container, s.widget);
+        if (!held.contains(panel))
+            panels.push_back(panel);
+        held[panel].push_back(s);
+    }
+    std::vector<placed_stop> atoms;
+    for (QWidget* panel : panels) {
+        QRect area;
+        for (const placed_stop& s : held[panel])
+            area |= s.area;
+        atoms.push_back({panel, area});
+    }
+    const QHash<QWidget*, std::vector<QWidget*>> columns = key_columns(&atoms);
+    std::vector<placed_stop> ordered;
+    in_reading_order(atoms, &ordered);
+    for (const placed_stop& atom : ordered) {
+        if (columns.contains(atom.widget)) {
+            const std::vector<QWidget*>& keys = columns[atom.widget];
+            out->insert(out->end(), keys.begin(), keys.end());
+            continue;
+        }
+        std::vector<placed_stop> inside = held[atom.widget];
+        if (inside.size() == 1) {
+            out->push_back(inside.front().widget);
+            continue;
+        }
+        // A stop that holds others (a group box with a tick) comes before them.
+        const auto own = std::find_if(inside.begin(), inside.end(),
+                                      [&atom](const placed_stop& s) { return s.widget == atom.widget; });
+        if (own != inside.end()) {
+            out->push_back(atom.widget);
+            inside.erase(own);
+        }
+        panels_in_reading_order(atom.widget, inside, out);
+    }
+}
+
+// The checked mate of a radio button that Tab entered its exclusive group at, unless it
+// is the one; null where none of its group is checked.
+QAbstractButton* checked_mate_instead(QWidget* stop)
+{
+    auto* r = qobject_cast<QRadioButton*>(stop);
+    if (!r || r->isChecked())
+        return nullptr;
+    for (QAbstractButton* m : exclusive_group_of(r))
+        if (m != r && m->isChecked())
+            return m;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList tab_sequence_problems(QWidget* window)
+{
+    const std::vector<QWidget*> chain = tab_stops(window);
+    if (chain.size() < 2)
+        return {};
+    std::vector<placed_stop> stops;
+    for (QWidget* w : chain)
+        stops.push_back({w, rect_in(w, window)});
+    std::vector<QWidget*> standing;
+    panels_in_reading_order(window, stops, &standing);
+    // The chain is a ring: it is read from the stop that stands first.
+    const size_t n = chain.size();
+    const size_t first = size_t(std::find(chain.begin(), chain.end(), standing.front()) - chain.begin());
+    QStringList out;
+    for (size_t i = 0; i < n; ++i) {
+        QWidget* from = chain[(first + i) % n];
+        QWidget* to = chain[(first + i + 1) % n];
+        const size_t at = size_t(std::find(standing.begin(), standing.end(), from) - standing.begin());
+        QWidget* next = standing[at + 1 < n ? at + 1 : 0];
+        if (to != next)
+            out << who(from) + QStringLiteral(": Tab goes on to %1, the keys stand with %2 next").arg(who(to), who(next));
+    }
+    for (QWidget* w : chain)
+        if (QAbstractButton* m = checked_mate_instead(w))
+            out << who(w) + QStringLiteral(": Tab enters its group here, not at the checked %1").arg(who(m));
     return out;
 }
 

@@ -732,6 +732,147 @@ private slots:
     // Two states of an indicator must differ in lightness, not in hue alone: the
     // backlight's lit green and unlit grey bars (1.20:1), a checked key red where the
     // others are blue. Keys that each show a picture of their own are no states.
+    // Tab walks the stops in the order they stand: rows top to bottom, each left to right;
+    // a column that stands apart (the keys beside a list, beside the plot) top to bottom,
+    // before the row below it. Each finding names the step that goes elsewhere. The
+    // layouts are the file manager's (a list, its key column, a full-width key below) and
+    // the trace screens' (a plot with a right-hand column and a bottom row of keys).
+    void tab_follows_the_order_the_keys_stand_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QStringList>("found");
+        const QStringList beside_list = {"strGridFiles", "btnFilter", "btnSelectAll", "btnCopyTo", "btnDelete", "btnHome"};
+        QTest::newRow("column beside a list, as it stands") << "list" << beside_list << QStringList();
+        QTest::newRow("column beside a list, as created")
+            << "list" << QStringList{"strGridFiles", "btnSelectAll", "btnDelete", "btnCopyTo", "btnFilter", "btnHome"}
+            << QStringList{"QTableWidget strGridFiles: Tab goes on to QPushButton btnSelectAll, the keys stand with "
+                           "QPushButton btnFilter next",
+                           "QPushButton btnSelectAll: Tab goes on to QPushButton btnDelete, the keys stand with "
+                           "QPushButton btnCopyTo next",
+                           "QPushButton btnDelete: Tab goes on to QPushButton btnCopyTo",
+                           "QPushButton btnCopyTo: Tab goes on to QPushButton btnFilter",
+                           "QPushButton btnFilter: Tab goes on to QPushButton btnHome"};
+        // The ring read from any key: the wrap from the last to the first is no fault.
+        QTest::newRow("column beside a list, from the middle")
+            << "list" << QStringList{"btnCopyTo", "btnDelete", "btnHome", "strGridFiles", "btnFilter", "btnSelectAll"}
+            << QStringList();
+        const QStringList panel = {"btnSide", "btnKey1", "btnKey2", "btnKey3", "btnRow1", "btnRow2", "btnRow3", "btnHome"};
+        QTest::newRow("right-hand column, then the bottom row") << "panel" << panel << QStringList();
+        QTest::newRow("a column key last")
+            << "panel" << QStringList{"btnSide", "btnKey1", "btnKey2", "btnRow1", "btnRow2", "btnRow3", "btnHome", "btnKey3"}
+            << QStringList{"QPushButton btnKey2: Tab goes on to QPushButton btnRow1, the keys stand with QPushButton "
+                           "btnKey3 next",
+                           "QPushButton btnHome: Tab goes on to QPushButton btnKey3, the keys stand with QPushButton "
+                           "btnSide next",
+                           "QPushButton btnKey3: Tab goes on to QPushButton btnSide, the keys stand with QPushButton "
+                           "btnRow1 next"};
+        // Keys in a grid, as a keyboard's: row by row, not down the columns.
+        QTest::newRow("a grid row by row") << "grid" << QStringList{"btn1", "btn2", "btn3", "btn4", "btn5", "btn6"}
+                                           << QStringList();
+        QTest::newRow("a grid down its columns")
+            << "grid" << QStringList{"btn1", "btn4", "btn2", "btn5", "btn3", "btn6"}
+            << QStringList{"btn1: Tab goes on to QPushButton btn4", "btn4: Tab goes on to QPushButton btn2",
+                           "btn2: Tab goes on to QPushButton btn5", "btn5: Tab goes on to QPushButton btn3",
+                           "btn3: Tab goes on to QPushButton btn6"};
+    }
+    void tab_follows_the_order_the_keys_stand()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, chain);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 300));
+        QHash<QString, QRect> places;
+        if (layout == QLatin1String("list")) {
+            places = {{"strGridFiles", {5, 5, 280, 230}}, {"btnFilter", {290, 5, 105, 50}},
+                      {"btnSelectAll", {290, 60, 105, 50}}, {"btnCopyTo", {290, 115, 105, 50}},
+                      {"btnDelete", {290, 170, 105, 50}}, {"btnHome", {5, 245, 390, 50}}};
+        } else if (layout == QLatin1String("panel")) {
+            // The plot takes no focus; the side bar key stands above the column.
+            (new QFrame(&f.window))->setGeometry(5, 30, 300, 200);
+            places = {{"btnSide", {310, 2, 85, 24}},    {"btnKey1", {310, 30, 85, 60}}, {"btnKey2", {310, 95, 85, 60}},
+                      {"btnKey3", {310, 160, 85, 60}},  {"btnRow1", {5, 240, 95, 55}},  {"btnRow2", {105, 240, 95, 55}},
+                      {"btnRow3", {205, 240, 95, 55}},  {"btnHome", {305, 240, 90, 55}}};
+        } else {
+            for (int k = 0; k < 6; ++k)
+                places.insert(QStringLiteral("btn%1").arg(k + 1), QRect(10 + 62 * (k % 3), 10 + 44 * (k / 3), 60, 40));
+        }
+        QList<QWidget*> stops;
+        for (const QString& name : chain) {
+            QWidget* w = nullptr;
+            if (name.startsWith(QLatin1String("strGrid"))) {
+                w = new QTableWidget(3, 1, &f.window);
+            } else {
+                auto* key = new QPushButton(name.mid(3), &f.window);
+                QObject::connect(key, &QPushButton::clicked, [] {});
+                w = key;
+            }
+            w->setObjectName(name);
+            w->setGeometry(places.value(name));
+            stops << w;
+        }
+        for (int i = 1; i < stops.size(); ++i)
+            QWidget::setTabOrder(stops[i - 1], stops[i]);
+        set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        stops.front()->setFocus();
+        const QStringList problems = tab_sequence_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        // The focus is handed back.
+        QVERIFY(stops.front()->hasFocus());
+    }
+
+    // Tab enters a group of radio buttons at the checked one, the choice in force, as
+    // into the DTF parameters' "Window Function" with Hamming chosen: the platform enters
+    // at the first ("Rectangular") until a button of the group has had the focus. The
+    // button style makes the checked one the stop.
+    void tab_enters_a_radio_group_at_the_checked_one_data()
+    {
+        QTest::addColumn<bool>("button_style");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("platform") << false
+                                  << "QRadioButton rbWinFun0: Tab enters its group here, not at the checked QRadioButton "
+                                     "rbWinFun1";
+        QTest::newRow("button style") << true << "";
+    }
+    void tab_enters_a_radio_group_at_the_checked_one()
+    {
+        QFETCH(bool, button_style);
+        QFETCH(QString, found);
+        window_fixture f(QSize(300, 220));
+        auto* before = new QPushButton(QStringLiteral("Cable Cal"), &f.window);
+        before->setObjectName(QStringLiteral("btnCableLengthCal"));
+        before->setGeometry(10, 10, 120, 30);
+        QObject::connect(before, &QPushButton::clicked, [] {});
+        auto* group = new QGroupBox(QStringLiteral("Window Function"), &f.window);
+        group->setObjectName(QStringLiteral("grpmeasureSetWindowStyle"));
+        group->setGeometry(10, 50, 180, 120);
+        QRadioButton* radios[3];
+        for (int k = 0; k < 3; ++k) {
+            radios[k] = new QRadioButton(QStringList{"Rectangular", "Hamming", "Kaiser"}[k], group);
+            radios[k]->setObjectName(QStringLiteral("rbWinFun%1").arg(k));
+            radios[k]->setGeometry(5, 20 + 30 * k, 170, 28);
+        }
+        radios[1]->setChecked(true);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &f.window);
+        ok->setObjectName(QStringLiteral("btnMeasureSetOK"));
+        ok->setGeometry(10, 180, 120, 30);
+        QObject::connect(ok, &QPushButton::clicked, [] {});
+        if (button_style)
+            set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        before->setFocus();
+        const QStringList problems = tab_sequence_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+        // By the keyboard itself: one Tab from the key above lands in the group.
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button_style ? radios[1] : radios[0]);
+        // Shift+Tab back into it from below.
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button_style ? radios[1] : radios[0]);
+    }
+
     void a_state_is_not_told_by_hue_alone_data()
     {
         QTest::addColumn<QColor>("lit");
