@@ -24,6 +24,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTab>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -599,7 +600,7 @@ void apply_display_mode(QWidget* widget)
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
                           + g_button_styles[m] + check_box_style(m) + selection_style(m)
-                          + information_style(m));
+                          + information_style(m) + panel_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
@@ -619,6 +620,55 @@ QString table_text_room()
 }
 
 } // namespace
+
+QString panel_style(int mode)
+{
+    if (!is_dark_scheme(mode))
+        return {};
+    const scheme_colours& c = display_scheme(mode);
+    // Grid lines and edges at 3:1 from the window: the rows and panels keep their shape.
+    const QString line = readable_on(QColor(c.text_disabled), QColor(c.window), 3.0).name();
+    return QStringLiteral("QAbstractItemView{background-color:%1;alternate-background-color:%1;color:%2;"
+                          "gridline-color:%5;}"
+                          "QAbstractItemView:disabled{color:%6;}"
+                          "QHeaderView{background-color:%1;}"
+                          "QHeaderView::section{background-color:%3;color:%4;border:none;"
+                          "border-right:1px solid %5;border-bottom:1px solid %5;}"
+                          "QTableCornerButton::section{background-color:%3;border:none;}"
+                          // No border of their own: the style draws combo boxes, fields
+                          // and tabs in these colours, and its focus frame with them.
+                          // On the window's colour: the style lightens a combo box's face,
+                          // and the focus frame did not stand out from a lightened key grey.
+                          "QComboBox{background-color:%1;color:%2;}"
+                          "QComboBox:disabled{color:%6;}"
+                          "QComboBox QAbstractItemView{border:1px solid %5;}"
+                          "QTabWidget::pane{background-color:%1;border:1px solid %5;}"
+                          "QTabBar{background-color:%3;color:%4;}"
+                          "QTabBar:disabled{color:%7;}"
+                          // Scroll bars without the toolkit's light groove: a handle
+                          // framed at 3:1 in a groove of the window's colour.
+                          "QScrollBar:vertical{background-color:%1;width:16px;margin:0px;border:1px solid %5;}"
+                          "QScrollBar:horizontal{background-color:%1;height:16px;margin:0px;border:1px solid %5;}"
+                          "QScrollBar::handle{background-color:%3;border:1px solid %5;min-height:20px;min-width:20px;}"
+                          "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;}"
+                          "QScrollBar::add-page,QScrollBar::sub-page{background:none;}")
+               .arg(QColor(c.window).name(), QColor(c.text).name(), QColor(c.key).name(), QColor(c.key_text).name(), line,
+             QColor(c.text_disabled).name(), QColor(c.key_text_disabled).name())
+           + field_style(mode);
+}
+
+QString field_style(int mode)
+{
+    if (!is_dark_scheme(mode))
+        return {};
+    const scheme_colours& c = display_scheme(mode);
+    return QStringLiteral("QLineEdit{background-color:%1;color:%2;}").arg(QColor(c.window).name(), QColor(c.text).name());
+}
+
+bool is_dark_scheme(int mode)
+{
+    return relative_luminance(display_window_color(mode)) < 0.18;
+}
 
 QString selection_style(int mode)
 {
@@ -661,9 +711,36 @@ void show_battery_gauge(QPushButton* gauge, int level)
     gauge->setFocusPolicy(Qt::NoFocus);
 }
 
+void mark_page_keys(QStackedWidget* pages, const QVector<QAbstractButton*>& keys)
+{
+    if (!pages)
+        return;
+    const QPointer<QStackedWidget> stack(pages);
+    auto show_checked = [stack, keys] {
+        if (!stack)
+            return;
+        for (int i = 0; i < keys.size(); ++i)
+            if (keys[i])
+                keys[i]->setChecked(i == stack->currentIndex());
+    };
+    for (QAbstractButton* key : keys) {
+        if (!key)
+            continue;
+        key->setCheckable(true);
+        // After the key's own handler, which may have turned the page: a press toggles a
+        // checkable key, the key of the page shown too.
+        QObject::connect(key, &QAbstractButton::clicked, pages, show_checked);
+    }
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, show_checked);
+    show_checked();
+}
+
 QColor dialog_frame_color(int mode)
 {
-    return mode == 0 ? QColor(Qt::black) : QColor(Qt::white);
+    // Black on the light windows, white on the dark ones: a pop-up's edge stands out at
+    // 3:1 from its own window and from the screen of the same scheme under it (a white
+    // edge on Black-White's light grey was 1.14:1, no edge at all).
+    return is_dark_scheme(mode) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 const scheme_colours& display_scheme(int mode)

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QVector>
 
+class QAbstractButton;
 class QDialog;
 class QPainter;
 class QPushButton;
+class QStackedWidget;
 class QWidget;
 
 // The style of keys, radio buttons, check boxes, tab bars, fields, combo boxes and group
@@ -77,6 +79,17 @@ void apply_display_mode(QWidget* widget);
 // of fields, in the mode's selection colours (g_scheme_colours), and room between the
 // texts of cells and headers and the grid lines.
 QString selection_style(int mode);
+// The panel part of that sheet in the dark schemes (is_dark_scheme): tables, lists,
+// their headers and scroll bars, combo boxes, fields, tab bars and tab pages in the
+// scheme's window, key and text colours, with lines at 3:1 from the window. The toolkit's own white or light grey
+// panels among them broke a dark scheme (Night Vision is there to keep the eye used to
+// the dark). The light schemes keep the toolkit's.
+QString panel_style(int mode);
+// Its field part: fields in the window's and text colours in the dark schemes, nothing in
+// the light ones (the toolkit's white fields), for screens with sheets of their own.
+QString field_style(int mode);
+// A scheme whose window is darker than mid grey: High Contrast and Night Vision.
+bool is_dark_scheme(int mode);
 // The mode's selection colours as the palette's Highlight and HighlightedText of
 // `widget` and of every field (QLineEdit) under it, for what no sheet reaches.
 void apply_selection_palette(QWidget* widget, int mode);
@@ -105,8 +118,15 @@ void show_as_title_bar(QPushButton* bar, int mode);
 // since pressing it does nothing. A screen's first focus lands on its first real key.
 void show_battery_gauge(QPushButton* gauge, int level);
 
-// One-pixel frame around the dialog (black in mode 0, white otherwise); call it from
-// the dialog's paintEvent.
+// The keys that choose the page of `pages` (keys[i] shows page i; null where a page has
+// no key): the key of the page shown is checked, and so drawn as the checked key
+// (g_button_styles), whatever the focus frame stands on, whether the page came by the key,
+// the panel or the program; a press on the key of the page already shown leaves it
+// checked.
+void mark_page_keys(QStackedWidget* pages, const QVector<QAbstractButton*>& keys);
+
+// One-pixel frame around the dialog (black on the light windows of modes 0 and 1,
+// white on the dark ones); call it from the dialog's paintEvent.
 void draw_dialog_frame(QDialog* dialog);
 
 // The frame colour of a display mode (0..3).

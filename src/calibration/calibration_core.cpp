@@ -204,10 +204,12 @@ QString cal_state_style(bool on, int mode)
 
 QString cal_state_dot(bool on, int mode)
 {
-    // The light green of the dark schemes is lost on the light window.
-    const bool light_window = mode == 0 || mode == 1;
+    // The light green of the dark schemes is lost on the light window. A state not done
+    // is a ring, a done one a filled dot: a red dot and a green one of one lightness
+    // (1.25:1) read as one to a red-green blind eye.
+    const bool light_window = !is_dark_scheme(mode);
     if (!on)
-        return QStringLiteral(":photo-ps/RedDot0.png");
+        return light_window ? QStringLiteral(":photo-ps/StateRingLight.png") : QStringLiteral(":photo-ps/StateRingDark.png");
     return light_window ? QStringLiteral(":photo-ps/GreenDotDark.png") : QStringLiteral(":photo-ps/GreenDot0.png");
 }
 

@@ -66,9 +66,11 @@ QByteArray port_from_ini(const QByteArray& text, const QByteArray& current);
 // green and red of a shade that reads on the light and on the dark schemes.
 QColor cal_state_color(bool on, int mode);
 QString cal_state_style(bool on, int mode);
-// The dot beside a calibration state (the calibration and each standard done or not) on
-// the screen background of a display mode: green or red of a shade that stands out from
-// it at 3:1, as the status line's dots (g_status_dots) do from the title strip.
+// The mark beside a calibration state (the calibration and each standard done or not) on
+// the screen background of a display mode: a filled green dot when done, a red ring when
+// not, each of a shade that stands out from it at 3:1, as the status line's dots
+// (g_status_dots) do from the title strip; the two differ in lightness over most of the
+// dot (the ring's hollow against the filled dot), not in hue alone.
 QString cal_state_dot(bool on, int mode);
 
 } // namespace calibration_core

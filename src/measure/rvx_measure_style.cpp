@@ -97,6 +97,7 @@ void rvx_measure::system_set_display_mode(QWidget* obj)
                        static_cast<QWidget*>(ui->lblMeasureXMax)})
         w->setStyleSheet(plain);
     ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
+    ui->edtInput->setStyleSheet(field_style(m));
     const QString status = trace_screen_style::status_label(m);
     ui->lblPwrMode->setStyleSheet(status);
     ui->lblBusyMark->setStyleSheet(status);

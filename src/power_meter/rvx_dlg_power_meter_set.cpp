@@ -33,6 +33,8 @@ rvx_dlg_power_meter_set::rvx_dlg_power_meter_set(QWidget* parent)
     show_versions();
     set_limit_groups();
     ui->stackedWidget->setCurrentIndex(0);
+    mark_page_keys(ui->stackedWidget, {ui->btnVersion, ui->btnFrqSel, ui->btnTimeSpan, ui->btnCCDFTh,
+                                       ui->btnMeasureTime, ui->btnLimit});
     load_from_record();
     ui_update();
     system_set_display_mode(this);

@@ -2,7 +2,7 @@
 // is reproducible from the repository alone, and writes the bundle's .qrc.
 //
 // Manifest line: NAME.png WIDTH HEIGHT KIND MODE [LABEL...]
-// KIND: title icon key button battery bar dot plain tick; MODE: display mode 0..3.
+// KIND: title icon key button battery bar dot ring plain tick; MODE: display mode 0..3.
 #include "app/state/state_tables.h"
 
 #include <QCoreApplication>
@@ -151,13 +151,22 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
     } else if (kind == QLatin1String("battery")) {
         drawBattery(p, s, label);
     } else if (kind == QLatin1String("bar")) {
-        // A lit level bar is green, an unlit one dark: they differ at 5:1 in lightness, not
-        // in hue alone (the first design's grey was at 1.2:1 from the green). The light
-        // edge shows the unlit bars on the dark windows.
-        p.fillRect(QRect(QPoint(0, 0), s), label == QLatin1String("green") ? QColor(40, 190, 60)
-                                                                            : QColor(48, 48, 48));
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(0, 0, w - 1, h - 1);
+        // A level cell framed in the keys' caption colour (which reads on the key), filled
+        // with the label's colour when lit, hollow when not: lit and unlit differ in
+        // lightness over the whole cell, and an unlit cell still shows by its frame (a dark
+        // grey cell was lost on the dark windows at 1.08:1).
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (label != QLatin1String("none")) {
+            const QColor fill(label);
+            if (!fill.isValid()) {
+                *err = QStringLiteral("no cell colour ") + label;
+                return false;
+            }
+            p.fillRect(QRect(QPoint(0, 0), s), fill);
+        }
+        p.setPen(QPen(c.accent, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(1, 1, w - 2, h - 2));
     } else if (kind == QLatin1String("dot")) {
         QRadialGradient g(w * 0.4, h * 0.4, qMin(w, h) / 2.0);
         // "red", "green" or the dot's own colour ("#rrggbb"), lighter towards its centre:
@@ -175,6 +184,16 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
         p.setBrush(g);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+    } else if (kind == QLatin1String("ring")) {
+        // A ring of the label's colour, two pixels wide, hollow.
+        const QColor colour(label);
+        if (!colour.isValid()) {
+            *err = QStringLiteral("no ring colour ") + label;
+            return false;
+        }
+        p.setPen(QPen(colour, 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, w - 4, h - 4));
     } else if (kind == QLatin1String("tick")) {
         // A check mark in the colour of the label on a transparent ground.
         p.setPen(QPen(QColor(label), qMax(2.0, w / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

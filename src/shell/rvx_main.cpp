@@ -112,6 +112,10 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
     ui->gpbDeviceStatusInfo->setStyleSheet(QStringLiteral("QGroupBox::title{padding-right:2px;}"));
 
     ui->stackedWidget->setCurrentIndex(1);
+    // The dark schemes reach the boot pages too: a light page in Night Vision dazzles an
+    // eye used to the dark. The light schemes keep them as they were until the menu shows.
+    if (is_dark_scheme(mode))
+        system_set_display_mode(this);
 
     // The spectrum button stays out of the mode row: its cell is removed from view.
     ui->btnMeasureSpectrum->hide();
@@ -349,6 +353,12 @@ void rvx_main::system_set_display_mode(QWidget* obj)
 
     ui->lblTime->setStyleSheet(QStringLiteral("QLabel{color:white;}"));
     ui->lblCompanyName->setStyleSheet(menu_label_sheet(m));
+    // The menu's own plates (Power Off, the boot page's Ok) and the boot page's table in
+    // the scheme's colours, as every dialog's keys and tables: the toolkit's light grey
+    // plates stood out of the dark schemes.
+    for (QPushButton* plate : {ui->btnExit, ui->btnOk})
+        plate->setStyleSheet(key_sheet(m));
+    ui->strGridDeviceStatusInfo->setStyleSheet(selection_style(m) + panel_style(m));
 
     QPushButton* const buttons[11] = {
         ui->btnMainMeasure,          ui->btnMainCalibration,      ui->btnMainSystemSet,  ui->btnMainHelp,

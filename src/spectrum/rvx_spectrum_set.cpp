@@ -42,6 +42,9 @@ rvx_spectrum_set::rvx_spectrum_set(QWidget* parent)
                        static_cast<QWidget*>(ui->btnDefaultSet)})
         w->hide();
     ui->stackedWidget->setCurrentIndex(0);
+    mark_page_keys(ui->stackedWidget, {ui->btnFreq, ui->btnAmp, ui->btnDetectortype, ui->btnBW, ui->btnTriggerType,
+                                       ui->btnScanTime, ui->btnScanSet, ui->btnACPSet, ui->btnChanPwrSet,
+                                       ui->btnOBWSet, ui->btnEBWSet, ui->btnCNRatioSet});
     ui_update();
     keypad_attach(this);
     move_to_screen_center(this);

@@ -9,6 +9,7 @@
 #include "widgets/trace_screen_style.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -41,6 +42,7 @@ void rvx_spectrum::system_set_display_mode(QWidget* obj)
     for (QLabel* l : {ui->lblPwrMode, ui->lblBusyMark, ui->lblTime})
         l->setStyleSheet(status);
     ui->btnSideBarSwitch->setStyleSheet(trace_screen_style::flat_button(m));
+    ui->edtInput->setStyleSheet(field_style(m));
 
     // The menu keys: the bottom row, the right menu and the numeric keypad; the limit
     // value fields and the battery key keep their own look.

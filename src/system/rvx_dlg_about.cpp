@@ -92,6 +92,8 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
     connect(btnGainCalibration, &QPushButton::clicked, this, &rvx_dlg_about::onbtnGainCalibrationclicked);
 
     ui->stackedWidget->setCurrentIndex(0);
+    mark_page_keys(ui->stackedWidget,
+                   {ui->btnVersionInfo, ui->btnDeviceStatusInfo, ui->btnDiskInfo, ui->btnBatteryStatusInfo});
     system_set_display_mode(this);
     tmr_update();
     update_timer = new QTimer(this);

@@ -59,6 +59,8 @@ rvx_dlg_sysset::rvx_dlg_sysset(QWidget* parent)
     ui->strGridUserInfo->setColumnHidden(2, true);
     page_index = 0;
     ui->stackedWidget->setCurrentIndex(0);
+    mark_page_keys(ui->stackedWidget, {ui->btnLanguageSel, ui->btnDateTimeSet, ui->btnBklSel, ui->btnDisplayModeSel,
+                                       ui->btnUserInfoSet, ui->btnFanModeSel, ui->btnPwrSavModeSel, ui->btnEthIpSet});
     system_set_display_mode(this);
     ui_update();
     tick_count = 0;
@@ -132,7 +134,7 @@ void rvx_dlg_sysset::pgBklSelTextSet()
     const int level = valid_backlight_level(backlight_index);
     QPushButton* bars[] = {ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4};
     for (int k = 0; k < 4; ++k)
-        bars[k]->setIcon(QIcon(g_level_bars[level][k]));
+        bars[k]->setIcon(QIcon(g_level_bars[current_display_mode()][level][k]));
 }
 
 void rvx_dlg_sysset::pgDisplayModeSelTextSet()
@@ -249,6 +251,8 @@ void rvx_dlg_sysset::system_set_display_mode(QWidget* obj)
 {
     apply_display_mode(obj);
     ui->lblTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+    // The level cells are drawn in the scheme's colours.
+    pgBklSelTextSet();
 }
 
 void rvx_dlg_sysset::on_btnHome_clicked()

@@ -49,8 +49,6 @@ QString char_key_image(int mode, QChar key, bool caps)
         } else {
             const QChar lower = key.toLower();
             part = QString(2, lower);
-            if (mode > 1)
-                mode = 0; // the lower-case faces exist for modes 0 and 1 only
         }
     } else {
         part = key;

@@ -22,8 +22,8 @@ extern const QString g_keyboard_letters[26][2];
 constexpr int k_char_input_max_len = k_typed_name_max_chars;
 
 // Key image of an image key in display mode m (0..3). `key` is a digit, a letter (either
-// case), '@' or '_'; letters follow `caps`. Lower-case letter images exist for modes 0
-// and 1 only ("MODE1_aa.png"); modes 2 and 3 show the mode-0 ones.
+// case), '@' or '_'; letters follow `caps` ("MODE1_aa.png", "MODE1_A.png"), in the
+// mode's own faces whichever the case.
 QString char_key_image(int mode, QChar key, bool caps);
 
 class rvx_char_input : public QDialog

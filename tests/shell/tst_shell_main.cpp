@@ -268,7 +268,8 @@ void tst_shell_main::display_modes()
     const expect table[4] = {
         {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
-        {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,102);}")},
+        // High Contrast's menu is dark, as its screens are.
+        {QColor(54, 53, 51), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
         {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(255,188,100);}")},
     };
     const int start = g_system_setting.display_mode_index;
@@ -390,8 +391,8 @@ void tst_shell_main::screens_open_in_modal_order()
     // The menu took on the display mode the screen left behind.
     QCOMPARE(g_system_setting.display_mode_index, (mode + 1) % 4);
     QVERIFY(main_dialog->styleSheet().contains(
-        (mode + 1) % 4 == 3 ? QStringLiteral("255,188,100") : ((mode + 1) % 4 == 0 ? QStringLiteral("255,255,255")
-                                                                                  : QStringLiteral("color:rgb(0,0"))));
+        (mode + 1) % 4 == 3 ? QStringLiteral("255,188,100")
+                            : ((mode + 1) % 4 == 1 ? QStringLiteral("color:rgb(0,0,0)") : QStringLiteral("255,255,255"))));
     // Panel keys act on the menu again.
     panel_key(15);
     QCOMPARE(g_system_setting.display_mode_index, (mode + 2) % 4);

@@ -3,6 +3,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/batterycharging_thread.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
@@ -30,8 +31,9 @@ namespace {
 // Bars lit in the pop-up, judged by the colour of each bar's icon.
 QString bar_pattern(rvx_system_set_backlight* d)
 {
-    const QImage green = QImage(QStringLiteral(":photo-ps/GreenBar.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage gray = QImage(QStringLiteral(":photo-ps/GrayBar.png")).convertToFormat(QImage::Format_ARGB32);
+    const int m = current_display_mode();
+    const QImage green = QImage(g_level_bars[m][3][0]).convertToFormat(QImage::Format_ARGB32);
+    const QImage gray = QImage(g_level_bars[m][0][3]).convertToFormat(QImage::Format_ARGB32);
     QString out;
     for (const char* name : {"btnBklLv1", "btnBklLv2", "btnBklLv3", "btnBklLv4"}) {
         QPushButton* b = d->findChild<QPushButton*>(QLatin1String(name));

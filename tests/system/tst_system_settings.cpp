@@ -11,11 +11,14 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "files/data_file.h"
+#include "power_meter/rvx_dlg_power_meter_set.h"
+#include "spectrum/rvx_spectrum_set.h"
 #include "shell/rvx_main.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDateTime>
@@ -70,7 +73,7 @@ QStringList visible_column(QWidget* d)
 int green_bars(QWidget* d)
 {
     // The level bars carry the icon of their table entry; count by comparing pictures.
-    const QImage green = QIcon(QStringLiteral(":photo-ps/GreenBar.png")).pixmap(40, 60).toImage();
+    const QImage green = QIcon(g_level_bars[current_display_mode()][3][0]).pixmap(40, 60).toImage();
     int n = 0;
     for (const char* name : {"btnBklLv1", "btnBklLv2", "btnBklLv3", "btnBklLv4"})
         if (named_child<QPushButton>(d, name)->icon().pixmap(40, 60).toImage() == green)
@@ -181,6 +184,75 @@ private slots:
         board_install_sim(board.get());
     }
     void cleanup() { board_install_sim(nullptr); }
+
+    // A dialog whose keys choose its pages marks the key of the page shown as checked, in
+    // every scheme: after a Tab the focus frame stands on another key while the page
+    // stays, and only the checked look still says which page it is. A second press on
+    // the key of the page shown leaves it so.
+    void the_key_of_the_page_shown_is_checked_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("mode");
+        const QStringList settings{"btnLanguageSel", "btnDateTimeSet", "btnBklSel", "btnDisplayModeSel",
+                                   "-", "-", "btnPwrSavModeSel"};
+        const QStringList information{"btnVersionInfo", "btnDeviceStatusInfo", "btnDiskInfo", "btnBatteryStatusInfo"};
+        const QStringList meter{"btnVersion", "btnFrqSel", "btnTimeSpan", "btnCCDFTh", "btnMeasureTime", "btnLimit"};
+        const QStringList spectrum{"btnFreq", "btnAmp", "btnDetectortype", "btnBW"};
+        for (int m = 0; m < 4; ++m) {
+            QTest::newRow(qPrintable(QStringLiteral("system settings mode %1").arg(m))) << 0 << settings << m;
+            QTest::newRow(qPrintable(QStringLiteral("device information mode %1").arg(m))) << 1 << information << m;
+            QTest::newRow(qPrintable(QStringLiteral("power meter settings mode %1").arg(m))) << 2 << meter << m;
+            QTest::newRow(qPrintable(QStringLiteral("spectrum settings mode %1").arg(m))) << 3 << spectrum << m;
+        }
+    }
+    void the_key_of_the_page_shown_is_checked()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QStringList, keys);
+        QFETCH(int, mode);
+        display_mode_scope scheme(mode);
+        std::unique_ptr<QDialog> d;
+        switch (dialog) {
+        case 0: d = std::make_unique<rvx_dlg_sysset>(nullptr); break;
+        case 1: d = std::make_unique<rvx_dlg_about>(nullptr); break;
+        case 2: d = std::make_unique<rvx_dlg_power_meter_set>(nullptr); break;
+        default: d = std::make_unique<rvx_spectrum_set>(nullptr); break;
+        }
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        auto* pages = named_child<QStackedWidget>(d.get(), "stackedWidget");
+        auto checked_keys = [&] {
+            QStringList out;
+            for (const QString& k : keys)
+                if (k != QLatin1String("-") && named_child<QPushButton>(d.get(), qPrintable(k))->isChecked())
+                    out << k;
+            return out;
+        };
+        QCOMPARE(checked_keys(), QStringList{keys[0]});
+        for (int page = keys.size() - 1; page >= 0; --page) {
+            if (keys[page] == QLatin1String("-"))
+                continue;
+            auto* key = named_child<QPushButton>(d.get(), qPrintable(keys[page]));
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCOMPARE(pages->currentIndex(), page);
+            QCOMPARE(checked_keys(), QStringList{keys[page]});
+            // Pressed again: the page stays, and so does its mark.
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCOMPARE(checked_keys(), QStringList{keys[page]});
+            // The focus moves on; the mark does not.
+            key->setFocus(Qt::TabFocusReason);
+            QVERIFY(key->hasFocus());
+            QTest::keyClick(key, Qt::Key_Tab);
+            QVERIFY(!key->hasFocus());
+            QCOMPARE(pages->currentIndex(), page);
+            QCOMPARE(checked_keys(), QStringList{keys[page]});
+        }
+        // The checked look differs from a plain key's at 3:1, not in hue alone.
+        const QStringList problems = screen_checks::hue_only_problems(d.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
 
     void opens_on_the_language_page()
     {

@@ -1462,13 +1462,54 @@ QString told_apart_problem(const QImage& a, const QImage& b, const QString& what
              ratio_text(k_graphic_contrast));
 }
 
+// One widget of each look: the first widget showing each distinct image.
+using distinct_images = std::vector<std::pair<QWidget*, QImage>>;
+
+void add_if_new(distinct_images* images, QWidget* w, const QImage& image)
+{
+    if (std::none_of(images->begin(), images->end(), [&](const auto& i) { return i.second == image; }))
+        images->emplace_back(w, image);
+}
+
+// The keys of `window` that show states by their image (lit and unlit level cells): per
+// group of keys with images of one parent and size, one key of each image, where there
+// are fewer images than keys (keys that each show a picture of their own are not states).
+std::vector<distinct_images> state_key_images(QWidget* window)
+{
+    QMap<std::tuple<QWidget*, int, int>, std::vector<QAbstractButton*>> groups;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(window) && b->window() == window && !b->icon().isNull())
+            groups[{b->parentWidget(), b->iconSize().width(), b->iconSize().height()}].push_back(b);
+    std::vector<distinct_images> out;
+    for (const std::vector<QAbstractButton*>& keys : groups) {
+        distinct_images images;
+        for (QAbstractButton* k : keys)
+            add_if_new(&images, k, icon_on_face(k));
+        if (images.size() < keys.size())
+            out.push_back(std::move(images));
+    }
+    return out;
+}
+
+// Each two of `images` told apart (told_apart_problem); `what` names the second with %1.
+QStringList images_told_apart_problems(const distinct_images& images, const QString& what)
+{
+    QStringList out;
+    for (size_t i = 0; i < images.size(); ++i)
+        for (size_t j = i + 1; j < images.size(); ++j) {
+            const QString problem = told_apart_problem(images[i].second, images[j].second, what.arg(who(images[j].first)));
+            if (!problem.isEmpty())
+                out << who(images[i].first) + QStringLiteral(": ") + problem;
+        }
+    return out;
+}
+
 } // namespace
 
 QStringList hue_only_problems(QWidget* window)
 {
     QStringList out;
-    // The keys showing images, by parent and image size; and the keys that can be checked.
-    QMap<std::tuple<QWidget*, int, int>, std::vector<QAbstractButton*>> groups;
+    // The keys that can be checked.
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(window) || b->window() != window)
             continue;
@@ -1478,28 +1519,121 @@ QStringList hue_only_problems(QWidget* window)
             if (!problem.isEmpty())
                 out << who(b) + QStringLiteral(": ") + problem;
         }
-        if (!b->icon().isNull())
-            groups[{b->parentWidget(), b->iconSize().width(), b->iconSize().height()}].push_back(b);
     }
-    for (const std::vector<QAbstractButton*>& keys : groups) {
-        // One key of each image.
-        std::vector<std::pair<QAbstractButton*, QImage>> images;
-        for (QAbstractButton* k : keys) {
-            const QImage image = icon_on_face(k);
-            if (std::none_of(images.begin(), images.end(), [&](const auto& i) { return i.second == image; }))
-                images.emplace_back(k, image);
+    for (const distinct_images& images : state_key_images(window))
+        out << images_told_apart_problems(images, QStringLiteral("its image and that of %1"));
+    return out;
+}
+
+namespace {
+
+// `key` as the window draws it, and without its image.
+on_off key_with_and_without_icon(QWidget* window, QAbstractButton* key)
+{
+    const QRect r = rect_in(key, window);
+    on_off p;
+    p.on = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    const QIcon icon = key->icon();
+    key->setIcon(QIcon());
+    p.off = window->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    key->setIcon(icon);
+    return p;
+}
+
+} // namespace
+
+QStringList state_lightness_problems(QWidget* window)
+{
+    QStringList out;
+    // State marks by size, one of each image as the window draws it.
+    QMap<std::pair<int, int>, distinct_images> marks;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window) && w->window() == window && is_state_mark(w))
+            add_if_new(&marks[{w->width(), w->height()}], w,
+                       window->grab(rect_in(w, window)).toImage().convertToFormat(QImage::Format_RGB32));
+    for (const distinct_images& images : marks)
+        out << images_told_apart_problems(images, QStringLiteral("its state and that of %1"));
+    // Each state of a key against the key's face.
+    for (const distinct_images& images : state_key_images(window))
+        for (const auto& image : images) {
+            auto* key = static_cast<QAbstractButton*>(image.first);
+            const on_off p = key_with_and_without_icon(window, key);
+            const pixel_contrast pc = compare_pixels(p.on, p.off, p.on.rect(), nullptr, -1, k_state_mark_share);
+            if (pc.changed > 0 && pc.core < k_graphic_contrast)
+                out << who(key) + QStringLiteral(": its state's image %1 on %2 is %3, needs %4")
+                                      .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                           ratio_text(k_graphic_contrast));
         }
-        // Fewer images than keys: the images are states a key is in (lit or unlit), not
-        // pictures of what each key does.
-        if (images.size() == keys.size())
+    return out;
+}
+
+namespace {
+
+bool near_white(QRgb p)
+{
+    return qRed(p) >= k_near_white && qGreen(p) >= k_near_white && qBlue(p) >= k_near_white;
+}
+
+double near_white_share(const QImage& image)
+{
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return 0.0;
+    qint64 white = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            white += near_white(line[x]);
+    }
+    return double(white) / (double(image.width()) * double(image.height()));
+}
+
+// A picture shown as content (a screenshot's preview), not a panel of the screen.
+bool shows_picture(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && label->pixmap() && !label->pixmap()->isNull();
+}
+
+QString percent(double share)
+{
+    return QString::number(share * 100.0, 'f', 0) + QLatin1Char('%');
+}
+
+} // namespace
+
+QStringList white_panel_problems(QWidget* window)
+{
+    const int mode = current_display_mode();
+    if (relative_luminance(display_window_color(mode)) >= 0.18)
+        return {};
+    QStringList out;
+    const QImage whole = grab_image(window);
+    // Night Vision: what the whole screen sends the eye.
+    if (mode == 3) {
+        const double share = near_white_share(whole);
+        if (share > k_night_vision_white_share)
+            out << who(window) + QStringLiteral(": %1 of it near white in Night Vision, at most %2")
+                                     .arg(percent(share), percent(k_night_vision_white_share));
+    }
+    // The outermost white panels, parents before children.
+    std::vector<QWidget*> widgets;
+    painted_widgets(window, window, &widgets);
+    QSet<QWidget*> reported;
+    for (QWidget* w : widgets) {
+        if (w == window || w->width() < k_white_panel_least || w->height() < k_white_panel_least
+            || shows_picture(w))
             continue;
-        for (size_t i = 0; i < images.size(); ++i)
-            for (size_t j = i + 1; j < images.size(); ++j) {
-                const QString problem = told_apart_problem(images[i].second, images[j].second,
-                                                           QStringLiteral("its image and that of %1").arg(who(images[j].first)));
-                if (!problem.isEmpty())
-                    out << who(images[i].first) + QStringLiteral(": ") + problem;
-            }
+        bool inside_reported = false;
+        for (QWidget* p = w->parentWidget(); p && p != window && !inside_reported; p = p->parentWidget())
+            inside_reported = reported.contains(p);
+        if (inside_reported)
+            continue;
+        const QRect r = rect_in(w, window) & whole.rect();
+        const double share = near_white_share(whole.copy(r));
+        if (share >= k_white_panel_share) {
+            reported.insert(w);
+            out << who(w) + QStringLiteral(": a white panel (%1 near white) in a dark scheme").arg(percent(share));
+        }
     }
     return out;
 }
@@ -2662,7 +2796,7 @@ QStringList untranslated_text_problems(QWidget* window, int language)
 QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
-           + plot_grid_problems(window);
+           + plot_grid_problems(window) + white_panel_problems(window) + state_lightness_problems(window);
 }
 
 QStringList screen_problems(QWidget* window, const QRect& screen)

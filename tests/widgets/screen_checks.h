@@ -150,6 +150,34 @@ QStringList tab_sequence_problems(QWidget* window);
 // - per checkable push button: checked and unchecked, the same.
 QStringList hue_only_problems(QWidget* window);
 
+// A pixel near white: every channel at k_near_white or more.
+constexpr int k_near_white = 225;
+// The most of a Night Vision window that may be near white: the scheme is there to keep
+// the eye used to the dark.
+constexpr double k_night_vision_white_share = 0.1;
+// The share of a widget's pixels near white that makes it a white panel, and the least
+// size of a panel each way, in pixels (a caption's letters are not one).
+constexpr double k_white_panel_share = 0.5;
+constexpr int k_white_panel_least = 12;
+
+// White panels in a dark scheme (a window colour darker than mid grey: High Contrast,
+// Night Vision), where tables, lists, combo boxes, tab bars and plates take the scheme's
+// colours: per visible widget (at least k_white_panel_least each way, not a picture shown
+// as content) of which k_white_panel_share of the pixels as the window draws them are near
+// white, the outermost one; and in Night Vision a window of which more than
+// k_night_vision_white_share is near white.
+QStringList white_panel_problems(QWidget* window);
+
+// States told by lightness, not hue alone, on marks that show nothing but a state:
+// - per group of state marks of one size (the small widgets state_mark_problems looks at:
+//   a calibration standard done or not): each two images, as the window draws them,
+//   differ at k_graphic_contrast in k_state_mark_share of the pixels that differ;
+// - per group of keys showing states (as hue_only_problems finds them: lit and unlit
+//   level cells): each state's image stands out from the key's face it is drawn on at
+//   k_graphic_contrast in k_state_mark_share of the pixels where it differs from that
+//   face, so that a user can count the cells.
+QStringList state_lightness_problems(QWidget* window);
+
 // A caption or mark drawn into an image (`with`) against the same image drawn without
 // it (`without`, the same size), as text_contrast_problems measures a widget's text:
 // the cores of its strokes (k_stroke_core_share of the pixels it changes) reach `least`.
@@ -213,7 +241,7 @@ QStringList limit_line_problems(QWidget* window);
 // a grid line does not vanish into it.
 QStringList plot_grid_problems(QWidget* window);
 
-// The four checks above.
+// The four checks above, the white panels and the states told by lightness.
 QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are

@@ -195,7 +195,8 @@ private slots:
         QTest::newRow("at") << 2 << QChar('@') << true << ":photo-ps/MODE2_@.png";
         QTest::newRow("upper") << 2 << QChar('a') << true << ":photo-ps/MODE2_A.png";
         QTest::newRow("lower mode 1") << 1 << QChar('A') << false << ":photo-ps/MODE1_aa.png";
-        QTest::newRow("lower mode 3 uses mode 0") << 3 << QChar('Q') << false << ":photo-ps/MODE0_qq.png";
+        QTest::newRow("lower mode 2") << 2 << QChar('a') << false << ":photo-ps/MODE2_aa.png";
+        QTest::newRow("lower mode 3") << 3 << QChar('Q') << false << ":photo-ps/MODE3_qq.png";
         QTest::newRow("upper mode 3") << 3 << QChar('Q') << true << ":photo-ps/MODE3_Q.png";
         QTest::newRow("digit mode 3 either case") << 3 << QChar('1') << true << ":photo-ps/MODE3_1.png";
     }
@@ -216,6 +217,8 @@ private slots:
                 for (QChar k : keys) {
                     const QString path = char_key_image(m, k, caps);
                     QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+                    // Every key of the keyboard in the scheme's own faces.
+                    QVERIFY2(path.startsWith(QStringLiteral(":photo-ps/MODE%1_").arg(m)), qPrintable(path));
                 }
         for (const char* icon : {":/photo-ps/input-keyboard.png", ":/photo-ps/media-eject.png",
                                  ":/photo-ps/format-indent-more.png"})
@@ -228,7 +231,7 @@ private slots:
         rvx_char_input d;
         auto face = [&](const char* key) { return key_of(d, QLatin1String(key))->icon().pixmap(32, 32).toImage(); };
         auto image = [](const char* path) { return QPixmap(QLatin1String(path)).toImage(); };
-        QCOMPARE(face("Q"), image(":photo-ps/MODE0_qq.png").convertToFormat(face("Q").format()));
+        QCOMPARE(face("Q"), image(":photo-ps/MODE3_qq.png").convertToFormat(face("Q").format()));
         key_of(d, QStringLiteral("Caps"))->click();
         QCOMPARE(face("Q"), image(":photo-ps/MODE3_Q.png").convertToFormat(face("Q").format()));
         QCOMPARE(face("1"), image(":photo-ps/MODE3_1.png").convertToFormat(face("1").format()));

@@ -4,6 +4,7 @@
 #include "widgets/plot.h"
 #include "widgets/screen_checks.h"
 #include "widgets/stacked_marker.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1794,6 +1795,115 @@ private slots:
         const QStringList problems = state_mark_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
         QVERIFY(mark->autoFillBackground());
+    }
+
+    // A table left white on a dark scheme's window is a white panel; in Night Vision a
+    // window mostly white is found as a whole too. The light schemes may be light.
+    void a_white_panel_in_a_dark_scheme_is_found_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("table");
+        QTest::addColumn<QStringList>("found");
+        const QColor white(255, 255, 255), dark(54, 53, 51);
+        QTest::newRow("white table, High Contrast")
+            << 2 << white << QStringList{QStringLiteral("QTableWidget strGridFiles: a white panel")};
+        QTest::newRow("white table, Night Vision")
+            << 3 << white
+            << QStringList{QStringLiteral("near white in Night Vision, at most 10%"),
+                           QStringLiteral("QTableWidget strGridFiles: a white panel")};
+        QTest::newRow("near-white table, Night Vision")
+            << 3 << QColor(226, 230, 240)
+            << QStringList{QStringLiteral("QWidget fixture: 6"), QStringLiteral("QTableWidget strGridFiles")};
+        QTest::newRow("dark table, Night Vision") << 3 << dark << QStringList();
+        QTest::newRow("white table, Default Colors") << 0 << white << QStringList();
+        QTest::newRow("white table, Black-White") << 1 << white << QStringList();
+    }
+    void a_white_panel_in_a_dark_scheme_is_found()
+    {
+        QFETCH(int, mode);
+        QFETCH(QColor, table);
+        QFETCH(QStringList, found);
+        display_mode_scope scheme(mode);
+        window_fixture f(QSize(300, 200));
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:#363533;}"
+                                              "QTableWidget{background:%1;border:none;}")
+                                   .arg(table.name()));
+        auto* list = new QTableWidget(3, 1, &f.window);
+        list->setObjectName(QStringLiteral("strGridFiles"));
+        list->setGeometry(0, 0, 300, 140);
+        list->horizontalHeader()->hide();
+        list->verticalHeader()->hide();
+        // A white caption on the dark window is text, no panel.
+        auto* label = new QLabel(QStringLiteral("Internal Disk"), &f.window);
+        label->setStyleSheet(QStringLiteral("color:#ffffff;"));
+        label->setGeometry(10, 150, 200, 40);
+        QVERIFY(f.show());
+        const QStringList problems = white_panel_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+    }
+
+    // Open, Short and Load done or not: two dots that differ in hue only (red and green
+    // of one lightness) read as one to a red-green blind eye; a dot that differs in
+    // lightness, or a done mark with a tick, tells them apart. Lit and unlit level cells
+    // must each stand out from the key they are drawn on, or the levels cannot be counted.
+    void a_state_is_told_by_lightness_data()
+    {
+        QTest::addColumn<QColor>("done");
+        QTest::addColumn<QColor>("not_done");
+        QTest::addColumn<QColor>("unlit_cell");
+        QTest::addColumn<QStringList>("found");
+        const QColor cell(220, 220, 220);
+        QTest::newRow("red and green dots")
+            << QColor(0, 137, 0) << QColor(235, 78, 78) << cell
+            << QStringList{QStringLiteral("QWidget widCalibrationOpen: its state and that of QWidget widCalibrationShort "
+                                          "differ by hue alone")};
+        QTest::newRow("dark green and light red dots") << QColor(0, 100, 0) << QColor(255, 176, 176) << cell << QStringList();
+        QTest::newRow("unlit cell lost on the key")
+            << QColor(0, 100, 0) << QColor(255, 176, 176) << QColor(48, 48, 48)
+            << QStringList{QStringLiteral("QPushButton btnBklLv3: its state's image #303030 on #363533 is 1.08:1")};
+    }
+    void a_state_is_told_by_lightness()
+    {
+        QFETCH(QColor, done);
+        QFETCH(QColor, not_done);
+        QFETCH(QColor, unlit_cell);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(300, 200));
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture{background:#363533;}"
+                                              "QPushButton{border:none;background:#363533;}"));
+        auto dot = [&](const char* name, const QColor& colour, int x) {
+            QPixmap image(16, 16);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QRectF(1, 1, 14, 14));
+            p.end();
+            auto* mark = new QWidget(&f.window);
+            mark->setObjectName(QLatin1String(name));
+            mark->setGeometry(x, 20, 16, 16);
+            mark->setAutoFillBackground(true);
+            QPalette pal;
+            pal.setBrush(QPalette::All, mark->backgroundRole(), QBrush(image));
+            mark->setPalette(pal);
+        };
+        dot("widCalibrationOpen", done, 20);
+        dot("widCalibrationShort", not_done, 60);
+        dot("widCalibrationLoad", not_done, 100);
+        // Level 2 of 4: two cells lit, two not.
+        for (int k = 0; k < 4; ++k) {
+            QPixmap bar(20, 30);
+            bar.fill(k < 2 ? QColor(40, 190, 60) : unlit_cell);
+            auto* key = new QPushButton(&f.window);
+            key->setObjectName(QStringLiteral("btnBklLv%1").arg(k + 1));
+            key->setIcon(QIcon(bar));
+            key->setIconSize(bar.size());
+            key->setGeometry(20 + 40 * k, 80, 30, 40);
+        }
+        QVERIFY(f.show());
+        const QStringList problems = state_lightness_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
     }
 
     // Factory mode's software row, "200.100.100 [Factory Mode V1.0]", in a column that

@@ -110,7 +110,7 @@ private slots:
         apply_display_mode(&w);
         QCOMPARE(w.styleSheet(), g_label_styles[mode] + g_groupbox_styles[mode] + g_radio_styles[mode]
                                      + g_button_styles[mode] + check_box_style(mode) + selection_style(mode)
-                                     + information_style(mode));
+                                     + information_style(mode) + panel_style(mode));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(w.palette().color(group, QPalette::Window), window);
         lbl->ensurePolished();
@@ -223,7 +223,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QColor>("frame");
         QTest::newRow("mode 0 black") << 0 << QColor(Qt::black);
-        QTest::newRow("mode 1 white") << 1 << QColor(Qt::white);
+        QTest::newRow("mode 1 black") << 1 << QColor(Qt::black);
+        QTest::newRow("mode 2 white") << 2 << QColor(Qt::white);
         QTest::newRow("mode 3 white") << 3 << QColor(Qt::white);
     }
     void frame_covers_exactly_the_outermost_pixels()
@@ -236,6 +237,9 @@ private slots:
         apply_display_mode(&d);
         const QImage img = d.grab().toImage();
         const QColor inside = display_window_color(mode);
+        // The edge is seen against the window inside it and the same scheme's screen
+        // under it.
+        QVERIFY2(contrast_ratio(frame, inside) >= 3.0, qPrintable(QString::number(contrast_ratio(frame, inside))));
         for (int x = 0; x < 40; ++x) {
             QCOMPARE(img.pixelColor(x, 0), frame);
             QCOMPARE(img.pixelColor(x, 29), frame);

@@ -55,8 +55,8 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(0, 128, 0), qRgb(200, 0, 200),
      qRgb(255, 255, 255),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},
-    // High contrast: white on the dark window; indicators are dark holes with a white
-    // mark, since a light mark in a white disc cannot be seen. The checked key is a light
+    // High contrast: white on the dark window, the main menu's too (a white menu among
+    // dark screens broke the scheme); indicators are dark holes with a white mark, since a light mark in a white disc cannot be seen. The checked key is a light
     // warm grey with a black caption: no grey dark enough for white stands out from the
     // keys' (the first design's warm greys did at 1.4:1 at most). A failed reading is a
     // paler red than rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
@@ -67,7 +67,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255), qRgb(80, 80, 80),
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
      qRgb(0, 255, 0), qRgb(255, 144, 144),
-     qRgb(0, 0, 102), qRgb(255, 255, 255),
+     qRgb(255, 255, 255), qRgb(54, 53, 51),
      qRgb(255, 255, 255), qRgb(0, 64, 152),
      qRgb(0, 255, 255), qRgb(255, 130, 255),
      qRgb(255, 170, 170),
@@ -167,11 +167,18 @@ const QString g_mode_icons[11][k_display_modes] = {
     RVX_ICON_ROW(6), RVX_ICON_ROW(7), RVX_ICON_ROW(8), RVX_ICON_ROW(9), RVX_ICON_ROW(10)};
 #undef RVX_ICON_ROW
 
-#define G QStringLiteral(":photo-ps/GreenBar.png")
-#define Y QStringLiteral(":photo-ps/GrayBar.png")
-const QString g_level_bars[4][4] = {{G, Y, Y, Y}, {G, G, Y, Y}, {G, G, G, Y}, {G, G, G, G}};
-#undef G
-#undef Y
+#define RVX_LEVEL_BARS(m)                                                                                      \
+    {{QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelUnlit_" #m ".png"),          \
+      QStringLiteral(":photo-ps/LevelUnlit_" #m ".png"), QStringLiteral(":photo-ps/LevelUnlit_" #m ".png")},        \
+     {QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelLit_" #m ".png"),            \
+      QStringLiteral(":photo-ps/LevelUnlit_" #m ".png"), QStringLiteral(":photo-ps/LevelUnlit_" #m ".png")},        \
+     {QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelLit_" #m ".png"),            \
+      QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelUnlit_" #m ".png")},          \
+     {QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelLit_" #m ".png"),            \
+      QStringLiteral(":photo-ps/LevelLit_" #m ".png"), QStringLiteral(":photo-ps/LevelLit_" #m ".png")}}
+const QString g_level_bars[k_display_modes][4][4] = {RVX_LEVEL_BARS(0), RVX_LEVEL_BARS(1), RVX_LEVEL_BARS(2),
+                                                     RVX_LEVEL_BARS(3)};
+#undef RVX_LEVEL_BARS
 // The status line's dots lie on the title strip: a red light enough to stand out from
 // it at 3:1 (the first design's red did at 1.5:1 on the Black-White grey, at 2.5:1 on the
 // blue), and a green that does.

@@ -56,7 +56,9 @@ QString key_sheet(int mode);
 
 // Image tables.
 extern const QString g_mode_icons[11][k_display_modes]; // [item][display mode]
-extern const QString g_level_bars[4][4];                // [backlight level][bar]
+// [display mode][backlight level][bar]: each cell framed in the keys' caption colour,
+// filled when lit, so that the cells can be counted on every scheme's keys.
+extern const QString g_level_bars[k_display_modes][4][4];
 extern const QString g_status_dots[k_display_modes][2]; // [display mode][g_cal_on]
 extern const QString g_battery_styles[7];               // by battery level index
 

@@ -55,7 +55,7 @@ void rvx_system_set_backlight::ui_update()
 {
     QPushButton* bars[4] = {ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4};
     for (int k = 0; k < 4; ++k)
-        bars[k]->setIcon(QIcon(g_level_bars[bkl_level][k]));
+        bars[k]->setIcon(QIcon(g_level_bars[current_display_mode()][bkl_level][k]));
 }
 
 void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)

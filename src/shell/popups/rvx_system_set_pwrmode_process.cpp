@@ -1,5 +1,6 @@
 #include "shell/popups/rvx_system_set_pwrmode_process.h"
 
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_system_set_pwrmode_process.h"
@@ -14,6 +15,9 @@ rvx_system_set_pwrmode_process::rvx_system_set_pwrmode_process(QWidget* parent)
     close_timer = new QTimer(this);
     close_timer->setSingleShot(true);
     connect(close_timer, &QTimer::timeout, this, &rvx_system_set_pwrmode_process::tmr_update);
+    // In the scheme, as every pop-up: its light labels lit up the dark schemes.
+    apply_display_mode(this);
+    ui->lblMsgTtile->setStyleSheet(g_title_label_styles[current_display_mode()]);
     move_to_screen_center(this);
     set_button_style(children());
 }
