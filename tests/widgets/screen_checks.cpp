@@ -1232,9 +1232,8 @@ struct placed_stop {
 };
 
 // `stops` cut into bands by lines across the window (along it when `rows`, else down
-// it) that cross none of them, a band's worth of k_tab_band_overlap aside; `widest`
-// receives the widest gap between two bands (-1 for one band).
-std::vector<std::vector<placed_stop>> stop_bands(std::vector<placed_stop> stops, bool rows, int* widest)
+// it) that cross none of them, an overlap of k_tab_band_overlap pixels aside.
+std::vector<std::vector<placed_stop>> stop_bands(std::vector<placed_stop> stops, bool rows)
 {
     const auto start = [rows](const placed_stop& s) { return rows ? s.area.top() : s.area.left(); };
     const auto end = [rows](const placed_stop& s) { return rows ? s.area.bottom() : s.area.right(); };
@@ -1242,13 +1241,9 @@ std::vector<std::vector<placed_stop>> stop_bands(std::vector<placed_stop> stops,
                      [&start](const placed_stop& a, const placed_stop& b) { return start(a) < start(b); });
     std::vector<std::vector<placed_stop>> bands;
     int reached = INT_MIN;
-    *widest = -1;
     for (const placed_stop& s : stops) {
-        if (bands.empty() || start(s) > reached - k_tab_band_overlap) {
-            if (!bands.empty())
-                *widest = std::max(*widest, start(s) - reached);
+        if (bands.empty() || start(s) > reached - k_tab_band_overlap)
             bands.emplace_back();
-        }
         bands.back().push_back(s);
         reached = std::max(reached, end(s));
     }
@@ -1256,18 +1251,17 @@ std::vector<std::vector<placed_stop>> stop_bands(std::vector<placed_stop> stops,
 }
 
 // `stops` in the order they stand, cut recursively: into rows read top to bottom, or,
-// where columns stand apart (the right-hand column of keys beside the plot, a key column
-// beside a list or a page), into columns read left to right, each read on its own.
-// Stops that overlap each way are read by their centres, as rows.
+// where no line across cuts them (a list beside its key column), into columns read left
+// to right, each read on its own. Stops that overlap each way are read by their
+// centres, as rows.
 void in_reading_order(const std::vector<placed_stop>& stops, std::vector<placed_stop>* out)
 {
     if (stops.size() == 1) {
         out->push_back(stops.front());
         return;
     }
-    int row_gap = -1, column_gap = -1;
-    const auto rows = stop_bands(stops, true, &row_gap);
-    const auto columns = stop_bands(stops, false, &column_gap);
+    const auto rows = stop_bands(stops, true);
+    const auto columns = stop_bands(stops, false);
     if (rows.size() < 2 && columns.size() < 2) {
         std::vector<placed_stop> by_centre = stops;
         std::stable_sort(by_centre.begin(), by_centre.end(), [](const placed_stop& a, const placed_stop& b) {
@@ -1277,13 +1271,9 @@ void in_reading_order(const std::vector<placed_stop>& stops, std::vector<placed_
         out->insert(out->end(), by_centre.begin(), by_centre.end());
         return;
     }
-    // Columns where they stand apart: by a panel's width, or into fewer parts than rows
-    // and further apart (a key column beside a page, keywords beside their Reset).
-    const bool by_columns = rows.size() < 2
-                            || (columns.size() >= 2
-                                && (column_gap >= k_tab_column_gap
-                                    || (columns.size() < rows.size() && column_gap > row_gap)));
-    for (const auto& part : by_columns ? columns : rows)
+    // Rows first; columns where no line across cuts the stops (a list beside its keys, a
+    // panel beside another).
+    for (const auto& part : rows.size() < 2 ? columns : rows)
         in_reading_order(part, out);
 }
 

@@ -130,16 +130,15 @@ QStringList keyboard_problems(QWidget* window);
 // Tab in the order the keys stand: the Tab stops (as focus_stop_problems walks them, a
 // ring) against their reading order on the window. The stops of one panel (a child
 // widget of the window holding them: a stacked page of keys, a group box, a tab widget)
-// are read together where the panel stands, the panel's own children likewise. The
-// stops, or the panels, are cut, again and again,
-// by lines that cross none of them (k_tab_band_overlap pixels aside): into rows read top
-// to bottom, each row left to right; or, where columns stand apart (by k_tab_column_gap
-// pixels, or into fewer parts than the rows and by more than the rows' gap: the
-// right-hand column of keys beside the plot, a key column beside a list or a page), into
-// columns read left to right, each top to bottom. A finding per step that goes elsewhere than the next stop as
-// they stand. And Tab enters an exclusive group of radio buttons at its checked one.
+// are read together where the panel stands, the panel's own children likewise; so are
+// three or more keys stacked into a column with no key beside any of them (a page's key
+// column). The stops, or the panels, are cut, again and again, by lines that cross none
+// of them (k_tab_band_overlap pixels aside): into rows read top to bottom, each row left
+// to right; where no line across cuts them (a list beside its key column), into columns
+// read left to right, each top to bottom. A finding per step that goes elsewhere than
+// the next stop as they stand. And Tab enters an exclusive group of radio buttons at its
+// checked one.
 constexpr int k_tab_band_overlap = 2;
-constexpr int k_tab_column_gap = 100;
 QStringList tab_sequence_problems(QWidget* window);
 
 // States told by hue alone, which an eye that does not tell the hues reads as one:
