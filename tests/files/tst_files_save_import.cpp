@@ -1116,10 +1116,18 @@ private slots:
     void single_run_then_save_data_writes_the_trace()
     {
         g_measure_mode = 0;
+        // Its own sweep on its own calibration: nothing an earlier test left measured.
+        g_signal_setting.start_freq = 1;
+        g_signal_setting.stop_freq = 6000;
+        g_signal_setting.points_index = 2;
+        derive_freq_axis();
+        QVERIFY(take_reference_calibration());
+        clear_trace_pages();
         rvx_measure s(nullptr);
         s.open_timer->stop();
         s.on_btnMeasureSingleRun_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(s.idle, 10000);
+        QVERIFY(g_trace_measured[0]);
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         QString stamp;

@@ -1039,30 +1039,16 @@ private slots:
             return;
         QWidget* w = o->window.get();
         const screen_view& v = views()[size_t(view)];
-        const QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
+        QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
         save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
+        // Last, as it moves the focus: a keyboard's Tab walks the keys in the order they
+        // stand, and enters a group of radio buttons at the one chosen (keys that each
+        // scheme or language sizes or shows otherwise stand otherwise).
+        problems += screen_checks::tab_sequence_problems(w);
         // The whole list, which the test log would cut short.
         for (const QString& p : problems)
             std::fprintf(stderr, "  %s: %s\n", QTest::currentDataTag(), qPrintable(p));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
-    }
-
-    // A keyboard's Tab walks every screen's keys in the order they stand, and enters a
-    // group of radio buttons at the one chosen, in every scheme and language (keys that
-    // each scheme or language sizes or shows otherwise stand otherwise).
-    void every_screen_tabs_in_the_order_the_keys_stand_data()
-    {
-        add_view_columns();
-        for (int v = 0; v < int(views().size()); ++v)
-            add_view_rows(v);
-    }
-    void every_screen_tabs_in_the_order_the_keys_stand()
-    {
-        const std::unique_ptr<opened_view> o = open_row_view();
-        if (!o)
-            return;
-        const QStringList problems = screen_checks::tab_sequence_problems(o->window.get());
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Names from outside the program at their longest (longest_names): every window
