@@ -131,10 +131,7 @@ private slots:
             // With room: a calibration, a data file and a memory trace.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(p.measure_standards());
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.calibrate_from_menu());
             QVERIFY(open_measurement(p));
             QVERIFY(p.sweep_and_save(finished));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));

@@ -67,10 +67,7 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY(p.measure_standards());
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(p.calibrate_from_menu());
 
         QVERIFY(open_dtf_rl(p));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
