@@ -18,6 +18,7 @@
 #include "widgets/rvx_message_box.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstring>
@@ -131,7 +132,8 @@ bool rvx_calibration_ecal_process::ecal_open_and_check_id()
                                 tr("ecal id different") + QStringLiteral(" [") + g_ecal_id + QStringLiteral("]")
                                     + tr(" vs") + QStringLiteral(" [") + read + QStringLiteral("]"),
                                 tr("overwrite current data?"), true);
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (go_on)
         g_ecal_id = read;
     return go_on;

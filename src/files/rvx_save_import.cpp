@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -245,7 +246,8 @@ void rvx_save_import::on_btnSaveImportUSB_clicked()
     auto* probe = new rvx_enumerate_external_disk(nullptr);
     probe->exec();
     delete probe;
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (g_external_disk_found) {
         storage = 1;
         fill_str_grid(ui->strGridSaveImportFile, 1, sort_order);

@@ -22,6 +22,7 @@
 
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -203,7 +204,8 @@ void rvx_dlg_about::on_btnUpdateFw_clicked()
     rvx_enumerate_external_disk* wait = new rvx_enumerate_external_disk(nullptr);
     wait->exec();
     delete wait;
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     open_firmware_picker();
     keypad_attach(this);
     update_timer->start(k_refresh_ms);

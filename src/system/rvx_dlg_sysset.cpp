@@ -23,6 +23,7 @@
 #include "widgets/rvx_num_input.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <QTimer>
@@ -441,7 +442,8 @@ void rvx_dlg_sysset::on_btnFileManager_clicked()
     rvx_enumerate_external_disk* wait = new rvx_enumerate_external_disk(nullptr);
     wait->exec();
     delete wait;
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     rvx_dlg_file_manager* manager = new rvx_dlg_file_manager(nullptr);
     manager->exec();
     delete manager;

@@ -12,6 +12,7 @@
 #include "widgets/name_display.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 
@@ -109,7 +110,8 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
     }
     hw_set_led(0, true);
     const bool confirmed = show_box(1, QObject::tr("Unsaved Data Will Be Lost,Confirm?"), QString(), true);
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     hw_set_led(0, false);
     // This instrument cannot write firmware; a confirmed update must not look done.
     if (confirmed)
@@ -127,7 +129,8 @@ void rvx_help_update::on_btnHelpUpdateUsb_clicked()
     rvx_enumerate_external_disk* wait = new rvx_enumerate_external_disk(nullptr);
     wait->exec();
     delete wait;
-    QCoreApplication::processEvents();
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     cur_dst = 1;
     fill_str_grid(ui->strGridHelpUpdateFile, 1, cur_sort);
     keypad_attach_self();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
@@ -99,7 +100,9 @@ void rvx_message_box::set_title(const QString& text)
 {
     ui->lblMsgTtile->setText(text);
     fit_to_texts();
-    QCoreApplication::processEvents();
+    // Not the user's touches and keys: until the box shows they would reach the
+    // screen behind it, under the click that is opening the box.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void rvx_message_box::set_message(bool second_line, const QString& text)
@@ -119,7 +122,9 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     // height of all its lines at the narrowest it may be, or they are cut off.
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
     fit_to_texts();
-    QCoreApplication::processEvents();
+    // Not the user's touches and keys: until the box shows they would reach the
+    // screen behind it, under the click that is opening the box.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void rvx_message_box::set_page(int page)
@@ -138,7 +143,9 @@ void rvx_message_box::set_check_text(const QString& text)
 {
     ui->chkChkBox->setText(text);
     fit_to_texts();
-    QCoreApplication::processEvents();
+    // Not the user's touches and keys: until the box shows they would reach the
+    // screen behind it, under the click that is opening the box.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void rvx_message_box::set_auto_close(bool on)

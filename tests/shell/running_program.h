@@ -282,6 +282,13 @@ public:
         }
         return true;
     }
+    // From the device-status page: calibrated from the menu's Calibration screen, and
+    // back on the menu by its Home key.
+    bool calibrate_from_menu()
+    {
+        return open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && measure_standards()
+               && touch_key("rvx_calibration.btnCalibrationHome") && wait_for_screen("hidden rvx_calibration");
+    }
     // On a measurement screen: Single Run, then Save Data (F4) once the sweep has landed,
     // the proposed name taken with "=", and the box it ends with (trace line `box`)
     // answered with "=".

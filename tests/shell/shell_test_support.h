@@ -2,11 +2,15 @@
 // Helpers of the shell tests: panel keys as key events, and reading the stored system
 // settings.
 #include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QStringList>
+
+#include <functional>
 
 namespace shell_test {
 
@@ -28,6 +32,21 @@ inline QString stored_system_value(const QString& key)
 inline void make_settings_dir()
 {
     QDir().mkpath(settings_file_path(QString()));
+}
+
+// A device as its user set it up in `work`, for the running program to start there: the
+// defaults with `choose` applied, every settings file stored.
+inline bool set_up_device(const QString& work, const std::function<void()>& choose)
+{
+    const QString here = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return false;
+    QDir().mkpath(g_data_dir);
+    load_default_system_para();
+    choose();
+    const bool saved = save_system_setting_all() && save_user_info_setting()
+        && save_keyword_setting(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
+    return QDir::setCurrent(here) && saved;
 }
 
 } // namespace shell_test

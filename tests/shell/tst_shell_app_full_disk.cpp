@@ -8,6 +8,7 @@
 // and factory mode's version snapshot say so and leave every picture as it was.
 // The panel is touched where the program says it shows each key and row.
 #include "running_program.h"
+#include "shell_test_support.h"
 
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -66,16 +67,10 @@ QMap<QString, QByteArray> pictures_below(const QString& dir)
 // A device as its user set it up in `work`: Spanish, 275 points.
 bool set_up_device(const QString& work)
 {
-    const QString here = QDir::currentPath();
-    if (!QDir::setCurrent(work))
-        return false;
-    QDir().mkpath(g_data_dir);
-    load_default_system_para();
-    g_system_setting.language_index = 2;
-    g_signal_setting.points_index = 1;
-    const bool saved = save_system_setting_all() && save_user_info_setting()
-        && save_keyword_setting(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
-    return QDir::setCurrent(here) && saved;
+    return shell_test::set_up_device(work, [] {
+        g_system_setting.language_index = 2;
+        g_signal_setting.points_index = 1;
+    });
 }
 
 } // namespace
@@ -136,10 +131,7 @@ private slots:
             // With room: a calibration, a data file and a memory trace.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(p.measure_standards());
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.calibrate_from_menu());
             QVERIFY(open_measurement(p));
             QVERIFY(p.sweep_and_save(finished));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));

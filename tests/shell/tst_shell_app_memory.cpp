@@ -1,0 +1,116 @@
+// The memory trace in the running program: on DTF RL in feet over 0..40 ft, calibrated,
+// the unit switched to metres in the DTF parameters (the stop becomes 12.2137... m, more
+// digits than the memory file keeps), a sweep taken to memory; on the next visit to
+// DTF RL, Display, Only Memory shows it with no "No Valid Memory" box.
+// A box that a touch opens shows before the next touch is handled: a second touch that
+// comes at once never runs on the screen behind the box, ahead of it.
+// The panel is touched where the program says it shows each key.
+#include "running_program.h"
+#include "shell_test_support.h"
+
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::running_program;
+namespace key = program_test::key;
+
+namespace {
+
+// A device in `work` set to feet, a 1..1000 MHz sweep and DTF over 0..40 ft.
+bool set_up_device(const QString& work)
+{
+    return shell_test::set_up_device(work, [] {
+        g_system_setting.unit_index = 1;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 40.0;
+    });
+}
+
+// From the main menu to DTF RL.
+bool open_dtf_rl(running_program& p)
+{
+    return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
+        && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
+}
+
+// On the Display page: Only Memory and Back, touched one right after the other; the
+// first of the two lines that tell what came of them: the page Back turns to, or the
+// box Only Memory shows.
+QByteArray touch_then_back(running_program& p)
+{
+    if (!p.touch_key("rvx_measure.btnMeasureDisplayMemory") || !p.touch_key("rvx_measure.btnMeasureDisplayBack"))
+        return "not touched";
+    QByteArray line;
+    do
+        line = p.next_screen_line();
+    while (!line.isEmpty() && line != "page rvx_measure.sWidMeasureRightMenu 0" && !line.startsWith("message "));
+    return line;
+}
+
+} // namespace
+
+class tst_shell_app_memory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void memory_taken_after_a_switch_from_feet_to_metres_shows_again()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(set_up_device(work.path()));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.calibrate_from_menu());
+
+        QVERIFY(open_dtf_rl(p));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.rbUnit0"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
+        QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.log.right(3000).constData());
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure"));
+
+        // The measurement row stays shown on the menu.
+        QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
+        // Back, touched at once, is handled after Only Memory (a box would show first).
+        QCOMPARE(touch_then_back(p), QByteArray("page rvx_measure.sWidMeasureRightMenu 0"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Without a memory, Only Memory says "No Valid Memory"; Back touched at once comes
+    // to a box in front, not to the screen behind it before the box shows.
+    void a_box_shows_before_the_next_touch_is_handled()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(set_up_device(work.path()));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(open_dtf_rl(p));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
+        QCOMPARE(touch_then_back(p), QByteArray("message Warning: No Valid Memory | "));
+        QVERIFY(p.press({key::enter}));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+    }
+};
+
+QTEST_MAIN(tst_shell_app_memory)
+#include "tst_shell_app_memory.moc"
