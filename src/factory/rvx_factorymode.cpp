@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -57,6 +58,19 @@ protected:
         // The box adds its OK key as it shows, after this: the key must count.
         if (box->buttons().isEmpty())
             box->addButton(QMessageBox::Ok);
+        // A dark scheme's window and text colours, as every screen of the program has
+        // them: the toolkit's white box broke Night Vision.
+        const int mode = current_display_mode();
+        if (is_dark_scheme(mode)) {
+            apply_display_mode(box);
+            box->setAutoFillBackground(true);
+            // Its links in the text's colour: the toolkit's blue, which the text takes from
+            // the application as it is parsed, is lost on the dark window.
+            const QString link = QStringLiteral("<a style=\"color:%1\" ").arg(display_text_color(mode).name());
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text().contains(QLatin1String("<a ")))
+                    label->setText(label->text().replace(QLatin1String("<a "), link));
+        }
         // Its key shows the focus as the program's keys do.
         set_button_style(box->children());
         const QSize room = owner->size();
