@@ -297,21 +297,32 @@ private slots:
     // A sweep edge of more digits than the file keeps (1234.567 MHz from a signal-list
     // row) is written rounded (1234.57); that file is the sweep in force, which it leaves
     // as it stands, calibration and all.
+    // A sweep from a list row whose edges carry more digits than an entry gives: the
+    // program's own file of it keeps them as its six digits give them, and imports.
+    void measure_import_of_the_sweep_in_force_as_written_keeps_the_calibration_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("1234.567, written 1234.57") << 1234.567 << QByteArray("1234.57");
+        QTest::newRow("123.456, written as it is") << 123.456 << QByteArray("123.456");
+    }
     void measure_import_of_the_sweep_in_force_as_written_keeps_the_calibration()
     {
+        QFETCH(double, start);
+        QFETCH(QByteArray, written);
         QTemporaryDir dir;
         make_calibration();
-        g_signal_setting.start_freq = 1234.567;
+        g_signal_setting.start_freq = start;
         g_signal_setting.stop_freq = 1500.0;
         for (int i = 0; i < 137; ++i)
             g_trace_pages[0][2][i] = -20.0;
         const QByteArray text = measure_data_file::file_text(2, QStringLiteral("12-22-2016 14:05")).toUtf8();
-        QVERIFY(text.contains("\nSignal Start Frequency:,1234.57\n"));
+        QVERIFY(text.contains("\nSignal Start Frequency:," + written + "\n"));
         const double raw = g_cal_raw[1][0][10];
         QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2), measure_data_file::imported);
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_cal_raw[1][0][10], raw);
-        QCOMPARE(g_signal_setting.start_freq, 1234.567);
+        QCOMPARE(g_signal_setting.start_freq, start);
         QCOMPARE(g_trace_pages[0][2][5], -20.0);
     }
 
@@ -339,7 +350,7 @@ private slots:
         QTemporaryDir dir;
         load_default_system_para();
         const QByteArray text = edited(measure_file(2, 551), "Start Frequency:,500\n", "Start Frequency:,1234.56\n");
-        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2), measure_data_file::imported);
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2, nullptr, answer_yes), measure_data_file::imported);
         QCOMPARE(g_signal_setting.start_freq, 1234.56);
     }
 

@@ -1116,12 +1116,16 @@ private slots:
     void single_run_then_save_data_writes_the_trace()
     {
         g_measure_mode = 0;
-        // Its own sweep on its own calibration: nothing an earlier test left measured.
+        // Its own sweep (1..6000 MHz at 551 points) on its own calibration: nothing an
+        // earlier test left measured.
         g_signal_setting.start_freq = 1;
         g_signal_setting.stop_freq = 6000;
         g_signal_setting.points_index = 2;
         derive_freq_axis();
         QVERIFY(take_reference_calibration());
+        g_devtest_setting.cal_kit_type = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
         clear_trace_pages();
         rvx_measure s(nullptr);
         s.open_timer->stop();
@@ -1143,11 +1147,17 @@ private slots:
         QCOMPARE(lines.size(), 7 + 551);
         const QwtSeriesData<QPointF>* data = s.trace_curves[0]->data();
         QCOMPARE(int(data->size()), 551);
+        // The plot draws a loss with the sign of its scale (losses upwards, as positive
+        // numbers); the file keeps the level.
+        const double sign = g_plot_scale_table[0][2];
         for (int i = 0; i < 551; ++i) {
             const QList<QByteArray> f = lines[7 + i].split(',');
             QCOMPARE(f.size(), 2);
-            QVERIFY(qAbs(f[0].toDouble() - data->sample(size_t(i)).x()) <= 1e-5 * qMax(1.0, qAbs(data->sample(size_t(i)).x())));
-            QVERIFY(qAbs(f[1].toDouble() - data->sample(size_t(i)).y()) <= 1e-5 * qMax(1.0, qAbs(data->sample(size_t(i)).y())));
+            const QPointF shown = data->sample(size_t(i));
+            QVERIFY(qAbs(f[0].toDouble() - shown.x()) <= 1e-5 * qMax(1.0, qAbs(shown.x())));
+            QVERIFY2(qAbs(f[1].toDouble() - sign * shown.y()) <= 1e-5 * qMax(1.0, qAbs(shown.y())),
+                     qPrintable(QStringLiteral("point %1: %2 in the file, %3 on the screen")
+                                    .arg(i).arg(QString::fromLatin1(f[1])).arg(shown.y(), 0, 'g', 9)));
         }
     }
 
