@@ -367,11 +367,15 @@ private slots:
         QFETCH(bool, accepted);
         rvx_gain_calibration_set d;
         QVERIFY(show_active(&d));
-        named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->setFocus();
-        if (index >= 0)
+        // The panel's keys with the frame where the dialog opens it (on Ok: "=" presses
+        // the key the frame marks); a PC's keys on a value key, whose entry they must not
+        // open.
+        if (index >= 0) {
             d.do_uartkeypad_pressed(index);
-        else
+        } else {
+            named_child<QPushButton>(&d, "edtmeasureSetFrequencyStart")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
         QCOMPARE(!d.isVisible(), closes);
         QCOMPARE(d.accepted, accepted);
         QCOMPARE(d.start_freq, 3400.0);
