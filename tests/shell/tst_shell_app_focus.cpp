@@ -20,15 +20,22 @@ namespace {
 
 // The keys of the window of class `window` that a keyboard's Tab reaches, one Tab after
 // the other from the key with the focus (named first) until it has the focus again; each
-// name without its window's. The window's first focus line is awaited first. A focus
-// that leaves the window, or a Tab that moves nothing, ends the ring with what it showed.
-QStringList tab_ring(running_program& p, const QByteArray& window, int most = 80)
+// name without its window's. The window's first focus line is awaited first, unless the
+// key `focused` is named: the trace has shown its focus already (a touched key takes the
+// focus as it is pressed, before the page it opens shows), and no further line comes
+// until the first Tab. A focus that leaves the window, or a Tab that moves nothing, ends
+// the ring with what it showed.
+QStringList tab_ring(running_program& p, const QByteArray& window, const QByteArray& focused, int most = 80)
 {
     const QByteArray prefix = "focus " + window + '.';
-    QByteArray line;
-    do
+    QByteArray line = focused.isEmpty() ? QByteArray() : prefix + focused;
+    while (line.isEmpty()) {
         line = p.next_screen_line(10000);
-    while (!line.isEmpty() && !line.startsWith(prefix));
+        if (line.isEmpty())
+            break;
+        if (!line.startsWith(prefix))
+            line.clear();
+    }
     QStringList ring;
     for (int tabs = 0; tabs <= most && line.startsWith(prefix); ++tabs) {
         const QString name = QString::fromLatin1(line.mid(prefix.size()));
@@ -149,20 +156,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QByteArray>("window");
+        // The key whose focus the path has seen already; none: the window's first focus
+        // line is awaited.
+        QTest::addColumn<QByteArray>("focused");
         QTest::addColumn<QStringList>("ring");
         const QStringList measure = {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL", "shown rvx_measure"};
         const QStringList bottom_row = {"btnMeasureModeSwitch",    "btnMeasureMark",
                                         "btnMeasureLmt",        "btnMeasureAutoScale",     "btnMeasureDigitalFilter",
                                         "btnMeasureFile",       "btnMeasureHome"};
         QTest::newRow("measurement screen")
-            << measure << QByteArray("rvx_measure")
+            << measure << QByteArray("rvx_measure") << QByteArray()
             << QStringList{"btnSideBarSwitch",      "btnMeasureCalibration", "btnMeasureSet",
                            "btnMeasureScanSpeed",   "btnMeasureDisplay",     "btnMeasureDtoM",
                            "btnMeasureAutoRun",     "btnMeasureSingleRun"} + bottom_row;
+        // The File key's page, Tab walking on from the key touched, which has the focus.
+        QTest::newRow("measurement File page")
+            << measure + QStringList{"rvx_measure.btnMeasureFile", "focus rvx_measure.btnMeasureFile",
+                                     "page rvx_measure.sWidMeasureRightMenu 7"}
+            << QByteArray("rvx_measure") << QByteArray("btnMeasureFile")
+            << QStringList{"btnSideBarSwitch",         "btnMeasureFileSaveData", "btnMeasureFileSaveImage",
+                           "btnMeasureFileImportData", "btnMeasureFileDel",      "btnMeasureFileBack"} + bottom_row;
         const QStringList file_manager = {"rvx_main.btnMainSystemSet", "shown rvx_dlg_sysset",
                                           "rvx_dlg_sysset.btnFileManager", "shown rvx_dlg_file_manager"};
         QTest::newRow("file manager")
-            << file_manager << QByteArray("rvx_dlg_file_manager")
+            << file_manager << QByteArray("rvx_dlg_file_manager") << QByteArray()
             << QStringList{"qt_tabwidget_tabbar", "strGridInternalDisk", "btnFilter", "btnSelectAll",
                            "btnCopyTo",           "btnDeleteAll",        "btnHome"};
         QStringList keyboard = {"edtInput"};
@@ -177,12 +194,12 @@ private slots:
         QTest::newRow("on-screen keyboard")
             << file_manager + QStringList{"rvx_dlg_file_manager.btnFilter", "shown rvx_dlg_file_filter",
                                           "rvx_dlg_file_filter.btnKeyWord1", "shown rvx_char_input"}
-            << QByteArray("rvx_char_input") << keyboard;
+            << QByteArray("rvx_char_input") << QByteArray() << keyboard;
         // The stored choices as a fresh instrument has them: 551 points (the third),
         // Rectangular, metres.
         QTest::newRow("DTF parameters")
             << measure + QStringList{"rvx_measure.btnMeasureSet", "shown rvx_measure_distance_set"}
-            << QByteArray("rvx_measure_distance_set")
+            << QByteArray("rvx_measure_distance_set") << QByteArray()
             << QStringList{"edtmeasureSetDistanceStart", "edtmeasureSetDistanceEnd", "edtmeasureSetFrequencyStart",
                            "edtmeasureSetFrequencyEnd",  "edtmeasureSetCableType",   "edtmeasureSetPropagation",
                            "edtmeasureSetCableRL",       "btnCableLengthCal",        "rbPoint551",
@@ -193,6 +210,7 @@ private slots:
     {
         QFETCH(QStringList, path);
         QFETCH(QByteArray, window);
+        QFETCH(QByteArray, focused);
         QFETCH(QStringList, ring);
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -209,7 +227,7 @@ private slots:
             const QByteArray s = step.toLatin1();
             QVERIFY2(s.contains(' ') ? p.wait_for_screen(s.constData()) : p.touch_key(s.constData()), s.constData());
         }
-        const QStringList walked = from_key(tab_ring(p, window), ring.first());
+        const QStringList walked = from_key(tab_ring(p, window, focused), ring.first());
         QVERIFY2(walked == ring, qPrintable(walked.join(QLatin1Char(' '))));
     }
 };
