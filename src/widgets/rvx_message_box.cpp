@@ -60,6 +60,14 @@ QString breakable_words(const QString& text, const QFontMetrics& fm)
     return words.join(QLatin1Char(' '));
 }
 
+// Lets the box lay out and paint its new text, but not the user's touches and keys:
+// until the box shows they would reach the screen behind it, under the click that is
+// opening the box.
+void paint_without_input()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 rvx_message_box::rvx_message_box(QWidget* parent)
@@ -100,9 +108,7 @@ void rvx_message_box::set_title(const QString& text)
 {
     ui->lblMsgTtile->setText(text);
     fit_to_texts();
-    // Not the user's touches and keys: until the box shows they would reach the
-    // screen behind it, under the click that is opening the box.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    paint_without_input();
 }
 
 void rvx_message_box::set_message(bool second_line, const QString& text)
@@ -122,9 +128,7 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     // height of all its lines at the narrowest it may be, or they are cut off.
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
     fit_to_texts();
-    // Not the user's touches and keys: until the box shows they would reach the
-    // screen behind it, under the click that is opening the box.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    paint_without_input();
 }
 
 void rvx_message_box::set_page(int page)
@@ -143,9 +147,7 @@ void rvx_message_box::set_check_text(const QString& text)
 {
     ui->chkChkBox->setText(text);
     fit_to_texts();
-    // Not the user's touches and keys: until the box shows they would reach the
-    // screen behind it, under the click that is opening the box.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    paint_without_input();
 }
 
 void rvx_message_box::set_auto_close(bool on)
