@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace pclink {
 
@@ -48,13 +49,21 @@ QString under_root(const QString& root, const QString& relative)
 }
 
 // The first `wanted` lines of a file, line ends included; false when it cannot be read.
+// A line longer than k_summary_line_max is cut there and ends the lines read: such a
+// file is none the instrument wrote, and it is not read further.
 bool read_leading_lines(const QString& path, int wanted, QList<QByteArray>* lines)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    for (int i = 0; i < wanted && !f.atEnd(); ++i)
-        lines->append(f.readLine());
+    for (int i = 0; i < wanted && !f.atEnd(); ++i) {
+        lines->append(f.readLine(k_summary_line_max + 1)); // readLine(n) reads n - 1 bytes at most
+        if (lines->last().size() == k_summary_line_max && !lines->last().endsWith('\n') && !f.atEnd()) {
+            qWarning("PC link: the summary of %s cuts line %d at %d bytes", qPrintable(path), i + 1,
+                     k_summary_line_max);
+            break;
+        }
+    }
     return true;
 }
 
@@ -75,9 +84,23 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
         path = list_file_path(ctx.data_dir, kind);
     else if (kind < k_listed_kinds)
         path = listed_path(ctx, kind, index);
+    const QString file = under_root(ctx.root, path);
+    // A file far beyond any the instrument writes would hold the link deaf for minutes
+    // and the program's memory twice over: it is not sent (nor read).
+    const auto too_large = [&](qint64 size) {
+        if (size <= k_send_file_max)
+            return false;
+        qWarning("PC link: %s not sent, not answered: %lld bytes, more than the %lld the link sends",
+                 qPrintable(path), size, k_send_file_max);
+        return true;
+    };
+    if (!path.isEmpty() && too_large(QFileInfo(file).size()))
+        return QByteArray();
     QByteArray data;
-    if (path.isEmpty() || !read_file_bytes(under_root(ctx.root, path), &data))
+    if (path.isEmpty() || !read_file_bytes(file, &data))
         return head;
+    if (too_large(data.size())) // it grew while it was read
+        return QByteArray();
     return file_answer(head, path.toLatin1(), data);
 }
 
@@ -125,7 +148,8 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
         return false;
     }
     // Whole or not at all: a reader never meets half a list or data file.
-    return write_file_whole(under_root(ctx.root, target), data, why);
+    const QString path = under_root(ctx.root, target);
+    return kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why);
 }
 
 } // namespace

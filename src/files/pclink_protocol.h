@@ -18,6 +18,14 @@ constexpr int k_name_capacity = 254;
 // A frame whose next byte is later than this is abandoned: a PC that stopped half-way
 // must not have its next request read as the rest of the old one.
 constexpr int64_t k_interbyte_timeout_ms = 500;
+// Longest line a summary ('u') sends: the header lines of the data files are far
+// shorter. A longer one is cut there, so that a file with no line end is not read whole;
+// six such lines still fit the answer's 16-bit length.
+constexpr int k_summary_line_max = 4096;
+// Largest file 's' sends: a picture of the screen, the largest file the instrument
+// writes, stays below 1.6 MB. A larger file is not read; the link does not answer and
+// the program's log says why.
+constexpr qint64 k_send_file_max = 4 * 1024 * 1024;
 constexpr uint8_t k_start1 = 0x5A;
 constexpr uint8_t k_start2 = 0xA5;
 // File kinds 0..2 are listed; 3 and 4 are the signal-standard and cable lists.
@@ -91,7 +99,8 @@ QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
 // (the header unchanged) only when its file was written whole; one that stores nothing
 // (a kind or name the link does not take, a list the list would not read back whole
 // (measure_setup::list_replacement_fault), a write that fails) gets no answer, as an
-// unknown command, and the program's log says why.
+// unknown command, and the program's log says why; so does an 's' of a file larger
+// than k_send_file_max.
 QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified = nullptr);
 
 } // namespace pclink

@@ -61,20 +61,12 @@ void rvx_param_list_dialog::offer_builtin_list()
 {
     if (!show_box(1, tr("The list file holds no row that can be read."), tr("Use the built-in list?"), true))
         return;
-    // The file's lines stay after the rows, so that nothing of a hand edit is lost.
-    const QStringList kept = list.kept_lines;
-    list = measure_setup::builtin_list(list.fields, builtin_table, builtin_rows);
-    list.kept_lines = kept;
+    // Onto the file as it stands now: a list a PC stored while the question stood is
+    // shown, not replaced.
+    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, true);
     row_count = list.rows.size();
     selected_row = 0;
     ui_update();
-    write_list_file();
-}
-
-void rvx_param_list_dialog::write_list_file()
-{
-    // A list that cannot be stored is still handed back: the choice counts for this visit.
-    measure_setup::write_param_list(file_path, list);
 }
 
 void rvx_param_list_dialog::ui_update()
@@ -127,9 +119,13 @@ bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
     if (selected_row < 0 || selected_row >= list.rows.size())
         return false;
     *row = list.rows[selected_row];
-    selected_row = measure_setup::count_use(&list.rows, selected_row);
+    // Only the use of the row taken is written, onto the list as the file holds it now:
+    // a list the PC stored while this one was open stays.
+    int counted = -1;
+    list = measure_setup::count_use_in_file(file_path, list.fields, list.rows, selected_row, &counted);
+    row_count = list.rows.size();
+    selected_row = qMax(counted, 0);
     ui_update();
-    write_list_file();
     return true;
 }
 

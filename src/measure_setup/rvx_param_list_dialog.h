@@ -1,8 +1,7 @@
 #pragma once
 // What the cable list and the signal-standard list share: a list file read (or seeded
 // from the built-in table) into a table shown most-used first, the row chosen by a
-// touch or by the keys, and an OK that counts the choice, orders the rows again and
-// rewrites the file.
+// touch or by the keys, and an OK that counts the choice on the file as it stands then.
 // The title, table and keys come from the subclass's designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
@@ -36,13 +35,12 @@ protected:
     void setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok, QAbstractButton* back,
                     const QString& path, int fields, const char* const* builtin, int builtin_rows);
     void read_list_file();
-    void write_list_file();
     // OK's first step: the row the table shows selected, by a touch or by the keys, is
     // the choice; with none shown the last touched (or the top) row stays.
     void follow_shown_row();
     // OK's common part: false (and nothing done but a hint) when the list holds no row; otherwise
-    // gives the chosen row's texts, counts the choice, shows the new order and rewrites
-    // the file.
+    // gives the chosen row's texts, counts the choice on the list file as it stands now
+    // (count_use_in_file) and shows that list.
     bool take_chosen_row(QStringList* row);
     void close_with(bool accept);
 

@@ -124,6 +124,10 @@ private slots:
     void fixed_answers();
     void listing_names_and_files();
     void summaries();
+    void summary_lines_are_cut_data();
+    void summary_lines_are_cut();
+    void a_file_beyond_what_the_link_sends_is_not_read_data();
+    void a_file_beyond_what_the_link_sends_is_not_read();
     void storing_data();
     void storing();
     void store_not_written_is_not_answered_data();
@@ -273,6 +277,82 @@ void tst_files_pclink::summaries()
     // Calibration file: four lines.
     QCOMPARE(pclink::handle_frame(request('u', 0, 0), ctx).mid(10),
              QByteArray("CalibrationData/CalFile_1.csv,File Name:,CalFile ,Date Time:,01-02-2024 10:00 ,A,1 ,B,2 ,") + '\0');
+}
+
+// A summary line is cut at k_summary_line_max bytes and ends the summary, so that a file
+// with no line end is not read whole; a line of that length with its end is whole.
+void tst_files_pclink::summary_lines_are_cut_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("body"); // the answer's lines
+    QTest::addColumn<bool>("cut");        // the log says so
+    const int most = pclink::k_summary_line_max;
+    QTest::newRow("1 MB, no line end") << QByteArray(1 << 20, 'A') << QByteArray(most, 'A') + ",,,,,," << true;
+    QTest::newRow("a long line, then lines")
+        << QByteArray(most + 1, 'B') + "\nl2\n" << QByteArray(most, 'B') + ",,,,,," << true;
+    QTest::newRow("the longest line whole, then a line")
+        << QByteArray(most - 1, 'C') + "\nl2\n" << QByteArray(most - 1, 'C') + " ,l2 ,,,,," << false;
+    QTest::newRow("the longest line, no line end") << QByteArray(most, 'D') << QByteArray(most, 'D') + ",,,,,," << false;
+}
+
+void tst_files_pclink::summary_lines_are_cut()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, cut);
+    QTemporaryDir dir;
+    write_file(dir.path() + "/MeasureData/DataFile_DTF_long.csv", text);
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    if (cut)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: the summary of .*DataFile_DTF_long.csv cuts line 1 at 4096 bytes$")));
+    const QByteArray answer = pclink::handle_frame(request('u', 1, 0), ctx);
+    const QByteArray path = "MeasureData/DataFile_DTF_long.csv,";
+    QCOMPARE(answer.mid(10), path + body + '\0');
+    // The body's length, whole in its 16 bits.
+    QCOMPARE(int(uint8_t(answer[8])) | int(uint8_t(answer[9])) << 8, body.size());
+}
+
+// An 's' of a file far beyond any the instrument writes is not answered (the log says
+// why) and the file is not read: one of the largest size sent is sent whole.
+void tst_files_pclink::a_file_beyond_what_the_link_sends_is_not_read_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sent");
+    const qint64 most = pclink::k_send_file_max;
+    QTest::newRow("measurement file of 150 MB") << 1 << "MeasureData/DataFile_DTF_big.csv" << qint64(150) * 1024 * 1024 << false;
+    QTest::newRow("picture one byte too large") << 2 << "MeasureData/ImageFile_DTF_big.jpg" << most + 1 << false;
+    QTest::newRow("cable list one byte too large") << 4 << "cfg/cable_para.csv" << most + 1 << false;
+    QTest::newRow("calibration file of the largest size") << 0 << "CalibrationData/CalFile_big.csv" << most << true;
+}
+
+void tst_files_pclink::a_file_beyond_what_the_link_sends_is_not_read()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(bool, sent);
+    QTemporaryDir dir;
+    const QString path = dir.path() + '/' + file;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+        // Sparse: no disk is spent on its zeros.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    }
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    if (!sent)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("PC link: %1 not sent, not answered: %2 bytes, more than the %3 the link sends")
+                                                          .arg(file).arg(size).arg(pclink::k_send_file_max)));
+    const QByteArray answer = pclink::handle_frame(request('s', kind, 0), ctx);
+    if (!sent) {
+        QCOMPARE(answer, QByteArray());
+        return;
+    }
+    QCOMPARE(answer.size(), 13 + file.size() + size);
+    QCOMPARE(answer.mid(12, file.size()), file.toLatin1());
 }
 
 void tst_files_pclink::storing_data()

@@ -351,6 +351,85 @@ private slots:
         QTEST(names(d.rows()), "order");
     }
 
+    // The row of a list read again that a shown row stands for: its texts but the count,
+    // at its rank among rows alike.
+    void the_row_taken_is_found_by_its_texts_data()
+    {
+        QTest::addColumn<QVector<QStringList>>("rows");
+        QTest::addColumn<QVector<QStringList>>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("found");
+        const QStringList a{"A", "1", "2", "5"}, b{"B", "1", "2", "0"};
+        QTest::newRow("as shown") << QVector<QStringList>{a, b, b} << QVector<QStringList>{a, b, b} << 1 << 1;
+        QTest::newRow("the second of two alike") << QVector<QStringList>{a, b, b} << QVector<QStringList>{a, b, b} << 2 << 2;
+        QTest::newRow("moved, another count")
+            << QVector<QStringList>{{"C", "3", "4", "9"}, {"A", "1", "2", "7"}} << QVector<QStringList>{a, b} << 0 << 1;
+        QTest::newRow("the second alike, one left") << QVector<QStringList>{b} << QVector<QStringList>{b, b} << 1 << 0;
+        QTest::newRow("gone") << QVector<QStringList>{b} << QVector<QStringList>{a, b} << 0 << -1;
+        QTest::newRow("same name, other values")
+            << QVector<QStringList>{{"A", "1", "3", "5"}} << QVector<QStringList>{a} << 0 << -1;
+    }
+    void the_row_taken_is_found_by_its_texts()
+    {
+        QFETCH(QVector<QStringList>, rows);
+        QFETCH(QVector<QStringList>, shown);
+        QFETCH(int, chosen);
+        QTEST(measure_setup::matching_row(rows, shown, chosen), "found");
+    }
+
+    // A list stored (by the PC) while the list is open is what OK counts on: the row
+    // taken still hands back its values, and only its count is written, onto the stored
+    // list; a row the stored list does not hold writes nothing.
+    void ok_counts_onto_a_list_stored_meanwhile_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("after");
+        QByteArray twenty;
+        for (int i = 0; i < 20; ++i)
+            twenty += "S" + QByteArray::number(i) + ",100,200," + QByteArray::number(20 - i) + ",\n";
+        QTest::newRow("twenty others") << twenty << twenty;
+        QTest::newRow("with the row taken")
+            << QByteArray("X,1,2,5,\nCDMA800 Downlink,870,885,0,\n") << QByteArray("X,1,2,5,\nCDMA800 Downlink,870,885,1,\n");
+        QTest::newRow("with the row taken, counted there")
+            << QByteArray("X,1,2,5,\nCDMA800 Downlink,870,885,9,\n") << QByteArray("CDMA800 Downlink,870,885,10,\nX,1,2,5,\n");
+        QTest::newRow("the name, other values")
+            << QByteArray("CDMA800 Downlink,870,890,0,\n") << QByteArray("CDMA800 Downlink,870,890,0,\n");
+    }
+    void ok_counts_onto_a_list_stored_meanwhile()
+    {
+        QFETCH(QByteArray, stored);
+        rvx_measure_signal_style d(nullptr); // the built-in standards
+        QVERIFY(show_active(&d));
+        click_row(&d, 1);
+        QVERIFY(measure_setup::store_list_file(measure_setup::signal_list_path(), stored));
+        d.on_btnMeasureSignalOK_clicked();
+        QVERIFY(d.accepted);
+        QCOMPARE(d.signal_name, QStringLiteral("CDMA800 Downlink"));
+        QCOMPARE(d.start_freq, 870.0);
+        QCOMPARE(d.stop_freq, 885.0);
+        QTEST(file_text(measure_setup::signal_list_path()), "after");
+        QCOMPARE(d.rows(), measure_setup::parse_param_list(file_text(measure_setup::signal_list_path()), 4).rows);
+    }
+
+    // The built-in list offered for a file with no row is not written over a list stored
+    // while the question stands: that list is shown.
+    void the_built_in_list_does_not_replace_a_list_stored_meanwhile()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "no cable\n"));
+        const QByteArray stored("[Feeder A],0.84,1000,0.196,2500,0.313,9,\n");
+        rvx_measure_cable_style d(nullptr);
+        modal_answers user(&d);
+        user.then([&stored](QDialog* box) {
+            QVERIFY(measure_setup::store_list_file(measure_setup::cable_list_path(), stored));
+            modal_answers::answer_box(box, true);
+        });
+        d.show();
+        QTRY_VERIFY(user.done());
+        QTRY_COMPARE(d.row_count, 1);
+        QCOMPARE(d.rows()[0][0], QStringLiteral("[Feeder A]"));
+        QCOMPARE(file_text(measure_setup::cable_list_path()), stored);
+    }
+
     void ok_on_an_empty_list_says_so()
     {
         QVERIFY(write_file_whole(measure_setup::signal_list_path(), "only,three,fields,\n"));

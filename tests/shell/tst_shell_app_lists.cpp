@@ -1,6 +1,7 @@
 // The running program's cable and signal-standard lists, from outside: a list stored by
 // a PC over the link that the list would not read back whole is refused (no answer,
-// the reason in the log) and the list in force stays; a list file found damaged is said
+// the reason in the log) and the list in force stays; one stored while the list is open
+// stays after the user's Ok; a list file found damaged is said
 // when the list opens, which offers the built-in list. Played by the user on the panel
 // and by a PC on a pseudo-terminal.
 #include "program_with_pc.h"
@@ -65,6 +66,23 @@ QString take_cable_and_end(running_program& p, const QString& work, int row)
     return name;
 }
 
+// From the main menu to the signal-standard list of Frequency Parameter.
+bool open_signal_list(running_program& p)
+{
+    return p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure")
+           && p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
+           && p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType")
+           && p.wait_for_screen("shown rvx_measure_signal_style");
+}
+
+QByteArray stored_list_bytes(const QString& work, bool cable)
+{
+    QByteArray bytes;
+    read_file_bytes(work + QLatin1Char('/') + g_data_dir + (cable ? QStringLiteral("/cable_para.csv") : QStringLiteral("/signal_para.csv")),
+                    &bytes);
+    return bytes;
+}
+
 } // namespace
 
 class tst_shell_app_lists : public QObject {
@@ -104,6 +122,51 @@ private slots:
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), 2);
         QVERIFY(after.kept_lines.isEmpty());
+        session.line.stop();
+    }
+
+    // A PC stores a list while the user has that list open, and is answered; the user
+    // then takes the second row with Ok. The stored list stays: the PC's 30 cables, none
+    // of them the one taken, as the PC stored them, the cable taken in force all the
+    // same; the PC's 20 standards, one of them the one taken, with only its count raised.
+    void a_list_stored_while_it_is_open_survives_the_ok_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::newRow("cable list") << true;
+        QTest::newRow("signal list") << false;
+    }
+    void a_list_stored_while_it_is_open_survives_the_ok()
+    {
+        QFETCH(bool, cable);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        program_with_pc session;
+        QVERIFY(session.start(work.path()));
+        running_program& p = session.program;
+
+        QByteArray stored;
+        for (int i = 0; i < (cable ? 30 : 19); ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            stored += cable ? "[Feeder " + n + "],0.85,1000,0.1,2500,0.2," + QByteArray::number(30 - i) + ",\n"
+                            : "Band " + n + "," + QByteArray::number(100 + i) + ",3000," + QByteArray::number(19 - i) + ",\n";
+        }
+        if (!cable)
+            stored += "CDMA800 Downlink,870,885,0,\n";
+        QVERIFY(cable ? open_cable_list(p) : open_signal_list(p));
+        const QByteArray store = pclink_pc::store_request(cable ? 4 : 3, QByteArray(), stored);
+        QCOMPARE(session.pc.ask(store, 12), store.left(12));
+
+        // The list still shows the built-in rows: the second is FSJ1-50A, or CDMA800.
+        if (cable) {
+            QCOMPARE(take_cable_and_end(p, work.path(), 1), QStringLiteral("[FSJ1-50A]"));
+            QCOMPARE(stored_list_bytes(work.path(), true), stored);
+        } else {
+            QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 1));
+            QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+            QVERIFY(p.end_by_sigterm());
+            QCOMPARE(stored_list_bytes(work.path(), false), QByteArray(stored).replace("CDMA800 Downlink,870,885,0,", "CDMA800 Downlink,870,885,1,"));
+        }
         session.line.stop();
     }
 

@@ -7,6 +7,8 @@
 #include "app/stored_limits.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -92,14 +94,29 @@ QByteArray param_list_text(const param_list& list)
     return out.toUtf8();
 }
 
-param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows)
+namespace {
+QMutex g_list_files_lock;
+} // namespace
+
+param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
+                             bool replace_empty)
 {
+    const QMutexLocker hold(&g_list_files_lock);
     QByteArray bytes;
-    if (read_file_bytes(path, &bytes))
-        return parse_param_list(bytes, fields);
-    const param_list list = builtin_list(fields, builtin, rows);
+    const bool read = read_file_bytes(path, &bytes);
+    param_list found = parse_param_list(bytes, fields);
+    if (read && (!replace_empty || !found.rows.isEmpty()))
+        return found;
+    param_list list = builtin_list(fields, builtin, rows);
+    list.kept_lines = found.kept_lines; // nothing of a hand edit is lost
     write_param_list(path, list);
     return list;
+}
+
+bool store_list_file(const QString& path, const QByteArray& text, QString* why)
+{
+    const QMutexLocker hold(&g_list_files_lock);
+    return write_file_whole(path, text, why);
 }
 
 param_list builtin_list(int fields, const char* const* builtin, int rows)
@@ -164,6 +181,55 @@ int count_use(QVector<QStringList>* rows, int r)
     const int32_t n = ini_integer_value(count);
     count = QString::number(n < std::numeric_limits<int32_t>::max() ? n + 1 : n);
     return reorder(rows, use_order(*rows), r);
+}
+
+int matching_row(const QVector<QStringList>& rows, const QVector<QStringList>& shown, int chosen)
+{
+    if (chosen < 0 || chosen >= shown.size())
+        return -1;
+    // The texts without the use count, which is the last field.
+    const auto same_texts = [](const QStringList& a, const QStringList& b) {
+        return a.size() == b.size() && std::equal(a.cbegin(), a.cend() - 1, b.cbegin());
+    };
+    const QStringList& wanted = shown[chosen];
+    int rank = 0;
+    for (int i = 0; i < chosen; ++i)
+        rank += same_texts(shown[i], wanted) ? 1 : 0;
+    int first = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!same_texts(rows[i], wanted))
+            continue;
+        if (first < 0)
+            first = i;
+        if (rank-- == 0)
+            return i;
+    }
+    return first;
+}
+
+param_list count_use_in_file(const QString& path, int fields, const QVector<QStringList>& shown, int chosen,
+                             int* row)
+{
+    *row = -1;
+    const QMutexLocker hold(&g_list_files_lock);
+    QByteArray bytes;
+    if (!read_file_bytes(path, &bytes)) {
+        param_list as_shown;
+        as_shown.fields = fields;
+        as_shown.rows = shown;
+        return as_shown;
+    }
+    param_list list = parse_param_list(bytes, fields);
+    // In the order the list shows, so that of rows alike the one at the chosen's rank
+    // is counted: the file as it was read gives the row chosen.
+    sort_by_use_count(&list.rows);
+    const int r = matching_row(list.rows, shown, chosen);
+    if (r < 0)
+        return list; // gone from the list: the choice holds for this visit only
+    *row = count_use(&list.rows, r);
+    // A list that cannot be stored is still handed back: the choice counts for this visit.
+    write_param_list(path, list);
+    return list;
 }
 
 cable_row_fault check_cable_row(const QStringList& row)

@@ -52,10 +52,33 @@ param_list builtin_list(int fields, const char* const* builtin, int rows);
 // Reads the list file at `path`. When it cannot be read, the list is the built-in
 // table and is written out as the new file (a failed write is not reported: the list
 // is shown all the same). A file that exists but holds no row gives an empty list (its
-// lines kept), which the list offers to replace with the built-in one.
-param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows);
+// lines kept), which the list offers to replace with the built-in one: with
+// `replace_empty` such a file is replaced by the built-in table, its lines kept after
+// it, while one that holds rows by now (a PC stored a list meanwhile) is only read.
+param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
+                             bool replace_empty = false);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
 bool write_param_list(const QString& path, const param_list& list);
+
+// The list files are read, counted and written back by a list dialog on the GUI thread
+// and replaced whole by the PC link on its own: every step of either holds one lock, so
+// a stored list is never written over with an older one read before it.
+// Replaces the list file at `path` with `text` whole (write_file_whole); false, with
+// `why` saying so, when it cannot.
+bool store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
+
+// The row of `rows` that row `chosen` of `shown` stands for: the same texts but for the
+// use count, the k-th such row when `chosen` is the k-th in `shown` (the first when
+// `rows` has fewer); -1 when `rows` has none.
+int matching_row(const QVector<QStringList>& rows, const QVector<QStringList>& shown, int chosen);
+// Counts the use of row `chosen` of `shown` (a list as it was read and shown) on the
+// list file at `path` as it stands now, so that a list stored meanwhile (by the PC
+// link) is kept: the matching row's count is raised, the rows ordered again and the
+// file written. When no row matches, or the file cannot be read, nothing is written.
+// Returns the list as it stands after that (`shown` when the file cannot be read);
+// `row` receives the counted row's index in it, -1 when none was counted.
+param_list count_use_in_file(const QString& path, int fields, const QVector<QStringList>& shown, int chosen,
+                             int* row);
 
 // Counts and numbers of the lists read as the settings read theirs: a count is a whole
 // decimal number (ini_integer_value), a value a decimal number with "." (ini_number_value);
