@@ -31,12 +31,19 @@ void in_dir(const QString& work, F read)
     QVERIFY(QDir::setCurrent(here));
 }
 
+// The cable or signal list file the program keeps in `work`.
+QByteArray stored_list_bytes(const QString& work, bool cable)
+{
+    QByteArray bytes;
+    read_file_bytes(work + QLatin1Char('/') + g_data_dir + (cable ? QStringLiteral("/cable_para.csv") : QStringLiteral("/signal_para.csv")),
+                    &bytes);
+    return bytes;
+}
+
 // The cable list file the program keeps in `work`, read by the list's read form.
 measure_setup::param_list stored_cables(const QString& work)
 {
-    QByteArray bytes;
-    read_file_bytes(work + QLatin1Char('/') + g_data_dir + QStringLiteral("/cable_para.csv"), &bytes);
-    return measure_setup::parse_param_list(bytes, measure_setup::k_cable_fields);
+    return measure_setup::parse_param_list(stored_list_bytes(work, true), measure_setup::k_cable_fields);
 }
 
 // From the main menu to the cable list of DTF Parameter.
@@ -73,14 +80,6 @@ bool open_signal_list(running_program& p)
            && p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
            && p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType")
            && p.wait_for_screen("shown rvx_measure_signal_style");
-}
-
-QByteArray stored_list_bytes(const QString& work, bool cable)
-{
-    QByteArray bytes;
-    read_file_bytes(work + QLatin1Char('/') + g_data_dir + (cable ? QStringLiteral("/cable_para.csv") : QStringLiteral("/signal_para.csv")),
-                    &bytes);
-    return bytes;
 }
 
 } // namespace
