@@ -175,7 +175,8 @@ private slots:
         QTest::addColumn<double>("stop");
         QTest::addColumn<int>("messages");
         QTest::newRow("inside the range") << QByteArray("CDMA800 Downlink,870,885,0,\n") << 870.0 << 885.0 << 0;
-        QTest::newRow("beyond both ends") << QByteArray("Wide,0,7000,0,\n") << 1.0 << 6000.0 << 2;
+        QTest::newRow("the whole band") << QByteArray("Full,1,6000,0,\n") << 1.0 << 6000.0 << 0;
+        QTest::newRow("1 MHz wide") << QByteArray("Narrow,2400.1,2401.1,0,\n") << 2400.1 << 2401.1 << 0;
     }
     void a_signal_standard_obeys_the_range_rule()
     {
@@ -203,6 +204,70 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 100.0);
         // Back drops the standard's name with its range.
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+    }
+
+    // A signal standard that is no sweep of this instrument as it stands (not numbers,
+    // outside 1..6000 MHz, start not at least 1 MHz below stop) is refused where it is
+    // picked, with a message naming the value, before anything changes: the list stays
+    // open, nothing is counted, and the sweep and the standard's name in the frequency
+    // dialog and in force stay as they were, through its OK too.
+    void a_signal_row_out_of_range_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QByteArray("NaNStd,nan,inf,0,") << "Start Frequency[MHz] nan out of range 1..5999";
+        QTest::newRow("huge") << QByteArray("Huge,1e300,2e300,0,") << "Start Frequency[MHz] 1e300 out of range 1..5999";
+        QTest::newRow("start above stop") << QByteArray("Rev,5000,100,0,") << "Stop Frequency[MHz] 100 out of range 5001..6000";
+        QTest::newRow("negative") << QByteArray("Neg,-50,-10,0,") << "Start Frequency[MHz] -50 out of range 1..5999";
+        QTest::newRow("beyond both ends") << QByteArray("Wide,0,7000,0,") << "Start Frequency[MHz] 0 out of range 1..5999";
+        QTest::newRow("stop beyond the band") << QByteArray("Far,2000,7000,0,") << "Stop Frequency[MHz] 7000 out of range 2001..6000";
+        QTest::newRow("narrower than 1 MHz") << QByteArray("Thin,1000,1000.5,0,") << "Stop Frequency[MHz] 1000.5 out of range 1001..6000";
+        QTest::newRow("a word") << QByteArray("Txt,low,900,0,") << "Start Frequency[MHz] low out of range 1..5999";
+    }
+    void a_signal_row_out_of_range_is_refused()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        const QByteArray list = "Good,870,885,5,\n" + row + "\n";
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), list));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 200.0;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
+        user.then([name](QDialog* standards) {
+            auto* grid = standards->findChild<QTableWidget*>(QStringLiteral("strGridMeasureSignal"));
+            QVERIFY(grid);
+            QCOMPARE(grid->item(1, 0)->text(), name);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(1, 0)).center());
+            QTest::keyClick(standards, Qt::Key_Equal);
+        });
+        user.then_ok(); // the message
+        QString back_in_front;
+        user.then([&](QDialog* standards) { // the list, still open
+            back_in_front = QString::fromLatin1(standards->metaObject()->className());
+            QTest::keyClick(standards, Qt::Key_Escape);
+        });
+        click(&d, "edtmeasureSetSignalType");
+        QTRY_VERIFY(user.done());
+        QCOMPARE(user.log.size(), 2); // the list, then the message
+        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
+        QVERIFY(user.log[1].lines.contains(QStringLiteral("Signal standard %1 cannot be used").arg(name)));
+        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_signal_style"));
+        QCOMPARE(d.start_freq, 100.0);
+        QCOMPARE(d.stop_freq, 200.0);
+        QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), QStringLiteral("Custom"));
+        click(&d, "btnMeasureSetOK");
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 200.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QByteArray after;
+        QVERIFY(read_file_bytes(measure_setup::signal_list_path(), &after));
+        QCOMPARE(after, list);
     }
 
     // ---- names that stand for none chosen ---------------------------------------------

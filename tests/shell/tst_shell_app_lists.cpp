@@ -1,8 +1,9 @@
 // The running program's cable and signal-standard lists, from outside: a list stored by
 // a PC over the link that the list would not read back whole is refused (no answer,
 // the reason in the log) and the list in force stays; a list file found damaged is said
-// when the list opens, which offers the built-in list. Played by the user on the panel
-// and by a PC on a pseudo-terminal.
+// when the list opens, which offers the built-in list, and a damaged standard in it is
+// refused where it is picked. Played by the user on the panel and by a PC on a
+// pseudo-terminal.
 #include "program_with_pc.h"
 
 #include "app/file_io.h"
@@ -36,6 +37,14 @@ measure_setup::param_list stored_cables(const QString& work)
     QByteArray bytes;
     read_file_bytes(work + QLatin1Char('/') + g_data_dir + QStringLiteral("/cable_para.csv"), &bytes);
     return measure_setup::parse_param_list(bytes, measure_setup::k_cable_fields);
+}
+
+// The signal-standard list file the program keeps in `work`, as it stands.
+QByteArray stored_signal_bytes(const QString& work)
+{
+    QByteArray bytes;
+    read_file_bytes(work + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv"), &bytes);
+    return bytes;
 }
 
 // From the main menu to the cable list of DTF Parameter.
@@ -105,6 +114,78 @@ private slots:
         QCOMPARE(after.rows.size(), 2);
         QVERIFY(after.kept_lines.isEmpty());
         session.line.stop();
+    }
+
+    // A signal list whose standard is no sweep of the instrument as it stands (not
+    // numbers, beyond the band, start above stop) is refused whole, as a cable list
+    // with a cable out of range is: no answer, the log names the standard and the value,
+    // and the list stored first stays as it was.
+    void a_signal_list_store_with_a_bad_standard_is_refused_whole()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        program_with_pc session;
+        QVERIFY(session.start(work.path()));
+        running_program& p = session.program;
+        pclink_pc::pc_end& pc = session.pc;
+
+        const QByteArray good("GSM900 Downlink,930,954,2,\nWLAN 2.4G,2400,2483.5,0,\n");
+        const QByteArray store_good = pclink_pc::store_request(3, QByteArray(), good);
+        QCOMPARE(pc.ask(store_good, 12), store_good.left(12));
+        const QByteArray identify = pclink_pc::request('Z');
+        const struct {
+            const char* row;
+            const char* why;
+        } refused[] = {{"NaNStd,nan,inf,0,", "standard \"NaNStd\": \"nan\" out of range 1..5999"},
+                       {"Huge,1e300,2e300,0,", "standard \"Huge\": \"1e300\" out of range 1..5999"},
+                       {"Rev,5000,100,0,", "standard \"Rev\": \"100\" out of range 5001..6000"},
+                       {"Neg,-50,-10,0,", "standard \"Neg\": \"-50\" out of range 1..5999"}};
+        for (const auto& r : refused) {
+            // A good standard first: the whole list goes, not just the bad row.
+            pc.send(pclink_pc::store_request(3, QByteArray(), "CDMA800 Downlink,870,885,0,\n" + QByteArray(r.row) + '\n'));
+            // Answered in order: the identify's answer comes first, so the store got none.
+            QCOMPARE(pc.ask(identify, 12).left(3), identify.left(3));
+            QVERIFY2(p.wait_for_log(QByteArray("PC link: nothing stored, not answered: the signal list holds ") + r.why),
+                     r.row);
+        }
+        QCOMPARE(stored_signal_bytes(work.path()), good);
+        session.line.stop();
+    }
+
+    // A damaged standard in the list file (start above stop) is refused where the user
+    // picks it in Frequency Parameter, naming the value: Back leaves the list, and the
+    // dialog's OK keeps the sweep, the standard's name and the use counts as they were,
+    // across the end of the program.
+    void a_refused_standard_changes_nothing()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        const QByteArray list("Good,870,885,5,\nRev,5000,100,0,\n");
+        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv"), list));
+        load_default_system_para();
+        const signal_setting defaults = g_signal_setting;
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
+        QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 1));
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
+        QVERIFY2(p.answer("message Error: Signal standard Rev cannot be used | Stop Frequency[MHz] 100 out of range 5001..6000"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalBack"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.end_by_sigterm());
+        in_dir(work.path(), [] { load_signal_setting(); });
+        QCOMPARE(g_signal_setting.signal_name, defaults.signal_name);
+        QCOMPARE(g_signal_setting.start_freq, defaults.start_freq);
+        QCOMPARE(g_signal_setting.stop_freq, defaults.stop_freq);
+        QCOMPARE(stored_signal_bytes(work.path()), list);
     }
 
     // A cable list file found damaged: the list says so as it opens and offers the
