@@ -6,6 +6,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/core/param_list.h"
 
+#include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
@@ -237,27 +238,10 @@ private slots:
         d.show();
         modal_answers user(&d);
         const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
-        user.then([name](QDialog* standards) {
-            auto* grid = standards->findChild<QTableWidget*>(QStringLiteral("strGridMeasureSignal"));
-            QVERIFY(grid);
-            QCOMPARE(grid->item(1, 0)->text(), name);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              grid->visualItemRect(grid->item(1, 0)).center());
-            QTest::keyClick(standards, Qt::Key_Equal);
-        });
-        user.then_ok(); // the message
-        QString back_in_front;
-        user.then([&](QDialog* standards) { // the list, still open
-            back_in_front = QString::fromLatin1(standards->metaObject()->className());
-            QTest::keyClick(standards, Qt::Key_Escape);
-        });
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureSignal", name);
         click(&d, "edtmeasureSetSignalType");
-        QTRY_VERIFY(user.done());
-        QCOMPARE(user.log.size(), 2); // the list, then the message
-        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
-        QVERIFY(user.log[1].lines.contains(QStringLiteral("Signal standard %1 cannot be used").arg(name)));
-        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_signal_style"));
+        refusal.check(user, "rvx_measure_signal_style", QStringLiteral("Signal standard %1 cannot be used").arg(name), message);
         QCOMPARE(d.start_freq, 100.0);
         QCOMPARE(d.stop_freq, 200.0);
         QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), QStringLiteral("Custom"));
@@ -460,27 +444,10 @@ private slots:
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then([](QDialog* cables) {
-            auto* grid = cables->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
-            QVERIFY(grid);
-            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("[Bad]"));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              grid->visualItemRect(grid->item(1, 0)).center());
-            QTest::keyClick(cables, Qt::Key_Equal);
-        });
-        user.then_ok(); // the message
-        QString back_in_front;
-        user.then([&](QDialog* list) { // the list, still open
-            back_in_front = QString::fromLatin1(list->metaObject()->className());
-            QTest::keyClick(list, Qt::Key_Escape);
-        });
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureCable", QStringLiteral("[Bad]"));
         click(&d, "edtmeasureSetCableType");
-        QTRY_VERIFY(user.done());
-        QCOMPARE(user.log.size(), 2); // the list, then the message
-        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
-        QVERIFY(user.log[1].lines.contains(QStringLiteral("Cable [Bad] cannot be used")));
-        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_cable_style"));
+        refusal.check(user, "rvx_measure_cable_style", QStringLiteral("Cable [Bad] cannot be used"), message);
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));

@@ -79,9 +79,12 @@ QString take_cable_and_end(running_program& p, const QString& work, int row)
 class tst_shell_app_lists : public QObject {
     Q_OBJECT
 private slots:
-    // A good list is stored and answered; then a cable list of one line that holds no
-    // cable, and a signal list of nothing, are not: the PC's next answer is its
-    // identify's, the log says why, and the cable list opens with the list stored first.
+    // A good list of either kind is stored and answered; then a cable list of one line
+    // that holds no cable, a signal list of nothing, and signal lists holding a
+    // standard that is no sweep of the instrument as it stands (not numbers, beyond the
+    // band, start above stop; a good standard before it) are not: the PC's next answer
+    // is its identify's, the log says why, naming the standard and its value, and the
+    // lists stored first stay (the cable list opens with it).
     void a_list_store_with_no_readable_row_is_refused_whole()
     {
         QTemporaryDir work;
@@ -90,21 +93,38 @@ private slots:
         QVERIFY(session.start(work.path()));
         running_program& p = session.program;
         pclink_pc::pc_end& pc = session.pc;
+        const QByteArray identify = pclink_pc::request('Z');
+        // Sends a store that gets no answer: answered in order, the identify's answer
+        // comes first; the log then says why.
+        const auto refused = [&](int kind, const QByteArray& list, const QByteArray& why) {
+            pc.send(pclink_pc::store_request(kind, QByteArray(), list));
+            return pc.ask(identify, 12).left(3) == identify.left(3)
+                   && p.wait_for_log("PC link: nothing stored, not answered: the " + why);
+        };
 
         const QByteArray good("[Feeder A],0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");
         const QByteArray store_good = pclink_pc::store_request(4, QByteArray(), good);
         QCOMPARE(pc.ask(store_good, 12), store_good.left(12));
-        const QByteArray identify = pclink_pc::request('Z');
-        for (const QByteArray& refused : {pclink_pc::store_request(4, QByteArray(), "no cable here\n"),
-                                          pclink_pc::store_request(3, QByteArray(), QByteArray())}) {
-            pc.send(refused);
-            // Answered in order: the identify's answer comes first, so the store got none.
-            QCOMPARE(pc.ask(identify, 12).left(3), identify.left(3));
-        }
-        QVERIFY(p.wait_for_log("PC link: nothing stored, not answered: the cable list holds the line \"no cable here\""));
-        QVERIFY(p.wait_for_log("PC link: nothing stored, not answered: the signal list holds no row"));
+        QVERIFY(refused(4, "no cable here\n", "cable list holds the line \"no cable here\""));
+        QVERIFY(refused(3, QByteArray(), "signal list holds no row"));
         QCOMPARE(stored_cables(work.path()).rows.size(), 2);
         QVERIFY(!QFileInfo::exists(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv")));
+
+        const QByteArray standards("GSM900 Downlink,930,954,2,\nWLAN 2.4G,2400,2483.5,0,\n");
+        const QByteArray store_standards = pclink_pc::store_request(3, QByteArray(), standards);
+        QCOMPARE(pc.ask(store_standards, 12), store_standards.left(12));
+        const struct {
+            const char* row;
+            const char* why;
+        } bad_standards[] = {{"NaNStd,nan,inf,0,", "standard \"NaNStd\": \"nan\" out of range 1..5999"},
+                             {"Huge,1e300,2e300,0,", "standard \"Huge\": \"1e300\" out of range 1..5999"},
+                             {"Rev,5000,100,0,", "standard \"Rev\": \"100\" out of range 5001..6000"},
+                             {"Neg,-50,-10,0,", "standard \"Neg\": \"-50\" out of range 1..5999"}};
+        for (const auto& r : bad_standards)
+            QVERIFY2(refused(3, "CDMA800 Downlink,870,885,0,\n" + QByteArray(r.row) + '\n',
+                             QByteArray("signal list holds ") + r.why),
+                     r.row);
+        QCOMPARE(stored_signal_bytes(work.path()), standards);
 
         QVERIFY(open_cable_list(p));
         // The list stored first, most used on top: the second row is LMR400.
@@ -113,42 +133,6 @@ private slots:
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), 2);
         QVERIFY(after.kept_lines.isEmpty());
-        session.line.stop();
-    }
-
-    // A signal list whose standard is no sweep of the instrument as it stands (not
-    // numbers, beyond the band, start above stop) is refused whole, as a cable list
-    // with a cable out of range is: no answer, the log names the standard and the value,
-    // and the list stored first stays as it was.
-    void a_signal_list_store_with_a_bad_standard_is_refused_whole()
-    {
-        QTemporaryDir work;
-        QVERIFY(work.isValid());
-        program_with_pc session;
-        QVERIFY(session.start(work.path()));
-        running_program& p = session.program;
-        pclink_pc::pc_end& pc = session.pc;
-
-        const QByteArray good("GSM900 Downlink,930,954,2,\nWLAN 2.4G,2400,2483.5,0,\n");
-        const QByteArray store_good = pclink_pc::store_request(3, QByteArray(), good);
-        QCOMPARE(pc.ask(store_good, 12), store_good.left(12));
-        const QByteArray identify = pclink_pc::request('Z');
-        const struct {
-            const char* row;
-            const char* why;
-        } refused[] = {{"NaNStd,nan,inf,0,", "standard \"NaNStd\": \"nan\" out of range 1..5999"},
-                       {"Huge,1e300,2e300,0,", "standard \"Huge\": \"1e300\" out of range 1..5999"},
-                       {"Rev,5000,100,0,", "standard \"Rev\": \"100\" out of range 5001..6000"},
-                       {"Neg,-50,-10,0,", "standard \"Neg\": \"-50\" out of range 1..5999"}};
-        for (const auto& r : refused) {
-            // A good standard first: the whole list goes, not just the bad row.
-            pc.send(pclink_pc::store_request(3, QByteArray(), "CDMA800 Downlink,870,885,0,\n" + QByteArray(r.row) + '\n'));
-            // Answered in order: the identify's answer comes first, so the store got none.
-            QCOMPARE(pc.ask(identify, 12).left(3), identify.left(3));
-            QVERIFY2(p.wait_for_log(QByteArray("PC link: nothing stored, not answered: the signal list holds ") + r.why),
-                     r.row);
-        }
-        QCOMPARE(stored_signal_bytes(work.path()), good);
         session.line.stop();
     }
 

@@ -9,6 +9,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "widgets/range_entry.h"
+#include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 #include "settings_class.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QtTest>
 #include <cstring>
 #include <memory>
@@ -443,21 +443,10 @@ private slots:
         d.show();
         modal_answers user(&d);
         const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
-        user.then([name](QDialog* standards) {
-            auto* grid = standards->findChild<QTableWidget*>(QStringLiteral("strGridMeasureSignal"));
-            QVERIFY(grid);
-            QCOMPARE(grid->item(1, 0)->text(), name);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              grid->visualItemRect(grid->item(1, 0)).center());
-            QTest::keyClick(standards, Qt::Key_Equal);
-        });
-        user.then_ok(); // the message
-        user.then_back(); // the list, still open
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureSignal", name);
         child<QPushButton>(&d, "edtSetSignalType")->click();
-        QTRY_VERIFY(user.done());
-        QCOMPARE(user.classes(), (QStringList{"rvx_measure_signal_style", "rvx_message_box"}));
-        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
-        QVERIFY(user.log[1].lines.contains(QStringLiteral("Signal standard %1 cannot be used").arg(name)));
+        refusal.check(user, "rvx_measure_signal_style", QStringLiteral("Signal standard %1 cannot be used").arg(name), message);
         QCOMPARE(d.start_freq, 500.0);
         QCOMPARE(d.stop_freq, 1500.0);
         QCOMPARE(text_of(&d, "edtSetSignalType"), QStringLiteral("Mine"));
