@@ -36,16 +36,6 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
     return true;
 }
 
-void take_standard_range(QObject* owner, double standard_start, double standard_stop,
-                         double* start, double* stop)
-{
-    const int report = apply_range_entry(standard_start, standard_stop, start, stop);
-    if (report & range_start_out)
-        report_range(owner, k_start_freq_min, k_start_freq_max, mhz());
-    if (report & range_stop_out)
-        report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
-}
-
 bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name)
 {
     keypad_detach(owner);
@@ -59,7 +49,8 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
     keypad_attach(owner);
     if (accepted) {
         *name = standard_name;
-        take_standard_range(owner, standard_start, standard_stop, start, stop);
+        *start = standard_start;
+        *stop = standard_stop;
     }
     return accepted;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The numeric entries of the parameter dialogs: the range message box, the frequency
-// fields and the signal standards under the sweep range rule (the numeric entry itself
+// fields under the sweep range rule and the signal standards (the numeric entry itself
 // is run_number_entry in widgets/rvx_num_input.h).
 #include <QString>
 
@@ -16,13 +16,10 @@ void report_range(QObject* owner, double lowest, double highest, const QString& 
 // False when the entry was cancelled (nothing changes).
 bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double* stop);
 
-// A signal standard's range under the same rule, each out-of-range end reported.
-void take_standard_range(QObject* owner, double standard_start, double standard_stop,
-                         double* start, double* stop);
-
-// The signal-standard list, keypad handed over; the chosen standard's name goes to
-// *name and its range is taken as take_standard_range does, all into the opener's
-// working copy. False when the list was left without a choice (nothing changes).
+// The signal-standard list, keypad handed over; the chosen standard's name and range
+// go into the opener's working copy as they stand (the list hands on only a standard
+// inside the sweep's band). False when the list was left without a choice (nothing
+// changes).
 bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name);
 
 } // namespace measure_setup

@@ -6,7 +6,6 @@
 
 #include "app/settings_store.h"
 
-#include <QTableWidgetItem>
 
 rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent)
     : rvx_param_list_dialog(parent, "rvx_measure_cable_style"), ui(new Ui::rvx_measure_cable_style)
@@ -27,19 +26,12 @@ rvx_measure_cable_style::~rvx_measure_cable_style()
 void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
 {
     follow_shown_row();
-    if (selected_row >= 0 && selected_row < rows().size()) {
-        // A hand-edited row the DTF dialog cannot use is refused where it is picked,
-        // naming the value; nothing is counted or written, and the working cable stays.
-        const QStringList& picked = rows()[selected_row];
-        const measure_setup::cable_row_fault fault = measure_setup::check_cable_row(picked);
-        if (fault.column >= 0) {
-            const QTableWidgetItem* header = ui->strGridMeasureCable->horizontalHeaderItem(fault.column);
-            show_box(2, tr("Cable %1 cannot be used").arg(picked.value(0)),
-                     tr("%1 %2 out of range %3..%4")
-                         .arg(header ? header->text() : QString(), picked.value(fault.column).trimmed(),
-                              QString::number(fault.lowest, 'g', 6), QString::number(fault.highest, 'g', 6)));
+    // A hand-edited row the DTF dialog cannot use is refused where it is picked,
+    // naming the value; nothing is counted or written, and the working cable stays.
+    if (const QStringList* picked = chosen_row()) {
+        if (refuse_row(tr("Cable %1 cannot be used").arg(picked->value(0)), *picked,
+                       measure_setup::check_cable_row(*picked)))
             return;
-        }
     }
     QStringList row;
     if (!take_chosen_row(&row))

@@ -4,9 +4,8 @@
 
 #include "app/settings_store.h"
 
-
-rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent)
-    : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style)
+rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent, const measure_setup::signal_band& standard_band)
+    : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style), band(standard_band)
 {
     ui->setupUi(this);
     setup_list(ui->label, ui->strGridMeasureSignal, ui->btnMeasureSignalOK, ui->btnMeasureSignalBack,
@@ -24,6 +23,13 @@ rvx_measure_signal_style::~rvx_measure_signal_style()
 void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
 {
     follow_shown_row();
+    // A standard the opener's sweep cannot take as it stands (a hand edit, a damaged
+    // row) is refused before anything is counted or handed back.
+    if (const QStringList* picked = chosen_row()) {
+        if (refuse_row(tr("Signal standard %1 cannot be used").arg(picked->value(0)), *picked,
+                       measure_setup::check_signal_row(*picked, band)))
+            return;
+    }
     QStringList row;
     if (!take_chosen_row(&row))
         return; // an empty list has nothing to take; Back leaves

@@ -3,7 +3,9 @@
 // "/signal_para.csv" (seeded with the 14 built-in standards). OK hands back the
 // standard's name, start and stop frequency (read by the opener after exec() when
 // `accepted` is set); the opener takes them into its own working copy, and only its OK
-// puts them in force.
+// puts them in force. A standard that does not lie in the opener's band
+// (check_signal_row) is refused where it is picked, naming the value: it is handed on
+// as it stands or not at all.
 #include "measure_setup/rvx_param_list_dialog.h"
 
 namespace Ui {
@@ -13,11 +15,12 @@ class rvx_measure_signal_style;
 class rvx_measure_signal_style : public rvx_param_list_dialog {
     Q_OBJECT
 public:
-    explicit rvx_measure_signal_style(QWidget* parent = nullptr);
+    explicit rvx_measure_signal_style(QWidget* parent = nullptr,
+                                      const measure_setup::signal_band& band = measure_setup::k_sweep_signal_band);
     ~rvx_measure_signal_style() override;
 
     QString signal_name;     // the standard's name
-    double start_freq = 0.0; // MHz, as the list holds it (no range check here)
+    double start_freq = 0.0; // MHz, as the list holds it, inside the band
     double stop_freq = 0.0;  // MHz
 
 public slots:
@@ -26,4 +29,5 @@ public slots:
 
 private:
     Ui::rvx_measure_signal_style* ui;
+    measure_setup::signal_band band; // where a standard must lie to be handed on
 };

@@ -129,6 +129,24 @@ bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
     return true;
 }
 
+const QStringList* rvx_param_list_dialog::chosen_row() const
+{
+    return selected_row >= 0 && selected_row < list.rows.size() ? &list.rows[selected_row] : nullptr;
+}
+
+bool rvx_param_list_dialog::refuse_row(const QString& what, const QStringList& row,
+                                       const measure_setup::list_row_fault& fault)
+{
+    if (fault.column < 0)
+        return false;
+    const QTableWidgetItem* header = grid->horizontalHeaderItem(fault.column);
+    show_box(2, what,
+             tr("%1 %2 out of range %3..%4")
+                 .arg(header ? header->text() : QString(), row.value(fault.column).trimmed(),
+                      QString::number(fault.lowest, 'g', 6), QString::number(fault.highest, 'g', 6)));
+    return true;
+}
+
 void rvx_param_list_dialog::close_with(bool accept)
 {
     accepted = accept;

@@ -42,6 +42,13 @@ protected:
     // gives the chosen row's texts, counts the choice on the list file as it stands now
     // (count_use_in_file) and shows that list.
     bool take_chosen_row(QStringList* row);
+    // The row OK would take, or null when the list holds none there.
+    const QStringList* chosen_row() const;
+    // OK's check before anything changes: when `fault` names a field of `row` that the
+    // opener cannot take, says so under the line `what` (the column, the value and the
+    // range it missed) and returns true. Nothing is counted or written, and the list
+    // stays open for another choice.
+    bool refuse_row(const QString& what, const QStringList& row, const measure_setup::list_row_fault& fault);
     void close_with(bool accept);
 
 private:

@@ -276,7 +276,9 @@ void rvx_spectrum_set::on_edtSetFrequencyEnd_clicked()
 void rvx_spectrum_set::on_edtSetSignalType_clicked()
 {
     keypad_detach(this);
-    auto* list = new rvx_measure_signal_style(nullptr);
+    // The list hands on only a standard inside the analyzer's band: one outside it is
+    // told there, not fitted into the band under the standard's name.
+    auto* list = new rvx_measure_signal_style(nullptr, measure_setup::k_spectrum_signal_band);
     list->exec();
     if (list->accepted) {
         signal_name = list->signal_name;

@@ -6,6 +6,7 @@
 #include "calibration/rvx_calibration_set.h"
 
 #include "calibration_test_util.h"
+#include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
@@ -145,6 +146,30 @@ private slots:
         QCOMPARE(g_signal_setting.signal_name, ok ? QStringLiteral("Same Range") : QStringLiteral("Custom"));
         QCOMPARE(file_bytes(settings_file_path(k_signal_setting_file)).contains("SignalName=Same Range"), ok);
         QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A damaged standard is refused where it is picked: the list stays open, and after
+    // Back the dialog's Ok keeps the sweep, the name and the calibration in force.
+    void a_refused_standard_keeps_the_calibration()
+    {
+        const QByteArray list("Good,1000,1600,5,\nRev,5000,100,0,\n");
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), list));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        list_refusal refusal;
+        refusal.play(driver, "strGridMeasureSignal", QStringLiteral("Rev"));
+        button(d, "edtCalibrationSetSignalType")->click();
+        refusal.check(driver, "rvx_measure_signal_style", QStringLiteral("Signal standard Rev cannot be used"),
+                      QStringLiteral("Stop Frequency[MHz] 100 out of range 5001..6000"));
+        QTest::keyClick(&d, Qt::Key_Equal);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 1600.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(file_bytes(measure_setup::signal_list_path()), list);
     }
 
     void a_changed_kit_alone_switches_the_calibration_off()

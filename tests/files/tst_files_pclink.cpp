@@ -488,6 +488,13 @@ void tst_files_pclink::list_the_list_would_refuse_is_not_stored_data()
     QTest::newRow("signal: one line, no standard") << 3 << QByteArray("GSM,900\n") << "the line \".*\" is no row of the list";
     QTest::newRow("signal: nothing") << 3 << QByteArray() << "no row";
     QTest::newRow("signal: binary") << 3 << QByteArray("\x01\xff\xfe\x02\n\x7f", 6) << "the line \".*\" is no row of the list";
+    // A standard the sweep would not take as it stands.
+    QTest::newRow("signal: not numbers") << 3 << QByteArray("NaNStd,nan,inf,0,\n") << "standard \"NaNStd\": \"nan\" out of range 1..5999";
+    QTest::newRow("signal: huge") << 3 << QByteArray("Huge,1e300,2e300,0,\n") << "standard \"Huge\": \"1e300\" out of range 1..5999";
+    QTest::newRow("signal: start above stop") << 3 << QByteArray("Rev,5000,100,0,\n") << "standard \"Rev\": \"100\" out of range 5001..6000";
+    QTest::newRow("signal: negative") << 3 << QByteArray("Neg,-50,-10,0,\n") << "standard \"Neg\": \"-50\" out of range 1..5999";
+    QTest::newRow("signal: good rows and one bad")
+        << 3 << QByteArray("GSM,930,954,0,\nWLAN,2400,2483.5,3,\nThin,1000,1000.5,0,\n") << "standard \"Thin\": .* out of range .*";
 }
 
 void tst_files_pclink::list_the_list_would_refuse_is_not_stored()

@@ -6,6 +6,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/core/param_list.h"
 
+#include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
@@ -175,7 +176,8 @@ private slots:
         QTest::addColumn<double>("stop");
         QTest::addColumn<int>("messages");
         QTest::newRow("inside the range") << QByteArray("CDMA800 Downlink,870,885,0,\n") << 870.0 << 885.0 << 0;
-        QTest::newRow("beyond both ends") << QByteArray("Wide,0,7000,0,\n") << 1.0 << 6000.0 << 2;
+        QTest::newRow("the whole band") << QByteArray("Full,1,6000,0,\n") << 1.0 << 6000.0 << 0;
+        QTest::newRow("1 MHz wide") << QByteArray("Narrow,2400.1,2401.1,0,\n") << 2400.1 << 2401.1 << 0;
     }
     void a_signal_standard_obeys_the_range_rule()
     {
@@ -203,6 +205,53 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 100.0);
         // Back drops the standard's name with its range.
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+    }
+
+    // A signal standard that is no sweep of this instrument as it stands (not numbers,
+    // outside 1..6000 MHz, start not at least 1 MHz below stop) is refused where it is
+    // picked, with a message naming the value, before anything changes: the list stays
+    // open, nothing is counted, and the sweep and the standard's name in the frequency
+    // dialog and in force stay as they were, through its OK too.
+    void a_signal_row_out_of_range_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QByteArray("NaNStd,nan,inf,0,") << "Start Frequency[MHz] nan out of range 1..5999";
+        QTest::newRow("huge") << QByteArray("Huge,1e300,2e300,0,") << "Start Frequency[MHz] 1e300 out of range 1..5999";
+        QTest::newRow("start above stop") << QByteArray("Rev,5000,100,0,") << "Stop Frequency[MHz] 100 out of range 5001..6000";
+        QTest::newRow("negative") << QByteArray("Neg,-50,-10,0,") << "Start Frequency[MHz] -50 out of range 1..5999";
+        QTest::newRow("beyond both ends") << QByteArray("Wide,0,7000,0,") << "Start Frequency[MHz] 0 out of range 1..5999";
+        QTest::newRow("stop beyond the band") << QByteArray("Far,2000,7000,0,") << "Stop Frequency[MHz] 7000 out of range 2001..6000";
+        QTest::newRow("narrower than 1 MHz") << QByteArray("Thin,1000,1000.5,0,") << "Stop Frequency[MHz] 1000.5 out of range 1001..6000";
+        QTest::newRow("a word") << QByteArray("Txt,low,900,0,") << "Start Frequency[MHz] low out of range 1..5999";
+    }
+    void a_signal_row_out_of_range_is_refused()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        const QByteArray list = "Good,870,885,5,\n" + row + "\n";
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), list));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        g_signal_setting.start_freq = 100.0;
+        g_signal_setting.stop_freq = 200.0;
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureSignal", name);
+        click(&d, "edtmeasureSetSignalType");
+        refusal.check(user, "rvx_measure_signal_style", QStringLiteral("Signal standard %1 cannot be used").arg(name), message);
+        QCOMPARE(d.start_freq, 100.0);
+        QCOMPARE(d.stop_freq, 200.0);
+        QCOMPARE(text_of(&d, "edtmeasureSetSignalType"), QStringLiteral("Custom"));
+        click(&d, "btnMeasureSetOK");
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 200.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+        QByteArray after;
+        QVERIFY(read_file_bytes(measure_setup::signal_list_path(), &after));
+        QCOMPARE(after, list);
     }
 
     // ---- names that stand for none chosen ---------------------------------------------
@@ -395,27 +444,10 @@ private slots:
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then([](QDialog* cables) {
-            auto* grid = cables->findChild<QTableWidget*>(QStringLiteral("strGridMeasureCable"));
-            QVERIFY(grid);
-            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("[Bad]"));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              grid->visualItemRect(grid->item(1, 0)).center());
-            QTest::keyClick(cables, Qt::Key_Equal);
-        });
-        user.then_ok(); // the message
-        QString back_in_front;
-        user.then([&](QDialog* list) { // the list, still open
-            back_in_front = QString::fromLatin1(list->metaObject()->className());
-            QTest::keyClick(list, Qt::Key_Escape);
-        });
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureCable", QStringLiteral("[Bad]"));
         click(&d, "edtmeasureSetCableType");
-        QTRY_VERIFY(user.done());
-        QCOMPARE(user.log.size(), 2); // the list, then the message
-        QCOMPARE(user.log[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY2(user.log[1].lines.contains(message), qPrintable(user.log[1].lines.join('|')));
-        QVERIFY(user.log[1].lines.contains(QStringLiteral("Cable [Bad] cannot be used")));
-        QCOMPARE(back_in_front, QStringLiteral("rvx_measure_cable_style"));
+        refusal.check(user, "rvx_measure_cable_style", QStringLiteral("Cable [Bad] cannot be used"), message);
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));

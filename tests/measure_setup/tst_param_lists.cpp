@@ -508,6 +508,63 @@ private slots:
         QCOMPARE(user.log.size(), 1);
     }
 
+    // A signal standard is handed on only as a sweep of the opener's band: the cable
+    // and antenna sweep's (the list's own) or the spectrum analyzer's. The first field
+    // that is not names its column and the range it missed, a stop the range the
+    // start leaves it.
+    void a_signal_row_lies_in_the_band_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<bool>("spectrum");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        const auto std_row = [](const char* start, const char* stop) { return QStringList{"S", start, stop, "0"}; };
+        QTest::newRow("sweep: inside") << std_row("870", "885") << false << -1 << 0.0 << 0.0;
+        QTest::newRow("sweep: the whole band") << std_row("1", "6000") << false << -1 << 0.0 << 0.0;
+        QTest::newRow("sweep: the last MHz") << std_row("5999", "6000") << false << -1 << 0.0 << 0.0;
+        QTest::newRow("sweep: start nan") << std_row("nan", "inf") << false << 1 << 1.0 << 5999.0;
+        QTest::newRow("sweep: start 1e300") << std_row("1e300", "2e300") << false << 1 << 1.0 << 5999.0;
+        QTest::newRow("sweep: start -50") << std_row("-50", "-10") << false << 1 << 1.0 << 5999.0;
+        QTest::newRow("sweep: start 5999.5") << std_row("5999.5", "6000") << false << 1 << 1.0 << 5999.0;
+        QTest::newRow("sweep: start a word") << std_row("low", "900") << false << 1 << 1.0 << 5999.0;
+        QTest::newRow("sweep: stop inf") << std_row("100", "inf") << false << 2 << 101.0 << 6000.0;
+        QTest::newRow("sweep: stop below start") << std_row("5000", "100") << false << 2 << 5001.0 << 6000.0;
+        QTest::newRow("sweep: stop 0.5 above start") << std_row("1000", "1000.5") << false << 2 << 1001.0 << 6000.0;
+        QTest::newRow("sweep: no stop") << QStringList{"S", "1"} << false << 2 << 2.0 << 6000.0;
+        QTest::newRow("spectrum: inside") << std_row("880", "960") << true << -1 << 0.0 << 0.0;
+        QTest::newRow("spectrum: the whole band") << std_row("300", "4000") << true << -1 << 0.0 << 0.0;
+        QTest::newRow("spectrum: Custom 25-4000") << std_row("25", "4000") << true << 1 << 300.0 << 3999.0;
+        QTest::newRow("spectrum: below the band") << std_row("100", "200") << true << 1 << 300.0 << 3999.0;
+        QTest::newRow("spectrum: stop beyond") << std_row("3000", "4500") << true << 2 << 3001.0 << 4000.0;
+    }
+    void a_signal_row_lies_in_the_band()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(bool, spectrum);
+        const measure_setup::list_row_fault fault = measure_setup::check_signal_row(
+            row, spectrum ? measure_setup::k_spectrum_signal_band : measure_setup::k_sweep_signal_band);
+        QTEST(fault.column, "column");
+        if (fault.column < 0)
+            return;
+        QTEST(fault.lowest, "lowest");
+        QTEST(fault.highest, "highest");
+    }
+
+    // Every built-in standard is a sweep of this instrument; all but "Custom" (25 MHz
+    // on) lie in the spectrum analyzer's band.
+    void the_built_in_standards_lie_in_the_band()
+    {
+        const measure_setup::param_list builtin = measure_setup::builtin_list(
+            measure_setup::k_signal_fields, &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals);
+        for (const QStringList& row : builtin.rows) {
+            QVERIFY2(measure_setup::check_signal_row(row).column < 0, qPrintable(row[0]));
+            const bool analyzed = measure_setup::check_signal_row(row, measure_setup::k_spectrum_signal_band).column < 0;
+            QVERIFY2(analyzed == (row[0] != QLatin1String("Custom")), qPrintable(row[0]));
+        }
+        QVERIFY(measure_setup::list_replacement_fault(measure_setup::param_list_text(builtin), measure_setup::k_signal_fields).isEmpty());
+    }
+
     void a_standard_hands_back_its_range_data()
     {
         QTest::addColumn<int>("row");

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum field { start_field, stop_field, both_fields };
+enum field { start_field, stop_field };
 
 bool all_zero(const double* p, size_t n)
 {
@@ -78,9 +78,6 @@ private slots:
         QTest::newRow("stop 1: reported, stop 2, start 1") << int(stop_field) << 0.0 << 1.0 << 100.0 << 1000.0 << 1.0 << 2.0 << int(measure_setup::range_stop_out);
         QTest::newRow("stop 6000 is accepted") << int(stop_field) << 0.0 << 6000.0 << 1.0 << 1000.0 << 1.0 << 6000.0 << 0;
         QTest::newRow("stop 6000.5 reported") << int(stop_field) << 0.0 << 6000.5 << 1.0 << 1000.0 << 1.0 << 6000.0 << int(measure_setup::range_stop_out);
-        QTest::newRow("standard inside the range") << int(both_fields) << 870.0 << 885.0 << 1.0 << 6000.0 << 870.0 << 885.0 << 0;
-        QTest::newRow("standard beyond both ends") << int(both_fields) << 0.0 << 7000.0 << 100.0 << 200.0 << 1.0 << 6000.0 << int(measure_setup::range_start_out | measure_setup::range_stop_out);
-        QTest::newRow("standard start above stop") << int(both_fields) << 4000.0 << 25.0 << 100.0 << 200.0 << 24.0 << 25.0 << 0;
     }
     void frequency_entry_rule()
     {
@@ -93,10 +90,8 @@ private slots:
         int report = 0;
         if (which == start_field)
             report = measure_setup::apply_start_entry(v_start, &start, &stop) ? measure_setup::range_start_out : 0;
-        else if (which == stop_field)
-            report = measure_setup::apply_stop_entry(v_stop, &start, &stop) ? measure_setup::range_stop_out : 0;
         else
-            report = measure_setup::apply_range_entry(v_start, v_stop, &start, &stop);
+            report = measure_setup::apply_stop_entry(v_stop, &start, &stop) ? measure_setup::range_stop_out : 0;
         QTEST(report, "report");
         QTEST(start, "start");
         QTEST(stop, "stop");

@@ -1,9 +1,9 @@
 // The running program's cable and signal-standard lists, from outside: a list stored by
 // a PC over the link that the list would not read back whole is refused (no answer,
 // the reason in the log) and the list in force stays; one stored while the list is open
-// stays after the user's Ok; a list file found damaged is said
-// when the list opens, which offers the built-in list. Played by the user on the panel
-// and by a PC on a pseudo-terminal.
+// stays after the user's Ok; a list file found damaged is said when the list opens,
+// which offers the built-in list, and a damaged standard in it is refused where it is
+// picked. Played by the user on the panel and by a PC on a pseudo-terminal.
 #include "program_with_pc.h"
 
 #include "app/file_io.h"
@@ -87,9 +87,12 @@ bool open_signal_list(running_program& p)
 class tst_shell_app_lists : public QObject {
     Q_OBJECT
 private slots:
-    // A good list is stored and answered; then a cable list of one line that holds no
-    // cable, and a signal list of nothing, are not: the PC's next answer is its
-    // identify's, the log says why, and the cable list opens with the list stored first.
+    // A good list of either kind is stored and answered; then a cable list of one line
+    // that holds no cable, a signal list of nothing, and signal lists holding a
+    // standard that is no sweep of the instrument as it stands (not numbers, beyond the
+    // band, start above stop; a good standard before it) are not: the PC's next answer
+    // is its identify's, the log says why, naming the standard and its value, and the
+    // lists stored first stay (the cable list opens with it).
     void a_list_store_with_no_readable_row_is_refused_whole()
     {
         QTemporaryDir work;
@@ -98,21 +101,38 @@ private slots:
         QVERIFY(session.start(work.path()));
         running_program& p = session.program;
         pclink_pc::pc_end& pc = session.pc;
+        const QByteArray identify = pclink_pc::request('Z');
+        // Sends a store that gets no answer: answered in order, the identify's answer
+        // comes first; the log then says why.
+        const auto refused = [&](int kind, const QByteArray& list, const QByteArray& why) {
+            pc.send(pclink_pc::store_request(kind, QByteArray(), list));
+            return pc.ask(identify, 12).left(3) == identify.left(3)
+                   && p.wait_for_log("PC link: nothing stored, not answered: the " + why);
+        };
 
         const QByteArray good("[Feeder A],0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");
         const QByteArray store_good = pclink_pc::store_request(4, QByteArray(), good);
         QCOMPARE(pc.ask(store_good, 12), store_good.left(12));
-        const QByteArray identify = pclink_pc::request('Z');
-        for (const QByteArray& refused : {pclink_pc::store_request(4, QByteArray(), "no cable here\n"),
-                                          pclink_pc::store_request(3, QByteArray(), QByteArray())}) {
-            pc.send(refused);
-            // Answered in order: the identify's answer comes first, so the store got none.
-            QCOMPARE(pc.ask(identify, 12).left(3), identify.left(3));
-        }
-        QVERIFY(p.wait_for_log("PC link: nothing stored, not answered: the cable list holds the line \"no cable here\""));
-        QVERIFY(p.wait_for_log("PC link: nothing stored, not answered: the signal list holds no row"));
+        QVERIFY(refused(4, "no cable here\n", "cable list holds the line \"no cable here\""));
+        QVERIFY(refused(3, QByteArray(), "signal list holds no row"));
         QCOMPARE(stored_cables(work.path()).rows.size(), 2);
         QVERIFY(!QFileInfo::exists(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv")));
+
+        const QByteArray standards("GSM900 Downlink,930,954,2,\nWLAN 2.4G,2400,2483.5,0,\n");
+        const QByteArray store_standards = pclink_pc::store_request(3, QByteArray(), standards);
+        QCOMPARE(pc.ask(store_standards, 12), store_standards.left(12));
+        const struct {
+            const char* row;
+            const char* why;
+        } bad_standards[] = {{"NaNStd,nan,inf,0,", "standard \"NaNStd\": \"nan\" out of range 1..5999"},
+                             {"Huge,1e300,2e300,0,", "standard \"Huge\": \"1e300\" out of range 1..5999"},
+                             {"Rev,5000,100,0,", "standard \"Rev\": \"100\" out of range 5001..6000"},
+                             {"Neg,-50,-10,0,", "standard \"Neg\": \"-50\" out of range 1..5999"}};
+        for (const auto& r : bad_standards)
+            QVERIFY2(refused(3, "CDMA800 Downlink,870,885,0,\n" + QByteArray(r.row) + '\n',
+                             QByteArray("signal list holds ") + r.why),
+                     r.row);
+        QCOMPARE(stored_list_bytes(work.path(), false), standards);
 
         QVERIFY(open_cable_list(p));
         // The list stored first, most used on top: the second row is LMR400.
@@ -167,6 +187,42 @@ private slots:
             QCOMPARE(stored_list_bytes(work.path(), false), QByteArray(stored).replace("CDMA800 Downlink,870,885,0,", "CDMA800 Downlink,870,885,1,"));
         }
         session.line.stop();
+    }
+
+    // A damaged standard in the list file (start above stop) is refused where the user
+    // picks it in Frequency Parameter, naming the value: Back leaves the list, and the
+    // dialog's OK keeps the sweep, the standard's name and the use counts as they were,
+    // across the end of the program.
+    void a_refused_standard_changes_nothing()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        const QByteArray list("Good,870,885,5,\nRev,5000,100,0,\n");
+        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv"), list));
+        load_default_system_para();
+        const signal_setting defaults = g_signal_setting;
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
+        QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 1));
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
+        QVERIFY2(p.answer("message Error: Signal standard Rev cannot be used | Stop Frequency[MHz] 100 out of range 5001..6000"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalBack"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.end_by_sigterm());
+        in_dir(work.path(), [] { load_signal_setting(); });
+        QCOMPARE(g_signal_setting.signal_name, defaults.signal_name);
+        QCOMPARE(g_signal_setting.start_freq, defaults.start_freq);
+        QCOMPARE(g_signal_setting.stop_freq, defaults.stop_freq);
+        QCOMPARE(stored_list_bytes(work.path(), false), list);
     }
 
     // A cable list file found damaged: the list says so as it opens and offers the

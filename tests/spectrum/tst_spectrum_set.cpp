@@ -5,9 +5,11 @@
 #include "measure_setup/rvx_measure_signal_style.h"
 #include "spectrum/spectrum_set_rules.h"
 
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "widgets/range_entry.h"
+#include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 #include "settings_class.h"
@@ -385,7 +387,6 @@ private slots:
         QTest::addColumn<double>("center");
         QTest::addColumn<double>("span");
         QTest::newRow("WLAN") << "WLAN 2.4G" << "WLAN 2.4G" << 2400.0 << 2483.5 << 2441.75 << 83.5;
-        QTest::newRow("Custom 25-4000") << "Custom" << "Custom" << 300.0 << 3725.0 << 2012.5 << 3425.0;
         QTest::newRow("left") << "" << "Custom" << 500.0 << 1500.0 << 1000.0 << 1000.0;
     }
     void signal_standard_sets_the_range()
@@ -415,6 +416,48 @@ private slots:
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
         child<QPushButton>(&d, "btnOK")->click();
         QTEST(g_signal_setting.signal_name, "name");
+    }
+
+    // A standard outside the analyzer's band is told where it is picked, not fitted
+    // into the band under its name: the list stays open, nothing is counted, and the
+    // range and the name, in the dialog and in force after its Ok, stay as they were.
+    void a_standard_outside_the_band_is_told_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Custom 25-4000") << QByteArray("Custom,25,4000,0,") << "Start Frequency[MHz] 25 out of range 300..3999";
+        QTest::newRow("below the band") << QByteArray("Low,100,200,0,") << "Start Frequency[MHz] 100 out of range 300..3999";
+        QTest::newRow("above the band") << QByteArray("High,4500,5000,0,") << "Start Frequency[MHz] 4500 out of range 300..3999";
+        QTest::newRow("across the top") << QByteArray("Top,3900,4100,0,") << "Stop Frequency[MHz] 4100 out of range 3901..4000";
+        QTest::newRow("start above stop") << QByteArray("Rev,2000,1000,0,") << "Stop Frequency[MHz] 1000 out of range 2001..4000";
+        QTest::newRow("not numbers") << QByteArray("NaNStd,nan,inf,0,") << "Start Frequency[MHz] nan out of range 300..3999";
+    }
+    void a_standard_outside_the_band_is_told()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, message);
+        const QByteArray list = "Good,880,960,5,\n" + row + "\n";
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), list));
+        g_signal_setting.signal_name = QStringLiteral("Mine");
+        rvx_spectrum_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
+        list_refusal refusal;
+        refusal.play(user, "strGridMeasureSignal", name);
+        child<QPushButton>(&d, "edtSetSignalType")->click();
+        refusal.check(user, "rvx_measure_signal_style", QStringLiteral("Signal standard %1 cannot be used").arg(name), message);
+        QCOMPARE(d.start_freq, 500.0);
+        QCOMPARE(d.stop_freq, 1500.0);
+        QCOMPARE(text_of(&d, "edtSetSignalType"), QStringLiteral("Mine"));
+        child<QPushButton>(&d, "btnOK")->click();
+        QCOMPARE(g_spectrum_setting.start_freq, 500.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Mine"));
+        QByteArray after;
+        QVERIFY(read_file_bytes(measure_setup::signal_list_path(), &after));
+        QCOMPARE(after, list);
+        QFile::remove(measure_setup::signal_list_path());
     }
 
     void f1_opens_the_backlight_popup()

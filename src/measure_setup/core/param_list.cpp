@@ -253,6 +253,19 @@ cable_row_fault check_cable_row(const QStringList& row)
     return {};
 }
 
+list_row_fault check_signal_row(const QStringList& row, const signal_band& band)
+{
+    bool ok = false;
+    const double start = row.value(1).toDouble(&ok);
+    if (!ok || !band.start.holds(start))
+        return {1, band.start.lowest, band.start.highest};
+    const double stop = row.value(2).toDouble(&ok);
+    // The gap as the sweep's entries and loader judge it, so a row taken is never moved.
+    if (!ok || !band.stop.holds(stop) || !(stop - start >= band.min_span))
+        return {2, std::max(band.stop.lowest, start + band.min_span), band.stop.highest};
+    return {};
+}
+
 QString list_replacement_fault(const QByteArray& text, int fields)
 {
     const param_list list = parse_param_list(text, fields);
@@ -269,14 +282,13 @@ QString list_replacement_fault(const QByteArray& text, int fields)
     }
     if (list.rows.isEmpty())
         return QStringLiteral("no row");
-    if (fields == k_cable_fields) {
-        for (const QStringList& row : list.rows) {
-            const cable_row_fault fault = check_cable_row(row);
-            if (fault.column >= 0)
-                return QStringLiteral("cable \"%1\": \"%2\" out of range %3..%4")
-                    .arg(row.value(0).left(60), row.value(fault.column).left(20), QString::number(fault.lowest),
-                         QString::number(fault.highest));
-        }
+    const bool cables = fields == k_cable_fields;
+    for (const QStringList& row : list.rows) {
+        const list_row_fault fault = cables ? check_cable_row(row) : check_signal_row(row);
+        if (fault.column >= 0)
+            return QStringLiteral("%1 \"%2\": \"%3\" out of range %4..%5")
+                .arg(cables ? QStringLiteral("cable") : QStringLiteral("standard"), row.value(0).left(60),
+                     row.value(fault.column).left(20), QString::number(fault.lowest), QString::number(fault.highest));
     }
     return QString();
 }

@@ -15,6 +15,8 @@
 // kept as they stand and written back after the rows, so an edit by hand is never lost
 // (one ending in a carriage return of its own is written with a CR LF end, so that the
 // next read gives it back whole).
+#include "app/stored_limits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -90,22 +92,43 @@ void sort_by_use_count(QVector<QStringList>* rows);
 // orders the rows again; returns the row's new index. Nothing happens (and -1 is returned) when r is no row.
 int count_use(QVector<QStringList>* rows, int r);
 
-// Whether a cable list row (name, velocity, frequency 1, loss 1, frequency 2, loss 2,
-// count) is one the list hands to the DTF dialog: the velocity a finite number in the
-// velocity entry's range 0.01..1, the frequencies in the frequency entries' 1..6000 MHz
-// and the losses in the loss entry's 0..5 dB/m. The first field that is not names its
-// column and the range it missed; column -1 for a usable row.
-struct cable_row_fault {
+// Why a list row cannot be handed on: the first field that is not usable, by column,
+// and the range it missed; column -1 for a usable row.
+struct list_row_fault {
     int column = -1;
     double lowest = 0.0;
     double highest = 0.0;
 };
+using cable_row_fault = list_row_fault;
+
+// Whether a cable list row (name, velocity, frequency 1, loss 1, frequency 2, loss 2,
+// count) is one the list hands to the DTF dialog: the velocity a finite number in the
+// velocity entry's range 0.01..1, the frequencies in the frequency entries' 1..6000 MHz
+// and the losses in the loss entry's 0..5 dB/m.
 cable_row_fault check_cable_row(const QStringList& row);
+
+// Where a signal standard must lie to be taken as a sweep: start and stop each in
+// their entry's range and stop at least `min_span` above start.
+struct signal_band {
+    value_range start;
+    value_range stop;
+    double min_span;
+};
+// The cable and antenna sweep's (1..6000 MHz), which the list itself holds to, and the
+// spectrum analyzer's (300..4000 MHz), which its settings take a standard in.
+constexpr signal_band k_sweep_signal_band{k_sweep_start_range, k_sweep_stop_range, k_min_sweep_span};
+constexpr signal_band k_spectrum_signal_band{k_spectrum_start_range, k_spectrum_stop_range, k_min_sweep_span};
+// Whether a signal-standard row (name, start, stop, count) lies in `band` as numbers:
+// a start outside its range names column 1, a stop outside its range or less than
+// `min_span` above the start column 2, with the stops that start allows. The list
+// hands on no other row, so a standard is taken as it stands or not at all, never
+// clamped or turned round under its name.
+list_row_fault check_signal_row(const QStringList& row, const signal_band& band = k_sweep_signal_band);
 
 // Whether `text` may replace the list file of `fields` fields (k_cable_fields: the
 // cable list, k_signal_fields: the signal-standard list) as a whole: it holds at least
 // one row, and every line holding something is a row the list takes (by the read form,
-// within the 255 rows, and for the cable list a row check_cable_row passes). Empty when
+// within the 255 rows, and a row check_cable_row or check_signal_row passes). Empty when
 // it may; otherwise why not, for the log. Whatever brings in a whole list from outside
 // (the PC link) judges it by this, so a store never leaves the instrument with less.
 QString list_replacement_fault(const QByteArray& text, int fields);

@@ -38,16 +38,6 @@ bool apply_stop_entry(double value, double* start, double* stop)
     return out;
 }
 
-int apply_range_entry(double start_value, double stop_value, double* start, double* stop)
-{
-    int report = range_ok;
-    if (apply_start_entry(start_value, start, stop))
-        report |= range_start_out;
-    if (apply_stop_entry(stop_value, start, stop))
-        report |= range_stop_out;
-    return report;
-}
-
 QStringList range_error_lines(double lowest, double highest, const QString& unit)
 {
     return {range_entry_min_line(lowest, unit), range_entry_max_line(highest, unit)};

@@ -33,11 +33,6 @@ bool apply_stop_entry(double value, double* start, double* stop);
 
 // Which field of a range rule was out of range.
 enum range_report { range_ok = 0, range_start_out = 1, range_stop_out = 2 };
-// A whole range taken at once (a signal standard): the start rule, then the stop
-// rule, so the result always lies within the limits with the 1 MHz gap; a standard
-// whose start lies above its stop ends as [stop - 1, stop]. Returns which of the two
-// values was out of range (a bit set of range_report).
-int apply_range_entry(double start_value, double stop_value, double* start, double* stop);
 
 // The two lines of the range message: "Minium Input Range: " + lowest + unit and
 // "Maxium Input Range: " + highest + unit, the captions translated, the limits in

@@ -27,6 +27,10 @@
         <source>Stop Frequency[MHz]</source>
         <translation>终止频率[MHz]</translation>
     </message>
+    <message>
+        <source>Signal standard %1 cannot be used</source>
+        <translation>信号制式%1无法使用</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure_cable_style</name>
@@ -69,10 +73,6 @@
     <message>
         <source>Cable %1 cannot be used</source>
         <translation>电缆%1无法使用</translation>
-    </message>
-    <message>
-        <source>%1 %2 out of range %3..%4</source>
-        <translation>%1 %2 超出范围 %3..%4</translation>
     </message>
 </context>
 <context>
@@ -277,6 +277,10 @@
     <message>
         <source>Use the built-in list?</source>
         <translation>使用内置列表？</translation>
+    </message>
+    <message>
+        <source>%1 %2 out of range %3..%4</source>
+        <translation>%1 %2 超出范围 %3..%4</translation>
     </message>
 </context>
 <context>

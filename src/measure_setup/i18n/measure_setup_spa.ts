@@ -27,6 +27,10 @@
         <source>Stop Frequency[MHz]</source>
         <translation>Frec. final[MHz]</translation>
     </message>
+    <message>
+        <source>Signal standard %1 cannot be used</source>
+        <translation>El estándar de señal %1 no se puede usar</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure_cable_style</name>
@@ -69,10 +73,6 @@
     <message>
         <source>Cable %1 cannot be used</source>
         <translation>El cable %1 no se puede usar</translation>
-    </message>
-    <message>
-        <source>%1 %2 out of range %3..%4</source>
-        <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
 </context>
 <context>
@@ -277,6 +277,10 @@
     <message>
         <source>Use the built-in list?</source>
         <translation>¿Usar la lista incorporada?</translation>
+    </message>
+    <message>
+        <source>%1 %2 out of range %3..%4</source>
+        <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
 </context>
 <context>
