@@ -602,6 +602,76 @@ private slots:
         QCOMPARE(again.trace_display_mode, 1);
     }
 
+    // DTF over 0..40 m, calibrated, a sweep taken to memory; Parameter, one change, Ok.
+    // A change that leaves the memory's sweep and range (the unit, converted; the
+    // window) leaves it on the screen, drawn in Only Memory, together with the data
+    // trace where the dialog kept it; another sweep drops it, "No Valid Memory". Either
+    // way the screen decides as it does when it opens again.
+    void a_memory_stays_through_parameters_that_keep_its_sweep_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("metres to feet") << "rbUnit1" << true;
+        QTest::newRow("another window") << "rbWinFun3" << true;
+        QTest::newRow("another point count") << "rbPoint1103" << false;
+    }
+    void a_memory_stays_through_parameters_that_keep_its_sweep()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        g_system_setting.unit_index = 0;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 40.0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        g_measure_mode = 0;
+        const int n = 551;
+        {
+            rvx_measure s(nullptr);
+            QVERIFY(show_without_sweep(&s));
+            QVERIFY(run_single_sweep(&s));
+            QVERIFY(data_to_memory(&s));
+            const QVector<double> memory(g_trace_pages[1][0], g_trace_pages[1][0] + n);
+            QVERIFY(memory[0] != 0.0);
+
+            modal_answers answers(&s);
+            answers.then([&key](QDialog* d) {
+                auto* b = d->findChild<QAbstractButton*>(key);
+                QVERIFY2(b, qPrintable(key));
+                b->click();
+                click(d, "btnMeasureSetOK");
+            });
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            QVERIFY(answers.done());
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+            if (key == QLatin1String("rbWinFun3")) {
+                QCOMPARE(g_devtest_setting.window_index, 3);
+                QVERIFY(g_trace_measured[0]); // the same sweep, transformed anew
+            }
+
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureDisplay"))->click();
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureDisplayMemory"))->click();
+            if (kept) {
+                QVERIFY2(answers.log.size() == 1, qPrintable(answers.log.last().lines.join('|')));
+                QCOMPARE(s.trace_display_mode, 1);
+                QVERIFY(s.trace_curves[0]->isVisible());
+                const QVector<double> drawn = curve_values(s.trace_curves[0]);
+                QVERIFY(drawn.size() >= n);
+                for (int i = 0; i < n; ++i)
+                    QCOMPARE(-drawn[i], memory[i]);
+            } else {
+                QTRY_COMPARE(answers.log.size(), 2);
+                QVERIFY(answers.log[1].lines.contains(QStringLiteral("No Valid Memory")));
+                QCOMPARE(s.trace_display_mode, 0);
+            }
+        }
+        rvx_measure again(nullptr);
+        again.open_timer->stop();
+        QCOMPARE(again.current_memory_valid(), kept);
+    }
+
     void memory_display_modes()
     {
         calibrate();
