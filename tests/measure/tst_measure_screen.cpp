@@ -672,6 +672,49 @@ private slots:
         QCOMPARE(again.current_memory_valid(), kept);
     }
 
+    // Frequency RL over 1..1000 MHz, a sweep taken to memory. Parameter, stop 1600, Ok:
+    // another sweep, "No Valid Memory". Parameter, stop 1000, Ok: the memory's sweep
+    // again, and the memory with it, as the screen opened now would read it.
+    void a_memory_comes_back_with_its_sweep()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(data_to_memory(&s));
+        const int n = 551;
+        const QVector<double> memory(g_trace_pages[1][2], g_trace_pages[1][2] + n);
+
+        for (const char* stop : {"1600", "1000"}) {
+            const bool back = QByteArray(stop) == "1000";
+            modal_answers answers(&s);
+            answers.then_click("edtmeasureSetFrequencyEnd");
+            answers.then_type(QString::fromLatin1(stop));
+            answers.then_click("btnMeasureSetOK");
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            QVERIFY2(answers.done(), stop);
+            QCOMPARE(g_signal_setting.stop_freq, back ? 1000.0 : 1600.0);
+            QCOMPARE(s.current_memory_valid(), back);
+            const int boxes = answers.log.size();
+            s.on_btnMeasureDisplayMemory_clicked();
+            if (!back) {
+                QTRY_COMPARE(answers.log.size(), boxes + 1);
+                QVERIFY(answers.log.last().lines.contains(QStringLiteral("No Valid Memory")));
+                continue;
+            }
+            QCOMPARE(answers.log.size(), boxes);
+            QCOMPARE(s.trace_display_mode, 1);
+            const QVector<double> drawn = curve_values(s.trace_curves[0]);
+            QVERIFY(drawn.size() >= n);
+            for (int i = 0; i < n; ++i) // read from its file: six significant digits
+                QCOMPARE(csv_number(-drawn[i]), csv_number(memory[i]));
+        }
+    }
+
     void memory_display_modes()
     {
         calibrate();
