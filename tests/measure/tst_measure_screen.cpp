@@ -97,6 +97,22 @@ void calibrate()
     QVERIFY(g_cal_on);
 }
 
+// DTF RL over 0..40 in `unit` (0 metres, 1 feet) of a 1..1000 MHz sweep, the settings
+// stored, calibrated.
+bool calibrated_dtf_0_to_40(int unit)
+{
+    g_system_setting.unit_index = unit;
+    g_signal_setting.start_freq = 1.0;
+    g_signal_setting.stop_freq = 1000.0;
+    g_devtest_setting.start_distance = 0.0;
+    g_devtest_setting.end_distance = 40.0;
+    g_measure_mode = 0;
+    if (!save_system_setting_all())
+        return false;
+    calibrate();
+    return g_cal_on;
+}
+
 bool run_single_sweep(rvx_measure* s);
 
 // A sweep with both default markers, a single limit line and the alarm on.
@@ -566,14 +582,7 @@ private slots:
     // Memory shows it.
     void memory_is_kept_across_a_change_of_distance_unit()
     {
-        g_system_setting.unit_index = 1;
-        g_signal_setting.start_freq = 1.0;
-        g_signal_setting.stop_freq = 1000.0;
-        g_devtest_setting.start_distance = 0.0;
-        g_devtest_setting.end_distance = 40.0;
-        QVERIFY(save_system_setting_all());
-        calibrate();
-        g_measure_mode = 0;
+        QVERIFY(calibrated_dtf_0_to_40(1));
         {
             rvx_measure s(nullptr);
             QVERIFY(show_without_sweep(&s));
@@ -619,14 +628,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, kept);
-        g_system_setting.unit_index = 0;
-        g_signal_setting.start_freq = 1.0;
-        g_signal_setting.stop_freq = 1000.0;
-        g_devtest_setting.start_distance = 0.0;
-        g_devtest_setting.end_distance = 40.0;
-        QVERIFY(save_system_setting_all());
-        calibrate();
-        g_measure_mode = 0;
+        QVERIFY(calibrated_dtf_0_to_40(0));
         const int n = 551;
         {
             rvx_measure s(nullptr);

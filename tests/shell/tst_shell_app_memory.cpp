@@ -54,6 +54,27 @@ QByteArray touch_then_back(running_program& p)
     return line;
 }
 
+// The program started on the device of set_up_device, calibrated, on DTF RL.
+bool start_calibrated_on_dtf_rl(running_program& p, const QString& work)
+{
+    return set_up_device(work) && p.start(work) && p.calibrate_from_menu() && open_dtf_rl(p);
+}
+
+// On DTF RL: Parameter, the dialog's key `change`, Ok.
+bool change_dtf_parameter(running_program& p, const char* change)
+{
+    return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set")
+           && p.touch_key(change) && p.touch_key("rvx_measure_distance_set.btnMeasureSetOK")
+           && p.wait_for_screen("hidden rvx_measure_distance_set");
+}
+
+// A sweep, Data->Mem and its tip answered.
+bool sweep_to_memory(running_program& p)
+{
+    return p.touch_key("rvx_measure.btnMeasureSingleRun") && p.touch_key("rvx_measure.btnMeasureDtoM")
+           && p.answer("message Tip: Data copy to memory finished | ");
+}
+
 // A key of a settings file the program stored in `work`.
 QString stored(const QString& work, const char* file, const char* key)
 {
@@ -71,21 +92,10 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QVERIFY(set_up_device(work.path()));
-
         running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY(p.calibrate_from_menu());
-
-        QVERIFY(open_dtf_rl(p));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
-        QVERIFY(p.wait_for_screen("shown rvx_measure_distance_set"));
-        QVERIFY(p.touch_key("rvx_measure_distance_set.rbUnit0"));
-        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
-        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-        QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.log.right(3000).constData());
+        QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
+        QVERIFY(change_dtf_parameter(p, "rvx_measure_distance_set.rbUnit0"));
+        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
@@ -106,22 +116,12 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QVERIFY(set_up_device(work.path()));
-
         running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY(p.calibrate_from_menu());
-        QVERIFY(open_dtf_rl(p));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-        QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.log.right(3000).constData());
+        QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
+        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
 
         for (const char* change : {"rvx_measure_distance_set.rbUnit0", "rvx_measure_distance_set.rbWinFun3"}) {
-            QVERIFY2(p.touch_key("rvx_measure.btnMeasureSet"), change);
-            QVERIFY2(p.wait_for_screen("shown rvx_measure_distance_set"), change);
-            QVERIFY2(p.touch_key(change), change);
-            QVERIFY2(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"), change);
-            QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), change);
+            QVERIFY2(change_dtf_parameter(p, change), change);
             QVERIFY2(p.touch_key("rvx_measure.btnMeasureDisplay"), change);
             QVERIFY2(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"), change);
             QCOMPARE(touch_then_back(p), QByteArray("page rvx_measure.sWidMeasureRightMenu 0"));
