@@ -1493,12 +1493,18 @@ private slots:
             press("btnMeasureDtoM");
             QCOMPARE(driver.log.size(), 1);
         }
-        QVERIFY(run_single_sweep(s.get()));
-        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
         press("btnMeasureDisplayDsubM");
         QCOMPARE(s->trace_display_mode, 4);
-        // The simulated sweeps differ a little: the difference has points above 0 dB.
-        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+        // The simulated sweeps differ a little, by one of a few factors drawn at random
+        // (two sweeps may draw the same): sweeps until the difference has points above
+        // 0 dB.
+        const auto above_zero = [] {
+            return std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; });
+        };
+        for (int i = 0; i < 50 && !above_zero(); ++i)
+            QVERIFY(run_single_sweep(s.get()));
+        QVERIFY(above_zero());
+        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
 
         const QByteArray saved = saved_with_f4(s.get());
         const QVector<QPointF> points = saved_points(saved);
