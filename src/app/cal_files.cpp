@@ -763,6 +763,27 @@ bool same_stored_distance(double in_file, int unit_in_file, double setting)
 }
 } // namespace
 
+memory_sweep current_memory_sweep()
+{
+    memory_sweep s;
+    s.start_mhz = g_signal_setting.start_freq;
+    s.stop_mhz = g_signal_setting.stop_freq;
+    s.points_index = g_signal_setting.points_index;
+    s.start_distance = g_devtest_setting.start_distance;
+    s.stop_distance = g_devtest_setting.end_distance;
+    s.distance_unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    return s;
+}
+
+bool memory_sweep_in_force(int mode, const memory_sweep& sweep)
+{
+    if (mode < 0 || mode > 4 || !file_sweep_in_force(sweep.start_mhz, sweep.stop_mhz, sweep.points_index))
+        return false;
+    return mode > 1
+           || (same_stored_distance(sweep.start_distance, sweep.distance_unit, g_devtest_setting.start_distance)
+               && same_stored_distance(sweep.stop_distance, sweep.distance_unit, g_devtest_setting.end_distance));
+}
+
 bool save_memory_trace_file()
 {
     const int mode = g_measure_mode;
@@ -807,7 +828,7 @@ bool save_memory_trace_file()
     return write_file(settings_file_path(memory_trace_file_name(mode)), out);
 }
 
-bool load_memory_trace_file()
+bool load_memory_trace_file(memory_sweep* taken)
 {
     const int mode = g_measure_mode;
     if (mode < 0 || mode > 4)
@@ -817,20 +838,20 @@ bool load_memory_trace_file()
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
     const bool dtf = mode <= 1;
-    bool ok = !csv_table_has_gap(table) && cell_text(table, 0, 1) == memory_trace_tag(mode)
-              && file_sweep_in_force(csv_cell_number(table, 1, 1), csv_cell_number(table, 2, 1),
-                                     cell_integer(table, 3, 1));
+    memory_sweep sweep;
+    sweep.start_mhz = csv_cell_number(table, 1, 1);
+    sweep.stop_mhz = csv_cell_number(table, 2, 1);
+    sweep.points_index = cell_integer(table, 3, 1);
     const int unit = g_system_setting.unit_index;
     file_distances range;
-    if (ok && dtf) {
+    if (dtf) {
         range = read_distance_lines(table, 4, unit);
-        ok = range.ok
-             && same_stored_distance(csv_cell_number(table, 4, 1), range.unit_in_file,
-                                     g_devtest_setting.start_distance)
-             && same_stored_distance(csv_cell_number(table, 5, 1), range.unit_in_file,
-                                     g_devtest_setting.end_distance);
+        sweep.start_distance = csv_cell_number(table, 4, 1);
+        sweep.stop_distance = csv_cell_number(table, 5, 1);
+        sweep.distance_unit = range.unit_in_file;
     }
-    if (!ok)
+    if (csv_table_has_gap(table) || cell_text(table, 0, 1) != memory_trace_tag(mode) || (dtf && !range.ok)
+        || !memory_sweep_in_force(mode, sweep))
         return false;
 
     const int n = current_points();
@@ -868,5 +889,7 @@ bool load_memory_trace_file()
         std::copy(extra.begin(), extra.end(), g_memory_x_axis[mode]);
     else if (fields == 3)
         std::copy(extra.begin(), extra.end(), g_memory_phase_deg[mode]);
+    if (taken)
+        *taken = sweep;
     return true;
 }

@@ -156,12 +156,33 @@ bool load_ecal_data();
 // Data->Mem: the displayed trace of `mode` (page 0), with the distance axis and the
 // phases of the data, becomes the memory of `mode`; other modes are ignored.
 void copy_data_to_memory(int mode);
+// The settings a memory trace was taken with, as its file's header names them: the
+// sweep (start and stop in MHz, point-count index) and, in the DTF modes, the distance
+// range in `distance_unit` (0 metres, 1 feet; -1 for a file that names no unit, whose
+// distances are read in the unit in force).
+struct memory_sweep {
+    double start_mhz = 0.0;
+    double stop_mhz = 0.0;
+    int points_index = -1;
+    double start_distance = 0.0;
+    double stop_distance = 0.0;
+    int distance_unit = -1;
+};
+// The settings in force, as a memory taken now records them.
+memory_sweep current_memory_sweep();
+// The one rule by which a memory trace of `mode` (0..4) still belongs to the settings in
+// force, for its file as the measurement screen opens and for the screen's memory after
+// each dialog it runs: the sweep by file_sweep_in_force and, in the DTF modes, each
+// distance by same_as_written in the memory's own unit, so that a memory taken in the
+// other unit is the same range converted. Nothing else (window, velocity, cable loss)
+// makes a memory another one.
+bool memory_sweep_in_force(int mode, const memory_sweep& sweep);
 // Writes the memory trace of the current measurement mode (0..4) with its header;
 // false for other modes or when the file cannot be written.
 bool save_memory_trace_file();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
-// matches the current sweep (file_sweep_in_force; for the DTF modes also the distance
-// range, each distance by same_as_written in the file's unit) and holds a
-// complete trace whose numbers lie in the ranges of stored_limits.h; otherwise returns
-// false and changes nothing.
-bool load_memory_trace_file();
+// names settings memory_sweep_in_force takes and holds a complete trace whose numbers
+// lie in the ranges of stored_limits.h; its distances are converted into the unit in
+// force. `taken`, when given, receives the file's settings. Otherwise returns false and
+// changes nothing.
+bool load_memory_trace_file(memory_sweep* taken = nullptr);

@@ -80,7 +80,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     }
 
     if (mode >= 0 && mode < 5)
-        memory_valid[mode] = load_memory_trace_file();
+        memory_valid[mode] = load_memory_trace_file(&memory_sweeps[mode]);
 
     for (int i = 0; i < 5; ++i) {
         marker_points[i] = {0.0, 0.0};
@@ -260,7 +260,7 @@ void rvx_measure::recheck_memory()
     const int m = g_measure_mode;
     if (m < 0 || m > 4)
         return;
-    memory_valid[m] = load_memory_trace_file();
+    memory_valid[m] = load_memory_trace_file(&memory_sweeps[m]);
 }
 
 // ---- sweep hand-over ------------------------------------------------------------------

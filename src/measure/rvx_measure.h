@@ -8,6 +8,7 @@
 // (rvx_measure_panels.cpp), files and linked screens (rvx_measure_files.cpp), colour
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
+#include "app/cal_files.h"
 #include "widgets/sweep_handover.h"
 
 #include <QDialog>
@@ -15,6 +16,8 @@
 #include <QPointF>
 #include <QVector>
 #include <QString>
+
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -66,6 +69,8 @@ public:
     // Whether page 1 of g_trace_pages holds a memory trace taken with the current sweep
     // settings, one flag per measurement mode 0..4.
     bool memory_valid[5] = {false, false, false, false, false};
+    // The settings each mode's memory was taken with, while its memory_valid holds.
+    memory_sweep memory_sweeps[5];
     bool limit_on = false;
     bool limit_alarm_on = false;
     bool marker_on[5] = {true, true, false, false, false};
@@ -333,5 +338,15 @@ private:
     // Runs one of the linked dialogs with the status timer stopped (Cal Mode, Parameter).
     void stop_status_timer();
     void start_status_timer();
-    void invalidate_memory_pages();
+    // The dialogs the screen runs (Cal Mode, Parameter, Import) may clear every trace
+    // page, the memories' too. Each memory held before one is judged after it by
+    // memory_sweep_in_force, the test the screen opens with: one that still belongs to
+    // the settings in force stays (its distances in the unit now in force), any other
+    // is dropped; the current mode without a memory then reads its file, as on opening.
+    struct memory_hold {
+        int unit = 0;
+        std::vector<double> rows; // page 1 of modes 0..4
+    };
+    memory_hold hold_memories() const;
+    void settle_memories(const memory_hold& before);
 };

@@ -24,12 +24,32 @@ void rvx_measure::start_status_timer()
     status_timer->start(2000);
 }
 
-void rvx_measure::invalidate_memory_pages()
+rvx_measure::memory_hold rvx_measure::hold_memories() const
 {
-    for (bool& v : memory_valid)
-        v = false;
-    for (int m = 0; m < k_measure_modes; ++m)
-        std::fill(g_trace_pages[1][m], g_trace_pages[1][m] + k_trace_points, 0.0);
+    memory_hold held;
+    held.unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    held.rows.assign(g_trace_pages[1][0], g_trace_pages[1][0] + 5 * k_trace_points);
+    return held;
+}
+
+void rvx_measure::settle_memories(const memory_hold& before)
+{
+    const int unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    for (int m = 0; m < 5; ++m) {
+        double* row = g_trace_pages[1][m];
+        memory_valid[m] = memory_valid[m] && memory_sweep_in_force(m, memory_sweeps[m]);
+        if (!memory_valid[m]) {
+            std::fill(row, row + k_trace_points, 0.0);
+            continue;
+        }
+        std::copy_n(before.rows.data() + m * k_trace_points, k_trace_points, row);
+        // The memory's distances are kept in the unit in force, as its file is read.
+        if (measure_core::is_dtf_mode(m) && unit != before.unit)
+            for (double& x : g_memory_x_axis[m])
+                x = distance_in_unit(x, before.unit, unit);
+    }
+    if (!current_memory_valid())
+        recheck_memory();
 }
 
 void rvx_measure::on_btnMeasureFileSaveData_clicked()
@@ -77,6 +97,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
         return;
     }
     save_system_setting_all();
+    const memory_hold memories = hold_memories();
     // A file refused or no file chosen leaves the sweep and the memory traces as they were.
     if (!run_save_import(this, 6)) {
         release_sweeps();
@@ -92,9 +113,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
     // has stored the file's distances already; the clamped ones replace them at once.
     if (measure_core::is_dtf_mode(g_measure_mode) && clamp_dtf_distances())
         save_system_setting_all();
-    for (bool& v : memory_valid)
-        v = false;
-    recheck_memory();
+    settle_memories(memories);
     ui_update();
     release_sweeps();
 }
@@ -117,9 +136,8 @@ void rvx_measure::take_screenshot()
 void rvx_measure::on_btnMeasureCalibration_clicked()
 {
     stop_status_timer();
-    const double start = g_signal_setting.start_freq;
-    const double stop = g_signal_setting.stop_freq;
     const int mode = g_measure_mode;
+    const memory_hold memories = hold_memories();
     points_index = g_signal_setting.points_index;
     g_cal_from_measure = 1;
     keypad_disconnect();
@@ -127,9 +145,6 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
     screen->exec();
     delete screen;
     keypad_connect();
-    if (g_signal_setting.start_freq != start || g_signal_setting.stop_freq != stop
-        || g_signal_setting.points_index != points_index)
-        invalidate_memory_pages();
     points_index = g_signal_setting.points_index;
     if (points_index < 0 || points_index > 3) {
         points_index = 2;
@@ -141,11 +156,9 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
         clamp_dtf_distances();
         calculate_axis_xpos();
     }
-    // A calibration clears every trace page, the memory's too; the memory is read again
-    // from its file, which no calibration touches, if it fits the sweep now in force.
-    for (bool& v : memory_valid)
-        v = false;
-    recheck_memory();
+    // A calibration clears every trace page, the memories' too; each comes back while
+    // it belongs to the sweep now in force.
+    settle_memories(memories);
     ui_update();
     start_status_timer();
 }
@@ -154,16 +167,14 @@ void rvx_measure::on_btnMeasureSet_clicked()
 {
     stop_status_timer();
     const int m = g_measure_mode;
+    const memory_hold memories = hold_memories();
+    // The dialogs clear the traces a change of theirs makes another (a sweep, the
+    // distances) and compute the data trace again for the rest (window, velocity, loss).
     if (measure_core::is_dtf_mode(m)) {
         const int unit_before = unit_index;
         keypad_disconnect();
         rvx_measure_distance_set* dialog = new rvx_measure_distance_set(nullptr);
         dialog->exec();
-        if (dialog->changed) {
-            for (bool& v : memory_valid)
-                v = false;
-            clear_trace_pages();
-        }
         delete dialog;
         keypad_connect();
         points_index = g_signal_setting.points_index;
@@ -174,8 +185,6 @@ void rvx_measure::on_btnMeasureSet_clicked()
         keypad_disconnect();
         rvx_measure_frequency_set* dialog = new rvx_measure_frequency_set(nullptr);
         dialog->exec();
-        if (dialog->changed)
-            invalidate_memory_pages();
         delete dialog;
         keypad_connect();
         points_index = g_signal_setting.points_index;
@@ -189,6 +198,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         clamp_dtf_distances();
         calculate_axis_xpos();
     }
+    settle_memories(memories);
     ui_update();
     start_status_timer();
 }

@@ -211,6 +211,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     copy_data_to_memory(m);
     const bool written = save_memory_trace_file();
     memory_valid[m] = true;
+    memory_sweeps[m] = current_memory_sweep();
     if (redraw)
         ui_update();
     // The memory holds on the screen either way; a file that could not be written is

@@ -754,6 +754,7 @@ private slots:
             g_memory_x_axis[0][i] = 0.1 * i;
         }
         QVERIFY(save_memory_trace_file());
+        const memory_sweep taken = current_memory_sweep(); // as the screen keeps its memory's
         const QString path = path_of("/last_memory_file_dtf.csv");
         const QByteArray cell = saved_unit == 1 ? ",ft\n" : ",m\n";
         QByteArray bytes = file_bytes(path);
@@ -768,9 +769,15 @@ private slots:
         }
         g_memory_x_axis[0][5] = 0.0;
         g_trace_pages[1][0][5] = 9.0;
-        QCOMPARE(load_memory_trace_file(), loaded);
+        // The memory the screen holds is judged as its file is: kept exactly where the
+        // file is read.
+        QCOMPARE(memory_sweep_in_force(0, taken), loaded);
+        memory_sweep from_file;
+        QCOMPARE(load_memory_trace_file(&from_file), loaded);
         QCOMPARE(g_trace_pages[1][0][5], loaded ? -20.0 : 9.0);
         QVERIFY2(qAbs(g_memory_x_axis[0][5] - x5) < 1e-12, qPrintable(QString::number(g_memory_x_axis[0][5], 'g', 17)));
+        if (loaded)
+            QCOMPARE(from_file.distance_unit, unit_named ? saved_unit : -1);
     }
 
     // A memory file keeps six significant digits of its sweep and distances; the memory

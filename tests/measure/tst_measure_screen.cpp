@@ -97,6 +97,22 @@ void calibrate()
     QVERIFY(g_cal_on);
 }
 
+// DTF RL over 0..40 in `unit` (0 metres, 1 feet) of a 1..1000 MHz sweep, the settings
+// stored, calibrated.
+bool calibrated_dtf_0_to_40(int unit)
+{
+    g_system_setting.unit_index = unit;
+    g_signal_setting.start_freq = 1.0;
+    g_signal_setting.stop_freq = 1000.0;
+    g_devtest_setting.start_distance = 0.0;
+    g_devtest_setting.end_distance = 40.0;
+    g_measure_mode = 0;
+    if (!save_system_setting_all())
+        return false;
+    calibrate();
+    return g_cal_on;
+}
+
 bool run_single_sweep(rvx_measure* s);
 
 // A sweep with both default markers, a single limit line and the alarm on.
@@ -566,14 +582,7 @@ private slots:
     // Memory shows it.
     void memory_is_kept_across_a_change_of_distance_unit()
     {
-        g_system_setting.unit_index = 1;
-        g_signal_setting.start_freq = 1.0;
-        g_signal_setting.stop_freq = 1000.0;
-        g_devtest_setting.start_distance = 0.0;
-        g_devtest_setting.end_distance = 40.0;
-        QVERIFY(save_system_setting_all());
-        calibrate();
-        g_measure_mode = 0;
+        QVERIFY(calibrated_dtf_0_to_40(1));
         {
             rvx_measure s(nullptr);
             QVERIFY(show_without_sweep(&s));
@@ -600,6 +609,112 @@ private slots:
         qobject_cast<QAbstractButton*>(W(again, "btnMeasureDisplayMemory"))->click();
         QVERIFY2(boxes.log.isEmpty(), qPrintable(boxes.log.isEmpty() ? QString() : boxes.log[0].lines.join('|')));
         QCOMPARE(again.trace_display_mode, 1);
+    }
+
+    // DTF over 0..40 m, calibrated, a sweep taken to memory; Parameter, one change, Ok.
+    // A change that leaves the memory's sweep and range (the unit, converted; the
+    // window) leaves it on the screen, drawn in Only Memory, together with the data
+    // trace where the dialog kept it; another sweep drops it, "No Valid Memory". Either
+    // way the screen decides as it does when it opens again.
+    void a_memory_stays_through_parameters_that_keep_its_sweep_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("metres to feet") << "rbUnit1" << true;
+        QTest::newRow("another window") << "rbWinFun3" << true;
+        QTest::newRow("another point count") << "rbPoint1103" << false;
+    }
+    void a_memory_stays_through_parameters_that_keep_its_sweep()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        QVERIFY(calibrated_dtf_0_to_40(0));
+        const int n = 551;
+        {
+            rvx_measure s(nullptr);
+            QVERIFY(show_without_sweep(&s));
+            QVERIFY(run_single_sweep(&s));
+            QVERIFY(data_to_memory(&s));
+            const QVector<double> memory(g_trace_pages[1][0], g_trace_pages[1][0] + n);
+            QVERIFY(memory[0] != 0.0);
+
+            modal_answers answers(&s);
+            answers.then([&key](QDialog* d) {
+                auto* b = d->findChild<QAbstractButton*>(key);
+                QVERIFY2(b, qPrintable(key));
+                b->click();
+                click(d, "btnMeasureSetOK");
+            });
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            QVERIFY(answers.done());
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+            if (key == QLatin1String("rbWinFun3")) {
+                QCOMPARE(g_devtest_setting.window_index, 3);
+                QVERIFY(g_trace_measured[0]); // the same sweep, transformed anew
+            }
+
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureDisplay"))->click();
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureDisplayMemory"))->click();
+            if (kept) {
+                QVERIFY2(answers.log.size() == 1, qPrintable(answers.log.last().lines.join('|')));
+                QCOMPARE(s.trace_display_mode, 1);
+                QVERIFY(s.trace_curves[0]->isVisible());
+                const QVector<double> drawn = curve_values(s.trace_curves[0]);
+                QVERIFY(drawn.size() >= n);
+                for (int i = 0; i < n; ++i)
+                    QCOMPARE(-drawn[i], memory[i]);
+            } else {
+                QTRY_COMPARE(answers.log.size(), 2);
+                QVERIFY(answers.log[1].lines.contains(QStringLiteral("No Valid Memory")));
+                QCOMPARE(s.trace_display_mode, 0);
+            }
+        }
+        rvx_measure again(nullptr);
+        again.open_timer->stop();
+        QCOMPARE(again.current_memory_valid(), kept);
+    }
+
+    // Frequency RL over 1..1000 MHz, a sweep taken to memory. Parameter, stop 1600, Ok:
+    // another sweep, "No Valid Memory". Parameter, stop 1000, Ok: the memory's sweep
+    // again, and the memory with it, as the screen opened now would read it.
+    void a_memory_comes_back_with_its_sweep()
+    {
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(data_to_memory(&s));
+        const int n = 551;
+        const QVector<double> memory(g_trace_pages[1][2], g_trace_pages[1][2] + n);
+
+        for (const char* stop : {"1600", "1000"}) {
+            const bool back = QByteArray(stop) == "1000";
+            modal_answers answers(&s);
+            answers.then_click("edtmeasureSetFrequencyEnd");
+            answers.then_type(QString::fromLatin1(stop));
+            answers.then_click("btnMeasureSetOK");
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            QVERIFY2(answers.done(), stop);
+            QCOMPARE(g_signal_setting.stop_freq, back ? 1000.0 : 1600.0);
+            QCOMPARE(s.current_memory_valid(), back);
+            const int boxes = answers.log.size();
+            s.on_btnMeasureDisplayMemory_clicked();
+            if (!back) {
+                QTRY_COMPARE(answers.log.size(), boxes + 1);
+                QVERIFY(answers.log.last().lines.contains(QStringLiteral("No Valid Memory")));
+                continue;
+            }
+            QCOMPARE(answers.log.size(), boxes);
+            QCOMPARE(s.trace_display_mode, 1);
+            const QVector<double> drawn = curve_values(s.trace_curves[0]);
+            QVERIFY(drawn.size() >= n);
+            for (int i = 0; i < n; ++i) // read from its file: six significant digits
+                QCOMPARE(csv_number(-drawn[i]), csv_number(memory[i]));
+        }
     }
 
     void memory_display_modes()
@@ -1378,12 +1493,18 @@ private slots:
             press("btnMeasureDtoM");
             QCOMPARE(driver.log.size(), 1);
         }
-        QVERIFY(run_single_sweep(s.get()));
-        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
         press("btnMeasureDisplayDsubM");
         QCOMPARE(s->trace_display_mode, 4);
-        // The simulated sweeps differ a little: the difference has points above 0 dB.
-        QVERIFY(std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; }));
+        // The simulated sweeps differ a little, by one of a few factors drawn at random
+        // (two sweeps may draw the same): sweeps until the difference has points above
+        // 0 dB.
+        const auto above_zero = [] {
+            return std::any_of(g_trace_pages[0][2], g_trace_pages[0][2] + 551, [](double v) { return v > 0.0; });
+        };
+        for (int i = 0; i < 50 && !above_zero(); ++i)
+            QVERIFY(run_single_sweep(s.get()));
+        QVERIFY(above_zero());
+        const QVector<double> data(g_trace_pages[2][2], g_trace_pages[2][2] + 551);
 
         const QByteArray saved = saved_with_f4(s.get());
         const QVector<QPointF> points = saved_points(saved);

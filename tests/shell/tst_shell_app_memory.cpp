@@ -6,6 +6,7 @@
 // comes at once never runs on the screen behind the box, ahead of it.
 // The panel is touched where the program says it shows each key.
 #include "running_program.h"
+#include "settings_class.h"
 #include "shell_test_support.h"
 
 #include "app/state/state_globals.h"
@@ -53,6 +54,34 @@ QByteArray touch_then_back(running_program& p)
     return line;
 }
 
+// The program started on the device of set_up_device, calibrated, on DTF RL.
+bool start_calibrated_on_dtf_rl(running_program& p, const QString& work)
+{
+    return set_up_device(work) && p.start(work) && p.calibrate_from_menu() && open_dtf_rl(p);
+}
+
+// On DTF RL: Parameter, the dialog's key `change`, Ok.
+bool change_dtf_parameter(running_program& p, const char* change)
+{
+    return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set")
+           && p.touch_key(change) && p.touch_key("rvx_measure_distance_set.btnMeasureSetOK")
+           && p.wait_for_screen("hidden rvx_measure_distance_set");
+}
+
+// A sweep, Data->Mem and its tip answered.
+bool sweep_to_memory(running_program& p)
+{
+    return p.touch_key("rvx_measure.btnMeasureSingleRun") && p.touch_key("rvx_measure.btnMeasureDtoM")
+           && p.answer("message Tip: Data copy to memory finished | ");
+}
+
+// A key of a settings file the program stored in `work`.
+QString stored(const QString& work, const char* file, const char* key)
+{
+    return settings_class::text(QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(file)),
+                                QLatin1String(key));
+}
+
 } // namespace
 
 class tst_shell_app_memory : public QObject {
@@ -63,21 +92,10 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        QVERIFY(set_up_device(work.path()));
-
         running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY(p.calibrate_from_menu());
-
-        QVERIFY(open_dtf_rl(p));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
-        QVERIFY(p.wait_for_screen("shown rvx_measure_distance_set"));
-        QVERIFY(p.touch_key("rvx_measure_distance_set.rbUnit0"));
-        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
-        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-        QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.log.right(3000).constData());
+        QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
+        QVERIFY(change_dtf_parameter(p, "rvx_measure_distance_set.rbUnit0"));
+        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
@@ -88,6 +106,29 @@ private slots:
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
         // Back, touched at once, is handled after Only Memory (a box would show first).
         QCOMPARE(touch_then_back(p), QByteArray("page rvx_measure.sWidMeasureRightMenu 0"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A sweep taken to memory in feet over 0..40 ft. Parameter, Metric, Ok: the same
+    // range in metres; Parameter, another window, Ok: the same sweep. After each, Only
+    // Memory shows the memory, as the next visit would.
+    void memory_stays_through_a_unit_switch_and_a_window_change()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
+        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
+
+        for (const char* change : {"rvx_measure_distance_set.rbUnit0", "rvx_measure_distance_set.rbWinFun3"}) {
+            QVERIFY2(change_dtf_parameter(p, change), change);
+            QVERIFY2(p.touch_key("rvx_measure.btnMeasureDisplay"), change);
+            QVERIFY2(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"), change);
+            QCOMPARE(touch_then_back(p), QByteArray("page rvx_measure.sWidMeasureRightMenu 0"));
+        }
+        // Both changes were taken: metres, Blackman.
+        QCOMPARE(stored(work.path(), "SystemSetting.ini", "/System-Setting/UnitIndex"), QStringLiteral("0"));
+        QCOMPARE(stored(work.path(), "DevTestSetting.ini", "/DevTest-Setting/WindowIndex"), QStringLiteral("3"));
         QVERIFY(p.end_by_sigterm());
     }
 
