@@ -1,9 +1,68 @@
 #include "app/file_io.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+thread_local write_failure t_last_failure = write_failure::none;
+
+// The cause of a write to `target` that failed with `err` (errno as the failing step
+// left it). A write-protected folder or file may fail before any system call that sets
+// errno (QSaveFile refuses an existing file it may not write), so the target and its
+// folder are asked as well.
+write_failure failure_cause(const QString& target, int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return write_failure::disk_full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return write_failure::write_protected;
+    default:
+        break;
+    }
+    const QFileInfo file(target);
+    const QFileInfo folder(file.absolutePath());
+    if ((file.exists() && !file.isWritable()) || (folder.isDir() && !folder.isWritable()))
+        return write_failure::write_protected;
+    return write_failure::other;
+}
+
+bool noted(write_failure cause)
+{
+    t_last_failure = cause;
+    return cause == write_failure::none;
+}
+
+} // namespace
+
+write_failure last_write_failure()
+{
+    return t_last_failure;
+}
+
+QString write_failure_text(write_failure cause)
+{
+    switch (cause) {
+    case write_failure::write_protected:
+        return QCoreApplication::translate("QObject", "The disk is write-protected");
+    case write_failure::disk_full:
+        return QCoreApplication::translate("QObject", "The disk is full");
+    default:
+        return QString();
+    }
+}
 
 bool read_file_bytes(const QString& path, QByteArray* bytes)
 {
@@ -14,15 +73,23 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
     return f.error() == QFileDevice::NoError;
 }
 
+QString write_failure_reason(const QString& error)
+{
+    const QString cause = write_failure_text(last_write_failure());
+    return cause.isEmpty() ? error : cause;
+}
+
 bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
 {
     // Unbuffered: every byte reaches the temporary file inside write(), where a full
     // disk shows. A buffered file writes its last block only inside commit(), which
     // does not check that write and would rename a short file into place.
     QSaveFile out(path);
+    errno = 0;
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
         && out.size() == bytes.size() && out.commit())
-        return true;
+        return noted(write_failure::none);
+    noted(failure_cause(path, errno));
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
     out.cancelWriting();
@@ -33,16 +100,22 @@ bool copy_file_whole(const QString& from, const QString& to, QString* error)
 {
     QFile in(from);
     QSaveFile out(to);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A source that cannot be read is no fault of the disk written to.
+    bool read_ok = in.open(QIODevice::ReadOnly);
+    errno = 0;
+    bool ok = read_ok && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     qint64 copied = 0;
     QByteArray block(64 * 1024, Qt::Uninitialized);
     while (ok && !in.atEnd()) {
         const qint64 n = in.read(block.data(), block.size());
-        ok = n > 0 && out.write(block.constData(), n) == n;
+        read_ok = n > 0;
+        errno = 0;
+        ok = read_ok && out.write(block.constData(), n) == n;
         copied += n;
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
-        return true;
+        return noted(write_failure::none);
+    noted(read_ok ? failure_cause(to, errno) : write_failure::other);
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
@@ -56,8 +129,9 @@ bool write_picture_whole(const QString& path, const QPixmap& picture, QByteArray
     // block is written unchecked as it closes: a full disk would leave it cut.
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty()
-        || !write_file_whole(path, bytes))
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty())
+        return noted(write_failure::other);
+    if (!write_file_whole(path, bytes))
         return false;
     if (png)
         *png = bytes;

@@ -6,6 +6,23 @@
 
 class QPixmap;
 
+// Why a write or copy failed, as far as the user can act on it: the disk (or folder)
+// takes nothing, or it has no room. `other` is any other fault (a folder gone, a
+// stick pulled, a read error).
+enum class write_failure { none, write_protected, disk_full, other };
+
+// The cause of the last write_file_whole, copy_file_whole or write_picture_whole on
+// this thread that failed; none after one that succeeded. Read it straight after the
+// call that failed, as errno is read.
+write_failure last_write_failure();
+
+// The words that tell a user the cause: "The disk is write-protected", "The disk is
+// full"; empty for none and other, where the failed action is all that is known.
+QString write_failure_text(write_failure cause);
+// The cause of the last failed write in those words, or, when it is none the user can
+// act on, the writer's own `error` text.
+QString write_failure_reason(const QString& error);
+
 // The whole file; false when it cannot be opened or read.
 bool read_file_bytes(const QString& path, QByteArray* bytes);
 

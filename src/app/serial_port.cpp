@@ -85,7 +85,12 @@ bool rvx_serial_port::open(OpenMode mode)
 }
 
 serial_link::serial_link(serial_role role, QIODevice::OpenMode mode_, QObject* parent)
-    : QObject(parent), name(serial_port_default_name(role)), mode(mode_), retry_timer(this)
+    : serial_link(serial_port_default_name(role), mode_, parent)
+{
+}
+
+serial_link::serial_link(const QString& name_, QIODevice::OpenMode mode_, QObject* parent)
+    : QObject(parent), name(name_), mode(mode_), retry_timer(this)
 {
     retry_timer.setInterval(k_reopen_interval_ms);
     connect(&retry_timer, &QTimer::timeout, this, &serial_link::retry_open);
@@ -144,6 +149,15 @@ qint64 serial_link::write(const QByteArray& bytes)
     return port ? port->write(bytes) : -1;
 }
 
+void serial_link::flush(int wait_ms)
+{
+    if (!port)
+        return;
+    port->flush();
+    if (wait_ms > 0 && port->bytesToWrite() > 0)
+        port->waitForBytesWritten(wait_ms);
+}
+
 void serial_link::on_error(QSerialPort::SerialPortError error)
 {
     if (!serial_port_is_lost(error) || !port)
@@ -153,6 +167,7 @@ void serial_link::on_error(QSerialPort::SerialPortError error)
     // Inside the port's own signal: the port goes when control is back in the loop.
     release(true);
     retry_timer.start();
+    emit lost();
 }
 
 void serial_link::retry_open()

@@ -50,7 +50,8 @@ private:
     QString instrument_name;
 };
 
-// The port of a worker that stays for the life of the program (keypad, PC link). A port
+// The port of a worker that stays for the life of the program (keypad, PC link) or of a
+// screen (the power meter). A port
 // that never opened leaves the worker silent (no such device here). A port that was open
 // and is lost is closed at once and opened again by its name every
 // k_reopen_interval_ms until it answers, so a cable put back (a pseudo-terminal made
@@ -63,6 +64,8 @@ public:
 
     // The port of `role` under serial_port_default_name(role) as it is now.
     serial_link(serial_role role, QIODevice::OpenMode mode, QObject* parent = nullptr);
+    // The port of that name (a screen's port, open while the screen is).
+    serial_link(const QString& name, QIODevice::OpenMode mode, QObject* parent = nullptr);
     ~serial_link() override;
 
     // Opens the port (115200 8N1) unless it is open; false when it does not open or was
@@ -77,9 +80,15 @@ public:
     QByteArray read_all();
     // Writes to the open port; -1 without one.
     qint64 write(const QByteArray& bytes);
+    // Sends what is written at once, waiting up to `wait_ms` for it to leave (a last
+    // request before the port is closed).
+    void flush(int wait_ms = 0);
 
 signals:
     void ready_read();
+    // The open port is gone (the other end closed, the device pulled): it is closed,
+    // and opened again each k_reopen_interval_ms.
+    void lost();
     // The lost port answers again: the owner starts its receiver afresh.
     void reopened();
 

@@ -677,6 +677,7 @@ QByteArray merged_ini_text(const QByteArray& original, const QString& group, con
 
 std::atomic<int> g_settings_failures{0};
 std::atomic<int> g_calibration_failures{0};
+std::atomic<int> g_last_store_failure{int(write_failure::none)};
 
 bool update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
                      const QStringList* own_keys, QString* error)
@@ -686,9 +687,13 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
     // reading it, and the new text replaces it whole.
     if (QFileInfo::exists(path) && !settings_file_oversized(path) && !read_file_bytes(path, &original)) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
+        g_last_store_failure = int(write_failure::other);
         return false;
     }
-    return write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
+    if (write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error))
+        return true;
+    g_last_store_failure = int(last_write_failure());
+    return false;
 }
 
 } // namespace
@@ -700,7 +705,13 @@ store_failures store_failure_counts()
 
 void note_calibration_store_failure()
 {
+    g_last_store_failure = int(last_write_failure());
     ++g_calibration_failures;
+}
+
+int last_store_failure()
+{
+    return g_last_store_failure.load();
 }
 
 bool settings_file_oversized(const QString& path)

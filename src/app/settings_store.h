@@ -74,8 +74,12 @@ struct store_failures {
     int calibration = 0;
 };
 store_failures store_failure_counts();
-// Counts a last calibration file that could not be written.
+// Counts a last calibration file that could not be written, of the cause the last
+// failed write of this thread gave (file_io.h).
 void note_calibration_store_failure();
+// The cause of the last failed store counted (write_failure of file_io.h, as an int
+// so that it is kept from any thread).
+int last_store_failure();
 
 // Reads the text of each key under `group` (missing keys give empty text), parsing the
 // file in memory by the settings class's rules, so that a read writes nothing. False

@@ -212,7 +212,7 @@ void rvx_factorymode::save_version_snapshot()
     if (write_picture_whole(k_snapshot_file, grab(rect())))
         run_message_box(this, 0, QObject::tr("save version snapshot finished."));
     else
-        run_message_box(this, 2, QObject::tr("save version snapshot failed."));
+        run_message_box(this, 2, QObject::tr("save version snapshot failed."), write_failure_text(last_write_failure()));
 }
 
 void rvx_factorymode::wait_until_idle()
@@ -316,7 +316,8 @@ void rvx_factorymode::store_serial(const QString& serial)
         return;
     }
     if (!write_serial_file(k_serial_file, serial)) {
-        run_message_box(this, 2, QObject::tr("The serial number could not be saved."));
+        run_message_box(this, 2, QObject::tr("The serial number could not be saved."),
+                        write_failure_text(last_write_failure()));
         return;
     }
     // The derived form (with "B") appears once the file is read again.

@@ -97,6 +97,9 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             ++out.copied;
         } else {
             ++out.failed;
+            const write_failure cause = error.isEmpty() ? write_failure::other : last_write_failure();
+            out.write_protected |= cause == write_failure::write_protected;
+            out.disk_full |= cause == write_failure::disk_full;
             qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
         }
     }
@@ -230,8 +233,11 @@ file_op_report report_copy(const copy_result& done)
     if (done.no_disk)
         return {1, ext_storage_not_found_text(), QString()};
     QStringList not_copied;
-    if (done.failed > 0)
-        not_copied << fm_tr("The disk may be full");
+    // The cause the disk gave, never a guess: freeing room helps no write-protected disk.
+    if (done.write_protected)
+        not_copied << write_failure_text(write_failure::write_protected);
+    if (done.disk_full)
+        not_copied << write_failure_text(write_failure::disk_full);
     if (done.vanished == 1)
         not_copied << fm_tr("1 file is no longer there");
     else if (done.vanished > 1)

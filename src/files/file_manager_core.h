@@ -66,7 +66,9 @@ struct copy_result {
     int copied = 0;        // written whole at the destination
     int already_there = 0; // a file of that name was there already: left as it was
     int unknown = 0;       // of unknown type, left where they are
-    int failed = 0;        // could not be written (a full disk): nothing of them is left there
+    int failed = 0;        // could not be written: nothing of them is left there
+    bool write_protected = false; // some of them because the disk takes nothing
+    bool disk_full = false;       // some of them because the disk has no room
     int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     bool no_disk = false;  // no external disk was found: nothing was copied either way

@@ -302,20 +302,20 @@ QString rvx_save_import::final_name() const
     return composed_name(code, ui->edtSaveImportType->text(), sweep, name_in_field(ui->edtSaveImportOth));
 }
 
-bool rvx_save_import::save_file(const QString& path)
+QByteArray rvx_save_import::saved_bytes() const
 {
     if (action_of(code) == save_picture)
-        return !picture.isEmpty() && write_file_whole(path, picture);
+        return picture;
     const QString date_time = data_file::date_time_now();
     switch (category_of(code)) {
     case calibration:
-        return cal_data_file::write_file(path, date_time);
+        return cal_data_file::file_text(date_time);
     case measurement:
-        return measure_data_file::write_file(path, g_measure_mode, date_time);
+        return measure_data_file::file_text(g_measure_mode, date_time).toUtf8();
     case power_meter:
-        return pm_data_file::write_file(path, date_time);
+        return pm_data_file::file_text(date_time);
     default:
-        return spectrum_data_file::write_file(path, date_time);
+        return spectrum_data_file::file_text(date_time);
     }
 }
 
@@ -486,6 +486,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     // A picked or composed name must stay one plain file inside the folder.
     const bool name_ok = is_data_file_name(name);
     const QString path = target_path(code, storage, name);
+    const QByteArray bytes = is_save(code) && name_ok ? saved_bytes() : QByteArray();
     bool close_after = true;
     if (!name_ok) {
         const QString problem = data_file_name_problem(name);
@@ -494,6 +495,10 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     } else if (!QFileInfo::exists(path) && !is_save(code)) {
         // The picked file went away (another program, a pulled stick): nothing to do.
         show_box(2, QObject::tr("Please input the file name"));
+    } else if (is_save(code) && bytes.isEmpty()) {
+        // Nothing to save is no fault of the disk: say so before any question.
+        show_box(2, category_of(code) == calibration ? QObject::tr("There is no calibration to save")
+                                                     : QObject::tr("There is nothing to save"));
     } else if (is_save(code)) {
         bool go = true;
         bool finished_due = true;
@@ -505,8 +510,8 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             g_overwrite_confirmed = 0;
         }
         if (go) {
-            if (!save_file(path))
-                show_box(2, QObject::tr("The file could not be written"));
+            if (!data_file::write_text(path, bytes))
+                show_box(2, QObject::tr("The file could not be written"), write_failure_text(last_write_failure()));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

@@ -56,7 +56,9 @@ private:
     void pick_name(const QString& name);
     // The name OK works on: the composed name of a save, or the picked one.
     QString final_name() const;
-    bool save_file(const QString& path);
+    // What a save writes; empty when there is nothing to save (no calibration in
+    // force, no sweep, no picture).
+    QByteArray saved_bytes() const;
     // Runs the import; false when the dialog must stay open (its file could not be read).
     bool import_file(const QString& path);
     // Import: no file picked from the list; delete: no row checked.

@@ -44,7 +44,8 @@ void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
     if (picture.isEmpty()) {
         // Without the capture files the preview would show an older picture: say so and
         // store nothing.
-        run_message_box(screen, 2, QObject::tr("The screenshot could not be written"));
+        run_message_box(screen, 2, QObject::tr("The screenshot could not be written"),
+                        write_failure_text(last_write_failure()));
         return;
     }
     g_file_op_mode = save_picture_code;

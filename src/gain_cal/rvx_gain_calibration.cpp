@@ -2,6 +2,7 @@
 #include "ui_rvx_gain_calibration.h"
 
 #include "app/board.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -334,7 +335,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
                                        capture_rows(trace_row(0), trace_row(1), points), &error);
         if (last_raw_file.isEmpty()) {
             line1 = QObject::tr("The raw data file was not written");
-            line2 = error;
+            line2 = write_failure_reason(error);
         }
     } else {
         line1 = QObject::tr("Capture failed");
@@ -399,7 +400,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
         if (last_raw_file.isEmpty()) {
             level = 2;
             line1 = QObject::tr("The raw data file was not written");
-            line2 = error;
+            line2 = write_failure_reason(error);
         } else {
             line1 = QObject::tr("Finished");
         }

@@ -6,6 +6,7 @@
 #include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
 
+#include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -219,7 +220,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (written)
         show_message(0, QObject::tr("Data copy to memory finished"));
     else
-        show_message(2, QObject::tr("The memory file could not be written"));
+        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(last_write_failure()));
     release_sweeps();
 }
 

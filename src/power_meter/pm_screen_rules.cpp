@@ -4,8 +4,10 @@
 #include "app/state/state_tables.h"
 #include "power_meter/pm_protocol.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 int pm_configuration(const pm_setting& s)
 {
@@ -101,6 +103,27 @@ QString pm_power_text(double dbm, int unit_idx)
     if (unit_idx == 1)
         return QString::number(qPow(10.0, dbm / 10.0), 'f', 3) + QStringLiteral(" mW");
     return QString::number(dbm, 'f', 3) + QStringLiteral(" dBm");
+}
+
+pm_match pm_match_of(double return_loss_db)
+{
+    if (return_loss_db < 0.0)
+        return pm_match::reflected_above_forward;
+    return return_loss_db == 0.0 ? pm_match::total_reflection : pm_match::measured;
+}
+
+QString pm_match_text(int reading, double return_loss_db, double vswr)
+{
+    // The screen's own words, in its translation context.
+    const auto tr = [](const char* text) { return QCoreApplication::translate("rvx_dlg_power_meter", text); };
+    const pm_match match = pm_match_of(return_loss_db);
+    if (match == pm_match::reflected_above_forward)
+        return tr("Reflected > forward");
+    if (reading == 4)
+        return QString::number(return_loss_db, 'f', 2) + tr(" dB");
+    if (match == pm_match::total_reflection || !std::isfinite(vswr))
+        return tr("Total reflection");
+    return QString::number(vswr, 'f', 2) + tr(" ");
 }
 
 int pm_effective_interval(const pm_setting& s) { return std::max(1, int(s.plot_interval)); }

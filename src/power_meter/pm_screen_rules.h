@@ -54,6 +54,18 @@ uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10]);
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);
 
+// What a DPM's return loss (reading 4) and VSWR (reading 5) tell of the load: a match
+// it measured; total reflection (return loss 0 dB: an open or shorted feeder), whose
+// VSWR has no end; or a reflected power read above the forward one, which no passive
+// load gives (the sensor turned round, a transmitter on the far end), so that neither
+// reading exists.
+enum class pm_match { measured, total_reflection, reflected_above_forward };
+pm_match pm_match_of(double return_loss_db);
+// The text of reading 4 or 5 on the screen: "5.00 dB", "3.57 ", or what the instrument
+// cannot give told in words ("Total reflection" for the VSWR, "Reflected > forward"
+// for both), never a number nor the dashes of no reading.
+QString pm_match_text(int reading, double return_loss_db, double vswr);
+
 // Trend timing as a run uses it: interval at least 1 s, total at least 2 s.
 int pm_effective_interval(const pm_setting& s);
 int pm_effective_total(const pm_setting& s);

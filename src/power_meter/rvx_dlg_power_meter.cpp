@@ -141,6 +141,7 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(w, &rvx_power_meter_thread::sig_get_data_done, this, &rvx_dlg_power_meter::do_sig_get_data_done);
     connect(w, &rvx_power_meter_thread::sig_impossible_data, this, &rvx_dlg_power_meter::do_sig_impossible_data);
     connect(w, &rvx_power_meter_thread::sig_port_error, this, &rvx_dlg_power_meter::do_sig_port_error);
+    connect(w, &rvx_power_meter_thread::sig_port_reopened, this, &rvx_dlg_power_meter::do_sig_port_reopened);
 
     update_timer = new QTimer(this);
     connect(update_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::tmr_update);
@@ -219,6 +220,8 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     if (closing)
         return;
     meter_ready = true;
+    // A meter that names itself on a port found again may be run again.
+    port_lost = false;
     set_run_buttons();
     init_timer->stop();
     update_timer->start(g_tick_ms);
@@ -394,6 +397,14 @@ void rvx_dlg_power_meter::do_sig_port_error()
     set_run_buttons();
     if (!closing)
         fail_run(tr("The power meter's port was lost."));
+}
+
+void rvx_dlg_power_meter::do_sig_port_reopened()
+{
+    // What is plugged in now may be another meter: Run comes back once it has named
+    // itself.
+    if (!closing)
+        emit sig_get_dev_hw_info();
 }
 
 void rvx_dlg_power_meter::tmr_update()
@@ -620,9 +631,12 @@ void rvx_dlg_power_meter::draw_readings(int config)
         const row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
         const bool held = readings_held & (1u << r.reading);
-        // A value that is not finite (the VSWR of total reflection) reads as nothing
-        // derivable, never as a number.
-        const QString value = !held || !std::isfinite(rec.value) ? QStringLiteral("---")
+        // The return loss and VSWR tell a load they cannot measure in words; any other
+        // value that is not finite reads as nothing derivable, never as a number.
+        const bool match_row = r.label == ui->lblRL_DPM || r.label == ui->lblVSWR_DPM;
+        const QString value = !held ? QStringLiteral("---")
+                              : match_row ? pm_match_text(r.reading, s.records[4].value, rec.value)
+                              : !std::isfinite(rec.value) ? QStringLiteral("---")
                               : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
                                        : pm_power_text(rec.value, s.unit_idx);
         show_text_in_label(r.label, tr(r.caption) + value);

@@ -80,6 +80,7 @@ private slots:
     void do_sig_get_data_done(const pm_protocol::readings& data);
     void do_sig_impossible_data();
     void do_sig_port_error();
+    void do_sig_port_reopened();
     void on_btnHome_clicked();
     void on_btnSetting_clicked();
     void on_btnStart_clicked();

@@ -19,22 +19,19 @@ rvx_power_meter_thread::~rvx_power_meter_thread()
 
 void rvx_power_meter_thread::release_port()
 {
-    if (!port)
+    if (!line)
         return;
-    port->disconnect(this);
-    if (port->isOpen()) {
-        port->waitForBytesWritten(200);
-        port->close();
-    }
-    delete port;
-    port = nullptr;
+    line->disconnect(this);
+    line->flush(200);
+    line->close();
+    delete line;
+    line = nullptr;
 }
 
 bool rvx_power_meter_thread::do_open_port(const QString& str_port_)
 {
     release_port();
     const QString forced = qEnvironmentVariable("RVX_PORT_POWERMETER").trimmed();
-    port = new rvx_serial_port(nullptr);
     QString name = forced.isEmpty() ? str_port_ : forced;
 #ifndef Q_OS_WIN
     // "\\.\ttyUSB0" from the port file names /dev/ttyUSB0 here; a COM name opens nothing.
@@ -42,17 +39,24 @@ bool rvx_power_meter_thread::do_open_port(const QString& str_port_)
     if (name.startsWith(device_prefix) && !is_windows_port_name(name))
         name = name.mid(device_prefix.size());
 #endif
-    port->set_port(name);
-    port->set_line_format_115200_8n1();
-    link = link_state();
-    rx.reset(8);
-    if (!port->open(QIODevice::ReadWrite)) {
+    line = new serial_link(name, QIODevice::ReadWrite, this);
+    start_afresh();
+    if (!line->open()) {
         release_port();
         emit sig_set_port_done(false);
         return false;
     }
-    connect(port, &QSerialPort::readyRead, this, &rvx_power_meter_thread::on_ready_read);
-    connect(port, &QSerialPort::errorOccurred, this, &rvx_power_meter_thread::on_port_error);
+    connect(line, &serial_link::ready_read, this, &rvx_power_meter_thread::on_ready_read);
+    // A lost port is opened again by its name each second, as the keypad's is, so a
+    // meter plugged in again is served without leaving the screen.
+    connect(line, &serial_link::lost, this, [this] {
+        start_afresh();
+        emit sig_port_error();
+    });
+    connect(line, &serial_link::reopened, this, [this] {
+        start_afresh();
+        emit sig_port_reopened();
+    });
     emit sig_set_port_done(true);
     return true;
 }
@@ -63,34 +67,29 @@ void rvx_power_meter_thread::do_close_port()
     emit sig_port_closed_done();
 }
 
-void rvx_power_meter_thread::on_port_error(QSerialPort::SerialPortError error)
+void rvx_power_meter_thread::start_afresh()
 {
-    if (!serial_port_is_lost(error))
-        return;
-    port->disconnect(this);
-    port->close();
-    port->deleteLater();
-    port = nullptr;
-    emit sig_port_error();
+    link = link_state();
+    rx.reset(8);
 }
 
 void rvx_power_meter_thread::send(const QByteArray& frame)
 {
-    if (!port || !port->isOpen())
+    if (!line || !line->is_open())
         return;
     rx.reset(reply_length(uint8_t(frame[4])));
     link.sent_cmd = uint8_t(frame[4]);
     link.sent_arg = uint8_t(frame[5]);
-    port->write(frame);
-    port->flush();
+    line->write(frame);
+    line->flush();
 }
 
 void rvx_power_meter_thread::on_ready_read()
 {
-    if (!port)
+    if (!line)
         return;
     // An empty read is no answer: it must not free the screen's busy mark mid-chain.
-    const QByteArray bytes = port->readAll();
+    const QByteArray bytes = line->read_all();
     const qint64 now = clock.elapsed();
     for (char c : bytes) {
         if (!rx.feed(uint8_t(c), now))

@@ -7,9 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSerialPort>
 
-class rvx_serial_port;
+class serial_link;
 
 class rvx_power_meter_thread : public QObject {
     Q_OBJECT
@@ -33,6 +32,8 @@ signals:
     void sig_set_ccdf_th_done();
     // The port failed while open (the meter unplugged, the line hung up).
     void sig_port_error();
+    // The lost port opened again (the meter plugged in again): its identity is unknown.
+    void sig_port_reopened();
 
 public slots:
     // The environment's RVX_PORT_POWERMETER, when set, wins over `str_port_`.
@@ -54,10 +55,11 @@ private:
     // Abandons a half-collected reply, expects this request's reply and writes it.
     // Requests that arrive without an open port are dropped.
     void send(const QByteArray& frame);
-    void on_port_error(QSerialPort::SerialPortError error);
+    // No reply is awaited and no identity known: a new port or a port found again.
+    void start_afresh();
     void release_port();
 
-    rvx_serial_port* port = nullptr;
+    serial_link* line = nullptr;
     pm_protocol::receiver rx;
     QElapsedTimer clock; // arrival times for the receiver's inter-byte time-out
     pm_protocol::link_state link;

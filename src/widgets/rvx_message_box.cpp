@@ -2,11 +2,13 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/styling.h"
 #include "app/termination.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_message_box.h"
+#include "widgets/focus_return.h"
 #include "widgets/keypad_link.h"
 
 #include <QApplication>
@@ -19,6 +21,10 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
+
+// However a box closes (a key, a touch, its count run out), and any window over another,
+// the focus goes back where it was: every program with a message box watches for it.
+Q_COREAPP_STARTUP_FUNCTION(install_focus_return)
 
 namespace {
 // The screen trace (app/startup.h) also names what each message box says, so that a
@@ -186,21 +192,9 @@ void rvx_message_box::showEvent(QShowEvent* event)
 {
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
-    if (QApplication::activeWindow() != this)
-        behind = QApplication::activeWindow();
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
-}
-
-void rvx_message_box::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    // However the box was closed (a touch on its key too), the window behind it is the
-    // active one again: the platform may leave none active, and then the key with that
-    // window's focus takes the panel's keys without showing the focus.
-    if (behind && behind->isVisible())
-        behind->activateWindow();
 }
 
 void rvx_message_box::ui_update() {}
@@ -328,11 +322,20 @@ bool run_message_box(QObject* owner, int level, const QString& line1, const QStr
 QStringList not_saved_lines(const store_failures& before)
 {
     const store_failures now = store_failure_counts();
+    const bool settings = now.settings != before.settings;
+    const bool calibration = now.calibration != before.calibration;
+    if (!settings && !calibration)
+        return {};
     QStringList lines;
-    if (now.settings != before.settings)
-        lines << QObject::tr("The settings could not be saved");
-    if (now.calibration != before.calibration)
-        lines << QObject::tr("The calibration could not be saved");
+    if (settings && calibration)
+        lines << QObject::tr("The settings and the calibration could not be saved");
+    else
+        lines << (settings ? QObject::tr("The settings could not be saved")
+                           : QObject::tr("The calibration could not be saved"));
+    // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
+    const QString cause = write_failure_text(write_failure(last_store_failure()));
+    if (!cause.isEmpty())
+        lines << cause;
     return lines;
 }
 

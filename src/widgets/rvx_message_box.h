@@ -8,7 +8,6 @@
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +44,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void ui_update();
@@ -68,7 +66,6 @@ private:
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
-    QPointer<QWidget> behind; // the window that was active as the box showed
 };
 
 // The usual calling pattern in one call: hands the panel keypad from `owner` (its

@@ -3,10 +3,13 @@
 #include "app/file_io.h"
 
 #include "file_size_limit.h"
+#include "write_protected.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +67,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), fits ? new_bytes : old_bytes);
         QCOMPARE(error.isEmpty(), fits);
+        QCOMPARE(last_write_failure(), fits ? write_failure::none : write_failure::disk_full);
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.csv")});
     }
@@ -79,6 +83,52 @@ private slots:
             QVERIFY(!write_file_whole(path, rows_of(9549)));
         }
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Each write and copy says why it failed, as the disk told it: a message built on
+    // it must not send the user deleting files from a stick that takes nothing.
+    void the_cause_of_a_failure_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<int>("cause");
+        for (bool copy : {false, true}) {
+            const char* how = copy ? "copy" : "write";
+            QTest::addRow("%s, room", how) << "" << copy << int(write_failure::none);
+            QTest::addRow("%s, full disk", how) << "full" << copy << int(write_failure::disk_full);
+            QTest::addRow("%s, write-protected folder", how) << "folder" << copy << int(write_failure::write_protected);
+            QTest::addRow("%s, write-protected file", how) << "file" << copy << int(write_failure::write_protected);
+            QTest::addRow("%s, folder gone", how) << "gone" << copy << int(write_failure::other);
+        }
+    }
+    void the_cause_of_a_failure()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, copy);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("stick")));
+        const QString source = dir.filePath(QStringLiteral("source.csv"));
+        QVERIFY(write_file_whole(source, rows_of(9549)));
+        const QString target = dir.filePath(fault == "gone" ? QStringLiteral("none/data.csv") : QStringLiteral("stick/data.csv"));
+        if (fault == "file")
+            QVERIFY(write_file_whole(target, "kept,\n"));
+        std::unique_ptr<write_protected> locked;
+        if (fault == "folder" || fault == "file") {
+            locked = std::make_unique<write_protected>(fault == "file" ? target : dir.filePath(QStringLiteral("stick")));
+            QVERIFY(locked->active());
+        }
+        // A failure before, so that a success must clear it.
+        QVERIFY(!write_file_whole(dir.filePath(QStringLiteral("none/x")), "x"));
+        bool ok = false;
+        {
+            file_size_limit::scope full{fault == "full" ? rlim_t(100) : RLIM_INFINITY};
+            QVERIFY(full.active());
+            ok = copy ? copy_file_whole(source, target) : write_file_whole(target, rows_of(9549));
+        }
+        QCOMPARE(int(last_write_failure()), cause);
+        QCOMPARE(ok, cause == int(write_failure::none));
     }
 };
 

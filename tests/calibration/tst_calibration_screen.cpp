@@ -174,7 +174,7 @@ private slots:
         }
         QVERIFY(!driver.timed_out);
         QCOMPARE(int(g_cal_on), 1);
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | "));
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full"));
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
         QCOMPARE(stored, earlier);

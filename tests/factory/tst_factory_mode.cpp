@@ -290,7 +290,7 @@ private slots:
             file_size_limit::scope full{rlim_t(older.size() - short_by)};
             QVERIFY(full.active());
             press(&d, Qt::Key_F3);
-            QCOMPARE(answer.boxes(), QStringList{"Error: save version snapshot failed. | "});
+            QCOMPARE(answer.boxes(), QStringList{"Error: save version snapshot failed. | The disk is full"});
         }
         QCOMPARE(file_bytes(QStringLiteral("version_capture.png")), older);
         QCOMPARE(QDir().entryList({QStringLiteral("version_capture*")}, QDir::Files | QDir::Hidden),

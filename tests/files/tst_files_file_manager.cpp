@@ -155,6 +155,7 @@ private slots:
     void select_all_toggles_and_outlives_the_dialog();
     void copy_rounds_with_their_messages();
     void copy_to_a_full_disk_says_so_and_leaves_nothing();
+    void copy_to_a_write_protected_stick_says_so();
     void copy_reports_data();
     void copy_reports();
     void copy_onto_files_of_those_names_says_so();
@@ -746,7 +747,7 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
         QVERIFY(full.active());
         child<QPushButton>(&d, "btnCopyTo")->click();
     }
-    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk may be full"});
+    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk is full"});
     // The stick holds what it held, no part of either file; the sources are untouched.
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
     QCOMPARE(read_file("MeasureData/DataFile_DTF_small.csv"), small);
@@ -760,6 +761,29 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
     d.close();
 }
 
+// A stick that takes nothing is told as write-protected: deleting files to make room,
+// as "full" would have the user do, would not help.
+void tst_files_file_manager::copy_to_a_write_protected_stick_says_so()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv", "one");
+    write_file("MeasureData/DataFile_DTF_2.csv", "two");
+    write_file("mnt/usb/CalFile_kept.csv", "kept");
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    click_row(internal, 0);
+    click_row(internal, 1);
+    modal_answers answers(&d);
+    {
+        write_protected locked("mnt/usb");
+        QVERIFY(locked.active());
+        child<QPushButton>(&d, "btnCopyTo")->click();
+    }
+    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk is write-protected"});
+    QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
+    d.close();
+}
+
 // What the box says after a copy: which files were not copied and why, in the right
 // number, whatever else happened to the others.
 void tst_files_file_manager::copy_reports_data()
@@ -769,23 +793,30 @@ void tst_files_file_manager::copy_reports_data()
     QTest::addColumn<int>("unknown");
     QTest::addColumn<int>("failed");
     QTest::addColumn<int>("gone");
+    QTest::addColumn<int>("causes"); // 1: write-protected, 2: full, 3: both
     QTest::addColumn<QString>("box");
     const QString one = QStringLiteral("1 file was not copied: a file of that name is already on the disk");
-    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << 0 << "0 File Operation Finished | ";
-    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << 0 << "0 File Operation Finished | " + one;
+    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << 0 << 0 << "0 File Operation Finished | ";
+    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << 0 << 0 << "0 File Operation Finished | " + one;
     QTest::newRow("two there already, one copied")
-        << 1 << 2 << 0 << 0 << 0
+        << 1 << 2 << 0 << 0 << 0 << 0
         << "0 File Operation Finished | 2 files were not copied: files of those names are already on the disk";
     QTest::newRow("one there, one of unknown type")
-        << 1 << 1 << 1 << 0 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
-    QTest::newRow("a full disk keeps its hint")
-        << 0 << 1 << 0 << 1 << 0 << "2 A file could not be copied | The disk may be full; " + one;
-    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << 0 << "0 No File Selected | ";
+        << 1 << 1 << 1 << 0 << 0 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
+    QTest::newRow("a full disk says so")
+        << 0 << 1 << 0 << 1 << 0 << 2 << "2 A file could not be copied | The disk is full; " + one;
+    QTest::newRow("a write-protected disk says so, not that it is full")
+        << 0 << 0 << 0 << 2 << 0 << 1 << "2 2 files could not be copied | The disk is write-protected";
+    QTest::newRow("both causes") << 0 << 0 << 0 << 2 << 0 << 3
+                                 << "2 2 files could not be copied | The disk is write-protected; The disk is full";
+    // A fault the disk gave no cause for is told as what failed, not as a guess.
+    QTest::newRow("no known cause") << 0 << 0 << 0 << 1 << 0 << 0 << "2 A file could not be copied | ";
+    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << 0 << 0 << "0 No File Selected | ";
     // A file gone since the listing was not copied: never "finished", never "none selected".
-    QTest::newRow("one gone, one copied") << 1 << 0 << 0 << 0 << 1 << "2 A file could not be copied | 1 file is no longer there";
-    QTest::newRow("two gone alone") << 0 << 0 << 0 << 0 << 2 << "2 2 files could not be copied | 2 files are no longer there";
+    QTest::newRow("one gone, one copied") << 1 << 0 << 0 << 0 << 1 << 0 << "2 A file could not be copied | 1 file is no longer there";
+    QTest::newRow("two gone alone") << 0 << 0 << 0 << 0 << 2 << 0 << "2 2 files could not be copied | 2 files are no longer there";
     QTest::newRow("one gone, one on a full disk")
-        << 0 << 0 << 0 << 1 << 1 << "2 2 files could not be copied | The disk may be full; 1 file is no longer there";
+        << 0 << 0 << 0 << 1 << 1 << 2 << "2 2 files could not be copied | The disk is full; 1 file is no longer there";
 }
 
 void tst_files_file_manager::copy_reports()
@@ -795,8 +826,11 @@ void tst_files_file_manager::copy_reports()
     QFETCH(int, unknown);
     QFETCH(int, failed);
     QFETCH(int, gone);
+    QFETCH(int, causes);
     QFETCH(QString, box);
     copy_result done;
+    done.write_protected = causes & 1;
+    done.disk_full = causes & 2;
     done.vanished = gone;
     done.copied = copied;
     done.already_there = there;

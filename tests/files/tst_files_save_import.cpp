@@ -14,6 +14,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "file_size_limit.h"
+#include "write_protected.h"
 #include "widgets/screen_checks.h"
 
 #include "app/cal_files.h"
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstring>
@@ -362,33 +365,57 @@ private slots:
         QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
     }
 
-    // A save that writes nothing says so instead of "File Operation Finished".
+    // A save that writes nothing says so instead of "File Operation Finished", and why:
+    // nothing to save, no stick, or what the disk said.
     void failed_saves_are_errors_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("on_usb");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("picture with no capture handed over") << 4 << false << "The file could not be written";
-        QTest::newRow("data on a pulled stick") << 5 << true << "External Storage Not Found.";
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick
+        QTest::addColumn<QString>("box");
+        QTest::newRow("picture with no capture handed over")
+            << 4 << false << "" << "Error: There is nothing to save | ";
+        QTest::newRow("calibration with none in force")
+            << 1 << false << "" << "Error: There is no calibration to save | ";
+        QTest::newRow("data on a pulled stick") << 5 << false << "pulled" << "Warning: External Storage Not Found. | ";
+        QTest::newRow("calibration on a write-protected stick")
+            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
+        QTest::newRow("calibration on a full stick")
+            << 1 << true << "full" << "Error: The file could not be written | The disk is full";
     }
     void failed_saves_are_errors()
     {
         QFETCH(int, code);
-        QFETCH(bool, on_usb);
-        QFETCH(QString, why);
+        QFETCH(bool, calibrated);
+        QFETCH(QString, fault);
+        QFETCH(QString, box);
+        if (calibrated)
+            QVERIFY(take_reference_calibration());
+        else
+            for (gsl_matrix_complex*& terms : g_abc_terms)
+                replace_term(terms, nullptr); // no calibration in force, as after a fresh start
         // A capture file on the disk is not what the dialog stores.
         write_bytes(QStringLiteral("orginal_capture.png"), "\x89PNG");
-        if (on_usb)
+        if (fault == "pulled")
             QDir(QStringLiteral("mnt/usb")).removeRecursively();
+        std::unique_ptr<write_protected> locked;
+        if (fault == "protected") {
+            locked = std::make_unique<write_protected>(QStringLiteral("mnt/usb"));
+            QVERIFY(locked->active());
+        }
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
-        run_dialog(code, [&](rvx_save_import* d) {
-            d->storage = on_usb ? 1 : 0;
-            child<QPushButton>(d, "btnSaveImportOK")->click();
-        });
-        QVERIFY(boxes.lines("rvx_message_box").contains(why));
-        QVERIFY(!boxes.lines("rvx_message_box").contains(QStringLiteral("File Operation Finished")));
-        QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());
+        {
+            file_size_limit::scope full{fault == "full" ? rlim_t(0) : RLIM_INFINITY};
+            QVERIFY(full.active());
+            run_dialog(code, [&](rvx_save_import* d) {
+                d->storage = fault.isEmpty() ? 0 : 1;
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+        }
+        QCOMPARE(boxes.boxes(), QStringList{box});
+        for (const char* folder : {"MeasureData", "CalibrationData", "mnt/usb"})
+            QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void overwrite_question()
@@ -1186,7 +1213,7 @@ private slots:
             });
         }
         QCOMPARE(boxes.boxes().last(),
-                 QStringLiteral("Error: The settings could not be saved | The calibration could not be saved"));
+                 QStringLiteral("Error: The settings and the calibration could not be saved | The disk is full"));
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }

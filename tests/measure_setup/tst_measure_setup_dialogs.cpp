@@ -161,7 +161,7 @@ private slots:
             click(&d, "rbPoint275");
             click(&d, "btnMeasureSetOK");
         }
-        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved | "});
+        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved | The disk is full"});
         QVERIFY(!d.isVisible());
         QCOMPARE(g_signal_setting.points_index, 1);
         QByteArray after;

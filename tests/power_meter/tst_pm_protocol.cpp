@@ -444,6 +444,36 @@ private slots:
         }
     }
 
+    // A DPM's return loss and VSWR from its forward and reflected powers, as the screen
+    // reads them: a number only for what a passive load can give.
+    void return_loss_and_vswr_texts_data()
+    {
+        QTest::addColumn<double>("forward");
+        QTest::addColumn<double>("reflected");
+        QTest::addColumn<QString>("rl");
+        QTest::addColumn<QString>("vswr");
+        QTest::newRow("mismatched load") << 15.0 << 10.0 << "5.00 dB" << "3.57 ";
+        QTest::newRow("good match") << 28.14 << -0.55 << "28.69 dB" << "1.08 ";
+        QTest::newRow("total reflection") << 20.0 << 20.0 << "0.00 dB" << "Total reflection";
+        QTest::newRow("reflected above forward")
+            << 10.0 << 15.0 << "Reflected > forward" << "Reflected > forward";
+        QTest::newRow("reflected a hundredth above") << 20.0 << 20.01 << "Reflected > forward" << "Reflected > forward";
+    }
+    void return_loss_and_vswr_texts()
+    {
+        QFETCH(double, forward);
+        QFETCH(double, reflected);
+        QFETCH(QString, rl);
+        QFETCH(QString, vswr);
+        readings r;
+        r.value[0] = forward;
+        r.value[1] = reflected;
+        r.mask = 0x3;
+        derive_normal_readings(r, 1);
+        QCOMPARE(pm_match_text(4, r.value[4], r.value[5]), rl);
+        QCOMPARE(pm_match_text(5, r.value[4], r.value[5]), vswr);
+    }
+
     void clamp_verdict_and_texts()
     {
         pm_setting s{};

@@ -329,7 +329,8 @@ private slots:
 
     // The readings of a meter that is lost show as dashes, not as if current, until a
     // new reading comes: a meter that fell silent and answers again shows it normally;
-    // an unplugged one cannot be run again, so its dashes stay.
+    // an unplugged one cannot be run until it is plugged in again, when its port is
+    // found again without leaving the screen and Run comes back.
     void readings_of_a_lost_meter_go_stale_data()
     {
         QTest::addColumn<bool>("unplugged");
@@ -371,7 +372,9 @@ private slots:
         save_shot(screen, unplugged ? QStringLiteral("pm_readings_unplugged") : QStringLiteral("pm_readings_silent"));
         if (unplugged) {
             QVERIFY(!button(screen, "btnStart")->isEnabled());
-            return;
+            QVERIFY(s.meter.start());
+            QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 10000);
+            QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         }
         s.meter.silent = false;
         QVERIFY(button(screen, "btnStart")->isEnabled());
@@ -721,14 +724,14 @@ private slots:
         session s;
         s.meter.serial = "PM0111234B";
         s.meter.normal[0] = 1500; // forward 15 dBm
-        s.meter.normal[1] = 1500; // reflected 15 dBm: total reflection, no finite VSWR
+        s.meter.normal[1] = 1500; // reflected 15 dBm: total reflection, no finite VSWR, said so
         s.meter.normal[2] = 2000;
         QVERIFY(s.open());
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         button(s.screen.get(), "btnStart")->click();
         QWidget* w = s.screen.get();
         QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 5000);
-        QCOMPARE(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:---"));
+        QCOMPARE(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:Total reflection"));
         button(s.screen.get(), "btnStart")->click();
         QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
         QCOMPARE(named_child<QLabel>(w, "lblFWD_DPM")->styleSheet(), pass_fail_style(true, current_display_mode()));
@@ -809,13 +812,35 @@ private slots:
                                        "RL:28.69 dB", "VSWR:1.08 ", "CREST:1.86 dB", "CCDF:---"}));
 
         // An open or shorted feeder: total reflection has no finite VSWR, never the 1.00
-        // of a matched load; nor has a reflected power read above the forward one.
+        // of a matched load; a reflected power read above the forward one has neither a
+        // return loss nor a VSWR. Both are told in words, not as dashes or a number.
         import_only("40,30,45,\n20,20,22,\n");
         QCOMPARE(shown(), (QStringList{"Forward Power:20.000 dBm", "Reflected Power:20.000 dBm", "Peak Power:22.000 dBm",
-                                       "RL:0.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
+                                       "RL:0.00 dB", "VSWR:Total reflection", "CREST:2.00 dB", "CCDF:---"}));
         import_only("40,30,45,\n10,15,12,\n");
         QCOMPARE(shown(), (QStringList{"Forward Power:10.000 dBm", "Reflected Power:15.000 dBm", "Peak Power:12.000 dBm",
-                                       "RL:-5.00 dB", "VSWR:---", "CREST:2.00 dB", "CCDF:---"}));
+                                       "RL:Reflected > forward", "VSWR:Reflected > forward", "CREST:2.00 dB",
+                                       "CCDF:---"}));
+    }
+
+    // A meter on the line reading more reflected than forward power: no load gives it,
+    // and neither the return loss nor the VSWR is shown as a number.
+    void reflected_above_forward_is_told_in_words()
+    {
+        short_recording(false);
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.serial = "PM0111234B"; // a DPM
+        s.meter.normal[0] = 1000; // forward 10 dBm
+        s.meter.normal[1] = 2000; // reflected 20 dBm
+        s.meter.normal[2] = 2500;
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QCOMPARE(QStringList({text_of(w, "lblRL_DPM"), text_of(w, "lblVSWR_DPM")}),
+                 QStringList({"RL:Reflected > forward", "VSWR:Reflected > forward"}));
     }
 
     // The largest powers a meter's frame carries (327.67 dBm), read in milliwatts, make

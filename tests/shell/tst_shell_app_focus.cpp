@@ -93,6 +93,35 @@ private slots:
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.constData());
     }
 
+    // Save Data with no calibration in force says there is nothing to save, not that the
+    // disk failed. The box left to time out, and the save dialog closing after it, give
+    // the focus back: the screen under them shows a focus, and a Tab walks on among its
+    // keys.
+    void focus_comes_back_after_a_box_times_out()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_keys({"rvx_calibration.btnCalibrationFileOp", "rvx_calibration.btnCalibrationFileSaveData"}));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        // The stick is looked for under a pop-up of its own, which takes the touches.
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportUSB"));
+        QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY2(p.wait_for_screen("message Error: There is no calibration to save | "), p.log.right(3000).constData());
+        // Nobody answers: the box closes by itself after its count.
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box", 30000));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.type_key(program_test::keysym::tab));
+        QByteArray line;
+        do
+            line = p.next_screen_line(10000);
+        while (!line.isEmpty() && !line.startsWith("focus "));
+        QVERIFY2(line.startsWith("focus rvx_calibration."), p.log.right(3000).constData());
+    }
+
     // A meter that answers: the screen's start-up page has no key, and once the readings
     // show, their first key ("Parameter") has the focus, where the first Tab would put it.
     void power_meter_readings_show_their_focus()

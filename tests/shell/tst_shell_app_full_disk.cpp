@@ -145,20 +145,20 @@ private slots:
         QVERIFY(before.contains(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv")));
 
         {
-            // The disk is full: every write fails, and each says so.
+            // The disk is full: every write fails, and each says so and why.
             running_program p;
             // Room for the keypad port's lock file (tens of bytes), none for a file the
             // program keeps (the smallest, the keywords, exists already).
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
-            const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"));
+            const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"), tr_in("QObject", "The disk is full"));
             QVERIFY(p.enter_menu());
             QVERIFY(p.press({key::f2}));
             QVERIFY(p.answer(settings_lost));
             QVERIFY(open_measurement(p));
-            QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"))));
+            QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"), tr_in("QObject", "The disk is full"))));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"))));
+            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"), tr_in("QObject", "The disk is full"))));
             QVERIFY(p.press({key::home}));
             QVERIFY(p.answer(settings_lost));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
             QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
             QVERIFY(p.answer(box("Error", tr_in("rvx_dlg_file_manager", "A file could not be copied"),
-                                  tr_in("rvx_dlg_file_manager", "The disk may be full"))));
+                                  tr_in("QObject", "The disk is full"))));
             QVERIFY(p.end_by_sigterm());
         }
         // Nothing was cut, emptied or left half-written.
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(QImage::fromData(picture).size(), QSize(800, 480));
 
         QCOMPARE(told_on_f3(work.path(), picture.size() - 3000),
-                 box("Error", tr_in("QObject", "The screenshot could not be written")));
+                 box("Error", tr_in("QObject", "The screenshot could not be written"), tr_in("QObject", "The disk is full")));
         const QMap<QString, QByteArray> after = pictures_below(work.path());
         QCOMPARE(after.keys(), before.keys());
         for (const QString& name : before.keys())
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(QImage::fromData(older).size(), QSize(800, 480));
 
         QCOMPARE(told_on_f3(work.path(), older.size() - 3000),
-                 box("Error", tr_in("QObject", "save version snapshot failed.")));
+                 box("Error", tr_in("QObject", "save version snapshot failed."), tr_in("QObject", "The disk is full")));
         const QMap<QString, QByteArray> after = pictures_below(work.path());
         QCOMPARE(after.keys(), before.keys());
         QVERIFY(after.value(QStringLiteral("version_capture.png")) == older);

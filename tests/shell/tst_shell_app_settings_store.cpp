@@ -60,7 +60,8 @@ QByteArray error_box(const QString& line1, const QString& line2 = QString())
 }
 
 const QString k_settings_lost = QStringLiteral("The settings could not be saved");
-const QString k_calibration_lost = QStringLiteral("The calibration could not be saved");
+const QString k_both_lost = QStringLiteral("The settings and the calibration could not be saved");
+const QString k_protected = QStringLiteral("The disk is write-protected");
 
 } // namespace
 
@@ -75,7 +76,7 @@ class tst_shell_app_settings_store : public QObject {
         if (!p.touch_key("rvx_calibration.btnCalibrationSet") || !p.wait_for_screen("shown rvx_calibration_set")
             || !p.touch_key(points_key) || !p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
             return false;
-        if (settings_lost && !p.answer(error_box(k_settings_lost)))
+        if (settings_lost && !p.answer(error_box(k_settings_lost, k_protected)))
             return false;
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
@@ -217,7 +218,7 @@ private slots:
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
             else
-                QVERIFY(p.answer(error_box(k_settings_lost, k_calibration_lost)));
+                QVERIFY(p.answer(error_box(k_both_lost, k_protected)));
             QVERIFY(p.end_by_sigterm());
             if (settings_writable)
                 QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());

@@ -134,6 +134,43 @@ private slots:
         QVERIFY(box.b_ok);
     }
 
+    // However a box closes, its count run out too, the focus goes back where it was,
+    // also when the dialog it came over closes right after it: the window under both is
+    // the active one again, the key that had its focus with it, so that the keyboard's
+    // keys reach it and its frame shows.
+    void focus_returns_however_the_box_closes_data()
+    {
+        QTest::addColumn<bool>("timed_out");
+        QTest::newRow("count run out") << true;
+        QTest::newRow("OK by =") << false;
+    }
+    void focus_returns_however_the_box_closes()
+    {
+        QFETCH(bool, timed_out);
+        QDialog screen;
+        auto* first = new QPushButton(QStringLiteral("first"), &screen);
+        auto* second = new QPushButton(QStringLiteral("second"), &screen);
+        second->move(0, 50);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        second->setFocus();
+        QDialog over;
+        over.show();
+        QVERIFY(QTest::qWaitForWindowActive(&over));
+        {
+            rvx_message_box box;
+            if (timed_out)
+                box.set_timeout(0);
+            else
+                QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Equal); });
+            box.exec();
+        }
+        over.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &screen);
+        QCOMPARE(QApplication::focusWidget(), second);
+        Q_UNUSED(first);
+    }
+
     void exec_returns_by_itself()
     {
         rvx_message_box notice;

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>The disk is write-protected</source>
+        <translation>磁盘有写保护</translation>
+    </message>
+    <message>
         <source>Fully charged</source>
         <translation>已充满</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The disk is full</source>
+        <translation>El disco está lleno</translation>
+    </message>
+    <message>
+        <source>The disk is write-protected</source>
+        <translation>El disco está protegido contra escritura</translation>
+    </message>
+    <message>
         <source>Fully charged</source>
         <translation>Carga completa</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>There is nothing to save</source>
+        <translation>没有可保存的数据</translation>
+    </message>
+    <message>
+        <source>There is no calibration to save</source>
+        <translation>没有可保存的校准</translation>
+    </message>
+    <message>
         <source>No sweep since the last change</source>
         <translation>上次更改后尚无扫描</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>There is nothing to save</source>
+        <translation>No hay nada que guardar</translation>
+    </message>
+    <message>
+        <source>There is no calibration to save</source>
+        <translation>No hay ninguna calibración que guardar</translation>
+    </message>
+    <message>
         <source>No sweep since the last change</source>
         <translation>Sin barrido desde el último cambio</translation>
     </message>

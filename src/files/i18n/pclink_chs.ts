@@ -203,10 +203,6 @@
         <translation>有 %1 个文件无法复制</translation>
     </message>
     <message>
-        <source>The disk may be full</source>
-        <translation>磁盘可能已满</translation>
-    </message>
-    <message>
         <source>1 file was not copied: a file of that name is already on the disk</source>
         <translation>有 1 个文件未复制：磁盘上已有同名文件</translation>
     </message>

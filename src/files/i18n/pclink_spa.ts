@@ -211,10 +211,6 @@
         <translation>No se pudieron copiar %1 archivos</translation>
     </message>
     <message>
-        <source>The disk may be full</source>
-        <translation>Puede que el disco esté lleno</translation>
-    </message>
-    <message>
         <source>1 file was not copied: a file of that name is already on the disk</source>
         <translation>1 archivo no se copió: ya hay un archivo con ese nombre en el disco</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>rvx_dlg_power_meter</name>
     <message>
+        <source>Total reflection</source>
+        <translation>全反射</translation>
+    </message>
+    <message>
+        <source>Reflected &gt; forward</source>
+        <translation>反射 &gt; 正向</translation>
+    </message>
+    <message>
         <source> </source>
         <translation> </translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>rvx_dlg_power_meter</name>
     <message>
+        <source>Total reflection</source>
+        <translation>Reflexión total</translation>
+    </message>
+    <message>
+        <source>Reflected &gt; forward</source>
+        <translation>Reflejada &gt; directa</translation>
+    </message>
+    <message>
         <source> </source>
         <translation> </translation>
     </message>

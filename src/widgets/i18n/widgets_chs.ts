@@ -111,6 +111,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The settings and the calibration could not be saved</source>
+        <translation>无法保存设置和校准</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>

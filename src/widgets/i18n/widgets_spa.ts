@@ -111,6 +111,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The settings and the calibration could not be saved</source>
+        <translation>No se pudieron guardar los ajustes ni la calibración</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
