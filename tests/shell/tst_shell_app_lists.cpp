@@ -65,6 +65,31 @@ QString take_cable_and_end(running_program& p, const QString& work, int row)
     return name;
 }
 
+// A number typed into DTF Parameter's field `field` on the panel's digit keys, then "=".
+bool type_into(running_program& p, const char* field, const char* digits)
+{
+    // Panel key codes of the digits 0..9.
+    static const uint8_t codes[10] = {0x27, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26};
+    if (!p.touch_key(field) || !p.wait_for_screen("shown rvx_num_input"))
+        return false;
+    QByteArray frames;
+    for (const char* c = digits; *c; ++c)
+        frames += program_test::key_frame(codes[*c - '0']);
+    frames += program_test::key_frame(program_test::key::enter);
+    return p.write_keys(frames) && p.wait_for_screen("hidden rvx_num_input");
+}
+
+// The cable setting the program keeps in `work`.
+cable_setting stored_cable(const QString& work)
+{
+    cable_setting c{};
+    in_dir(work, [&c] {
+        load_cable_setting();
+        c = g_cable_setting;
+    });
+    return c;
+}
+
 } // namespace
 
 class tst_shell_app_lists : public QObject {
@@ -128,6 +153,44 @@ private slots:
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), measure_setup::k_builtin_cables);
         QCOMPARE(after.kept_lines.size(), 1);
+    }
+
+    // A cable with a sloped loss line chosen over 1000..1600 MHz; after a restart the
+    // band set to 2000..2500 MHz in DTF Parameter: the loss follows the line there
+    // (0.325 dB/m), as the cable list gives it, and is what the program keeps.
+    void a_cable_loss_follows_the_band_after_a_restart()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/cable_para.csv"),
+                                 "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        in_dir(work.path(), [] {
+            load_default_system_para();
+            g_signal_setting.start_freq = 1000.0;
+            g_signal_setting.stop_freq = 1600.0;
+            QVERIFY(save_signal_setting());
+        });
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(open_cable_list(p));
+            QCOMPARE(take_cable_and_end(p, work.path(), 0), QStringLiteral("[SITE-A]"));
+        }
+        QVERIFY(qAbs(stored_cable(work.path()).cable_rl - 0.23) < 1e-9);
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", "2000"));
+        QVERIFY(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", "2500"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY(p.end_by_sigterm());
+        const cable_setting kept = stored_cable(work.path());
+        QCOMPARE(kept.cable_name, QStringLiteral("[SITE-A]"));
+        QVERIFY2(qAbs(kept.cable_rl - 0.325) < 1e-9, qPrintable(QString::number(kept.cable_rl)));
     }
 };
 
