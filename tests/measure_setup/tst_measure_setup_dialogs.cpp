@@ -412,19 +412,30 @@ private slots:
         QCOMPARE(QString::number(g_cable_setting.cable_rl, 'f', 3), shown2);
     }
 
-    // A loss typed by hand holds as a flat line over later changes of band, in the DTF
-    // dialog and in the frequency dialog, until a cable is chosen again.
+    // A cable chosen before: its line gives the loss of a new band. A loss typed by hand
+    // replaces the line with a flat one, which holds over later changes of band, in the
+    // DTF dialog and in the frequency dialog, until a cable is chosen again.
     void a_typed_loss_holds_until_a_cable_is_chosen()
     {
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
         g_signal_setting.start_freq = 1000.0;
         g_signal_setting.stop_freq = 1600.0;
+        g_cable_setting.cable_name = QStringLiteral("[SITE-A]");
+        g_cable_setting.cable_frq1 = 1000.0;
+        g_cable_setting.cable_rl1 = 0.2;
+        g_cable_setting.cable_frq2 = 2500.0;
+        g_cable_setting.cable_rl2 = 0.35;
+        g_cable_setting.cable_rl = 0.23;
         {
             rvx_measure_distance_set d(nullptr);
             d.show();
             modal_answers user(&d);
-            user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
-            d.on_edtmeasureSetCableType_clicked();
+            user.then_type(QStringLiteral("2000"));
+            d.on_edtmeasureSetFrequencyStart_clicked();
+            user.then_type(QStringLiteral("2500"));
+            d.on_edtmeasureSetFrequencyEnd_clicked();
+            QVERIFY(user.done());
+            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.325"));
             user.then_type(QStringLiteral("0.4"));
             d.on_edtmeasureSetCableRL_clicked();
             QVERIFY(user.done());
@@ -435,25 +446,26 @@ private slots:
             rvx_measure_frequency_set f(nullptr);
             f.show();
             modal_answers user(&f);
-            user.then_type(QStringLiteral("2500"));
+            user.then_type(QStringLiteral("3000"));
             f.on_edtmeasureSetFrequencyEnd_clicked();
             QVERIFY(user.done());
             click(&f, "btnMeasureSetOK");
             QVERIFY(f.changed);
         }
-        QCOMPARE(g_signal_setting.stop_freq, 2500.0);
+        QCOMPARE(g_signal_setting.stop_freq, 3000.0);
         QCOMPARE(g_cable_setting.cable_rl, 0.4);
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_type(QStringLiteral("2000"));
+        user.then_type(QStringLiteral("1000"));
         d.on_edtmeasureSetFrequencyStart_clicked();
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.400"));
         user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.325"));
+        // The line at 2000 MHz, the centre of 1000..3000.
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
     }
 
     // The frequency dialog's band, typed or from a signal standard, moves a chosen

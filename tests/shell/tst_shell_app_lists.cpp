@@ -65,7 +65,8 @@ QString take_cable_and_end(running_program& p, const QString& work, int row)
     return name;
 }
 
-// A number typed into DTF Parameter's field `field` on the panel's digit keys, then "=".
+// A number typed into DTF Parameter's field `field` on the panel's digit keys, then "=";
+// true once the dialog is back in front with the field's focus, ready for the next touch.
 bool type_into(running_program& p, const char* field, const char* digits)
 {
     // Panel key codes of the digits 0..9.
@@ -76,7 +77,8 @@ bool type_into(running_program& p, const char* field, const char* digits)
     for (const char* c = digits; *c; ++c)
         frames += program_test::key_frame(codes[*c - '0']);
     frames += program_test::key_frame(program_test::key::enter);
-    return p.write_keys(frames) && p.wait_for_screen("hidden rvx_num_input");
+    return p.write_keys(frames) && p.wait_for_screen("hidden rvx_num_input")
+           && p.wait_for_screen(("focus " + QByteArray(field)).constData());
 }
 
 // The cable setting the program keeps in `work`.
@@ -183,10 +185,10 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
-        QVERIFY(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", "2000"));
-        QVERIFY(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", "2500"));
+        QVERIFY2(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", "2000"), p.log.right(3000).constData());
+        QVERIFY2(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", "2500"), p.log.right(3000).constData());
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
-        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(3000).constData());
         QVERIFY(p.end_by_sigterm());
         const cable_setting kept = stored_cable(work.path());
         QCOMPARE(kept.cable_name, QStringLiteral("[SITE-A]"));
