@@ -62,6 +62,20 @@ modal_answers::answer take_top_row(const char* grid_name, const QString& shown)
     };
 }
 
+// The cable "[SITE-A]" chosen before, over 1000..1600 MHz: its loss line (0.2 dB/m at
+// 1000 MHz, 0.35 at 2500) kept with the cable setting, its loss the line's there.
+void site_a_in_force()
+{
+    g_signal_setting.start_freq = 1000.0;
+    g_signal_setting.stop_freq = 1600.0;
+    g_cable_setting.cable_name = QStringLiteral("[SITE-A]");
+    g_cable_setting.cable_frq1 = 1000.0;
+    g_cable_setting.cable_rl1 = 0.2;
+    g_cable_setting.cable_frq2 = 2500.0;
+    g_cable_setting.cable_rl2 = 0.35;
+    g_cable_setting.cable_rl = 0.23;
+}
+
 } // namespace
 
 class tst_measure_setup_dialogs : public QObject {
@@ -418,14 +432,7 @@ private slots:
     void a_typed_loss_holds_until_a_cable_is_chosen()
     {
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
-        g_signal_setting.start_freq = 1000.0;
-        g_signal_setting.stop_freq = 1600.0;
-        g_cable_setting.cable_name = QStringLiteral("[SITE-A]");
-        g_cable_setting.cable_frq1 = 1000.0;
-        g_cable_setting.cable_rl1 = 0.2;
-        g_cable_setting.cable_frq2 = 2500.0;
-        g_cable_setting.cable_rl2 = 0.35;
-        g_cable_setting.cable_rl = 0.23;
+        site_a_in_force();
         {
             rvx_measure_distance_set d(nullptr);
             d.show();
@@ -480,13 +487,7 @@ private slots:
     {
         QFETCH(bool, standard);
         QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Band B,2000,2500,0,\n"));
-        g_signal_setting.start_freq = 1000.0;
-        g_signal_setting.stop_freq = 1600.0;
-        g_cable_setting.cable_frq1 = 1000.0;
-        g_cable_setting.cable_rl1 = 0.2;
-        g_cable_setting.cable_frq2 = 2500.0;
-        g_cable_setting.cable_rl2 = 0.35;
-        g_cable_setting.cable_rl = 0.23;
+        site_a_in_force();
         rvx_measure_frequency_set f(nullptr);
         f.show();
         modal_answers user(&f);
