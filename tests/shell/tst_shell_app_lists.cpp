@@ -65,22 +65,6 @@ QString take_cable_and_end(running_program& p, const QString& work, int row)
     return name;
 }
 
-// A number typed into DTF Parameter's field `field` on the panel's digit keys, then "=";
-// true once the dialog is back in front with the field's focus, ready for the next touch.
-bool type_into(running_program& p, const char* field, const char* digits)
-{
-    // Panel key codes of the digits 0..9.
-    static const uint8_t codes[10] = {0x27, 0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26};
-    if (!p.touch_key(field) || !p.wait_for_screen("shown rvx_num_input"))
-        return false;
-    QByteArray frames;
-    for (const char* c = digits; *c; ++c)
-        frames += program_test::key_frame(codes[*c - '0']);
-    frames += program_test::key_frame(program_test::key::enter);
-    return p.write_keys(frames) && p.wait_for_screen("hidden rvx_num_input")
-           && p.wait_for_screen(("focus " + QByteArray(field)).constData());
-}
-
 // The cable setting the program keeps in `work`.
 cable_setting stored_cable(const QString& work)
 {
@@ -157,16 +141,18 @@ private slots:
         QCOMPARE(after.kept_lines.size(), 1);
     }
 
-    // A cable with a sloped loss line chosen over 1000..1600 MHz; after a restart the
-    // band set to 2000..2500 MHz in DTF Parameter: the loss follows the line there
-    // (0.325 dB/m), as the cable list gives it, and is what the program keeps.
+    // A cable with a sloped loss line chosen in DTF Parameter over 1000..1600 MHz; after
+    // a restart the band set to 2000..2500 MHz by a signal standard in the frequency
+    // parameters: the loss follows the line kept with the cable (0.325 dB/m there), and
+    // is what the program keeps.
     void a_cable_loss_follows_the_band_after_a_restart()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
+        const QString dir = work.path() + QLatin1Char('/') + g_data_dir;
         QVERIFY(QDir(work.path()).mkpath(g_data_dir));
-        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/cable_para.csv"),
-                                 "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        QVERIFY(write_file_whole(dir + QStringLiteral("/cable_para.csv"), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        QVERIFY(write_file_whole(dir + QStringLiteral("/signal_para.csv"), "Band B,2000,2500,0,\n"));
         in_dir(work.path(), [] {
             load_default_system_para();
             g_signal_setting.start_freq = 1000.0;
@@ -183,12 +169,15 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
-        QVERIFY2(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", "2000"), p.log.right(3000).constData());
-        QVERIFY2(type_into(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", "2500"), p.log.right(3000).constData());
-        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
-        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(3000).constData());
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
+        QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 0));
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
         QVERIFY(p.end_by_sigterm());
         const cable_setting kept = stored_cable(work.path());
         QCOMPARE(kept.cable_name, QStringLiteral("[SITE-A]"));
