@@ -1,5 +1,6 @@
 #include "app/cal_files.h"
 
+#include "app/cable_loss.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -290,6 +291,7 @@ public:
         g_ecal_id = id;
         std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
         derive_freq_axis();
+        follow_band_loss();
         for (int k = 0; k < 3; ++k) {
             replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
             replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
@@ -618,6 +620,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
     derive_freq_axis();
+    follow_band_loss();
 }
 
 // The sweep range narrowed into the given files' grids; false when nothing is left.

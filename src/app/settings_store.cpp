@@ -1,6 +1,7 @@
 #include "app/settings_store.h"
 
 #include "app/board.h"
+#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
@@ -1411,8 +1412,18 @@ bool load_cable_setting()
         save_cable_setting();
     };
     cable_setting def = cable_setting_defaults();
+    QStringList refused;
     const bool loaded = load_or_create(k_cable_setting_file, g_cable_group,
-                                       cable_fields(g_cable_setting), cable_fields(def), create);
+                                       cable_fields(g_cable_setting), cable_fields(def), create, &refused);
+    // Half a loss line is no cable's: without all four points the stored loss holds flat.
+    static const QStringList line_keys = {QStringLiteral("/CableFRQ1"), QStringLiteral("/CableRL1"),
+                                          QStringLiteral("/CableFRQ2"), QStringLiteral("/CableRL2")};
+    for (const QString& key : line_keys) {
+        if (refused.contains(key)) {
+            keep_loss_points(&g_cable_setting, stored_loss_points(def));
+            break;
+        }
+    }
     return loaded;
 }
 
@@ -1517,6 +1528,8 @@ void load_all_setting()
     load_system_setting();
     load_signal_setting();
     load_cable_setting();
+    // The loss is the cable line's for the sweep loaded.
+    follow_band_loss();
     load_devtest_setting();
     load_last_cal_file();
 }

@@ -141,6 +141,8 @@ bool load_system_setting();
 bool load_user_info_setting();
 // Also rebuilds the distance-to-fault kernels for the loaded sweep.
 bool load_signal_setting();
+// A loss line with a point missing or out of range is dropped whole (the stored loss
+// holds flat).
 bool load_cable_setting();
 bool load_devtest_setting();
 bool load_gain_table();
@@ -160,7 +162,8 @@ bool spectrum_setting_storable(const spectrum_setting& s);
 bool pm_setting_storable(const pm_setting& p);
 
 // Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
-// files, then the last calibration file.
+// files, then the last calibration file. The cable loss is taken from the cable's loss
+// line for the sweep loaded.
 void load_all_setting();
 
 // --- the board clock ----------------------------------------------------------------------

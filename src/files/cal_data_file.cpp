@@ -1,5 +1,6 @@
 #include "files/cal_data_file.h"
 
+#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -164,6 +165,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     g_signal_setting.stop_freq = stop;
     g_signal_setting.points_index = points_index;
     derive_freq_axis();
+    follow_band_loss();
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)

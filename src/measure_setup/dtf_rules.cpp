@@ -5,6 +5,7 @@
 
 #include "measure/core/measure_core.h"
 
+#include "app/cable_loss.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -120,14 +121,6 @@ double loss_entry(double value, int unit_index)
     return v;
 }
 
-double loss_at_centre(const loss_line& line, double start_freq, double stop_freq)
-{
-    double v;
-    clamp_entry(line.slope * (start_freq + stop_freq) * 0.5 + line.intercept, 0.0,
-               k_loss_max_per_metre, &v);
-    return v;
-}
-
 dtf_params stored_dtf_params()
 {
     dtf_params p;
@@ -142,6 +135,7 @@ dtf_params stored_dtf_params()
     p.end_distance = g_devtest_setting.end_distance;
     p.cable_vf = g_cable_setting.cable_vf;
     p.cable_rl = g_cable_setting.cable_rl;
+    p.loss_points = stored_loss_points(g_cable_setting);
     return p;
 }
 
@@ -160,6 +154,9 @@ dtf_refusal check_dtf_params(const dtf_params& p)
 dtf_applied apply_dtf_params(const dtf_params& p)
 {
     bool changed = false;
+    // A sweep change takes the stored line's loss for the new sweep; what the dialog
+    // found is compared with the loss in force before.
+    const double loss_before = g_cable_setting.cable_rl;
     const sweep_def sweep{p.start_freq, p.stop_freq, p.points_index};
     if (!sweep_equal(sweep, stored_sweep())) {
         if (apply_sweep_change(sweep, traces_on_rederive::zero) == sweep_change::kit_refused)
@@ -183,11 +180,14 @@ dtf_applied apply_dtf_params(const dtf_params& p)
     g_system_setting.unit_index = p.unit_index;
     g_devtest_setting.window_index = p.window_index;
     g_cable_setting.cable_name = p.cable_name;
-    if (p.cable_vf != g_cable_setting.cable_vf || p.cable_rl != g_cable_setting.cable_rl) {
+    keep_loss_points(&g_cable_setting, p.loss_points);
+    if (p.cable_vf != g_cable_setting.cable_vf || p.cable_rl != loss_before)
         changed = true;
-        g_cable_setting.cable_vf = p.cable_vf;
-        g_cable_setting.cable_rl = p.cable_rl;
-    }
+    g_cable_setting.cable_vf = p.cable_vf;
+    g_cable_setting.cable_rl = p.cable_rl;
+    // The full-band kit narrows a sweep to its files' range: the loss is the line's there.
+    if (!sweep_equal(sweep, stored_sweep()))
+        follow_band_loss();
     g_work_velocity = g_cable_setting.cable_vf;
     if (changed)
         process_measurement(0);

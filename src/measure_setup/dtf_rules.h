@@ -51,8 +51,9 @@ double velocity_entry(double value);
 // (1.527 as shown) by the one factor that shows the loss.
 double loss_in_unit(double db_per_metre, int unit_index);
 double loss_entry(double value, int unit_index);
-// The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m.
-double loss_at_centre(const loss_line& line, double start_freq, double stop_freq);
+// The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m
+// (app/cable_loss.h).
+using ::loss_at_centre;
 
 
 // Everything the DTF dialog edits.
@@ -67,6 +68,9 @@ struct dtf_params {
     double end_distance = 4.0;
     double cable_vf = 1.0;
     double cable_rl = 0.0;       // dB/m
+    // The line the loss is taken from at every change of the sweep: the chosen cable's,
+    // or flat at a loss typed or found by a cable calibration.
+    cable_loss_points loss_points = flat_loss_points(0.0);
 };
 
 // The dialog's working copy of the shared settings (a stored point count outside
@@ -84,7 +88,8 @@ dtf_refusal check_dtf_params(const dtf_params& p);
 // sweep; changed distances (or unit) zero the measurement sweep and the traces;
 // distances, unit, window and cable name are written; a changed velocity or loss is
 // written and, as after any change, the last sweep is processed again with the new
-// values; the settings are saved, also when nothing changed. Returns whether the sweep,
+// values; the loss line is kept with the cable (its loss follows a sweep that the
+// full-band kit narrowed); the settings are saved, also when nothing changed. Returns whether the sweep,
 // the window, the distances, the velocity or the loss changed; kit_refused, with nothing
 // written or saved, when the sweep range rule refuses the change for the full-band
 // kit's files.

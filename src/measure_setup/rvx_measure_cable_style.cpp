@@ -38,9 +38,10 @@ void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
         return; // an empty list has nothing to take; Back leaves
     cable_name = row[0];
     cable_vf = ini_number_value(row[1]);
+    loss_points = {ini_number_value(row[2]), ini_number_value(row[3]), ini_number_value(row[4]),
+                   ini_number_value(row[5])};
     const measure_setup::loss_line line =
-        measure_setup::cable_loss_line(ini_number_value(row[2]), ini_number_value(row[3]),
-                                       ini_number_value(row[4]), ini_number_value(row[5]));
+        measure_setup::cable_loss_line(loss_points.frq1, loss_points.rl1, loss_points.frq2, loss_points.rl2);
     loss_slope = line.slope;
     loss_intercept = line.intercept;
     close_with(true);

@@ -6,6 +6,8 @@
 // entries would not accept (check_cable_row) is refused with a message naming the value.
 #include "measure_setup/rvx_param_list_dialog.h"
 
+#include "app/cable_loss.h"
+
 namespace Ui {
 class rvx_measure_cable_style;
 }
@@ -20,6 +22,7 @@ public:
     double cable_vf = 0.0;
     double loss_slope = 0.0;     // dB/m per MHz
     double loss_intercept = 0.0; // dB/m at 0 MHz
+    cable_loss_points loss_points{}; // the two points of that line, kept with the cable setting
 
 public slots:
     void on_btnMeasureCableOK_clicked();

@@ -25,8 +25,6 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     work = measure_setup::stored_dtf_params();
     wanted_start = work.start_distance;
     wanted_end = work.end_distance;
-    loss_slope = 0.0;
-    loss_intercept = work.cable_rl;
     ui_update();
     finish_setup();
 }
@@ -117,8 +115,7 @@ void rvx_measure_distance_set::on_edtmeasureSetDistanceEnd_clicked()
 void rvx_measure_distance_set::frequency_entry(bool stop_field)
 {
     if (measure_setup::run_frequency_entry(this, stop_field, &work.start_freq, &work.stop_freq))
-        work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,
-                                                      work.stop_freq);
+        work.cable_rl = band_loss(work.loss_points, work.start_freq, work.stop_freq);
     ui_update();
 }
 
@@ -143,8 +140,10 @@ void rvx_measure_distance_set::on_edtmeasureSetPropagation_clicked()
 void rvx_measure_distance_set::on_edtmeasureSetCableRL_clicked()
 {
     double v = 0.0;
-    if (run_number_entry(this, &v))
+    if (run_number_entry(this, &v)) {
         work.cable_rl = measure_setup::loss_entry(v, work.unit_index);
+        work.loss_points = flat_loss_points(work.cable_rl);
+    }
     ui_update();
 }
 
@@ -157,10 +156,8 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
         work.cable_name = list->cable_name;
         // The list hands back only rows inside the entries' ranges (check_cable_row).
         work.cable_vf = list->cable_vf;
-        loss_slope = list->loss_slope;
-        loss_intercept = list->loss_intercept;
-        work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,
-                                                      work.stop_freq);
+        work.loss_points = list->loss_points;
+        work.cable_rl = band_loss(work.loss_points, work.start_freq, work.stop_freq);
     }
     delete list;
     keypad_attach_self();
@@ -179,6 +176,7 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     if (cal->calibrated) {
         work.cable_vf = cal->cable_vf;
         work.cable_rl = cal->cable_rl;
+        work.loss_points = flat_loss_points(work.cable_rl);
     }
     delete cal;
     keypad_attach_self();

@@ -2,6 +2,8 @@
 // Parameter dialog of the DTF modes: distance range, sweep range and point count,
 // window function, distance unit, cable type, velocity factor and loss, with the
 // maximum distance (Dmax), the resolution (ΔD) and the minimum span (MinΔF) they give.
+// The loss is taken from a loss line at every change of the sweep: the chosen cable's
+// (kept with the cable setting), or flat at a loss typed or found by a cable calibration.
 // It edits a working copy; OK checks the span and Dmax, writes everything back (a
 // changed sweep by the sweep range rule), re-processes the last sweep and saves the
 // settings; `changed` tells the caller after exec() whether the sweep, the distances,
@@ -25,8 +27,6 @@ public:
     // shown ones in: a larger Dmax later gives them back.
     double wanted_start = 0.0;
     double wanted_end = 0.0;
-    double loss_slope = 0.0;        // the chosen cable's loss line, dB/m per MHz
-    double loss_intercept = 0.0;    // dB/m at 0 MHz; flat at the stored loss until a cable is chosen
     double max_distance = 0.0;      // Dmax in the unit
     double distance_resolution = 0.0;
     bool changed = false;

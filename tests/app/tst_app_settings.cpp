@@ -326,6 +326,35 @@ private slots:
 
     // A key a cut file lost reads as its default, not as 0: a system file holding only
     // the unit must not leave a panel in Chinese with its backlight off.
+    // At start the cable loss is its loss line's for the stored band; a file without a
+    // whole line in range (written before the line was kept, or damaged) keeps its loss.
+    void the_cable_loss_follows_the_stored_band_at_start_data()
+    {
+        QTest::addColumn<QStringList>("line"); // CableFRQ1, CableRL1, CableFRQ2, CableRL2; empty: none
+        QTest::addColumn<double>("loss");
+        QTest::newRow("a cable's line") << QStringList{"1000", "0.2", "2500", "0.35"} << 0.325;
+        QTest::newRow("a flat line") << QStringList{"1000", "0.4", "2000", "0.4"} << 0.4;
+        QTest::newRow("no line keys: the loss stored") << QStringList() << 0.23;
+        QTest::newRow("the default points: the loss stored") << QStringList{"1000", "0", "2000", "0"} << 0.23;
+        QTest::newRow("a loss out of range: no line") << QStringList{"1000", "0.2", "2500", "9"} << 0.23;
+        QTest::newRow("a frequency out of range: no line") << QStringList{"1000", "0.2", "7000", "0.35"} << 0.23;
+    }
+    void the_cable_loss_follows_the_stored_band_at_start()
+    {
+        QFETCH(QStringList, line);
+        QFETCH(double, loss);
+        write_with_qsettings(k_signal_setting_file, "/Signal-Setting",
+                             {{"/SignalStartFreq", "2000"}, {"/SignalEndFreq", "2500"}, {"/SignalResolutionPnts", "2"}});
+        QList<QPair<QString, QString>> cable = {{"/CableName", "[SITE-A]"}, {"/CableVf", "0.8"}, {"/CableRl", "0.23"}};
+        const char* const keys[4] = {"/CableFRQ1", "/CableRL1", "/CableFRQ2", "/CableRL2"};
+        for (int i = 0; i < line.size(); ++i)
+            cable << qMakePair(QString::fromLatin1(keys[i]), line[i]);
+        write_with_qsettings(k_cable_setting_file, "/Cable-Setting", cable);
+        load_all_setting();
+        QCOMPARE(g_signal_setting.start_freq, 2000.0);
+        QVERIFY2(qAbs(g_cable_setting.cable_rl - loss) < 1e-12, qPrintable(QString::number(g_cable_setting.cable_rl)));
+    }
+
     void missing_key_takes_its_default()
     {
         write_with_qsettings(k_system_setting_file, "/System-Setting", {{"/UnitIndex", "1"}});

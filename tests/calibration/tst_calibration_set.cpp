@@ -172,6 +172,29 @@ private slots:
         QCOMPARE(file_bytes(measure_setup::signal_list_path()), list);
     }
 
+    // A standard of another band, taken with Ok, moves a chosen cable's loss along its
+    // loss line (0.2 dB/m at 1000 MHz, 0.35 at 2500): the line's at 2250 MHz, stored.
+    void a_new_band_moves_the_cable_loss()
+    {
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Band B,2000,2500,0,\n"));
+        g_cable_setting.cable_frq1 = 1000.0;
+        g_cable_setting.cable_rl1 = 0.2;
+        g_cable_setting.cable_frq2 = 2500.0;
+        g_cable_setting.cable_rl2 = 0.35;
+        g_cable_setting.cable_rl = 0.23;
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.then_ok(); // the list's only row
+        button(d, "edtCalibrationSetSignalType")->click();
+        QVERIFY(driver.done());
+        QTest::keyClick(&d, Qt::Key_Equal);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.start_freq, 2000.0);
+        QVERIFY(qAbs(g_cable_setting.cable_rl - 0.325) < 1e-12);
+        QVERIFY(file_bytes(settings_file_path(k_cable_setting_file)).contains("CableRl=0.325"));
+    }
+
     void a_changed_kit_alone_switches_the_calibration_off()
     {
         rvx_calibration_set d(nullptr);

@@ -434,6 +434,12 @@ private slots:
         g_devtest_setting.cal_kit_type = 0;
         g_trace_pages[0][2][0] = -7.0;
         g_trace_pages[1][0][0] = -8.0;
+        // A cable whose loss runs 0.1 dB/m + 0.0001 dB/m per MHz, at 100..500 MHz.
+        g_cable_setting.cable_frq1 = 1000.0;
+        g_cable_setting.cable_rl1 = 0.2;
+        g_cable_setting.cable_frq2 = 2500.0;
+        g_cable_setting.cable_rl2 = 0.35;
+        g_cable_setting.cable_rl = 0.13;
         QVERIFY(save_system_setting_all());
         QVERIFY(save_last_cal_file());
         const QByteArray stored_signal = read_all(settings_file_path(k_signal_setting_file));
@@ -453,6 +459,9 @@ private slots:
                                   : cal_data_file::import_file(path, ask);
         QCOMPARE(got, status);
         QCOMPARE(questions.size(), asked ? 1 : 0);
+        // The cable's loss is its line's at the centre of the sweep now in force.
+        const double centre = (g_signal_setting.start_freq + g_signal_setting.stop_freq) / 2;
+        QVERIFY(qAbs(g_cable_setting.cable_rl - (0.1 + 0.0001 * centre)) < 1e-12);
         if (asked) {
             QCOMPARE(questions[0].start, kind == 0 ? 500.0 : 200.0);
             QCOMPARE(questions[0].stop, kind == 0 ? 1500.0 : 500.0);

@@ -63,6 +63,20 @@ modal_answers::answer take_top_row(const char* grid_name, const QString& shown)
     };
 }
 
+// The cable "[SITE-A]" chosen before, over 1000..1600 MHz: its loss line (0.2 dB/m at
+// 1000 MHz, 0.35 at 2500) kept with the cable setting, its loss the line's there.
+void site_a_in_force()
+{
+    g_signal_setting.start_freq = 1000.0;
+    g_signal_setting.stop_freq = 1600.0;
+    g_cable_setting.cable_name = QStringLiteral("[SITE-A]");
+    g_cable_setting.cable_frq1 = 1000.0;
+    g_cable_setting.cable_rl1 = 0.2;
+    g_cable_setting.cable_frq2 = 2500.0;
+    g_cable_setting.cable_rl2 = 0.35;
+    g_cable_setting.cable_rl = 0.23;
+}
+
 } // namespace
 
 class tst_measure_setup_dialogs : public QObject {
@@ -406,6 +420,143 @@ private slots:
         click(&d, "btnMeasureSetOK");
         QVERIFY(qAbs(g_cable_setting.cable_rl - 0.23) < 1e-12);
         QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
+    }
+
+    // The cable's loss line is kept with the cable setting: a later visit takes the loss
+    // from it at every change of band, in either direction, and OK stores that loss.
+    void a_cable_loss_follows_the_band_on_the_next_visit_data()
+    {
+        QTest::addColumn<double>("start1");
+        QTest::addColumn<double>("stop1");
+        QTest::addColumn<double>("start2");
+        QTest::addColumn<double>("stop2");
+        QTest::addColumn<QString>("shown1");
+        QTest::addColumn<QString>("shown2");
+        QTest::newRow("1000-1600, then 2000-2500") << 1000.0 << 1600.0 << 2000.0 << 2500.0 << "0.230" << "0.325";
+        QTest::newRow("2000-2500, then 1000-1600") << 2000.0 << 2500.0 << 1000.0 << 1600.0 << "0.325" << "0.230";
+    }
+    void a_cable_loss_follows_the_band_on_the_next_visit()
+    {
+        QFETCH(double, start1);
+        QFETCH(double, stop1);
+        QFETCH(double, start2);
+        QFETCH(double, stop2);
+        QFETCH(QString, shown1);
+        QFETCH(QString, shown2);
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        g_signal_setting.start_freq = start1;
+        g_signal_setting.stop_freq = stop1;
+        {
+            rvx_measure_distance_set d(nullptr);
+            d.show();
+            modal_answers user(&d);
+            user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
+            d.on_edtmeasureSetCableType_clicked();
+            QVERIFY(user.done());
+            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1);
+            click(&d, "btnMeasureSetOK");
+            QVERIFY(!d.isVisible());
+        }
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1);
+        modal_answers user(&d);
+        user.then_type(QString::number(start2));
+        d.on_edtmeasureSetFrequencyStart_clicked();
+        user.then_type(QString::number(stop2));
+        d.on_edtmeasureSetFrequencyEnd_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown2);
+        click(&d, "btnMeasureSetOK");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(QString::number(g_cable_setting.cable_rl, 'f', 3), shown2);
+        g_cable_setting.cable_rl = -1.0;
+        QVERIFY(load_cable_setting());
+        QCOMPARE(QString::number(g_cable_setting.cable_rl, 'f', 3), shown2);
+    }
+
+    // A cable chosen before: its line gives the loss of a new band. A loss typed by hand
+    // replaces the line with a flat one, which holds over later changes of band, in the
+    // DTF dialog and in the frequency dialog, until a cable is chosen again.
+    void a_typed_loss_holds_until_a_cable_is_chosen()
+    {
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        site_a_in_force();
+        {
+            rvx_measure_distance_set d(nullptr);
+            d.show();
+            modal_answers user(&d);
+            user.then_type(QStringLiteral("2000"));
+            d.on_edtmeasureSetFrequencyStart_clicked();
+            user.then_type(QStringLiteral("2500"));
+            d.on_edtmeasureSetFrequencyEnd_clicked();
+            QVERIFY(user.done());
+            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.325"));
+            user.then_type(QStringLiteral("0.4"));
+            d.on_edtmeasureSetCableRL_clicked();
+            QVERIFY(user.done());
+            click(&d, "btnMeasureSetOK");
+        }
+        QCOMPARE(g_cable_setting.cable_rl, 0.4);
+        {
+            rvx_measure_frequency_set f(nullptr);
+            f.show();
+            modal_answers user(&f);
+            user.then_type(QStringLiteral("3000"));
+            f.on_edtmeasureSetFrequencyEnd_clicked();
+            QVERIFY(user.done());
+            click(&f, "btnMeasureSetOK");
+            QVERIFY(f.changed);
+        }
+        QCOMPARE(g_signal_setting.stop_freq, 3000.0);
+        QCOMPARE(g_cable_setting.cable_rl, 0.4);
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        user.then_type(QStringLiteral("1000"));
+        d.on_edtmeasureSetFrequencyStart_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.400"));
+        user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
+        d.on_edtmeasureSetCableType_clicked();
+        QVERIFY(user.done());
+        // The line at 2000 MHz, the centre of 1000..3000.
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
+    }
+
+    // The frequency dialog's band, typed or from a signal standard, moves a chosen
+    // cable's loss along its line; the settings file keeps that loss.
+    void the_frequency_dialog_moves_the_cable_loss_data()
+    {
+        QTest::addColumn<bool>("standard");
+        QTest::newRow("typed") << false;
+        QTest::newRow("signal standard") << true;
+    }
+    void the_frequency_dialog_moves_the_cable_loss()
+    {
+        QFETCH(bool, standard);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Band B,2000,2500,0,\n"));
+        site_a_in_force();
+        rvx_measure_frequency_set f(nullptr);
+        f.show();
+        modal_answers user(&f);
+        if (standard) {
+            user.then_click("btnMeasureSignalOK");
+            f.on_edtmeasureSetSignalType_clicked();
+        } else {
+            user.then_type(QStringLiteral("2000"));
+            f.on_edtmeasureSetFrequencyStart_clicked();
+            user.then_type(QStringLiteral("2500"));
+            f.on_edtmeasureSetFrequencyEnd_clicked();
+        }
+        QTRY_VERIFY(user.done());
+        click(&f, "btnMeasureSetOK");
+        QCOMPARE(g_signal_setting.start_freq, 2000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 2500.0);
+        QVERIFY(qAbs(g_cable_setting.cable_rl - 0.325) < 1e-12);
+        g_cable_setting.cable_rl = -1.0;
+        QVERIFY(load_cable_setting());
+        QVERIFY(qAbs(g_cable_setting.cable_rl - 0.325) < 1e-12);
     }
 
     // A hand-edited cable row whose velocity, loss or frequency the dialog's entries

@@ -182,6 +182,15 @@ private slots:
         for (int s = 0; s < 5; ++s)
             std::fill(g_cal_raw[s][1], g_cal_raw[s][1] + k_raw_points, 0.5);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
+        // A cable chosen over 2000..2500 MHz: its loss follows a sweep that changes.
+        g_signal_setting.start_freq = 2000.0;
+        g_signal_setting.stop_freq = 2500.0;
+        derive_freq_axis();
+        g_cable_setting.cable_frq1 = 1000.0;
+        g_cable_setting.cable_rl1 = 0.2;
+        g_cable_setting.cable_frq2 = 2500.0;
+        g_cable_setting.cable_rl2 = 0.35;
+        g_cable_setting.cable_rl = 0.325;
         const measure_setup::sweep_def before = measure_setup::stored_sweep();
         const double axis_before = g_freq_axis[100];
 
@@ -198,6 +207,7 @@ private slots:
         const measure_setup::sweep_def now = measure_setup::stored_sweep();
         QVERIFY(measure_setup::sweep_equal(now, changed ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before));
         QCOMPARE(g_freq_axis[100] == axis_before, !changed);
+        QVERIFY(qAbs(g_cable_setting.cable_rl - (changed ? 0.23 : 0.325)) < 1e-12);
         const bool raw_zero = done == measure_setup::sweep_change::calibration_off;
         const bool traces_zero = raw_zero || (done == measure_setup::sweep_change::rederived && !keep_traces);
         QCOMPARE(all_zero(&g_cal_raw[3][1][0], k_raw_points), raw_zero);

@@ -82,6 +82,17 @@ bool open_signal_list(running_program& p)
            && p.wait_for_screen("shown rvx_measure_signal_style");
 }
 
+// The cable setting the program keeps in `work`.
+cable_setting stored_cable(const QString& work)
+{
+    cable_setting c{};
+    in_dir(work, [&c] {
+        load_cable_setting();
+        c = g_cable_setting;
+    });
+    return c;
+}
+
 } // namespace
 
 class tst_shell_app_lists : public QObject {
@@ -246,6 +257,49 @@ private slots:
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), measure_setup::k_builtin_cables);
         QCOMPARE(after.kept_lines.size(), 1);
+    }
+
+    // A cable with a sloped loss line chosen in DTF Parameter over 1000..1600 MHz; after
+    // a restart the band set to 2000..2500 MHz by a signal standard in the frequency
+    // parameters: the loss follows the line kept with the cable (0.325 dB/m there), and
+    // is what the program keeps.
+    void a_cable_loss_follows_the_band_after_a_restart()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString dir = work.path() + QLatin1Char('/') + g_data_dir;
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        QVERIFY(write_file_whole(dir + QStringLiteral("/cable_para.csv"), "[SITE-A],0.8,1000,0.2,2500,0.35,0,\n"));
+        QVERIFY(write_file_whole(dir + QStringLiteral("/signal_para.csv"), "Band B,2000,2500,0,\n"));
+        in_dir(work.path(), [] {
+            load_default_system_para();
+            g_signal_setting.start_freq = 1000.0;
+            g_signal_setting.stop_freq = 1600.0;
+            QVERIFY(save_signal_setting());
+        });
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(open_cable_list(p));
+            QCOMPARE(take_cable_and_end(p, work.path(), 0), QStringLiteral("[SITE-A]"));
+        }
+        QVERIFY(qAbs(stored_cable(work.path()).cable_rl - 0.23) < 1e-9);
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
+        QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 0));
+        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.end_by_sigterm());
+        const cable_setting kept = stored_cable(work.path());
+        QCOMPARE(kept.cable_name, QStringLiteral("[SITE-A]"));
+        QVERIFY2(qAbs(kept.cable_rl - 0.325) < 1e-9, qPrintable(QString::number(kept.cable_rl)));
     }
 };
 

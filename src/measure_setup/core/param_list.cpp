@@ -293,12 +293,4 @@ QString list_replacement_fault(const QByteArray& text, int fields)
     return QString();
 }
 
-loss_line cable_loss_line(double f1, double l1, double f2, double l2)
-{
-    if (f1 == f2)
-        return {0.0, l1};
-    const double slope = (l2 - l1) / (f2 - f1);
-    return {slope, l1 - f1 * slope};
-}
-
 } // namespace measure_setup

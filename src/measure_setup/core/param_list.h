@@ -15,6 +15,7 @@
 // kept as they stand and written back after the rows, so an edit by hand is never lost
 // (one ending in a carriage return of its own is written with a CR LF end, so that the
 // next read gives it back whole).
+#include "app/cable_loss.h"
 #include "app/stored_limits.h"
 
 #include <QByteArray>
@@ -133,12 +134,8 @@ list_row_fault check_signal_row(const QStringList& row, const signal_band& band 
 // (the PC link) judges it by this, so a store never leaves the instrument with less.
 QString list_replacement_fault(const QByteArray& text, int fields);
 
-// The straight loss line through (f1, l1) and (f2, l2), f in MHz: loss(f) = slope x f +
-// intercept; equal frequencies give a flat line at l1.
-struct loss_line {
-    double slope;
-    double intercept;
-};
-loss_line cable_loss_line(double f1, double l1, double f2, double l2);
+// The straight loss line through a row's two points (app/cable_loss.h).
+using ::cable_loss_line;
+using ::loss_line;
 
 } // namespace measure_setup

@@ -1,5 +1,6 @@
 #include "measure_setup/core/sweep_range.h"
 
+#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -68,6 +69,7 @@ void set_sweep(const sweep_def& sweep)
     g_signal_setting.stop_freq = sweep.stop;
     g_signal_setting.points_index = sweep.points_index;
     derive_freq_axis();
+    follow_band_loss();
 }
 } // namespace
 
