@@ -124,7 +124,15 @@ QStringList focus_stop_problems(QWidget* window);
 // not fade it. The cell is put back as it was, without a signal.
 QStringList ticked_row_problems(QWidget* window);
 
-// The five above.
+// Per list that Tab can give the focus to, with two rows or more: its first row current,
+// then Down pressed, as the user moves through it; on the screen as it then shows (not
+// drawn afresh: a row the list leaves unpainted keeps its old look), one row looks chosen,
+// the current one (a row looks chosen where a cell's colour stands out at
+// k_mark_contrast from the same cell with nothing chosen and no focus), and its colour
+// stands out at k_graphic_contrast from every other row, the striped ones too.
+QStringList chosen_row_problems(QWidget* window);
+
+// The six above.
 QStringList keyboard_problems(QWidget* window);
 
 // Tab in the order the keys stand: the Tab stops (as focus_stop_problems walks them, a
@@ -240,7 +248,12 @@ QStringList limit_line_problems(QWidget* window);
 // a grid line does not vanish into it.
 QStringList plot_grid_problems(QWidget* window);
 
-// The four checks above, the white panels and the states told by lightness.
+// Per visible tab bar of two tabs or more: the current tab (its face, the colour most of
+// it shows) stands out at k_graphic_contrast from each other tab, since it names what
+// the page below shows.
+QStringList tab_bar_problems(QWidget* window);
+
+// The four checks above, the white panels, the states told by lightness and the tab bars.
 QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are
