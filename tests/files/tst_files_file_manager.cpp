@@ -1119,7 +1119,8 @@ void tst_files_file_manager::the_disk_shown_is_marked_and_named()
         for (int tab : {1, 0}) {
             if (tab != child<QTabWidget>(w, "tabDisk")->currentIndex())
                 click_tab(w, tab);
-            seen << child<QLabel>(w, "lblDiskShown")->text();
+            const auto* name = w->findChild<QLabel*>(QStringLiteral("lblDiskShown"));
+            seen << (name ? name->text() : QStringLiteral("(nothing names the disk)"));
             problems += screen_checks::tab_bar_problems(w) + clipped_texts(w);
             save_shot(w, QStringLiteral("file_manager_disk_shown_%1_m%2_l%3").arg(tab).arg(mode).arg(language));
         }

@@ -1147,6 +1147,47 @@ QString rim_problem(const QImage& focused, const QImage& plain, const QRect& ins
         .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core), ratio_text(k_graphic_contrast));
 }
 
+// The outline of the image of a key that is all image (a keypad's digit, a menu icon: the
+// colour most of its outermost opaque pixels show) and the focus mark's colour `mark`: a
+// frame in nearly the colour of the outline every such key shows at rest reads as one
+// more outline, wherever it lies. A finding, or empty.
+QString outline_problem(QWidget* w, QRgb mark)
+{
+    auto* key = qobject_cast<QAbstractButton*>(w);
+    if (!key || key->icon().isNull() || !key->text().isEmpty())
+        return {};
+    const QImage image =
+        key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> count;
+    const QRect r = image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 250)
+                continue;
+            bool outer = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q(x + d.x(), y + d.y());
+                outer = outer || !r.contains(q) || qAlpha(image.pixel(q)) < 128;
+            }
+            if (outer)
+                ++count[image.pixel(x, y) | 0xff000000u];
+        }
+    QRgb outline = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            outline = it.key();
+        }
+    if (most == 0)
+        return {};
+    const double c = ratio_of_luminances(pixel_luminance(mark), pixel_luminance(outline));
+    if (c >= k_graphic_contrast)
+        return {};
+    return QStringLiteral("focus mark %1 beside the outline %2 its image shows at rest is %3, needs %4")
+        .arg(colour_name(mark), colour_name(outline), ratio_text(c), ratio_text(k_graphic_contrast));
+}
+
 // The focus mark of `w` (the pixels that change as it takes the focus), taken with
 // k_focus_surround pixels of the window round it: against what it covers, and against the
 // pixels beside it that do not change, inside the widget and outside it. A finding, or
@@ -1188,6 +1229,8 @@ QString focus_mark_problem(QWidget* window, QWidget* w, bool with_rim)
         beside = mark_beside_problem(around, "around");
     if (beside.isEmpty() && with_rim)
         beside = rim_problem(focused, plain, inside);
+    if (beside.isEmpty() && with_rim)
+        beside = outline_problem(w, mark.core_fore);
     return beside;
 }
 
@@ -1603,7 +1646,7 @@ QStringList tab_sequence_problems(QWidget* window)
 QStringList keyboard_problems(QWidget* window)
 {
     return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window)
-           + focus_stop_problems(window) + ticked_row_problems(window) + chosen_row_problems(window);
+           + focus_stop_problems(window) + ticked_row_problems(window);
 }
 
 namespace {
@@ -2973,13 +3016,16 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
+    QStringList out = text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
            + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
            + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
            + untranslated_text_problems(window, g_system_setting.language_index);
+    // Last: it presses Down in the lists and lets the paints (and whatever else is due) run.
+    out += chosen_row_problems(window);
+    return out;
 }
 
 QRect device_screen()

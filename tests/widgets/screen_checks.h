@@ -132,7 +132,7 @@ QStringList ticked_row_problems(QWidget* window);
 // stands out at k_graphic_contrast from every other row, the striped ones too.
 QStringList chosen_row_problems(QWidget* window);
 
-// The six above.
+// The five above.
 QStringList keyboard_problems(QWidget* window);
 
 // Tab in the order the keys stand: the Tab stops (as focus_stop_problems walks them, a
@@ -309,7 +309,8 @@ QStringList untranslated_text_problems(QWidget* window, int language);
 // runs, on any page of it, shown or not.
 QStringList window_fit_problems(const QRect& screen);
 
-// All of the above, the untranslated texts in the language of g_system_setting.
+// All of the above, the untranslated texts in the language of g_system_setting, and last
+// the chosen rows (chosen_row_problems).
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
 // The rectangle of the device's 800 x 480 display on the test's screen: the program

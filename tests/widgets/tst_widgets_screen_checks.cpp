@@ -671,6 +671,63 @@ private slots:
         QVERIFY(table->hasFocus());
     }
 
+    // A key that is all image (a keypad digit) shows an outline at rest; the focus frame
+    // stands out at 3:1 from it, or the focused key looks like any other: High Contrast's
+    // light grey outline stood 1.27:1 from a frame in its focus colour, Night Vision's
+    // orange 1.22:1. Each mode's own outline stands clear of the frame the button style
+    // draws.
+    void the_focus_frame_is_told_from_the_keys_outline_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("outline");
+        QTest::addColumn<QString>("found");
+        const char* const own[4] = {"#00205a", "#5a5a5a", "#787878", "#6e4614"};
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1, its own outline").arg(m)))
+                << m << QString::fromLatin1(own[m]) << "";
+        // The outlines the images first had, and the default colours' navy on a
+        // Black-White key.
+        QTest::newRow("mode 2, light grey outline")
+            << 2 << "#c8c8c8" << "btnNum7: focus mark #e6e0d6 beside the outline #c8c8c8 its image shows at rest is 1.27:1";
+        QTest::newRow("mode 3, orange outline")
+            << 3 << "#f5a028" << "btnNum7: focus mark #e68c28 beside the outline #f5a028 its image shows at rest is 1.22:1";
+        QTest::newRow("mode 1, navy outline")
+            << 1 << "#00205a" << "btnNum7: focus mark #000000 beside the outline #00205a its image shows at rest is 1.35:1";
+    }
+    void the_focus_frame_is_told_from_the_keys_outline()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, outline);
+        QFETCH(QString, found);
+        display_mode_scope scheme(mode);
+        window_fixture f(QSize(300, 200));
+        apply_display_mode(&f.window);
+        auto* first = new QPushButton(QStringLiteral("Home"), &f.window);
+        first->setObjectName(QStringLiteral("btnHome"));
+        first->setGeometry(10, 130, 120, 40);
+        QObject::connect(first, &QPushButton::clicked, [] {});
+        // A digit key as the keypads draw it: a rounded key image, smaller than the key.
+        QPixmap image(40, 40);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setPen(QPen(QColor(outline), 2));
+            p.setBrush(QColor(display_scheme(mode).key));
+            p.drawRoundedRect(QRectF(1, 1, 38, 38), 4, 4);
+        }
+        auto* digit = new QPushButton(&f.window);
+        digit->setObjectName(QStringLiteral("btnNum7"));
+        digit->setIcon(QIcon(image));
+        digit->setIconSize(image.size());
+        digit->setGeometry(10, 10, 80, 80);
+        QObject::connect(digit, &QPushButton::clicked, [] {});
+        set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        first->setFocus();
+        const QStringList problems = focus_stop_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+    }
+
     // The current tab names the page shown: it stands out at 3:1 from the other tabs. The
     // toolkit's own current tab is a shade lighter than the rest; the mode's tab sheet
     // draws it as the checked key.
