@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -193,6 +194,12 @@ void draw_focus_frame(QPainter* painter, const QStyleOption* option, const QWidg
     if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
         ground.rect = bar->tabRect(bar->currentIndex());
         ground.face = option->palette.color(QPalette::Window);
+        // The mode's sheet (tab_style) draws the current tab as the checked key.
+        for (const QWidget* w = bar; w; w = w->parentWidget())
+            if (w->styleSheet().contains(QLatin1String("QTabBar::tab:selected"))) {
+                ground.face = QColor(display_scheme(mode).focus_key);
+                break;
+            }
     } else if (qobject_cast<const QLineEdit*>(widget)) {
         ground.rect = widget->rect();
         ground.face = option->palette.color(QPalette::Base);
@@ -318,10 +325,12 @@ void BtnStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 void BtnStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    // Keys drawn by a style sheet, radio buttons, check boxes and the title of a group box
-    // with a tick ask for their focus mark here.
+    // Keys drawn by a style sheet, radio buttons, check boxes, the title of a group box
+    // with a tick and tabs drawn by the mode's sheet (tab_style) ask for their focus mark
+    // here.
     if (element == PE_FrameFocusRect
-        && (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget))) {
+        && (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget)
+            || qobject_cast<const QTabBar*>(widget))) {
         draw_focus_frame(painter, option, widget);
         return;
     }
@@ -509,6 +518,14 @@ void mark_list_focus(QAbstractItemView* view)
     if (view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
         && view->itemDelegate()->parent() == view)
         view->setItemDelegate(new row_focus_delegate(view));
+    // The fill covers the whole current row, the view repaints only the cell it leaves:
+    // after Down the row left kept its fill in the other columns, and two rows looked
+    // chosen.
+    if (QItemSelectionModel* rows = view->selectionModel(); rows && !view->property("rvx_row_repaint").toBool()) {
+        view->setProperty("rvx_row_repaint", true);
+        QObject::connect(rows, &QItemSelectionModel::currentChanged, view,
+                         [view] { view->viewport()->update(); });
+    }
     // A list that takes no focus (information to read) is left so.
     QAbstractItemModel* model = view->model();
     if (!model || view->property("rvx_list_focus").toBool() || view->focusPolicy() == Qt::NoFocus)
@@ -600,7 +617,7 @@ void apply_display_mode(QWidget* widget)
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
                           + g_button_styles[m] + check_box_style(m) + selection_style(m)
-                          + information_style(m) + panel_style(m));
+                          + information_style(m) + panel_style(m) + tab_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
@@ -655,6 +672,18 @@ QString panel_style(int mode)
                .arg(QColor(c.window).name(), QColor(c.text).name(), QColor(c.key).name(), QColor(c.key_text).name(), line,
              QColor(c.text_disabled).name(), QColor(c.key_text_disabled).name())
            + field_style(mode);
+}
+
+QString tab_style(int mode)
+{
+    const scheme_colours& c = display_scheme(mode);
+    // A line of the window's colour between two tabs, as between two keys; the current
+    // tab is its own colour to the edge, where its focus frame looks for its ground.
+    return QStringLiteral("QTabBar::tab{background-color:%1;color:%2;border:1px solid %3;padding:4px 10px;}"
+                          "QTabBar::tab:selected{background-color:%4;color:%5;border-color:%4;}"
+                          "QTabBar::tab:disabled{color:%6;}")
+        .arg(QColor(c.key).name(), QColor(c.key_text).name(), QColor(c.window).name(), QColor(c.focus_key).name(),
+             QColor(c.focus_text).name(), QColor(c.key_text_disabled).name());
 }
 
 QString field_style(int mode)

@@ -85,6 +85,11 @@ QString selection_style(int mode);
 // panels among them broke a dark scheme (Night Vision is there to keep the eye used to
 // the dark). The light schemes keep the toolkit's.
 QString panel_style(int mode);
+// The tab part of that sheet, in every scheme: tabs as keys, the current tab as the checked
+// key (the mode's focus colours), so that the tab shown stands out at 3:1 from the others
+// (the toolkit's own current tab stood 1.2:1 from them, and its tab names what a list
+// shows and what Delete acts on).
+QString tab_style(int mode);
 // Its field part: fields in the window's and text colours in the dark schemes, nothing in
 // the light ones (the toolkit's white fields), for screens with sheets of their own.
 QString field_style(int mode);

@@ -189,6 +189,9 @@ void rvx_dlg_file_manager::on_tabDisk_currentChanged(int index)
 void rvx_dlg_file_manager::show_copy_state()
 {
     const int index = ui->tabDisk->currentIndex();
+    // Named beside the tabs as well: Select All, Copy To and Delete Selected act on the
+    // disk shown.
+    ui->lblDiskShown->setText(index == 0 ? tr("Shown: external disk") : tr("Shown: internal disk"));
     if (index == 0) {
         // Without the stick the key stays offered: a press looks for it again, lists it
         // when it is back and says so when it is not.

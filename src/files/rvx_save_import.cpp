@@ -20,6 +20,8 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
+
+#include <QIcon>
 #include "widgets/list_choice.h"
 #include "widgets/range_entry.h"
 #include "widgets/rvx_char_input.h"
@@ -70,6 +72,12 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     ui->setupUi(this);
     use_title(ui->lblSaveImportTitle);
     set_keys(ui->btnSaveImportOK, ui->btnSaveImportBack);
+    // The storage keys are all image: each scheme's own, whose outline stands out from the
+    // scheme's focus frame (the default colours' navy outline stood 1.35:1 from
+    // Black-White's black frame).
+    const int mode = current_display_mode();
+    ui->btnSaveImportLocal->setIcon(QIcon(QStringLiteral(":/photo-ps/drive-harddisk_%1.png").arg(mode)));
+    ui->btnSaveImportUSB->setIcon(QIcon(QStringLiteral(":/photo-ps/media-removable_%1.png").arg(mode)));
     code = checked_code(g_file_op_mode);
     // The typed part of a name takes the room its fixed parts leave: the keyboard's
     // longest needs it.

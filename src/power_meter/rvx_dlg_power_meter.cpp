@@ -757,7 +757,7 @@ void rvx_dlg_power_meter::system_set_display_mode(QWidget*)
         l->setStyleSheet(trace_screen_style::info_label(m));
     // The tab bars take a dark scheme's panel colours as every screen's do.
     for (QTabBar* t : tab_bars)
-        t->setStyleSheet(g_label_styles[m] + panel_style(m));
+        t->setStyleSheet(g_label_styles[m] + panel_style(m) + tab_style(m));
     for (QLabel* l : {ui->lblFWD_TPM, ui->lblPEAK_TPM, ui->lblCREST_TPM, ui->lblCCDF_TPM, ui->lblBURST_TPM,
                       ui->lblPEAK_TPM_2, ui->lblDUTYCYCLE_TPM, ui->lblFWD_DPM, ui->lblRFL_DPM, ui->lblRL_DPM,
                       ui->lblVSWR_DPM, ui->lblPEAK_DPM, ui->lblCREST_DPM, ui->lblCCDF_DPM, ui->lblBURST_DPM,

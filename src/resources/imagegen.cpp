@@ -29,11 +29,14 @@ struct Scheme {
 // The four display modes: default blue, black-white, high contrast, night vision. Face
 // and caption are the keys' colours of the widgets' colour table, so that a caption
 // drawn into a key or icon reads as a key's own caption does, in the same colour; the
-// outline is the images' own.
+// outline is the images' own, at 3:1 from the focus frame's colour (the checked key's,
+// g_scheme_colours), so that the frame of the focused key is not taken for the outline
+// every key has at rest: High Contrast's light grey and Night Vision's orange outlines
+// stood 1.27:1 and 1.22:1 from it.
 Scheme scheme(int mode)
 {
-    static const QColor edges[k_display_modes] = {QColor(0, 32, 90), QColor(90, 90, 90), QColor(200, 200, 200),
-                                                  QColor(245, 160, 40)};
+    static const QColor edges[k_display_modes] = {QColor(0, 32, 90), QColor(90, 90, 90), QColor(120, 120, 120),
+                                                  QColor(110, 70, 20)};
     const scheme_colours& c = g_scheme_colours[mode];
     return {QColor(c.key), QColor(c.key_text), edges[mode]};
 }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 
@@ -20,6 +21,10 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     : rvx_keypad_dialog(parent, "rvx_help_update", 800, 480), ui(new Ui::rvx_help_update)
 {
     ui->setupUi(this);
+    // The stick's key is all image: the scheme's own, whose outline stands out from the
+    // scheme's focus frame.
+    ui->btnHelpUpdateUsb->setIcon(
+        QIcon(QStringLiteral(":/photo-ps/media-removable_%1.png").arg(current_display_mode())));
     ui->progressBar->hide();
     show_name_in_field(ui->edtHelpUpdateName, QString());
     // The name picked from the list is there to be read: pressing it does nothing, so it

@@ -175,6 +175,8 @@ private slots:
     void select_all_follows_the_tab_on_show();
     void copy_in_keeps_names_the_save_dialog_refuses();
     void settings_open_the_manager();
+    void the_disk_shown_is_marked_and_named_data();
+    void the_disk_shown_is_marked_and_named();
     void screenshots_data();
     void screenshots();
 };
@@ -1123,6 +1125,48 @@ void tst_files_file_manager::settings_open_the_manager()
     });
     child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(manager_shown);
+    settings.close();
+}
+
+void tst_files_file_manager::the_disk_shown_is_marked_and_named_data()
+{
+    add_mode_and_language_rows();
+}
+
+// Select All, Copy To and Delete Selected act on the disk shown: by the user's path
+// (Settings, File Management, a touch on a tab), its tab stands out at 3:1 from the other
+// and a line beside the filter names it, whole, in every scheme and language.
+void tst_files_file_manager::the_disk_shown_is_marked_and_named()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    display_mode_scope dm(mode);
+    language_scope lang(catalogue, language);
+    QVERIFY(lang.loaded);
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    write_file("mnt/usb/DataFile_DTF_2.csv");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    QStringList seen, problems;
+    act_on_next_modal<rvx_dlg_file_manager>([&](rvx_dlg_file_manager* w) {
+        for (int tab : {1, 0}) {
+            if (tab != child<QTabWidget>(w, "tabDisk")->currentIndex())
+                click_tab(w, tab);
+            const auto* name = w->findChild<QLabel*>(QStringLiteral("lblDiskShown"));
+            seen << (name ? name->text() : QStringLiteral("(nothing names the disk)"));
+            problems += screen_checks::tab_bar_problems(w) + clipped_texts(w);
+            save_shot(w, QStringLiteral("file_manager_disk_shown_%1_m%2_l%3").arg(tab).arg(mode).arg(language));
+        }
+        shell_test::press(w, Qt::Key_Escape);
+    });
+    child<QPushButton>(&settings, "btnFileManager")->click();
+    const QStringList names = {QCoreApplication::translate("rvx_dlg_file_manager", "Shown: internal disk"),
+                               QCoreApplication::translate("rvx_dlg_file_manager", "Shown: external disk")};
+    QCOMPARE(seen, names);
+    if (language != 1)
+        QVERIFY2(names[0] != QStringLiteral("Shown: internal disk"), "the disk's name is not translated");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     settings.close();
 }
 

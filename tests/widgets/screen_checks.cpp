@@ -47,6 +47,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QWidget>
+#include <QWindow>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -1078,6 +1079,11 @@ QStringList tab_order_problems(QWidget* window)
 
 namespace {
 
+// Per group of keys side by side (one parent, one image size) that show states (lit and
+// unlit level cells): the images told apart; every key of the groups into `members`.
+using distinct_images = std::vector<std::pair<QWidget*, QImage>>;
+std::vector<distinct_images> state_key_images(QWidget* window, QSet<QWidget*>* members);
+
 // A Tab stop that does something with a key: a key (is_key), a field to type in, a list,
 // a group box with a tick in its title (Space ticks it).
 bool acts_on_keys(QWidget* w)
@@ -1106,11 +1112,87 @@ QString mark_beside_problem(std::vector<changed_pixel>& pairs, const char* where
              ratio_text(k_graphic_contrast));
 }
 
+// The focus mark in `focused` (the pixels that differ from `plain`) against what the key
+// shows at rest between the mark and the key's edge (`inside`), k_focus_surround pixels
+// at most: the outline a key's image draws round it. A frame in nearly its colour, a
+// pixel or two inside it, reads as the outline every key has, not as the focus. A
+// finding, or empty.
+QString rim_problem(const QImage& focused, const QImage& plain, const QRect& inside)
+{
+    std::vector<changed_pixel> rim;
+    auto changed = [&](const QPoint& p) { return focused.pixel(p) != plain.pixel(p); };
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint p(x, y);
+            if (!changed(p))
+                continue;
+            const int to[4] = {x - inside.left(), inside.right() - x, y - inside.top(), inside.bottom() - y};
+            const QPoint steps[4] = {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)};
+            const int side = int(std::min_element(to, to + 4) - to);
+            if (to[side] == 0 || to[side] > k_focus_surround)
+                continue;
+            const QRgb fore = focused.pixel(p);
+            for (QPoint q = p + steps[side]; inside.contains(q); q += steps[side])
+                if (!changed(q))
+                    rim.push_back({ratio_of_luminances(pixel_luminance(fore), pixel_luminance(plain.pixel(q))), fore,
+                                   plain.pixel(q)});
+        }
+    if (rim.empty())
+        return {};
+    pixel_contrast pc;
+    stroke_cores(rim, &pc, k_focus_mark_share);
+    if (pc.core >= k_graphic_contrast)
+        return {};
+    return QStringLiteral("focus mark %1 beside the rim %2 the key shows at rest is %3, needs %4")
+        .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core), ratio_text(k_graphic_contrast));
+}
+
+// The outline of the image of a key that is all image (a keypad's digit, a menu icon: the
+// colour most of its outermost opaque pixels show) and the focus mark's colour `mark`: a
+// frame in nearly the colour of the outline every such key shows at rest reads as one
+// more outline, wherever it lies. A finding, or empty.
+QString outline_problem(QWidget* w, QRgb mark)
+{
+    auto* key = qobject_cast<QAbstractButton*>(w);
+    if (!key || key->icon().isNull() || !key->text().isEmpty())
+        return {};
+    const QImage image =
+        key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> count;
+    const QRect r = image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 250)
+                continue;
+            bool outer = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q(x + d.x(), y + d.y());
+                outer = outer || !r.contains(q) || qAlpha(image.pixel(q)) < 128;
+            }
+            if (outer)
+                ++count[image.pixel(x, y) | 0xff000000u];
+        }
+    QRgb outline = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            outline = it.key();
+        }
+    if (most == 0)
+        return {};
+    const double c = ratio_of_luminances(pixel_luminance(mark), pixel_luminance(outline));
+    if (c >= k_graphic_contrast)
+        return {};
+    return QStringLiteral("focus mark %1 beside the outline %2 its image shows at rest is %3, needs %4")
+        .arg(colour_name(mark), colour_name(outline), ratio_text(c), ratio_text(k_graphic_contrast));
+}
+
 // The focus mark of `w` (the pixels that change as it takes the focus), taken with
 // k_focus_surround pixels of the window round it: against what it covers, and against the
 // pixels beside it that do not change, inside the widget and outside it. A finding, or
 // empty.
-QString focus_mark_problem(QWidget* window, QWidget* w)
+QString focus_mark_problem(QWidget* window, QWidget* w, bool with_rim)
 {
     const QRect own = rect_in(w, window);
     const QRect area =
@@ -1145,6 +1227,10 @@ QString focus_mark_problem(QWidget* window, QWidget* w)
     QString beside = mark_beside_problem(within, "inside");
     if (beside.isEmpty())
         beside = mark_beside_problem(around, "around");
+    if (beside.isEmpty() && with_rim)
+        beside = rim_problem(focused, plain, inside);
+    if (beside.isEmpty() && with_rim)
+        beside = outline_problem(w, mark.core_fore);
     return beside;
 }
 
@@ -1154,6 +1240,9 @@ QStringList focus_stop_problems(QWidget* window)
 {
     QStringList out;
     QWidget* had = window->focusWidget();
+    // Keys that show states (level cells) draw their outline as part of the state.
+    QSet<QWidget*> state_keys;
+    state_key_images(window, &state_keys);
     for (QWidget* w : tab_stops(window)) {
         if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus))
             continue;
@@ -1164,7 +1253,8 @@ QStringList focus_stop_problems(QWidget* window)
         // A list shows its focus on its current row (list_focus_problems).
         if (qobject_cast<QAbstractItemView*>(w))
             continue;
-        const QString problem = focus_mark_problem(window, w);
+        const QString problem =
+            focus_mark_problem(window, w, qobject_cast<QAbstractButton*>(w) && !state_keys.contains(w));
         if (!problem.isEmpty())
             out << who(w) + QStringLiteral(": ") + problem;
     }
@@ -1220,6 +1310,139 @@ QStringList ticked_row_problems(QWidget* window)
     put_back();
     if (had)
         had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+namespace {
+
+// What the screen shows of `area` (window coordinates) once the paints that are due have
+// been made: the window's own pixels as last painted, not drawn afresh, so that a part
+// left unpainted shows as it was.
+QImage shown_on_screen(QWidget* window, const QRect& area)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
+    return screen->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The cells of `row` of `v` shown in its viewport, each in window coordinates.
+std::vector<QRect> row_cells(QWidget* window, QAbstractItemView* v, int row)
+{
+    std::vector<QRect> out;
+    QAbstractItemModel* model = v->model();
+    for (int c = 0; c < model->columnCount(v->rootIndex()); ++c) {
+        const QRect cell = v->visualRect(model->index(row, c, v->rootIndex())) & v->viewport()->rect();
+        if (cell.width() > 2 && cell.height() > 2)
+            out.emplace_back(v->viewport()->mapTo(window, cell.topLeft()), cell.size());
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList chosen_row_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    const std::function<void()> put_back = keep_list_state(window);
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = v->model();
+        if (!tab_focusable_list(window, v) || !model || !v->selectionModel() || model->rowCount(v->rootIndex()) < 2)
+            continue;
+        // As Tab leaves a list with nothing chosen: the first row current, none selected;
+        // shown, then Down.
+        v->setFocus(Qt::TabFocusReason);
+        v->scrollToTop();
+        v->selectionModel()->clearSelection();
+        v->selectionModel()->setCurrentIndex(model->index(0, 0, v->rootIndex()), QItemSelectionModel::NoUpdate);
+        const QRect whole(v->viewport()->mapTo(window, QPoint(0, 0)), v->viewport()->size());
+        shown_on_screen(window, whole);
+        QTest::keyClick(v, Qt::Key_Down);
+        const int chosen = v->currentIndex().row();
+        const QImage shown = shown_on_screen(window, whole);
+        // The rows as they are with nothing chosen and no focus, drawn afresh.
+        QImage plain;
+        {
+            const QSignalBlocker quiet(v->selectionModel());
+            const QItemSelection selected = v->selectionModel()->selection();
+            v->selectionModel()->clearSelection();
+            plain = picture_in_state(window, v, false, -1, whole);
+            v->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
+        }
+        auto colour_in = [&whole](const QImage& image, const QRect& cell) {
+            return most_common_colour(image.copy(cell.translated(-whole.topLeft())));
+        };
+        QStringList marked;
+        std::vector<QRgb> others;
+        for (int r = 0; r < model->rowCount(v->rootIndex()); ++r) {
+            const std::vector<QRect> cells = row_cells(window, v, r);
+            bool differs = false;
+            for (const QRect& cell : cells) {
+                const QRgb now = colour_in(shown, cell);
+                const QRgb before = colour_in(plain, cell);
+                differs = differs || ratio_of_luminances(pixel_luminance(now), pixel_luminance(before)) >= k_mark_contrast;
+                if (r != chosen)
+                    others.push_back(before);
+            }
+            if (differs)
+                marked << QString::number(r + 1);
+        }
+        if (marked != QStringList{QString::number(chosen + 1)})
+            out << who(v) + QStringLiteral(": after Down row %1 is chosen, and rows [%2] look chosen")
+                                .arg(chosen + 1)
+                                .arg(marked.join(QStringLiteral(", ")));
+        // The chosen row stands out from every other row, the striped ones too.
+        for (const QRect& cell : row_cells(window, v, chosen)) {
+            const QRgb fill = colour_in(shown, cell);
+            double least = 21.0;
+            QRgb nearest = fill;
+            for (QRgb o : others) {
+                const double c = ratio_of_luminances(pixel_luminance(fill), pixel_luminance(o));
+                if (c < least) {
+                    least = c;
+                    nearest = o;
+                }
+            }
+            if (least < k_graphic_contrast) {
+                out << who(v) + QStringLiteral(": its chosen row %1 beside a row %2 is %3, needs %4")
+                                    .arg(colour_name(fill), colour_name(nearest), ratio_text(least),
+                                         ratio_text(k_graphic_contrast));
+                break;
+            }
+        }
+    }
+    put_back();
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+QStringList tab_bar_problems(QWidget* window)
+{
+    QStringList out;
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(window) || bar->count() < 2 || bar->currentIndex() < 0)
+            continue;
+        const QImage image = grab_image(bar);
+        const QRect current = bar->tabRect(bar->currentIndex()).adjusted(2, 2, -2, -2) & image.rect();
+        if (current.isEmpty())
+            continue;
+        const QRgb mark = most_common_colour(image.copy(current));
+        for (int t = 0; t < bar->count(); ++t) {
+            const QRect other = bar->tabRect(t).adjusted(2, 2, -2, -2) & image.rect();
+            if (t == bar->currentIndex() || other.isEmpty())
+                continue;
+            const QRgb face = most_common_colour(image.copy(other));
+            const double c = ratio_of_luminances(pixel_luminance(mark), pixel_luminance(face));
+            if (c < k_graphic_contrast)
+                out << who(bar) + QStringLiteral(": its current tab \"%1\" %2 beside the tab \"%3\" %4 is %5, needs %6")
+                                      .arg(bar->tabText(bar->currentIndex()), colour_name(mark), bar->tabText(t),
+                                           colour_name(face), ratio_text(c), ratio_text(k_graphic_contrast));
+        }
+    }
     return out;
 }
 
@@ -1453,8 +1676,6 @@ QString told_apart_problem(const QImage& a, const QImage& b, const QString& what
 }
 
 // One widget of each look: the first widget showing each distinct image.
-using distinct_images = std::vector<std::pair<QWidget*, QImage>>;
-
 void add_if_new(distinct_images* images, QWidget* w, const QImage& image)
 {
     if (std::none_of(images->begin(), images->end(), [&](const auto& i) { return i.second == image; }))
@@ -1464,7 +1685,7 @@ void add_if_new(distinct_images* images, QWidget* w, const QImage& image)
 // The keys of `window` that show states by their image (lit and unlit level cells): per
 // group of keys with images of one parent and size, one key of each image, where there
 // are fewer images than keys (keys that each show a picture of their own are not states).
-std::vector<distinct_images> state_key_images(QWidget* window)
+std::vector<distinct_images> state_key_images(QWidget* window, QSet<QWidget*>* members)
 {
     QMap<std::tuple<QWidget*, int, int>, std::vector<QAbstractButton*>> groups;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
@@ -1475,8 +1696,11 @@ std::vector<distinct_images> state_key_images(QWidget* window)
         distinct_images images;
         for (QAbstractButton* k : keys)
             add_if_new(&images, k, icon_on_face(k));
-        if (images.size() < keys.size())
+        if (images.size() < keys.size()) {
             out.push_back(std::move(images));
+            if (members)
+                members->unite(QSet<QWidget*>(keys.begin(), keys.end()));
+        }
     }
     return out;
 }
@@ -1510,7 +1734,7 @@ QStringList hue_only_problems(QWidget* window)
                 out << who(b) + QStringLiteral(": ") + problem;
         }
     }
-    for (const distinct_images& images : state_key_images(window))
+    for (const distinct_images& images : state_key_images(window, nullptr))
         out << images_told_apart_problems(images, QStringLiteral("its image and that of %1"));
     return out;
 }
@@ -1544,7 +1768,7 @@ QStringList state_lightness_problems(QWidget* window)
     for (const distinct_images& images : marks)
         out << images_told_apart_problems(images, QStringLiteral("its state and that of %1"));
     // Each state of a key against the key's face.
-    for (const distinct_images& images : state_key_images(window))
+    for (const distinct_images& images : state_key_images(window, nullptr))
         for (const auto& image : images) {
             auto* key = static_cast<QAbstractButton*>(image.first);
             const on_off p = key_with_and_without_icon(window, key);
@@ -2786,18 +3010,22 @@ QStringList untranslated_text_problems(QWidget* window, int language)
 QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
-           + plot_grid_problems(window) + white_panel_problems(window) + state_lightness_problems(window);
+           + plot_grid_problems(window) + white_panel_problems(window) + state_lightness_problems(window)
+           + tab_bar_problems(window);
 }
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
+    QStringList out = text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
            + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
            + plot_problems(window)
            + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
            + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
            + untranslated_text_problems(window, g_system_setting.language_index);
+    // Last: it presses Down in the lists and lets the paints (and whatever else is due) run.
+    out += chosen_row_problems(window);
+    return out;
 }
 
 QRect device_screen()

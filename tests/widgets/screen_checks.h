@@ -124,6 +124,14 @@ QStringList focus_stop_problems(QWidget* window);
 // not fade it. The cell is put back as it was, without a signal.
 QStringList ticked_row_problems(QWidget* window);
 
+// Per list that Tab can give the focus to, with two rows or more: its first row current,
+// then Down pressed, as the user moves through it; on the screen as it then shows (not
+// drawn afresh: a row the list leaves unpainted keeps its old look), one row looks chosen,
+// the current one (a row looks chosen where a cell's colour stands out at
+// k_mark_contrast from the same cell with nothing chosen and no focus), and its colour
+// stands out at k_graphic_contrast from every other row, the striped ones too.
+QStringList chosen_row_problems(QWidget* window);
+
 // The five above.
 QStringList keyboard_problems(QWidget* window);
 
@@ -240,7 +248,12 @@ QStringList limit_line_problems(QWidget* window);
 // a grid line does not vanish into it.
 QStringList plot_grid_problems(QWidget* window);
 
-// The four checks above, the white panels and the states told by lightness.
+// Per visible tab bar of two tabs or more: the current tab (its face, the colour most of
+// it shows) stands out at k_graphic_contrast from each other tab, since it names what
+// the page below shows.
+QStringList tab_bar_problems(QWidget* window);
+
+// The four checks above, the white panels, the states told by lightness and the tab bars.
 QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are
@@ -296,7 +309,8 @@ QStringList untranslated_text_problems(QWidget* window, int language);
 // runs, on any page of it, shown or not.
 QStringList window_fit_problems(const QRect& screen);
 
-// All of the above, the untranslated texts in the language of g_system_setting.
+// All of the above, the untranslated texts in the language of g_system_setting, and last
+// the chosen rows (chosen_row_problems).
 QStringList screen_problems(QWidget* window, const QRect& screen);
 
 // The rectangle of the device's 800 x 480 display on the test's screen: the program

@@ -120,6 +120,28 @@ public:
     }
 };
 
+// A list's cells drawn as the style does, the whole current row of the focused list
+// filled in `fill`, as the lists' focus fill drew it: with nothing more, the list
+// repaints only the cell its current index leaves, and the row left keeps its fill in
+// the other columns.
+class whole_row_fill : public QStyledItemDelegate {
+public:
+    whole_row_fill(QObject* parent, QColor fill) : QStyledItemDelegate(parent), fill(fill) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        copy.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        const auto* view = static_cast<const QAbstractItemView*>(parent());
+        if (view->hasFocus() && index.row() == view->currentIndex().row())
+            painter->fillRect(copy.rect, fill);
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &copy, painter, view);
+    }
+
+private:
+    QColor fill;
+};
+
 // One finding holding `found`, or none where `found` is empty.
 bool finds_only(const QStringList& problems, const QString& found)
 {
@@ -601,6 +623,138 @@ private slots:
         // The focus and the current row are left as they were.
         QCOMPARE(f.window.focusWidget(), had);
         QCOMPARE(table->currentRow(), rows > 0 && had == table ? 0 : -1);
+    }
+
+    // After Down one row looks chosen, and it stands out at 3:1 from every other row: a
+    // fill over the whole current row that the list repaints only in the cell it leaves
+    // left two rows filled; a grey beside light stripes stood 2.98:1 from them. The
+    // button style fills the row and repaints it whole, in a colour clear of the stripes.
+    void one_row_looks_chosen_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QStringList>("found");
+        const QString two = QStringLiteral("strGridFiles: after Down row 2 is chosen, and rows [1, 2] look chosen");
+        QTest::newRow("the row left keeps its fill") << "#004098" << QStringList{two};
+        QTest::newRow("a fill close to the stripes")
+            << "#909090"
+            << QStringList{two, QStringLiteral("strGridFiles: its chosen row #909090 beside a row #f7f7f7 is 2.98:1, needs 3.00:1")};
+        QTest::newRow("button style") << "" << QStringList();
+    }
+    void one_row_looks_chosen()
+    {
+        QFETCH(QString, fill);
+        QFETCH(QStringList, found);
+        window_fixture f(QSize(400, 260));
+        f.window.setStyleSheet(f.window.styleSheet() + selection_style(0));
+        auto* table = new QTableWidget(4, 3, &f.window);
+        table->setObjectName(QStringLiteral("strGridFiles"));
+        table->setGeometry(10, 10, 380, 180);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setAlternatingRowColors(true);
+        QPalette stripes = table->palette();
+        stripes.setColor(QPalette::Base, Qt::white);
+        stripes.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+        table->setPalette(stripes);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("Cable_%1_%2").arg(r).arg(c)));
+        if (fill.isEmpty())
+            set_button_style(f.window.children());
+        else
+            table->setItemDelegate(new whole_row_fill(table, QColor(fill)));
+        QVERIFY(f.show_active());
+        table->setFocus(Qt::TabFocusReason);
+        const QStringList problems = chosen_row_problems(&f.window);
+        QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
+        // The focus stays where it was.
+        QVERIFY(table->hasFocus());
+    }
+
+    // A key that is all image (a keypad digit) shows an outline at rest; the focus frame
+    // stands out at 3:1 from it, or the focused key looks like any other: High Contrast's
+    // light grey outline stood 1.27:1 from a frame in its focus colour, Night Vision's
+    // orange 1.22:1. Each mode's own outline stands clear of the frame the button style
+    // draws.
+    void the_focus_frame_is_told_from_the_keys_outline_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("outline");
+        QTest::addColumn<QString>("found");
+        const char* const own[4] = {"#00205a", "#5a5a5a", "#787878", "#6e4614"};
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("mode %1, its own outline").arg(m)))
+                << m << QString::fromLatin1(own[m]) << "";
+        // The outlines the images first had, and the default colours' navy on a
+        // Black-White key.
+        QTest::newRow("mode 2, light grey outline")
+            << 2 << "#c8c8c8" << "btnNum7: focus mark #e6e0d6 beside the outline #c8c8c8 its image shows at rest is 1.27:1";
+        QTest::newRow("mode 3, orange outline")
+            << 3 << "#f5a028" << "btnNum7: focus mark #e68c28 beside the outline #f5a028 its image shows at rest is 1.22:1";
+        QTest::newRow("mode 1, navy outline")
+            << 1 << "#00205a" << "btnNum7: focus mark #000000 beside the outline #00205a its image shows at rest is 1.35:1";
+    }
+    void the_focus_frame_is_told_from_the_keys_outline()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, outline);
+        QFETCH(QString, found);
+        display_mode_scope scheme(mode);
+        window_fixture f(QSize(300, 200));
+        apply_display_mode(&f.window);
+        auto* first = new QPushButton(QStringLiteral("Home"), &f.window);
+        first->setObjectName(QStringLiteral("btnHome"));
+        first->setGeometry(10, 130, 120, 40);
+        QObject::connect(first, &QPushButton::clicked, [] {});
+        // A digit key as the keypads draw it: a rounded key image, smaller than the key.
+        QPixmap image(40, 40);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setPen(QPen(QColor(outline), 2));
+            p.setBrush(QColor(display_scheme(mode).key));
+            p.drawRoundedRect(QRectF(1, 1, 38, 38), 4, 4);
+        }
+        auto* digit = new QPushButton(&f.window);
+        digit->setObjectName(QStringLiteral("btnNum7"));
+        digit->setIcon(QIcon(image));
+        digit->setIconSize(image.size());
+        digit->setGeometry(10, 10, 80, 80);
+        QObject::connect(digit, &QPushButton::clicked, [] {});
+        set_button_style(f.window.children());
+        QVERIFY(f.show_active());
+        first->setFocus();
+        const QStringList problems = focus_stop_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+    }
+
+    // The current tab names the page shown: it stands out at 3:1 from the other tabs. The
+    // toolkit's own current tab is a shade lighter than the rest; the mode's tab sheet
+    // draws it as the checked key.
+    void the_current_tab_stands_out_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("toolkit's tabs") << false << "qt_tabwidget_tabbar: its current tab \"InternalDisk\"";
+        for (int m = 0; m < 4; ++m)
+            QTest::newRow(qPrintable(QStringLiteral("tab sheet, mode %1").arg(m))) << true << "";
+    }
+    void the_current_tab_stands_out()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(QString, found);
+        const int mode = QString::fromLatin1(QTest::currentDataTag()).right(1).toInt();
+        window_fixture f;
+        if (sheet)
+            f.window.setStyleSheet(f.window.styleSheet() + tab_style(mode));
+        auto* tabs = new QTabWidget(&f.window);
+        tabs->addTab(new QWidget, QStringLiteral("ExternalDisk"));
+        tabs->addTab(new QWidget, QStringLiteral("InternalDisk"));
+        tabs->setCurrentIndex(1);
+        tabs->setGeometry(10, 10, 280, 150);
+        QVERIFY(f.show());
+        const QStringList problems = tab_bar_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
     }
 
     // Every Tab stop shows the focus at 3:1, from what its mark covers and from what lies

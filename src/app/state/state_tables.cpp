@@ -27,7 +27,10 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // its white captions read at 3.8:1 only. A passed reading is a darker green than
     // rgb(0,128,0): at 4.5:1 on paper, the Chinese "Cal.On" was drawn at 4.3:1. The
     // checked key is amber with a black caption: no colour dark enough for white stands
-    // out from the blue keys (the first design's brown did at 1.04:1).
+    // out from the blue keys (the first design's brown did at 1.04:1). The selection is a
+    // deeper blue than the keys': a list's focused row needs a fill at 3:1 from it and
+    // from both the white and the striped rows, and the keys' blue left no grey between
+    // (the best stood 2.98:1 from the stripes).
     {qRgb(0, 0, 0), qRgb(240, 240, 240), qRgb(120, 120, 120),
      qRgb(255, 255, 255), qRgb(0, 64, 152), qRgb(160, 184, 220),
      qRgb(0, 0, 0), qRgb(255, 204, 102),
@@ -36,7 +39,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(255, 255, 255), qRgb(110, 110, 110), qRgb(0, 0, 0),
      qRgb(0, 112, 0), qRgb(200, 0, 0),
      qRgb(255, 255, 255), qRgb(56, 88, 210),
-     qRgb(255, 255, 255), qRgb(0, 64, 152),
+     qRgb(255, 255, 255), qRgb(0, 48, 128),
      qRgb(0, 128, 0), qRgb(200, 0, 200),
      qRgb(255, 170, 170),
      qRgb(240, 240, 240), qRgb(0, 0, 0)},

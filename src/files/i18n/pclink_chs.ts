@@ -127,6 +127,14 @@
         <translation>复制到外置存储器</translation>
     </message>
     <message>
+        <source>Shown: external disk</source>
+        <translation>当前显示：外置存储器</translation>
+    </message>
+    <message>
+        <source>Shown: internal disk</source>
+        <translation>当前显示：内置存储器</translation>
+    </message>
+    <message>
         <source>Filter:All</source>
         <translation>过滤：全部</translation>
     </message>

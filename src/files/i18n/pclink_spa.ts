@@ -135,6 +135,14 @@
         <translation>Copiar al disco externo</translation>
     </message>
     <message>
+        <source>Shown: external disk</source>
+        <translation>Mostrando: disco externo</translation>
+    </message>
+    <message>
+        <source>Shown: internal disk</source>
+        <translation>Mostrando: disco interno</translation>
+    </message>
+    <message>
         <source>Filter:All</source>
         <translation>Filtro: Todo</translation>
     </message>
