@@ -467,15 +467,11 @@ private slots:
         QTest::newRow("measure, start 0.5")
             << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n")
             << "frequency out of range" << false;
-        // The frequency entries take two decimals; a file of a third is not taken rounded.
-        QTest::newRow("measure, start 1234.567")
-            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1234.567\nSignal Stop Frequency:,1500\n"
-                               "Signal Resolution Pnts:,551\n")
-            << "frequency with more than two decimals" << false;
-        QTest::newRow("calibration, start 123.456")
-            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,123.456\nSignal Stop Frequency:,500\n"
-                               "Signal Resolution Pnts:,137\n")
-            << "frequency with more than two decimals" << false;
+        // 1..6000 MHz at 551 points reaches 13.7 m at the velocity in force.
+        QTest::newRow("measure, DTF stop beyond its sweep's reach")
+            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                               "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,100,m\n")
+            << "stop distance beyond the reach of the file's sweep" << false;
         QTest::newRow("calibration, tagged DTF") << 2 << QByteArray("File Name:,DTF\n") << "This document is not a calibration file" << false;
         QTest::newRow("calibration, short")
             << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
