@@ -865,6 +865,46 @@ private slots:
         std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
     }
 
+    // A signal-list row's sweep (870.125..885.375 MHz) calibrated, its calibration and a
+    // Frequency RL trace saved, another sweep in force: File, Import of each file takes
+    // the sweep back, the calibration with it.
+    void files_of_a_list_row_sweep_import_again()
+    {
+        const state_kept kept;
+        g_measure_mode = 2;
+        g_signal_setting.start_freq = 870.125;
+        g_signal_setting.stop_freq = 885.375;
+        derive_freq_axis();
+        QVERIFY(take_reference_calibration());
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        for (int i = 0; i < 551; ++i) {
+            g_trace_pages[0][2][i] = -20.0;
+            g_phase_deg[i] = 10.0;
+        }
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        for (int code : {1, 5}) {
+            run_dialog(code, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+            QCOMPARE(QDir(save_import::local_folder(code)).entryList(QDir::Files).size(), 1);
+        }
+
+        load_default_system_para();
+        derive_freq_axis();
+        g_cal_on = 0;
+        for (int code : {2, 6}) {
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QCOMPARE(boxes.log.last().line1, QStringLiteral("File Operation Finished"));
+            QCOMPARE(g_signal_setting.start_freq, 870.125);
+            QCOMPARE(g_signal_setting.stop_freq, 885.375);
+        }
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_trace_pages[0][2][100], -20.0);
+    }
+
     // A DTF file refused for its distances says so, not that its frequencies are wrong.
     void dtf_import_refused_for_its_distances()
     {
