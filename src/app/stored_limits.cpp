@@ -30,7 +30,8 @@ bool has_six_digits(double v, double step)
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
 {
     return k_sweep_start_range.holds(start_mhz) && k_sweep_stop_range.holds(stop_mhz)
-           && stop_mhz - start_mhz >= k_min_sweep_span && stored_points_ok(points_index);
+           && stop_mhz - start_mhz + written_span_slack(start_mhz, stop_mhz) >= k_min_sweep_span
+           && stored_points_ok(points_index);
 }
 
 bool stored_points_ok(int points_index)
@@ -38,10 +39,12 @@ bool stored_points_ok(int points_index)
     return k_points_index_range.holds(points_index);
 }
 
-bool sweep_freq_enterable(double mhz)
+double written_span_slack(double start, double stop)
 {
-    const double steps = mhz / k_sweep_freq_step;
-    return std::isfinite(steps) && std::fabs(steps - std::round(steps)) < 1e-6;
+    const auto half_digit = [](double v) {
+        return std::isfinite(v) && v != 0.0 ? six_digit_step(std::fabs(v)) / 2.0 : 0.0;
+    };
+    return half_digit(start) + half_digit(stop);
 }
 
 const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};

@@ -9,19 +9,17 @@ constexpr double k_min_sweep_freq = 1.0;
 constexpr double k_max_sweep_freq = 6000.0;
 
 // Cable and antenna sweep: 1..6000 MHz, at least 1 MHz wide, a point-count index the
-// raw buffers can hold (stored_points_ok).
+// raw buffers can hold (stored_points_ok). The edges may carry any decimals: a list row
+// gives them as its file holds them. A span is taken at the digits a file keeps of it
+// (written_span_slack), so the file written from a sweep the entries allow reads back.
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
 // The point counts this instrument sweeps: indexes 0..3 (137 to 1103 points); 2207
 // points do not fit its raw buffers.
 bool stored_points_ok(int points_index);
-// The finest step of the start and stop frequency entries, MHz: their keypad takes two
-// decimals and no third.
-constexpr double k_sweep_freq_step = 0.01;
-// Whether a frequency is one those entries give: a whole number of hundredths of a MHz,
-// within the rounding of the double that holds it. A sweep edge of more digits
-// (1234.567 MHz) is none the user could have entered: the data-file imports refuse it
-// rather than take a sweep the screens show, and the settings store, rounded.
-bool sweep_freq_enterable(double mhz);
+// How much narrower a span may read than it was: each edge written with six significant
+// digits moves by up to half its last digit (999.0006 is written 999.001, 1000.0006
+// 1000), so a span of 1 may read back as 0.999. 0 for a value that is no finite number.
+double written_span_slack(double start, double stop);
 
 // The spectrum analyzer's band, MHz.
 constexpr double k_min_spectrum_freq = 300.0;

@@ -77,13 +77,6 @@ import_status sweep_status(const sweep_header& sweep)
         return points_not_available;
     if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
         return out_of_range;
-    // An edge no entry gives is refused, unless it is the edge in force as the file keeps
-    // it: the program's own file of a sweep taken from a list row.
-    const auto edge_ok = [](double in_file, double in_force) {
-        return sweep_freq_enterable(in_file) || same_as_written(in_file, in_force);
-    };
-    if (!edge_ok(sweep.start, g_signal_setting.start_freq) || !edge_ok(sweep.stop, g_signal_setting.stop_freq))
-        return frequency_too_fine;
     return imported;
 }
 

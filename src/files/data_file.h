@@ -21,7 +21,7 @@ enum import_status {
     too_long,              // more lines than the longest file of its format
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
-    frequency_too_fine,    // a sweep edge of more decimals than the frequency entries take
+    distance_beyond_reach, // a DTF file's stop distance its own sweep does not reach
     declined               // the user kept the calibration the import would have dropped
 };
 
@@ -59,9 +59,9 @@ sweep_header read_sweep(const QVector<QStringList>& rows);
 
 // The sweep as the measurement and calibration imports judge it: points_not_available
 // for a listed point count this instrument does not sweep (2207), whatever the band;
-// out_of_range for a band or span it cannot take; frequency_too_fine for a start or stop
-// that no frequency entry gives (sweep_freq_enterable); else imported. A count that is
-// no listed one at all is the caller's to refuse as damaged.
+// out_of_range for a band or span it cannot take (stored_sweep_ok), reversed edges
+// included; else imported, whatever decimals its edges carry, as a list row gives any.
+// A count that is no listed one at all is the caller's to refuse as damaged.
 import_status sweep_status(const sweep_header& sweep);
 
 // Asked, with the file's sweep, before an import that would switch the calibration in

@@ -77,6 +77,19 @@ int row_fields(int mode)
 {
     return mode == 2 || mode == 3 ? 3 : 2;
 }
+
+// Whether the stop distance of a DTF file, in the unit the file names, is one its own
+// sweep reaches at the velocity in force: the DTF dialog keeps no farther one and the
+// screen would clamp it, while the file's rows run on past it. In metres that also
+// holds it to 1500.
+bool stop_distance_reached(const QVector<QStringList>& rows, const data_file::sweep_header& sweep, int unit_in_file)
+{
+    // Tenths written with six digits read back exactly; allow only rounding noise.
+    constexpr double slack = 1e-9;
+    const double reach = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
+                                                         g_cable_setting.cable_vf, unit_in_file);
+    return csv_cell_number(rows, 5, 1) <= reach + slack;
+}
 } // namespace
 
 value_range column_range(int mode, int field)
@@ -121,6 +134,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const bool distances_held = stored_distances_ok(start_distance, end_distance);
     if (!distances_held && mode <= 1)
         return data_file::distance_out_of_range;
+    if (mode <= 1 && !stop_distance_reached(rows, sweep, in_unit.unit_in_file < 0 ? unit : in_unit.unit_in_file))
+        return data_file::distance_beyond_reach;
 
     // Exactly one row per point: a file cut short, or one with rows to spare, is not
     // the trace its header describes.

@@ -61,16 +61,17 @@ value_range column_range(int mode, int field);
 // the first line carries the mode's tag (else wrong_type); no line holds an empty
 // field among its fields (else incomplete); the point count is not a listed one this
 // instrument does not sweep, 2207 (else points_not_available); the sweep is one the
-// settings could keep (else out_of_range) with edges the frequency entries give (else
-// frequency_too_fine); a DTF or DTF VSWR file's span is at least
-// the smallest its point count allows (dtf_span_ok, the rule the DTF entry and the DTF
-// screen apply; else span_below_minimum); the header lines 2..6 are there with their
+// settings could keep, its edges of any decimals (else out_of_range); a DTF or DTF VSWR
+// file's span is at least the smallest its point count allows (dtf_span_ok, the rule
+// the DTF entry and the DTF screen apply; else span_below_minimum); the header lines 2..6 are there with their
 // keys, their values are finite numbers and the point count is a text of the point
 // table (else incomplete); the distance lines name no unit, or both the same, "m" or
 // "ft" (else incomplete); a DTF file's distances, in `unit` (0 metres, 1 feet; a file
 // of the other unit is converted, one that names none is taken in `unit`), satisfy
 // 0 <= start < stop <= 4921.2 (else distance_out_of_range; another mode's file is
-// taken without them). After the header (its "Date Time:" line may be missing) come
+// taken without them) and its stop distance, in the file's unit, is one the file's sweep
+// reaches at the velocity in force (dtf_max_distance; else distance_beyond_reach).
+// After the header (its "Date Time:" line may be missing) come
 // exactly as many rows as the point count, blank lines at the end aside, each of the
 // mode's fields (x and value in modes 0, 1; frequency, value and phase in modes 2, 3;
 // frequency and value in mode 4), every one a finite number in its column's range

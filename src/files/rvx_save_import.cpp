@@ -386,8 +386,8 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::out_of_range:
         show_box(2, sweep_file ? QObject::tr("frequency out of range") : damaged_text());
         return true;
-    case data_file::frequency_too_fine:
-        show_box(2, QObject::tr("frequency with more than two decimals"));
+    case data_file::distance_beyond_reach:
+        show_box(2, QObject::tr("stop distance beyond the reach of the file's sweep"));
         return true;
     case data_file::distance_out_of_range:
         show_box(2, QObject::tr("distance out of range"));

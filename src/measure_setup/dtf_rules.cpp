@@ -18,24 +18,9 @@
 
 namespace measure_setup {
 
-namespace {
-bool gives_no_distance(double start_freq, double stop_freq, double vf)
-{
-    return start_freq == 0.0 || stop_freq == 0.0 || start_freq == stop_freq || vf == 0.0;
-}
-} // namespace
-
-double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index)
-{
-    if (gives_no_distance(start_freq, stop_freq, vf))
-        return 0.0;
-    return measure_core::max_distance(points_for_index(points_index), start_freq, stop_freq, vf,
-                                      unit_index);
-}
-
 double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_index)
 {
-    if (gives_no_distance(start_freq, stop_freq, vf))
+    if (dtf_gives_no_distance(start_freq, stop_freq, vf))
         return 0.0;
     double d = resolution_cell_m(vf, start_freq, stop_freq);
     if (unit_index == 1)

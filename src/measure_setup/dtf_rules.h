@@ -19,12 +19,10 @@ constexpr double k_loss_max_per_metre = k_cable_loss_range.highest;
 constexpr double k_velocity_min = k_velocity_range.lowest;
 constexpr double k_velocity_max = k_velocity_range.highest;
 
-// Dmax in the unit: 0 for a sweep that gives no distance (a start or stop of 0, equal
-// frequencies, velocity 0); otherwise the measurement screen's maximum distance
-// (capped at 1500 m / 4921.2 ft, truncated to 0.1), so the dialog and the screen
-// never disagree on it.
-double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index);
-// ΔD in the unit: vf x 150 / span (x 3.275 in feet), truncated to 0.01; 0 as above.
+// Dmax is dtf_max_distance of measure_setup/core/sweep_range.h, which the import of a DTF
+// file judges its stop distance by too.
+// ΔD in the unit: vf x 150 / span (x 3.275 in feet), truncated to 0.01; 0 for a sweep
+// that gives no distance (dtf_gives_no_distance).
 double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_index);
 
 // Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to

@@ -326,32 +326,100 @@ private slots:
         QCOMPARE(g_trace_pages[0][2][5], -20.0);
     }
 
-    // The frequency entries take two decimals: a file whose sweep edge carries more is
-    // none the user could have set and is refused, not taken rounded.
-    void measure_file_of_a_frequency_no_entry_gives_is_refused_data()
+    // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): the file
+    // the program writes at it, in every mode, imports once another sweep is in force,
+    // with the edges its six digits keep. So does a hand-edited edge of three decimals.
+    void measure_file_of_a_list_row_sweep_reads_back_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QByteArray>("text");
-        QTest::newRow("DTF, start 1234.567 MHz")
-            << 0 << edited(measure_file(0, 551), "Start Frequency:,500\n", "Start Frequency:,1234.567\n");
-        QTest::newRow("FreqRL, stop 1499.995 MHz")
-            << 2 << edited(measure_file(2, 551), "Stop Frequency:,1500\n", "Stop Frequency:,1499.995\n");
-        QTest::newRow("CableRL, start 500.001 MHz")
-            << 4 << edited(measure_file(4, 551), "Start Frequency:,500\n", "Start Frequency:,500.001\n");
+        QTest::newRow("DTF") << 0;
+        QTest::newRow("DTF VSWR") << 1;
+        QTest::newRow("FreqRL") << 2;
+        QTest::newRow("FreqVSWR") << 3;
+        QTest::newRow("CableRL") << 4;
     }
-    void measure_file_of_a_frequency_no_entry_gives_is_refused()
+    void measure_file_of_a_list_row_sweep_reads_back()
     {
         QFETCH(int, mode);
-        QFETCH(QByteArray, text);
-        check_refused_changing_nothing(mode, text, int(data_file::frequency_too_fine));
-    }
-    void measure_file_of_two_decimals_imports()
-    {
         QTemporaryDir dir;
         load_default_system_para();
-        const QByteArray text = edited(measure_file(2, 551), "Start Frequency:,500\n", "Start Frequency:,1234.56\n");
-        QCOMPARE(measure_data_file::import_file(write_fixture(dir, text), 2, nullptr, answer_yes), measure_data_file::imported);
-        QCOMPARE(g_signal_setting.start_freq, 1234.56);
+        g_signal_setting.start_freq = 870.125;
+        g_signal_setting.stop_freq = 2485.375;
+        derive_freq_axis();
+        const bool vswr = mode == 1 || mode == 3;
+        for (int i = 0; i < 551; ++i) {
+            g_x_axis[i] = i * 4.0 / 550;
+            g_trace_pages[0][mode][i] = vswr ? 1.5 : -20.0;
+            g_phase_deg[i] = 10.0;
+        }
+        const QString path = dir.filePath(QStringLiteral("row.csv"));
+        QVERIFY(measure_data_file::write_file(path, mode, QStringLiteral("12-22-2016 14:05")));
+        QVERIFY(read_all(path).contains("\nSignal Start Frequency:,870.125\n"));
+
+        load_default_system_para();
+        QCOMPARE(int(measure_data_file::import_file(path, mode, nullptr, answer_yes)), int(data_file::imported));
+        QCOMPARE(g_signal_setting.start_freq, 870.125);
+        QVERIFY(same_as_written(g_signal_setting.stop_freq, 2485.375));
+        QCOMPARE(g_trace_pages[0][mode][300], vswr ? 1.5 : -20.0);
+
+        const QByteArray edited_edge
+            = edited(read_all(path), "Start Frequency:,870.125\n", "Start Frequency:,870.1234\n");
+        load_default_system_para();
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, edited_edge), mode, nullptr, answer_yes)),
+                 int(data_file::imported));
+        QCOMPARE(g_signal_setting.start_freq, 870.1234);
+    }
+
+    // A DTF file's stop distance must be one its own sweep reaches at the velocity in
+    // force, in the unit the file names (the DTF dialog's maximum distance): beyond it the
+    // screen would clamp the stop while the rows run on, and Save Data would write a stop
+    // below its own rows. In metres that ends at 1500, in feet at 4921.2.
+    void dtf_file_beyond_its_sweeps_reach_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("sweep"); // start, stop, points
+        QTest::addColumn<QByteArray>("stop_line");
+        QTest::addColumn<int>("unit"); // in force
+        QTest::addColumn<int>("status");
+        const int ok = data_file::imported, beyond = data_file::distance_beyond_reach;
+        // 1..6000 MHz at 551 points reaches 13.75 m, shown 13.7 (45 ft).
+        QTest::newRow("100 m over 1..6000 MHz") << 0 << QByteArray("1,6000,551") << QByteArray("100,m") << 0 << beyond;
+        QTest::newRow("100 m in feet over 1..6000 MHz") << 1 << QByteArray("1,6000,551") << QByteArray("100,m") << 1 << beyond;
+        QTest::newRow("13.7 m over 1..6000 MHz") << 0 << QByteArray("1,6000,551") << QByteArray("13.7,m") << 1 << ok;
+        QTest::newRow("13.8 m over 1..6000 MHz") << 0 << QByteArray("1,6000,551") << QByteArray("13.8,m") << 0 << beyond;
+        QTest::newRow("45 ft over 1..6000 MHz") << 0 << QByteArray("1,6000,551") << QByteArray("45,ft") << 0 << ok;
+        QTest::newRow("45.1 ft over 1..6000 MHz") << 0 << QByteArray("1,6000,551") << QByteArray("45.1,ft") << 1 << beyond;
+        QTest::newRow("no unit, read in metres") << 0 << QByteArray("1,6000,551") << QByteArray("100") << 0 << beyond;
+        // 1..14.6 MHz at 137 points reaches 1500 m, the cap of metres.
+        QTest::newRow("1600 m, past the cap of metres") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,m") << 0 << beyond;
+        QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1 << ok;
+        QTest::newRow("1600 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,ft") << 0 << ok;
+        // A frequency-mode file keeps the distances in force whatever it holds.
+        QTest::newRow("FreqRL, 100 m over 1..6000 MHz") << 2 << QByteArray("1,6000,551") << QByteArray("100,m") << 0 << ok;
+    }
+    void dtf_file_beyond_its_sweeps_reach()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, sweep);
+        QFETCH(QByteArray, stop_line);
+        QFETCH(int, unit);
+        QFETCH(int, status);
+        const QList<QByteArray> s = sweep.split(',');
+        const QByteArray unit_cell = stop_line.contains(',') ? stop_line.mid(stop_line.indexOf(',')) : QByteArray();
+        QByteArray text = edited(measure_file(mode, s[2].toInt()), "Start Frequency:,500\n", "Start Frequency:," + s[0] + '\n');
+        text = edited(text, "Stop Frequency:,1500\n", "Stop Frequency:," + s[1] + '\n');
+        if (!unit_cell.isEmpty())
+            text = edited(text, "Start Distance:,0\n", "Start Distance:,0" + unit_cell + '\n');
+        text = edited(text, "Stop Distance:,20\n", "Stop Distance:," + stop_line + '\n');
+        if (status != data_file::imported) {
+            check_refused_changing_nothing(mode, text, status, unit);
+            return;
+        }
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_system_setting.unit_index = unit;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode, nullptr, answer_yes)), status);
+        QCOMPARE(g_signal_setting.stop_freq, s[1].toDouble());
     }
 
     // With the full-band kit in force, a file of another sweep needs a calibration from
@@ -937,11 +1005,13 @@ private slots:
         load_default_system_para();
         g_system_setting.unit_index = 1;
         g_signal_setting.points_index = 0;
+        // 1..15 MHz at 137 points reaches 4772.1 ft.
+        g_signal_setting.stop_freq = 15.0;
         g_devtest_setting.start_distance = 1000.0;
-        g_devtest_setting.end_distance = 4921.2;
+        g_devtest_setting.end_distance = 4700.0;
         const int n = current_points();
         for (int i = 0; i < n; ++i) {
-            g_x_axis[i] = 1000.0 + i * 28.8473;
+            g_x_axis[i] = 1000.0 + i * 27.2059;
             g_trace_pages[0][0][i] = -30.0;
         }
         g_x_axis[5] = 1234.272;
@@ -1058,6 +1128,9 @@ private slots:
         load_default_system_para();
         g_system_setting.unit_index = unit;
         g_signal_setting.points_index = 0;
+        // 1000..1100 MHz at 137 points reaches 204 m.
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1100.0;
         g_devtest_setting.start_distance = 1.0;
         g_devtest_setting.end_distance = 25.909;
         for (int i = 0; i < 137; ++i) {
@@ -1118,6 +1191,25 @@ private slots:
         QVERIFY(load_last_cal_file());
     }
 
+    // A calibration made over a signal-list row's sweep (870.125..2485.375 MHz) and saved
+    // imports again once another sweep is in force, at the edges its six digits keep.
+    void cal_file_of_a_list_row_sweep_reads_back()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        g_signal_setting.start_freq = 870.125;
+        g_signal_setting.stop_freq = 2485.375;
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        load_default_system_para();
+        g_cal_on = 0;
+        QCOMPARE(int(cal_data_file::import_file(path)), int(data_file::imported));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.start_freq, 870.125);
+        QVERIFY(same_as_written(g_signal_setting.stop_freq, 2485.375));
+        QCOMPARE(g_signal_setting.points_index, 0);
+    }
+
     void cal_file_of_raw_sweeps_solves_the_terms()
     {
         QTemporaryDir dir;
@@ -1148,8 +1240,6 @@ private slots:
         QTest::newRow("start 0") << cal_header("Calibration", "0", "137") + full << int(data_file::out_of_range);
         QTest::newRow("start not a number")
             << cal_header("Calibration", "abc", "137") + full << int(data_file::out_of_range);
-        QTest::newRow("start of three decimals")
-            << cal_header("Calibration", "123.456", "137") + full << int(data_file::frequency_too_fine);
         QTest::newRow("2207 points past the raw columns")
             << cal_header("Calibration", "100", "2207") + cal_rows(2207, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::points_not_available);

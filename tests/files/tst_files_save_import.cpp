@@ -494,15 +494,11 @@ private slots:
         QTest::newRow("measure, start 0.5")
             << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,0.5\nSignal Stop Frequency:,10\n")
             << "frequency out of range" << false;
-        // The frequency entries take two decimals; a file of a third is not taken rounded.
-        QTest::newRow("measure, start 1234.567")
-            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1234.567\nSignal Stop Frequency:,1500\n"
-                               "Signal Resolution Pnts:,551\n")
-            << "frequency with more than two decimals" << false;
-        QTest::newRow("calibration, start 123.456")
-            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,123.456\nSignal Stop Frequency:,500\n"
-                               "Signal Resolution Pnts:,137\n")
-            << "frequency with more than two decimals" << false;
+        // 1..6000 MHz at 551 points reaches 13.7 m at the velocity in force.
+        QTest::newRow("measure, DTF stop beyond its sweep's reach")
+            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                               "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,100,m\n")
+            << "stop distance beyond the reach of the file's sweep" << false;
         QTest::newRow("calibration, tagged DTF") << 2 << QByteArray("File Name:,DTF\n") << "This document is not a calibration file" << false;
         QTest::newRow("calibration, short")
             << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
@@ -894,6 +890,46 @@ private slots:
         QDir().mkpath(g_data_dir);
         std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
         std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
+    }
+
+    // A signal-list row's sweep (870.125..885.375 MHz) calibrated, its calibration and a
+    // Frequency RL trace saved, another sweep in force: File, Import of each file takes
+    // the sweep back, the calibration with it.
+    void files_of_a_list_row_sweep_import_again()
+    {
+        const state_kept kept;
+        g_measure_mode = 2;
+        g_signal_setting.start_freq = 870.125;
+        g_signal_setting.stop_freq = 885.375;
+        derive_freq_axis();
+        QVERIFY(take_reference_calibration());
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        for (int i = 0; i < 551; ++i) {
+            g_trace_pages[0][2][i] = -20.0;
+            g_phase_deg[i] = 10.0;
+        }
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        for (int code : {1, 5}) {
+            run_dialog(code, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+            QCOMPARE(QDir(save_import::local_folder(code)).entryList(QDir::Files).size(), 1);
+        }
+
+        load_default_system_para();
+        derive_freq_axis();
+        g_cal_on = 0;
+        for (int code : {2, 6}) {
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QCOMPARE(boxes.log.last().line1, QStringLiteral("File Operation Finished"));
+            QCOMPARE(g_signal_setting.start_freq, 870.125);
+            QCOMPARE(g_signal_setting.stop_freq, 885.375);
+        }
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_trace_pages[0][2][100], -20.0);
     }
 
     // A DTF file refused for its distances says so, not that its frequencies are wrong.

@@ -1106,7 +1106,9 @@ private slots:
         QFile::remove(QStringLiteral("MeasureData/bad.csv"));
     }
 
-    void import_reclamps_the_distances()
+    // A stop distance the file's own sweep does not reach is refused, not clamped on the
+    // screen while the file's rows run on past it.
+    void import_beyond_the_sweeps_reach_is_refused()
     {
         g_measure_mode = 0;
         // 137 points over 1..6000 MHz allow 3.4 m at most; the file asks for 2..10 m.
@@ -1117,16 +1119,15 @@ private slots:
         driver.act = import_first_file;
         s.on_btnMeasureFileImportData_clicked();
         QCOMPARE(g_file_op_mode, 6);
-        QCOMPARE(driver.log.size(), 2); // the dialog, then "File Operation Finished"
-        QVERIFY(driver.log[1].lines.contains(QStringLiteral("File Operation Finished")));
-        QCOMPARE(s.points_index, 0);
-        QCOMPARE(g_dtf_stop_dist, 3.4);
-        QCOMPARE(g_dtf_start_dist, 2.0);
-        QCOMPARE(T(s, "lblMeasurePointVision"), QStringLiteral("137"));
-        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("3.4 [m]"));
-        QCOMPARE(g_trace_pages[2][0][136], -20.0);
-        // The settings file holds the clamped range, not the file's.
-        QCOMPARE(stored_distance("EndDistance").toDouble(), 3.4);
+        QCOMPARE(driver.log.size(), 2); // the dialog, then its error box
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("stop distance beyond the reach of the file's sweep")),
+                 qPrintable(driver.log[1].lines.join('|')));
+        QCOMPARE(s.points_index, 2);
+        QCOMPARE(g_dtf_start_dist, 0.0);
+        QCOMPARE(g_dtf_stop_dist, 4.0);
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), QStringLiteral("4.0 [m]"));
+        QCOMPARE(stored_distance("EndDistance").toDouble(), 4.0);
+        QFile::remove(QStringLiteral("MeasureData/short.csv"));
     }
 
     // A file of a very long name, picked in the import dialog the File page opens: the

@@ -3,7 +3,9 @@
 // reads back as the second file: its return loss and its phase on every row, whatever
 // memory file the screen read again after the import. On DTF RL, a file of a sweep the
 // DTF screen would not run is refused with its box, and a file of another sweep, which
-// would switch the calibration off, is imported only on the user's word.
+// would switch the calibration off, is imported only on the user's word, and one whose
+// stop distance its sweep does not reach is refused. A file of a sweep whose edges carry
+// three decimals, as a signal-list row gives them, imports.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -18,13 +20,13 @@ namespace key = program_test::key;
 
 namespace {
 
-// A 137-point Frequency RL file over 500..1500 MHz whose return loss and phase follow
-// from `seed`, so that two files differ on every row.
-QByteArray frequency_rl_file(int seed)
+// A 137-point Frequency RL file over 500..1500 MHz (or the sweep given) whose return
+// loss and phase follow from `seed`, so that two files differ on every row.
+QByteArray frequency_rl_file(int seed, const QByteArray& start = "500", const QByteArray& stop = "1500")
 {
-    QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
-                      "Signal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
-                      "Date Time:,01-01-2020 10:00\n";
+    QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:," + start + "\nSignal Stop Frequency:," + stop
+                      + "\nSignal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\n"
+                        "Date Time:,01-01-2020 10:00\n";
     for (int i = 0; i < 137; ++i) {
         text += QStringLiteral("%1").arg(500.0 + i * 1000.0 / 136, 10, 'f', 4).toLatin1() + ','
                 + QByteArray::number(-35.0 + seed * 6.5 + i * 0.125) + ','
@@ -135,6 +137,64 @@ private slots:
         QCOMPARE(bytes(settings), stored);
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(bytes(settings), stored);
+    }
+
+    // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): a file of
+    // it imports by File, Import, and the settings keep its sweep.
+    void a_file_of_a_list_row_sweep_imports()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/R.csv")),
+                           frequency_rl_file(1, "870.125", "2485.375")));
+        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY2(import(p, 0), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray stored = bytes_of(settings);
+        // Stored with the six significant digits of every file.
+        QVERIFY2(stored.contains("SignalStartFreq=870.125\n") && stored.contains("SignalEndFreq=2485.38\n"),
+                 stored.constData());
+    }
+
+    // A DTF file whose stop distance its own sweep does not reach (100 m, where 1..6000 MHz
+    // at 551 points reaches 13.7 m) is refused with a box that says so; the stored
+    // settings stay.
+    void a_dtf_file_beyond_its_sweeps_reach_is_refused()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QByteArray far = "File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                         "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,100,m\n"
+                         "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 551; ++i)
+            far += QByteArray::number(i * 100.0 / 550) + ",-20\n";
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/far.csv")), far));
+        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/DevTestSetting.ini"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        const QByteArray stored = bytes_of(settings);
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY2(p.answer("message Error: stop distance beyond the reach of the file's sweep | "),
+                 p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(bytes_of(settings), stored);
     }
 
     // Calibrated over the default sweep (1..6000 MHz, 551 points), a DTF file recorded at

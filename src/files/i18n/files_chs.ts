@@ -44,8 +44,8 @@
         <translation>频率超出范围</translation>
     </message>
     <message>
-        <source>frequency with more than two decimals</source>
-        <translation>频率小数超过两位</translation>
+        <source>stop distance beyond the reach of the file's sweep</source>
+        <translation>终止距离超出文件扫描所能达到的范围</translation>
     </message>
     <message>
         <source>distance out of range</source>

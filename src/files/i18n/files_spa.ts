@@ -44,8 +44,8 @@
         <translation>frecuencia fuera de rango</translation>
     </message>
     <message>
-        <source>frequency with more than two decimals</source>
-        <translation>frecuencia con más de dos decimales</translation>
+        <source>stop distance beyond the reach of the file's sweep</source>
+        <translation>distancia final fuera del alcance del barrido del archivo</translation>
     </message>
     <message>
         <source>distance out of range</source>

@@ -6,6 +6,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/range_entry.h"
+#include "measure/core/measure_core.h"
 
 #include <QObject>
 
@@ -15,6 +16,19 @@
 #include <vector>
 
 namespace measure_setup {
+
+bool dtf_gives_no_distance(double start_freq, double stop_freq, double vf)
+{
+    return start_freq == 0.0 || stop_freq == 0.0 || start_freq == stop_freq || vf == 0.0;
+}
+
+double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index)
+{
+    if (dtf_gives_no_distance(start_freq, stop_freq, vf))
+        return 0.0;
+    return measure_core::max_distance(points_for_index(points_index), start_freq, stop_freq, vf,
+                                      unit_index);
+}
 
 bool clamp_entry(double value, double lo, double hi, double* out)
 {

@@ -39,6 +39,14 @@ enum range_report { range_ok = 0, range_start_out = 1, range_stop_out = 2 };
 // shortest form with at most six significant digits.
 QStringList range_error_lines(double lowest, double highest, const QString& unit);
 
+// Whether a sweep gives no distance to show: a start or stop of 0, equal frequencies,
+// velocity 0.
+bool dtf_gives_no_distance(double start_freq, double stop_freq, double vf);
+// Dmax in the unit (0 metres, 1 feet): 0 for a sweep that gives no distance; otherwise
+// the measurement screen's maximum distance (capped at 1500 m / 4921.2 ft, truncated to
+// 0.1), so the DTF dialog, the screen and the import of a DTF file never disagree on it.
+double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index);
+
 // A sweep definition: start and stop (MHz) and the index into g_points_table.
 struct sweep_def {
     double start;
