@@ -36,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QTest>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -490,6 +491,26 @@ text_pass measure_texts(QWidget* window)
     return pass;
 }
 
+// The text pass of the window screen_problems looks at, taken once while it runs: each
+// check puts back what it changes, so those that only read the pass share one, and the
+// window is not drawn twice over for each of them.
+struct shared_text_pass {
+    QWidget* window = nullptr;
+    std::shared_ptr<const text_pass> pass;
+};
+shared_text_pass* g_shared_text_pass = nullptr;
+
+// The text pass of `window` as it stands, for a check that changes nothing before reading it.
+std::shared_ptr<const text_pass> texts_of(QWidget* window)
+{
+    shared_text_pass* shared = g_shared_text_pass;
+    if (!shared || shared->window != window)
+        return std::make_shared<const text_pass>(measure_texts(window));
+    if (!shared->pass)
+        shared->pass = std::make_shared<const text_pass>(measure_texts(window));
+    return shared->pass;
+}
+
 QString text_of(const text_item& t)
 {
     QString s;
@@ -596,7 +617,8 @@ bool shows_information(QWidget* widget)
 QStringList text_contrast_problems(QWidget* window)
 {
     QStringList out = selected_text_problems(window);
-    const text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     const text_pass bare = measure_texts_without_icons(window, pass);
     std::vector<QWidget*> disabled;
     for (size_t i = 0; i < pass.items.size(); ++i) {
@@ -1824,7 +1846,8 @@ QStringList plot_problems(QWidget* window)
 QStringList caption_background_problems(QWidget* window)
 {
     QStringList out;
-    const text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     for (const text_item& t : pass.items) {
         if (!qobject_cast<QLabel*>(t.widget))
             continue;
@@ -1997,9 +2020,10 @@ QString shown_text(QWidget* w)
     return out;
 }
 
-std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nullptr)
+std::vector<caption_ink> caption_inks(QWidget* window, std::shared_ptr<const text_pass>* pass_out = nullptr)
 {
-    text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     std::vector<caption_ink> out;
     for (const text_item& t : pass.items) {
         // Cells are the tables' own checks.
@@ -2017,7 +2041,7 @@ std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nul
         out.push_back({t, shown_text(t.widget), ink.rect()});
     }
     if (pass_out)
-        *pass_out = std::move(pass);
+        *pass_out = taken;
     return out;
 }
 
@@ -2192,8 +2216,9 @@ QStringList limit_line_problems(QWidget* window)
 QStringList caption_gap_problems(QWidget* window)
 {
     QStringList out;
-    text_pass pass;
-    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    std::shared_ptr<const text_pass> taken;
+    const std::vector<caption_ink> all = caption_inks(window, &taken);
+    const text_pass& pass = *taken;
     for (const caption_ink& a : all) {
         if (a.ink.isEmpty())
             continue;
@@ -2427,8 +2452,9 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
 QStringList text_margin_problems(QWidget* window)
 {
     QStringList out;
-    text_pass pass;
-    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    std::shared_ptr<const text_pass> taken;
+    const std::vector<caption_ink> all = caption_inks(window, &taken);
+    const text_pass& pass = *taken;
     for (const caption_ink& c : all) {
         QWidget* w = c.item.widget;
         const bool choice = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
@@ -2791,6 +2817,9 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
+    shared_text_pass shared{window, nullptr};
+    g_shared_text_pass = &shared;
+    const auto unshare = qScopeGuard([] { g_shared_text_pass = nullptr; });
     return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
            + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
            + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
