@@ -494,9 +494,12 @@ text_pass measure_texts(QWidget* window)
 // The text pass of the window screen_problems looks at, taken once while it runs: each
 // check puts back what it changes, so those that only read the pass share one, and the
 // window is not drawn twice over for each of them.
+// The same for each table's pass (table_pass).
+struct table_pass;
 struct shared_text_pass {
     QWidget* window = nullptr;
     std::shared_ptr<const text_pass> pass;
+    QHash<QTableWidget*, std::shared_ptr<const table_pass>> tables;
 };
 shared_text_pass* g_shared_text_pass = nullptr;
 
@@ -2381,6 +2384,13 @@ QRect marks_count_in(const QRect& whole, const QRect& port)
 
 // The texts of a table widget's cells and of its own header items (the numbers Qt puts
 // in stay), the table grabbed with and without them.
+// The texts of a table and the pictures of it with and without them.
+struct table_pass {
+    std::vector<table_text> texts;
+    QImage with;
+    QImage without;
+};
+
 std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* without)
 {
     std::vector<table_text> out;
@@ -2447,6 +2457,20 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
     return out;
 }
 
+// The pass of table `t` as it stands, shared while screen_problems runs.
+std::shared_ptr<const table_pass> table_pass_of(QTableWidget* t)
+{
+    shared_text_pass* shared = g_shared_text_pass;
+    std::shared_ptr<const table_pass> kept = shared && shared->window == t->window() ? shared->tables.value(t) : nullptr;
+    if (kept)
+        return kept;
+    auto pass = std::make_shared<table_pass>();
+    pass->texts = table_texts(t, &pass->with, &pass->without);
+    if (shared && shared->window == t->window())
+        shared->tables.insert(t, pass);
+    return pass;
+}
+
 } // namespace
 
 QStringList text_margin_problems(QWidget* window)
@@ -2474,8 +2498,10 @@ QStringList text_margin_problems(QWidget* window)
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window) || t->window() != window)
             continue;
-        QImage with, without;
-        for (const table_text& x : table_texts(t, &with, &without)) {
+        const std::shared_ptr<const table_pass> pass = table_pass_of(t);
+        const QImage& with = pass->with;
+        const QImage& without = pass->without;
+        for (const table_text& x : pass->texts) {
             const QRect ink = changed_box(with, without, x.area);
             if (ink.isEmpty())
                 continue;
@@ -2522,8 +2548,10 @@ QStringList cut_cell_problems(QWidget* window)
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window) || t->window() != window)
             continue;
-        QImage with, without;
-        for (const table_text& x : table_texts(t, &with, &without)) {
+        const std::shared_ptr<const table_pass> pass = table_pass_of(t);
+        const QImage& with = pass->with;
+        const QImage& without = pass->without;
+        for (const table_text& x : pass->texts) {
             // A row or column the view's edge cuts runs on out of sight: it scrolls.
             const int far = 1 << 19;
             if (x.counts.left() > -far || x.counts.top() > -far || x.counts.right() < far || x.counts.bottom() < far)
@@ -2584,27 +2612,40 @@ QwtText invisible(const QwtText& label)
 
 // The ink of a marker's label as the marker draws it with no canvas edge to cut it, in
 // the canvas's coordinates: the marker drawn on a picture with room all round the
-// canvas, once with its label and once with the label invisible.
+// canvas, once with its label and once with the label invisible. A label lies beside its
+// marker's point or along a canvas edge, so the picture reaches the label's size past
+// both and no further (at most the canvas's size past the canvas).
 QRect unclipped_label_ink(QwtPlot* plot, QwtPlotMarker* m)
 {
     QWidget* canvas = plot->canvas();
     const QRect area = canvas->contentsRect();
     const int room = std::max(canvas->width(), canvas->height());
     const QwtText shown = m->label();
+    const QSizeF text = shown.textSize(canvas->font());
+    const int reach = int(std::ceil(text.width() + text.height())) + m->spacing() + 2 * shown.borderPen().width() + 8;
+    const QPointF at(plot->canvasMap(m->xAxis()).transform(m->xValue()),
+                     plot->canvasMap(m->yAxis()).transform(m->yValue()));
+    const QRect whole = canvas->rect().adjusted(-room, -room, room, room);
+    QRect taken = canvas->rect().adjusted(-reach, -reach, reach, reach);
+    if (std::isfinite(at.x()) && std::isfinite(at.y()) && whole.contains(at.toPoint()))
+        taken |= QRect(at.toPoint(), QSize(1, 1)).adjusted(-reach, -reach, reach, reach);
+    taken &= whole;
     auto draw = [&](const QwtText& label) {
-        QImage picture(canvas->size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(taken.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         m->setLabel(label);
         QPainter p(&picture);
         p.setFont(canvas->font());
-        p.translate(room, room);
+        p.translate(-taken.topLeft());
         m->draw(&p, plot->canvasMap(m->xAxis()), plot->canvasMap(m->yAxis()), area);
         return picture;
     };
     const QImage with = draw(shown);
     const QImage without = draw(invisible(shown));
     m->setLabel(shown);
-    return changed_box(with, without, with.rect()).translated(-room, -room);
+    const QRect ink = changed_box(with, without, with.rect());
+    // Nothing drawn: as far off as the old picture put it, past every edge.
+    return ink.isEmpty() ? ink.translated(-room, -room) : ink.translated(taken.topLeft());
 }
 
 // The canvas edges that `ink` runs past, "right" or "top and left", empty when none.
@@ -2817,7 +2858,7 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    shared_text_pass shared{window, nullptr};
+    shared_text_pass shared{window, nullptr, {}};
     g_shared_text_pass = &shared;
     const auto unshare = qScopeGuard([] { g_shared_text_pass = nullptr; });
     return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
