@@ -393,8 +393,10 @@ private slots:
         QWidget* screen = s.screen.get();
         int frames = 0;
         bool stopped = false;
+        // Gone before what the handler touches: a frame queued as the test ends is dropped.
+        QObject watch;
         // Queued after the screen's own connection: runs once the screen has taken the frame.
-        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, this,
+        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, &watch,
                 [&](const pm_protocol::readings&) {
                     // Each frame carries an average power of its own.
                     s.meter.normal[0] = qint16(1200 + ++frames);
@@ -442,7 +444,8 @@ private slots:
         QVERIFY(catcher.caught);
         // Queued after the screen's own connection: runs once the screen has handled it.
         int acks_handled = 0;
-        connect(catcher.caught, &rvx_power_meter_thread::sig_set_work_mode_done, this, [&acks_handled] { ++acks_handled; },
+        QObject watch; // gone before acks_handled, with what is queued to it
+        connect(catcher.caught, &rvx_power_meter_thread::sig_set_work_mode_done, &watch, [&acks_handled] { ++acks_handled; },
                 Qt::QueuedConnection);
         rvx_dlg_power_meter* screen = s.screen.get();
         QSignalSpy next_steps[] = {{screen, &rvx_dlg_power_meter::sig_set_work_mode},
