@@ -17,6 +17,7 @@
 #include "files/rvx_save_import.h"
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
+#include "widgets/functions_apart.h"
 #include "widgets/plot.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
@@ -1154,5 +1155,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_pm_screen)
+int main(int argc, char** argv)
+{
+    return run_functions_apart<tst_pm_screen>(argc, argv);
+}
 #include "tst_pm_screen.moc"
