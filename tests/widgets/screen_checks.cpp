@@ -499,6 +499,7 @@ struct table_pass;
 struct shared_text_pass {
     QWidget* window = nullptr;
     std::shared_ptr<const text_pass> pass;
+    QWidget* focus = nullptr; // the pass's: the focus mark is part of what it drew
     QHash<QTableWidget*, std::shared_ptr<const table_pass>> tables;
 };
 shared_text_pass* g_shared_text_pass = nullptr;
@@ -509,8 +510,10 @@ std::shared_ptr<const text_pass> texts_of(QWidget* window)
     shared_text_pass* shared = g_shared_text_pass;
     if (!shared || shared->window != window)
         return std::make_shared<const text_pass>(measure_texts(window));
-    if (!shared->pass)
+    if (!shared->pass || shared->focus != window->focusWidget()) {
         shared->pass = std::make_shared<const text_pass>(measure_texts(window));
+        shared->focus = window->focusWidget();
+    }
     return shared->pass;
 }
 
@@ -2858,7 +2861,10 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    shared_text_pass shared{window, nullptr, {}};
+    // The layout a last key press asked for (a caption that changed) in place, as the user
+    // sees it, before the pass the checks share is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    shared_text_pass shared{window, nullptr, nullptr, {}};
     g_shared_text_pass = &shared;
     const auto unshare = qScopeGuard([] { g_shared_text_pass = nullptr; });
     return text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
