@@ -1053,6 +1053,9 @@ private slots:
             return;
         QWidget* w = o->window.get();
         const screen_view& v = views()[size_t(view)];
+        // The layout a last key press asked for (a caption that changed) in place, as the
+        // user sees it: the checks share one picture of the window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
         save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
         // Last, as it moves the focus: a keyboard's Tab walks the keys in the order they

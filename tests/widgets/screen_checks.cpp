@@ -2861,9 +2861,6 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    // The layout a last key press asked for (a caption that changed) in place, as the user
-    // sees it, before the pass the checks share is drawn.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     shared_text_pass shared{window, nullptr, nullptr, {}};
     g_shared_text_pass = &shared;
     const auto unshare = qScopeGuard([] { g_shared_text_pass = nullptr; });
