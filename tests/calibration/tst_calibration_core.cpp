@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -88,6 +89,34 @@ private slots:
             QCOMPARE(v, 60.0);
         QCOMPARE(curve_level(1.0, 0.0), 10.0);
         QCOMPARE(curve_level(-3.0, 0.0), 60.0);
+    }
+
+    // The level of a raw point: its magnitude less the receiver's gain as a voltage ratio
+    // (gain / 20), on the 10 - 10 log10 scale of the curves' axis.
+    void curve_level_takes_the_gain_off_the_magnitude_data()
+    {
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("level");
+        QTest::newRow("unit, 0 dB") << 1.0 << 0.0 << 10.0;
+        QTest::newRow("unit, 20 dB") << 1.0 << 20.0 << 20.0;        // 10^-1 -> 10 + 10
+        QTest::newRow("unit, -20 dB") << 1.0 << -20.0 << 0.0;       // 10^+1 -> 10 - 10
+        QTest::newRow("0.01, 40 dB") << 0.01 << 40.0 << 50.0;       // 10^-4 -> 10 + 40
+        QTest::newRow("100, 6 dB") << 100.0 << 6.0 << 10.0 - 10.0 * std::log10(100.0 * std::pow(10.0, -0.3));
+        QTest::newRow("zero, 20 dB") << 0.0 << 20.0 << 60.0;        // no signal: the axis bottom
+    }
+    void curve_level_takes_the_gain_off_the_magnitude()
+    {
+        QFETCH(double, magnitude);
+        QFETCH(double, gain);
+        QFETCH(double, level);
+        QVERIFY2(std::fabs(curve_level(magnitude, gain) - level) < 1e-9,
+                 qPrintable(QStringLiteral("%1, expected %2").arg(curve_level(magnitude, gain)).arg(level)));
+        // The curves of a sweep draw each point at that level.
+        std::vector<double> mag(1536, magnitude), gains(1536, gain);
+        const QVector<double> y = curve_levels(mag.data(), gains.data(), 137, false);
+        QVERIFY(std::fabs(y[0] - level) < 1e-9);
+        QVERIFY(std::fabs(y[136] - level) < 1e-9);
     }
 
     void short_sweeps_run_on_to_the_axis_end_by_mirroring()

@@ -17,6 +17,7 @@
 #include "files/rvx_save_import.h"
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
+#include "widgets/functions_apart.h"
 #include "widgets/plot.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
@@ -396,8 +397,10 @@ private slots:
         QWidget* screen = s.screen.get();
         int frames = 0;
         bool stopped = false;
+        // Gone before what the handler touches: a frame queued as the test ends is dropped.
+        QObject watch;
         // Queued after the screen's own connection: runs once the screen has taken the frame.
-        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, this,
+        connect(catcher.caught, &rvx_power_meter_thread::sig_get_data_done, &watch,
                 [&](const pm_protocol::readings&) {
                     // Each frame carries an average power of its own.
                     s.meter.normal[0] = qint16(1200 + ++frames);
@@ -445,7 +448,8 @@ private slots:
         QVERIFY(catcher.caught);
         // Queued after the screen's own connection: runs once the screen has handled it.
         int acks_handled = 0;
-        connect(catcher.caught, &rvx_power_meter_thread::sig_set_work_mode_done, this, [&acks_handled] { ++acks_handled; },
+        QObject watch; // gone before acks_handled, with what is queued to it
+        connect(catcher.caught, &rvx_power_meter_thread::sig_set_work_mode_done, &watch, [&acks_handled] { ++acks_handled; },
                 Qt::QueuedConnection);
         rvx_dlg_power_meter* screen = s.screen.get();
         QSignalSpy next_steps[] = {{screen, &rvx_dlg_power_meter::sig_set_work_mode},
@@ -1176,5 +1180,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_pm_screen)
+int main(int argc, char** argv)
+{
+    return run_functions_apart<tst_pm_screen>(argc, argv);
+}
 #include "tst_pm_screen.moc"

@@ -8,6 +8,10 @@
 // the program shows the key or row now.
 #include "file_size_limit.h"
 
+#ifndef RVX_APP_PATH
+#error "Configure again: tests/CMakeLists.txt gives the program's path to the tests that start it"
+#endif
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

@@ -804,13 +804,26 @@ std::vector<int> looked_at_schemes()
     return out;
 }
 
+// The share of the views this run looks at: RVX_LOOKS_PART "k/n" takes every n-th of
+// the numbers it is given from the k-th (0-based), else all. CTest splits each language
+// and scheme so, as one run of them all took most of its time limit on a busy machine.
+bool in_looked_at_part(int number)
+{
+    const QList<QByteArray> part = qgetenv("RVX_LOOKS_PART").split('/');
+    if (part.size() != 2)
+        return true;
+    const int n = std::max(1, part[1].toInt());
+    return number % n == part[0].toInt();
+}
+
 // Whether this run checks the views that look the same in every scheme (the longest
 // names, shown in the default scheme) numbered `view`: a run of one scheme takes every
-// fourth of them, so that the four runs share them out.
+// fourth of them, so that the four runs share them out, and the parts of it share those.
 bool looks_at_scheme_free_view(int view)
 {
     const std::vector<int> schemes = looked_at_schemes();
-    return schemes.size() == 4 || (schemes.size() == 1 && view % 4 == schemes.front());
+    return schemes.size() == 4 ? in_looked_at_part(view)
+                               : schemes.size() == 1 && view % 4 == schemes.front() && in_looked_at_part(view / 4);
 }
 
 // Rows "<view> <language> mode <m>" for the view `view` in every language and scheme
@@ -1027,7 +1040,8 @@ private slots:
     {
         add_view_columns();
         for (int v = 0; v < int(views().size()); ++v)
-            add_view_rows(v);
+            if (in_looked_at_part(v))
+                add_view_rows(v);
     }
     void every_screen_passes_the_checks()
     {
@@ -1039,6 +1053,9 @@ private slots:
             return;
         QWidget* w = o->window.get();
         const screen_view& v = views()[size_t(view)];
+        // The layout a last key press asked for (a caption that changed) in place, as the
+        // user sees it: the checks share one picture of the window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QStringList problems = screen_checks::screen_problems(w, screen_checks::device_screen());
         save_shot(w, QStringLiteral("%1_l%2_m%3").arg(QLatin1String(v.name)).arg(language).arg(mode));
         // Last, as it moves the focus: a keyboard's Tab walks the keys in the order they
@@ -1131,7 +1148,8 @@ private slots:
         for (const auto& p : places) {
             const int view = view_named(p.view);
             QVERIFY2(view >= 0, p.view);
-            add_view_rows(view, p.texts);
+            if (in_looked_at_part(int(&p - places)))
+                add_view_rows(view, p.texts);
         }
     }
     void texts_keep_clear_of_their_neighbours()
@@ -1165,7 +1183,8 @@ private slots:
         for (const auto& p : places) {
             const int view = view_named(p.view);
             QVERIFY2(view >= 0, p.view);
-            add_view_rows(view, p.texts);
+            if (in_looked_at_part(int(&p - places)))
+                add_view_rows(view, p.texts);
         }
     }
     void thin_texts_read_as_drawn()

@@ -36,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QTest>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -491,6 +492,32 @@ text_pass measure_texts(QWidget* window)
     return pass;
 }
 
+// The text pass of the window screen_problems looks at, taken once while it runs: each
+// check puts back what it changes, so those that only read the pass share one, and the
+// window is not drawn twice over for each of them.
+// The same for each table's pass (table_pass).
+struct table_pass;
+struct shared_text_pass {
+    QWidget* window = nullptr;
+    std::shared_ptr<const text_pass> pass;
+    QWidget* focus = nullptr; // the pass's: the focus mark is part of what it drew
+    QHash<QTableWidget*, std::shared_ptr<const table_pass>> tables;
+};
+shared_text_pass* g_shared_text_pass = nullptr;
+
+// The text pass of `window` as it stands, for a check that changes nothing before reading it.
+std::shared_ptr<const text_pass> texts_of(QWidget* window)
+{
+    shared_text_pass* shared = g_shared_text_pass;
+    if (!shared || shared->window != window)
+        return std::make_shared<const text_pass>(measure_texts(window));
+    if (!shared->pass || shared->focus != window->focusWidget()) {
+        shared->pass = std::make_shared<const text_pass>(measure_texts(window));
+        shared->focus = window->focusWidget();
+    }
+    return shared->pass;
+}
+
 QString text_of(const text_item& t)
 {
     QString s;
@@ -597,7 +624,8 @@ bool shows_information(QWidget* widget)
 QStringList text_contrast_problems(QWidget* window)
 {
     QStringList out = selected_text_problems(window);
-    const text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     const text_pass bare = measure_texts_without_icons(window, pass);
     std::vector<QWidget*> disabled;
     for (size_t i = 0; i < pass.items.size(); ++i) {
@@ -2048,7 +2076,8 @@ QStringList plot_problems(QWidget* window)
 QStringList caption_background_problems(QWidget* window)
 {
     QStringList out;
-    const text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     for (const text_item& t : pass.items) {
         if (!qobject_cast<QLabel*>(t.widget))
             continue;
@@ -2221,9 +2250,10 @@ QString shown_text(QWidget* w)
     return out;
 }
 
-std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nullptr)
+std::vector<caption_ink> caption_inks(QWidget* window, std::shared_ptr<const text_pass>* pass_out = nullptr)
 {
-    text_pass pass = measure_texts(window);
+    const std::shared_ptr<const text_pass> taken = texts_of(window);
+    const text_pass& pass = *taken;
     std::vector<caption_ink> out;
     for (const text_item& t : pass.items) {
         // Cells are the tables' own checks.
@@ -2241,7 +2271,7 @@ std::vector<caption_ink> caption_inks(QWidget* window, text_pass* pass_out = nul
         out.push_back({t, shown_text(t.widget), ink.rect()});
     }
     if (pass_out)
-        *pass_out = std::move(pass);
+        *pass_out = taken;
     return out;
 }
 
@@ -2416,8 +2446,9 @@ QStringList limit_line_problems(QWidget* window)
 QStringList caption_gap_problems(QWidget* window)
 {
     QStringList out;
-    text_pass pass;
-    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    std::shared_ptr<const text_pass> taken;
+    const std::vector<caption_ink> all = caption_inks(window, &taken);
+    const text_pass& pass = *taken;
     for (const caption_ink& a : all) {
         if (a.ink.isEmpty())
             continue;
@@ -2580,6 +2611,13 @@ QRect marks_count_in(const QRect& whole, const QRect& port)
 
 // The texts of a table widget's cells and of its own header items (the numbers Qt puts
 // in stay), the table grabbed with and without them.
+// The texts of a table and the pictures of it with and without them.
+struct table_pass {
+    std::vector<table_text> texts;
+    QImage with;
+    QImage without;
+};
+
 std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* without)
 {
     std::vector<table_text> out;
@@ -2646,13 +2684,28 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
     return out;
 }
 
+// The pass of table `t` as it stands, shared while screen_problems runs.
+std::shared_ptr<const table_pass> table_pass_of(QTableWidget* t)
+{
+    shared_text_pass* shared = g_shared_text_pass;
+    std::shared_ptr<const table_pass> kept = shared && shared->window == t->window() ? shared->tables.value(t) : nullptr;
+    if (kept)
+        return kept;
+    auto pass = std::make_shared<table_pass>();
+    pass->texts = table_texts(t, &pass->with, &pass->without);
+    if (shared && shared->window == t->window())
+        shared->tables.insert(t, pass);
+    return pass;
+}
+
 } // namespace
 
 QStringList text_margin_problems(QWidget* window)
 {
     QStringList out;
-    text_pass pass;
-    const std::vector<caption_ink> all = caption_inks(window, &pass);
+    std::shared_ptr<const text_pass> taken;
+    const std::vector<caption_ink> all = caption_inks(window, &taken);
+    const text_pass& pass = *taken;
     for (const caption_ink& c : all) {
         QWidget* w = c.item.widget;
         const bool choice = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
@@ -2672,8 +2725,10 @@ QStringList text_margin_problems(QWidget* window)
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window) || t->window() != window)
             continue;
-        QImage with, without;
-        for (const table_text& x : table_texts(t, &with, &without)) {
+        const std::shared_ptr<const table_pass> pass = table_pass_of(t);
+        const QImage& with = pass->with;
+        const QImage& without = pass->without;
+        for (const table_text& x : pass->texts) {
             const QRect ink = changed_box(with, without, x.area);
             if (ink.isEmpty())
                 continue;
@@ -2720,8 +2775,10 @@ QStringList cut_cell_problems(QWidget* window)
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window) || t->window() != window)
             continue;
-        QImage with, without;
-        for (const table_text& x : table_texts(t, &with, &without)) {
+        const std::shared_ptr<const table_pass> pass = table_pass_of(t);
+        const QImage& with = pass->with;
+        const QImage& without = pass->without;
+        for (const table_text& x : pass->texts) {
             // A row or column the view's edge cuts runs on out of sight: it scrolls.
             const int far = 1 << 19;
             if (x.counts.left() > -far || x.counts.top() > -far || x.counts.right() < far || x.counts.bottom() < far)
@@ -2782,27 +2839,40 @@ QwtText invisible(const QwtText& label)
 
 // The ink of a marker's label as the marker draws it with no canvas edge to cut it, in
 // the canvas's coordinates: the marker drawn on a picture with room all round the
-// canvas, once with its label and once with the label invisible.
+// canvas, once with its label and once with the label invisible. A label lies beside its
+// marker's point or along a canvas edge, so the picture reaches the label's size past
+// both and no further (at most the canvas's size past the canvas).
 QRect unclipped_label_ink(QwtPlot* plot, QwtPlotMarker* m)
 {
     QWidget* canvas = plot->canvas();
     const QRect area = canvas->contentsRect();
     const int room = std::max(canvas->width(), canvas->height());
     const QwtText shown = m->label();
+    const QSizeF text = shown.textSize(canvas->font());
+    const int reach = int(std::ceil(text.width() + text.height())) + m->spacing() + 2 * shown.borderPen().width() + 8;
+    const QPointF at(plot->canvasMap(m->xAxis()).transform(m->xValue()),
+                     plot->canvasMap(m->yAxis()).transform(m->yValue()));
+    const QRect whole = canvas->rect().adjusted(-room, -room, room, room);
+    QRect taken = canvas->rect().adjusted(-reach, -reach, reach, reach);
+    if (std::isfinite(at.x()) && std::isfinite(at.y()) && whole.contains(at.toPoint()))
+        taken |= QRect(at.toPoint(), QSize(1, 1)).adjusted(-reach, -reach, reach, reach);
+    taken &= whole;
     auto draw = [&](const QwtText& label) {
-        QImage picture(canvas->size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(taken.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         m->setLabel(label);
         QPainter p(&picture);
         p.setFont(canvas->font());
-        p.translate(room, room);
+        p.translate(-taken.topLeft());
         m->draw(&p, plot->canvasMap(m->xAxis()), plot->canvasMap(m->yAxis()), area);
         return picture;
     };
     const QImage with = draw(shown);
     const QImage without = draw(invisible(shown));
     m->setLabel(shown);
-    return changed_box(with, without, with.rect()).translated(-room, -room);
+    const QRect ink = changed_box(with, without, with.rect());
+    // Nothing drawn: as far off as the old picture put it, past every edge.
+    return ink.isEmpty() ? ink.translated(-room, -room) : ink.translated(taken.topLeft());
 }
 
 // The canvas edges that `ink` runs past, "right" or "top and left", empty when none.
@@ -3016,13 +3086,20 @@ QStringList colour_problems(QWidget* window)
 
 QStringList screen_problems(QWidget* window, const QRect& screen)
 {
-    QStringList out = text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
-           + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window) + geometry_problems(window, screen)
-           + cut_text_problems(window) + cut_cell_problems(window) + scroll_bar_problems(window)
-           + plot_problems(window)
-           + colour_problems(window) + caption_fit_problems(window) + caption_gap_problems(window)
-           + window_fit_problems(screen) + text_margin_problems(window) + plot_label_problems(window)
-           + untranslated_text_problems(window, g_system_setting.language_index);
+    QStringList out;
+    {
+        // The checks below draw the window's texts in one state: they share one picture.
+        shared_text_pass shared{window, nullptr, nullptr, {}};
+        g_shared_text_pass = &shared;
+        const auto unshare = qScopeGuard([] { g_shared_text_pass = nullptr; });
+        out = text_contrast_problems(window) + indicator_problems(window) + state_mark_problems(window)
+              + hue_only_problems(window) + focus_problems(window) + keyboard_problems(window)
+              + geometry_problems(window, screen) + cut_text_problems(window) + cut_cell_problems(window)
+              + scroll_bar_problems(window) + plot_problems(window) + colour_problems(window)
+              + caption_fit_problems(window) + caption_gap_problems(window) + window_fit_problems(screen)
+              + text_margin_problems(window) + plot_label_problems(window)
+              + untranslated_text_problems(window, g_system_setting.language_index);
+    }
     // Last: it presses Down in the lists and lets the paints (and whatever else is due) run.
     out += chosen_row_problems(window);
     return out;
