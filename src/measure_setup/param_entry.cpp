@@ -60,6 +60,7 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
     if (accepted) {
         *name = standard_name;
         take_standard_range(owner, standard_start, standard_stop, start, stop);
+        frame_to_accept_key(owner);
     }
     return accepted;
 }

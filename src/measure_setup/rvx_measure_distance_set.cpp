@@ -13,6 +13,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
@@ -162,8 +163,11 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
         work.cable_rl = measure_setup::loss_at_centre({loss_slope, loss_intercept}, work.start_freq,
                                                       work.stop_freq);
     }
+    const bool taken = list->accepted;
     delete list;
     keypad_attach_self();
+    if (taken)
+        frame_to_accept_key(this);
     ui_update();
 }
 
@@ -176,12 +180,15 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     cal->exec();
     // Only a calibration that measured something replaces the values being worked on;
     // they come into force with OK, like every other value of this dialog.
-    if (cal->calibrated) {
+    const bool taken = cal->calibrated;
+    if (taken) {
         work.cable_vf = cal->cable_vf;
         work.cable_rl = cal->cable_rl;
     }
     delete cal;
     keypad_attach_self();
+    if (taken)
+        frame_to_accept_key(this);
     ui_update();
 }
 

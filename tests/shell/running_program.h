@@ -41,6 +41,11 @@ constexpr uint8_t f4 = 0x3D;
 constexpr uint8_t f6 = 0x3F;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
+// The digit keys 0..9.
+constexpr uint8_t digit(int d)
+{
+    return d == 0 ? 0x27 : uint8_t(0x1D + d);
+}
 } // namespace key
 
 // X keysyms of the keyboard keys the tests type (type_key).
@@ -276,7 +281,7 @@ public:
     {
         for (const char* standard : {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
                                      "rvx_calibration.btnCalibration50oms"}) {
-            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !press({key::enter})
+            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !box_takes_keys() || !press({key::enter})
                 || !wait_for_screen("hidden rvx_calibration_process"))
                 return false;
         }
@@ -295,14 +300,19 @@ public:
     bool sweep_and_save(const QByteArray& box = "shown rvx_message_box")
     {
         return press({key::f6}) && press({key::f4}) && wait_for_screen("shown rvx_save_import") && press({key::enter})
-            && wait_for_screen(box.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_save_import");
+            && wait_for_screen(box.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen("hidden rvx_save_import");
     }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)
     {
-        return wait_for_screen(message.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
+        return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen("hidden rvx_message_box");
     }
+    // The message box in front takes keys: at once for a notice, a moment after it
+    // showed for a question (a key before that is dropped as a bounce).
+    bool box_takes_keys() { return wait_for_screen("keys rvx_message_box"); }
 
     // Waits until the screen trace holds the line `line` after the one the last wait
     // found: "shown rvx_calibration" (a window by its class), "hidden rvx_save_import",
