@@ -310,9 +310,18 @@ public:
         return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_message_box");
     }
-    // The message box in front takes keys: at once for a notice, a moment after it
-    // showed for a question (a key before that is dropped as a bounce).
-    bool box_takes_keys() { return wait_for_screen("keys rvx_message_box"); }
+    // Waits until the message box shown last takes keys: at once for a notice, a moment
+    // after it showed for a question (a key before that is dropped as a bounce). Other
+    // lines may come before or after that one (the focus as the box is made active, a
+    // Tab): the place the waits have reached stays where it was.
+    bool box_takes_keys(int ms = 60000)
+    {
+        return QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            const int shown = log.lastIndexOf("rvx.screens: shown rvx_message_box\n");
+            return shown >= 0 && log.indexOf("rvx.screens: keys rvx_message_box\n", shown) >= 0;
+        }, ms);
+    }
 
     // Waits until the screen trace holds the line `line` after the one the last wait
     // found: "shown rvx_calibration" (a window by its class), "hidden rvx_save_import",

@@ -51,9 +51,12 @@ namespace {
 // How the focus frame comes to stand on a box's Cancel key before the panel's "=".
 enum class frame_on { ok_as_opened, cancel_by_tab, cancel_by_touch_slid_off };
 
-// The box in front has opened with its frame on OK; the frame is put where `frame` says.
+// The box in front has opened with its frame on OK; once it takes keys (a question
+// drops the keys of its first moment, a Tab too), the frame is put where `frame` says.
 bool put_frame(running_program& p, frame_on frame)
 {
+    if (!p.box_takes_keys())
+        return false;
     const char* cancel = "rvx_message_box.btnCancelA";
     switch (frame) {
     case frame_on::ok_as_opened:
@@ -267,7 +270,6 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
     QVERIFY2(put_frame(p, frame_on(frame)), p.log.right(3000).constData());
 
     if (frame_on(frame) == frame_on::ok_as_opened) {
-        QVERIFY(p.box_takes_keys());
         QVERIFY(p.press({key::enter}));
         if (power_off) {
             QTRY_COMPARE_WITH_TIMEOUT(p.app.state(), QProcess::NotRunning, 30000);
