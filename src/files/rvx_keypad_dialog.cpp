@@ -38,6 +38,8 @@ void rvx_keypad_dialog::set_keys(QAbstractButton* ok, QAbstractButton* back)
 {
     ok_key = ok;
     back_key = back;
+    if (ok)
+        set_accept_key(this, ok);
 }
 
 void rvx_keypad_dialog::finish_setup()

@@ -285,9 +285,10 @@ void rvx_save_import::on_edtSaveImportOth_clicked()
             const QString problem = data_file_name_problem(typed);
             // Shown elided where the row has no room for it (the keyboard's longest in a
             // wide font); the name is made of all of it.
-            if (problem.isEmpty())
+            if (problem.isEmpty()) {
                 show_name_in_field(ui->edtSaveImportOth, typed);
-            else
+                frame_to_accept_key(this);
+            } else
                 show_box(2, problem);
         }
     }

@@ -51,6 +51,7 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
         *name = standard_name;
         *start = standard_start;
         *stop = standard_stop;
+        frame_to_accept_key(owner);
     }
     return accepted;
 }

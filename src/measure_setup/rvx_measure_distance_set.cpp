@@ -13,6 +13,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
@@ -159,8 +160,11 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
         work.loss_points = list->loss_points;
         work.cable_rl = band_loss(work.loss_points, work.start_freq, work.stop_freq);
     }
+    const bool taken = list->accepted;
     delete list;
     keypad_attach_self();
+    if (taken)
+        frame_to_accept_key(this);
     ui_update();
 }
 
@@ -173,13 +177,16 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     cal->exec();
     // Only a calibration that measured something replaces the values being worked on;
     // they come into force with OK, like every other value of this dialog.
-    if (cal->calibrated) {
+    const bool taken = cal->calibrated;
+    if (taken) {
         work.cable_vf = cal->cable_vf;
         work.cable_rl = cal->cable_rl;
         work.loss_points = flat_loss_points(work.cable_rl);
     }
     delete cal;
     keypad_attach_self();
+    if (taken)
+        frame_to_accept_key(this);
     ui_update();
 }
 

@@ -49,8 +49,10 @@ rvx_spectrum_set::rvx_spectrum_set(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
-    // The frame opens on Ok, the key "=" presses while it stands there.
+    // The frame opens on Ok, the key "=" presses while it stands there, and comes back
+    // to it after each value entered.
     ui->btnOK->setFocus(Qt::OtherFocusReason);
+    set_accept_key(this, ui->btnOK);
 }
 
 rvx_spectrum_set::~rvx_spectrum_set()
@@ -280,7 +282,8 @@ void rvx_spectrum_set::on_edtSetSignalType_clicked()
     // told there, not fitted into the band under the standard's name.
     auto* list = new rvx_measure_signal_style(nullptr, measure_setup::k_spectrum_signal_band);
     list->exec();
-    if (list->accepted) {
+    const bool taken = list->accepted;
+    if (taken) {
         signal_name = list->signal_name;
         start_freq = list->start_freq;
         stop_freq = list->stop_freq;
@@ -289,6 +292,8 @@ void rvx_spectrum_set::on_edtSetSignalType_clicked()
     // Also when the list was left: centre and span follow start and stop again.
     set_freqs(couple_from_ends(freqs()));
     keypad_attach(this);
+    if (taken)
+        frame_to_accept_key(this);
     ui_update();
 }
 

@@ -18,6 +18,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -261,6 +262,28 @@ void press_equals_key(const QWidget* box, QAbstractButton* ok)
 {
     if (QAbstractButton* key = equals_key(box, ok))
         key->click();
+}
+
+namespace {
+constexpr char k_accept_key_property[] = "rvx_accept_key";
+} // namespace
+
+void set_accept_key(QWidget* dialog, QAbstractButton* ok)
+{
+    dialog->setProperty(k_accept_key_property, QVariant::fromValue<QObject*>(ok));
+}
+
+void frame_to_accept_key(QObject* owner)
+{
+    auto* opener = qobject_cast<QWidget*>(owner);
+    if (!opener)
+        return;
+    QWidget* window = opener->window();
+    auto* ok = qobject_cast<QAbstractButton*>(window->property(k_accept_key_property).value<QObject*>());
+    // The window's focus child moves even while the window is not active yet: its frame
+    // shows there as the window comes back in front.
+    if (ok && window->isAncestorOf(ok) && ok->isVisibleTo(window) && ok->isEnabled())
+        ok->setFocus(Qt::OtherFocusReason);
 }
 
 bool handle_dialog_hot_key(QWidget* owner, int key, QAbstractButton* ok, QAbstractButton* back)

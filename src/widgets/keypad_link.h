@@ -60,6 +60,15 @@ class QAbstractButton;
 QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok);
 // Presses equals_key(box, ok), if any.
 void press_equals_key(const QWidget* box, QAbstractButton* ok);
+// The dialog `dialog` names `ok` as the key that accepts it, for frame_to_accept_key.
+void set_accept_key(QWidget* dialog, QAbstractButton* ok);
+// An entry opened from a key of `owner` (a number pad, the keyboard, a list) has closed
+// with a value: the focus frame of owner's window moves from the value key to the key
+// that window named with set_accept_key, so that the next "=" accepts the dialog, and
+// the frame shows that before "=" is pressed. The panel has no Tab or arrow to move it
+// there. A window that named none (a screen, a page that takes each value at once)
+// keeps its frame.
+void frame_to_accept_key(QObject* owner);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
 // with the keypad handed over from `owner`. A null button leaves its key unused. True

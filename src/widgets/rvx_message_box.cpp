@@ -100,6 +100,9 @@ rvx_message_box::rvx_message_box(QWidget* parent)
     keypad_attach(this);
     move_to_screen_center(this);
     set_button_style(children());
+    // A key on a button (Space, Return) is the button's before it is the box's.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 rvx_message_box::~rvx_message_box()
@@ -171,6 +174,41 @@ bool rvx_message_box::is_question() const
     return ui->stackedWidget->currentIndex() == 0;
 }
 
+bool rvx_message_box::takes_keys() const
+{
+    return keys_open || !is_question();
+}
+
+void rvx_message_box::start_taking_keys()
+{
+    keys_open = true;
+    qCInfo(lc_message_trace, "keys rvx_message_box");
+}
+
+namespace {
+bool is_key_event(const QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride;
+}
+} // namespace
+
+bool rvx_message_box::event(QEvent* event)
+{
+    // A question drops the keys that come before it was seen: the bounce of the key
+    // that opened it, or the second press of a double press, answers nothing.
+    if (is_key_event(event) && !takes_keys())
+        return true;
+    return QDialog::event(event);
+}
+
+bool rvx_message_box::eventFilter(QObject* watched, QEvent* event)
+{
+    if (is_key_event(event) && !takes_keys())
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void rvx_message_box::fit_to_texts()
 {
     // The layout itself widens the box to its minimum when it is activated; remember the
@@ -195,6 +233,10 @@ void rvx_message_box::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
+    if (!is_question())
+        start_taking_keys();
+    else if (!keys_open)
+        QTimer::singleShot(k_question_deaf_ms, this, &rvx_message_box::start_taking_keys);
 }
 
 void rvx_message_box::ui_update() {}

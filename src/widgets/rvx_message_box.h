@@ -7,6 +7,9 @@
 // reconnect. The box counts down once a second and closes itself after n_timeout ticks
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
+// Nor does a key bounce: a question takes no key (panel or keyboard) for its first half
+// second on the screen, so that only a key pressed after it was seen answers it; the
+// screen trace says "keys rvx_message_box" as a box starts taking keys.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -18,9 +21,13 @@ namespace Ui {
 class rvx_message_box;
 }
 
+// How long a question takes no key after it shows.
+constexpr int k_question_deaf_ms = 500;
+
 class rvx_message_box : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool takes_keys READ takes_keys)
 public:
     explicit rvx_message_box(QWidget* parent = nullptr);
     ~rvx_message_box() override;
@@ -38,8 +45,13 @@ public:
     void set_check_text(const QString& text);
     void set_auto_close(bool on);
     void set_timeout(int ticks);
+    // False for a question until it has been on the screen for k_question_deaf_ms: keys
+    // that come before are dropped. A notice takes keys at once.
+    bool takes_keys() const;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* key) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,12 +70,14 @@ private slots:
 private:
     bool is_question() const;
     void fit_to_texts();
+    void start_taking_keys();
 
     Ui::rvx_message_box* ui;
     QTimer* timer;
     int n_count;
     int n_timeout;
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
+    bool keys_open = false;  // the box has been on the screen long enough to take keys
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

@@ -47,6 +47,8 @@ bool run_number_entry(QObject* owner, double* value)
         *value = entry->input_value;
     delete entry;
     keypad_attach(owner);
+    if (accepted)
+        frame_to_accept_key(owner);
     return accepted;
 }
 

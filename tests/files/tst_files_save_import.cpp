@@ -583,27 +583,29 @@ private slots:
     }
 
     // Delete, with a file ticked, and the keypad's "=" three times in one burst: the
-    // delete, then "=" for each box as it comes, read before it showed. Each box takes
-    // its key; the dialog beneath takes no second delete and stays open.
-    void keys_pressed_as_the_boxes_open_answer_them()
+    // delete, then two more read before the question showed (a key that bounces, a
+    // double press). The question drops them: it is still there to be answered, and
+    // answered Cancel, every file stays; the dialog beneath takes no second delete and
+    // stays open.
+    void keys_pressed_as_the_question_opens_answer_nothing()
     {
         for (const char* n : {"a.csv", "b.csv"})
             write_bytes(QStringLiteral("MeasureData/") + n, "x");
         modal_answers boxes;
-        boxes.act = [](QDialog*) {}; // the keys answer
+        boxes.act = [](QDialog* d) { modal_answers::answer_box(d, false); };
         bool open = false;
         run_dialog(7, [&](rvx_save_import* d) {
             child<QPushButton>(d, "btnSortByName")->click();
             click_row(d, 0);
             for (int i = 0; i < 3; ++i)
                 QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Qt::QueuedConnection, Q_ARG(int, 13));
-            QTRY_COMPARE(boxes.shown("rvx_message_box"), 2);
+            QTRY_COMPARE(boxes.shown("rvx_message_box"), 1);
             QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d));
             open = d->isVisible();
         });
-        QCOMPARE(boxes.boxes(), (QStringList{"Tip: Confirm Delete ? | ", "Tip: File Operation Finished | "}));
+        QCOMPARE(boxes.boxes(), QStringList{"Tip: Confirm Delete ? | "});
         QVERIFY(open);
-        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), QStringList{"b.csv"});
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
     }
 
     // Import and delete act on what the user picked. With nothing picked (an import with

@@ -45,6 +45,11 @@ constexpr uint8_t f4 = 0x3D;
 constexpr uint8_t f6 = 0x3F;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
+// The digit keys 0..9.
+constexpr uint8_t digit(int d)
+{
+    return d == 0 ? 0x27 : uint8_t(0x1D + d);
+}
 } // namespace key
 
 // X keysyms of the keyboard keys the tests type (type_key).
@@ -280,7 +285,7 @@ public:
     {
         for (const char* standard : {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
                                      "rvx_calibration.btnCalibration50oms"}) {
-            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !press({key::enter})
+            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !box_takes_keys() || !press({key::enter})
                 || !wait_for_screen("hidden rvx_calibration_process"))
                 return false;
         }
@@ -299,13 +304,27 @@ public:
     bool sweep_and_save(const QByteArray& box = "shown rvx_message_box")
     {
         return press({key::f6}) && press({key::f4}) && wait_for_screen("shown rvx_save_import") && press({key::enter})
-            && wait_for_screen(box.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_save_import");
+            && wait_for_screen(box.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen("hidden rvx_save_import");
     }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
     // <line 2>"), answered with "=".
     bool answer(const QByteArray& message)
     {
-        return wait_for_screen(message.constData()) && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
+        return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen("hidden rvx_message_box");
+    }
+    // Waits until the message box shown last takes keys: at once for a notice, a moment
+    // after it showed for a question (a key before that is dropped as a bounce). Other
+    // lines may come before or after that one (the focus as the box is made active, a
+    // Tab): the place the waits have reached stays where it was.
+    bool box_takes_keys(int ms = 60000)
+    {
+        return QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            const int shown = log.lastIndexOf("rvx.screens: shown rvx_message_box\n");
+            return shown >= 0 && log.indexOf("rvx.screens: keys rvx_message_box\n", shown) >= 0;
+        }, ms);
     }
 
     // Waits until the screen trace holds the line `line` after the one the last wait

@@ -43,15 +43,20 @@ private slots:
     void a_key_pressed_as_a_box_opens_closes_the_box();
     void a_question_takes_the_key_its_frame_marks_data();
     void a_question_takes_the_key_its_frame_marks();
+    void a_value_typed_then_equals_twice_accepts_the_dialog_data();
+    void a_value_typed_then_equals_twice_accepts_the_dialog();
 };
 
 namespace {
 // How the focus frame comes to stand on a box's Cancel key before the panel's "=".
 enum class frame_on { ok_as_opened, cancel_by_tab, cancel_by_touch_slid_off };
 
-// The box in front has opened with its frame on OK; the frame is put where `frame` says.
+// The box in front has opened with its frame on OK; once it takes keys (a question
+// drops the keys of its first moment, a Tab too), the frame is put where `frame` says.
 bool put_frame(running_program& p, frame_on frame)
 {
+    if (!p.box_takes_keys())
+        return false;
     const char* cancel = "rvx_message_box.btnCancelA";
     switch (frame) {
     case frame_on::ok_as_opened:
@@ -156,8 +161,8 @@ void tst_shell_app_keypad::keys_work_again_after_the_cable_is_put_back()
 
 // DTF Parameter, Cable Type: in the cable list a keyboard's Tab to the list, Down three
 // times to "[FSJ4-50B]", then the panel's "=" for the list's OK (the frame on the list)
-// and, with a Tab to its OK, for the DTF dialog's: the cable picked is the one in force,
-// velocity and all.
+// and, the frame having moved to its OK, for the DTF dialog's: the cable picked is the one
+// in force, velocity and all.
 void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
 {
     QTemporaryDir work;
@@ -177,8 +182,8 @@ void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
     QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_style"));
-    // The frame is back on "Cable Type", which "=" would open again: Tab to OK first.
-    QVERIFY2(p.tab_to("rvx_measure_distance_set.btnMeasureSetOK"), p.log.right(3000).constData());
+    // The cable taken, the frame has moved from "Cable Type" to OK: "=" accepts.
+    QVERIFY2(p.wait_for_screen("focus rvx_measure_distance_set.btnMeasureSetOK", 10000), p.log.right(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
     const QString cable_name = QStringLiteral("/Cable-Setting/CableName");
@@ -286,6 +291,57 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
         QCOMPARE(data.entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
         QVERIFY(!p.log.contains("File Operation Finished"));
     }
+    QVERIFY(p.end_by_sigterm());
+}
+
+// A parameter dialog: its Stop Freq touched, 4000 typed on the panel and "=": the pad
+// closes with the value, and the frame moves from the value key to the dialog's OK, so
+// the second "=" accepts the dialog (before, it opened the pad again, and the panel,
+// which has no Tab or arrow, could not reach OK). The value is the one in force.
+void tst_shell_app_keypad::a_value_typed_then_equals_twice_accepts_the_dialog_data()
+{
+    QTest::addColumn<QByteArrayList>("menu_keys");
+    QTest::addColumn<QByteArray>("screen");
+    QTest::addColumn<QByteArray>("set_key");
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::addColumn<QByteArray>("value_key");
+    QTest::addColumn<QByteArray>("ok");
+    QTest::newRow("Calibration Parameter") << QByteArrayList{"rvx_main.btnMainCalibration"} << QByteArray("rvx_calibration")
+                                           << QByteArray("rvx_calibration.btnCalibrationSet")
+                                           << QByteArray("rvx_calibration_set")
+                                           << QByteArray("edtCalibrationFrequencyEnd")
+                                           << QByteArray("btnCalibrationSetOK");
+    QTest::newRow("DTF Parameter") << QByteArrayList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}
+                                   << QByteArray("rvx_measure") << QByteArray("rvx_measure.btnMeasureSet")
+                                   << QByteArray("rvx_measure_distance_set")
+                                   << QByteArray("edtmeasureSetFrequencyEnd") << QByteArray("btnMeasureSetOK");
+}
+void tst_shell_app_keypad::a_value_typed_then_equals_twice_accepts_the_dialog()
+{
+    QFETCH(QByteArrayList, menu_keys);
+    QFETCH(QByteArray, screen);
+    QFETCH(QByteArray, set_key);
+    QFETCH(QByteArray, dialog);
+    QFETCH(QByteArray, value_key);
+    QFETCH(QByteArray, ok);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.enter_menu());
+    for (const QByteArray& k : menu_keys)
+        QVERIFY(p.touch_key(k.constData()));
+    QVERIFY(p.wait_for_screen(("shown " + screen).constData()));
+    QVERIFY(p.touch_key(set_key.constData()) && p.wait_for_screen(("shown " + dialog).constData()));
+    QVERIFY(p.touch_key((dialog + '.' + value_key).constData()) && p.wait_for_screen("shown rvx_num_input"));
+    QVERIFY(p.press({key::digit(4), key::digit(0), key::digit(0), key::digit(0), key::enter}));
+    QVERIFY2(p.wait_for_screen("hidden rvx_num_input"), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen(("focus " + dialog + '.' + ok).constData(), 10000), p.log.right(3000).constData());
+    QVERIFY(p.press({key::enter}));
+    QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.log.right(3000).constData());
+    QCOMPARE(p.log.count("shown rvx_num_input"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(setting_value(work.path(), "SignalSetting.ini", QStringLiteral("/Signal-Setting/SignalEndFreq")),
+                              QStringLiteral("4000"), 5000);
     QVERIFY(p.end_by_sigterm());
 }
 

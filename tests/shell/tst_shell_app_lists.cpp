@@ -251,6 +251,7 @@ private slots:
         QVERIFY(open_cable_list(p));
         QVERIFY2(p.wait_for_screen("message Warning: The list file holds no row that can be read. | Use the built-in list?"),
                  p.log.right(2000).constData());
+        QVERIFY(p.box_takes_keys());
         QVERIFY(p.press({program_test::key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QCOMPARE(take_cable_and_end(p, work.path(), 1), QStringLiteral("[FSJ1-50A]"));

@@ -9,6 +9,7 @@
 #include "running_program.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -286,6 +287,7 @@ private slots:
         QVERIFY(swept);
         QVERIFY(pick_file(p));
         QVERIFY(p.wait_for_screen(question.constData()));
+        QVERIFY(p.box_takes_keys());
         QVERIFY(p.press({key::enter})); // Yes
         QVERIFY(p.answer(k_finished_box));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
@@ -293,6 +295,72 @@ private slots:
         const QByteArray imported = bytes_of(settings);
         QVERIFY2(imported.contains("SignalStartFreq=700\n") && imported.contains("SignalEndFreq=1000\n"),
                  imported.constData());
+    }
+
+    // Calibrated; the file of another sweep touched in the import dialog, and the panel's
+    // "=" twice: the first takes the file and opens the question that would switch the
+    // calibration off. A second "=" 0.3 s after the first (a key that bounces, a double
+    // press) answers nothing: the question, left alone, counts down to Cancel and the
+    // sweep stays. One 1.5 s after the first, once the question was there to be seen,
+    // answers it: the file's sweep is imported.
+    void a_bounce_does_not_answer_the_import_question_data()
+    {
+        QTest::addColumn<int>("second_after_ms");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("bounce 0.3 s") << 300 << false;
+        QTest::newRow("deliberate 1.5 s") << 1500 << true;
+    }
+    void a_bounce_does_not_answer_the_import_question()
+    {
+        QFETCH(int, second_after_ms);
+        QFETCH(bool, imported);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/A700.csv")), dtf_file_700_1000()));
+        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
+        const QString cal_file = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.wait_for_screen("focus rvx_save_import.strGridSaveImportFile", 10000));
+        const QByteArray stored_settings = bytes_of(settings);
+        QVERIFY(stored_settings.contains("6000"));
+
+        QElapsedTimer since_first;
+        QVERIFY(p.press({key::enter}));
+        since_first.start();
+        // The time is what is under test here: it says when the second key goes.
+        QTRY_VERIFY_WITH_TIMEOUT(since_first.elapsed() >= second_after_ms, 10000);
+        const QByteArray question("message Warning: Import the file's sweep 700 - 1000 MHz, 551 points? | "
+                                  "The calibration in force goes off");
+        // A deliberate press is made on a question that was there to be seen.
+        if (imported)
+            QVERIFY2(p.wait_for_screen(question.constData()) && p.box_takes_keys(), p.log.right(2000).constData());
+        QVERIFY(p.press({key::enter}));
+        if (!imported)
+            QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+        if (imported) {
+            QVERIFY2(p.answer(k_finished_box), p.log.right(2000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+            QTRY_VERIFY_WITH_TIMEOUT(bytes_of(settings).contains("SignalStartFreq=700\n"), 10000);
+        } else {
+            QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 30000), p.log.right(2000).constData());
+            QVERIFY(p.press({key::home})); // the dialog stayed open for another file
+            QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+            QCOMPARE(bytes_of(settings), stored_settings);
+            QVERIFY(!p.log.contains(k_finished_box));
+        }
+        QVERIFY(p.end_by_sigterm());
     }
 
     void import_memory_import_save_keeps_the_imported_phases()

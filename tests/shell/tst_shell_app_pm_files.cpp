@@ -55,7 +55,7 @@ class tst_shell_app_pm_files : public QObject {
     // A message box in front, answered with "=" (its OK).
     static bool ok_the_box(running_program& p)
     {
-        return p.wait_for_screen("shown rvx_message_box") && p.press({key::enter})
+        return p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter})
                && p.wait_for_screen("hidden rvx_message_box");
     }
     // F4 saves the data under the name the dialog proposes.

@@ -23,6 +23,7 @@
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -96,6 +98,51 @@ const QList<equals_dialog>& dialogs()
     return all;
 }
 
+// A value key of a dialog and what its entry is given: digits typed on the panel into
+// a number pad or the keyboard, or (none) a touch on a list's first row.
+struct value_entry {
+    const char* name;
+    std::function<QDialog*()> make;
+    const char* value_key;
+    const char* ok;
+    const char* typed;
+};
+
+const QList<value_entry>& value_entries()
+{
+    static const QList<value_entry> all = {
+        {"calibration parameter, Stop Freq", made<rvx_calibration_set>(), "edtCalibrationFrequencyEnd",
+         "btnCalibrationSetOK", "4000"},
+        {"calibration parameter, Signal Standard", made<rvx_calibration_set>(), "edtCalibrationSetSignalType",
+         "btnCalibrationSetOK", nullptr},
+        {"gain parameter, Stop Freq", made<rvx_gain_calibration_set>(), "edtmeasureSetFrequencyEnd",
+         "btnMeasureSetOK", "4000"},
+        {"frequency, Start Freq", made<rvx_measure_frequency_set>(), "edtmeasureSetFrequencyStart",
+         "btnMeasureSetOK", "100"},
+        {"frequency, Signal Standard", made<rvx_measure_frequency_set>(), "edtmeasureSetSignalType",
+         "btnMeasureSetOK", nullptr},
+        {"DTF parameter, Stop Distance", made<rvx_measure_distance_set>(), "edtmeasureSetDistanceEnd",
+         "btnMeasureSetOK", "20"},
+        {"DTF parameter, Prop. Velocity", made<rvx_measure_distance_set>(), "edtmeasureSetPropagation",
+         "btnMeasureSetOK", "0.8"},
+        {"DTF parameter, Cable Type", made<rvx_measure_distance_set>(), "edtmeasureSetCableType",
+         "btnMeasureSetOK", nullptr},
+        {"cable length", made<rvx_measure_cable_cal>(), "edtmeasureCableCal", "btnmeasureCableCalOK", "10"},
+        {"spectrum settings, Stop Freq", made<rvx_spectrum_set>(), "edtSetFrequencyEnd", "btnOK", "1000"},
+        {"save data, name", made<rvx_save_import>(5), "edtSaveImportOth", "btnSaveImportOK", "12"},
+    };
+    return all;
+}
+
+// The panel key that types `c` (g_keypad_key_table).
+int panel_index(QChar c)
+{
+    for (int i = 0; i < 32; ++i)
+        if (g_keypad_key_table[i] != 0 && g_keypad_key_table[i] == c.unicode())
+            return i;
+    return -1;
+}
+
 // Takes every key's own action off it: a click is only counted.
 void keep_keys_from_acting(QDialog* d)
 {
@@ -146,6 +193,7 @@ private slots:
         keep_keys_from_acting(d.get());
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QTRY_VERIFY(front_dialog::ready(d.get())); // a question takes keys a moment after it shows
         if (!frame.isEmpty()) {
             auto* w = d->findChild<QWidget*>(frame);
             QVERIFY(w);
@@ -164,6 +212,58 @@ private slots:
             if (!spies[i]->isEmpty())
                 clicked << keys[int(i)]->objectName();
         QCOMPARE(clicked, QStringList{pressed});
+    }
+
+    // A value key touched, its entry given a value and closed with the panel's "=": the
+    // frame stands on the dialog's OK, so that the next "=" accepts the dialog (the panel
+    // has no Tab or arrow to take the frame there), where before it opened the entry again.
+    void a_value_entered_leaves_the_frame_on_ok_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int i = 0; i < value_entries().size(); ++i)
+            QTest::addRow("%s", value_entries()[i].name) << i;
+    }
+    void a_value_entered_leaves_the_frame_on_ok()
+    {
+        QFETCH(int, entry);
+        const value_entry& c = value_entries()[entry];
+        std::unique_ptr<QDialog> d(c.make());
+        auto* ok = d->findChild<QAbstractButton*>(QLatin1String(c.ok));
+        auto* value_key = d->findChild<QAbstractButton*>(QLatin1String(c.value_key));
+        QVERIFY(ok && value_key);
+        QObject::disconnect(ok, SIGNAL(clicked()), nullptr, nullptr);
+        QObject::disconnect(ok, SIGNAL(clicked(bool)), nullptr, nullptr);
+        QSignalSpy ok_clicks(ok, &QAbstractButton::clicked);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QVERIFY(value_key->isVisible());
+
+        modal_answers answers(d.get()); // range boxes and list offers get their defaults
+        const char* typed = c.typed;
+        QString entry_class;
+        answers.then([typed, &entry_class](QDialog* e) {
+            entry_class = QString::fromLatin1(e->metaObject()->className());
+            if (typed) {
+                for (const QChar ch : QString::fromLatin1(typed))
+                    emit g_keypad_thread->uartkeypad_pressed(panel_index(ch));
+            } else {
+                auto* list = e->findChild<QTableWidget*>();
+                QVERIFY(list && list->rowCount() > 0);
+                const QRect row = list->visualItemRect(list->item(0, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            }
+            emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        });
+        QTest::mouseClick(value_key, Qt::LeftButton);
+        QVERIFY(answers.done());
+        QVERIFY2(!entry_class.isEmpty(), "no entry opened");
+        QTRY_VERIFY(QApplication::activeModalWidget() == d.get());
+        QCOMPARE(d->focusWidget() ? d->focusWidget()->objectName() : QString(), QLatin1String(c.ok));
+
+        const int shown_before = answers.log.size();
+        emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        QCOMPARE(ok_clicks.count(), 1);
+        QCOMPARE(answers.log.size(), shown_before); // no entry opened again
     }
 
     // The rule in one place: the focused key of the box, else its OK; a radio button or

@@ -67,7 +67,8 @@ Q_COREAPP_STARTUP_FUNCTION(install_activation_watch)
 } // namespace detail
 
 // True once `w` is shown and exposed and the window system has made it the active
-// window since it was shown: as the user meets it.
+// window since it was shown, and takes keys (a message box's question drops the keys of
+// its first moment): as the user meets it.
 inline bool ready(const QWidget* w)
 {
     if (!w || !w->isVisible())
@@ -76,7 +77,11 @@ inline bool ready(const QWidget* w)
     if (!handle || !handle->isExposed())
         return false;
     const detail::activation_watch* watch = detail::activation_watch::instance();
-    return w->isActiveWindow() || (watch && !watch->awaits_activation(w->window()));
+    if (!w->isActiveWindow() && !(watch && !watch->awaits_activation(w->window())))
+        return false;
+    // A question takes keys only once it has been on the screen for a moment.
+    const QVariant takes_keys = w->property("takes_keys");
+    return !takes_keys.isValid() || takes_keys.toBool();
 }
 
 // The modal dialog in front once it is ready, else null.

@@ -1673,6 +1673,12 @@ QStringList tab_sequence_problems(QWidget* window)
 
 QStringList keyboard_problems(QWidget* window)
 {
+    // A message box's question drops the keys of its first moment on the screen (a key
+    // that bounces answers nothing): the walks below press keys once it takes them.
+    (void)QTest::qWaitFor([window] {
+        const QVariant takes_keys = window->property("takes_keys");
+        return !takes_keys.isValid() || takes_keys.toBool();
+    });
     return window_focus_problems(window) + list_focus_problems(window) + tab_order_problems(window)
            + focus_stop_problems(window) + ticked_row_problems(window);
 }

@@ -151,10 +151,10 @@ private slots:
         QCOMPARE(pad_keys.presses, 1);
     }
 
-    // "=" opens a question box, and the keypad's next keys, "=" and Home, come in the
-    // same burst, read before the box shows. The box took the keypad as it was built:
-    // "=" is its OK (its silence would be Cancel), not a second "=" for the dialog
-    // beneath, which stays open until Home, the key after, closes it.
+    // "=" opens a notice, and the keypad's next keys, "=" and Home, come in the same
+    // burst, read before the box shows. The box took the keypad as it was built: "=" is
+    // its OK, not a second "=" for the dialog beneath, which stays open until Home, the
+    // key after, closes it. (A question would drop such keys: tst_widgets_message_box.)
     void a_key_pressed_as_a_box_opens_belongs_to_the_box()
     {
         box_opener beneath;
@@ -163,7 +163,7 @@ private slots:
         bool open_behind_the_box = false;
         beneath.on_equal = [&] {
             ++boxes;
-            if (run_message_box(&beneath, 0, QStringLiteral("Sure?"), QString(), true))
+            if (run_message_box(&beneath, 0, QStringLiteral("Done")))
                 ++answered_ok;
             open_behind_the_box = beneath.isVisible();
         };

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -210,6 +211,7 @@ private slots:
         rvx_message_box box;
         box.set_page(page);
         box.show();
+        QTRY_VERIFY(box.takes_keys());
         QTest::keyClick(&box, Qt::Key(key));
         QCOMPARE(!box.isVisible(), closes);
         if (closes)
@@ -226,6 +228,7 @@ private slots:
         QApplication::setActiveWindow(&box);
         auto* ok = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
         ok->setFocus();
+        QTRY_VERIFY(box.takes_keys());
         QTest::keyClick(ok, Qt::Key_Escape);
         QVERIFY(!box.isVisible());
         QVERIFY(!box.b_ok);
@@ -253,12 +256,79 @@ private slots:
         rvx_message_box box;
         box.set_page(page);
         box.show();
+        QTRY_VERIFY(box.takes_keys());
         emit g_keypad_thread->uartkeypad_pressed(index);
         QCOMPARE(!box.isVisible(), closes);
         if (closes) {
             QCOMPARE(box.b_ok, ok);
             QVERIFY(!keypad_connected(&box)); // handed back before closing
         }
+    }
+
+    // A question that would drop stored work takes no key for its first half second on
+    // the screen: the bounce of the key that opened it, or the second press of a double
+    // press, is dropped, whether it comes from the panel or a keyboard, to the box or to
+    // the key with the frame. The same key once the question was there to see answers
+    // it. A touch needs eyes on the screen: it answers at once.
+    void a_question_drops_the_keys_of_its_first_moment_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("panel =") << "panel =" << true;
+        QTest::newRow("panel Escape") << "panel Escape" << false;
+        QTest::newRow("keyboard = to the box") << "keyboard =" << true;
+        QTest::newRow("keyboard Space on OK") << "Space" << true;
+        QTest::newRow("keyboard Return on OK") << "Return" << true;
+    }
+    void a_question_drops_the_keys_of_its_first_moment()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ok);
+        rvx_message_box box;
+        box.set_page(0);
+        box.set_auto_close(false);
+        auto* ok_key = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
+        QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
+        const auto press = [&] {
+            if (how == QLatin1String("panel ="))
+                emit g_keypad_thread->uartkeypad_pressed(13);
+            else if (how == QLatin1String("panel Escape"))
+                emit g_keypad_thread->uartkeypad_pressed(20);
+            else if (how == QLatin1String("keyboard ="))
+                QTest::keyClick(&box, Qt::Key_Equal);
+            else
+                QTest::keyClick(ok_key, how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        };
+        box.show();
+        // No event has run since the show: this is the box's first moment.
+        QVERIFY(!box.takes_keys());
+        press();
+        QVERIFY(box.isVisible());
+        QCOMPARE(ok_clicks.count(), 0);
+        QTRY_VERIFY(box.takes_keys());
+        press();
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.b_ok, ok);
+        QCOMPARE(ok_clicks.count(), ok ? 1 : 0);
+    }
+    void a_touch_answers_a_question_at_once()
+    {
+        rvx_message_box box;
+        box.set_page(0);
+        box.set_auto_close(false);
+        box.show();
+        QVERIFY(!box.takes_keys());
+        QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("btnOkA")), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QVERIFY(box.b_ok);
+    }
+    void a_notice_takes_keys_at_once()
+    {
+        rvx_message_box box;
+        box.show();
+        QVERIFY(box.takes_keys());
+        emit g_keypad_thread->uartkeypad_pressed(13);
+        QVERIFY(!box.isVisible());
     }
 
     void check_box_reports_unticked()
