@@ -60,8 +60,10 @@ private:
 void install_focus_return()
 {
     static QPointer<focus_return> installed;
-    if (installed || !qApp)
+    // A program without widgets (a QCoreApplication) has no windows to give focus to.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (installed || !app)
         return;
-    installed = new focus_return(qApp);
-    qApp->installEventFilter(installed);
+    installed = new focus_return(app);
+    app->installEventFilter(installed);
 }
