@@ -99,26 +99,43 @@ class tst_shell_app_measure_files : public QObject {
     }
 
 private slots:
-    // A DTF file of a sweep the DTF screen would not run (5999..6000 MHz at 551 points,
-    // below the 55 MHz that count needs) is refused with the box the screen shows for
-    // such a sweep; the stored sweep stays.
-    void a_dtf_file_narrower_than_its_points_allow_is_refused()
+    // A DTF file the DTF screen would not take is refused with the box the screen shows
+    // for it, and the stored settings stay, also across the end of the program: a sweep
+    // narrower than its points allow (5999..6000 MHz at 551 points, below the 55 MHz that
+    // count needs), and a stop distance its own sweep does not reach (100 m, where
+    // 1..6000 MHz at 551 points reaches 13.7 m).
+    void a_dtf_file_the_screen_would_not_take_is_refused_data()
     {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("narrower than its points allow")
+            << QByteArray("Signal Start Frequency:,5999\nSignal Stop Frequency:,6000\nSignal Resolution Pnts:,551\n"
+                          "Start Distance:,0\nStop Distance:,4\n")
+            << 13.75 << QStringLiteral("SignalSetting.ini")
+            << QByteArray("message Error: frequency interval [1 MHz] must greater than MinΔF:55 MHz | ");
+        QTest::newRow("beyond its sweep's reach")
+            << QByteArray("Signal Start Frequency:,1\nSignal Stop Frequency:,6000\nSignal Resolution Pnts:,551\n"
+                          "Start Distance:,0,m\nStop Distance:,100,m\n")
+            << 100.0 << QStringLiteral("DevTestSetting.ini")
+            << QByteArray("message Error: stop distance beyond the reach of the file's sweep | ");
+    }
+    void a_dtf_file_the_screen_would_not_take_is_refused()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(double, stop);
+        QFETCH(QString, settings);
+        QFETCH(QByteArray, message);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QDir dir(work.path());
         QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
-        QByteArray narrow = "File Name:,DTF\nSignal Start Frequency:,5999\nSignal Stop Frequency:,6000\n"
-                            "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,4\n"
-                            "Date Time:,01-01-2020 10:00\n";
+        QByteArray file = "File Name:,DTF\n" + head + "Date Time:,01-01-2020 10:00\n";
         for (int i = 0; i < 551; ++i)
-            narrow += QByteArray::number(i * 0.025) + ",-20\n";
-        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/narrow.csv")), narrow));
-        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
-        const auto bytes = [](const QString& path) {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
+            file += QByteArray::number(i * stop / 550) + ",-20\n";
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/dtf.csv")), file));
+        const QString stored_path = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/") + settings);
 
         running_program p;
         QVERIFY(p.start(work.path()));
@@ -128,16 +145,15 @@ private slots:
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         // The screen stores its settings before it opens the dialog.
-        const QByteArray stored = bytes(settings);
-        QVERIFY(stored.contains("6000"));
+        const QByteArray stored = bytes_of(stored_path);
+        QVERIFY(!stored.isEmpty());
         QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY2(p.answer("message Error: frequency interval [1 MHz] must greater than MinΔF:55 MHz | "),
-                 p.log.constData());
+        QVERIFY2(p.answer(message), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
-        QCOMPARE(bytes(settings), stored);
+        QCOMPARE(bytes_of(stored_path), stored);
         QVERIFY(p.end_by_sigterm());
-        QCOMPARE(bytes(settings), stored);
+        QCOMPARE(bytes_of(stored_path), stored);
     }
 
     // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): a file of
@@ -161,41 +177,6 @@ private slots:
         // Stored with the six significant digits of every file.
         QVERIFY2(stored.contains("SignalStartFreq=870.125\n") && stored.contains("SignalEndFreq=2485.38\n"),
                  stored.constData());
-    }
-
-    // A DTF file whose stop distance its own sweep does not reach (100 m, where 1..6000 MHz
-    // at 551 points reaches 13.7 m) is refused with a box that says so; the stored
-    // settings stay.
-    void a_dtf_file_beyond_its_sweeps_reach_is_refused()
-    {
-        QTemporaryDir work;
-        QVERIFY(work.isValid());
-        const QDir dir(work.path());
-        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
-        QByteArray far = "File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
-                         "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,100,m\n"
-                         "Date Time:,01-01-2020 10:00\n";
-        for (int i = 0; i < 551; ++i)
-            far += QByteArray::number(i * 100.0 / 550) + ",-20\n";
-        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/far.csv")), far));
-        const QString settings = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/DevTestSetting.ini"));
-
-        running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
-        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
-        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
-        const QByteArray stored = bytes_of(settings);
-        QVERIFY(!stored.isEmpty());
-        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY2(p.answer("message Error: stop distance beyond the reach of the file's sweep | "),
-                 p.log.right(2000).constData());
-        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
-        QVERIFY(p.end_by_sigterm());
-        QCOMPARE(bytes_of(settings), stored);
     }
 
     // Calibrated over the default sweep (1..6000 MHz, 551 points), a DTF file recorded at
