@@ -222,6 +222,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     meter_ready = true;
     // A meter that names itself on a port found again may be run again.
     port_lost = false;
+    port_back = false;
     set_run_buttons();
     init_timer->stop();
     update_timer->start(g_tick_ms);
@@ -390,6 +391,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text)
 void rvx_dlg_power_meter::do_sig_port_error()
 {
     port_lost = true;
+    port_back = false;
     if (!meter_ready) {
         give_up_opening();
         return;
@@ -402,7 +404,8 @@ void rvx_dlg_power_meter::do_sig_port_error()
 void rvx_dlg_power_meter::do_sig_port_reopened()
 {
     // What is plugged in now may be another meter: Run comes back once it has named
-    // itself.
+    // itself. A meter still starting up misses the first question: the tick asks again.
+    port_back = true;
     if (!closing)
         emit sig_get_dev_hw_info();
 }
@@ -410,6 +413,8 @@ void rvx_dlg_power_meter::do_sig_port_reopened()
 void rvx_dlg_power_meter::tmr_update()
 {
     draw_date_time();
+    if (port_back && !closing)
+        emit sig_get_dev_hw_info();
     if (status_ticks > 59) {
         status_ticks = 0;
         hw_update_fan();

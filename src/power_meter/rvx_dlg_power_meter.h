@@ -137,6 +137,8 @@ private:
     int busy_anim_step = 0;
     bool meter_ready = false;
     bool port_lost = false;
+    // The lost port is open again and the meter on it has not named itself yet.
+    bool port_back = false;
     // Bit i: record i holds a reading, from the meter or an import, since the screen
     // opened and since the meter was last lost. The others show as dashes.
     uint16_t readings_held = 0;

@@ -62,6 +62,10 @@ QColor plot_grid_colour(int mode)
 Plot::Plot(QWidget* parent) : QwtPlot(parent), scale_draw(nullptr), grid(nullptr)
 {
     setAutoReplot(false);
+    // A plot takes the room its screen leaves: at least what its scales need, not the
+    // size it would like (QwtPlot's own policy makes that its minimum and overgrows the
+    // screen).
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scale_draw = new myScaleDraw;
     setAxisScaleDraw(QwtPlot::xBottom, scale_draw);
     plotLayout()->setAlignCanvasToScales(true);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSerialPort>
@@ -56,6 +57,9 @@ public:
             qWarning("socat is not installed (tools/setup.sh installs it)");
             return false;
         }
+        // Links a killed socat left behind would name ptys the system has handed out again.
+        QFile::remove(device);
+        QFile::remove(peer);
         socat.start(exe, {QStringLiteral("pty,raw,echo=0,link=") + device, QStringLiteral("pty,raw,echo=0,link=") + peer});
         if (!socat.waitForStarted())
             return false;
@@ -69,7 +73,9 @@ public:
         qputenv("RVX_PORT_POWERMETER", device.toLocal8Bit());
         return true;
     }
-    // Pulls the plug: the program's end of the line hangs up.
+    // Pulls the plug: the program's end of the line hangs up and its name is gone, as a
+    // device node is: a link left dangling would point at whatever pty the system hands
+    // out next under that number (another test's, or this meter's own end).
     void stop()
     {
         stream_timer.stop();
@@ -78,6 +84,10 @@ public:
         if (socat.state() != QProcess::NotRunning) {
             socat.kill();
             socat.waitForFinished(3000);
+        }
+        if (!device.isEmpty()) {
+            QFile::remove(device);
+            QFile::remove(peer);
         }
     }
     // Sends the held acknowledgements, in order, and holds no more.

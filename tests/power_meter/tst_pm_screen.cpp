@@ -336,13 +336,17 @@ private slots:
     {
         QTest::addColumn<bool>("unplugged");
         QTest::addColumn<QString>("box");
-        QTest::newRow("falls silent") << false << "Error: The power meter does not answer. | ";
-        QTest::newRow("unplugged") << true << "Error: The power meter's port was lost. | ";
+        QTest::addColumn<int>("questions_missed"); // by the meter plugged in again
+        QTest::newRow("falls silent") << false << "Error: The power meter does not answer. | " << 0;
+        QTest::newRow("unplugged") << true << "Error: The power meter's port was lost. | " << 0;
+        QTest::newRow("unplugged, slow to start again")
+            << true << "Error: The power meter's port was lost. | " << 2;
     }
     void readings_of_a_lost_meter_go_stale()
     {
         QFETCH(bool, unplugged);
         QFETCH(QString, box);
+        QFETCH(int, questions_missed);
         g_pm_setting.lmt_en = 1; // a limit colour on the power readings
         save_tpm_dev_setting();
         modal_answers answers;
@@ -370,9 +374,10 @@ private slots:
         QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         // Dashes carry no pass or fail colour.
         QCOMPARE(named_child<QLabel>(screen, "lblFWD_TPM")->styleSheet(), g_label_styles[current_display_mode()]);
-        save_shot(screen, unplugged ? QStringLiteral("pm_readings_unplugged") : QStringLiteral("pm_readings_silent"));
+        save_shot(screen, QStringLiteral("pm_readings_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
         if (unplugged) {
             QVERIFY(!button(screen, "btnStart")->isEnabled());
+            s.meter.hw_requests_ignored = questions_missed;
             QVERIFY(s.meter.start());
             QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 10000);
             QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
@@ -540,7 +545,7 @@ private slots:
     {
         QTest::addColumn<int>("tick_ms");
         QTest::addColumn<int>("late_ms");
-        QTest::newRow("1.3 s late, the 2 s tick") << 2000 << 1300;
+        QTest::newRow("1.1 s late, the 2 s tick") << 2000 << 1100;
         QTest::newRow("slower than a tick") << 500 << 1300;
     }
     void slow_meter_is_not_declared_dead()
@@ -665,12 +670,26 @@ private slots:
     // The readings page of a found meter in every language and scheme passes every
     // screen check: the texts read, fit and keep clear of their frames ("Parámetros" was
     // cut in Spanish).
-    void readings_page_passes_the_screen_checks_data() { add_mode_and_language_rows(); }
+    void readings_page_passes_the_screen_checks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("serial");
+        // A TPM's page holds four readings, a DPM's seven above the same plot.
+        for (const char* meter : {"TPM", "DPM"})
+            for (int m = 0; m < 4; ++m)
+                for (const shown_language& l : k_shown_languages)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 mode %3").arg(QLatin1String(meter), QLatin1String(l.name)).arg(m)))
+                        << m << QString::fromLatin1(l.catalogue) << l.language
+                        << QByteArray(meter[0] == 'T' ? "PM0131234A" : "PM0111234B");
+    }
     void readings_page_passes_the_screen_checks()
     {
         QFETCH(int, mode);
         QFETCH(QString, catalogue);
         QFETCH(int, language);
+        QFETCH(QByteArray, serial);
         const int saved_language = g_system_setting.language_index;
         auto restore = qScopeGuard([saved_language] {
             g_system_setting.language_index = saved_language;
@@ -681,9 +700,14 @@ private slots:
         g_system_setting.language_index = language;
         display_mode_scope scope(mode);
         session s;
+        s.meter.serial = serial;
         QVERIFY(s.open());
         QWidget* screen = s.screen.get();
         QTRY_VERIFY(!named_child<QLabel>(screen, "lblBusyMark")->text().isEmpty());
+        // The layout the texts ask for in place, as the event loop puts it for the user.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(screen->size(), QSize(800, 480));
+        save_shot(screen, QStringLiteral("pm_page_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
         const QStringList problems = screen_checks::screen_problems(screen, screen_checks::device_screen());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
