@@ -56,10 +56,14 @@ struct pty_pair {
             return false;
         return QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000);
     }
+    // The cable pulled: the names go with the pair, as a device node does, so that no
+    // link is left naming a pty the system hands out again.
     void stop()
     {
         socat.terminate();
         socat.waitForFinished(3000);
+        QFile::remove(device);
+        QFile::remove(peer);
     }
 };
 

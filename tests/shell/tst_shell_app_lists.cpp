@@ -254,7 +254,8 @@ private slots:
         QVERIFY(p.box_takes_keys());
         QVERIFY(p.press({program_test::key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
-        QCOMPARE(take_cable_and_end(p, work.path(), 1), QStringLiteral("[FSJ1-50A]"));
+        const QString taken = take_cable_and_end(p, work.path(), 1);
+        QVERIFY2(taken == QStringLiteral("[FSJ1-50A]"), qPrintable(taken + QLatin1Char('\n') + p.log.right(3000)));
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), measure_setup::k_builtin_cables);
         QCOMPARE(after.kept_lines.size(), 1);
