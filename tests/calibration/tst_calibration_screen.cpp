@@ -8,6 +8,7 @@
 
 #include "calibration_test_util.h"
 #include "file_size_limit.h"
+#include "write_protected.h"
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
@@ -33,6 +34,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -304,9 +306,29 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
     }
 
+    // The failure names the cause the disk gave (none where it gave none the user can
+    // act on), and the stored pair stays as it was.
+    void a_full_band_sequence_that_cannot_store_its_kit_fails_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a folder in the measured file's place") << false << "";
+        QTest::newRow("write-protected measured file") << true << "The disk is write-protected";
+    }
     void a_full_band_sequence_that_cannot_store_its_kit_fails()
     {
-        QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
+        QFETCH(bool, protect);
+        QFETCH(QString, cause);
+        const QString t_path = g_data_dir + k_ecal_t_file;
+        const QString x_path = g_data_dir + k_ecal_x_file;
+        std::unique_ptr<write_protected> locked;
+        if (protect) {
+            QVERIFY(write_file_whole_pair("T before\n", "X before\n"));
+            locked = std::make_unique<write_protected>(x_path);
+            QVERIFY(locked->active());
+        } else {
+            QVERIFY(QDir().mkpath(x_path + QStringLiteral("/in_the_way")));
+        }
         g_devtest_setting.cal_kit_type = 2;
         rvx_calibration s(nullptr);
         s.show();
@@ -314,13 +336,17 @@ private slots:
         driver.guard();
         driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibrationOpen")->click();
-        QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+        locked.reset();
+        const QByteArray x_after = file_bytes(x_path);
+        if (!protect)
+            QDir(x_path).removeRecursively();
         QVERIFY(!driver.log.isEmpty());
-        QVERIFY(driver.log.last().lines.contains(QStringLiteral("Error")));
-        QVERIFY(driver.log.last().lines.contains(QStringLiteral("RaroDur calibration failed")));
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ") + cause);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
-        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+        QCOMPARE(file_bytes(t_path), protect ? QByteArray("T before\n") : QByteArray());
+        QCOMPARE(QFile::exists(t_path), protect);
+        QCOMPARE(x_after, protect ? QByteArray("X before\n") : QByteArray());
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 
