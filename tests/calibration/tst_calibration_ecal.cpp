@@ -8,7 +8,6 @@
 #include "calibration_test_util.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
-#include "write_protected.h"
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
@@ -25,7 +24,6 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 using namespace cal_test;
 
@@ -261,43 +259,24 @@ private slots:
     // Files that cannot be stored make the sequence a failure that names the cause the
     // disk gave (none where it gave none the user can act on), and leave the stored
     // pair as it was.
-    void a_sequence_that_cannot_store_its_files_is_a_failure_data()
-    {
-        QTest::addColumn<bool>("protect");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("a folder in the measured file's place") << false << "";
-        QTest::newRow("write-protected measured file") << true << "The disk is write-protected";
-    }
+    void a_sequence_that_cannot_store_its_files_is_a_failure_data() { add_unwritable_kit_rows(); }
     void a_sequence_that_cannot_store_its_files_is_a_failure()
     {
         QFETCH(bool, protect);
         QFETCH(QString, cause);
-        const QString t_path = g_data_dir + k_ecal_t_file;
-        const QString x_path = g_data_dir + k_ecal_x_file;
-        std::unique_ptr<write_protected> locked;
-        if (protect) {
-            write_text(t_path, "T before\n");
-            write_text(x_path, "X before\n");
-            locked = std::make_unique<write_protected>(x_path);
-            QVERIFY(locked->active());
-        } else {
-            QVERIFY(QDir().mkpath(x_path + QStringLiteral("/in_the_way")));
-        }
+        unwritable_kit kit(protect);
+        QVERIFY(kit.active());
         g_devtest_setting.cal_kit_type = 1;
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
-        locked.reset();
-        const QByteArray x_after = file_bytes(x_path);
-        if (!protect)
-            QDir(x_path).removeRecursively();
+        QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QCOMPARE(log.size(), 2);
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
                  QStringLiteral("Error: RaroDur calibration failed | ") + cause);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
-        QCOMPARE(file_bytes(t_path), protect ? QByteArray("T before\n") : QByteArray());
-        QCOMPARE(QFile::exists(t_path), protect);
-        QCOMPARE(x_after, protect ? QByteArray("X before\n") : QByteArray());
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());
+        QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), protect);
     }
 
     // The kit type is stored only with the calibration it describes: an electronic

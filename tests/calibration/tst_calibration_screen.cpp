@@ -8,7 +8,6 @@
 
 #include "calibration_test_util.h"
 #include "file_size_limit.h"
-#include "write_protected.h"
 #include "widgets/modal_answers.h"
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
@@ -34,7 +33,6 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -308,27 +306,13 @@ private slots:
 
     // The failure names the cause the disk gave (none where it gave none the user can
     // act on), and the stored pair stays as it was.
-    void a_full_band_sequence_that_cannot_store_its_kit_fails_data()
-    {
-        QTest::addColumn<bool>("protect");
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("a folder in the measured file's place") << false << "";
-        QTest::newRow("write-protected measured file") << true << "The disk is write-protected";
-    }
+    void a_full_band_sequence_that_cannot_store_its_kit_fails_data() { add_unwritable_kit_rows(); }
     void a_full_band_sequence_that_cannot_store_its_kit_fails()
     {
         QFETCH(bool, protect);
         QFETCH(QString, cause);
-        const QString t_path = g_data_dir + k_ecal_t_file;
-        const QString x_path = g_data_dir + k_ecal_x_file;
-        std::unique_ptr<write_protected> locked;
-        if (protect) {
-            QVERIFY(write_file_whole_pair("T before\n", "X before\n"));
-            locked = std::make_unique<write_protected>(x_path);
-            QVERIFY(locked->active());
-        } else {
-            QVERIFY(QDir().mkpath(x_path + QStringLiteral("/in_the_way")));
-        }
+        unwritable_kit kit(protect);
+        QVERIFY(kit.active());
         g_devtest_setting.cal_kit_type = 2;
         rvx_calibration s(nullptr);
         s.show();
@@ -336,17 +320,13 @@ private slots:
         driver.guard();
         driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibrationOpen")->click();
-        locked.reset();
-        const QByteArray x_after = file_bytes(x_path);
-        if (!protect)
-            QDir(x_path).removeRecursively();
+        QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QVERIFY(!driver.log.isEmpty());
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ") + cause);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
-        QCOMPARE(file_bytes(t_path), protect ? QByteArray("T before\n") : QByteArray());
-        QCOMPARE(QFile::exists(t_path), protect);
-        QCOMPARE(x_after, protect ? QByteArray("X before\n") : QByteArray());
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());
+        QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), protect);
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 
