@@ -14,10 +14,10 @@ namespace {
 
 thread_local write_failure t_last_failure = write_failure::none;
 
-// The cause of a write to (or removal of) `target` that failed with `err` (errno as the failing step
-// left it). A write-protected folder or file may fail before any system call that sets
-// errno (QSaveFile refuses an existing file it may not write), so the target and its
-// folder are asked as well.
+// The cause of a write to (or removal of) `target` that failed with `err` (errno as
+// the failing step left it). A write-protected folder or file may fail before any
+// system call that sets errno (QSaveFile refuses an existing file it may not write), so
+// the target and its folder are asked as well.
 write_failure failure_cause(const QString& target, int err)
 {
     switch (err) {
