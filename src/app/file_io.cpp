@@ -14,10 +14,10 @@ namespace {
 
 thread_local write_failure t_last_failure = write_failure::none;
 
-// The cause of a write to `target` that failed with `err` (errno as the failing step
-// left it). A write-protected folder or file may fail before any system call that sets
-// errno (QSaveFile refuses an existing file it may not write), so the target and its
-// folder are asked as well.
+// The cause of a write to (or removal of) `target` that failed with `err` (errno as
+// the failing step left it). A write-protected folder or file may fail before any
+// system call that sets errno (QSaveFile refuses an existing file it may not write), so
+// the target and its folder are asked as well.
 write_failure failure_cause(const QString& target, int err)
 {
     switch (err) {
@@ -50,6 +50,11 @@ bool noted(write_failure cause)
 write_failure last_write_failure()
 {
     return t_last_failure;
+}
+
+void restore_write_failure(write_failure cause)
+{
+    t_last_failure = cause;
 }
 
 QString write_failure_text(write_failure cause)
@@ -120,6 +125,15 @@ bool copy_file_whole(const QString& from, const QString& to, QString* error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
     out.cancelWriting();
+    return false;
+}
+
+bool remove_file_checked(const QString& path)
+{
+    errno = 0;
+    if (QFile::remove(path))
+        return noted(write_failure::none);
+    noted(failure_cause(path, errno));
     return false;
 }
 

@@ -11,10 +11,13 @@ class QPixmap;
 // stick pulled, a read error).
 enum class write_failure { none, write_protected, disk_full, other };
 
-// The cause of the last write_file_whole, copy_file_whole or write_picture_whole on
-// this thread that failed; none after one that succeeded. Read it straight after the
-// call that failed, as errno is read.
+// The cause of the last write_file_whole, copy_file_whole, write_picture_whole or
+// remove_file_checked on this thread that failed; none after one that succeeded. Read
+// it straight after the call that failed, as errno is read.
 write_failure last_write_failure();
+// Sets it back to `cause`, as errno is saved and restored around a clean-up: putting
+// back what a failed step replaced must not wipe out why the step failed.
+void restore_write_failure(write_failure cause);
 
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
 // full"; empty for none and other, where the failed action is all that is known.
@@ -35,6 +38,11 @@ bool write_file_whole(const QString& path, const QByteArray& bytes, QString* err
 // name, checked and renamed into place, or removed when it cannot be written whole (a
 // full disk, a stick pulled), so that `to` is whole or as it was. False then.
 bool copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
+
+// Removes the file `path`. False when it is still there, with last_write_failure saying
+// why as the disk told it: write_protected when the disk or folder takes no change,
+// other for any fault the user cannot act on (a folder in its place, a file gone).
+bool remove_file_checked(const QString& path);
 
 // Stores `picture` as PNG the same way: encoded in memory and written by
 // write_file_whole, so that a full disk leaves the old file (or none), never a cut

@@ -167,11 +167,14 @@ bool write_kit_files(const QString& dir, const QByteArray& t_text, const QByteAr
     if (write_file_whole(x_path, x_text))
         return true;
     // A kit file beside measurements of another run would make a wrong calibration:
-    // put the pair back as it was.
+    // put the pair back as it was. The user is told why the measured file failed, not
+    // how the putting back went.
+    const write_failure cause = last_write_failure();
     if (had_t)
         write_file_whole(t_path, old_t);
     else
         QFile::remove(t_path);
+    restore_write_failure(cause);
     return false;
 }
 

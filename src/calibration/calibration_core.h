@@ -53,7 +53,8 @@ QByteArray kit_t_file_text(const QString& id, double start, double stop, const Q
 QByteArray kit_x_file_text(const QString& id, double start, double stop, const double (*raw)[4][1536],
                            const QVector<cplx>& x1, const QVector<cplx>& x2, const QVector<cplx>& x3);
 // Writes both files of the stored calibration into `dir` as a pair: either both are
-// replaced whole or, when one cannot be written, both stay as they were. False then.
+// replaced whole or, when one cannot be written, both stay as they were. False then,
+// with last_write_failure giving the cause of the write that failed.
 bool write_kit_files(const QString& dir, const QByteArray& t_text, const QByteArray& x_text);
 
 // --- module port file ------------------------------------------------------------------

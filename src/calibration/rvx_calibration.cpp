@@ -395,9 +395,9 @@ void rvx_calibration::measure_standard()
     delete process;
 }
 
-void rvx_calibration::show_failure(const QString& text)
+void rvx_calibration::show_failure(const QString& text, const QString& cause)
 {
-    run_message_box(nullptr, 2, text);
+    run_message_box(nullptr, 2, text, cause);
 }
 
 void rvx_calibration::do_calibration(int slot)
@@ -455,6 +455,7 @@ void rvx_calibration::run_full_band_sequence()
         g_data_dir, kit_t_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
         kit_x_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
+    const write_failure not_written = written ? write_failure::none : last_write_failure();
     g_signal_setting.start_freq = start;
     g_signal_setting.points_index = points_index;
     g_signal_setting.stop_freq = stop;
@@ -469,7 +470,7 @@ void rvx_calibration::run_full_band_sequence()
     // there is no calibration for this sweep.
     clear_calibration();
     ui_update();
-    show_failure(tr("RaroDur calibration failed"));
+    show_failure(tr("RaroDur calibration failed"), write_failure_text(not_written));
 }
 
 // --- parameter dialog ---------------------------------------------------------------------
@@ -559,6 +560,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     sequence->exec();
     const bool completed = sequence->completed;
     const bool started = sequence->started;
+    const write_failure not_written = sequence->files_failure;
     delete sequence;
     g_signal_setting.start_freq = start;
     g_signal_setting.stop_freq = stop;
@@ -583,7 +585,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         // force would belong to the calibration the sequence replaced.
         clear_calibration();
         ui_update();
-        show_failure(tr("RaroDur calibration failed"));
+        show_failure(tr("RaroDur calibration failed"), write_failure_text(not_written));
     }
     // A module refused before anything was measured leaves everything as it was.
     keypad_attach(this);

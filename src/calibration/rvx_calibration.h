@@ -89,7 +89,7 @@ private:
     void measure_standard();
     void run_file_operation(int code);
     void take_screenshot();
-    void show_failure(const QString& text);
+    void show_failure(const QString& text, const QString& cause = QString());
 
     Ui::rvx_calibration* ui;
     QThread* battery_qthread = nullptr;

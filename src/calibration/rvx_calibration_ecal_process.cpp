@@ -59,6 +59,7 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
             clear_trace_pages();
             calculate_x1x2x3();
             files_written = write_ecal_files_for_sweep();
+            files_failure = files_written ? write_failure::none : last_write_failure();
             // The error terms come from the stored files (the caller loads them); without
             // them the measured standards make no calibration.
             g_cal_on = files_written ? 1 : 0;
@@ -172,6 +173,7 @@ void rvx_calibration_ecal_process::calibration_ecal_over()
     case slot_load:
         running = false;
         completed = worker->worker()->files_written;
+        files_failure = worker->worker()->files_failure;
         finish();
         break;
     default:

@@ -4,6 +4,8 @@
 // after the other without the user changing connectors, and stores the result as the
 // stored full-band calibration (kit file and measured file, for the sweep in force).
 // Run it with exec(), read `completed`, delete it.
+#include "app/file_io.h"
+
 #include <QDialog>
 #include <QObject>
 #include <memory>
@@ -29,6 +31,8 @@ public:
     double offset_factor = 1.0;
     int wait_ms = 500;          // the module settles this long on each standard
     bool files_written = false; // the third standard's files were stored
+    // Why they were not, read on this worker's thread, where the cause is kept.
+    write_failure files_failure = write_failure::none;
 
 signals:
     void calibration_ecal_done();
@@ -55,6 +59,9 @@ public:
     bool completed = false;
     // True once the module was accepted and the calibration cleared for its standards.
     bool started = false;
+    // Why the files could not be stored, when the standards were measured but they
+    // could not; none otherwise.
+    write_failure files_failure = write_failure::none;
 
     // Opens the module's port and compares its identity with the one the stored files
     // came from; a different module (neither identity twelve dashes) is taken only when

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -277,10 +276,12 @@ remove_result remove_files(const QVector<file_entry>& entries, bool on_external_
     for (const file_entry& e : entries) {
         if (!QFileInfo::exists(e.file_path))
             continue;
-        if (QFile::remove(e.file_path))
+        if (remove_file_checked(e.file_path)) {
             ++out.removed;
-        else
+        } else {
             ++out.kept;
+            out.write_protected |= last_write_failure() == write_failure::write_protected;
+        }
     }
     return out;
 }
@@ -291,7 +292,8 @@ file_op_report report_delete(const remove_result& done)
         return {1, ext_storage_not_found_text(), QString()};
     if (done.kept <= 0)
         return {};
+    // The cause the disk gave, or none: a guess would send the user after the wrong fault.
     return {2,
             done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept),
-            fm_tr("The folder may be write-protected")};
+            done.write_protected ? write_failure_text(write_failure::write_protected) : QString()};
 }

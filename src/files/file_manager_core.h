@@ -97,7 +97,8 @@ file_op_report report_copy(const copy_result& done);
 
 struct remove_result {
     int removed = 0;
-    int kept = 0;         // still there: the folder refused (write-protected)
+    int kept = 0;         // still there: the disk refused the removal
+    bool write_protected = false; // some of them because the disk or folder takes no change
     bool no_disk = false; // the external disk was not found: nothing was removed
 };
 // Removes the entries' files that still exist; a file that vanished meanwhile is
@@ -105,6 +106,7 @@ struct remove_result {
 // was found (hw_probe_external_disk): a pulled stick's files are not there to see, yet
 // they are not deleted.
 remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk = false);
-// A deletion that went through says nothing; one that left files says how many; one
-// without the disk says it was not found.
+// A deletion that went through says nothing; one that left files says how many, and
+// that the disk is write-protected when it was; one without the disk says it was not
+// found.
 file_op_report report_delete(const remove_result& done);

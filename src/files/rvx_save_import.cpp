@@ -33,7 +33,6 @@
 #include <QEventLoop>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 
@@ -423,22 +422,30 @@ void rvx_save_import::delete_checked()
     if (!show_box(0, QObject::tr("Confirm Delete ?"), QString(), true))
         return;
     bool all_removed = true;
+    QString cause; // why the first file that stayed stayed, when that is known
     QTableWidget* table = ui->strGridSaveImportFile;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item || item->checkState() != Qt::Checked)
             continue;
         const QString path = folder() + item->text();
+        QString why;
         if (!is_data_file_name(item->text()))
-            all_removed = false;
-        else if (QFileInfo(path).isFile() && !QFile::remove(path))
-            all_removed = false;
+            why = data_file_name_problem(item->text());
+        else if (!QFileInfo(path).isFile() || remove_file_checked(path))
+            continue;
+        else
+            why = write_failure_text(last_write_failure());
+        all_removed = false;
+        if (cause.isEmpty())
+            cause = why;
     }
-    // A file that stayed is not reported as deleted.
+    // A file that stayed is not reported as deleted; the cause is the disk's or the
+    // name's, never a guess.
     if (all_removed)
         show_box(0, QObject::tr("File Operation Finished"));
     else
-        show_box(2, QObject::tr("The file could not be deleted"));
+        show_box(2, QObject::tr("The file could not be deleted"), cause);
 }
 
 bool rvx_save_import::nothing_picked() const

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -129,6 +130,42 @@ private slots:
         }
         QCOMPARE(int(last_write_failure()), cause);
         QCOMPARE(ok, cause == int(write_failure::none));
+    }
+
+    // A removal says why a file stayed as a write does: write-protected only when the
+    // disk said so, nothing the user could act on for any other fault.
+    void the_cause_of_a_removal_that_failed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("removed") << "" << int(write_failure::none);
+        QTest::newRow("write-protected folder") << "folder" << int(write_failure::write_protected);
+        QTest::newRow("a folder in the file's place") << "in place" << int(write_failure::other);
+        QTest::newRow("file gone") << "gone" << int(write_failure::other);
+    }
+    void the_cause_of_a_removal_that_failed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("stick/data.csv"));
+        if (fault == "in place")
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        else if (fault != "gone")
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("stick"))) && write_file_whole(path, "kept,\n"));
+        std::unique_ptr<write_protected> locked;
+        if (fault == "folder") {
+            locked = std::make_unique<write_protected>(dir.filePath(QStringLiteral("stick")));
+            QVERIFY(locked->active());
+        }
+        // A cause left by an earlier call, which the removal must replace.
+        restore_write_failure(write_failure::disk_full);
+        const bool ok = remove_file_checked(path);
+        locked.reset();
+        QCOMPARE(int(last_write_failure()), cause);
+        QCOMPARE(ok, cause == int(write_failure::none));
+        QCOMPARE(QFileInfo::exists(path), fault == "folder" || fault == "in place");
     }
 };
 

@@ -3,15 +3,18 @@
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "write_protected.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QtTest>
 #include <cstring>
+#include <memory>
 
 namespace cal_test {
 
@@ -86,5 +89,57 @@ inline void add_scheme_language_rows(bool spanish)
             QTest::newRow(qPrintable(QStringLiteral("es %1").arg(m))) << m << QStringLiteral(":/spa.qm") << 2;
     }
 }
+
+// Rows "protect" and "cause" for a stored full-band pair whose measured file cannot be
+// written (unwritable_kit), with the line the failure must name.
+inline void add_unwritable_kit_rows()
+{
+    QTest::addColumn<bool>("protect");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a folder in the measured file's place") << false << "";
+    QTest::newRow("write-protected measured file") << true << "The disk is write-protected";
+}
+
+// A measured file that cannot be written while the object lives: write-protected,
+// beside a stored pair "T before" / "X before", or a folder in its place (a fault the
+// disk gives no cause for that the user could act on), with no pair stored.
+class unwritable_kit
+{
+public:
+    explicit unwritable_kit(bool protect)
+    {
+        const QString t_path = g_data_dir + k_ecal_t_file;
+        if (protect) {
+            QFile t(t_path), x(x_path);
+            if (t.open(QIODevice::WriteOnly) && t.write("T before\n") > 0 && x.open(QIODevice::WriteOnly)
+                && x.write("X before\n") > 0) {
+                x.close();
+                locked = std::make_unique<write_protected>(x_path);
+                in_force = locked->active();
+            }
+        } else {
+            in_force = QDir().mkpath(x_path + QStringLiteral("/in_the_way"));
+        }
+    }
+    ~unwritable_kit() { lift(); }
+    unwritable_kit(const unwritable_kit&) = delete;
+    unwritable_kit& operator=(const unwritable_kit&) = delete;
+
+    bool active() const { return in_force; }
+    // Ends the fault; the measured file as the run left it (empty for the folder).
+    QByteArray lift()
+    {
+        locked.reset();
+        const QByteArray bytes = file_bytes(x_path);
+        if (QFileInfo(x_path).isDir())
+            QDir(x_path).removeRecursively();
+        return bytes;
+    }
+
+private:
+    const QString x_path = g_data_dir + k_ecal_x_file;
+    std::unique_ptr<write_protected> locked;
+    bool in_force = false;
+};
 
 } // namespace cal_test

@@ -2,8 +2,11 @@
 // file, the state colours, and the module layer's characterization data.
 #include "calibration/calibration_core.h"
 #include "calibration/ecal_port.h"
+#include "file_size_limit.h"
+#include "write_protected.h"
 
 #include "app/cal_files.h"
+#include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 using namespace calibration_core;
@@ -223,6 +227,48 @@ private slots:
         QVERIFY(!write_kit_files(g_data_dir, "T new\n", "X new\n"));
         QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
         QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+    }
+
+    // The measured file cannot be written: the kit file is put back as it was (or
+    // taken away when there was none), and the cause of the failed write outlives that
+    // putting back, so that the failure can name it.
+    void a_pair_that_cannot_be_written_keeps_the_cause_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("earlier"); // a pair was stored before
+        QTest::addColumn<int>("cause");
+        QTest::newRow("write-protected measured file") << "protected" << true << int(write_failure::write_protected);
+        QTest::newRow("full disk") << "full" << true << int(write_failure::disk_full);
+        QTest::newRow("full disk, no pair before") << "full" << false << int(write_failure::disk_full);
+    }
+    void a_pair_that_cannot_be_written_keeps_the_cause()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, earlier);
+        QFETCH(int, cause);
+        const QString t_path = g_data_dir + k_ecal_t_file;
+        const QString x_path = g_data_dir + k_ecal_x_file;
+        if (earlier)
+            QVERIFY(write_kit_files(g_data_dir, "T old\n", "X old\n"));
+        std::unique_ptr<write_protected> locked;
+        if (fault == "protected") {
+            locked = std::make_unique<write_protected>(x_path);
+            QVERIFY(locked->active());
+        }
+        bool written = true;
+        {
+            // The kit file fits under the limit, the measured file does not.
+            file_size_limit::scope full{fault == "full" ? rlim_t(1024) : RLIM_INFINITY};
+            QVERIFY(full.active());
+            written = write_kit_files(g_data_dir, "T new\n", QByteArray(4096, 'x'));
+        }
+        const write_failure told = last_write_failure();
+        locked.reset();
+        QVERIFY(!written);
+        QCOMPARE(int(told), cause);
+        QCOMPARE(read_all(t_path), earlier ? QByteArray("T old\n") : QByteArray());
+        QCOMPARE(QFile::exists(t_path), earlier);
+        QCOMPARE(read_all(x_path), earlier ? QByteArray("X old\n") : QByteArray());
     }
 
     void port_file_data()

@@ -256,18 +256,27 @@ private slots:
         QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyS2"));
     }
 
+    // Files that cannot be stored make the sequence a failure that names the cause the
+    // disk gave (none where it gave none the user can act on), and leave the stored
+    // pair as it was.
+    void a_sequence_that_cannot_store_its_files_is_a_failure_data() { add_unwritable_kit_rows(); }
     void a_sequence_that_cannot_store_its_files_is_a_failure()
     {
-        QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
+        QFETCH(bool, protect);
+        QFETCH(QString, cause);
+        unwritable_kit kit(protect);
+        QVERIFY(kit.active());
         g_devtest_setting.cal_kit_type = 1;
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
-        QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+        QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QCOMPARE(log.size(), 2);
-        QVERIFY(log[1].lines.contains(QStringLiteral("RaroDur calibration failed")));
+        QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
+                 QStringLiteral("Error: RaroDur calibration failed | ") + cause);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
-        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());
+        QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), protect);
     }
 
     // The kit type is stored only with the calibration it describes: an electronic

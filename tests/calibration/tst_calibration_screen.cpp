@@ -304,9 +304,15 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
     }
 
+    // The failure names the cause the disk gave (none where it gave none the user can
+    // act on), and the stored pair stays as it was.
+    void a_full_band_sequence_that_cannot_store_its_kit_fails_data() { add_unwritable_kit_rows(); }
     void a_full_band_sequence_that_cannot_store_its_kit_fails()
     {
-        QVERIFY(QDir().mkpath(g_data_dir + k_ecal_x_file + QStringLiteral("/in_the_way")));
+        QFETCH(bool, protect);
+        QFETCH(QString, cause);
+        unwritable_kit kit(protect);
+        QVERIFY(kit.active());
         g_devtest_setting.cal_kit_type = 2;
         rvx_calibration s(nullptr);
         s.show();
@@ -314,13 +320,13 @@ private slots:
         driver.guard();
         driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
         button(s, "btnCalibrationOpen")->click();
-        QDir(g_data_dir + k_ecal_x_file).removeRecursively();
+        QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QVERIFY(!driver.log.isEmpty());
-        QVERIFY(driver.log.last().lines.contains(QStringLiteral("Error")));
-        QVERIFY(driver.log.last().lines.contains(QStringLiteral("RaroDur calibration failed")));
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ") + cause);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
-        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());
+        QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), protect);
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 

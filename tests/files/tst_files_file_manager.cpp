@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 
 namespace {
@@ -164,6 +165,7 @@ private slots:
     void delete_asks_first();
     void a_delete_on_a_pulled_stick_says_so();
     void a_file_gone_since_the_listing_is_counted();
+    void removal_counts_the_files_a_protected_folder_keeps_data();
     void removal_counts_the_files_a_protected_folder_keeps();
     void delete_in_a_write_protected_folder_says_so();
     void filter_narrows_lists_and_stores_keywords();
@@ -997,30 +999,56 @@ void tst_files_file_manager::a_file_gone_since_the_listing_is_counted()
 }
 
 // A folder that refuses the removal keeps its files, and they are counted as kept: a
-// file gone before the removal is neither.
+// file gone before the removal is neither. The report names the cause the disk gave;
+// where it gave none the user can act on (a folder in a file's place), it says only
+// that files stayed.
+void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps_data()
+{
+    QTest::addColumn<bool>("protect");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QStringList>("kept_files");
+    QTest::addColumn<QStringList>("report");
+    QTest::newRow("write-protected folder")
+        << true << 1 << 2 << QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}
+        << QStringList{"2 files could not be deleted", "The disk is write-protected"};
+    QTest::newRow("a folder in a file's place")
+        << false << 3 << 1 << QStringList() << QStringList{"A file could not be deleted", ""};
+}
+
 void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps()
 {
+    QFETCH(bool, protect);
+    QFETCH(int, removed);
+    QFETCH(int, kept);
+    QFETCH(QStringList, kept_files);
+    QFETCH(QStringList, report);
     write_file("CalibrationData/CalFile_1.csv");
     write_file("MeasureData/DataFile_DTF_1.csv");
     write_file("MeasureData/DataFile_DTF_2.csv");
     const QString kw[3] = {"*", "*", "*"};
     QVector<file_entry> listed = list_internal_files(0, kw);
     listed.append({"gone.csv", "MeasureData/DataFile_DTF_gone.csv", 4});
+    if (!protect) {
+        QVERIFY(QDir().mkpath("MeasureData/DataFile_DTF_dir.csv/inside"));
+        listed.append({"DataFile_DTF_dir.csv", "MeasureData/DataFile_DTF_dir.csv", 4});
+    }
     remove_result done;
     {
-        write_protected locked("MeasureData");
-        QVERIFY(locked.active());
+        std::unique_ptr<write_protected> locked;
+        if (protect) {
+            locked = std::make_unique<write_protected>("MeasureData");
+            QVERIFY(locked->active());
+        }
         done = remove_files(listed);
     }
-    QCOMPARE(done.removed, 1);
-    QCOMPARE(done.kept, 2);
+    QCOMPARE(done.removed, removed);
+    QCOMPARE(done.kept, kept);
     QVERIFY(!QFile::exists("CalibrationData/CalFile_1.csv"));
-    QCOMPARE(QDir("MeasureData").entryList(QDir::Files), (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
-    const file_op_report two = report_delete(done);
-    QCOMPARE(QStringList({two.line1, two.line2}),
-             (QStringList{"2 files could not be deleted", "The folder may be write-protected"}));
-    QCOMPARE(two.level, 2);
-    QCOMPARE(report_delete({3, 1}).line1, QStringLiteral("A file could not be deleted"));
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files), kept_files);
+    const file_op_report told = report_delete(done);
+    QCOMPARE(QStringList({told.line1, told.line2}), report);
+    QCOMPARE(told.level, 2);
     QVERIFY(report_delete({3, 0}).line1.isEmpty()); // a deletion that went through is silent
 }
 
@@ -1056,7 +1084,7 @@ void tst_files_file_manager::delete_in_a_write_protected_folder_says_so()
     child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(answers.done());
     QCOMPARE(answers.boxes(), (QStringList{"Tip: Confirm Delete ? | ",
-                                           "Error: 2 files could not be deleted | The folder may be write-protected",
+                                           "Error: 2 files could not be deleted | The disk is write-protected",
                                            "Tip: Confirm Delete ? | "}));
     QCOMPARE(QDir("MeasureData").entryList(QDir::Files), QStringList());
     settings.close();

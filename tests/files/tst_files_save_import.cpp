@@ -795,6 +795,45 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("MeasureData/a.csv")));
     }
 
+    // A delete that leaves a file says why, as the disk or the name rule told it, never
+    // a guess; the file stays listed and on the disk.
+    void a_delete_that_leaves_a_file_names_the_cause_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("write-protected folder")
+            << "a.csv" << true << "Error: The file could not be deleted | The disk is write-protected";
+        QTest::newRow("a name the rule refuses")
+            << "b..csv" << false
+            << "Error: The file could not be deleted | A file name cannot begin or end with a dot or a blank, nor "
+               "hold \"..\"";
+    }
+    void a_delete_that_leaves_a_file_names_the_cause()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, protect);
+        QFETCH(QString, box);
+        write_bytes(QStringLiteral("MeasureData/") + name, "kept");
+        std::unique_ptr<write_protected> locked;
+        if (protect) {
+            locked = std::make_unique<write_protected>(QStringLiteral("MeasureData"));
+            QVERIFY(locked->active());
+        }
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QStringList listed;
+        run_dialog(7, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            listed = rows_of(d);
+        });
+        locked.reset();
+        QCOMPARE(boxes.boxes(), (QStringList{"Tip: Confirm Delete ? | ", box}));
+        QCOMPARE(listed, QStringList{name});
+        QCOMPARE(read_bytes(QStringLiteral("MeasureData/") + name), QByteArray("kept"));
+    }
+
     // What the dialog saves it imports again, in every category, measurement mode and
     // meter type and mode that writes data rows; the same file with one empty field in a
     // data row (the last one, after its first value), or with a number there that no

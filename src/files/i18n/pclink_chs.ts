@@ -227,10 +227,6 @@
         <translation>有 %1 个文件无法删除</translation>
     </message>
     <message>
-        <source>The folder may be write-protected</source>
-        <translation>文件夹可能处于写保护状态</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
     </message>

@@ -235,10 +235,6 @@
         <translation>No se pudieron borrar %1 archivos</translation>
     </message>
     <message>
-        <source>The folder may be write-protected</source>
-        <translation>Puede que la carpeta esté protegida contra escritura</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
