@@ -30,8 +30,7 @@ bool has_six_digits(double v, double step)
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index)
 {
     return k_sweep_start_range.holds(start_mhz) && k_sweep_stop_range.holds(stop_mhz)
-           && stop_mhz - start_mhz + written_span_slack(start_mhz, stop_mhz) >= k_min_sweep_span
-           && stored_points_ok(points_index);
+           && span_reaches(start_mhz, stop_mhz, k_min_sweep_span) && stored_points_ok(points_index);
 }
 
 bool stored_points_ok(int points_index)
@@ -45,6 +44,14 @@ double written_span_slack(double start, double stop)
         return std::isfinite(v) && v != 0.0 ? six_digit_step(std::fabs(v)) / 2.0 : 0.0;
     };
     return half_digit(start) + half_digit(stop);
+}
+
+bool span_reaches(double start, double stop, double minimum)
+{
+    // Far below any written digit (5e-6 at 1 MHz), far above the noise of a subtraction
+    // of two edges up to 6000 (1e-12).
+    constexpr double subtraction_noise = 1e-9;
+    return stop - start + written_span_slack(start, stop) >= minimum - subtraction_noise;
 }
 
 const double g_spectrum_rbw_table[k_spectrum_rbw_count] = {300, 100, 30, 10, 3, 1};
@@ -344,7 +351,7 @@ double dtf_min_span(int points_index)
     return (points_for_index(points_index) - 1) * 0.1;
 }
 
-bool dtf_span_ok(double span_mhz, int points_index)
+bool dtf_span_ok(double start_mhz, double stop_mhz, int points_index)
 {
-    return span_mhz >= dtf_min_span(points_index);
+    return span_reaches(start_mhz, stop_mhz, dtf_min_span(points_index));
 }

@@ -11,7 +11,7 @@ constexpr double k_max_sweep_freq = 6000.0;
 // Cable and antenna sweep: 1..6000 MHz, at least 1 MHz wide, a point-count index the
 // raw buffers can hold (stored_points_ok). The edges may carry any decimals: a list row
 // gives them as its file holds them. A span is taken at the digits a file keeps of it
-// (written_span_slack), so the file written from a sweep the entries allow reads back.
+// (span_reaches), so the file written from a sweep the entries allow reads back.
 bool stored_sweep_ok(double start_mhz, double stop_mhz, int points_index);
 // The point counts this instrument sweeps: indexes 0..3 (137 to 1103 points); 2207
 // points do not fit its raw buffers.
@@ -20,6 +20,10 @@ bool stored_points_ok(int points_index);
 // digits moves by up to half its last digit (999.0006 is written 999.001, 1000.0006
 // 1000), so a span of 1 may read back as 0.999. 0 for a value that is no finite number.
 double written_span_slack(double start, double stop);
+// Whether stop - start is at least `minimum`, as the one span rule of every sweep check
+// (entry, screen, import) takes it: with written_span_slack, and with the rounding noise
+// of subtracting two decimals (1056.6 - 1001.6 is 54.9999999999999 in binary). NaN fails.
+bool span_reaches(double start, double stop, double minimum);
 
 // The spectrum analyzer's band, MHz.
 constexpr double k_min_spectrum_freq = 300.0;
@@ -266,5 +270,7 @@ constexpr double k_min_limit_gap = 1.0;
 // so a DTF file of one is not imported either. Frequency sweeps (and a calibration,
 // which serves them too) may be narrower: a signal standard's band often is.
 double dtf_min_span(int points_index);
-// True when the span meets the minimum (equality passes; NaN fails).
-bool dtf_span_ok(double span_mhz, int points_index);
+// True when the span from start to stop meets the minimum at the digits a file keeps of
+// the edges (span_reaches: equality passes, NaN fails), so that a DTF sweep the entries
+// give, written with six digits, reads back and sweeps again.
+bool dtf_span_ok(double start_mhz, double stop_mhz, int points_index);

@@ -116,7 +116,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const import_status sweep_judged = data_file::sweep_status(sweep);
     if (sweep_judged != imported)
         return sweep_judged;
-    if (mode <= 1 && !dtf_span_ok(sweep.stop - sweep.start, sweep.points_index))
+    if (mode <= 1 && !dtf_span_ok(sweep.start, sweep.stop, sweep.points_index))
         return data_file::span_below_minimum;
     const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
                               g_data_file_header_keys[3], g_data_file_header_keys[4],

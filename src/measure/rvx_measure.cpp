@@ -467,9 +467,10 @@ void rvx_measure::tmr_once_update()
 {
     if (!measure_core::is_dtf_mode(g_measure_mode))
         return;
-    const double span = g_signal_setting.stop_freq - g_signal_setting.start_freq;
-    if (!measure_core::span_ok(span, points_index))
-        show_message(0, measure_core::min_delta_f_message(span, points_index),
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    if (!measure_core::span_ok(start, stop, points_index))
+        show_message(0, measure_core::min_delta_f_message(stop - start, points_index),
                      measure_core::min_delta_f_hint());
 }
 

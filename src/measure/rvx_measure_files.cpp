@@ -169,7 +169,8 @@ void rvx_measure::on_btnMeasureSet_clicked()
     const int m = g_measure_mode;
     const memory_hold memories = hold_memories();
     // The dialogs clear the traces a change of theirs makes another (a sweep, the
-    // distances) and compute the data trace again for the rest (window, velocity, loss).
+    // distances) and compute the data trace again for the rest (window, velocity, loss);
+    // a unit switch keeps the trace, its distances converted like the markers' below.
     if (measure_core::is_dtf_mode(m)) {
         const int unit_before = unit_index;
         keypad_disconnect();

@@ -126,7 +126,7 @@ dtf_params stored_dtf_params()
 
 dtf_refusal check_dtf_params(const dtf_params& p)
 {
-    if (!measure_core::span_ok(p.stop_freq - p.start_freq, p.points_index))
+    if (!measure_core::span_ok(p.start_freq, p.stop_freq, p.points_index))
         return dtf_refusal::span;
     const double dmax = dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index);
     if (dmax < 1.0)
@@ -135,6 +135,17 @@ dtf_refusal check_dtf_params(const dtf_params& p)
         return dtf_refusal::distances;
     return dtf_refusal::none;
 }
+
+namespace {
+// Whether a distance of the dialog, in `unit`, is the stored one in that unit: a unit
+// switch alone (there and back too, which may move the last bits) keeps the range.
+bool same_distance_in_unit(double distance, int unit, double stored)
+{
+    const int stored_unit = g_system_setting.unit_index == 1 ? 1 : 0;
+    const double converted = measure_core::convert_distance(stored, stored_unit, unit);
+    return std::fabs(distance - converted) <= 1e-12 * std::max(1.0, std::fabs(converted));
+}
+} // namespace
 
 dtf_applied apply_dtf_params(const dtf_params& p)
 {
@@ -152,13 +163,19 @@ dtf_applied apply_dtf_params(const dtf_params& p)
     // on the sweep, holds; only the trace is computed again.
     if (p.window_index != g_devtest_setting.window_index)
         changed = true;
-    if (p.start_distance != g_devtest_setting.start_distance
-        || p.end_distance != g_devtest_setting.end_distance) {
+    const int unit_before = g_system_setting.unit_index == 1 ? 1 : 0;
+    if (!same_distance_in_unit(p.start_distance, p.unit_index, g_devtest_setting.start_distance)
+        || !same_distance_in_unit(p.end_distance, p.unit_index, g_devtest_setting.end_distance)) {
         const int n = points_for_index(p.points_index);
         for (int c = col_phase; c <= col_gain; ++c)
             std::fill(g_cal_raw[slot_measure][c], g_cal_raw[slot_measure][c] + n, 0.0);
         clear_trace_pages();
         changed = true;
+    } else if (p.unit_index != unit_before) {
+        // The same range in the other unit: the trace is the same sweep over the same
+        // cable, only its distance axis is now written in the new unit.
+        for (double& x : g_x_axis)
+            x = measure_core::convert_distance(x, unit_before, p.unit_index);
     }
     g_devtest_setting.start_distance = p.start_distance;
     g_devtest_setting.end_distance = p.end_distance;

@@ -83,12 +83,14 @@ dtf_refusal check_dtf_params(const dtf_params& p);
 
 // OK after the checks passed: a changed sweep goes through the sweep range rule
 // (traces zeroed); a changed window alone keeps the calibration, which belongs to the
-// sweep; changed distances (or unit) zero the measurement sweep and the traces;
-// distances, unit, window and cable name are written; a changed velocity or loss is
+// sweep; changed distances zero the measurement sweep and the traces, while the same
+// distances in the other unit keep them (a unit switch changes no sweep: the data
+// trace's distance axis is converted, as the screen converts its markers, limits and
+// memories); distances, unit, window and cable name are written; a changed velocity or loss is
 // written and, as after any change, the last sweep is processed again with the new
 // values; the loss line is kept with the cable (its loss follows a sweep that the
 // full-band kit narrowed); the settings are saved, also when nothing changed. Returns whether the sweep,
-// the window, the distances, the velocity or the loss changed; kit_refused, with nothing
+// the window, the distances, the velocity or the loss changed (the unit alone is none); kit_refused, with nothing
 // written or saved, when the sweep range rule refuses the change for the full-band
 // kit's files.
 enum class dtf_applied { unchanged, changed, kit_refused };

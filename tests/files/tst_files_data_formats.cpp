@@ -11,6 +11,7 @@
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
 #include "files/spectrum_data_file.h"
+#include "measure/core/measure_core.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,6 +369,48 @@ private slots:
         QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, edited_edge), mode, nullptr, answer_yes)),
                  int(data_file::imported));
         QCOMPARE(g_signal_setting.start_freq, 870.1234);
+    }
+
+    // A DTF sweep at the smallest span its point count allows, as the entries give it,
+    // and its file with six digits an edge (999.0006 .. 1054.0006 written 999.001 ..
+    // 1054, 54.999 MHz apart): the file imports again, and the screen sweeps what it
+    // brought in, both taking the span at the digits the file keeps.
+    void dtf_file_of_the_smallest_span_reads_back_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("551 points, 999.0006 .. 1054.0006") << 2 << 999.0006 << 1054.0006;
+        QTest::newRow("1103 points, 990.0006 .. 1100.2006") << 3 << 990.0006 << 1100.2006;
+        QTest::newRow("551 points, 1001.6 .. 1056.6") << 2 << 1001.6 << 1056.6;
+    }
+    void dtf_file_of_the_smallest_span_reads_back()
+    {
+        QFETCH(int, points_index);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_signal_setting.points_index = points_index;
+        derive_freq_axis();
+        const int n = current_points();
+        for (int i = 0; i < n; ++i) {
+            g_x_axis[i] = i * 4.0 / (n - 1);
+            g_trace_pages[0][0][i] = -20.0;
+        }
+        const QString path = dir.filePath(QStringLiteral("smallest.csv"));
+        QVERIFY(measure_data_file::write_file(path, 0, QStringLiteral("12-22-2016 14:05")));
+
+        load_default_system_para();
+        QCOMPARE(int(measure_data_file::import_file(path, 0, nullptr, answer_yes)), int(data_file::imported));
+        QVERIFY(same_as_written(g_signal_setting.start_freq, start));
+        QVERIFY(same_as_written(g_signal_setting.stop_freq, stop));
+        QCOMPARE(g_signal_setting.points_index, points_index);
+        QCOMPARE(int(measure_core::check_sweep(0, g_signal_setting.start_freq, g_signal_setting.stop_freq,
+                                               points_index, 1.0, true)),
+                 int(measure_core::refuse_none));
     }
 
     // A DTF file's stop distance must be one its own sweep reaches at the velocity in

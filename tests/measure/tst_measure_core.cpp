@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(min_delta_f_message(9.0, 2),
                  QString::fromUtf8("frequency interval [9 MHz] must greater than MinΔF:55 MHz"));
         QCOMPARE(min_delta_f_hint(), QStringLiteral("Please fix this error in the parameter menu"));
-        QVERIFY(span_ok(55.0, 2));
-        QVERIFY(!span_ok(54.99, 2));
+        QVERIFY(span_ok(1.0, 56.0, 2));
+        QVERIFY(!span_ok(1.0, 55.99, 2));
     }
 
     void points_indices_beyond_the_table_never_read_past_it()

@@ -1997,6 +1997,89 @@ private slots:
                  qPrintable(QStringLiteral("%1 for a fault at %2 in the file").arg(readout).arg(fault.x())));
     }
 
+    // DTF return loss over 0..40 in one unit, a sweep drawn, M3 at 20. Parameter, the
+    // other unit, Ok: a unit changes no sweep, so the trace stays drawn with its values,
+    // each point at its place on the cable in the new unit (feet are metres x 3.275 on
+    // this instrument), and M3 reads the same value at its place. Save Data then writes
+    // the distances in the new unit, and the file imports again.
+    void the_data_trace_stays_through_a_change_of_unit_data()
+    {
+        QTest::addColumn<int>("unit");      // before the change
+        QTest::addColumn<double>("factor"); // new unit per old unit
+        QTest::newRow("metres to feet") << 0 << 3.275;
+        QTest::newRow("feet to metres") << 1 << 1.0 / 3.275;
+    }
+    void the_data_trace_stays_through_a_change_of_unit()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, factor);
+        QVERIFY(calibrated_dtf_0_to_40(unit));
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        auto press = [&s](const char* name) { qobject_cast<QAbstractButton*>(W(s, name))->click(); };
+        press("btnMeasureMark");
+        press("btnMeasureMark3");
+        press("btnMeasureMarkSetEdit");
+        enter_on_panel(&s, QStringLiteral("20"));
+        const int n = s.point_count();
+        const QVector<double> axis(g_x_axis, g_x_axis + n);
+        const QVector<double> values(g_trace_pages[0][0], g_trace_pages[0][0] + n);
+        const QwtSeriesData<QPointF>* drawn = s.trace_curves[0]->data();
+        QVector<QPointF> before;
+        for (size_t i = 0; i < drawn->size(); ++i)
+            before << drawn->sample(i);
+        QCOMPARE(before.size(), n);
+        const QString marker_value = T(s, "lblMark23");
+        QVERIFY(marker_value.contains(QLatin1String("dB")));
+
+        const int to = 1 - unit;
+        modal_answers answers(&s);
+        answers.then([to](QDialog* d) {
+            qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(to == 1 ? "rbUnit1" : "rbUnit0"))->click();
+            click(d, "btnMeasureSetOK");
+        });
+        press("btnMeasureSet");
+        QVERIFY(answers.done());
+        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+        QCOMPARE(g_system_setting.unit_index, to);
+        QVERIFY(s.idle); // no sweep ran
+
+        const auto near = [](double a, double b, double digits) {
+            return qAbs(a - b) <= digits * std::max(1.0, qAbs(b));
+        };
+        QVERIFY(s.trace_curves[0]->isVisible());
+        drawn = s.trace_curves[0]->data();
+        QCOMPARE(int(drawn->size()), n);
+        for (int i = 0; i < n; ++i) {
+            const QPointF p = drawn->sample(size_t(i));
+            QVERIFY2(near(p.x(), before[i].x() * factor, 1e-12) && p.y() == before[i].y(),
+                     qPrintable(QStringLiteral("point %1: %2, %3").arg(i).arg(p.x(), 0, 'g', 17).arg(p.y())));
+        }
+        const QString unit_text = to == 1 ? QStringLiteral("ft") : QStringLiteral("m");
+        const QString marker_place = T(s, "lblMark13");
+        QVERIFY2(marker_place.contains(QRegularExpression(QStringLiteral("[0-9]%1\\]?$").arg(unit_text)))
+                     && near(readout_number(marker_place), 20.0 * factor, 1e-3),
+                 qPrintable(marker_place));
+        QCOMPARE(T(s, "lblMark23"), marker_value);
+
+        // Save Data: the range and every row's distance in the new unit, the values kept.
+        const QByteArray text = saved_with_f4(&s);
+        const QByteArray cell = to == 1 ? ",ft\n" : ",m\n";
+        const QByteArray stop_line = "\nStop Distance:," + QByteArray::number(40.0 * factor, 'g', 6) + cell;
+        QVERIFY2(text.contains(stop_line), text.left(300).constData());
+        const QVector<QPointF> rows = saved_points(text);
+        QCOMPARE(rows.size(), n);
+        for (int i = 0; i < n; ++i)
+            QVERIFY2(near(rows[i].x(), axis[i] * factor, 1e-5) && near(rows[i].y(), values[i], 1e-5),
+                     qPrintable(QStringLiteral("row %1: %2, %3").arg(i).arg(rows[i].x()).arg(rows[i].y())));
+        write_bytes_to(QStringLiteral("MeasureData/switched.csv"), text);
+        QVERIFY(import_named(&s, QStringLiteral("switched.csv")));
+        QVERIFY(near(g_dtf_stop_dist, 40.0 * factor, 1e-5));
+        QVERIFY(s.trace_curves[0]->isVisible());
+        QVERIFY(near(g_x_axis[n - 1], axis[n - 1] * factor, 1e-5));
+    }
+
     // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
     // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
     // past the old stop sets the alarm off in the next sweep.
@@ -2122,18 +2205,21 @@ private slots:
         }
     }
 
-    // Parameter with a new unit or stop distance discards the sweep: the empty row is
-    // no trace at 0 dB, so nothing is drawn, the limit at 0 dB raises no alarm, and the
-    // markers keep their places without a value, until the next sweep is drawn.
+    // Parameter with a new start or stop distance discards the sweep (a new unit alone
+    // keeps it, converted): the empty row is no trace at 0 dB, so nothing is drawn, the
+    // limit at 0 dB raises no alarm, and the markers keep their places without a value,
+    // until the next sweep is drawn.
     void an_empty_trace_is_neither_drawn_nor_judged_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("unit") << "rbUnit1";
-        QTest::newRow("stop distance") << "edtmeasureSetDistanceEnd";
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("start distance") << "edtmeasureSetDistanceStart" << "5";
+        QTest::newRow("stop distance") << "edtmeasureSetDistanceEnd" << "30";
     }
     void an_empty_trace_is_neither_drawn_nor_judged()
     {
         QFETCH(QString, change);
+        QFETCH(QString, typed);
         g_signal_setting.start_freq = 1.0;
         g_signal_setting.stop_freq = 1000.0;
         g_dtf_start_dist = 0.0;
@@ -2158,18 +2244,9 @@ private slots:
 
         const QByteArray key = change.toLatin1(); // outlives the steps that name it
         modal_answers user(&s);
-        if (change.startsWith(QLatin1String("edt"))) {
-            user.then_click(key.constData());
-            user.then_type(QStringLiteral("30"));
-            user.then_click("btnMeasureSetOK");
-        } else {
-            user.then([&key](QDialog* d) {
-                auto* unit = d->findChild<QAbstractButton*>(QString::fromLatin1(key));
-                QVERIFY2(unit, key.constData());
-                unit->click();
-                click(d, "btnMeasureSetOK");
-            });
-        }
+        user.then_click(key.constData());
+        user.then_type(typed);
+        user.then_click("btnMeasureSetOK");
         press("btnMeasureSet");
         QVERIFY(user.done());
         QCOMPARE(s.limit_curve->pen().color(), quiet);

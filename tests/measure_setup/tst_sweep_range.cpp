@@ -121,6 +121,21 @@ private slots:
         QTest::newRow("1103: 110.2 MHz passes") << 3 << 1000.0 << 1110.2 << QString();
         QTest::newRow("1103: 50 MHz") << 3 << 1000.0 << 1050.0
             << QString::fromUtf8("frequency interval [50 MHz] must greater than MinΔF:110.2 MHz");
+        // Spans the entries give, as typed and as a file keeps them (six digits an edge).
+        // Two decimals subtract to a hair below 55 in binary.
+        QTest::newRow("551: 1001.6 .. 1056.6 passes") << 2 << 1001.6 << 1056.6 << QString();
+        // Written 999.001 .. 1054: 54.999 MHz, the edges' last digits apart.
+        QTest::newRow("551: 999.0006 .. 1054.0006 passes") << 2 << 999.0006 << 1054.0006 << QString();
+        // Written 990.001 .. 1100.2: 110.199 MHz.
+        QTest::newRow("1103: 990.0006 .. 1100.2006 passes") << 3 << 990.0006 << 1100.2006 << QString();
+        QTest::newRow("137: 986.4006 .. 1000.0006 passes") << 0 << 986.4006 << 1000.0006 << QString();
+        // Narrower than the last digits of the edges allow: refused as typed and as written.
+        QTest::newRow("551: 54.99 MHz at 1 MHz fails") << 2 << 1.0 << 55.99
+            << QString::fromUtf8("frequency interval [54.99 MHz] must greater than MinΔF:55 MHz");
+        QTest::newRow("551: 54.98 MHz at 1000 MHz fails") << 2 << 1000.0 << 1054.98
+            << QString::fromUtf8("frequency interval [54.98 MHz] must greater than MinΔF:55 MHz");
+        QTest::newRow("1103: 110.18 MHz at 5000 MHz fails") << 3 << 5000.0 << 5110.18
+            << QString::fromUtf8("frequency interval [110.18 MHz] must greater than MinΔF:110.2 MHz");
     }
     void minimum_span()
     {
@@ -128,7 +143,10 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, stop);
         QFETCH(QString, message);
-        QCOMPARE(measure_core::span_ok(stop - start, points_index), message.isEmpty());
+        QCOMPARE(measure_core::span_ok(start, stop, points_index), message.isEmpty());
+        // The same sweep read back from a file: the file keeps six digits of each edge.
+        const auto written = [](double v) { return QString::number(v, 'g', 6).toDouble(); };
+        QCOMPARE(measure_core::span_ok(written(start), written(stop), points_index), message.isEmpty());
         if (!message.isEmpty())
             QCOMPARE(measure_core::min_delta_f_message(stop - start, points_index), message);
     }

@@ -13,6 +13,7 @@
 #include "app/state/state_settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -129,6 +130,24 @@ private slots:
         // Both changes were taken: metres, Blackman.
         QCOMPARE(stored(work.path(), "SystemSetting.ini", "/System-Setting/UnitIndex"), QStringLiteral("0"));
         QCOMPARE(stored(work.path(), "DevTestSetting.ini", "/DevTest-Setting/WindowIndex"), QStringLiteral("3"));
+
+        // The data trace stayed as well: Save Data writes it, its distances in metres,
+        // the last row at the stop, 40 ft = 40 / 3.275 m.
+        QVERIFY(p.press({key::f4}));
+        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.right(3000).constData());
+        QVERIFY(p.press({key::enter}));
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        const QDir data(QDir(work.path()).filePath(QStringLiteral("MeasureData")));
+        const QStringList saved = data.entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QFile file(data.filePath(saved[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.value(5), QByteArray("Stop Distance:,12.2137,m"));
+        QCOMPARE(lines.size(), 7 + 551);
+        const double last = lines.last().split(',').value(0).toDouble();
+        QVERIFY2(qAbs(last - 40.0 / 3.275) < 40.0 / 3.275 / 550, lines.last().constData());
         QVERIFY(p.end_by_sigterm());
     }
 

@@ -75,9 +75,9 @@ QString min_delta_f_text(int points_index)
     return dtf_min_span_text(points_index);
 }
 
-bool span_ok(double span, int points_index)
+bool span_ok(double start, double stop, int points_index)
 {
-    return dtf_span_ok(span, points_index);
+    return dtf_span_ok(start, stop, points_index);
 }
 
 QString min_delta_f_message(double span, int points_index)
@@ -93,7 +93,7 @@ QString min_delta_f_hint()
 refusal check_sweep(int mode, double start, double stop, int points_index, double velocity,
                     bool cal_on)
 {
-    if (is_dtf_mode(mode) && !span_ok(stop - start, points_index))
+    if (is_dtf_mode(mode) && !span_ok(start, stop, points_index))
         return refuse_span;
     if (!(velocity > 0.0))
         return refuse_velocity;

@@ -36,10 +36,11 @@ double convert_distance(double value, int from_unit, int to_unit);
 
 // The minimum-span rule of a DTF sweep as the imports also apply it: dtf_min_span and
 // dtf_span_ok (app/stored_limits.h), dtf_min_span_text and dtf_min_span_message
-// (widgets/range_entry.h), under the names this screen's code knows them by.
+// (widgets/range_entry.h), under the names this screen's code knows them by. The span
+// is judged from its edges, at the digits a file keeps of them.
 double min_delta_f(int points_index);
 QString min_delta_f_text(int points_index);
-bool span_ok(double span, int points_index);
+bool span_ok(double start, double stop, int points_index);
 QString min_delta_f_message(double span, int points_index);
 // Second line of it.
 QString min_delta_f_hint();
