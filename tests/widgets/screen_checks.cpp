@@ -1216,88 +1216,9 @@ QString outline_problem(QWidget* w, QRgb mark)
         .arg(colour_name(mark), colour_name(outline), ratio_text(c), ratio_text(k_graphic_contrast));
 }
 
-// The focus mark of `w` (the pixels that change as it takes the focus), taken with
-// k_focus_surround pixels of the window round it: against what it covers, and against the
-// pixels beside it that do not change, inside the widget and outside it. A finding, or
-// empty.
-QString focus_mark_problem(QWidget* window, QWidget* w, bool with_rim)
+// focus_frame_band_problem on the key's pictures with the focus and without it.
+QString frame_band_problem(const QImage& focused, const QImage& plain)
 {
-    const QRect own = rect_in(w, window);
-    const QRect area =
-        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
-    const QImage focused = picture_in_state(window, w, true, -1, area);
-    const QImage plain = picture_in_state(window, w, false, -1, area);
-    const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
-    if (mark.changed == 0)
-        return QStringLiteral("takes the focus and does not show it");
-    if (mark.core < k_graphic_contrast)
-        return QStringLiteral("focus mark %1 on %2 is %3, needs %4")
-            .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
-                 ratio_text(k_graphic_contrast));
-    const QRect inside = own.translated(-area.topLeft());
-    std::vector<changed_pixel> within, around;
-    const QRect r = focused.rect();
-    auto changed = [&](int x, int y) { return focused.pixel(x, y) != plain.pixel(x, y); };
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (!changed(x, y))
-                continue;
-            const QRgb fore = focused.pixel(x, y);
-            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint q(x + d.x(), y + d.y());
-                if (!r.contains(q) || changed(q.x(), q.y()))
-                    continue;
-                const QRgb back = focused.pixel(q);
-                const double c = ratio_of_luminances(pixel_luminance(fore), pixel_luminance(back));
-                (inside.contains(q) ? within : around).push_back({c, fore, back});
-            }
-        }
-    QString beside = mark_beside_problem(within, "inside");
-    if (beside.isEmpty())
-        beside = mark_beside_problem(around, "around");
-    if (beside.isEmpty() && with_rim)
-        beside = rim_problem(focused, plain, inside);
-    if (beside.isEmpty() && with_rim)
-        beside = outline_problem(w, mark.core_fore);
-    return beside;
-}
-
-} // namespace
-
-QStringList focus_stop_problems(QWidget* window)
-{
-    QStringList out;
-    QWidget* had = window->focusWidget();
-    // Keys that show states (level cells) draw their outline as part of the state.
-    QSet<QWidget*> state_keys;
-    state_key_images(window, &state_keys);
-    for (QWidget* w : tab_stops(window)) {
-        if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (!acts_on_keys(w)) {
-            out << who(w) + QStringLiteral(": Tab stops on it, and no key does anything there");
-            continue;
-        }
-        // A list shows its focus on its current row (list_focus_problems).
-        if (qobject_cast<QAbstractItemView*>(w))
-            continue;
-        const QString problem =
-            focus_mark_problem(window, w, qobject_cast<QAbstractButton*>(w) && !state_keys.contains(w));
-        if (!problem.isEmpty())
-            out << who(w) + QStringLiteral(": ") + problem;
-    }
-    if (had)
-        had->setFocus(Qt::OtherFocusReason);
-    return out;
-}
-
-QString focus_frame_band_problem(QWidget* window, QWidget* key)
-{
-    const QRect own = rect_in(key, window);
-    const QRect area =
-        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
-    const QImage focused = picture_in_state(window, key, true, -1, area);
-    const QImage plain = picture_in_state(window, key, false, -1, area);
     QRect band;
     QHash<QRgb, int> colours;
     for (int y = 0; y < focused.height(); ++y)
@@ -1346,6 +1267,95 @@ QString focus_frame_band_problem(QWidget* window, QWidget* key)
                        .arg(colour_name(frame), colour_name(side.first.pixel), QLatin1String(side.second),
                             ratio_text(side.first.contrast), ratio_text(k_graphic_contrast));
     return out.join(QStringLiteral("; "));
+}
+
+// The focus mark of `w` (the pixels that change as it takes the focus), taken with
+// k_focus_surround pixels of the window round it: against what it covers, and against the
+// pixels beside it that do not change, inside the widget and outside it. A key that shows
+// a state (a level cell) draws its rim as part of the state: its frame is measured as a
+// band against both rings on each side (frame_band_problem), past a thin rim too. A
+// finding, or empty.
+QString focus_mark_problem(QWidget* window, QWidget* w, bool state_key)
+{
+    const bool with_rim = qobject_cast<QAbstractButton*>(w) && !state_key;
+    const QRect own = rect_in(w, window);
+    const QRect area =
+        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
+    const QImage focused = picture_in_state(window, w, true, -1, area);
+    const QImage plain = picture_in_state(window, w, false, -1, area);
+    const pixel_contrast mark = compare_pixels(focused, plain, focused.rect(), nullptr, -1, k_focus_mark_share);
+    if (mark.changed == 0)
+        return QStringLiteral("takes the focus and does not show it");
+    if (mark.core < k_graphic_contrast)
+        return QStringLiteral("focus mark %1 on %2 is %3, needs %4")
+            .arg(colour_name(mark.core_fore), colour_name(mark.core_back), ratio_text(mark.core),
+                 ratio_text(k_graphic_contrast));
+    const QRect inside = own.translated(-area.topLeft());
+    std::vector<changed_pixel> within, around;
+    const QRect r = focused.rect();
+    auto changed = [&](int x, int y) { return focused.pixel(x, y) != plain.pixel(x, y); };
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (!changed(x, y))
+                continue;
+            const QRgb fore = focused.pixel(x, y);
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q(x + d.x(), y + d.y());
+                if (!r.contains(q) || changed(q.x(), q.y()))
+                    continue;
+                const QRgb back = focused.pixel(q);
+                const double c = ratio_of_luminances(pixel_luminance(fore), pixel_luminance(back));
+                (inside.contains(q) ? within : around).push_back({c, fore, back});
+            }
+        }
+    QString beside = mark_beside_problem(within, "inside");
+    if (beside.isEmpty())
+        beside = mark_beside_problem(around, "around");
+    if (beside.isEmpty() && with_rim)
+        beside = rim_problem(focused, plain, inside);
+    if (beside.isEmpty() && with_rim)
+        beside = outline_problem(w, mark.core_fore);
+    if (beside.isEmpty() && state_key)
+        beside = frame_band_problem(focused, plain);
+    return beside;
+}
+
+} // namespace
+
+QStringList focus_stop_problems(QWidget* window)
+{
+    QStringList out;
+    QWidget* had = window->focusWidget();
+    // Keys that show states (level cells) draw their outline as part of the state.
+    QSet<QWidget*> state_keys;
+    state_key_images(window, &state_keys);
+    for (QWidget* w : tab_stops(window)) {
+        if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!acts_on_keys(w)) {
+            out << who(w) + QStringLiteral(": Tab stops on it, and no key does anything there");
+            continue;
+        }
+        // A list shows its focus on its current row (list_focus_problems).
+        if (qobject_cast<QAbstractItemView*>(w))
+            continue;
+        const QString problem =
+            focus_mark_problem(window, w, state_keys.contains(w));
+        if (!problem.isEmpty())
+            out << who(w) + QStringLiteral(": ") + problem;
+    }
+    if (had)
+        had->setFocus(Qt::OtherFocusReason);
+    return out;
+}
+
+QString focus_frame_band_problem(QWidget* window, QWidget* key)
+{
+    const QRect own = rect_in(key, window);
+    const QRect area =
+        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
+    return frame_band_problem(picture_in_state(window, key, true, -1, area),
+                              picture_in_state(window, key, false, -1, area));
 }
 
 QStringList ticked_row_problems(QWidget* window)

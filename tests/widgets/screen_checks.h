@@ -115,7 +115,10 @@ constexpr int k_focus_surround = 3;
 //   lies beside it (the pixels next to it that do not change, k_focus_surround pixels of
 //   the window round the widget taken with it), inside the widget and, apart, outside it:
 //   a frame at a key's edge in the colour of the window round the key only makes the key
-//   look smaller.
+//   look smaller;
+// - on a key that shows a state by its image (a level cell), whose rim is part of the
+//   state: its frame stands out from the rings on both sides of it
+//   (focus_frame_band_problem).
 QStringList focus_stop_problems(QWidget* window);
 
 // The focus frame of `key` as a band (the pixels that change as it takes the focus, their
