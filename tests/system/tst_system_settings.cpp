@@ -388,7 +388,7 @@ private slots:
         named_child<QPushButton>(&menu, "btnMainSystemSet")->click();
         QCOMPARE(schemes, 0xf);
         QCOMPARE(g_system_setting.backlight_index, 1);
-        QCOMPARE(found, QStringList());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
     }
 
     void languages_set_font_and_catalogue()
