@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
@@ -738,6 +739,18 @@ void show_battery_gauge(QPushButton* gauge, int level)
 {
     gauge->setStyleSheet(g_battery_styles[std::clamp(level, 0, 6)]);
     gauge->setFocusPolicy(Qt::NoFocus);
+}
+
+void show_level_cells(const QVector<QPushButton*>& cells, int level)
+{
+    const int mode = current_display_mode();
+    const QString face = QStringLiteral("QPushButton{background-color:%1;}").arg(display_window_color(mode).name());
+    for (int k = 0; k < cells.size() && k < 4; ++k) {
+        cells[k]->setIconSize(k_level_cell_image);
+        cells[k]->setIcon(QIcon(g_level_bars[mode][std::clamp(level, 0, 3)][k]));
+        if (cells[k]->styleSheet() != face)
+            cells[k]->setStyleSheet(face);
+    }
 }
 
 void mark_page_keys(QStackedWidget* pages, const QVector<QAbstractButton*>& keys)

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -122,6 +123,16 @@ void show_as_title_bar(QPushButton* bar, int mode);
 // g_battery_styles' index; one outside 0..6 is taken as the nearest), and no focus,
 // since pressing it does nothing. A screen's first focus lands on its first real key.
 void show_battery_gauge(QPushButton* gauge, int level);
+
+// The backlight level cells (the pop-up's and the system settings' keys, 40 x 60): the
+// images of `level` (g_level_bars: lit ones up to it), k_level_cell_image in size, on the
+// mode's window colour, which the key shows in a band round the image. The focus frame
+// lies in that band, so that it stands out from the window on one side and from the
+// cell's rim on the other; on an image as large as the key it lay inside the cell's rim,
+// beside a rim of nearly its colour (High Contrast, Night Vision) or with only that thin
+// rim between it and a window it did not stand out from (Default).
+void show_level_cells(const QVector<QPushButton*>& cells, int level);
+constexpr QSize k_level_cell_image(34, 54);
 
 // The keys that choose the page of `pages` (keys[i] shows page i; null where a page has
 // no key): the key of the page shown is checked, and so drawn as the checked key

@@ -154,20 +154,25 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
     } else if (kind == QLatin1String("battery")) {
         drawBattery(p, s, label);
     } else if (kind == QLatin1String("bar")) {
-        // A level cell framed in the keys' caption colour (which reads on the key), filled
-        // with the label's colour when lit, hollow when not: lit and unlit differ in
-        // lightness over the whole cell, and an unlit cell still shows by its frame (a dark
-        // grey cell was lost on the dark windows at 1.08:1).
+        // A level cell: a rim two pixels wide in the first colour, filled with the second
+        // when lit, hollow ("none") when not, so that an unlit cell shows by its rim and
+        // lit and unlit differ over the whole cell.
         p.setRenderHint(QPainter::Antialiasing, false);
-        if (label != QLatin1String("none")) {
-            const QColor fill(label);
+        const QStringList colours = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QColor rim(colours.value(0));
+        if (colours.size() != 2 || !rim.isValid()) {
+            *err = QStringLiteral("no cell colours ") + label;
+            return false;
+        }
+        if (colours[1] != QLatin1String("none")) {
+            const QColor fill(colours[1]);
             if (!fill.isValid()) {
-                *err = QStringLiteral("no cell colour ") + label;
+                *err = QStringLiteral("no cell colour ") + colours[1];
                 return false;
             }
             p.fillRect(QRect(QPoint(0, 0), s), fill);
         }
-        p.setPen(QPen(c.accent, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(rim, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(1, 1, w - 2, h - 2));
     } else if (kind == QLatin1String("dot")) {

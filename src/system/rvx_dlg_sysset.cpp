@@ -133,9 +133,7 @@ void rvx_dlg_sysset::pgBklSelTextSet()
 {
     // A damaged settings file may hold a level outside the table.
     const int level = valid_backlight_level(backlight_index);
-    QPushButton* bars[] = {ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4};
-    for (int k = 0; k < 4; ++k)
-        bars[k]->setIcon(QIcon(g_level_bars[current_display_mode()][level][k]));
+    show_level_cells({ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4}, level);
 }
 
 void rvx_dlg_sysset::pgDisplayModeSelTextSet()

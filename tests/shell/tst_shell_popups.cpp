@@ -13,6 +13,8 @@
 #include "shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
+#include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +76,8 @@ private slots:
     void backlight_ok_saves_and_closes();
     void backlight_panel_keys_and_f1_from_a_screen();
     void backlight_ignores_other_keys();
+    void backlight_focus_frame_stands_out_data();
+    void backlight_focus_frame_stands_out();
     void external_disk_probe_sets_the_flag();
     void external_disk_destroyed_unopened_keeps_the_flag();
     void external_disk_closed_before_probe_reports_not_found();
@@ -209,6 +213,46 @@ void tst_shell_popups::backlight_ignores_other_keys()
     QCOMPARE(g_system_setting.display_mode_index, 0);
     QVERIFY(d.isVisible());
     QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+}
+
+void tst_shell_popups::backlight_focus_frame_stands_out_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Default") << 0;
+    QTest::newRow("Black-White") << 1;
+    QTest::newRow("High Contrast") << 2;
+    QTest::newRow("Night Vision") << 3;
+}
+
+void tst_shell_popups::backlight_focus_frame_stands_out()
+{
+    // The pop-up as F1 opens it, the focus brought to a lit cell by a touch and on to an
+    // unlit one by Tab: the frame stands out from what lies on both sides of it, past a
+    // thin rim of the cell too, so that the focused cell is told from the others; and a
+    // lit cell from an unlit one.
+    QFETCH(int, mode);
+    g_system_setting.display_mode_index = mode;
+    g_system_setting.backlight_index = 1;
+    QStringList found;
+    double lit_from_unlit = 0.0;
+    on_next_modal([&](QWidget* w) {
+        auto* second = named_child<QPushButton>(w, "btnBklLv2");
+        auto* third = named_child<QPushButton>(w, "btnBklLv3");
+        QTest::mouseClick(second, Qt::LeftButton);
+        found << (second->hasFocus() ? screen_checks::focus_frame_band_problem(w, second) : QStringLiteral("no focus"));
+        save_shot(w, QStringLiteral("backlight_lit_focused_m%1").arg(mode));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        found << (third->hasFocus() ? screen_checks::focus_frame_band_problem(w, third) : QStringLiteral("no focus"));
+        save_shot(w, QStringLiteral("backlight_unlit_focused_m%1").arg(mode));
+        const QImage shown = w->grab().toImage();
+        auto centre = [&](QWidget* cell) { return shown.pixelColor(cell->mapTo(w, cell->rect().center())); };
+        lit_from_unlit = contrast_ratio(centre(second), centre(third));
+        press(w, Qt::Key_Escape);
+    });
+    open_backlight_dialog();
+    QCOMPARE(g_system_setting.backlight_index, 1);
+    QCOMPARE(found, (QStringList{QString(), QString()})); // the lit cell, then the unlit one
+    QVERIFY2(lit_from_unlit >= 3.0, qPrintable(QString::number(lit_from_unlit)));
 }
 
 void tst_shell_popups::external_disk_probe_sets_the_flag()

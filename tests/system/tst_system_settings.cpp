@@ -354,6 +354,43 @@ private slots:
         QCOMPARE(g_system_setting.backlight_index, 2);
     }
 
+    // The backlight page as the menu opens it, in each scheme F2 steps to: the focus frame
+    // on a lit cell (touched) and on an unlit one (Tab on) stands out from what lies on
+    // both sides of it, past a thin rim of the cell too.
+    void level_cells_show_the_focus_in_every_scheme()
+    {
+        g_system_setting.backlight_index = 1;
+        rvx_main menu(nullptr);
+        QVERIFY(reach_menu(&menu));
+        QStringList found;
+        int schemes = 0;
+        on_next_modal([&](QWidget* w) {
+            named_child<QPushButton>(w, "btnBklSel")->click();
+            auto* second = named_child<QPushButton>(w, "btnBklLv2");
+            auto* third = named_child<QPushButton>(w, "btnBklLv3");
+            for (int step = 0; step < 4; ++step, press(w, Qt::Key_F2)) {
+                const QString scheme = QStringLiteral("scheme %1, ").arg(g_system_setting.display_mode_index);
+                QTest::mouseClick(second, Qt::LeftButton);
+                const QString lit = second->hasFocus() ? screen_checks::focus_frame_band_problem(w, second)
+                                                       : QStringLiteral("no focus");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                const QString unlit = third->hasFocus() ? screen_checks::focus_frame_band_problem(w, third)
+                                                        : QStringLiteral("no focus");
+                save_shot(w, QStringLiteral("settings_level_cells_m%1").arg(g_system_setting.display_mode_index));
+                if (!lit.isEmpty())
+                    found << scheme + QStringLiteral("lit cell: ") + lit;
+                if (!unlit.isEmpty())
+                    found << scheme + QStringLiteral("unlit cell: ") + unlit;
+                schemes |= 1 << g_system_setting.display_mode_index;
+            }
+            press(w, Qt::Key_Escape);
+        }, &menu);
+        named_child<QPushButton>(&menu, "btnMainSystemSet")->click();
+        QCOMPARE(schemes, 0xf);
+        QCOMPARE(g_system_setting.backlight_index, 1);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
     void languages_set_font_and_catalogue()
     {
         rvx_dlg_sysset d;

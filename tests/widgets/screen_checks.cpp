@@ -1216,12 +1216,68 @@ QString outline_problem(QWidget* w, QRgb mark)
         .arg(colour_name(mark), colour_name(outline), ratio_text(c), ratio_text(k_graphic_contrast));
 }
 
+// focus_frame_band_problem on the key's pictures with the focus and without it.
+QString frame_band_problem(const QImage& focused, const QImage& plain)
+{
+    QRect band;
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                band |= QRect(x, y, 1, 1);
+                ++colours[focused.pixel(x, y)];
+            }
+    if (band.isEmpty())
+        return QStringLiteral("takes the focus and does not show it");
+    QRgb frame = 0;
+    int most = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            frame = it.key();
+        }
+    int width = 0;
+    for (int x = band.left(), y = band.center().y(); x <= band.right() && focused.pixel(x, y) != plain.pixel(x, y); ++x)
+        ++width;
+    struct least_beside {
+        double contrast = 21.0;
+        QRgb pixel = 0;
+    } outside, inside;
+    const double frame_luminance = pixel_luminance(frame);
+    auto ring = [&](const QRect& r, least_beside* least) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if ((y != r.top() && y != r.bottom() && x != r.left() && x != r.right()) || !focused.rect().contains(x, y))
+                    continue;
+                const double c = ratio_of_luminances(frame_luminance, pixel_luminance(focused.pixel(x, y)));
+                if (c < least->contrast)
+                    *least = {c, focused.pixel(x, y)};
+            }
+    };
+    for (int d = 1; d <= 2; ++d) {
+        ring(band.adjusted(-d, -d, d, d), &outside);
+        const int in = width + d - 1;
+        if (band.width() > 2 * in && band.height() > 2 * in)
+            ring(band.adjusted(in, in, -in, -in), &inside);
+    }
+    QStringList out;
+    for (const auto& side : {std::make_pair(outside, "outside"), std::make_pair(inside, "inside")})
+        if (side.first.contrast < k_graphic_contrast)
+            out << QStringLiteral("focus frame %1 beside %2 %3 it is %4, needs %5")
+                       .arg(colour_name(frame), colour_name(side.first.pixel), QLatin1String(side.second),
+                            ratio_text(side.first.contrast), ratio_text(k_graphic_contrast));
+    return out.join(QStringLiteral("; "));
+}
+
 // The focus mark of `w` (the pixels that change as it takes the focus), taken with
 // k_focus_surround pixels of the window round it: against what it covers, and against the
-// pixels beside it that do not change, inside the widget and outside it. A finding, or
-// empty.
-QString focus_mark_problem(QWidget* window, QWidget* w, bool with_rim)
+// pixels beside it that do not change, inside the widget and outside it. A key that shows
+// a state (a level cell) draws its rim as part of the state: its frame is measured as a
+// band against both rings on each side (frame_band_problem), past a thin rim too. A
+// finding, or empty.
+QString focus_mark_problem(QWidget* window, QWidget* w, bool state_key)
 {
+    const bool with_rim = qobject_cast<QAbstractButton*>(w) && !state_key;
     const QRect own = rect_in(w, window);
     const QRect area =
         own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
@@ -1259,6 +1315,8 @@ QString focus_mark_problem(QWidget* window, QWidget* w, bool with_rim)
         beside = rim_problem(focused, plain, inside);
     if (beside.isEmpty() && with_rim)
         beside = outline_problem(w, mark.core_fore);
+    if (beside.isEmpty() && state_key)
+        beside = frame_band_problem(focused, plain);
     return beside;
 }
 
@@ -1282,13 +1340,22 @@ QStringList focus_stop_problems(QWidget* window)
         if (qobject_cast<QAbstractItemView*>(w))
             continue;
         const QString problem =
-            focus_mark_problem(window, w, qobject_cast<QAbstractButton*>(w) && !state_keys.contains(w));
+            focus_mark_problem(window, w, state_keys.contains(w));
         if (!problem.isEmpty())
             out << who(w) + QStringLiteral(": ") + problem;
     }
     if (had)
         had->setFocus(Qt::OtherFocusReason);
     return out;
+}
+
+QString focus_frame_band_problem(QWidget* window, QWidget* key)
+{
+    const QRect own = rect_in(key, window);
+    const QRect area =
+        own.adjusted(-k_focus_surround, -k_focus_surround, k_focus_surround, k_focus_surround) & window->rect();
+    return frame_band_problem(picture_in_state(window, key, true, -1, area),
+                              picture_in_state(window, key, false, -1, area));
 }
 
 QStringList ticked_row_problems(QWidget* window)

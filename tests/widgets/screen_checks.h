@@ -115,8 +115,22 @@ constexpr int k_focus_surround = 3;
 //   lies beside it (the pixels next to it that do not change, k_focus_surround pixels of
 //   the window round the widget taken with it), inside the widget and, apart, outside it:
 //   a frame at a key's edge in the colour of the window round the key only makes the key
-//   look smaller.
+//   look smaller;
+// - on a key that shows a state by its image (a level cell), whose rim is part of the
+//   state: its frame stands out from the rings on both sides of it
+//   (focus_frame_band_problem).
 QStringList focus_stop_problems(QWidget* window);
+
+// The focus frame of `key` as a band (the pixels that change as it takes the focus, their
+// bounding rectangle and the band's width along its left side), in the colour most of
+// its pixels show, against every pixel of the two rings just outside that band and the
+// two just inside it, as the window shows them with the focus there: not the share of
+// adjacent pairs that focus_stop_problems takes, so that a frame inside a thin rim of
+// the key's image is measured against what lies past the rim too (the window round the
+// key, the key's fill). A finding when it does not stand out at k_graphic_contrast from
+// each of them ("#frame beside #pixel outside it is r:1, needs 3.00:1"), or shows no
+// frame; empty else.
+QString focus_frame_band_problem(QWidget* window, QWidget* key);
 
 // Per list that Tab can give the focus to, with cells that can be ticked: the tick of a
 // cell on its current row, the list focused and not, against the same cell unticked

@@ -56,8 +56,9 @@ QString key_sheet(int mode);
 
 // Image tables.
 extern const QString g_mode_icons[11][k_display_modes]; // [item][display mode]
-// [display mode][backlight level][bar]: each cell framed in the keys' caption colour,
-// filled when lit, so that the cells can be counted on every scheme's keys.
+// [display mode][backlight level][bar]: each cell framed by a rim, filled when lit, drawn
+// smaller than its key on the window colour (show_level_cells), so that the cells can be
+// counted and the focused one told from the others in every scheme.
 extern const QString g_level_bars[k_display_modes][4][4];
 extern const QString g_status_dots[k_display_modes][2]; // [display mode][g_cal_on]
 extern const QString g_battery_styles[7];               // by battery level index

@@ -11,7 +11,6 @@
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 
 namespace {
@@ -53,9 +52,7 @@ void rvx_system_set_backlight::paintEvent(QPaintEvent* event)
 
 void rvx_system_set_backlight::ui_update()
 {
-    QPushButton* bars[4] = {ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4};
-    for (int k = 0; k < 4; ++k)
-        bars[k]->setIcon(QIcon(g_level_bars[current_display_mode()][bkl_level][k]));
+    show_level_cells({ui->btnBklLv1, ui->btnBklLv2, ui->btnBklLv3, ui->btnBklLv4}, bkl_level);
 }
 
 void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)
