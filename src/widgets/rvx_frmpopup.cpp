@@ -40,6 +40,14 @@ rvx_frmpopup::~rvx_frmpopup()
     delete ui;
 }
 
+void rvx_frmpopup::setVisible(bool visible)
+{
+    if (visible)
+        QWidget::setVisible(true);
+    else
+        QDialog::setVisible(false); // ends exec()
+}
+
 void rvx_frmpopup::set_text(const QString& text)
 {
     ui->btnMsg->setText(text);

@@ -22,6 +22,10 @@ public:
     void set_popup_size(int w, int h);
     // Top-left corner in the parent's coordinates.
     void move_to(QPoint pos);
+    // Shown as a plain widget: a dialog's show hands its window's focus widget a Tab
+    // focus when that widget has no focus yet (its window still being activated), and a
+    // line edit then selects what was typed, so the next key would replace it.
+    void setVisible(bool visible) override;
 
 private slots:
     void tmr_update();

@@ -55,6 +55,20 @@ private slots:
         QCOMPARE(d.input_text, QStringLiteral("ABd"));
     }
 
+    // The same on a keyboard still being brought in front: the first key's pop-up hands
+    // the line no Tab focus, so the proposed name is not selected and replaced.
+    void keys_before_the_keyboard_is_active_edit_the_name()
+    {
+        rvx_char_input d;
+        d.setAttribute(Qt::WA_ShowWithoutActivating);
+        d.show();
+        QVERIFY(!d.isActiveWindow());
+        d.set_input_text(QStringLiteral("ABC"));
+        key_of(d, QStringLiteral("BackSpace"))->click();
+        key_of(d, QStringLiteral("D"))->click();
+        QCOMPARE(line_of(d)->text(), QStringLiteral("ABd"));
+    }
+
     void line_keeps_at_most_24_characters()
     {
         rvx_char_input d;

@@ -213,6 +213,22 @@ private slots:
         QCOMPARE(d.input_value, value);
     }
 
+    // Keys that come while the pad is still being brought in front (its window not yet
+    // the active one, as on a busy machine right after it shows): each digit is added to
+    // what was typed. The pop-up of the first used to hand the line a Tab focus, which
+    // selected the "4", so that "4000" became "0".
+    void keys_before_the_pad_is_active_all_count()
+    {
+        rvx_num_input d;
+        d.setAttribute(Qt::WA_ShowWithoutActivating);
+        d.show();
+        QVERIFY(!d.isActiveWindow());
+        for (const char* k : {"btnNum4", "btnNum0", "btnNum0", "btnNum0"})
+            key_of(d, k)->click();
+        QCOMPARE(line_of(d)->text(), QStringLiteral("4000"));
+        QVERIFY(line_of(d)->selectedText().isEmpty());
+    }
+
     void keypad_is_handed_back_on_close()
     {
         rvx_num_input d;
