@@ -67,6 +67,23 @@ double magnitude(double re, double im)
     const double r = std::sqrt(re * re + im * im);
     return (r == 0.0 || std::isnan(r)) ? k_magnitude_floor : r;
 }
+
+// A distance row depends on the window, the velocity and the loss besides the
+// reflection; a recompute for new ones cannot follow a row imported from a file, which
+// holds no reflection, and must not put a transform of an older sweep under its flag.
+// Such rows of both distance modes (one transform writes both) are dropped, as a sweep
+// change drops the rows.
+void drop_imported_distance_rows()
+{
+    for (int k = 0; k <= 1; ++k) {
+        if (!g_trace_imported[k])
+            continue;
+        for (int page : {0, 2})
+            std::fill(g_trace_pages[page][k], g_trace_pages[page][k] + k_trace_points, 0.0);
+        g_trace_measured[k] = 0;
+        g_trace_imported[k] = 0;
+    }
+}
 } // namespace
 
 void frequency_rl_vswr(const double* gamma_re, const double* gamma_im, int n, double* rl, double* vswr)
@@ -152,6 +169,8 @@ void process_measurement(int flag, int m)
     const int n = current_points();
     if (m < 0 || m > 4 || n <= 0 || n > k_trace_points)
         return;
+    if (flag != 1 && m <= 1)
+        drop_imported_distance_rows();
 
     if (m <= 1) {
         if (n == 1103)
@@ -187,6 +206,7 @@ void process_measurement(int flag, int m)
         std::copy(g_kept_row, g_kept_row + n, g_trace_pages[4][m]);
         g_kept_key = key;
         g_trace_measured[m] = 1;
+        g_trace_imported[m] = 0;
     }
     std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + n, g_trace_pages[2][m]);
 }

@@ -31,7 +31,8 @@ void clamp_measure_result(int count);
 void clamp_measure_result(int count, int m);
 // Processes the current sweep for g_measure_mode, or for mode m (0..4), into the trace
 // pages; a sweep passes the mode it was started in.
-// flag 1: a new sweep (scale stretch applied); flag 0: re-processing (DTF modes).
+// flag 1: a new sweep (scale stretch applied); flag 0: re-processing (DTF modes), which
+// drops a distance row imported from a file (its flags cleared) rather than replace it.
 // Every new sweep's result is kept (and copied to page 4); with averaging on, a new
 // sweep is averaged with the kept result only when that came from the same mode and
 // settings, and the mean is clamped to the mode's range.

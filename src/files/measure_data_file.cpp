@@ -211,6 +211,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[0][mode]);
     std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[2][mode]);
     g_trace_measured[mode] = 1;
+    g_trace_imported[mode] = 1;
     std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
     std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);
     save_system_setting_all();

@@ -70,6 +70,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     saved_measure_mode = g_measure_mode;
     saved_trace_pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + k_trace_values);
     saved_trace_measured.assign(std::begin(g_trace_measured), std::end(g_trace_measured));
+    saved_trace_imported.assign(std::begin(g_trace_imported), std::end(g_trace_imported));
     g_measure_mode = k_mode;
 
     points = k_capture_samples;
@@ -164,6 +165,7 @@ void rvx_gain_calibration::restore_shared_state()
         dsp_write_reg(g_dsp_handle, k_dsp_power_register, k_power_saving);
     std::copy(saved_trace_pages.begin(), saved_trace_pages.end(), &g_trace_pages[0][0][0]);
     std::copy(saved_trace_measured.begin(), saved_trace_measured.end(), g_trace_measured);
+    std::copy(saved_trace_imported.begin(), saved_trace_imported.end(), g_trace_imported);
     g_measure_mode = saved_measure_mode;
 }
 

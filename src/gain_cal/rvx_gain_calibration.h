@@ -202,5 +202,6 @@ private:
     int saved_measure_mode = 0;
     std::vector<double> saved_trace_pages;
     std::vector<uint8_t> saved_trace_measured;
+    std::vector<uint8_t> saved_trace_imported;
     bool shared_state_restored = false;
 };

@@ -258,6 +258,7 @@ void rvx_measure::on_btnMeasureModeSwitch_clicked()
         g_measure_mode = p;
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[2][p]);
         g_trace_measured[p] = g_trace_measured[m];
+        g_trace_imported[p] = g_trace_imported[m];
         // Each mode keeps its own limit levels, in its own unit.
         for (int i = 0; i < 5; ++i) {
             mode_limit_levels[m][i] = limit_points[i].y;

@@ -2080,6 +2080,117 @@ private slots:
         QVERIFY(near(g_x_axis[n - 1], axis[n - 1] * factor, 1e-5));
     }
 
+    // DTF return loss over 0..40 m, calibrated, a sweep drawn; then a DTF file of the
+    // same sweep imported from the File page (and the RL/SWR switch, or a sweep, after
+    // it). A file keeps only its result, not the reflection: Parameter, a change of
+    // window, velocity or loss, Ok, drops the file's trace (none drawn until the next
+    // sweep) rather than show a transform of the older sweep under its name; the unit
+    // alone keeps it, every row at its place in feet (metres x 3.275 on this
+    // instrument). A sweep after the import is the trace again, and is recomputed.
+    void an_imported_dtf_trace_is_not_recomputed_from_another_sweep_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed"); // empty: a button
+        QTest::addColumn<QString>("after"); // after the import: "switch", "sweep" or none
+        QTest::addColumn<QString>("trace"); // "dropped", "converted" or "recomputed"
+        QTest::newRow("another window") << "rbWinFun3" << QString() << QString() << "dropped";
+        QTest::newRow("another velocity") << "edtmeasureSetPropagation" << "0.7" << QString() << "dropped";
+        QTest::newRow("another loss") << "edtmeasureSetCableRL" << "0.3" << QString() << "dropped";
+        QTest::newRow("another window, VSWR") << "rbWinFun3" << QString() << "switch" << "dropped";
+        QTest::newRow("metres to feet") << "rbUnit1" << QString() << QString() << "converted";
+        QTest::newRow("metres to feet, VSWR") << "rbUnit1" << QString() << "switch" << "converted";
+        QTest::newRow("another window, swept again") << "rbWinFun3" << QString() << "sweep" << "recomputed";
+    }
+    void an_imported_dtf_trace_is_not_recomputed_from_another_sweep()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, trace);
+        QVERIFY(calibrated_dtf_0_to_40(0));
+        const int n = 551;
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        // The file: a sweep as Save Data writes it, its values made plainly its own.
+        QVERIFY(run_single_sweep(&s));
+        QList<QByteArray> lines = saved_with_f4(&s).split('\n');
+        QVector<double> file_values;
+        for (int i = 7; i < lines.size(); ++i) {
+            QList<QByteArray> cells = lines[i].split(',');
+            if (cells.size() < 2)
+                continue;
+            file_values << -20.0 - (file_values.size() % 5);
+            cells[1] = QByteArray::number(file_values.last());
+            lines[i] = cells.join(',');
+        }
+        QCOMPARE(file_values.size(), n);
+        write_bytes_to(QStringLiteral("MeasureData/file.csv"), lines.join('\n'));
+        QVERIFY(run_single_sweep(&s)); // the live sweep, other data, before the import
+        QVERIFY(import_named(&s, QStringLiteral("file.csv")));
+        QVERIFY(g_cal_on); // the file's sweep is the one in force
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(g_trace_pages[2][0][i], file_values[i]);
+        if (after == QLatin1String("switch"))
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureModeSwitch"))->click();
+        else if (after == QLatin1String("sweep"))
+            QVERIFY(run_single_sweep(&s));
+        const int m = g_measure_mode;
+        QCOMPARE(m, after == QLatin1String("switch") ? 1 : 0);
+        QVERIFY(g_trace_measured[m] && s.trace_curves[0]->isVisible());
+        const QVector<double> axis(g_x_axis, g_x_axis + n);
+        const QVector<double> values = curve_values(s.trace_curves[0]);
+
+        const QByteArray name = key.toLatin1(); // outlives the steps that name it
+        modal_answers answers(&s);
+        if (typed.isEmpty()) {
+            answers.then([&name](QDialog* d) {
+                qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(QString::fromLatin1(name)))->click();
+                click(d, "btnMeasureSetOK");
+            });
+        } else { // the field's number pad, then the dialog in front again
+            answers.then_click(name.constData());
+            answers.then_type(typed);
+            answers.then_click("btnMeasureSetOK");
+        }
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+        QVERIFY(answers.done());
+        QCOMPARE(answers.shown("rvx_measure_distance_set"), 1);
+        QVERIFY2(answers.boxes().isEmpty(), qPrintable(answers.boxes().join('|')));
+        QVERIFY(s.idle); // no sweep ran
+        QCOMPARE(g_measure_mode, m);
+        if (key == QLatin1String("rbWinFun3"))
+            QCOMPARE(g_devtest_setting.window_index, 3);
+        else if (key == QLatin1String("edtmeasureSetPropagation"))
+            QCOMPARE(g_cable_setting.cable_vf, 0.7);
+        else if (key == QLatin1String("edtmeasureSetCableRL"))
+            QVERIFY(qAbs(g_cable_setting.cable_rl - 0.3) < 1e-9);
+        else
+            QCOMPARE(g_system_setting.unit_index, 1);
+
+        if (trace == QLatin1String("dropped")) {
+            QVERIFY(!g_trace_measured[0] && !g_trace_measured[1]);
+            QVERIFY(!s.trace_curves[0]->isVisible());
+            // The next sweep is the screen's trace again.
+            QVERIFY(run_single_sweep(&s));
+            QVERIFY(g_trace_measured[m] && s.trace_curves[0]->isVisible());
+            return;
+        }
+        QVERIFY(g_trace_measured[m] && s.trace_curves[0]->isVisible());
+        const QwtSeriesData<QPointF>* drawn = s.trace_curves[0]->data();
+        QCOMPARE(int(drawn->size()), values.size());
+        if (trace == QLatin1String("recomputed")) { // the sweep's trace under another window
+            QVERIFY(curve_values(s.trace_curves[0]) != values);
+            return;
+        }
+        for (int i = 0; i < n; ++i) {
+            // The axis is drawn anew for the range in feet: the file's distances at the
+            // digits it keeps.
+            const QPointF p = drawn->sample(size_t(i));
+            QVERIFY2(qAbs(p.x() - axis[i] * 3.275) <= 1e-5 * std::max(1.0, axis[i] * 3.275) && p.y() == values[i],
+                     qPrintable(QStringLiteral("point %1: %2, %3").arg(i).arg(p.x(), 0, 'g', 17).arg(p.y())));
+        }
+    }
+
     // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
     // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
     // past the old stop sets the alarm off in the next sweep.

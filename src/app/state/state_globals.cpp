@@ -85,6 +85,7 @@ double g_x_axis[8192];
 double g_dtf_time_step = 1.0;
 double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
 uint8_t g_trace_measured[k_measure_modes] = {};
+uint8_t g_trace_imported[k_measure_modes] = {};
 double g_memory_x_axis[k_measure_modes][k_trace_points];
 double g_memory_phase_deg[k_measure_modes][k_trace_points];
 double g_picker_point[2] = {0.0, 0.0};
@@ -93,6 +94,7 @@ void clear_trace_pages()
 {
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     std::memset(g_trace_measured, 0, sizeof g_trace_measured);
+    std::memset(g_trace_imported, 0, sizeof g_trace_imported);
 }
 
 QString qt_version_text()

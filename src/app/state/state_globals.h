@@ -104,6 +104,10 @@ extern double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points]
 // sweep (or an imported one). Zeroed pages are no measurement: a screen draws no trace,
 // reads no marker and raises no limit alarm from a row whose flag is clear.
 extern uint8_t g_trace_measured[k_measure_modes];
+// Per measurement mode: whether the measured row came from a data file rather than a
+// sweep. A file keeps only its result, not the reflection it was computed from, so a
+// recompute for other settings cannot follow it.
+extern uint8_t g_trace_imported[k_measure_modes];
 // Zeroes every trace page and clears the flags above: the one way a sweep is discarded.
 void clear_trace_pages();
 // The memory trace's own distances and phases, per measurement mode, beside its values
