@@ -831,31 +831,48 @@ bool save_memory_trace_file()
     return write_file(settings_file_path(memory_trace_file_name(mode)), out);
 }
 
-bool load_memory_trace_file(memory_sweep* taken)
+namespace {
+// The memory file of `mode` as a table, with the settings its header names; false when
+// there is none or its header is not one of the mode's.
+bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep, file_distances* range)
 {
-    const int mode = g_measure_mode;
     if (mode < 0 || mode > 4)
         return false;
     QByteArray bytes;
     if (!read_file_bytes(settings_file_path(memory_trace_file_name(mode)), &bytes))
         return false;
-    const QVector<QStringList> table = parse_csv_table(bytes, 4096, 3);
+    *table = parse_csv_table(bytes, 4096, 3);
+    sweep->start_mhz = csv_cell_number(*table, 1, 1);
+    sweep->stop_mhz = csv_cell_number(*table, 2, 1);
+    sweep->points_index = cell_integer(*table, 3, 1);
     const bool dtf = mode <= 1;
-    memory_sweep sweep;
-    sweep.start_mhz = csv_cell_number(table, 1, 1);
-    sweep.stop_mhz = csv_cell_number(table, 2, 1);
-    sweep.points_index = cell_integer(table, 3, 1);
-    const int unit = g_system_setting.unit_index;
-    file_distances range;
     if (dtf) {
-        range = read_distance_lines(table, 4, unit);
-        sweep.start_distance = csv_cell_number(table, 4, 1);
-        sweep.stop_distance = csv_cell_number(table, 5, 1);
-        sweep.distance_unit = range.unit_in_file;
+        *range = read_distance_lines(*table, 4, g_system_setting.unit_index);
+        sweep->start_distance = csv_cell_number(*table, 4, 1);
+        sweep->stop_distance = csv_cell_number(*table, 5, 1);
+        sweep->distance_unit = range->unit_in_file;
     }
-    if (csv_table_has_gap(table) || cell_text(table, 0, 1) != memory_trace_tag(mode) || (dtf && !range.ok)
-        || !memory_sweep_in_force(mode, sweep))
+    return !csv_table_has_gap(*table) && cell_text(*table, 0, 1) == memory_trace_tag(mode) && (!dtf || range->ok);
+}
+} // namespace
+
+bool stored_memory_sweep(int mode, memory_sweep* taken)
+{
+    QVector<QStringList> table;
+    file_distances range;
+    return read_memory_file(mode, &table, taken, &range);
+}
+
+bool load_memory_trace_file(memory_sweep* taken)
+{
+    const int mode = g_measure_mode;
+    QVector<QStringList> table;
+    memory_sweep sweep;
+    file_distances range;
+    if (!read_memory_file(mode, &table, &sweep, &range) || !memory_sweep_in_force(mode, sweep))
         return false;
+    const bool dtf = mode <= 1;
+    const int unit = g_system_setting.unit_index;
 
     const int n = current_points();
     const int first = dtf ? 6 : 4;

@@ -186,3 +186,7 @@ bool save_memory_trace_file();
 // force. `taken`, when given, receives the file's settings. Otherwise returns false and
 // changes nothing.
 bool load_memory_trace_file(memory_sweep* taken = nullptr);
+// The settings the stored memory trace of `mode` (0..4) was taken with, as its file's
+// header names them, whether or not they are in force: false when the mode keeps no
+// memory file or its header is not one of the mode's.
+bool stored_memory_sweep(int mode, memory_sweep* taken);

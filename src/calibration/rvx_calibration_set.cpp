@@ -161,7 +161,8 @@ void rvx_calibration_set::on_gpbSelCalKitType_clicked()
 void rvx_calibration_set::chk_mindtf_frq_range()
 {
     if (!measure_core::span_ok(start_freq, stop_freq, points_index))
-        show_box(0, measure_core::min_delta_f_message(stop_freq - start_freq, points_index), tr("for DTF mode"));
+        show_box(0, box_kind::not_done, measure_core::min_delta_f_message(stop_freq - start_freq, points_index),
+                 tr("for DTF mode"));
 }
 
 void rvx_calibration_set::on_btnCalibrationSetOK_clicked()

@@ -263,6 +263,8 @@ file_op_report report_copy(const copy_result& done)
     } else {
         out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished") : fm_tr("No File Selected");
     }
+    // Only a copy of every file chosen is done; files left out are said as a report.
+    out.not_done = out.level > 0 || !out.line2.isEmpty() || done.copied == 0;
     return out;
 }
 

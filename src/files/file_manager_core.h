@@ -85,10 +85,13 @@ copy_result copy_to_internal(const QVector<file_entry>& entries);
 copy_result copy_to_external(const QVector<file_entry>& entries);
 
 // What the file manager tells after a copy or deletion: the level of its box (0 a tip,
-// 2 an error) and two lines; nothing when line1 is empty.
+// 2 an error) and two lines; nothing when line1 is empty. `not_done`: it reports that
+// something was not done (a file left out, nothing chosen, no stick), which no key may
+// close in its first moment.
 struct file_op_report {
     int level = 0;
     QString line1, line2;
+    bool not_done = true;
 };
 // A copy that went through, even in part, is "File Operation Finished"; the second line
 // says which files were not copied and why. A file that could not be copied, because

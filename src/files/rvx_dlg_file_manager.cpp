@@ -216,7 +216,7 @@ void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
         return;
     }
     if (table->rowCount() == 0) {
-        run_message_box(this, 0, tr("The list is empty"));
+        run_message_box(this, 0, box_kind::not_done, tr("The list is empty"));
         return;
     }
     *flag = !*flag;
@@ -255,7 +255,7 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
     } else {
         const QVector<file_entry> checked = checked_entries(table, entries);
         if (checked.isEmpty()) {
-            run_message_box(this, 0, tr("No File Selected"));
+            run_message_box(this, 0, box_kind::not_done, tr("No File Selected"));
             return;
         }
         if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
@@ -316,7 +316,7 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
             update_external_filist();
     }
     const file_op_report told = report_copy(done);
-    run_message_box(this, told.level, told.line1, told.line2);
+    run_message_box(this, told.level, told.not_done ? box_kind::not_done : box_kind::done, told.line1, told.line2);
 }
 
 void rvx_dlg_file_manager::CopyToInternalDisk()

@@ -85,6 +85,11 @@ bool rvx_keypad_dialog::show_box(int level, const QString& line1, const QString&
     return run_message_box(this, level, line1, line2, question);
 }
 
+bool rvx_keypad_dialog::show_box(int level, box_kind kind, const QString& line1, const QString& line2)
+{
+    return run_message_box(this, level, kind, line1, line2);
+}
+
 void rvx_keypad_dialog::do_uartkeypad_pressed(int index)
 {
     deliver_panel_key(this, index);

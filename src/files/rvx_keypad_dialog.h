@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+enum class box_kind;
 class QLabel;
 class QPaintEvent;
 
@@ -24,6 +25,8 @@ public:
     // OK and Cancel page) while the keypad is handed over to it. Returns its OK result.
     bool show_box(int level, const QString& line1, const QString& line2 = QString(),
                   bool question = false);
+    // The same for a box of `kind` (run_message_box).
+    bool show_box(int level, box_kind kind, const QString& line1, const QString& line2 = QString());
 
 public slots:
     void do_uartkeypad_pressed(int index);

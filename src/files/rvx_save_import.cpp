@@ -230,7 +230,7 @@ void rvx_save_import::on_btnSelectAll_clicked()
     QTableWidget* table = ui->strGridSaveImportFile;
     // A key with nothing to act on says why.
     if (table->rowCount() == 0) {
-        show_box(0, QObject::tr("The list is empty"));
+        show_box(0, box_kind::not_done, QObject::tr("The list is empty"));
         return;
     }
     ui->btnSelectAll->setText(all_selected ? QObject::tr("Select All") : QObject::tr("Unselect All"));

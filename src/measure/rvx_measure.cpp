@@ -470,8 +470,8 @@ void rvx_measure::tmr_once_update()
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     if (!measure_core::span_ok(start, stop, points_index))
-        show_message(0, measure_core::min_delta_f_message(stop - start, points_index),
-                     measure_core::min_delta_f_hint());
+        run_message_box(this, 0, box_kind::not_done, measure_core::min_delta_f_message(stop - start, points_index),
+                        measure_core::min_delta_f_hint());
 }
 
 void rvx_measure::on_btnMeasureScanSpeed_clicked()

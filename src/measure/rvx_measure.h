@@ -126,6 +126,8 @@ public:
 
     // Memory validity of the current mode.
     bool current_memory_valid() const;
+    // The box of a memory display key that finds no memory: why, and what comes back.
+    void tell_no_memory();
     // Whether the row the screen shows (page 0 of the mode) is a measurement: a swept or
     // imported data row, or the memory alone. An empty row is neither drawn nor read.
     bool shown_trace_measured() const;

@@ -25,7 +25,8 @@ void rvx_measure::draw_measure_curve()
     if (m < 0 || m > 4)
         return;
     const int n = point_count();
-    const QString unit_texts[3] = {QObject::tr("m"), QObject::tr("Feet"), QObject::tr("MHz")};
+    const QString unit_texts[3] = {measure_core::distance_unit_word(0), measure_core::distance_unit_word(1),
+                                   QObject::tr("MHz")};
 
     const bool dtf = measure_core::is_dtf_mode(m);
     if (dtf) {
@@ -186,9 +187,19 @@ constexpr int k_display_pages[5] = {0, 1, 0, 3, 3};
         } else {                                                                            \
             trace_display_mode = 0;                                                         \
             trace_display_page = 0;                                                         \
-            show_message(1, QObject::tr("No Valid Memory"));                                \
+            tell_no_memory();                                                               \
         }                                                                                   \
     }
+
+void rvx_measure::tell_no_memory()
+{
+    const int m = g_measure_mode;
+    // The stored memory is the one that comes back: say what range it belongs to.
+    memory_sweep taken;
+    const bool stored = stored_memory_sweep(m, &taken);
+    const QStringList lines = measure_core::no_memory_lines(m, stored, taken);
+    show_message(1, lines.value(0), lines.value(1));
+}
 
 RVX_MEASURE_MEMORY_DISPLAY(on_btnMeasureDisplayMemory_clicked, 1)
 RVX_MEASURE_MEMORY_DISPLAY(on_btnMeasureDisplayDandM_clicked, 2)

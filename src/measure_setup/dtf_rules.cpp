@@ -25,7 +25,12 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
     double d = resolution_cell_m(vf, start_freq, stop_freq);
     if (unit_index == 1)
         d *= g_feet_per_metre;
-    return std::trunc(d * 100.0) / 100.0;
+    // A cell finer than 0.01 (a slow cable found by a cable calibration) keeps the
+    // digits that make it one: 0.008 never reads 0.
+    double scale = 100.0;
+    if (d > 0.0 && d < 0.01)
+        scale = std::pow(10.0, 1.0 - std::floor(std::log10(d)));
+    return std::trunc(d * scale) / scale;
 }
 
 void start_distance_bounds(double dmax, double* lowest, double* highest)

@@ -21,8 +21,8 @@ constexpr double k_velocity_max = k_velocity_range.highest;
 
 // Dmax is dtf_max_distance of measure_setup/core/sweep_range.h, which the import of a DTF
 // file judges its stop distance by too.
-// ΔD in the unit: vf x 150 / span (x 3.275 in feet), truncated to 0.01; 0 for a sweep
-// that gives no distance (dtf_gives_no_distance).
+// ΔD in the unit: vf x 150 / span (x 3.275 in feet), truncated to 0.01, or below 0.01 to
+// two significant digits; 0 for a sweep that gives no distance (dtf_gives_no_distance).
 double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_index);
 
 // Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to

@@ -11,6 +11,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/termination.h"
 #include "engine/engine_workers.h"
 #include "widgets/rvx_message_box.h"
 
@@ -51,9 +52,16 @@ rvx_measure_cable_cal::~rvx_measure_cable_cal()
     delete ui;
 }
 
+void rvx_measure_cable_cal::set_shown_range(double start, double stop)
+{
+    range_shown = true;
+    shown_start = start;
+    shown_stop = stop;
+}
+
 void rvx_measure_cable_cal::ui_update()
 {
-    ui->lblmeasureCableCalUnit->setText(unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m"));
+    ui->lblmeasureCableCalUnit->setText(measure_core::distance_unit_word(unit_index));
     ui->edtmeasureCableCal->setText(QString::number(cable_length[unit_index], 'g', 6));
 }
 
@@ -72,7 +80,7 @@ void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
         && measure_setup::apply_cable_length(v, &cable_length[unit_index]))
         measure_setup::report_range(this, measure_setup::k_cable_length_min,
                                     measure_setup::k_cable_length_max,
-                                    unit_index == 1 ? QStringLiteral(" Feet") : QStringLiteral(" m"));
+                                    QLatin1Char(' ') + measure_core::distance_unit_word(unit_index));
     ui_update();
 }
 
@@ -177,17 +185,33 @@ void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
     ui->stackedWidget->setCurrentIndex(1);
     const int saved_mode = g_measure_mode;
     const double saved_velocity = g_work_velocity;
+    const double saved_start = g_devtest_setting.start_distance;
+    const double saved_stop = g_devtest_setting.end_distance;
+    // What the sweeps change goes back: the result is the opener's to keep or drop. A
+    // shutdown meanwhile puts it back first, so that the screens' Return stores the
+    // settings in force, not the sweeps' own.
+    const auto put_back = [=] {
+        g_measure_mode = saved_mode;
+        g_work_velocity = saved_velocity;
+        g_no_loss_comp = 0;
+        g_devtest_setting.start_distance = saved_start;
+        g_devtest_setting.end_distance = saved_stop;
+    };
+    leave_on_termination(this, put_back);
     // The sweeps are DTF return loss at velocity 1 without loss compensation, whatever
-    // the screen shows.
+    // the screen shows, over the distances the opener shows (in the stored unit, which
+    // the distance transform reads them in).
     g_measure_mode = 0;
     g_work_velocity = 1.0;
     g_no_loss_comp = 1;
+    if (range_shown) {
+        const int stored_unit = g_system_setting.unit_index == 1 ? 1 : 0;
+        g_devtest_setting.start_distance = measure_core::convert_distance(shown_start, unit_index, stored_unit);
+        g_devtest_setting.end_distance = measure_core::convert_distance(shown_stop, unit_index, stored_unit);
+    }
     const QString failure = measure();
     calibrated = failure.isEmpty();
-    // What the sweeps changed goes back: the result is the opener's to keep or drop.
-    g_measure_mode = saved_mode;
-    g_work_velocity = saved_velocity;
-    g_no_loss_comp = 0;
+    put_back();
     // Leave a trace measured with the values in force, not one of the calibration's.
     if (!worker_stuck)
         run_sweep();

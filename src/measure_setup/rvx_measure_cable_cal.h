@@ -24,6 +24,10 @@ public:
     // -1 takes the stored unit.
     explicit rvx_measure_cable_cal(QWidget* parent = nullptr, int unit_index = -1);
     ~rvx_measure_cable_cal() override;
+    // The distance range the opener shows, in `unit_index`: the calibration is judged on
+    // it and its sweeps cover it, whether or not the opener has put it in force yet.
+    // Without it, the stored range.
+    void set_shown_range(double start, double stop);
 
     double cable_length[2] = {1.0, 3.275}; // metres, feet; the entry uses the unit's
     int unit_index = 0;
@@ -59,4 +63,7 @@ private:
     bool sweep_done = false;
     bool worker_stuck = false; // a sweep did not come back: ask no more of the worker
     bool busy = false;
+    bool range_shown = false; // set_shown_range was called with ...
+    double shown_start = 0.0; // ... this range, in unit_index
+    double shown_stop = 0.0;
 };

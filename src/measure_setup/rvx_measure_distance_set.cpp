@@ -37,7 +37,8 @@ rvx_measure_distance_set::~rvx_measure_distance_set()
 
 QString rvx_measure_distance_set::unit_word() const
 {
-    return work.unit_index == 1 ? QStringLiteral("Feet") : QStringLiteral("m");
+    // The plot's word for the unit, in the language in force.
+    return measure_core::distance_unit_word(work.unit_index);
 }
 
 void rvx_measure_distance_set::calculate_max_d()
@@ -174,6 +175,8 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
         return;
     keypad_detach_self();
     rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
+    // The open end must lie in the range shown here, taken or not.
+    cal->set_shown_range(work.start_distance, work.end_distance);
     cal->exec();
     // Only a calibration that measured something replaces the values being worked on;
     // they come into force with OK, like every other value of this dialog.
@@ -223,11 +226,11 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
 {
     switch (measure_setup::check_dtf_params(work)) {
     case measure_setup::dtf_refusal::span:
-        run_message_box(this, 0,
+        run_message_box(this, 0, box_kind::not_done,
                         measure_core::min_delta_f_message(work.stop_freq - work.start_freq, work.points_index));
         return;
     case measure_setup::dtf_refusal::max_distance:
-        run_message_box(this, 0,
+        run_message_box(this, 0, box_kind::not_done,
                         tr("Maximum distance below 1: narrow the frequency span or raise the velocity."));
         return;
     case measure_setup::dtf_refusal::distances: {

@@ -113,7 +113,7 @@ bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
 {
     if (list.rows.isEmpty()) {
         // Nothing to take: say so rather than ignore the key.
-        run_message_box(this, 0, tr("The list is empty"));
+        run_message_box(this, 0, box_kind::not_done, tr("The list is empty"));
         return false;
     }
     if (selected_row < 0 || selected_row >= list.rows.size())

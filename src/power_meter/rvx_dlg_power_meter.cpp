@@ -188,17 +188,33 @@ void rvx_dlg_power_meter::do_sig_set_port_done(bool ok)
     if (ok)
         emit sig_get_dev_hw_info();
     else
-        give_up_opening();
+        give_up_opening(no_meter::not_opened);
 }
 
-void rvx_dlg_power_meter::give_up_opening()
+void rvx_dlg_power_meter::give_up_opening(no_meter why)
 {
     if (closing)
         return;
     closing = true;
     init_timer->stop();
     keypad_detach(this);
-    run_message_box(nullptr, 2, tr("open power meter error!"));
+    // The port as it was opened: a name the user can look for on the instrument.
+    QString device = power_meter_device(port);
+    if (device.startsWith(QLatin1String("\\\\.\\")))
+        device = device.mid(4);
+    QString line1;
+    switch (why) {
+    case no_meter::not_opened:
+        line1 = tr("The power meter port %1 could not be opened").arg(device);
+        break;
+    case no_meter::silent:
+        line1 = tr("No power meter answered on %1").arg(device);
+        break;
+    case no_meter::port_lost:
+        line1 = tr("The power meter port %1 was lost").arg(device);
+        break;
+    }
+    run_message_box(nullptr, 2, line1, tr("The power meter screen closes"));
     leave_screen();
 }
 
@@ -247,7 +263,7 @@ void rvx_dlg_power_meter::tmr_dev_init_update()
     if (n % k_handshake_retry_period == 5)
         emit sig_get_dev_hw_info();
     if (n > k_handshake_last_tick) {
-        give_up_opening();
+        give_up_opening(no_meter::silent);
         return;
     }
     static const char* const dots[5] = {QT_TR_NOOP("Power Meter Init...  "), QT_TR_NOOP("Power Meter Init.... "),
@@ -393,7 +409,7 @@ void rvx_dlg_power_meter::do_sig_port_error()
     port_lost = true;
     port_back = false;
     if (!meter_ready) {
-        give_up_opening();
+        give_up_opening(no_meter::port_lost);
         return;
     }
     set_run_buttons();

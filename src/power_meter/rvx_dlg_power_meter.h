@@ -107,7 +107,11 @@ private:
     void end_chain_with_receive_on();
     // Stops a run that lost its meter, keeping the series, with one "Error" box.
     void fail_run(const QString& text);
-    void give_up_opening();
+    // Why the meter was not found, as give_up_opening tells it.
+    enum class no_meter { not_opened, silent, port_lost };
+    // The box that says why no meter was found, on which port, and that the screen closes;
+    // then the screen closes.
+    void give_up_opening(no_meter why);
     void leave_screen();
     // Gives curve i its series as the plot draws it (clamped to the plot's range).
     void draw_trend(int i);

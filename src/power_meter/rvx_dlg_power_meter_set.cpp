@@ -198,7 +198,8 @@ void rvx_dlg_power_meter_set::on_btnLoadDefault_clicked()
 {
     // The question holds the keypad while it is open, and only OK loads: a panel Escape
     // answers the question and nothing else, and silence is no yes.
-    if (!run_message_box(this, 0, tr("Load Default Parameters?"), QString(), true))
+    if (!run_message_box(this, 0, tr("Load Default Parameters?"),
+                         tr("Every power meter setting goes back to its default"), true))
         return;
     load_default_tpm_para();
     load_from_record();

@@ -28,18 +28,23 @@ void rvx_power_meter_thread::release_port()
     line = nullptr;
 }
 
-bool rvx_power_meter_thread::do_open_port(const QString& str_port_)
+QString power_meter_device(const QString& configured)
 {
-    release_port();
     const QString forced = qEnvironmentVariable("RVX_PORT_POWERMETER").trimmed();
-    QString name = forced.isEmpty() ? str_port_ : forced;
+    QString name = forced.isEmpty() ? configured : forced;
 #ifndef Q_OS_WIN
     // "\\.\ttyUSB0" from the port file names /dev/ttyUSB0 here; a COM name opens nothing.
     const QString device_prefix = QStringLiteral("\\\\.\\");
     if (name.startsWith(device_prefix) && !is_windows_port_name(name))
         name = name.mid(device_prefix.size());
 #endif
-    line = new serial_link(name, QIODevice::ReadWrite, this);
+    return name;
+}
+
+bool rvx_power_meter_thread::do_open_port(const QString& str_port_)
+{
+    release_port();
+    line = new serial_link(power_meter_device(str_port_), QIODevice::ReadWrite, this);
     start_afresh();
     if (!line->open()) {
         release_port();

@@ -10,6 +10,11 @@
 
 class serial_link;
 
+// The device the worker opens for the port name `configured` (the port file's): the one
+// RVX_PORT_POWERMETER names when set, else `configured`; off Windows a "\\.\" prefix
+// goes from a name that is no COM port ("\\.\ttyUSB0" is /dev/ttyUSB0 here).
+QString power_meter_device(const QString& configured);
+
 class rvx_power_meter_thread : public QObject {
     Q_OBJECT
 public:

@@ -150,6 +150,7 @@ void rvx_spectrum::take_settings(bool clear_on_change)
     if (clear_on_change && spectrum_core::range_changed(range_copy, s)) {
         clear_trace_pages();
         // Cleared pages hold no memory trace.
+        memory_cleared = memory_cleared || memory_valid;
         memory_valid = false;
     }
     range_copy = spectrum_core::range_of(s);

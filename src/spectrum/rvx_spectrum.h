@@ -66,6 +66,7 @@ public:
     bool auto_run = false;
     bool sweep_idle = true;
     bool memory_valid = false;
+    bool memory_cleared = false; // a change of range cleared the memory taken
     bool limit_on = false;
     bool limit_alarm_on = false;
     bool marker_on[5] = {false, false, false, false, false};

@@ -102,6 +102,7 @@ void rvx_spectrum::on_btnSpectrumDtoM_clicked()
     spectrum_core::data_to_memory(spectrum_core::spectrum_rows());
     run_message_box(this, 0, tr("Data copy to memory finished"));
     memory_valid = true;
+    memory_cleared = false;
     release_sweeps();
 }
 
@@ -111,7 +112,10 @@ void rvx_spectrum::choose_display(int mode)
     display_mode = c.mode;
     display_page = c.page;
     if (c.refused) {
-        run_message_box(this, 1, tr("No Valid Memory"));
+        // Why: the memory this screen keeps goes with a change of its range.
+        run_message_box(this, 1, tr("No Valid Memory"),
+                        memory_cleared ? tr("The change of range cleared the memory")
+                                       : tr("No trace has been copied to memory"));
         return;
     }
     ui_update();

@@ -504,7 +504,8 @@ void rvx_dlg_sysset::load_default_user_info()
 
 void rvx_dlg_sysset::on_btnLoadDefaultUserInfo_clicked()
 {
-    if (!run_message_box(this, 0, QObject::tr("Load Default Parameters?"), QString(), true))
+    if (!run_message_box(this, 0, QObject::tr("Load Default Parameters?"),
+                         QObject::tr("Every line of the user information goes back to its default"), true))
         return;
     load_default_user_info();
     update_user_info();
@@ -513,7 +514,10 @@ void rvx_dlg_sysset::on_btnLoadDefaultUserInfo_clicked()
 void rvx_dlg_sysset::on_btnLoadDefault_clicked()
 {
     stop_timer();
-    if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"), QString(), true)) {
+    // What a yes resets, so that nobody loses a language or a sweep unawares.
+    if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"),
+                        QObject::tr("The language, the display mode and every setting go back to their defaults"),
+                        true)) {
         load_default_system_para();
         load_last_cal_file();
         const store_failures before = store_failure_counts();

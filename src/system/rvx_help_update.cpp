@@ -10,6 +10,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/list_choice.h"
 #include "widgets/name_display.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -110,7 +111,12 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
         show_name_in_field(ui->edtHelpUpdateName, item->text());
     const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
-        show_box(2, QObject::tr("Please Enter File Name"), QString(), true);
+        // No name can be typed here: say what is missing, a file on the stick or a choice.
+        if (lv->rowCount() == 0)
+            show_box(1, QObject::tr("The stick holds no firmware file"),
+                     QObject::tr("Firmware files (*.bin) are listed from the stick's top folder"));
+        else
+            show_box(1, QObject::tr("No file selected"));
         return;
     }
     hw_set_led(0, true);
@@ -120,7 +126,7 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
     hw_set_led(0, false);
     // This instrument cannot write firmware; a confirmed update must not look done.
     if (confirmed)
-        show_box(0, QObject::tr("No firmware was updated."), name);
+        show_box(0, box_kind::not_done, QObject::tr("No firmware was updated."), name);
 }
 
 void rvx_help_update::on_btnHelpUpdateBack_clicked()

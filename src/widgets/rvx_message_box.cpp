@@ -169,14 +169,28 @@ void rvx_message_box::set_timeout(int ticks)
     n_timeout = ticks;
 }
 
+void rvx_message_box::set_kind(box_kind kind)
+{
+    reports_not_done = kind == box_kind::not_done;
+    if (kind == box_kind::question)
+        set_page(0);
+    else if (is_question())
+        set_page(1);
+}
+
 bool rvx_message_box::is_question() const
 {
     return ui->stackedWidget->currentIndex() == 0;
 }
 
+bool rvx_message_box::deaf_at_first() const
+{
+    return is_question() || reports_not_done;
+}
+
 bool rvx_message_box::takes_keys() const
 {
-    return keys_open || !is_question();
+    return keys_open || !deaf_at_first();
 }
 
 void rvx_message_box::start_taking_keys()
@@ -233,10 +247,10 @@ void rvx_message_box::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
-    if (!is_question())
+    if (!deaf_at_first())
         start_taking_keys();
     else if (!keys_open)
-        QTimer::singleShot(k_question_deaf_ms, this, &rvx_message_box::start_taking_keys);
+        QTimer::singleShot(k_box_deaf_ms, this, &rvx_message_box::start_taking_keys);
 }
 
 void rvx_message_box::ui_update() {}
@@ -341,16 +355,20 @@ void rvx_message_box::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-bool run_message_box(QObject* owner, int level, const QString& line1, const QString& line2,
-                     bool question)
+box_kind kind_of_level(int level)
+{
+    return level >= 1 ? box_kind::not_done : box_kind::done;
+}
+
+bool run_message_box(QObject* owner, int level, box_kind kind, const QString& line1, const QString& line2)
 {
     keypad_detach(owner);
     bool ok = false;
     {
         rvx_message_box box(nullptr);
+        // The kind before anything else: it decides which keys the box takes.
+        box.set_kind(kind);
         box.set_title(message_box_title(level));
-        if (question)
-            box.set_page(0);
         box.set_message(false, line1);
         if (!line2.isEmpty())
             box.set_message(true, line2);
@@ -359,6 +377,12 @@ bool run_message_box(QObject* owner, int level, const QString& line1, const QStr
     }
     keypad_attach(owner);
     return ok;
+}
+
+bool run_message_box(QObject* owner, int level, const QString& line1, const QString& line2,
+                     bool question)
+{
+    return run_message_box(owner, level, question ? box_kind::question : kind_of_level(level), line1, line2);
 }
 
 QStringList not_saved_lines(const store_failures& before)
@@ -399,6 +423,8 @@ void run_low_battery_warning(QObject* owner)
     open = true;
     keypad_detach(owner);
     auto* box = new rvx_message_box(nullptr);
+    // It comes unbidden, maybe under a key meant for the screen: that key must not close it.
+    box->set_kind(box_kind::not_done);
     box->set_title(message_box_title(1));
     box->set_message(false, QObject::tr("POWER IS LOW,PLEASE CHARGE THE BATTERY!"));
     box->set_check_visible(true);

@@ -7,9 +7,10 @@
 // reconnect. The box counts down once a second and closes itself after n_timeout ticks
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
-// Nor does a key bounce: a question takes no key (panel or keyboard) for its first half
-// second on the screen, so that only a key pressed after it was seen answers it; the
-// screen trace says "keys rvx_message_box" as a box starts taking keys.
+// Nor does a key bounce: a question, and a report that something was not done, take no
+// key (panel or keyboard) for their first half second on the screen, so that only a key
+// pressed after the box was seen answers or closes it; the screen trace says
+// "keys rvx_message_box" as a box starts taking keys.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,21 @@ namespace Ui {
 class rvx_message_box;
 }
 
-// How long a question takes no key after it shows.
-constexpr int k_question_deaf_ms = 500;
+// How long a question or a report of something not done takes no key after it shows.
+constexpr int k_box_deaf_ms = 500;
+
+// What a box tells, which decides how soon a key may close it. A bounce of the key that
+// opened a box, or the second press of a double press, must not close unseen what the
+// user has to know: that something was not done, or a question.
+enum class box_kind {
+    done,     // a notice that something was done, or a plain tip: OK alone, keys at once
+    not_done, // a report that something was not done (could not be written, refused,
+              // nothing to act on) or a warning: OK alone, no key in its first moment
+    question, // OK and Cancel: no key in its first moment; silence answers Cancel
+};
+// The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
+// what was done, a "Warning", "Error" or "Fatal Error" what was not.
+box_kind kind_of_level(int level);
 
 class rvx_message_box : public QDialog
 {
@@ -41,12 +55,15 @@ public:
     void set_title(const QString& text);
     void set_message(bool second_line, const QString& text);
     void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
+    // The kind of box: a question shows OK and Cancel (page 0), the others OK alone.
+    void set_kind(box_kind kind);
     void set_check_visible(bool visible);
     void set_check_text(const QString& text);
     void set_auto_close(bool on);
     void set_timeout(int ticks);
-    // False for a question until it has been on the screen for k_question_deaf_ms: keys
-    // that come before are dropped. A notice takes keys at once.
+    // False for a question or a report of something not done until it has been on the
+    // screen for k_box_deaf_ms: keys that come before are dropped. A notice of something
+    // done takes keys at once.
     bool takes_keys() const;
 
 protected:
@@ -69,6 +86,7 @@ private slots:
 
 private:
     bool is_question() const;
+    bool deaf_at_first() const;
     void fit_to_texts();
     void start_taking_keys();
 
@@ -78,15 +96,18 @@ private:
     int n_timeout;
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     bool keys_open = false;  // the box has been on the screen long enough to take keys
+    bool reports_not_done = false; // a report of something not done (box_kind::not_done)
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };
 
 // The usual calling pattern in one call: hands the panel keypad from `owner` (its
-// do_uartkeypad_pressed(int) slot; null for none) to a box titled
-// message_box_title(level) with one or two lines, OK alone or, for a question, OK and
-// Cancel; runs it; hands the keypad back. Returns b_ok: a notice gives true, a question
-// gives true only when OK was chosen.
+// do_uartkeypad_pressed(int) slot; null for none) to a box of `kind` titled
+// message_box_title(level) with one or two lines; runs it; hands the keypad back.
+// Returns b_ok: a notice gives true, a question gives true only when OK was chosen.
+bool run_message_box(QObject* owner, int level, box_kind kind, const QString& line1,
+                     const QString& line2 = QString());
+// The same with the kind the title gives (kind_of_level), or a question.
 bool run_message_box(QObject* owner, int level, const QString& line1,
                      const QString& line2 = QString(), bool question = false);
 

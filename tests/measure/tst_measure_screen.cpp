@@ -614,8 +614,9 @@ private slots:
     // DTF over 0..40 m, calibrated, a sweep taken to memory; Parameter, one change, Ok.
     // A change that leaves the memory's sweep and range (the unit, converted; the
     // window) leaves it on the screen, drawn in Only Memory, together with the data
-    // trace where the dialog kept it; another sweep drops it, "No Valid Memory". Either
-    // way the screen decides as it does when it opens again.
+    // trace where the dialog kept it; another sweep drops it, and Only Memory says the
+    // memory is of another range. Either way the screen decides as it does when it
+    // opens again.
     void a_memory_stays_through_parameters_that_keep_its_sweep_data()
     {
         QTest::addColumn<QString>("key");
@@ -665,7 +666,11 @@ private slots:
                     QCOMPARE(-drawn[i], memory[i]);
             } else {
                 QTRY_COMPARE(answers.log.size(), 2);
-                QVERIFY(answers.log[1].lines.contains(QStringLiteral("No Valid Memory")));
+                // The memory's own range, in its unit, and that it comes back with it.
+                const QString told = answers.boxes().value(0);
+                QVERIFY2(told.startsWith(QStringLiteral("Warning: The memory was taken at another range: 0.0 - 40.0 m, "))
+                             && told.endsWith(QStringLiteral(", 551 points | It shows again once that range is in force")),
+                         qPrintable(told));
                 QCOMPARE(s.trace_display_mode, 0);
             }
         }
@@ -675,8 +680,9 @@ private slots:
     }
 
     // Frequency RL over 1..1000 MHz, a sweep taken to memory. Parameter, stop 1600, Ok:
-    // another sweep, "No Valid Memory". Parameter, stop 1000, Ok: the memory's sweep
-    // again, and the memory with it, as the screen opened now would read it.
+    // another sweep, and Only Memory says that the memory was taken at 1..1000 MHz and
+    // shows again with that range. Parameter, stop 1000, Ok: the memory's sweep again,
+    // and the memory with it, as the screen opened now would read it.
     void a_memory_comes_back_with_its_sweep()
     {
         g_signal_setting.start_freq = 1.0;
@@ -705,7 +711,9 @@ private slots:
             s.on_btnMeasureDisplayMemory_clicked();
             if (!back) {
                 QTRY_COMPARE(answers.log.size(), boxes + 1);
-                QVERIFY(answers.log.last().lines.contains(QStringLiteral("No Valid Memory")));
+                QCOMPARE(answers.boxes().last(),
+                         QStringLiteral("Warning: The memory was taken at another range: 1 - 1000 MHz, 551 points | "
+                                        "It shows again once that range is in force"));
                 continue;
             }
             QCOMPARE(answers.log.size(), boxes);
@@ -726,8 +734,8 @@ private slots:
         QVERIFY(run_single_sweep(&s));
         s.on_btnMeasureDisplayDsubM_clicked();
         QTRY_COMPARE(driver.log.size(), 1);
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("No Valid Memory")));
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Warning")));
+        QCOMPARE(driver.boxes().value(0),
+                 QStringLiteral("Warning: No Valid Memory | No trace of Frequency RL has been copied to memory"));
         QCOMPARE(s.trace_display_mode, 0);
 
         s.on_btnMeasureDtoM_clicked();

@@ -3,6 +3,7 @@
 // worker.
 #include "measure_setup/cable_cal_rules.h"
 #include "measure_setup/rvx_measure_cable_cal.h"
+#include "measure_setup/rvx_measure_distance_set.h"
 
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
@@ -233,6 +234,52 @@ private slots:
             QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(why)).match(user.log[0].line2).hasMatch(),
                      qPrintable(user.log[0].line2));
         }
+    }
+
+    // DTF Parameter with 0..1.2 m in force shows 0..13 m typed but not yet taken: the
+    // cable calibration of a 2.4 m cable is judged on the range the dialog shows, which
+    // holds the open end, and its sweeps cover that range. The range in force stays as
+    // it was until the dialog's OK takes the shown one with the calibration's velocity.
+    void a_calibration_is_judged_on_the_range_the_dialog_shows()
+    {
+        calibrate();
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 1.2;
+        g_cable_setting.cable_vf = 1.0; // 1..6000 MHz at 551 points reaches 13.7 m
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        user.then_type(QStringLiteral("13"));
+        d.on_edtmeasureSetDistanceEnd_clicked();
+        QVERIFY(user.done());
+        const auto text_of = [&d](const char* name) { return d.findChild<QAbstractButton*>(QLatin1String(name))->text(); };
+        QCOMPARE(text_of("edtmeasureSetDistanceEnd"), QStringLiteral("13.0"));
+        double start_in_sweeps = -1.0, stop_in_sweeps = -1.0;
+        user.then([&](QDialog* dialog) {
+            auto* cal = qobject_cast<rvx_measure_cable_cal*>(dialog);
+            QVERIFY(cal);
+            cal->cable_length[0] = 2.4;
+            QObject::connect(cal, &rvx_measure_cable_cal::go_measure, cal, [&] {
+                if (start_in_sweeps < 0.0) {
+                    start_in_sweeps = g_devtest_setting.start_distance;
+                    stop_in_sweeps = g_devtest_setting.end_distance;
+                }
+            });
+            cal->do_uartkeypad_pressed(13); // "=": OK
+        });
+        d.on_btnCableLengthCal_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(user.boxes(), QStringList());
+        QCOMPARE(start_in_sweeps, 0.0);
+        QCOMPARE(stop_in_sweeps, 13.0);
+        QCOMPARE(text_of("edtmeasureSetPropagation"), QStringLiteral("0.8"));
+        QCOMPARE(g_devtest_setting.end_distance, 1.2);
+        QCOMPARE(g_cable_setting.cable_vf, 1.0);
+        // The velocity found shortens the reach: the dialog shows the stop it keeps.
+        const double shown_stop = text_of("edtmeasureSetDistanceEnd").toDouble();
+        d.findChild<QAbstractButton*>(QStringLiteral("btnMeasureSetOK"))->click();
+        QCOMPARE(g_devtest_setting.end_distance, shown_stop);
+        QCOMPARE(g_cable_setting.cable_vf, 0.8);
     }
 };
 

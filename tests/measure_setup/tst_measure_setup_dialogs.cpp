@@ -361,6 +361,10 @@ private slots:
         // The screen's cap in feet, so that dialog and screen agree.
         QTest::newRow("capped in feet") << 2 << 1000.0 << 1010.0 << 1.0 << 1 << "4921.1 Feet" << "49.12 Feet";
         QTest::newRow("137, 1-6000") << 0 << 1.0 << 6000.0 << 1.0 << 0 << "3.4 m" << "0.02 m";
+        // A resolution finer than 0.01 (a slow cable a cable calibration found) keeps the
+        // digits that make it one, instead of reading 0.
+        QTest::newRow("vf 0.32, 1-6000") << 0 << 1.0 << 6000.0 << 0.32 << 0 << "1 m" << "0.008 m";
+        QTest::newRow("vf 0.05, 1-6000") << 2 << 1.0 << 6000.0 << 0.05 << 0 << "0.6 m" << "0.0012 m";
     }
     void dmax_and_resolution()
     {
@@ -396,6 +400,43 @@ private slots:
         QVERIFY(user.log[1].lines.contains(QStringLiteral("Maxium Input Range: 89.7 m")));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("89.7"));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("90.7"));
+    }
+
+    // In feet the DTF dialog, its range boxes and the cable calibration write the unit as
+    // the plot does, in the language in force.
+    void feet_are_written_in_the_language_in_force_data() { add_language_rows(); }
+    void feet_are_written_in_the_language_in_force()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        const QString feet = QStringList{QString::fromUtf8("英尺"), QStringLiteral("Feet"), QStringLiteral("Pies")}[language];
+        g_system_setting.unit_index = 1;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1600.0;
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        QCOMPARE(text_of(&d, "lblStartDistUnit"), feet);
+        QCOMPARE(text_of(&d, "lblEndDistUnit"), feet);
+        QVERIFY2(text_of(&d, "lblMeasureSetMaxD").endsWith(QLatin1Char(' ') + feet), qPrintable(text_of(&d, "lblMeasureSetMaxD")));
+        QVERIFY2(text_of(&d, "lblMeasureSetMinF").endsWith(QLatin1Char(' ') + feet), qPrintable(text_of(&d, "lblMeasureSetMinF")));
+        modal_answers user(&d);
+        user.then_type(QStringLiteral("99999"));
+        user.then_ok(); // the range box
+        d.on_edtmeasureSetDistanceEnd_clicked();
+        QVERIFY(user.done());
+        const QString told = user.boxes().value(0);
+        QVERIFY2(told.contains(QLatin1Char(' ') + feet + QStringLiteral(" | ")) && told.endsWith(QLatin1Char(' ') + feet),
+                 qPrintable(told));
+        QString cal_unit;
+        user.then([&cal_unit](QDialog* cal) {
+            cal_unit = text_of(cal, "lblmeasureCableCalUnit");
+            click(cal, "btnmeasureCableCalBack");
+        });
+        d.on_btnCableLengthCal_clicked();
+        QVERIFY(user.done());
+        QCOMPARE(cal_unit, feet);
     }
 
     // The chosen cable's loss line is read at the centre of the sweep.

@@ -214,26 +214,37 @@ private slots:
 
     void silent_meter_and_missing_port_data()
     {
-        QTest::addColumn<bool>("port_exists");
-        QTest::newRow("silent meter") << true;
-        QTest::newRow("no such port") << false;
+        QTest::addColumn<QString>("how");
+        // The box names the cause and the port, and says that the screen closes; %1 is
+        // the port.
+        QTest::addColumn<QString>("line1");
+        QTest::newRow("silent meter") << "silent" << "No power meter answered on %1";
+        QTest::newRow("no such port") << "no port" << "The power meter port %1 could not be opened";
+        QTest::newRow("port lost before the meter answered") << "lost" << "The power meter port %1 was lost";
     }
     void silent_meter_and_missing_port()
     {
-        QFETCH(bool, port_exists);
+        QFETCH(QString, how);
+        QFETCH(QString, line1);
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
         session s;
         s.meter.silent = true;
         QVERIFY(s.meter.start());
-        if (!port_exists)
+        if (how == QLatin1String("no port"))
             qputenv("RVX_PORT_POWERMETER", "/nonexistent/meter");
+        const QString device = qEnvironmentVariable("RVX_PORT_POWERMETER");
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
+        if (how == QLatin1String("lost")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands().isEmpty(), 6000);
+            s.meter.stop();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 6000);
-        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Error: open power meter error! | ")});
-        if (port_exists)
+        QCOMPARE(answers.boxes(),
+                 QStringList{QStringLiteral("Error: ") + line1.arg(device) + QStringLiteral(" | The power meter screen closes")});
+        if (how == QLatin1String("silent"))
             QCOMPARE(s.meter.commands().count(QStringLiteral("55 01")), 5 + 1); // first and five retries
     }
 

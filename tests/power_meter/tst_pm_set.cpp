@@ -288,7 +288,8 @@ private slots:
         modal_answers user(&d);
         user.question_answer = answer;
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
-        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Tip: Load Default Parameters? | ")});
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Tip: Load Default Parameters? | "
+                                                          "Every power meter setting goes back to its default")});
         QVERIFY(d.isVisible());
         QCOMPARE(d.frq, answer ? 870.0 : 2000.0);
         QCOMPARE(named_child<QPushButton>(&d, "edtTimeInterval")->text(), answer ? QStringLiteral("2") : QStringLiteral("10"));

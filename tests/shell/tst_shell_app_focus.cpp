@@ -70,8 +70,8 @@ class tst_shell_app_focus : public QObject {
     Q_OBJECT
 
 private slots:
-    // No meter on the line: "open power meter error!", then back on the menu, where the
-    // power-meter key that opened the screen takes the focus again.
+    // No meter on the line: the box that says the port could not be opened, then back on
+    // the menu, where the power-meter key that opened the screen takes the focus again.
     void menu_focus_is_seen_after_the_power_meter_error_data()
     {
         QTest::addColumn<bool>("by_touch");
@@ -87,8 +87,10 @@ private slots:
         p.extra_environment.insert(QStringLiteral("RVX_PORT_POWERMETER"), work.filePath(QStringLiteral("no-meter")));
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}, "rvx_dlg_power_meter"));
-        QVERIFY2(p.wait_for_screen("message Error: open power meter error! | "), p.log.constData());
-        QVERIFY(by_touch ? p.touch_key("rvx_message_box.btnOkB") : p.press({key::enter}));
+        const QByteArray told = "message Error: The power meter port " + QFile::encodeName(work.filePath(QStringLiteral("no-meter")))
+                                + " could not be opened | The power meter screen closes";
+        QVERIFY2(p.wait_for_screen(told.constData()), p.log.constData());
+        QVERIFY(by_touch ? p.touch_key("rvx_message_box.btnOkB") : p.box_takes_keys() && p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter"));
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.constData());
     }

@@ -108,7 +108,8 @@ class tst_shell_app_full_disk : public QObject {
             else
                 going = !line.isEmpty();
         }
-        const bool answered = !told.isEmpty() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box");
+        const bool answered = !told.isEmpty() && p.box_takes_keys() && p.press({key::enter})
+                              && p.wait_for_screen("hidden rvx_message_box");
         return answered && p.end_by_sigterm() ? told : "not told; the program said: " + p.log.right(3000);
     }
 

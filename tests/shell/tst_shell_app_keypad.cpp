@@ -3,7 +3,7 @@
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
 // the last key of a long burst is not lost, the keys work again after the keypad's
 // cable was pulled and put back, a list row chosen by a keyboard's keys is taken by the
-// panel's "=", a key pressed as a message box opens is the box's, and "=" presses the
+// panel's "=", a key pressed as a report opens does not close it, and "=" presses the
 // key of a question that the focus frame marks.
 #include "running_program.h"
 #include "settings_class.h"
@@ -40,7 +40,7 @@ private slots:
     void a_burst_of_keys_loses_none();
     void keys_work_again_after_the_cable_is_put_back();
     void a_cable_chosen_by_the_keys_is_the_cable_in_force();
-    void a_key_pressed_as_a_box_opens_closes_the_box();
+    void a_key_pressed_as_a_report_opens_does_not_close_it();
     void a_question_takes_the_key_its_frame_marks_data();
     void a_question_takes_the_key_its_frame_marks();
     void a_value_typed_then_equals_twice_accepts_the_dialog_data();
@@ -195,10 +195,11 @@ void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
 }
 
 // Delete with no file ticked, and the panel's "=" twice in one write: the first says
-// "No file selected" in a box, which takes the second, read before it showed, and
-// closes at once (its own countdown would take eleven seconds); the delete dialog
-// beneath takes no second "=" and stays open until Home.
-void tst_shell_app_keypad::a_key_pressed_as_a_box_opens_closes_the_box()
+// "No file selected" in a box, which drops the second, read before it showed, as it
+// drops every key of its first moment: a bounce closes no report. The delete dialog
+// beneath takes no second "=" either. The next "=", once the box takes keys, closes it,
+// and the dialog stays open until Home.
+void tst_shell_app_keypad::a_key_pressed_as_a_report_opens_does_not_close_it()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
@@ -211,7 +212,11 @@ void tst_shell_app_keypad::a_key_pressed_as_a_box_opens_closes_the_box()
     QVERIFY(p.press({key::enter, key::enter}));
     const QByteArray message("message Warning: No file selected | ");
     QVERIFY2(p.wait_for_screen(message.constData()), p.log.right(3000).constData());
-    QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 8000), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.log.right(3000).constData());
+    // This "=" comes after the second of the burst: had that closed the box, this one
+    // would press the dialog's OK and show the box again.
+    QVERIFY(p.press({key::enter}));
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
     QVERIFY(p.press({key::home}));
     QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(3000).constData());
     QCOMPARE(p.log.count(message), 1);

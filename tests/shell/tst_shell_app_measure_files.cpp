@@ -5,8 +5,11 @@
 // DTF screen would not run is refused with its box, and a file of another sweep, which
 // would switch the calibration off, is imported only on the user's word, and one whose
 // stop distance its sweep does not reach is refused. A file of a sweep whose edges carry
-// three decimals, as a signal-list row gives them, imports.
+// three decimals, as a signal-list row gives them, imports. A save that the disk refuses
+// (write-protected, full) says so in a box that the bounce of the "=" that saved cannot
+// close before it was seen.
 #include "running_program.h"
+#include "write_protected.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -15,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -342,6 +347,79 @@ private slots:
             QVERIFY(!p.log.contains(k_finished_box));
         }
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // DTF RL, Single Run, Save Data (F4) and the panel's "=" twice in one burst, as a key
+    // that bounces sends it: the first saves, the disk refuses the file, and the box that
+    // says so drops the second, as it drops every key of its first half second. It still
+    // stands once it takes keys: F1 then opens the backlight pop-up over it, before the
+    // box was ever hidden. Its "=" closes it, and with it the save dialog; no file was
+    // written.
+    void a_bounce_does_not_close_the_report_of_a_refused_save_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("write-protected folder") << false
+                                                << QByteArray("message Error: The file could not be written | "
+                                                              "The disk is write-protected");
+        QTest::newRow("full disk") << true
+                                   << QByteArray("message Error: The file could not be written | The disk is full");
+    }
+    void a_bounce_does_not_close_the_report_of_a_refused_save()
+    {
+        QFETCH(bool, full);
+        QFETCH(QByteArray, message);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        {
+            // With room: calibrated, so that a sweep runs.
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo::exists(dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))), 10000);
+            QVERIFY(p.end_by_sigterm());
+        }
+        std::unique_ptr<write_protected> protect;
+        if (!full) {
+            protect = std::make_unique<write_protected>(dir.filePath(QStringLiteral("MeasureData")));
+            QVERIFY(protect->active());
+        }
+
+        running_program p;
+        // Room for the keypad port's lock file, none for a data file.
+        if (full)
+            p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.press({key::f6}) && p.press({key::f4}));
+        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.right(2000).constData());
+        QVERIFY(p.press({key::enter, key::enter}));
+        QVERIFY2(p.wait_for_screen(message.constData()), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.log.right(2000).constData());
+        // The bounce was handled before this key, which comes later from the same panel.
+        QVERIFY(p.press({key::f1}));
+        QByteArray line;
+        do {
+            line = p.next_screen_line();
+            QVERIFY2(line != "hidden rvx_message_box" && line != "hidden rvx_save_import", p.log.right(2000).constData());
+        } while (!line.isEmpty() && line != "shown rvx_system_set_backlight");
+        QVERIFY2(!line.isEmpty(), p.log.right(2000).constData());
+        QVERIFY(p.press({key::home}));
+        // The pop-up stores the backlight as it goes, which a full disk refuses.
+        if (full)
+            QVERIFY2(p.answer("message Error: The settings could not be saved | The disk is full"),
+                     p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_system_set_backlight"), p.log.right(2000).constData());
+        QVERIFY(p.press({key::enter}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files), QStringList());
     }
 
     void import_memory_import_save_keeps_the_imported_phases()

@@ -151,8 +151,9 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
-    // Without a memory, Only Memory says "No Valid Memory"; Back touched at once comes
-    // to a box in front, not to the screen behind it before the box shows.
+    // Without a memory, Only Memory says "No Valid Memory" and that none was taken; Back
+    // touched at once comes to a box in front, not to the screen behind it before the
+    // box shows.
     void a_box_shows_before_the_next_touch_is_handled()
     {
         QTemporaryDir work;
@@ -165,9 +166,47 @@ private slots:
         QVERIFY(open_dtf_rl(p));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
-        QCOMPARE(touch_then_back(p), QByteArray("message Warning: No Valid Memory | "));
-        QVERIFY(p.press({key::enter}));
+        QCOMPARE(touch_then_back(p),
+                 QByteArray("message Warning: No Valid Memory | No trace of DTF Return Loss has been copied to memory"));
+        QVERIFY(p.box_takes_keys() && p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A sweep taken to memory over 0..40 ft; Parameter, stop 20 typed, Ok: Only Memory
+    // says that the memory was taken at 0..40 ft and shows again with that range.
+    // Parameter, stop 40, Ok: Only Memory shows it, with no box.
+    void memory_of_another_range_says_so_and_comes_back()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
+        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
+        const QByteArray other_range("message Warning: The memory was taken at another range: 0.0 - 40.0 Feet, "
+                                     "1 - 1000 MHz, 551 points | It shows again once that range is in force");
+        for (const int stop : {20, 40}) {
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+            QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetDistanceEnd"));
+            QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+            QVERIFY(p.press({key::digit(stop / 10), key::digit(0), key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_num_input"));
+            QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+            QCOMPARE(stored(work.path(), "DevTestSetting.ini", "/DevTest-Setting/EndDistance").toDouble(), double(stop));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
+            QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
+            if (stop == 20) {
+                QCOMPARE(touch_then_back(p), other_range);
+                QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+                QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+                // Back, touched while the box was in front, went to the box.
+                QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplayBack"));
+                QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
+            } else {
+                QCOMPARE(touch_then_back(p), QByteArray("page rvx_measure.sWidMeasureRightMenu 0"));
+            }
+        }
         QVERIFY(p.end_by_sigterm());
     }
 };

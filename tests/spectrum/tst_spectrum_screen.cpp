@@ -460,6 +460,12 @@ private slots:
         QCOMPARE(s.memory_valid, !cleared);
         if (!cleared)
             QCOMPARE(g_trace_pages[2][5][100], level);
+        if (cleared) {
+            // Only Memory says why it has nothing to show.
+            click(s, "btnSpectrumDisplayMemory");
+            QCOMPARE(answers.boxes().value(answers.boxes().size() - 1),
+                     QStringLiteral("Warning: No Valid Memory | The change of range cleared the memory"));
+        }
         // The axis runs over the range in force, whatever else changed.
         QCOMPARE(g_x_axis[0], g_spectrum_setting.start_freq);
         QCOMPARE(g_x_axis[550], g_spectrum_setting.stop_freq);
@@ -473,8 +479,7 @@ private slots:
         click(s, "btnSpectrumDisplay");
         modal_answers answers(&s);
         click(s, "btnSpectrumDisplayMemory");
-        QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_message_box")});
-        QVERIFY(answers.lines().contains(QStringLiteral("No Valid Memory")));
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: No Valid Memory | No trace has been copied to memory")});
         QCOMPARE(s.display_mode, 0);
         click(s, "btnSpectrumSingleRun");
         QVERIFY(wait_idle(s));

@@ -433,8 +433,8 @@ private slots:
         QVERIFY(show_active(&p));
         modal_answers answer(&p);
         answer.question_answer = confirm;
-        panel(&p, 13); // "=" presses OK: no name yet
-        QCOMPARE(answer.boxes(), QStringList{"Error: Please Enter File Name | "});
+        panel(&p, 13); // "=" presses OK: no file chosen yet, and none can be typed
+        QCOMPARE(answer.boxes(), QStringList{"Warning: No file selected | "});
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
         table->setCurrentCell(0, 0);
         emit table->itemClicked(table->item(0, 0));
@@ -451,6 +451,34 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
         QCOMPARE(QFileInfo(before.filePath()).lastModified(), before.lastModified());
+    }
+
+    // A stick without a firmware file (a text file only): OK says so, with OK alone, as
+    // there is no name to type; the picker stays open.
+    void picker_on_a_stick_without_firmware_says_so()
+    {
+        QVERIFY(QDir().rename(QStringLiteral("mnt/usb"), QStringLiteral("mnt/usb-kept")));
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
+        write_firmware(QStringLiteral("notes.txt"), QDateTime(QDate(2016, 12, 1), QTime(9, 0)));
+        {
+            rvx_help_update p;
+            QVERIFY(show_active(&p));
+            QCOMPARE(named_child<QTableWidget>(&p, "strGridHelpUpdateFile")->rowCount(), 0);
+            modal_answers answer(&p);
+            bool cancel_shown = true;
+            answer.then([&cancel_shown](QDialog* box) {
+                cancel_shown = named_child<QPushButton>(box, "btnCancelA")->isVisible();
+                modal_answers::ok_or_close(box);
+            });
+            panel(&p, 13);
+            QVERIFY(answer.done());
+            QCOMPARE(answer.boxes(), QStringList{"Warning: The stick holds no firmware file | "
+                                                 "Firmware files (*.bin) are listed from the stick's top folder"});
+            QVERIFY(!cancel_shown);
+            QVERIFY(p.isVisible());
+        }
+        QVERIFY(QDir(QStringLiteral("mnt/usb")).removeRecursively());
+        QVERIFY(QDir().rename(QStringLiteral("mnt/usb-kept"), QStringLiteral("mnt/usb")));
     }
 
     // Tab to the list, Down to the second file, "=": the file the list shows selected is

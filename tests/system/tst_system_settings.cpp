@@ -786,7 +786,8 @@ private slots:
         modal_answers answer(&d);
         answer.question_answer = ok;
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
-        QCOMPARE(answer.boxes().size(), 1);
+        // The question says what a yes resets, in the language chosen above.
+        QCOMPARE(answer.boxes(), QStringList{QString::fromUtf8("提示: 加载默认参数？ | 语言、显示模式和所有设置都将恢复为默认值")});
         QVERIFY(d.refresh_timer()->isActive());
         if (!ok) {
             QVERIFY(checked(&d, "rbLanguageChs") && checked(&d, "rbDisplayMode3") && checked(&d, "rbPwrMode1"));
@@ -821,6 +822,8 @@ private slots:
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
         modal_answers answer(&d);
         named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
+        QCOMPARE(answer.boxes(), QStringList{"Tip: Load Default Parameters? | "
+                                             "Every line of the user information goes back to its default"});
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Unknown"));
         QCOMPARE(g_user_info.company, QStringLiteral("Unknown"));
         QStringList stored;

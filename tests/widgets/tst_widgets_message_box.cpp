@@ -265,29 +265,36 @@ private slots:
         }
     }
 
-    // A question that would drop stored work takes no key for its first half second on
-    // the screen: the bounce of the key that opened it, or the second press of a double
-    // press, is dropped, whether it comes from the panel or a keyboard, to the box or to
-    // the key with the frame. The same key once the question was there to see answers
-    // it. A touch needs eyes on the screen: it answers at once.
+    // A question that would drop stored work, and a report that something was not done,
+    // take no key for their first half second on the screen: the bounce of the key that
+    // opened the box, or the second press of a double press, is dropped, whether it comes
+    // from the panel or a keyboard, to the box or to the key with the frame. The same key
+    // once the box was there to see answers or closes it. A touch needs eyes on the
+    // screen: it answers at once.
     void a_question_drops_the_keys_of_its_first_moment_data()
     {
+        QTest::addColumn<bool>("question");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("panel =") << "panel =" << true;
-        QTest::newRow("panel Escape") << "panel Escape" << false;
-        QTest::newRow("keyboard = to the box") << "keyboard =" << true;
-        QTest::newRow("keyboard Space on OK") << "Space" << true;
-        QTest::newRow("keyboard Return on OK") << "Return" << true;
+        for (const bool question : {true, false}) {
+            const char* kind = question ? "question, " : "report, ";
+            QTest::addRow("%spanel =", kind) << question << "panel =" << true;
+            if (question)
+                QTest::addRow("%spanel Escape", kind) << question << "panel Escape" << false;
+            QTest::addRow("%skeyboard = to the box", kind) << question << "keyboard =" << true;
+            QTest::addRow("%skeyboard Space on OK", kind) << question << "Space" << true;
+            QTest::addRow("%skeyboard Return on OK", kind) << question << "Return" << true;
+        }
     }
     void a_question_drops_the_keys_of_its_first_moment()
     {
+        QFETCH(bool, question);
         QFETCH(QString, how);
         QFETCH(bool, ok);
         rvx_message_box box;
-        box.set_page(0);
+        box.set_kind(question ? box_kind::question : box_kind::not_done);
         box.set_auto_close(false);
-        auto* ok_key = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
+        auto* ok_key = box.findChild<QPushButton*>(QLatin1String(question ? "btnOkA" : "btnOkB"));
         QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
         const auto press = [&] {
             if (how == QLatin1String("panel ="))
@@ -329,6 +336,41 @@ private slots:
         QVERIFY(box.takes_keys());
         emit g_keypad_thread->uartkeypad_pressed(13);
         QVERIFY(!box.isVisible());
+    }
+
+    // The one call picks the kind from the title: a "Tip" tells what was done and takes
+    // keys at once; a "Warning", "Error" or "Fatal Error" tells what was not done and
+    // takes none in its first moment, nor does a question or a report named as such.
+    void the_kind_of_a_box_decides_its_first_moment_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kind"); // -1: by the title, -2: a question
+        QTest::addColumn<bool>("keys_at_once");
+        QTest::newRow("Tip") << 0 << -1 << true;
+        QTest::newRow("Warning") << 1 << -1 << false;
+        QTest::newRow("Error") << 2 << -1 << false;
+        QTest::newRow("Fatal Error") << 3 << -1 << false;
+        QTest::newRow("Tip question") << 0 << -2 << false;
+        QTest::newRow("Tip that reports something not done") << 0 << int(box_kind::not_done) << false;
+        QTest::newRow("Error named done") << 2 << int(box_kind::done) << true;
+    }
+    void the_kind_of_a_box_decides_its_first_moment()
+    {
+        QFETCH(int, level);
+        QFETCH(int, kind);
+        QFETCH(bool, keys_at_once);
+        QList<bool> at_show;
+        // Before the box's own handling of its show: its first moment.
+        front_dialog::show_hook hook([&at_show](QWidget* w) {
+            if (auto* box = qobject_cast<rvx_message_box*>(w))
+                at_show << box->takes_keys();
+        });
+        act_on_next_modal<rvx_message_box>([](rvx_message_box* box) { QTest::keyClick(box, Qt::Key_Equal); });
+        if (kind >= 0)
+            run_message_box(nullptr, level, box_kind(kind), QStringLiteral("line"));
+        else
+            run_message_box(nullptr, level, QStringLiteral("line"), QString(), kind == -2);
+        QCOMPARE(at_show, QList<bool>{keys_at_once});
     }
 
     void check_box_reports_unticked()
@@ -472,6 +514,74 @@ private slots:
             QVERIFY2(clipped_texts(&box).isEmpty(), qPrintable(clipped_texts(&box).join(QLatin1String(", "))));
         }
         use_language_font(1);
+    }
+
+    // The boxes that say why something was not done, or what a yes resets, in every
+    // language and scheme: translated, on the panel, nothing cut.
+    void reports_that_say_why_fit_in_every_language_and_scheme_data() { add_mode_and_language_rows(); }
+    void reports_that_say_why_fit_in_every_language_and_scheme()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        const language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        const display_mode_scope scheme(mode);
+        struct text {
+            const char* context;
+            const char* source;
+            const char* arg;
+        };
+        const QVector<QPair<text, text>> boxes = {
+            {{"QObject", "The memory was taken at another range: %1", "0.0 - 1500.0 Feet, 1 - 6000 MHz, 1103 points"},
+             {"QObject", "It shows again once that range is in force", nullptr}},
+            {{"QObject", "No Valid Memory", nullptr},
+             {"QObject", "No trace of %1 has been copied to memory", "DTF Return Loss"}},
+            {{"QObject", "No Valid Memory", nullptr}, {"QObject", "The memory file is damaged", nullptr}},
+            {{"rvx_spectrum", "No Valid Memory", nullptr}, {"rvx_spectrum", "The change of range cleared the memory", nullptr}},
+            {{"rvx_spectrum", "No Valid Memory", nullptr}, {"rvx_spectrum", "No trace has been copied to memory", nullptr}},
+            {{"rvx_dlg_power_meter", "The power meter port %1 could not be opened", "/dev/ttyUSB0"},
+             {"rvx_dlg_power_meter", "The power meter screen closes", nullptr}},
+            {{"rvx_dlg_power_meter", "No power meter answered on %1", "/dev/ttyUSB0"},
+             {"rvx_dlg_power_meter", "The power meter screen closes", nullptr}},
+            {{"rvx_dlg_power_meter", "The power meter port %1 was lost", "/dev/ttyUSB0"},
+             {"rvx_dlg_power_meter", "The power meter screen closes", nullptr}},
+            {{"rvx_dlg_power_meter_set", "Load Default Parameters?", nullptr},
+             {"rvx_dlg_power_meter_set", "Every power meter setting goes back to its default", nullptr}},
+            {{"QObject", "Load Default Parameters?", nullptr},
+             {"QObject", "The language, the display mode and every setting go back to their defaults", nullptr}},
+            {{"QObject", "Load Default Parameters?", nullptr},
+             {"QObject", "Every line of the user information goes back to its default", nullptr}},
+            {{"QObject", "The stick holds no firmware file", nullptr},
+             {"QObject", "Firmware files (*.bin) are listed from the stick's top folder", nullptr}},
+        };
+        QStringList faults;
+        const auto shown = [&faults, language](const text& t) {
+            const QString translated = QCoreApplication::translate(t.context, t.source);
+            if (language != 1 && translated == QLatin1String(t.source))
+                faults << QStringLiteral("untranslated: ") + translated;
+            return t.arg ? translated.arg(QLatin1String(t.arg)) : translated;
+        };
+        for (const auto& b : boxes) {
+            rvx_message_box box;
+            box.set_kind(box_kind::question); // the widest page: OK and Cancel
+            box.set_title(QObject::tr("Warning"));
+            const QString line1 = shown(b.first);
+            const QString line2 = shown(b.second);
+            box.set_message(false, line1);
+            box.set_message(true, line2);
+            box.show();
+            tick(box);
+            for (const QString& cut : clipped_texts(&box))
+                faults << QStringLiteral("%1: %2").arg(line1, cut);
+            if (box.width() > 800 || box.height() > 480)
+                faults << QStringLiteral("%1: %2x%3").arg(line1).arg(box.width()).arg(box.height());
+            const QString problem = scheme_picture_problem(&box, mode);
+            if (!problem.isEmpty())
+                faults << line1 + QStringLiteral(": ") + problem;
+        }
+        use_language_font(1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void screenshots_data() { add_display_mode_rows(); }

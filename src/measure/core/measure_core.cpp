@@ -6,6 +6,7 @@
 
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 
@@ -251,6 +252,32 @@ QString distance_text(double value)
 QString frequency_text(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+QString distance_unit_word(int unit_index)
+{
+    return unit_index == 1 ? QObject::tr("Feet") : QObject::tr("m");
+}
+
+QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken)
+{
+    if (!stored)
+        return {QObject::tr("No Valid Memory"),
+                QObject::tr("No trace of %1 has been copied to memory").arg(measure_mode_title(mode))};
+    // Of the range in force, yet refused: its numbers are no trace's.
+    if (memory_sweep_in_force(mode, taken))
+        return {QObject::tr("No Valid Memory"), QObject::tr("The memory file is damaged")};
+    QString range = QObject::tr("%1 - %2 MHz, %3 points")
+                        .arg(frequency_text(taken.start_mhz), frequency_text(taken.stop_mhz))
+                        .arg(points_for_index(taken.points_index));
+    if (is_dtf_mode(mode)) {
+        const int unit = taken.distance_unit < 0 ? g_system_setting.unit_index : taken.distance_unit;
+        range = QStringLiteral("%1 - %2 %3, %4")
+                    .arg(distance_text(taken.start_distance), distance_text(taken.stop_distance),
+                         distance_unit_word(unit), range);
+    }
+    return {QObject::tr("The memory was taken at another range: %1").arg(range),
+            QObject::tr("It shows again once that range is in force")};
 }
 
 namespace {

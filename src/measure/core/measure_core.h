@@ -4,7 +4,10 @@
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
 #include <QString>
+#include <QStringList>
 #include <qnamespace.h>
+
+struct memory_sweep;
 
 namespace measure_core {
 
@@ -111,6 +114,16 @@ QString measure_mode_title(int mode);
 
 // "12.5" style: fixed with one decimal, trimmed.
 QString distance_text(double value);
+// The word of a distance unit as the plot and the dialogs show it, translated: "m" (0
+// and any unknown index) or "Feet" (1).
+QString distance_unit_word(int unit_index);
+
+// Why a memory display key of `mode` (0..4) finds no memory to show, in the two lines of
+// its box: none was taken in the mode (`stored` false), or the one kept was taken at
+// another range, `taken` as its file names it (distances in its own unit, sweep), and it
+// shows again once that range is in force; a memory of the range in force that was
+// refused is a damaged file.
+QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken);
 // Shortest form of at most six significant digits ("25", "2500.5").
 QString frequency_text(double value);
 

@@ -139,6 +139,22 @@
         <source>Idle</source>
         <translation>空闲</translation>
     </message>
+    <message>
+        <source>No trace of %1 has been copied to memory</source>
+        <translation>尚无%1的迹线存入存储</translation>
+    </message>
+    <message>
+        <source>The memory file is damaged</source>
+        <translation>存储文件已损坏</translation>
+    </message>
+    <message>
+        <source>The memory was taken at another range: %1</source>
+        <translation>存储数据取自另一范围：%1</translation>
+    </message>
+    <message>
+        <source>It shows again once that range is in force</source>
+        <translation>恢复该范围后即可再次显示</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>

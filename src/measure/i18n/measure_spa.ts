@@ -139,6 +139,22 @@
         <source>Idle</source>
         <translation>Inactivo</translation>
     </message>
+    <message>
+        <source>No trace of %1 has been copied to memory</source>
+        <translation>No se ha copiado ninguna traza de %1 a la memoria</translation>
+    </message>
+    <message>
+        <source>The memory file is damaged</source>
+        <translation>El archivo de memoria está dañado</translation>
+    </message>
+    <message>
+        <source>The memory was taken at another range: %1</source>
+        <translation>La memoria se tomó en otro rango: %1</translation>
+    </message>
+    <message>
+        <source>It shows again once that range is in force</source>
+        <translation>Se mostrará de nuevo cuando ese rango vuelva a estar en uso</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>

@@ -339,5 +339,21 @@
         <source>seconds</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>The power meter port %1 could not be opened</source>
+        <translation>无法打开功率计端口 %1</translation>
+    </message>
+    <message>
+        <source>No power meter answered on %1</source>
+        <translation>端口 %1 上没有功率计应答</translation>
+    </message>
+    <message>
+        <source>The power meter port %1 was lost</source>
+        <translation>功率计端口 %1 已断开</translation>
+    </message>
+    <message>
+        <source>The power meter screen closes</source>
+        <translation>功率计界面将关闭</translation>
+    </message>
 </context>
 </TS>

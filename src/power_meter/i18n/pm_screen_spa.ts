@@ -339,5 +339,21 @@
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
+    <message>
+        <source>The power meter port %1 could not be opened</source>
+        <translation>No se pudo abrir el puerto del medidor %1</translation>
+    </message>
+    <message>
+        <source>No power meter answered on %1</source>
+        <translation>Ningún medidor de potencia respondió en %1</translation>
+    </message>
+    <message>
+        <source>The power meter port %1 was lost</source>
+        <translation>Se perdió el puerto del medidor %1</translation>
+    </message>
+    <message>
+        <source>The power meter screen closes</source>
+        <translation>La pantalla del medidor de potencia se cierra</translation>
+    </message>
 </context>
 </TS>

@@ -239,6 +239,10 @@
         <source>WLAN2.4G(2400~2483.5MHz)</source>
         <translation>WLAN2.4G(2400~2483.5MHz)</translation>
     </message>
+    <message>
+        <source>Every power meter setting goes back to its default</source>
+        <translation>功率计的所有设置都将恢复为默认值</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>

@@ -251,6 +251,10 @@ predeterminados</translation>
         <translation>WLAN2.4G
 (2400~2483.5MHz)</translation>
     </message>
+    <message>
+        <source>Every power meter setting goes back to its default</source>
+        <translation>Todos los ajustes del medidor vuelven a sus valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>

@@ -371,6 +371,14 @@
         <source>Top Line</source>
         <translation>上限</translation>
     </message>
+    <message>
+        <source>The change of range cleared the memory</source>
+        <translation>更改范围后存储数据已清除</translation>
+    </message>
+    <message>
+        <source>No trace has been copied to memory</source>
+        <translation>尚无迹线存入存储</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

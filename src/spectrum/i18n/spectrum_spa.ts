@@ -411,6 +411,14 @@
         <source>Top Line</source>
         <translation>Línea superior</translation>
     </message>
+    <message>
+        <source>The change of range cleared the memory</source>
+        <translation>El cambio de rango borró la memoria</translation>
+    </message>
+    <message>
+        <source>No trace has been copied to memory</source>
+        <translation>No se ha copiado ninguna traza a la memoria</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -424,5 +424,21 @@
         <source>No firmware was updated.</source>
         <translation>未升级任何固件。</translation>
     </message>
+    <message>
+        <source>Every line of the user information goes back to its default</source>
+        <translation>用户信息的每一行都将恢复为默认值</translation>
+    </message>
+    <message>
+        <source>The language, the display mode and every setting go back to their defaults</source>
+        <translation>语言、显示模式和所有设置都将恢复为默认值</translation>
+    </message>
+    <message>
+        <source>The stick holds no firmware file</source>
+        <translation>U盘中没有固件文件</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.bin) are listed from the stick&apos;s top folder</source>
+        <translation>仅列出U盘根目录中的固件文件 (*.bin)</translation>
+    </message>
 </context>
 </TS>

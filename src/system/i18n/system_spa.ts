@@ -424,5 +424,21 @@
         <source>No firmware was updated.</source>
         <translation>No se actualizó ningún firmware.</translation>
     </message>
+    <message>
+        <source>Every line of the user information goes back to its default</source>
+        <translation>Cada línea de la información de usuario vuelve a su valor predeterminado</translation>
+    </message>
+    <message>
+        <source>The language, the display mode and every setting go back to their defaults</source>
+        <translation>El idioma, el modo de pantalla y todos los ajustes vuelven a sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>The stick holds no firmware file</source>
+        <translation>La memoria USB no contiene ningún archivo de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware files (*.bin) are listed from the stick&apos;s top folder</source>
+        <translation>Se listan los archivos de firmware (*.bin) de la carpeta principal de la memoria USB</translation>
+    </message>
 </context>
 </TS>
