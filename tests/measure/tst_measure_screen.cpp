@@ -2191,6 +2191,85 @@ private slots:
         }
     }
 
+    // A DTF file of the sweep in force imported from the File page (its distances as a
+    // file at another velocity holds them, which the velocity in force would not give),
+    // then what changes nothing of it: Cal Mode opened and left (with and without a
+    // calibration in force), the DTF parameters left with Ok, the screen opened again
+    // after the spectrum screen has drawn its own axis. The trace stays as imported:
+    // every distance, value and marker where the file put it, and Save Data writes the
+    // file's rows again.
+    void an_imported_dtf_trace_stays_as_imported_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Cal Mode, calibrated") << true << "cal mode";
+        QTest::newRow("Cal Mode, not calibrated") << false << "cal mode";
+        QTest::newRow("Parameter, Ok") << true << "parameter";
+        QTest::newRow("opened again after the spectrum") << true << "reopened";
+    }
+    void an_imported_dtf_trace_stays_as_imported()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(QString, then);
+        if (calibrated) {
+            QVERIFY(calibrated_dtf_0_to_40(0));
+        } else {
+            g_signal_setting.start_freq = 1.0;
+            g_signal_setting.stop_freq = 1000.0;
+            g_devtest_setting.end_distance = 40.0;
+            QVERIFY(save_system_setting_all());
+        }
+        const int n = 551;
+        QByteArray file = "File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,1000\n"
+                          "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,40,m\n"
+                          "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < n; ++i)
+            file += QByteArray::number(i * 39.97 / (n - 1), 'g', 6) + ',' + QByteArray::number(-20.0 - i % 7) + '\n';
+        write_bytes_to(QStringLiteral("MeasureData/file.csv"), file);
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        QVERIFY(show_without_sweep(s.get()));
+        QVERIFY(import_named(s.get(), QStringLiteral("file.csv")));
+        QCOMPARE(bool(g_cal_on), calibrated);
+        const QVector<double> axis(g_x_axis, g_x_axis + n);
+        const QVector<double> values = curve_values(s->trace_curves[0]);
+        s->on_btnMeasureMark_clicked();
+        s->on_btnMeasureMark1_clicked();
+        const QString marker = T(*s, "lblMark11");
+
+        if (then == QLatin1String("cal mode")) {
+            modal_answers answers(s.get());
+            answers.then_click("btnCalibrationHome");
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureCalibration"))->click();
+            QVERIFY(answers.done());
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_calibration")});
+        } else if (then == QLatin1String("parameter")) {
+            modal_answers answers(s.get());
+            answers.then_click("btnMeasureSetOK");
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureSet"))->click();
+            QVERIFY(answers.done());
+            QVERIFY2(answers.boxes().isEmpty(), qPrintable(answers.boxes().join('|')));
+        } else {
+            s.reset();
+            derive_spectrum_axis(); // what the spectrum screen draws on
+            s = std::make_unique<rvx_measure>(nullptr);
+            QVERIFY(show_without_sweep(s.get()));
+            s->on_btnMeasureMark_clicked();
+            s->on_btnMeasureMark1_clicked();
+        }
+        QCOMPARE(bool(g_cal_on), calibrated);
+        QVERIFY(g_trace_imported[0] && s->trace_curves[0]->isVisible());
+        for (int i = 0; i < n; ++i)
+            QVERIFY2(g_x_axis[i] == axis[i], qPrintable(QStringLiteral("point %1: %2, imported at %3")
+                                                            .arg(i).arg(g_x_axis[i], 0, 'g', 17).arg(axis[i], 0, 'g', 17)));
+        QCOMPARE(curve_values(s->trace_curves[0]), values);
+        QCOMPARE(T(*s, "lblMark11"), marker);
+        const QList<QByteArray> saved = saved_with_f4(s.get()).split('\n');
+        const QList<QByteArray> rows = file.split('\n');
+        QCOMPARE(saved.size(), 7 + n);
+        for (int i = 7; i < 7 + n; ++i)
+            QCOMPARE(saved[i], rows[i]);
+    }
+
     // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
     // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
     // past the old stop sets the alarm off in the next sweep.
