@@ -2191,6 +2191,87 @@ private slots:
         }
     }
 
+    // Calibrated over 1..6000 MHz at 551 points and stored. Each way the sweep changes
+    // (the frequency or DTF parameters, the calibration parameters in Cal Mode, a data
+    // file imported) switches the calibration off at 275 points; the same way back to
+    // 551 points puts the stored calibration in force again, as a start on that sweep
+    // finds it: "Cal.On", and a sweep runs.
+    void the_stored_calibration_comes_back_with_its_sweep_by_every_path_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("frequency parameters") << "parameters" << 2;
+        QTest::newRow("DTF parameters") << "parameters" << 0;
+        QTest::newRow("calibration parameters") << "cal mode" << 2;
+        QTest::newRow("a data file imported") << "import" << 2;
+    }
+    void the_stored_calibration_comes_back_with_its_sweep_by_every_path()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, mode);
+        g_measure_mode = mode;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        QVERIFY(save_last_cal_file());
+        for (const int points : {275, 551}) {
+            QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                              "Signal Resolution Pnts:," + QByteArray::number(points)
+                              + "\nStart Distance:,0\nStop Distance:,4\nDate Time:,01-01-2020 10:00\n";
+            for (int i = 0; i < points; ++i)
+                text += QString::number(1.0 + i * 5999.0 / (points - 1), 'f', 4).rightJustified(10).toLatin1()
+                        + ",-20,10\n";
+            write_bytes_to(QStringLiteral("MeasureData/p%1.csv").arg(points), text);
+        }
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        for (const char* points : {"rbPoint275", "rbPoint551"}) {
+            const QByteArray key(points); // outlives the steps that name it
+            modal_answers answers(&s);
+            answers.guard();
+            const auto choose = [&key](QDialog* d) {
+                qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(QString::fromLatin1(key)))->click();
+            };
+            if (path == QLatin1String("parameters")) {
+                answers.then([&](QDialog* d) {
+                    choose(d);
+                    click(d, "btnMeasureSetOK");
+                });
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            } else if (path == QLatin1String("cal mode")) {
+                answers.then_click("btnCalibrationSet");
+                answers.then([&](QDialog* d) {
+                    choose(d);
+                    click(d, "btnCalibrationSetOK");
+                });
+                answers.then_click("btnCalibrationHome");
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureCalibration"))->click();
+            } else {
+                // The file's sweep would switch the calibration in force off: Yes.
+                const QString name = QStringLiteral("p%1.csv").arg(key.mid(7).constData());
+                answers.act = [&name](QDialog* d) {
+                    auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+                    if (!list) {
+                        modal_answers::answer_box(d, true);
+                        return;
+                    }
+                    QVERIFY(touch_file_row(list, name));
+                    QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+                };
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+                QVERIFY2(answers.boxes().last().contains(QStringLiteral("File Operation Finished")),
+                         qPrintable(answers.boxes().join('|')));
+            }
+            QVERIFY(answers.done());
+            QVERIFY(!answers.timed_out);
+            const bool back = key == "rbPoint551";
+            QCOMPARE(g_signal_setting.points_index, back ? 2 : 1);
+            QCOMPARE(int(g_cal_on), int(back));
+            QCOMPARE(T(s, "lblCalibrationOnOff"), back ? QStringLiteral("Cal.On") : QStringLiteral("Cal.Off"));
+        }
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(g_trace_measured[g_measure_mode]);
+    }
+
     // A DTF file of the sweep in force imported from the File page (its distances as a
     // file at another velocity holds them, which the velocity in force would not give),
     // then what changes nothing of it: Cal Mode opened and left (with and without a
