@@ -4,8 +4,10 @@
 // force again, as a start on each sweep finds it. A DTF file of the sweep in force,
 // imported, comes back from Cal Mode as it was imported. After an electronic
 // calibration the standard keys run the full-band sequence: its prompts cancelled keep
-// the calibration and the user's sweep. A stored calibration found damaged at start is
-// said once. Keys are touched where the program shows them.
+// the calibration and the user's sweep, and on a full disk it and the electronic
+// calibration fail saying that the calibration in force is kept, which it is. A stored
+// calibration found damaged at start is said once. Keys are touched where the program
+// shows them.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -215,6 +217,50 @@ private slots:
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(swept(text, "275"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated with the default kit, then by the electronic calibration (the full-band
+    // kit), with room. Then the disk is full: Open runs the full-band sequence, whose
+    // three standards are measured, and the electronic calibration is asked for again;
+    // neither can store its files. Each says so, and that the calibration in force and
+    // the stored one are kept; and it is kept: Ecal asks again before it would replace
+    // it, as it asks only while a calibration is in force.
+    void a_calibration_that_fails_on_a_full_disk_keeps_the_one_in_force()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QByteArray replace("message Warning: Replace the calibration in force? | The stored calibration is replaced too");
+        const QByteArray failed("message Error: RaroDur calibration failed | The disk is full. "
+                                "The calibration in force and the stored one are kept");
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.answer(replace));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        running_program p;
+        // Room for the keypad port's lock file, none for a file the program keeps.
+        p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        for (const char* standard : {"Open", "Short", "Load"}) {
+            QVERIFY2(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
+                     p.log.right(2000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
+        }
+        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY2(p.answer(replace), p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY2(decline(p, replace), p.log.right(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
