@@ -66,6 +66,15 @@ double spread(const QwtPlotCurve* c)
 }
 
 
+// The three standards measured on the screen, each prompt answered OK: a calibration
+// with the kit in force, stored.
+void calibrate_on(rvx_calibration& s, modal_answers& driver)
+{
+    driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
+    for (const char* name : k_standard_buttons)
+        button(s, name)->click();
+}
+
 // The user's part on the calibration screen opened from elsewhere: the three
 // standards, each prompt answered OK, then Home (by `home_key` or Escape); notes the
 // home key's text and the state the screen showed before leaving.
@@ -312,9 +321,7 @@ private slots:
         modal_answers driver(&s);
         driver.guard();
         if (in_force) { // calibrated with the default kit, stored
-            driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
-            for (const char* name : k_standard_buttons)
-                button(s, name)->click();
+            calibrate_on(s, driver);
             QCOMPARE(int(g_cal_on), 1);
         }
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
@@ -375,9 +382,7 @@ private slots:
         s.show();
         modal_answers driver(&s);
         driver.guard();
-        driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
-        for (const char* name : k_standard_buttons)
-            button(s, name)->click();
+        calibrate_on(s, driver);
         QCOMPARE(int(g_cal_on), 1);
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
         const double raw = g_cal_raw[2][0][300];

@@ -10,6 +10,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/app_test_util.h"
 #include "engine/engine_calibration.h"
 
 #include <QDir>
@@ -261,11 +262,7 @@ private slots:
         QFETCH(int, back_points);
         QFETCH(int, outcome);
         // Calibrated over 1..6000 MHz at 551 points and stored.
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 551; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-        QVERIFY(calculate_abc(1));
+        make_calibration();
         QVERIFY(save_last_cal_file());
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
