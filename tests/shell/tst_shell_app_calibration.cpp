@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -243,6 +244,11 @@ private slots:
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             QVERIFY(p.end_by_sigterm());
         }
+        const QDir settings(QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5")));
+        QMap<QString, QByteArray> stored;
+        for (const QString& name : settings.entryList(QDir::Files))
+            stored.insert(name, bytes_of(settings.filePath(name)));
+        QVERIFY(stored.contains(QStringLiteral("last_cal_file.csv")) && stored.contains(QStringLiteral("ecal_dataX.csv")));
         running_program p;
         // Room for the keypad port's lock file, none for a file the program keeps.
         p.app.limit = 100;
@@ -262,6 +268,10 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
         QVERIFY2(decline(p, replace), p.log.right(2000).constData());
         QVERIFY(p.end_by_sigterm());
+        // Every stored file as it was.
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            QVERIFY2(bytes_of(settings.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QCOMPARE(settings.entryList(QDir::Files).size(), stored.size());
     }
 
     // A stored calibration of the sweep in force whose data lines stop short: the start
