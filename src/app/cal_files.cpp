@@ -11,6 +11,7 @@
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <gsl/gsl_complex.h>
@@ -256,67 +257,81 @@ bool save_last_cal_file()
 }
 
 namespace {
+gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
+{
+    if (!m)
+        return nullptr;
+    gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
+    if (c)
+        gsl_matrix_complex_memcpy(c, m);
+    return c;
+}
+} // namespace
 
-// What taking over a stored calibration replaces: the sweep range, the module id, the
-// raw standards and every term vector (the frequency axis follows the range). Put back
-// when the standards taken over do not determine the terms, so that a load that is
-// refused changes nothing.
-class calibration_backup {
-public:
-    calibration_backup()
-        : start(g_signal_setting.start_freq),
-          stop(g_signal_setting.stop_freq),
-          id(g_ecal_id),
-          raw(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0])
-    {
-        engine_quiet_gsl();
-        for (int k = 0; k < 3; ++k) {
-            terms[k] = copy_term(g_x_terms[k]);
-            terms[3 + k] = copy_term(g_t_terms[k]);
-            terms[6 + k] = copy_term(g_abc_terms[k]);
-        }
-    }
-    ~calibration_backup()
-    {
-        for (gsl_matrix_complex*& t : terms)
-            replace_term(t, nullptr);
-    }
-    calibration_backup(const calibration_backup&) = delete;
-    calibration_backup& operator=(const calibration_backup&) = delete;
-
-    void restore()
-    {
-        g_signal_setting.start_freq = start;
-        g_signal_setting.stop_freq = stop;
-        g_ecal_id = id;
-        std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
-        derive_freq_axis();
-        follow_band_loss();
-        for (int k = 0; k < 3; ++k) {
-            replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
-            replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
-            replace_term(g_abc_terms[k], std::exchange(terms[6 + k], nullptr));
-        }
-    }
-
-private:
-    static gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
-    {
-        if (!m)
-            return nullptr;
-        gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
-        if (c)
-            gsl_matrix_complex_memcpy(c, m);
-        return c;
-    }
-
-    double start, stop;
+struct calibration_backup::kept {
+    double start = 0.0, stop = 0.0;
+    int points_index = 0;
     QString id;
     std::vector<double> raw; // slots 0..2 of g_cal_raw
     gsl_matrix_complex* terms[9] = {};
+    bool cal_on = false;
+    uint8_t std_done[3] = {};
+    std::vector<double> pages;
+    uint8_t measured[k_measure_modes] = {};
+    uint8_t imported[k_measure_modes] = {};
 };
 
-} // namespace
+calibration_backup::calibration_backup() : k(new kept)
+{
+    engine_quiet_gsl();
+    k->start = g_signal_setting.start_freq;
+    k->stop = g_signal_setting.stop_freq;
+    k->points_index = g_signal_setting.points_index;
+    k->id = g_ecal_id;
+    k->raw.assign(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]);
+    for (int t = 0; t < 3; ++t) {
+        k->terms[t] = copy_term(g_x_terms[t]);
+        k->terms[3 + t] = copy_term(g_t_terms[t]);
+        k->terms[6 + t] = copy_term(g_abc_terms[t]);
+    }
+    k->cal_on = g_cal_on != 0;
+    std::copy(std::begin(g_cal_std_done), std::end(g_cal_std_done), k->std_done);
+    k->pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
+    std::copy(std::begin(g_trace_measured), std::end(g_trace_measured), k->measured);
+    std::copy(std::begin(g_trace_imported), std::end(g_trace_imported), k->imported);
+}
+
+calibration_backup::~calibration_backup()
+{
+    for (gsl_matrix_complex*& t : k->terms)
+        replace_term(t, nullptr);
+}
+
+void calibration_backup::restore()
+{
+    g_signal_setting.start_freq = k->start;
+    g_signal_setting.stop_freq = k->stop;
+    g_signal_setting.points_index = k->points_index;
+    g_ecal_id = k->id;
+    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+    derive_freq_axis();
+    follow_band_loss();
+    for (int t = 0; t < 3; ++t) {
+        replace_term(g_x_terms[t], copy_term(k->terms[t]));
+        replace_term(g_t_terms[t], copy_term(k->terms[3 + t]));
+        replace_term(g_abc_terms[t], copy_term(k->terms[6 + t]));
+    }
+    g_cal_on = k->cal_on ? 1 : 0;
+    std::copy(std::begin(k->std_done), std::end(k->std_done), g_cal_std_done);
+    std::copy(k->pages.begin(), k->pages.end(), &g_trace_pages[0][0][0]);
+    std::copy(std::begin(k->measured), std::end(k->measured), g_trace_measured);
+    std::copy(std::begin(k->imported), std::end(k->imported), g_trace_imported);
+}
+
+bool calibration_backup::was_in_force() const
+{
+    return k->cal_on;
+}
 
 bool calibration_data_usable(const double* raw, const double* terms, int n)
 {
@@ -382,15 +397,29 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
     return true;
 }
 
-bool load_last_cal_file()
+namespace {
+// The last calibration file taken over, or refused with what was found (*found).
+bool take_last_cal_file(last_cal_outcome* found)
 {
+    const QString path = settings_file_path(k_last_cal_file);
+    // Each kind of damage is logged: the user is told once that the stored
+    // calibration was refused, the log says why.
+    const auto damaged = [&path](const char* why) {
+        qWarning("%s refused: %s", qPrintable(path), why);
+        return false;
+    };
     QByteArray bytes;
-    if (!read_file_bytes(settings_file_path(k_last_cal_file), &bytes)) {
+    const bool exists = QFileInfo::exists(path);
+    if (!exists || !read_file_bytes(path, &bytes)) {
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
         clear_calibration_flags();
         std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-        return false;
+        if (!exists) {
+            *found = last_cal_outcome::missing;
+            return false;
+        }
+        return damaged("it cannot be read");
     }
 
     const QVector<QStringList> table = parse_csv_table(bytes, 2048, 15);
@@ -398,13 +427,27 @@ bool load_last_cal_file()
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     clear_trace_pages();
 
-    if (table.size() < 3 || csv_table_has_gap(table)
-        || !file_sweep_in_force(csv_cell_number(table, 0, 0), csv_cell_number(table, 1, 0), cell_integer(table, 2, 0)))
+    if (table.size() < 3)
+        return damaged("its three header lines are not all there");
+    if (csv_table_has_gap(table))
+        return damaged("a line with an empty field");
+    bool start_ok = false, stop_ok = false, index_ok = false;
+    const double start = csv_cell_number(table, 0, 0, &start_ok);
+    const double stop = csv_cell_number(table, 1, 0, &stop_ok);
+    const int points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
+    if (!start_ok || !stop_ok || !index_ok)
+        return damaged("its sweep is not written as numbers");
+    if (!file_sweep_in_force(start, stop, points_index)) {
+        // A calibration of another sweep: it comes back when that sweep does.
+        *found = last_cal_outcome::other_sweep;
         return false;
+    }
 
     const int n = current_points();
-    if (n > k_raw_points || table.size() < 3 + n)
-        return false;
+    if (n > k_raw_points)
+        return damaged("its point count is more than a calibration holds");
+    if (table.size() < 3 + n)
+        return damaged("it has fewer data lines than its points");
 
     // A line of 9 to 14 fields anywhere marks a file of raw sweeps only: the terms are
     // then computed from them.
@@ -418,28 +461,20 @@ bool load_last_cal_file()
     for (int i = 0; i < n; ++i) {
         const int row = 3 + i;
         if (table[row].size() < (raw_only ? 9 : 15))
-            return false;
-        for (int f = 0; f < 9; ++f) {
+            return damaged("a data line with fewer than nine values");
+        for (int f = 0; f < (raw_only ? 9 : 15); ++f) {
             bool ok = false;
             const double v = csv_cell_number(table, row, f, &ok);
             if (!ok)
-                return false;
-            raw[static_cast<size_t>(f * n + i)] = v;
-        }
-        if (!raw_only) {
-            for (int f = 0; f < 6; ++f) {
-                bool ok = false;
-                const double v = csv_cell_number(table, row, 9 + f, &ok);
-                if (!ok)
-                    return false;
-                terms[static_cast<size_t>(f * n + i)] = v;
-            }
+                return damaged("a data line holds what is no number");
+            if (f < 9)
+                raw[static_cast<size_t>(f * n + i)] = v;
+            else
+                terms[static_cast<size_t>((f - 9) * n + i)] = v;
         }
     }
-    if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n)) {
-        qWarning("%s refused: it holds no usable calibration", qPrintable(k_last_cal_file));
-        return false;
-    }
+    if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n))
+        return damaged("it holds no usable calibration");
 
     if (raw_only) {
         // A failed solve installs neutral terms; the terms in force stay instead.
@@ -450,7 +485,7 @@ bool load_last_cal_file()
         if (!calculate_abc(1)) {
             backup.restore();
             std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-            return false;
+            return damaged("its standards do not determine the error terms");
         }
     } else {
         for (int s = 0; s < 3; ++s)
@@ -460,9 +495,22 @@ bool load_last_cal_file()
             replace_term(g_abc_terms[k], make_vector(&terms[static_cast<size_t>(2 * k * n)],
                                                        &terms[static_cast<size_t>((2 * k + 1) * n)], n));
     }
-    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
-    g_cal_on = 1;
+    *found = last_cal_outcome::taken;
     return true;
+}
+} // namespace
+
+bool load_last_cal_file(last_cal_outcome* outcome)
+{
+    last_cal_outcome found = last_cal_outcome::damaged;
+    const bool taken = take_last_cal_file(&found);
+    if (taken) {
+        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        g_cal_on = 1;
+    }
+    if (outcome)
+        *outcome = found;
+    return taken;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 // --- CSV text helpers ---------------------------------------------------------------
 // Six significant digits, the shorter of fixed and exponent form (6000 -> "6000",
 // 1.5e-05 -> "1.5e-05").
@@ -105,6 +107,30 @@ bool calibration_data_usable(const double* raw, const double* terms, int n);
 // stored_cal_term_range.
 bool calibration_terms_follow_raw(const double* raw, const double* terms, int n);
 
+// --- the calibration in force ---------------------------------------------------------
+// Everything that taking over a calibration may change, kept while the object lives so
+// that restore() puts it back as it was: the sweep (start, stop, points index, and the
+// frequency axis and the cable's loss that follow it), the module identity, the raw
+// open/short/load sweeps, every term vector (X1..X3, T1..T3, A, B, C), "Cal.On" with the
+// three standard flags, and the trace pages with their flags. A stored calibration that
+// is refused, and a calibration sequence that is cancelled or fails, put it back: only
+// a complete new calibration replaces the one in force.
+class calibration_backup {
+public:
+    calibration_backup();
+    ~calibration_backup();
+    calibration_backup(const calibration_backup&) = delete;
+    calibration_backup& operator=(const calibration_backup&) = delete;
+    // May be called again: each call puts back what the object kept.
+    void restore();
+    // Whether a calibration was in force ("Cal.On") when the object was made.
+    bool was_in_force() const;
+
+private:
+    struct kept;
+    std::unique_ptr<kept> k;
+};
+
 // --- last calibration ---------------------------------------------------------------
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
 // and the terms A, B, C. The signal settings file is written first when it holds
@@ -116,6 +142,12 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
 // written; the last two count as a calibration store failure.
 bool save_last_cal_file();
 
+// What load_last_cal_file found: the file taken; no file; a file of another sweep (a
+// calibration kept for the sweep it was made on, which comes back with that sweep); a
+// file that cannot be a calibration of any sweep (unreadable, cut short, holes, text
+// where numbers belong, numbers no calibration gives), each kind logged as it is found.
+enum class last_cal_outcome { taken, missing, other_sweep, damaged };
+
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
 // the three standard flags) only for a file made for this start, stop and points
 // index (file_sweep_in_force) that carries a full sweep the calibration data rule above accepts.
@@ -123,8 +155,9 @@ bool save_last_cal_file();
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and
 // writes nothing; the settings are not touched. The frequency axis is left to the
-// settings loaders, which derive it from the sweep they set.
-bool load_last_cal_file();
+// settings loaders, which derive it from the sweep they set. The file itself is never
+// changed here. `outcome`, when given, receives what was found.
+bool load_last_cal_file(last_cal_outcome* outcome = nullptr);
 
 // --- stored full-band calibration ----------------------------------------------------
 // Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, a grid

@@ -1521,6 +1521,10 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
     return r == load_result::loaded;
 }
 
+namespace {
+bool g_stored_calibration_damaged = false;
+} // namespace
+
 void load_all_setting()
 {
     load_default_system_para();
@@ -1531,7 +1535,14 @@ void load_all_setting()
     // The loss is the cable line's for the sweep loaded.
     follow_band_loss();
     load_devtest_setting();
-    load_last_cal_file();
+    last_cal_outcome found = last_cal_outcome::missing;
+    load_last_cal_file(&found);
+    g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+}
+
+bool stored_calibration_damaged_at_start()
+{
+    return g_stored_calibration_damaged;
 }
 
 void spectrum_presave_hook()

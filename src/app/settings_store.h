@@ -165,6 +165,9 @@ bool pm_setting_storable(const pm_setting& p);
 // files, then the last calibration file. The cable loss is taken from the cable's loss
 // line for the sweep loaded.
 void load_all_setting();
+// Whether the last calibration file load_all_setting found was refused as damaged (the
+// log says why): the calibration is off, the file as it was, and the user is told once.
+bool stored_calibration_damaged_at_start();
 
 // --- the board clock ----------------------------------------------------------------------
 // The board clock's offset (hw_clock_offset_ms) is kept in the system settings file under

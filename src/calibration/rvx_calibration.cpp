@@ -36,7 +36,9 @@
 
 #include <qwt_plot_curve.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 constexpr double k_full_band_start = 1.0;
@@ -56,6 +58,31 @@ void clear_calibration()
     g_cal_on = 0;
     std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+}
+
+// The whole band the full-band sequence measures its standards over.
+void set_full_band_sweep()
+{
+    g_signal_setting.points_index = k_full_band_points_index;
+    g_signal_setting.start_freq = k_full_band_start;
+    g_signal_setting.stop_freq = k_full_band_stop;
+    derive_freq_axis();
+}
+
+// What a calibration sequence that did not finish leaves: the calibration in force, if
+// there was one, and the stored one, which only a finished sequence replaces.
+QString kept_text(const calibration_backup& in_force)
+{
+    return in_force.was_in_force() ? rvx_calibration::tr("The calibration in force and the stored one are kept")
+                                   : rvx_calibration::tr("The stored calibration is kept");
+}
+
+// The second line of a failed sequence's box: why, when the disk said, and what is kept.
+QString failure_text(write_failure cause, const calibration_backup& in_force)
+{
+    const QString why = write_failure_text(cause);
+    return why.isEmpty() ? kept_text(in_force)
+                         : rvx_calibration::tr("%1. %2", "the cause, then what is kept").arg(why, kept_text(in_force));
 }
 
 QString power_mode_text(int index)
@@ -422,32 +449,39 @@ void rvx_calibration::do_calibration(int slot)
 
 void rvx_calibration::run_full_band_sequence()
 {
-    const double start = g_signal_setting.start_freq;
-    const double stop = g_signal_setting.stop_freq;
-    const int points_index = g_signal_setting.points_index;
-    g_signal_setting.points_index = k_full_band_points_index;
-    g_signal_setting.start_freq = k_full_band_start;
-    g_signal_setting.stop_freq = k_full_band_stop;
-    const int n = current_points();
-    const QVector<double> axis = calibration_core::sweep_axis(k_full_band_start, k_full_band_stop, n);
-    derive_freq_axis();
-    clear_calibration();
-    clear_trace_pages();
-
+    // The calibration in force, its sweep and traces stay until a complete new
+    // calibration replaces them: a prompt cancelled or a failure puts them back.
+    calibration_backup in_force;
+    const int n = g_points_table[k_full_band_points_index];
+    bool measuring = false;
     for (int j = slot_open; j <= slot_load; ++j) {
         g_sweep_slot = j;
-        if (ask_for_standard(false)) {
-            ui_update();
-            measure_standard();
-            ui_update();
+        if (!ask_for_standard(false))
+            continue;
+        if (!measuring) {
+            // The first standard the user connected: from here the whole band is swept
+            // and the standards are measured anew.
+            measuring = true;
+            set_full_band_sweep();
+            clear_calibration();
         }
+        ui_update();
+        measure_standard();
+        ui_update();
     }
-    if (!all_standards_done())
-        return; // the calibration stays off; the stored files are kept
+    if (!measuring)
+        return; // every prompt cancelled: nothing was measured, nothing changed
+    if (!all_standards_done()) {
+        in_force.restore();
+        ui_update();
+        run_message_box(nullptr, 1, tr("Full-band calibration not completed"), kept_text(in_force));
+        return;
+    }
 
     // Both files at once, and only from a complete set of standards.
     using namespace calibration_core;
     calculate_x1x2x3();
+    const QVector<double> axis = sweep_axis(k_full_band_start, k_full_band_stop, n);
     QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
     kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
               t[0].data(), t[1].data(), t[2].data());
@@ -456,21 +490,19 @@ void rvx_calibration::run_full_band_sequence()
         kit_x_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
     const write_failure not_written = written ? write_failure::none : last_write_failure();
-    g_signal_setting.start_freq = start;
-    g_signal_setting.points_index = points_index;
-    g_signal_setting.stop_freq = stop;
-    derive_freq_axis();
+    // The user's sweep again, for which the stored files give the calibration; without
+    // them (load_ecal_data changes nothing then) the calibration in force stays.
+    in_force.restore();
     if (written && load_ecal_data()) {
         save_last_cal_file();
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
+        clear_trace_pages(); // a new calibration: no trace of the old one stays
         ui_update();
         return;
     }
-    // The terms in force belong to an earlier calibration: without the stored files
-    // there is no calibration for this sweep.
-    clear_calibration();
     ui_update();
-    show_failure(tr("RaroDur calibration failed"), write_failure_text(not_written));
+    show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
 }
 
 // --- parameter dialog ---------------------------------------------------------------------
@@ -554,6 +586,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
 
     auto* sequence = new rvx_calibration_ecal_process(nullptr);
     connect(sequence, &rvx_calibration_ecal_process::need_ui_update, this, &rvx_calibration::ui_update);
+    // Replaced only by the complete calibration the module gives: a sequence that fails
+    // puts back the calibration in force, its sweep and its traces.
+    calibration_backup in_force;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     const int points_index = g_signal_setting.points_index;
@@ -581,11 +616,11 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         ui_update();
         tell_if_not_saved(nullptr, before);
     } else if (started) {
-        // The module's standards were measured but make no calibration: the terms in
-        // force would belong to the calibration the sequence replaced.
-        clear_calibration();
+        // The module's standards were measured but make no calibration: the one in force
+        // stays, as it was before the sequence cleared it for the standards.
+        in_force.restore();
         ui_update();
-        show_failure(tr("RaroDur calibration failed"), write_failure_text(not_written));
+        show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
     }
     // A module refused before anything was measured leaves everything as it was.
     keypad_attach(this);
@@ -600,8 +635,10 @@ void rvx_calibration::on_btnCalibrationHome_clicked()
     g_devtest_setting.cal_smooth_enable = cal_smooth ? 1 : 0;
     g_cal_from_measure = 0;
     stop_battery_worker(battery_qthread);
+    // Without a calibration no swept trace is kept; a trace imported from a file is
+    // the file's, and leaving the screen changes nothing of it.
     if (!g_cal_on)
-        clear_trace_pages();
+        clear_swept_trace_pages();
     keypad_detach(this);
     close();
 }

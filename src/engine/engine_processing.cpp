@@ -75,14 +75,8 @@ double magnitude(double re, double im)
 // change drops the rows.
 void drop_imported_distance_rows()
 {
-    for (int k = 0; k <= 1; ++k) {
-        if (!g_trace_imported[k])
-            continue;
-        for (int page : {0, 2})
-            std::fill(g_trace_pages[page][k], g_trace_pages[page][k] + k_trace_points, 0.0);
-        g_trace_measured[k] = 0;
-        g_trace_imported[k] = 0;
-    }
+    for (int k = 0; k <= 1; ++k)
+        drop_imported_row(k);
 }
 } // namespace
 

@@ -213,6 +213,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     g_trace_measured[mode] = 1;
     g_trace_imported[mode] = 1;
     std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
+    std::copy(file.x.cbegin(), file.x.cend(), g_imported_x_axis[mode]);
     std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);
     save_system_setting_all();
     return imported;

@@ -129,12 +129,18 @@ void rvx_measure::calculate_axis_xpos()
     const int m = g_measure_mode;
     if (!measure_core::is_dtf_mode(m))
         return;
+    g_work_velocity = g_cable_setting.cable_vf;
+    points_index = g_signal_setting.points_index;
+    // A row imported from a file stays on the file's distances: the velocity in force
+    // need not be the one it was recorded with, and nothing of it can be recomputed.
+    if (g_trace_imported[m]) {
+        std::copy(std::begin(g_imported_x_axis[m]), std::end(g_imported_x_axis[m]), g_x_axis);
+        return;
+    }
     static double saved[k_trace_points];
     std::copy(g_trace_pages[0][m], g_trace_pages[0][m] + k_trace_points, saved);
     std::fill(g_x_axis, g_x_axis + k_trace_points, 0.0);
 
-    g_work_velocity = g_cable_setting.cable_vf;
-    points_index = g_signal_setting.points_index;
     const int n = point_count();
     double step = 0.0;
     int points_out = 0;
@@ -270,6 +276,7 @@ void rvx_measure::on_btnMeasureModeSwitch_clicked()
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[2][p]);
         g_trace_measured[p] = g_trace_measured[m];
         g_trace_imported[p] = g_trace_imported[m];
+        std::copy(std::begin(g_imported_x_axis[m]), std::end(g_imported_x_axis[m]), g_imported_x_axis[p]);
         // Each mode keeps its own limit levels, in its own unit.
         for (int i = 0; i < 5; ++i) {
             mode_limit_levels[m][i] = limit_points[i].y;

@@ -181,6 +181,9 @@ dtf_applied apply_dtf_params(const dtf_params& p)
         // cable, only its distance axis is now written in the new unit.
         for (double& x : g_x_axis)
             x = measure_core::convert_distance(x, unit_before, p.unit_index);
+        for (int m = 0; m <= 1; ++m)
+            for (double& x : g_imported_x_axis[m])
+                x = measure_core::convert_distance(x, unit_before, p.unit_index);
     }
     g_devtest_setting.start_distance = p.start_distance;
     g_devtest_setting.end_distance = p.end_distance;

@@ -1,6 +1,7 @@
 #include "shell/rvx_main.h"
 
 #include "app/board.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -299,6 +300,17 @@ void rvx_main::on_btnOk_clicked()
     status_timer->start(2000);
     while (countdown_timer->isActive())
         countdown_timer->stop();
+    // Over the menu, once it is drawn.
+    QTimer::singleShot(0, this, &rvx_main::tell_refused_calibration);
+}
+
+void rvx_main::tell_refused_calibration()
+{
+    if (refused_calibration_told || !stored_calibration_damaged_at_start() || g_cal_on)
+        return;
+    refused_calibration_told = true;
+    run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),
+                    QObject::tr("Cal.Off until a new calibration is made"));
 }
 
 // ---- status line, colours, keys ----------------------------------------------------

@@ -62,6 +62,9 @@ private:
     void show_menu_page(int page);
     void warn_low_battery();
     void boot_continue();
+    // Once the menu first shows: a stored calibration the start refused as damaged is
+    // said, once (the log holds why).
+    void tell_refused_calibration();
     // Keeps the texts of the language whole: widens the countdown and power-off
     // buttons, and lets the mode captions break when the row would not fit.
     void fit_texts();
@@ -79,4 +82,5 @@ private:
     int countdown_elapsed = 0;
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
+    bool refused_calibration_told = false;
 };

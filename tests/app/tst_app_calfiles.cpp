@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -348,33 +349,48 @@ private slots:
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }
 
+    // Each kind of damage refuses the file whole, as damage (the start-up says so once),
+    // with a log line that names the kind, and leaves the file as it was.
     void unusable_calibration_files_are_refused_data()
     {
         QTest::addColumn<int>("damage");
-        QTest::newRow("standards never measured (all zero)") << 0;
-        QTest::newRow("data lines missing") << 1;
-        QTest::newRow("line too short") << 2;
-        QTest::newRow("cell not numeric") << 3;
-        QTest::newRow("terms all zero at a point") << 4;
-        QTest::newRow("raw sweeps only, standards alike") << 5;
+        QTest::addColumn<QString>("logged");
+        const QString unusable = QStringLiteral("it holds no usable calibration");
+        QTest::newRow("standards never measured (all zero)") << 0 << unusable;
+        QTest::newRow("data lines missing") << 1 << "it has fewer data lines than its points";
+        QTest::newRow("line too short") << 2 << "a data line with fewer than nine values";
+        QTest::newRow("cell not numeric") << 3 << "a data line holds what is no number";
+        QTest::newRow("terms all zero at a point") << 4 << unusable;
+        QTest::newRow("raw sweeps only, standards alike") << 5 << "its standards do not determine the error terms";
         // Read without it, the line's 14 values would make the file one of raw sweeps.
-        QTest::newRow("an empty field in a data line") << 6;
+        QTest::newRow("an empty field in a data line") << 6 << "a line with an empty field";
         // Numbers no calibration of this instrument holds: never Cal.On after a restart.
-        QTest::newRow("terms of 1e300 at a point") << 7;
-        QTest::newRow("a gain stage of 1e300 at a point") << 8;
+        QTest::newRow("terms of 1e300 at a point") << 7 << unusable;
+        QTest::newRow("a gain stage of 1e300 at a point") << 8 << unusable;
         // Terms its own raw sweeps do not give: the trace would lie flat at 0 dB.
-        QTest::newRow("A of 1e-30 and C of 0 at a point") << 9;
-        QTest::newRow("B of 3e38 at a point") << 10;
-        QTest::newRow("the load measured twice as strong everywhere") << 11;
+        QTest::newRow("A of 1e-30 and C of 0 at a point") << 9 << unusable;
+        QTest::newRow("B of 3e38 at a point") << 10 << unusable;
+        QTest::newRow("the load measured twice as strong everywhere") << 11 << unusable;
+        QTest::newRow("cut after its second line") << 12 << "its three header lines are not all there";
+        QTest::newRow("a start frequency of text") << 13 << "its sweep is not written as numbers";
+        QTest::newRow("a points index of 2.5") << 14 << "its sweep is not written as numbers";
+        QTest::newRow("a folder in its place") << 15 << "it cannot be read";
     }
     void unusable_calibration_files_are_refused()
     {
         QFETCH(int, damage);
+        QFETCH(QString, logged);
         make_calibration();
         if (damage == 0)
             std::memset(g_cal_raw, 0, sizeof g_cal_raw);
         QVERIFY(save_last_cal_file());
         QList<QByteArray> lines = file_lines(path_of(k_last_cal_file));
+        if (damage == 12)
+            lines = lines.mid(0, 2);
+        else if (damage == 13)
+            lines[0] = "one thousand,";
+        else if (damage == 14)
+            lines[2] = "2.5,";
         if (damage == 1)
             lines = lines.mid(0, 300);
         else if (damage == 2)
@@ -412,14 +428,48 @@ private slots:
             fields[7] = QByteArray::number(2.0 * fields[7].toDouble(), 'g', 6);
             lines[i] = fields.join(',');
         }
-        write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
+        if (damage == 15) {
+            QVERIFY(QFile::remove(path_of(k_last_cal_file)));
+            QVERIFY(QDir().mkpath(path_of(k_last_cal_file) + QStringLiteral("/in_the_way")));
+        } else {
+            write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
+        }
+        const QByteArray stored = file_bytes(path_of(k_last_cal_file));
         const cplx a5 = term(0, 5), b5 = term(1, 5), c5 = term(2, 5);
-        QVERIFY(!load_last_cal_file());
+        g_cal_on = 1;
+        const QRegularExpression log_line(QRegularExpression::escape(k_last_cal_file + " refused: " + logged) + "$");
+        QTest::ignoreMessage(QtWarningMsg, log_line);
+        last_cal_outcome found = last_cal_outcome::taken;
+        QVERIFY(!load_last_cal_file(&found));
+        QCOMPARE(int(found), int(last_cal_outcome::damaged));
         QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(file_bytes(path_of(k_last_cal_file)), stored);
         // A refused file leaves the terms in force.
         QCOMPARE(term(0, 5), a5);
         QCOMPARE(term(1, 5), b5);
         QCOMPARE(term(2, 5), c5);
+        // Told at the next start.
+        QTest::ignoreMessage(QtWarningMsg, log_line);
+        load_all_setting();
+        QVERIFY(stored_calibration_damaged_at_start());
+        QDir(path_of(k_last_cal_file)).removeRecursively();
+    }
+
+    // Not damage: no file, or one of another sweep, which comes back with its sweep.
+    void a_calibration_missing_or_of_another_sweep_is_no_damage()
+    {
+        last_cal_outcome found = last_cal_outcome::damaged;
+        QVERIFY(!load_last_cal_file(&found));
+        QCOMPARE(int(found), int(last_cal_outcome::missing));
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        g_signal_setting.points_index = 1;
+        QVERIFY(!load_last_cal_file(&found));
+        QCOMPARE(int(found), int(last_cal_outcome::other_sweep));
+        load_all_setting();
+        QVERIFY(!stored_calibration_damaged_at_start());
+        QVERIFY(load_last_cal_file(&found));
+        QCOMPARE(int(found), int(last_cal_outcome::taken));
     }
 
     // --- stored full-band calibration ---------------------------------------------------

@@ -6,6 +6,7 @@
 #include "calibration/rvx_calibration_ecal_process.h"
 
 #include "calibration_test_util.h"
+#include "file_size_limit.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
@@ -15,6 +16,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_calibration.h"
 #include "engine/engine_workers.h"
 #include "measure_setup/core/sweep_range.h"
 
@@ -270,13 +272,60 @@ private slots:
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QCOMPARE(log.size(), 2);
+        const QString kept = QStringLiteral("The stored calibration is kept");
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
-                 QStringLiteral("Error: RaroDur calibration failed | ") + cause);
+                 QStringLiteral("Error: RaroDur calibration failed | ")
+                     + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());
         QCOMPARE(QFile::exists(g_data_dir + k_ecal_t_file), protect);
+    }
+
+    // A full disk when the module's files are stored: the user agreed to replace the
+    // calibration in force, but no new one came of it; the one in force stays with its
+    // data, its sweep and its traces, and the box says why and what is kept.
+    void a_full_disk_keeps_the_calibration_in_force()
+    {
+        g_devtest_setting.cal_kit_type = 1;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
+        g_signal_setting.points_index = 1;
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 275; ++i)
+                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        QVERIFY(calculate_abc(1));
+        QVERIFY(save_last_cal_file());
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        g_trace_pages[0][0][7] = -31.0;
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const gsl_complex a = gsl_matrix_complex_get(g_abc_terms[0], 100, 0);
+        QList<modal_answers::seen> log;
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        }
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
+        QCOMPARE(log[2].title + ": " + log[2].line1 + " | " + log[2].line2,
+                 QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+                                "The calibration in force and the stored one are kept"));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]);
+        QCOMPARE(g_cal_raw[1][1][200], g_sim_cal_tables[1][200][1]);
+        QCOMPARE(term_length(g_abc_terms[0]), 275);
+        const gsl_complex a_after = gsl_matrix_complex_get(g_abc_terms[0], 100, 0);
+        QCOMPARE(GSL_REAL(a_after), GSL_REAL(a));
+        QCOMPARE(GSL_IMAG(a_after), GSL_IMAG(a));
+        QCOMPARE(g_trace_pages[0][0][7], -31.0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
     }
 
     // The kit type is stored only with the calibration it describes: an electronic

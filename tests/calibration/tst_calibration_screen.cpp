@@ -20,6 +20,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_workers.h"
 #include "measure/rvx_measure.h"
 #include "shell/rvx_main.h"
 #include "widgets/plot.h"
@@ -64,6 +65,15 @@ double spread(const QwtPlotCurve* c)
     return hi - lo;
 }
 
+
+// The three standards measured on the screen, each prompt answered OK: a calibration
+// with the kit in force, stored.
+void calibrate_on(rvx_calibration& s, modal_answers& driver)
+{
+    driver.act = [](QDialog* d) { modal_answers::answer_box(d, true); };
+    for (const char* name : k_standard_buttons)
+        button(s, name)->click();
+}
 
 // The user's part on the calibration screen opened from elsewhere: the three
 // standards, each prompt answered OK, then Home (by `home_key` or Escape); notes the
@@ -278,30 +288,121 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("275"));
     }
 
-    void an_unfinished_full_band_sequence_keeps_the_stored_kit()
+    // The full-band kit (an electronic calibration leaves it): a standard key runs the
+    // sequence over the whole band, which replaces the calibration in force only when it
+    // is complete. Prompts cancelled, or a set left incomplete, keep the calibration in
+    // force (its dots, curves and traces), the user's sweep and the stored files; a box
+    // says what is kept once standards were measured and thrown away.
+    void an_unfinished_full_band_sequence_keeps_the_calibration_in_force_data()
     {
-        QVERIFY(write_file_whole_pair("T before\n", "X before\n"));
-        g_devtest_setting.cal_kit_type = 2;
+        QTest::addColumn<bool>("in_force");
+        QTest::addColumn<QString>("answers"); // per prompt: + OK, - Cancel
+        QTest::addColumn<QString>("told");
+        const QString not_done = QStringLiteral("Warning: Full-band calibration not completed | ");
+        QTest::newRow("in force, every prompt cancelled") << true << "---" << QString();
+        QTest::newRow("in force, the short skipped")
+            << true << "+-+" << not_done + "The calibration in force and the stored one are kept";
+        QTest::newRow("in force, the load cancelled") << true << "++-"
+                                                     << not_done + "The calibration in force and the stored one are kept";
+        QTest::newRow("none in force, the short skipped") << false << "+-+" << not_done + "The stored calibration is kept";
+    }
+    void an_unfinished_full_band_sequence_keeps_the_calibration_in_force()
+    {
+        QFETCH(bool, in_force);
+        QFETCH(QString, answers);
+        QFETCH(QString, told);
+        // The user's sweep: 1000..2000 MHz, 275 points.
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
         g_signal_setting.points_index = 1;
+        QVERIFY(write_file_whole_pair("T before\n", "X before\n"));
         rvx_calibration s(nullptr);
         s.show();
         modal_answers driver(&s);
         driver.guard();
+        if (in_force) { // calibrated with the default kit, stored
+            calibrate_on(s, driver);
+            QCOMPARE(int(g_cal_on), 1);
+        }
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const double raw = g_cal_raw[1][1][100];
+        std::fill(g_trace_pages[0][2], g_trace_pages[0][2] + 275, -12.0);
+        g_trace_measured[2] = 1;
+        const QString shown_before = text_of(s, "lblCalibrationOnOff");
+        const double spread_before = spread(s.curves[1]);
+
+        g_devtest_setting.cal_kit_type = 2;
+        driver.log.clear();
         int prompt = 0;
         driver.act = [&](QDialog* d) {
-            if (is(d, "rvx_message_box"))
-                modal_answers::answer_box(d, ++prompt != 2); // the short standard is skipped
+            if (!is(d, "rvx_message_box"))
+                return;
+            const bool ok = prompt < answers.size() ? answers[prompt] == QLatin1Char('+') : true;
+            ++prompt;
+            modal_answers::answer_box(d, ok);
         };
-        button(s, "btnCalibrationOpen")->click();
-        QCOMPARE(prompt, 3);
+        button(s, "btnCalibrationShort")->click();
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.boxes().size(), 3 + (told.isEmpty() ? 0 : 1));
+        if (!told.isEmpty())
+            QCOMPARE(driver.boxes().last(), told);
+
+        QCOMPARE(int(g_cal_on), int(in_force));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), shown_before);
+        for (const char* dot : {"widCalibrationOnOff", "widCalibrationOpen", "widCalibrationShort", "widCalibrationLoad"})
+            QVERIFY2(dot_shows(s, dot, in_force ? green_dot() : red_dot()), dot);
+        QCOMPARE(g_cal_raw[1][1][100], raw);
+        QCOMPARE(spread(s.curves[1]), spread_before);
+        QCOMPARE(g_trace_pages[0][2][100], -12.0);
+        QVERIFY(g_trace_measured[2]);
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 2000.0);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("275"));
+        QCOMPARE(text_of(s, "lblCalibrationFrequencyStartVision"), QStringLiteral("1000 [MHz]"));
+        QCOMPARE(g_freq_axis[274], 2000.0);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));
         QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), QByteArray("X before\n"));
-        QCOMPARE(int(g_cal_on), 0);
-        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
-        // The sweep is left on the whole band, as measured.
-        QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("551"));
-        QCOMPARE(text_of(s, "lblCalibrationFrequencyStartVision"), QStringLiteral("1 [MHz]"));
-        QCOMPARE(text_of(s, "lblCalibrationFrequencyEndVision"), QStringLiteral("6000 [MHz]"));
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        // A sweep then runs on the calibration kept.
+        if (in_force) {
+            g_measure_mode = 2;
+            rvx_measure_thread sweep;
+            sweep.do_measure();
+            for (int i = 0; i < 275; ++i)
+                QVERIFY(std::isfinite(g_trace_pages[0][2][i]) && g_trace_pages[0][2][i] < 0.0);
+        }
+    }
+
+    // A full disk when the full band's files are stored: the calibration in force stays
+    // with its data, and the box says why and what is kept.
+    void a_full_band_sequence_on_a_full_disk_keeps_the_calibration_in_force()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        calibrate_on(s, driver);
+        QCOMPARE(int(g_cal_on), 1);
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const double raw = g_cal_raw[2][0][300];
+        g_devtest_setting.cal_kit_type = 2;
+        driver.log.clear();
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            button(s, "btnCalibrationOpen")->click();
+        }
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+                                                      "The calibration in force and the stored one are kept"));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QVERIFY(dot_shows(s, "widCalibrationLoad", green_dot()));
+        QCOMPARE(g_cal_raw[2][0][300], raw);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
     }
 
     // The failure names the cause the disk gave (none where it gave none the user can
@@ -322,7 +423,9 @@ private slots:
         button(s, "btnCalibrationOpen")->click();
         QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QVERIFY(!driver.log.isEmpty());
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ") + cause);
+        const QString kept = QStringLiteral("The stored calibration is kept");
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ")
+                                            + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), protect ? QByteArray("T before\n") : QByteArray());

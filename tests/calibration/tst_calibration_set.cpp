@@ -303,7 +303,8 @@ private slots:
     }
 
     // A stored count the dialog does not offer (2207 points) reads as 551, and Ok makes
-    // it one the buffers hold.
+    // it one the buffers hold: the sweep of the calibration stored (1000..1600 MHz, 551
+    // points), which is in force again, as a start on that sweep finds it.
     void an_unoffered_point_count_becomes_an_offered_one()
     {
         g_signal_setting.points_index = 4;
@@ -316,7 +317,8 @@ private slots:
         driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(g_signal_setting.points_index, 2);
-        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(load_last_cal_file());
     }
 
     void frequency_entries_follow_the_range_rule()

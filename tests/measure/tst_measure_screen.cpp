@@ -2199,6 +2199,166 @@ private slots:
         }
     }
 
+    // Calibrated over 1..6000 MHz at 551 points and stored. Each way the sweep changes
+    // (the frequency or DTF parameters, the calibration parameters in Cal Mode, a data
+    // file imported) switches the calibration off at 275 points; the same way back to
+    // 551 points puts the stored calibration in force again, as a start on that sweep
+    // finds it: "Cal.On", and a sweep runs.
+    void the_stored_calibration_comes_back_with_its_sweep_by_every_path_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("frequency parameters") << "parameters" << 2;
+        QTest::newRow("DTF parameters") << "parameters" << 0;
+        QTest::newRow("calibration parameters") << "cal mode" << 2;
+        QTest::newRow("a data file imported") << "import" << 2;
+    }
+    void the_stored_calibration_comes_back_with_its_sweep_by_every_path()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, mode);
+        g_measure_mode = mode;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        QVERIFY(save_last_cal_file());
+        for (const int points : {275, 551}) {
+            QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                              "Signal Resolution Pnts:," + QByteArray::number(points)
+                              + "\nStart Distance:,0\nStop Distance:,4\nDate Time:,01-01-2020 10:00\n";
+            for (int i = 0; i < points; ++i)
+                text += QString::number(1.0 + i * 5999.0 / (points - 1), 'f', 4).rightJustified(10).toLatin1()
+                        + ",-20,10\n";
+            write_bytes_to(QStringLiteral("MeasureData/p%1.csv").arg(points), text);
+        }
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        for (const char* points : {"rbPoint275", "rbPoint551"}) {
+            const QByteArray key(points); // outlives the steps that name it
+            modal_answers answers(&s);
+            answers.guard();
+            const auto choose = [&key](QDialog* d) {
+                qobject_cast<QAbstractButton*>(d->findChild<QWidget*>(QString::fromLatin1(key)))->click();
+            };
+            if (path == QLatin1String("parameters")) {
+                answers.then([&](QDialog* d) {
+                    choose(d);
+                    click(d, "btnMeasureSetOK");
+                });
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+            } else if (path == QLatin1String("cal mode")) {
+                answers.then_click("btnCalibrationSet");
+                answers.then([&](QDialog* d) {
+                    choose(d);
+                    click(d, "btnCalibrationSetOK");
+                });
+                answers.then_click("btnCalibrationHome");
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureCalibration"))->click();
+            } else {
+                // The file's sweep would switch the calibration in force off: Yes.
+                const QString name = QStringLiteral("p%1.csv").arg(key.mid(7).constData());
+                answers.act = [&name](QDialog* d) {
+                    auto* list = d->findChild<QTableWidget*>(QStringLiteral("strGridSaveImportFile"));
+                    if (!list) {
+                        modal_answers::answer_box(d, true);
+                        return;
+                    }
+                    QVERIFY(touch_file_row(list, name));
+                    QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
+                };
+                qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileImportData"))->click();
+                QVERIFY2(answers.boxes().last().contains(QStringLiteral("File Operation Finished")),
+                         qPrintable(answers.boxes().join('|')));
+            }
+            QVERIFY(answers.done());
+            QVERIFY(!answers.timed_out);
+            const bool back = key == "rbPoint551";
+            QCOMPARE(g_signal_setting.points_index, back ? 2 : 1);
+            QCOMPARE(int(g_cal_on), int(back));
+            QCOMPARE(T(s, "lblCalibrationOnOff"), back ? QStringLiteral("Cal.On") : QStringLiteral("Cal.Off"));
+        }
+        QVERIFY(run_single_sweep(&s));
+        QVERIFY(g_trace_measured[g_measure_mode]);
+    }
+
+    // A DTF file of the sweep in force imported from the File page (its distances as a
+    // file at another velocity holds them, which the velocity in force would not give),
+    // then what changes nothing of it: Cal Mode opened and left (with and without a
+    // calibration in force), the DTF parameters left with Ok, the screen opened again
+    // after the spectrum screen has drawn its own axis. The trace stays as imported:
+    // every distance, value and marker where the file put it, and Save Data writes the
+    // file's rows again.
+    void an_imported_dtf_trace_stays_as_imported_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Cal Mode, calibrated") << true << "cal mode";
+        QTest::newRow("Cal Mode, not calibrated") << false << "cal mode";
+        QTest::newRow("Parameter, Ok") << true << "parameter";
+        QTest::newRow("opened again after the spectrum") << true << "reopened";
+    }
+    void an_imported_dtf_trace_stays_as_imported()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(QString, then);
+        if (calibrated) {
+            QVERIFY(calibrated_dtf_0_to_40(0));
+        } else {
+            g_signal_setting.start_freq = 1.0;
+            g_signal_setting.stop_freq = 1000.0;
+            g_devtest_setting.end_distance = 40.0;
+            QVERIFY(save_system_setting_all());
+        }
+        const int n = 551;
+        QByteArray file = "File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,1000\n"
+                          "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,40,m\n"
+                          "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < n; ++i)
+            file += QByteArray::number(i * 39.97 / (n - 1), 'g', 6) + ',' + QByteArray::number(-20.0 - i % 7) + '\n';
+        write_bytes_to(QStringLiteral("MeasureData/file.csv"), file);
+        auto s = std::make_unique<rvx_measure>(nullptr);
+        QVERIFY(show_without_sweep(s.get()));
+        QVERIFY(import_named(s.get(), QStringLiteral("file.csv")));
+        QCOMPARE(bool(g_cal_on), calibrated);
+        const QVector<double> axis(g_x_axis, g_x_axis + n);
+        const QVector<double> values = curve_values(s->trace_curves[0]);
+        s->on_btnMeasureMark_clicked();
+        s->on_btnMeasureMark1_clicked();
+        const QString marker = T(*s, "lblMark11");
+
+        if (then == QLatin1String("cal mode")) {
+            modal_answers answers(s.get());
+            answers.then_click("btnCalibrationHome");
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureCalibration"))->click();
+            QVERIFY(answers.done());
+            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_calibration")});
+        } else if (then == QLatin1String("parameter")) {
+            modal_answers answers(s.get());
+            answers.then_click("btnMeasureSetOK");
+            qobject_cast<QAbstractButton*>(W(*s, "btnMeasureSet"))->click();
+            QVERIFY(answers.done());
+            QVERIFY2(answers.boxes().isEmpty(), qPrintable(answers.boxes().join('|')));
+        } else {
+            s.reset();
+            derive_spectrum_axis(); // what the spectrum screen draws on
+            s = std::make_unique<rvx_measure>(nullptr);
+            QVERIFY(show_without_sweep(s.get()));
+            s->on_btnMeasureMark_clicked();
+            s->on_btnMeasureMark1_clicked();
+        }
+        QCOMPARE(bool(g_cal_on), calibrated);
+        QVERIFY(g_trace_imported[0] && s->trace_curves[0]->isVisible());
+        for (int i = 0; i < n; ++i)
+            QVERIFY2(g_x_axis[i] == axis[i], qPrintable(QStringLiteral("point %1: %2, imported at %3")
+                                                            .arg(i).arg(g_x_axis[i], 0, 'g', 17).arg(axis[i], 0, 'g', 17)));
+        QCOMPARE(curve_values(s->trace_curves[0]), values);
+        QCOMPARE(T(*s, "lblMark11"), marker);
+        const QList<QByteArray> saved = saved_with_f4(s.get()).split('\n');
+        const QList<QByteArray> rows = file.split('\n');
+        QCOMPARE(saved.size(), 7 + n);
+        for (int i = 7; i < 7 + n; ++i)
+            QCOMPARE(saved[i], rows[i]);
+    }
+
     // A single limit at 10 dB over 0..4 m (13.1 ft) with the alarm on; Parameter, the
     // stop distance typed wider, Ok: the line goes on to the new stop, and a 9 dB fault
     // past the old stop sets the alarm off in the next sweep.

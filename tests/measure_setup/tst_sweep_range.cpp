@@ -10,6 +10,8 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/app_test_util.h"
+#include "engine/engine_calibration.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,6 +236,76 @@ private slots:
             QCOMPARE(g_trace_pages[8][5][4095], -3.0);
         // The re-derived calibration is the last calibration from now on.
         QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), done == measure_setup::sweep_change::rederived);
+    }
+
+    // The running instrument and a restarted one agree: with a kit other than the
+    // full-band one, a calibration stored for one sweep is in force again whenever the
+    // sweep comes back to it, as it is at the next start; on any other sweep it is off.
+    void back_on_the_stored_sweep_its_calibration_is_in_force_data()
+    {
+        QTest::addColumn<double>("away_start");
+        QTest::addColumn<int>("away_points");
+        QTest::addColumn<double>("back_start");
+        QTest::addColumn<int>("back_points");
+        QTest::addColumn<int>("outcome");
+        const int off = int(measure_setup::sweep_change::calibration_off);
+        const int stored = int(measure_setup::sweep_change::stored_in_force);
+        QTest::newRow("another point count and back") << 1.0 << 0 << 1.0 << 2 << stored;
+        QTest::newRow("another range and back") << 2400.0 << 2 << 1.0 << 2 << stored;
+        QTest::newRow("another range, then a third") << 2400.0 << 2 << 1000.0 << 1 << off;
+    }
+    void back_on_the_stored_sweep_its_calibration_is_in_force()
+    {
+        QFETCH(double, away_start);
+        QFETCH(int, away_points);
+        QFETCH(double, back_start);
+        QFETCH(int, back_points);
+        QFETCH(int, outcome);
+        // Calibrated over 1..6000 MHz at 551 points and stored.
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        const double raw = g_cal_raw[1][0][100];
+        const auto zero = measure_setup::traces_on_rederive::zero;
+
+        QCOMPARE(int(measure_setup::apply_sweep_change({away_start, 6000.0, away_points},
+                                                       zero)),
+                 int(measure_setup::sweep_change::calibration_off));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_cal_raw[1][0][100], 0.0);
+        QCOMPARE(int(measure_setup::apply_sweep_change({back_start, 6000.0, back_points},
+                                                       zero)),
+                 outcome);
+        const bool on = outcome == int(measure_setup::sweep_change::stored_in_force);
+        QCOMPARE(int(g_cal_on), int(on));
+        QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), on ? 3 : 0);
+        QCOMPARE(g_cal_raw[1][0][100], on ? raw : 0.0);
+        if (on)
+            QCOMPARE(term_length(g_abc_terms[0]), current_points());
+        // As a start on this sweep finds it.
+        QCOMPARE(load_last_cal_file(), on);
+    }
+
+    // A row imported from a file holds its own sweep's result: no sweep change keeps it,
+    // not even one that keeps the swept traces (the calibration dialog's, with the
+    // full-band kit).
+    void a_sweep_change_drops_an_imported_row()
+    {
+        write_kit_files();
+        g_devtest_setting.cal_kit_type = 2;
+        for (int m : {0, 2}) {
+            std::fill(g_trace_pages[0][m], g_trace_pages[0][m] + k_trace_points, -20.0);
+            std::fill(g_trace_pages[2][m], g_trace_pages[2][m] + k_trace_points, -20.0);
+            g_trace_measured[m] = 1;
+        }
+        g_trace_imported[2] = 1;
+        QCOMPARE(int(measure_setup::apply_sweep_change({1000.0, 1600.0, 0}, measure_setup::traces_on_rederive::keep)),
+                 int(measure_setup::sweep_change::rederived));
+        QVERIFY(all_zero(g_trace_pages[0][2], k_trace_points) && all_zero(g_trace_pages[2][2], k_trace_points));
+        QVERIFY(!g_trace_measured[2] && !g_trace_imported[2]);
+        QCOMPARE(g_trace_pages[0][0][10], -20.0); // the swept row is kept
+        QVERIFY(g_trace_measured[0]);
     }
 };
 

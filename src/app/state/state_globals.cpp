@@ -3,7 +3,10 @@
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 int32_t g_measure_mode = 0;
 int32_t g_file_op_mode = 0;
@@ -86,6 +89,7 @@ double g_dtf_time_step = 1.0;
 double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
 uint8_t g_trace_measured[k_measure_modes] = {};
 uint8_t g_trace_imported[k_measure_modes] = {};
+double g_imported_x_axis[k_measure_modes][k_trace_points] = {};
 double g_memory_x_axis[k_measure_modes][k_trace_points];
 double g_memory_phase_deg[k_measure_modes][k_trace_points];
 double g_picker_point[2] = {0.0, 0.0};
@@ -95,6 +99,36 @@ void clear_trace_pages()
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     std::memset(g_trace_measured, 0, sizeof g_trace_measured);
     std::memset(g_trace_imported, 0, sizeof g_trace_imported);
+}
+
+void clear_swept_trace_pages()
+{
+    std::vector<double> rows[k_measure_modes][2];
+    for (int m = 0; m < k_measure_modes; ++m)
+        if (g_trace_imported[m])
+            for (int i = 0; i < 2; ++i)
+                rows[m][i].assign(g_trace_pages[2 * i][m], g_trace_pages[2 * i][m] + k_trace_points);
+    uint8_t imported[k_measure_modes];
+    std::copy(std::begin(g_trace_imported), std::end(g_trace_imported), imported);
+    clear_trace_pages();
+    for (int m = 0; m < k_measure_modes; ++m) {
+        if (!imported[m])
+            continue;
+        for (int i = 0; i < 2; ++i)
+            std::copy(rows[m][i].begin(), rows[m][i].end(), g_trace_pages[2 * i][m]);
+        g_trace_measured[m] = 1;
+        g_trace_imported[m] = 1;
+    }
+}
+
+void drop_imported_row(int mode)
+{
+    if (mode < 0 || mode >= k_measure_modes || !g_trace_imported[mode])
+        return;
+    for (int page : {0, 2})
+        std::fill(g_trace_pages[page][mode], g_trace_pages[page][mode] + k_trace_points, 0.0);
+    g_trace_measured[mode] = 0;
+    g_trace_imported[mode] = 0;
 }
 
 QString qt_version_text()

@@ -108,8 +108,20 @@ extern uint8_t g_trace_measured[k_measure_modes];
 // sweep. A file keeps only its result, not the reflection it was computed from, so a
 // recompute for other settings cannot follow it.
 extern uint8_t g_trace_imported[k_measure_modes];
+// Per DTF mode: the distances of the row imported from a file, as the file gives them
+// (in the unit in force). A sweep, and the spectrum screen, rewrite g_x_axis; the
+// imported row keeps its own axis, which only a change of unit converts.
+extern double g_imported_x_axis[k_measure_modes][k_trace_points];
 // Zeroes every trace page and clears the flags above: the one way a sweep is discarded.
 void clear_trace_pages();
+// Drops the data row of `mode` (pages 0 and 2 zeroed, both flags cleared) when it came
+// from a file: such a row holds the file's result alone, which nothing computed for
+// other settings can follow.
+void drop_imported_row(int mode);
+// Zeroes every trace page except the rows imported from files (pages 0 and 2 of a mode
+// whose row came from a file, with their flags): what an uncalibrated instrument would
+// have swept goes, a file's result, which no calibration made, stays.
+void clear_swept_trace_pages();
 // The memory trace's own distances and phases, per measurement mode, beside its values
 // in page 1: what the memory file holds, kept apart from the displayed trace's axis and
 // phases, which an import or a sweep replaces.

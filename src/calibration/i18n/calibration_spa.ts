@@ -163,6 +163,23 @@
         <source>The stored calibration is replaced too</source>
         <translation>También se reemplaza la calibración guardada</translation>
     </message>
+    <message>
+        <source>Full-band calibration not completed</source>
+        <translation>Calibración de banda completa no terminada</translation>
+    </message>
+    <message>
+        <source>The calibration in force and the stored one are kept</source>
+        <translation>Se conservan la calibración en uso y la guardada</translation>
+    </message>
+    <message>
+        <source>The stored calibration is kept</source>
+        <translation>Se conserva la calibración guardada</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the cause, then what is kept</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>

@@ -100,6 +100,11 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     set_sweep(sweep);
     if (g_devtest_setting.cal_kit_type != 2) {
         switch_calibration_off();
+        // The running instrument and a restarted one agree: back on the sweep of the
+        // stored calibration, that calibration is in force again, as at start. A change
+        // of the kit alone keeps the sweep and is no return to it.
+        if (!sweep_equal(sweep, before) && load_last_cal_file())
+            return sweep_change::stored_in_force;
         return sweep_change::calibration_off;
     }
     // load_ecal_data changes nothing when it refuses the files.
@@ -113,6 +118,9 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     g_cal_on = 1;
     if (traces == traces_on_rederive::zero)
         clear_trace_pages();
+    else // a row imported from a file holds the file's sweep alone
+        for (int m = 0; m < k_measure_modes; ++m)
+            drop_imported_row(m);
     return sweep_change::rederived;
 }
 

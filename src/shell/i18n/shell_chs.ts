@@ -211,5 +211,13 @@
         <source>HELP</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>The stored calibration is damaged and was not loaded</source>
+        <translation>已保存的校准已损坏，未能载入</translation>
+    </message>
+    <message>
+        <source>Cal.Off until a new calibration is made</source>
+        <translation>在重新校准之前保持未校准状态</translation>
+    </message>
 </context>
 </TS>

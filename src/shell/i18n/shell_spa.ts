@@ -211,5 +211,13 @@
         <source>HELP</source>
         <translation>AYUDA</translation>
     </message>
+    <message>
+        <source>The stored calibration is damaged and was not loaded</source>
+        <translation>La calibración guardada está dañada y no se cargó</translation>
+    </message>
+    <message>
+        <source>Cal.Off until a new calibration is made</source>
+        <translation>Cal.No hasta que se haga una nueva calibración</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,309 @@
+// The calibration in force in the running program, which only a complete new calibration
+// replaces and which the running program and a restarted one agree on. Calibrated over
+// the default sweep, a change of point count switches it off and the way back puts it in
+// force again, as a start on each sweep finds it. A DTF file of the sweep in force,
+// imported, comes back from Cal Mode as it was imported. After an electronic
+// calibration the standard keys run the full-band sequence: its prompts cancelled keep
+// the calibration and the user's sweep, and on a full disk it and the electronic
+// calibration fail saying that the calibration in force is kept, which it is. A stored
+// calibration found damaged at start is said once. Keys are touched where the program
+// shows them.
+#include "running_program.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::running_program;
+namespace key = program_test::key;
+
+namespace {
+
+const QByteArray k_finished_box("message Tip: File Operation Finished | ");
+const QByteArray k_no_calibration_box("message Warning: Please Do Calibration | ");
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file of the folder with a fixed time, so that the dialog lists the files by name.
+bool write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()
+           && f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(10, 0)), QFileDevice::FileModificationTime);
+}
+
+// The data rows of a measurement data file (after its seven header lines).
+QList<QByteArray> data_rows(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.mid(7);
+}
+
+// Whether the file of a Single Run holds a sweep of `points` points with a swept row.
+bool swept(const QByteArray& text, const QByteArray& points)
+{
+    bool any = false;
+    for (const QByteArray& row : data_rows(text))
+        any = any || row.split(',').value(1).toDouble() != 0.0;
+    return text.split('\n').value(3) == "Signal Resolution Pnts:," + points && any;
+}
+
+// The question or prompt whose trace line is `message`, answered with the panel's Home
+// (Cancel) once it takes keys.
+bool decline(running_program& p, const QByteArray& message)
+{
+    return p.wait_for_screen(message.constData()) && p.box_takes_keys() && p.press({key::home})
+           && p.wait_for_screen("hidden rvx_message_box");
+}
+
+// From the menu to a measurement screen by its mode key ("rvx_main.btnMeasureFrequencyRL").
+bool open_measurement(running_program& p, const char* mode_key)
+{
+    return p.touch_keys({"rvx_main.btnMainMeasure", mode_key}) && p.wait_for_screen("shown rvx_measure");
+}
+
+// Frequency RL's Parameter, a point count's key ("rbPoint137"), Ok.
+bool set_points(running_program& p, const char* points_key)
+{
+    return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
+           && p.touch_key((QByteArray("rvx_measure_frequency_set.") + points_key).constData())
+           && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK")
+           && p.wait_for_screen("hidden rvx_measure_frequency_set");
+}
+
+// A Single Run that the screen refuses for want of a calibration, its box answered.
+bool refused_without_calibration(running_program& p)
+{
+    return p.press({key::f6}) && p.answer(k_no_calibration_box);
+}
+
+// Save Data (F4) under the proposed name, or a Single Run first (`sweep`): the text of the
+// file written into `work`'s MeasureData, which is removed again; empty when none was.
+QByteArray saved(running_program& p, const QString& work, bool sweep)
+{
+    const QDir dir(QDir(work).filePath(QStringLiteral("MeasureData")));
+    const QStringList before = dir.entryList(QDir::Files);
+    const bool done = sweep ? p.sweep_and_save(k_finished_box)
+                            : p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
+                                  && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
+    if (!done)
+        return QByteArray();
+    QStringList added = dir.entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeAll(name);
+    if (added.size() != 1)
+        return QByteArray();
+    const QByteArray text = bytes_of(dir.filePath(added[0]));
+    QFile::remove(dir.filePath(added[0]));
+    return text;
+}
+
+} // namespace
+
+class tst_shell_app_calibration : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Calibrated over 1..6000 MHz at 551 points. 137 points switch the calibration off,
+    // and a restart there finds it off too. Back at 551 points it is in force again in
+    // the running program, as after the next start.
+    void back_on_the_calibrated_sweep_the_calibration_is_in_force_as_at_start()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY(set_points(p, "rbPoint137"));
+            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY(set_points(p, "rbPoint551"));
+            const QByteArray text = saved(p, work.path(), true);
+            QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated; a DTF file of the sweep in force (distances as a file recorded at
+    // another velocity holds them) imported on DTF RL; Cal Mode opened and left with its
+    // Home key. Save Data writes the file's rows again: no distance has moved.
+    void an_imported_trace_comes_back_from_cal_mode_as_imported()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QByteArray file = "File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
+                          "Signal Resolution Pnts:,551\nStart Distance:,0,m\nStop Distance:,4,m\n"
+                          "Date Time:,01-01-2020 10:00\n";
+        for (int i = 0; i < 551; ++i)
+            file += QByteArray::number(i * 3.997 / 550, 'g', 6) + ',' + QByteArray::number(-20.0 - i % 7) + '\n';
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/A.csv")), file));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY2(p.answer(k_finished_box), p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
+
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration"));
+        QVERIFY(p.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        const QByteArray text = saved(p, work.path(), false);
+        QVERIFY2(!text.isEmpty(), p.log.right(2000).constData());
+        QCOMPARE(data_rows(text), data_rows(file));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated at 275 points (1..6000 MHz) with the default kit; then the electronic
+    // calibration, which leaves the full-band kit. Open runs the full-band sequence; its
+    // three prompts cancelled leave the calibration in force and the user's sweep: a
+    // single sweep of 275 points runs and is saved.
+    void the_electronic_kits_cancel_keeps_the_calibration_and_the_sweep()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+        QVERIFY(p.touch_keys({"rvx_calibration_set.rbPoint275", "rvx_calibration_set.btnCalibrationSetOK"}));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        for (const char* standard : {"Open", "Short", "Load"})
+            QVERIFY2(decline(p, QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
+                     p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(swept(text, "275"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated with the default kit, then by the electronic calibration (the full-band
+    // kit), with room. Then the disk is full: Open runs the full-band sequence, whose
+    // three standards are measured, and the electronic calibration is asked for again;
+    // neither can store its files. Each says so, and that the calibration in force and
+    // the stored one are kept; and it is kept: Ecal asks again before it would replace
+    // it, as it asks only while a calibration is in force.
+    void a_calibration_that_fails_on_a_full_disk_keeps_the_one_in_force()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QByteArray replace("message Warning: Replace the calibration in force? | The stored calibration is replaced too");
+        const QByteArray failed("message Error: RaroDur calibration failed | The disk is full. "
+                                "The calibration in force and the stored one are kept");
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.answer(replace));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QDir settings(QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5")));
+        QMap<QString, QByteArray> stored;
+        for (const QString& name : settings.entryList(QDir::Files))
+            stored.insert(name, bytes_of(settings.filePath(name)));
+        QVERIFY(stored.contains(QStringLiteral("last_cal_file.csv")) && stored.contains(QStringLiteral("ecal_dataX.csv")));
+        running_program p;
+        // Room for the keypad port's lock file, none for a file the program keeps.
+        p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        for (const char* standard : {"Open", "Short", "Load"}) {
+            QVERIFY2(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
+                     p.log.right(2000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
+        }
+        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY2(p.answer(replace), p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY2(decline(p, replace), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        // Every stored file as it was.
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            QVERIFY2(bytes_of(settings.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QCOMPARE(settings.entryList(QDir::Files).size(), stored.size());
+    }
+
+    // A stored calibration of the sweep in force whose data lines stop short: the start
+    // refuses it, logs why and says so once, as the menu shows; the file stays as it was.
+    void a_damaged_stored_calibration_is_said_once_at_start()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("system_setting_zkt_470b_5")));
+        const QString cal_file = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"));
+        QByteArray damaged("1,\n6000,\n2,\n");
+        for (int i = 0; i < 100; ++i)
+            damaged += "9,1.147,9.65,229.5,1.153,-2.91,252.9,0.89,38.48,1,0,0,0,0,0,\n";
+        QVERIFY(write_file(cal_file, damaged));
+        const QByteArray told("message Warning: The stored calibration is damaged and was not loaded | "
+                              "Cal.Off until a new calibration is made");
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY(p.log.contains("last_cal_file.csv refused: it has fewer data lines than its points"));
+        // The menu again after a screen: nothing more is said.
+        QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(p.log.count(told), 1);
+        QCOMPARE(bytes_of(cal_file), damaged);
+    }
+};
+
+QTEST_MAIN(tst_shell_app_calibration)
+#include "tst_shell_app_calibration.moc"
