@@ -1,12 +1,12 @@
 #include "app/cal_files.h"
 
-#include "app/cable_loss.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
@@ -286,12 +286,9 @@ public:
 
     void restore()
     {
-        g_signal_setting.start_freq = start;
-        g_signal_setting.stop_freq = stop;
+        set_sweep_in_force(start, stop, g_signal_setting.points_index);
         g_ecal_id = id;
         std::copy(raw.begin(), raw.end(), &g_cal_raw[0][0][0]);
-        derive_freq_axis();
-        follow_band_loss();
         for (int k = 0; k < 3; ++k) {
             replace_term(g_x_terms[k], std::exchange(terms[k], nullptr));
             replace_term(g_t_terms[k], std::exchange(terms[3 + k], nullptr));
@@ -617,10 +614,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
         }
         g_ecal_id = x->id;
     }
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(start, stop, g_signal_setting.points_index);
 }
 
 // The sweep range narrowed into the given files' grids; false when nothing is left.
@@ -632,6 +626,10 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
         clamp_range(*t, start, stop);
     if (x)
         clamp_range(*x, start, stop);
+    // The edges in force keep six digits: a grid edge of more (a hand-edited file) is
+    // rounded into the grid, never out of it.
+    *start = sweep_edge_at_least(*start);
+    *stop = -sweep_edge_at_least(-*stop);
     // What is left must be a sweep the settings keep (a sliver of a grid is none).
     if (!stored_sweep_ok(*start, *stop, g_signal_setting.points_index)) {
         qWarning("stored calibration refused: it leaves no sweep of the requested one");

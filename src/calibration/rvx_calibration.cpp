@@ -14,6 +14,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/sweep_in_force.h"
 #include "app/termination.h"
 #include "engine/engine_calibration.h"
 #include "files/rvx_preview_screen.h"
@@ -425,12 +426,9 @@ void rvx_calibration::run_full_band_sequence()
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     const int points_index = g_signal_setting.points_index;
-    g_signal_setting.points_index = k_full_band_points_index;
-    g_signal_setting.start_freq = k_full_band_start;
-    g_signal_setting.stop_freq = k_full_band_stop;
+    set_sweep_in_force(k_full_band_start, k_full_band_stop, k_full_band_points_index);
     const int n = current_points();
     const QVector<double> axis = calibration_core::sweep_axis(k_full_band_start, k_full_band_stop, n);
-    derive_freq_axis();
     clear_calibration();
     clear_trace_pages();
 
@@ -456,10 +454,7 @@ void rvx_calibration::run_full_band_sequence()
         kit_x_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
     const write_failure not_written = written ? write_failure::none : last_write_failure();
-    g_signal_setting.start_freq = start;
-    g_signal_setting.points_index = points_index;
-    g_signal_setting.stop_freq = stop;
-    derive_freq_axis();
+    set_sweep_in_force(start, stop, points_index);
     if (written && load_ecal_data()) {
         save_last_cal_file();
         g_cal_on = 1;
@@ -562,10 +557,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     const bool started = sequence->started;
     const write_failure not_written = sequence->files_failure;
     delete sequence;
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    g_signal_setting.points_index = points_index;
-    derive_freq_axis();
+    set_sweep_in_force(start, stop, points_index);
 
     if (completed && load_ecal_data()) {
         const store_failures before = store_failure_counts();

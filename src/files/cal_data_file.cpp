@@ -1,12 +1,12 @@
 #include "files/cal_data_file.h"
 
-#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 
 #include <gsl/gsl_complex.h>
@@ -161,11 +161,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (g_cal_on && !(ask && ask(sweep)))
         return data_file::declined;
 
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    g_signal_setting.points_index = points_index;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)

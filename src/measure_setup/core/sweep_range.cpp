@@ -1,10 +1,10 @@
 #include "measure_setup/core/sweep_range.h"
 
-#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/sweep_in_force.h"
 #include "widgets/range_entry.h"
 #include "measure/core/measure_core.h"
 
@@ -79,11 +79,7 @@ void switch_calibration_off()
 namespace {
 void set_sweep(const sweep_def& sweep)
 {
-    g_signal_setting.start_freq = sweep.start;
-    g_signal_setting.stop_freq = sweep.stop;
-    g_signal_setting.points_index = sweep.points_index;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
 }
 } // namespace
 
