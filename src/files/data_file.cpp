@@ -6,6 +6,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -59,7 +60,9 @@ QString text_at(const QVector<QStringList>& rows, int row, int field)
 
 sweep_header read_sweep(const QVector<QStringList>& rows)
 {
-    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0, false};
+    // At the digits the sweep in force keeps: every check of the file judges the sweep
+    // that importing it would put in force.
+    sweep_header h{sweep_edge(csv_cell_number(rows, 1, 1)), sweep_edge(csv_cell_number(rows, 2, 1)), 0, false};
     const QString points_text = text_at(rows, 3, 1).trimmed();
     for (int i = 0; i < 6; ++i) {
         if (g_points_text[i] == points_text) {

@@ -46,9 +46,10 @@ int largest_listed_points();
 // Field `field` of line `row` (both from 0); empty when the line or field is missing.
 QString text_at(const QVector<QStringList>& rows, int row, int field);
 
-// The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz),
-// and the index of the first point-count text equal to the count field (0 for none,
-// with `points_listed` false).
+// The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz,
+// at the six digits of the sweep in force: a hand-edited edge of more digits is taken
+// as importing it would put it in force), and the index of the first point-count text
+// equal to the count field (0 for none, with `points_listed` false).
 struct sweep_header {
     double start;
     double stop;

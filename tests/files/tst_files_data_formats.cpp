@@ -329,7 +329,8 @@ private slots:
 
     // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): the file
     // the program writes at it, in every mode, imports once another sweep is in force,
-    // with the edges its six digits keep. So does a hand-edited edge of three decimals.
+    // with the edges its six digits keep. So does a hand-edited edge of more digits, which
+    // comes into force at the six every file keeps.
     void measure_file_of_a_list_row_sweep_reads_back_data()
     {
         QTest::addColumn<int>("mode");
@@ -368,7 +369,7 @@ private slots:
         load_default_system_para();
         QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, edited_edge), mode, nullptr, answer_yes)),
                  int(data_file::imported));
-        QCOMPARE(g_signal_setting.start_freq, 870.1234);
+        QCOMPARE(g_signal_setting.start_freq, 870.123);
     }
 
     // A DTF sweep at the smallest span its point count allows, as the entries give it,
