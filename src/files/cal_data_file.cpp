@@ -70,7 +70,8 @@ int max_lines()
     return 5 + data_file::largest_listed_points();
 }
 
-data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask)
+data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask,
+                                     data_file::refusal* why)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 15, max_lines(), &rows);
@@ -109,9 +110,10 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         if (rows[first + i].size() < fields)
             return data_file::incomplete;
         for (int f = 0; f < fields; ++f) {
-            bool ok = false;
-            values[static_cast<size_t>(i * fields + f)] = csv_cell_number(rows, first + i, f, &ok);
-            if (!ok)
+            // Raw sweeps by column (phase, magnitude, gain), then the terms.
+            const value_range range = f < 9 ? stored_cal_raw_range(f % 3) : stored_cal_term_range();
+            if (!data_file::number_in_range(rows, first + i, f, range.lowest, range.highest,
+                                            &values[static_cast<size_t>(i * fields + f)], why))
                 return data_file::incomplete;
         }
     }

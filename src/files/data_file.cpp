@@ -83,6 +83,24 @@ import_status sweep_status(const sweep_header& sweep)
     return imported;
 }
 
+bool number_in_range(const QVector<QStringList>& rows, int row, int field, double lowest, double highest,
+                     double* value, refusal* why)
+{
+    bool ok = false;
+    *value = csv_cell_number(rows, row, field, &ok);
+    // Written so that NaN fails.
+    if (ok && *value >= lowest && *value <= highest)
+        return true;
+    if (why) {
+        why->line = row + 1;
+        why->text = text_at(rows, row, field).trimmed();
+        why->number = ok;
+        why->lowest = lowest;
+        why->highest = highest;
+    }
+    return false;
+}
+
 int data_row_count(const QVector<QStringList>& rows, int first)
 {
     int last = rows.size();
