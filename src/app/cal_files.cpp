@@ -35,6 +35,11 @@ QString csv_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+double as_written(double value)
+{
+    return std::isfinite(value) ? csv_number(value).toDouble() : value;
+}
+
 bool same_as_written(double in_file, double in_force)
 {
     // The texts tell 0 and -0 apart; the numbers do not.

@@ -1,20 +1,16 @@
 #include "app/sweep_in_force.h"
 
 #include "app/cable_loss.h"
+#include "app/cal_files.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
-
-#include <QString>
 
 #include <cmath>
 
 double sweep_edge(double mhz)
 {
-    if (!std::isfinite(mhz))
-        return mhz;
-    // The very text every file writes (csv_number), read back.
-    return QString::number(mhz, 'g', 6).toDouble();
+    return as_written(mhz);
 }
 
 double sweep_edge_at_least(double mhz)

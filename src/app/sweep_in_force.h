@@ -10,7 +10,8 @@
 // is judged on it, every file written from it reads back, and a restart changes nothing.
 
 // An edge in MHz as the files keep it: six significant digits (1182.479 -> 1182.48,
-// 870.125 stays). A value that is no finite number comes back as it is.
+// 870.125 stays; as_written of cal_files.h). A value that is no finite number comes back
+// as it is.
 double sweep_edge(double mhz);
 
 // The smallest edge of six significant digits that is not below `mhz`: the edge an

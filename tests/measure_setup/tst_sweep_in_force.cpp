@@ -169,6 +169,39 @@ private slots:
             QVERIFY2(end == end_in_force, qPrintable(name + QStringLiteral(": %1 after the restart").arg(end)));
         }
     }
+
+    // A velocity typed with more digits than the settings keep comes into force as they
+    // keep it: over 1000..1100 MHz at 551 points (Dmax = 825 x velocity), one just above
+    // the velocity that reaches a tenth of a metre more, where its six digits lie just
+    // below it, gives the same Dmax before and after a restart, and the largest stop
+    // distance stays.
+    void a_typed_velocity_keeps_the_largest_stop_distance_across_a_restart()
+    {
+        // Dmax steps by 0.1 m at velocity k / 8250; find a step that lies just above a
+        // velocity of six digits, and type one a little above the step.
+        double typed = 0.0;
+        for (int k = 6000; k < 8250 && typed == 0.0; ++k) {
+            const double micro = k * 1e6 / 8250.0;
+            const double fraction = micro - std::floor(micro);
+            if (fraction > 0.05 && fraction < 0.45)
+                typed = (std::floor(micro) + 0.49) / 1e6;
+        }
+        QVERIFY(typed > 0.0);
+        measure_setup::dtf_params p = measure_setup::stored_dtf_params();
+        p.points_index = 2;
+        measure_setup::apply_start_entry(1000.0, &p.start_freq, &p.stop_freq);
+        measure_setup::apply_stop_entry(1100.0, &p.start_freq, &p.stop_freq);
+        p.cable_vf = measure_setup::velocity_entry(typed);
+        const double dmax = measure_setup::dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, 0);
+        measure_setup::apply_stop_distance(1e6, dmax, &p.start_distance, &p.end_distance);
+        QCOMPARE(int(measure_setup::apply_dtf_params(p)), int(measure_setup::dtf_applied::changed));
+        QVERIFY(save_system_setting_all());
+        load_all_setting();
+        const measure_setup::dtf_params after = measure_setup::stored_dtf_params();
+        QCOMPARE(measure_setup::dtf_max_distance(after.points_index, after.start_freq, after.stop_freq, after.cable_vf, 0),
+                 dmax);
+        QCOMPARE(after.end_distance, dmax);
+    }
 };
 
 QTEST_MAIN(tst_sweep_in_force)
