@@ -1,12 +1,12 @@
 #include "app/cal_files.h"
 
-#include "app/cable_loss.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
@@ -34,6 +34,11 @@ const QString k_ecal_x_file = QStringLiteral("/ecal_dataX.csv");
 QString csv_number(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+double as_written(double value)
+{
+    return std::isfinite(value) ? csv_number(value).toDouble() : value;
 }
 
 bool same_as_written(double in_file, double in_force)
@@ -309,13 +314,9 @@ calibration_backup::~calibration_backup()
 
 void calibration_backup::restore()
 {
-    g_signal_setting.start_freq = k->start;
-    g_signal_setting.stop_freq = k->stop;
-    g_signal_setting.points_index = k->points_index;
+    set_sweep_in_force(k->start, k->stop, k->points_index);
     g_ecal_id = k->id;
     std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
-    derive_freq_axis();
-    follow_band_loss();
     for (int t = 0; t < 3; ++t) {
         replace_term(g_x_terms[t], copy_term(k->terms[t]));
         replace_term(g_t_terms[t], copy_term(k->terms[3 + t]));
@@ -665,10 +666,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
         }
         g_ecal_id = x->id;
     }
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(start, stop, g_signal_setting.points_index);
 }
 
 // The sweep range narrowed into the given files' grids; false when nothing is left.
@@ -680,6 +678,10 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
         clamp_range(*t, start, stop);
     if (x)
         clamp_range(*x, start, stop);
+    // The edges in force keep six digits: a grid edge of more (a hand-edited file) is
+    // rounded into the grid, never out of it.
+    *start = sweep_edge_at_least(*start);
+    *stop = -sweep_edge_at_least(-*stop);
     // What is left must be a sweep the settings keep (a sliver of a grid is none).
     if (!stored_sweep_ok(*start, *stop, g_signal_setting.points_index)) {
         qWarning("stored calibration refused: it leaves no sweep of the requested one");

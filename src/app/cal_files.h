@@ -21,6 +21,11 @@
 // 1.5e-05 -> "1.5e-05").
 QString csv_number(double value);
 
+// The number a file holds of `value`: csv_number read back. A value kept in force as
+// this is the one the settings and every file keep, so a restart changes nothing. A
+// value that is no finite number comes back as it is.
+double as_written(double value);
+
 // Whether a number read from a file stands for the value in force: the same at the six
 // significant digits every file is written with (csv_number). A value of more digits (a
 // 1234.567 MHz start, 40 ft turned into 12.2137... m) is written rounded, so the file

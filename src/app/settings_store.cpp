@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "engine/engine_dtf.h"
 
 #include <QFileInfo>
@@ -1388,19 +1389,30 @@ bool load_user_info_setting()
 
 bool load_signal_setting()
 {
-    const auto create = [] {
-        g_signal_setting = signal_setting_defaults();
-        save_signal_setting();
+    // Read into a copy: the sweep comes into force through its setter, at the digits the
+    // file keeps (a hand-edited edge of more digits is rounded here, once).
+    signal_setting s = g_signal_setting;
+    bool created = false;
+    const auto create = [&s, &created] {
+        s = signal_setting_defaults();
+        created = true;
     };
     signal_setting def = signal_setting_defaults();
-    const bool loaded = load_or_create(k_signal_setting_file, g_signal_group,
-                                       signal_fields(g_signal_setting), signal_fields(def), create);
-    check_signal(g_signal_setting);
-    // The frequency axis and the kernels of the 1103-point direct transform follow the
-    // loaded sweep. The axis is derived here, where the sweep is set: the stored
-    // calibration loaded next takes its terms over without it, and the saved data files
-    // write their frequencies from it.
-    derive_freq_axis();
+    const bool loaded = load_or_create(k_signal_setting_file, g_signal_group, signal_fields(s),
+                                       signal_fields(def), create);
+    s.start_freq = sweep_edge(s.start_freq);
+    s.stop_freq = sweep_edge(s.stop_freq);
+    check_signal(s);
+    g_signal_setting.signal_type_index = s.signal_type_index;
+    g_signal_setting.signal_name = s.signal_name;
+    g_signal_setting.signal_provider = s.signal_provider;
+    // The frequency axis follows the loaded sweep here, where the sweep is set: the
+    // stored calibration loaded next takes its terms over without it, and the saved
+    // data files write their frequencies from it.
+    set_sweep_in_force(s.start_freq, s.stop_freq, s.points_index);
+    if (created)
+        save_signal_setting();
+    // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
     return loaded;
 }

@@ -7,6 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/sweep_in_force.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_spline.h"
 
@@ -171,10 +172,7 @@ bool ecal_read_characterization()
         calibration_core::kit_t_file_text(g_ecal_id, header.start, header.stop, t[0], t[1], t[2]);
     if (!write_file_whole(g_data_dir + k_ecal_t_file, text))
         return false;
-    g_signal_setting.points_index = k_ecal_points_index;
-    g_signal_setting.start_freq = header.start;
-    g_signal_setting.stop_freq = header.stop;
-    derive_freq_axis();
+    set_sweep_in_force(header.start, header.stop, k_ecal_points_index);
     return true;
 }
 

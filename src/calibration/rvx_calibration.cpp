@@ -14,6 +14,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/sweep_in_force.h"
 #include "app/termination.h"
 #include "engine/engine_calibration.h"
 #include "files/rvx_preview_screen.h"
@@ -63,10 +64,7 @@ void clear_calibration()
 // The whole band the full-band sequence measures its standards over.
 void set_full_band_sweep()
 {
-    g_signal_setting.points_index = k_full_band_points_index;
-    g_signal_setting.start_freq = k_full_band_start;
-    g_signal_setting.stop_freq = k_full_band_stop;
-    derive_freq_axis();
+    set_sweep_in_force(k_full_band_start, k_full_band_stop, k_full_band_points_index);
 }
 
 // What a calibration sequence that did not finish leaves: the calibration in force, if
@@ -597,10 +595,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     const bool started = sequence->started;
     const write_failure not_written = sequence->files_failure;
     delete sequence;
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    g_signal_setting.points_index = points_index;
-    derive_freq_axis();
+    set_sweep_in_force(start, stop, points_index);
 
     if (completed && load_ecal_data()) {
         const store_failures before = store_failure_counts();

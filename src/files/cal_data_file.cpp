@@ -1,12 +1,12 @@
 #include "files/cal_data_file.h"
 
-#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 
 #include <gsl/gsl_complex.h>
@@ -70,7 +70,8 @@ int max_lines()
     return 5 + data_file::largest_listed_points();
 }
 
-data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask)
+data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask,
+                                     data_file::refusal* why)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 15, max_lines(), &rows);
@@ -109,9 +110,10 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         if (rows[first + i].size() < fields)
             return data_file::incomplete;
         for (int f = 0; f < fields; ++f) {
-            bool ok = false;
-            values[static_cast<size_t>(i * fields + f)] = csv_cell_number(rows, first + i, f, &ok);
-            if (!ok)
+            // Raw sweeps by column (phase, magnitude, gain), then the terms.
+            const value_range range = f < 9 ? stored_cal_raw_range(f % 3) : stored_cal_term_range();
+            if (!data_file::number_in_range(rows, first + i, f, range.lowest, range.highest,
+                                            &values[static_cast<size_t>(i * fields + f)], why))
                 return data_file::incomplete;
         }
     }
@@ -161,11 +163,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (g_cal_on && !(ask && ask(sweep)))
         return data_file::declined;
 
-    g_signal_setting.start_freq = start;
-    g_signal_setting.stop_freq = stop;
-    g_signal_setting.points_index = points_index;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)

@@ -24,12 +24,15 @@ int max_lines();
 // type "Default", every trace cleared, "Cal.On"; then the settings and the last
 // calibration file are saved. Refused, with nothing changed: not a calibration file
 // (wrong_type); 2207 points, a count this instrument does not sweep
-// (points_not_available); a sweep the settings could not keep (out_of_range; edges of
-// any decimals are kept); a line with an empty field, rows other than the point count,
+// (points_not_available); a sweep the settings could not keep (out_of_range; its edges taken
+// at the digits of the sweep in force); a line with an empty field, rows other than the point count,
 // data the calibration data rule of cal_files.h refuses (all-zero standards, terms that cannot
 // correct a sweep) or raw sweeps from which no terms can be solved (incomplete); more
 // lines than max_lines (too_long). With a calibration in force `ask` is asked first,
 // with the file's sweep; without its yes the import is declined and changes nothing.
-data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask = {});
+// `why`, when given, names the line and value of a row refused for a number that is none
+// or lies outside its column's range (stored_cal_raw_range, stored_cal_term_range).
+data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask = {},
+                                     data_file::refusal* why = nullptr);
 
 } // namespace cal_data_file

@@ -6,6 +6,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -59,7 +60,9 @@ QString text_at(const QVector<QStringList>& rows, int row, int field)
 
 sweep_header read_sweep(const QVector<QStringList>& rows)
 {
-    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0, false};
+    // At the digits the sweep in force keeps: every check of the file judges the sweep
+    // that importing it would put in force.
+    sweep_header h{sweep_edge(csv_cell_number(rows, 1, 1)), sweep_edge(csv_cell_number(rows, 2, 1)), 0, false};
     const QString points_text = text_at(rows, 3, 1).trimmed();
     for (int i = 0; i < 6; ++i) {
         if (g_points_text[i] == points_text) {
@@ -78,6 +81,24 @@ import_status sweep_status(const sweep_header& sweep)
     if (!stored_sweep_ok(sweep.start, sweep.stop, sweep.points_index))
         return out_of_range;
     return imported;
+}
+
+bool number_in_range(const QVector<QStringList>& rows, int row, int field, double lowest, double highest,
+                     double* value, refusal* why)
+{
+    bool ok = false;
+    *value = csv_cell_number(rows, row, field, &ok);
+    // Written so that NaN fails.
+    if (ok && *value >= lowest && *value <= highest)
+        return true;
+    if (why) {
+        why->line = row + 1;
+        why->text = text_at(rows, row, field).trimmed();
+        why->number = ok;
+        why->lowest = lowest;
+        why->highest = highest;
+    }
+    return false;
 }
 
 int data_row_count(const QVector<QStringList>& rows, int first)

@@ -22,8 +22,33 @@ enum import_status {
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
     distance_beyond_reach, // a DTF file's stop distance its own sweep does not reach
-    declined               // the user kept the calibration the import would have dropped
+    declined,              // the user kept the calibration the import would have dropped
+    beyond_reach_at_velocity // a DTF file's stop distance its sweep reaches, but not at
+                             // the cable's velocity in force (the file holds none)
 };
+
+// What made an import refuse a file, where the status alone does not say it (a message
+// names the true cause): the row and the number of a damaged value (incomplete), and
+// the stop distance against the reach of a DTF file's sweep (distance_beyond_reach,
+// beyond_reach_at_velocity). Fields that do not apply keep their zeros.
+struct refusal {
+    int line = 0;           // the file's line of the value, from 1 as an editor counts; 0: none named
+    QString text;           // the value as the file holds it
+    bool number = false;    // false: no number at all
+    double lowest = 0.0;    // the range a number of its column must lie in
+    double highest = 0.0;
+    double stop_distance = 0.0; // the file's, in `unit`
+    double reach = 0.0;         // what the file's sweep reaches, in `unit`: at `velocity`
+                                // (beyond_reach_at_velocity), at the highest velocity else
+    double velocity = 0.0;      // the cable's velocity in force
+    int unit = 0;               // 0 metres, 1 feet
+};
+
+// Field `field` of line `row` (both from 0) as a number in [lowest, highest]: true with
+// *value set; false when it is no finite number or lies outside, with `why` (when given)
+// naming the line and the text, so that the refusal can say which value it was.
+bool number_in_range(const QVector<QStringList>& rows, int row, int field, double lowest, double highest,
+                     double* value, refusal* why);
 
 // Value of the "Date Time:" line for now: "MM-dd-yyyy hh:mm" (translatable pattern),
 // with western digits whatever the language.
@@ -46,9 +71,10 @@ int largest_listed_points();
 // Field `field` of line `row` (both from 0); empty when the line or field is missing.
 QString text_at(const QVector<QStringList>& rows, int row, int field);
 
-// The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz),
-// and the index of the first point-count text equal to the count field (0 for none,
-// with `points_listed` false).
+// The sweep of lines 2..4 of a measurement or calibration file: start and stop (MHz,
+// at the six digits of the sweep in force: a hand-edited edge of more digits is taken
+// as importing it would put it in force), and the index of the first point-count text
+// equal to the count field (0 for none, with `points_listed` false).
 struct sweep_header {
     double start;
     double stop;

@@ -81,14 +81,30 @@ int row_fields(int mode)
 // Whether the stop distance of a DTF file, in the unit the file names, is one its own
 // sweep reaches at the velocity in force: the DTF dialog keeps no farther one and the
 // screen would clamp it, while the file's rows run on past it. In metres that also
-// holds it to 1500.
-bool stop_distance_reached(const QVector<QStringList>& rows, const data_file::sweep_header& sweep, int unit_in_file)
+// holds it to 1500. The file holds no velocity: a stop its sweep reaches at a higher
+// velocity than the one in force is refused for that velocity, not for the file.
+import_status judge_reach(const QVector<QStringList>& rows, const data_file::sweep_header& sweep, int unit_in_file,
+                          data_file::refusal* why)
 {
     // Tenths written with six digits read back exactly; allow only rounding noise.
     constexpr double slack = 1e-9;
-    const double reach = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
-                                                         g_cable_setting.cable_vf, unit_in_file);
-    return csv_cell_number(rows, 5, 1) <= reach + slack;
+    const double stop = csv_cell_number(rows, 5, 1);
+    const double velocity = g_cable_setting.cable_vf;
+    const double reach
+        = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop, velocity, unit_in_file);
+    if (stop <= reach + slack)
+        return imported;
+    const double widest = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
+                                                          k_velocity_range.highest, unit_in_file);
+    const bool velocity_short = stop <= widest + slack;
+    if (why) {
+        why->stop_distance = stop;
+        // What stops it: the velocity in force, or the sweep itself at any velocity.
+        why->reach = velocity_short ? reach : widest;
+        why->velocity = velocity;
+        why->unit = unit_in_file;
+    }
+    return velocity_short ? data_file::beyond_reach_at_velocity : data_file::distance_beyond_reach;
 }
 } // namespace
 
@@ -106,7 +122,8 @@ value_range column_range(int mode, int field)
     }
 }
 
-import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out)
+import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out,
+                            data_file::refusal* why)
 {
     if (mode < 0 || mode > 4 || data_file::text_at(rows, 0, 1) != type_tag(mode))
         return wrong_type;
@@ -134,8 +151,11 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const bool distances_held = stored_distances_ok(start_distance, end_distance);
     if (!distances_held && mode <= 1)
         return data_file::distance_out_of_range;
-    if (mode <= 1 && !stop_distance_reached(rows, sweep, in_unit.unit_in_file < 0 ? unit : in_unit.unit_in_file))
-        return data_file::distance_beyond_reach;
+    if (mode <= 1) {
+        const import_status reach = judge_reach(rows, sweep, in_unit.unit_in_file < 0 ? unit : in_unit.unit_in_file, why);
+        if (reach != imported)
+            return reach;
+    }
 
     // Exactly one row per point: a file cut short, or one with rows to spare, is not
     // the trace its header describes.
@@ -161,9 +181,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
             return incomplete;
         double v[3];
         for (int f = 0; f < fields; ++f) {
-            bool ok = false;
-            v[f] = csv_cell_number(rows, first + i, f, &ok);
-            if (!ok || !column_range(mode, f).holds(v[f]))
+            const value_range range = column_range(mode, f);
+            if (!data_file::number_in_range(rows, first + i, f, range.lowest, range.highest, &v[f], why))
                 return incomplete;
         }
         file.value[i] = v[1];
@@ -177,7 +196,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 }
 
 import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep,
-                          const data_file::calibration_question& ask)
+                          const data_file::calibration_question& ask, data_file::refusal* why)
 {
     if (mode < 0 || mode > 4)
         return wrong_type;
@@ -188,7 +207,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (sweep)
         *sweep = data_file::read_sweep(rows);
     contents file;
-    const import_status status = read_contents(rows, mode, g_system_setting.unit_index, &file);
+    const import_status status = read_contents(rows, mode, g_system_setting.unit_index, &file, why);
     if (status != imported)
         return status;
 

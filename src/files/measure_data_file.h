@@ -61,7 +61,8 @@ value_range column_range(int mode, int field);
 // the first line carries the mode's tag (else wrong_type); no line holds an empty
 // field among its fields (else incomplete); the point count is not a listed one this
 // instrument does not sweep, 2207 (else points_not_available); the sweep is one the
-// settings could keep, its edges of any decimals (else out_of_range); a DTF or DTF VSWR
+// settings could keep, its edges taken at the digits of the sweep in force (else
+// out_of_range); a DTF or DTF VSWR
 // file's span is at least the smallest its point count allows (dtf_span_ok, the rule
 // the DTF entry and the DTF screen apply; else span_below_minimum); the header lines 2..6 are there with their
 // keys, their values are finite numbers and the point count is a text of the point
@@ -70,15 +71,19 @@ value_range column_range(int mode, int field);
 // of the other unit is converted, one that names none is taken in `unit`), satisfy
 // 0 <= start < stop <= 4921.2 (else distance_out_of_range; another mode's file is
 // taken without them) and its stop distance, in the file's unit, is one the file's sweep
-// reaches at the velocity in force (dtf_max_distance; else distance_beyond_reach).
+// reaches at the velocity in force (dtf_max_distance; else beyond_reach_at_velocity
+// when it reaches it at the highest velocity, distance_beyond_reach when not even then).
 // After the header (its "Date Time:" line may be missing) come
 // exactly as many rows as the point count, blank lines at the end aside, each of the
 // mode's fields (x and value in modes 0, 1; frequency, value and phase in modes 2, 3;
 // frequency and value in mode 4), every one a finite number in its column's range
 // (column_range; else incomplete); the distance column comes in `unit` as the distances
 // do. `rows` are the file's lines split as data_file::read_rows splits them; `out` is
-// filled only when the file is whole.
-import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out);
+// filled only when the file is whole. `why`, when given, names the value of a row that
+// is no number or lies outside its column's range, and the stop distance and reach of a
+// refused DTF file.
+import_status read_contents(const QVector<QStringList>& rows, int mode, int unit, contents* out,
+                            data_file::refusal* why = nullptr);
 
 // Reads a file of the current mode by the rule above, in the distance unit in force,
 // into the settings and the trace of that mode (page 0 and 2, the distance axis or the
@@ -90,8 +95,9 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // goes off (sweep_change_turns_calibration_off) `ask` is asked with the file's sweep;
 // without its yes the import is declined. A file longer than max_lines is too_long. A
 // refused or declined file changes nothing. `sweep`, when given, receives the file's
-// sweep as its header states it (for the message of a refusal).
+// sweep as its header states it, and `why` what read_contents names (for the message
+// of a refusal).
 import_status import_file(const QString& path, int mode, data_file::sweep_header* sweep = nullptr,
-                          const data_file::calibration_question& ask = {});
+                          const data_file::calibration_question& ask = {}, data_file::refusal* why = nullptr);
 
 } // namespace measure_data_file

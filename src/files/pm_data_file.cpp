@@ -107,7 +107,7 @@ int max_lines()
     return k_first_data_line + k_pm_max_samples;
 }
 
-data_file::import_status import_file(const QString& path)
+data_file::import_status import_file(const QString& path, data_file::refusal* why)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
@@ -141,9 +141,9 @@ data_file::import_status import_file(const QString& path)
         const double x = r - first_data;
         for (int f = 0; f < width; ++f) {
             const int target = cols.series[static_cast<size_t>(f)];
-            bool ok = false;
-            const double y = csv_cell_number(rows, r, f, &ok);
-            if (!ok || !stored_pm_reading_range(type, target).holds(y))
+            const value_range range = stored_pm_reading_range(type, target);
+            double y = 0.0;
+            if (!data_file::number_in_range(rows, r, f, range.lowest, range.highest, &y, why))
                 return data_file::incomplete;
             series[target].append(QPointF(x, y));
         }

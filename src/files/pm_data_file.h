@@ -30,7 +30,8 @@ int max_lines();
 // meter type, a non-numeric value or a reading its meter cannot send
 // (stored_pm_reading_range), header lines missing (incomplete); a trend timing the
 // settings could not keep, a user frequency outside the band or a CCDF threshold outside
-// what the meters take (out_of_range); more lines than max_lines (too_long).
-data_file::import_status import_file(const QString& path);
+// what the meters take (out_of_range); more lines than max_lines (too_long). `why`, when
+// given, names the line and value of a reading refused for its number.
+data_file::import_status import_file(const QString& path, data_file::refusal* why = nullptr);
 
 } // namespace pm_data_file

@@ -334,6 +334,7 @@ bool rvx_save_import::import_file(const QString& path)
     QString wrong_type;
     QString cannot_open;
     int max_lines = 0;
+    data_file::refusal why;
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
     // A calibration in force goes only on the user's word, who is told the file's sweep.
@@ -344,23 +345,23 @@ bool rvx_save_import::import_file(const QString& path)
     };
     switch (category_of(code)) {
     case calibration:
-        status = cal_data_file::import_file(path, ask);
+        status = cal_data_file::import_file(path, ask, &why);
         wrong_type = cannot_open = QObject::tr("This document is not a calibration file");
         max_lines = cal_data_file::max_lines();
         break;
     case measurement:
-        status = measure_data_file::import_file(path, g_measure_mode, &sweep, ask);
+        status = measure_data_file::import_file(path, g_measure_mode, &sweep, ask, &why);
         wrong_type = wrong_measure_type_text(g_measure_mode);
         cannot_open = QObject::tr("This document is not a measurement file");
         max_lines = measure_data_file::max_lines();
         break;
     case power_meter:
-        status = pm_data_file::import_file(path);
+        status = pm_data_file::import_file(path, &why);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
         max_lines = pm_data_file::max_lines();
         break;
     default:
-        status = spectrum_data_file::import_file(path);
+        status = spectrum_data_file::import_file(path, &why);
         wrong_type = cannot_open = QObject::tr("This document is not a spectrum file");
         max_lines = spectrum_data_file::max_lines();
         break;
@@ -387,8 +388,11 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, sweep_file ? QObject::tr("frequency out of range") : damaged_text());
         return true;
     case data_file::distance_beyond_reach:
-        show_box(2, QObject::tr("stop distance beyond the reach of the file's sweep"));
+    case data_file::beyond_reach_at_velocity: {
+        const QStringList lines = beyond_reach_lines(why, status == data_file::beyond_reach_at_velocity);
+        show_box(2, lines.value(0), lines.value(1));
         return true;
+    }
     case data_file::distance_out_of_range:
         show_box(2, QObject::tr("distance out of range"));
         return true;
@@ -396,7 +400,7 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, QObject::tr("The point count is not available on this instrument"));
         return true;
     case data_file::incomplete:
-        show_box(2, damaged_text());
+        show_box(2, damaged_text(), refused_value_line(why));
         return true;
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));

@@ -160,6 +160,31 @@ QStringList calibration_question_lines(int code, double start, double stop, int 
     return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
 }
 
+QString refused_value_line(const data_file::refusal& why)
+{
+    if (why.line <= 0)
+        return QString();
+    if (!why.number)
+        return QObject::tr("Line %1: %2 is no number").arg(why.line).arg(why.text);
+    return QObject::tr("Line %1: %2 lies outside %3 to %4")
+        .arg(why.line)
+        .arg(why.text, general_number(why.lowest), general_number(why.highest));
+}
+
+QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity)
+{
+    const QString unit = why.unit == 1 ? QObject::tr("Feet") : QObject::tr("m");
+    const QString reach = general_number(why.reach) + QLatin1Char(' ') + unit;
+    const QString stop = general_number(why.stop_distance) + QLatin1Char(' ') + unit;
+    if (at_velocity)
+        return {QObject::tr("The cable's velocity in force (%1) reaches %2 over the file's sweep")
+                    .arg(general_number(why.velocity), reach),
+                QObject::tr("The file's stop distance is %1: set the velocity it was saved with, then import it again")
+                    .arg(stop)};
+    return {QObject::tr("stop distance beyond the reach of the file's sweep"),
+            QObject::tr("The sweep reaches %1, the stop distance is %2").arg(reach, stop)};
+}
+
 QStringList unmeasured_trace_lines()
 {
     return {QObject::tr("No sweep since the last change"), QObject::tr("Try again once a trace is shown")};

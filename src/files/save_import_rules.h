@@ -2,6 +2,8 @@
 // The rules of the save / import / delete dialog that need no window: the texts,
 // folder and filter of each file-operation code (category x 4 + action), the parts of a
 // proposed file name and the listing of a folder (names obey data_file_name.h).
+#include "files/data_file.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,16 @@ QStringList unmeasured_trace_lines();
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
 // calibration file replaces it, a measurement file of another sweep switches it off.
 QStringList calibration_question_lines(int code, double start, double stop, int points_index);
+
+// The second line of the "damaged or incomplete" box when the import named the value it
+// refused (data_file::refusal): "Line 20: -0.1 lies outside -70 to -0.25", or "Line 20:
+// x1 is no number"; empty when none was named.
+QString refused_value_line(const data_file::refusal& why);
+// The two lines of a DTF file refused for its stop distance. At the velocity in force
+// (`at_velocity`): that the cable's velocity in force reaches only so far over the
+// file's sweep, and the file's stop distance, which another velocity reaches; else the
+// file's own: its sweep reaches less than its stop distance at any velocity.
+QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity);
 
 // Untranslated title (context "QObject") of the code.
 const char* title_source(int code);

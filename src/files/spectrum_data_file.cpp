@@ -128,7 +128,7 @@ int max_lines()
     return k_header_lines + g_spectrum_points;
 }
 
-data_file::import_status import_file(const QString& path)
+data_file::import_status import_file(const QString& path, data_file::refusal* why)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 3, max_lines(), &rows);
@@ -161,14 +161,17 @@ data_file::import_status import_file(const QString& path)
         *v = number(line++, 1);
     std::vector<double> frequencies(static_cast<size_t>(g_spectrum_points));
     std::vector<double> levels(static_cast<size_t>(g_spectrum_points));
+    // A level no receiver gives is a damaged file, whatever its header says; the file
+    // names which.
+    const value_range level_range = stored_spectrum_level_range();
     for (int i = 0; i < g_spectrum_points; ++i) {
         frequencies[static_cast<size_t>(i)] = number(k_header_lines + i, 0);
-        levels[static_cast<size_t>(i)] = number(k_header_lines + i, 1);
+        if (!data_file::number_in_range(rows, k_header_lines + i, 1, level_range.lowest, level_range.highest,
+                                        &levels[static_cast<size_t>(i)], why))
+            return data_file::incomplete;
     }
-    // A column no sweep can have (a frequency or a level no receiver gives) is a
-    // damaged file, whatever its header says.
-    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points)
-        || !stored_spectrum_level_range().holds_all(levels.data(), g_spectrum_points))
+    // So is a frequency column no sweep can have.
+    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points))
         return data_file::incomplete;
     // The settings loader refuses the same sweeps at the next start.
     if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))

@@ -32,6 +32,7 @@ int max_lines();
 // the rule the settings loader applies too (out_of_range); more lines than max_lines
 // (too_long).
 // An RBW or VBW between list entries is taken as the nearest entry, as at loading.
-data_file::import_status import_file(const QString& path);
+// `why`, when given, names the line and value of a level refused for its number.
+data_file::import_status import_file(const QString& path, data_file::refusal* why = nullptr);
 
 } // namespace spectrum_data_file

@@ -15,6 +15,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "app/termination.h"
 
 #include <QCoreApplication>
@@ -56,11 +57,7 @@ rvx_measure::rvx_measure(QWidget* parent)
                        static_cast<QWidget*>(ui->line_2), static_cast<QWidget*>(ui->line_3)})
         w->setVisible(dtf);
 
-    // A points index the dialogs never offer (an edited settings file) falls back to
-    // the default count; the raw buffers cannot hold a 2207-point sweep.
-    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3)
-        g_signal_setting.points_index = 2;
-    points_index = g_signal_setting.points_index;
+    take_points_in_force();
     unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
     window_index = g_dtf_window;
     display_mode = current_display_mode();
@@ -231,6 +228,15 @@ double rvx_measure::span_stop() const
 {
     return measure_core::is_dtf_mode(g_measure_mode) ? g_dtf_stop_dist
                                                       : g_signal_setting.stop_freq;
+}
+
+void rvx_measure::take_points_in_force()
+{
+    // A points index the dialogs never offer (an edited settings file) falls back to
+    // the default count; the raw buffers cannot hold a 2207-point sweep.
+    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3)
+        set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, 2);
+    points_index = g_signal_setting.points_index;
 }
 
 bool rvx_measure::clamp_dtf_distances()

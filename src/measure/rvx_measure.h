@@ -155,6 +155,9 @@ public:
     // Re-clamps the DTF distances to the maximum distance of the current sweep settings;
     // true when they changed.
     bool clamp_dtf_distances();
+    // Takes the point count in force into points_index; a count the screen does not
+    // sweep (2207 points, from an edited file) is put in force as the default 551 first.
+    void take_points_in_force();
     // Re-reads the memory file of the current mode (after a mode switch or an import).
     void recheck_memory();
     // Save Data and Data->Mem take a trace of the mode. In Data+Memory and Data-Memory

@@ -103,11 +103,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
         release_sweeps();
         return;
     }
-    points_index = g_signal_setting.points_index;
-    if (points_index < 0 || points_index > 3) {
-        points_index = 2;
-        g_signal_setting.points_index = 2;
-    }
+    take_points_in_force();
     // An import replaces the sweep range, the point count and the distances: the
     // distance limits and every memory trace are judged again against them. The dialog
     // has stored the file's distances already; the clamped ones replace them at once.
@@ -145,11 +141,7 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
     screen->exec();
     delete screen;
     keypad_connect();
-    points_index = g_signal_setting.points_index;
-    if (points_index < 0 || points_index > 3) {
-        points_index = 2;
-        g_signal_setting.points_index = 2;
-    }
+    take_points_in_force();
     g_measure_mode = mode;
     // A new range or point count moves the maximum distance.
     if (measure_core::is_dtf_mode(g_measure_mode)) {
@@ -178,7 +170,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         dialog->exec();
         delete dialog;
         keypad_connect();
-        points_index = g_signal_setting.points_index;
+        take_points_in_force();
         unit_index = g_system_setting.unit_index == 1 ? 1 : 0;
         follow_distance_unit(unit_before, unit_index);
         window_index = g_dtf_window;
@@ -188,11 +180,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
         dialog->exec();
         delete dialog;
         keypad_connect();
-        points_index = g_signal_setting.points_index;
-    }
-    if (points_index < 0 || points_index > 3) {
-        points_index = 2;
-        g_signal_setting.points_index = 2;
+        take_points_in_force();
     }
     // Range, point count, velocity or unit may have moved the maximum distance.
     if (measure_core::is_dtf_mode(m)) {

@@ -6,6 +6,7 @@
 #include "measure/core/measure_core.h"
 
 #include "app/cable_loss.h"
+#include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -94,7 +95,8 @@ double velocity_entry(double value)
 {
     double v;
     clamp_entry(value, k_velocity_min, k_velocity_max, &v);
-    return v;
+    // Dmax is judged on the velocity the settings will keep.
+    return as_written(v);
 }
 
 double loss_in_unit(double db_per_metre, int unit_index)

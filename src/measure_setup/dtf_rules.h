@@ -42,7 +42,9 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
 // Whether the range is one the two entries accept under Dmax.
 bool distances_ok(double dmax, double start, double stop);
 
-// Velocity entry: 0.01..1, clamped silently.
+// Velocity entry: 0.01..1, clamped silently, at the six significant digits the settings
+// keep (as_written of app/cal_files.h), as the sweep's edges are: a velocity of more
+// digits would move Dmax at the next start.
 double velocity_entry(double value);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
 // loss is converted, then clamped silently to 0..5 dB/m, so the limit per foot is 5 / 3.275

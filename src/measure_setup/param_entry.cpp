@@ -49,8 +49,7 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
     keypad_attach(owner);
     if (accepted) {
         *name = standard_name;
-        *start = standard_start;
-        *stop = standard_stop;
+        apply_standard_range(standard_start, standard_stop, start, stop);
         frame_to_accept_key(owner);
     }
     return accepted;

@@ -156,8 +156,9 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
     list->exec();
     if (list->accepted) {
         work.cable_name = list->cable_name;
-        // The list hands back only rows inside the entries' ranges (check_cable_row).
-        work.cable_vf = list->cable_vf;
+        // The list hands back only rows inside the entries' ranges (check_cable_row); the
+        // velocity is taken as its entry takes one.
+        work.cable_vf = measure_setup::velocity_entry(list->cable_vf);
         work.loss_points = list->loss_points;
         work.cable_rl = band_loss(work.loss_points, work.start_freq, work.stop_freq);
     }

@@ -10,6 +10,7 @@
 #include "files/cal_data_file.h"
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
+#include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
 #include "measure/core/measure_core.h"
 
@@ -329,7 +330,8 @@ private slots:
 
     // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): the file
     // the program writes at it, in every mode, imports once another sweep is in force,
-    // with the edges its six digits keep. So does a hand-edited edge of three decimals.
+    // with the edges its six digits keep. So does a hand-edited edge of more digits, which
+    // comes into force at the six every file keeps.
     void measure_file_of_a_list_row_sweep_reads_back_data()
     {
         QTest::addColumn<int>("mode");
@@ -368,7 +370,7 @@ private slots:
         load_default_system_para();
         QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, edited_edge), mode, nullptr, answer_yes)),
                  int(data_file::imported));
-        QCOMPARE(g_signal_setting.start_freq, 870.1234);
+        QCOMPARE(g_signal_setting.start_freq, 870.123);
     }
 
     // A DTF sweep at the smallest span its point count allows, as the entries give it,
@@ -990,6 +992,122 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, status);
         check_refused_changing_nothing(mode, text, status);
+    }
+
+    // A file refused for one number says which: the box that calls it damaged names its
+    // line and the number, with the range the column keeps, or that it is no number; in
+    // every import that judges its rows number by number.
+    void a_refused_number_is_named_by_its_line_data()
+    {
+        QTest::addColumn<int>("kind"); // a measurement mode 0..4; 10 calibration, 11 power meter, 12 spectrum
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("named");
+        const QByteArray dtf = measure_file(0, 551);
+        for (const char* v : {"-0.1", "-70.5", "0", "+5"}) {
+            QTest::addRow("DTF, a return loss of %s dB", v)
+                << 0 << edited(dtf, "\n5,-22\n", "\n5," + QByteArray(v) + '\n')
+                << QStringLiteral("Line 208: %1 lies outside -70 to -0.25").arg(QLatin1String(v));
+        }
+        QTest::newRow("VSWR 1000") << 1 << edited(measure_file(1, 137), "\n0.025,2.01\n", "\n0.025,1000\n")
+                                   << QStringLiteral("Line 9: 1000 lies outside 1 to 70");
+        QTest::newRow("FreqRL, a phase that is no number")
+            << 2 << edited(measure_file(2, 137), "\n501,-20.01,-179\n", "\n501,-20.01,x\n")
+            << QStringLiteral("Line 9: x is no number");
+        QTest::newRow("calibration, a gain of 1e300")
+            << 10
+            << cal_header("Calibration", "100", "137") + cal_rows(3, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+                   + "1,2,3,4,5,1e300,7,8,9,1,0,0,0,0,0,\n" + cal_rows(133, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
+            << QStringLiteral("Line 9: 1e300 lies outside -3.40282e+38 to 3.40282e+38");
+        QTest::newRow("power meter, an average power of 327.67 dBm")
+            << 11 << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,4,\n327.67,2,3,4,\n"
+            << QStringLiteral("Line 11: 327.67 lies outside -100 to 100");
+        make_spectrum_trace();
+        const QByteArray spectrum = spectrum_data_file::file_text(QStringLiteral("x"));
+        const int spectrum_line = spectrum.left(spectrum.indexOf("500.000000,-90,")).count('\n') + 1;
+        QTest::newRow("spectrum, a level of 1e300")
+            << 12 << edited(spectrum, "500.000000,-90,", "500.000000,1e300,")
+            << QStringLiteral("Line %1: 1e300 lies outside -200 to 60").arg(spectrum_line);
+        QTest::newRow("spectrum, a level that is no number")
+            << 12 << edited(spectrum, "500.000000,-90,", "500.000000,loud,")
+            << QStringLiteral("Line %1: loud is no number").arg(spectrum_line);
+    }
+    void a_refused_number_is_named_by_its_line()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        load_default_system_para();
+        make_tpm_recording(5);
+        const QString path = write_fixture(dir, text);
+        data_file::refusal why;
+        data_file::import_status status = data_file::imported;
+        if (kind <= 4)
+            status = measure_data_file::import_file(path, kind, nullptr, answer_yes, &why);
+        else if (kind == 10)
+            status = cal_data_file::import_file(path, answer_yes, &why);
+        else if (kind == 11)
+            status = pm_data_file::import_file(path, &why);
+        else
+            status = spectrum_data_file::import_file(path, &why);
+        QCOMPARE(int(status), int(data_file::incomplete));
+        QTEST(save_import::refused_value_line(why), "named");
+    }
+    // A file refused for a whole of its rows names no line.
+    void a_file_refused_whole_names_no_line()
+    {
+        QTemporaryDir dir;
+        load_default_system_para();
+        const QByteArray short_file = measure_file(0, 551).replace("\n5,-22\n", "\n");
+        data_file::refusal why;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, short_file), 0, nullptr, answer_yes, &why)),
+                 int(data_file::incomplete));
+        QCOMPARE(save_import::refused_value_line(why), QString());
+    }
+
+    // The file holds no velocity: a DTF file whose stop distance its sweep reaches at a
+    // higher velocity than the cable's in force is refused for that velocity (which is
+    // named, with what it reaches), not for its sweep; one that no velocity reaches is
+    // the file's own fault, and the box says what its sweep reaches.
+    void a_stop_distance_beyond_reach_names_its_cause_data()
+    {
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<QByteArray>("stop");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        // 551 points over 1000..1100 MHz: 825 m at velocity 1, 544.5 m at 0.66.
+        QTest::newRow("600 m at velocity 0.66")
+            << 0.66 << QByteArray("600,m") << int(data_file::beyond_reach_at_velocity)
+            << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
+                           "The file's stop distance is 600 m: set the velocity it was saved with, then import it again"};
+        QTest::newRow("2000 ft at velocity 0.66")
+            << 0.66 << QByteArray("2000,ft") << int(data_file::beyond_reach_at_velocity)
+            << QStringList{"The cable's velocity in force (0.66) reaches 1783.2 Feet over the file's sweep",
+                           "The file's stop distance is 2000 Feet: set the velocity it was saved with, then import it again"};
+        QTest::newRow("900 m at velocity 0.66, beyond velocity 1 too")
+            << 0.66 << QByteArray("900,m") << int(data_file::distance_beyond_reach)
+            << QStringList{"stop distance beyond the reach of the file's sweep",
+                           "The sweep reaches 825 m, the stop distance is 900 m"};
+        QTest::newRow("900 m at velocity 1")
+            << 1.0 << QByteArray("900,m") << int(data_file::distance_beyond_reach)
+            << QStringList{"stop distance beyond the reach of the file's sweep",
+                           "The sweep reaches 825 m, the stop distance is 900 m"};
+    }
+    void a_stop_distance_beyond_reach_names_its_cause()
+    {
+        QFETCH(double, velocity);
+        QFETCH(QByteArray, stop);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QByteArray text = edited(measure_file(0, 551), "Start Frequency:,500\n", "Start Frequency:,1000\n");
+        text = edited(text, "Stop Frequency:,1500\n", "Stop Frequency:,1100\n");
+        text = edited(text, "Start Distance:,0\n", "Start Distance:,0" + stop.mid(stop.indexOf(',')) + '\n');
+        text = edited(text, "Stop Distance:,20\n", "Stop Distance:," + stop + '\n');
+        load_default_system_para();
+        g_cable_setting.cable_vf = velocity;
+        data_file::refusal why;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), 0, nullptr, answer_yes, &why)), status);
+        QTEST(save_import::beyond_reach_lines(why, status == data_file::beyond_reach_at_velocity), "lines");
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
     }
 
     void measure_file_at_the_ends_of_its_ranges_imports_data()

@@ -80,6 +80,12 @@ private slots:
         QTest::newRow("stop 1: reported, stop 2, start 1") << int(stop_field) << 0.0 << 1.0 << 100.0 << 1000.0 << 1.0 << 2.0 << int(measure_setup::range_stop_out);
         QTest::newRow("stop 6000 is accepted") << int(stop_field) << 0.0 << 6000.0 << 1.0 << 1000.0 << 1.0 << 6000.0 << 0;
         QTest::newRow("stop 6000.5 reported") << int(stop_field) << 0.0 << 6000.5 << 1.0 << 1000.0 << 1.0 << 6000.0 << int(measure_setup::range_stop_out);
+        // An edge is taken at the six digits the sweep in force and every file keep; the
+        // other edge moved by the entry stays at least 1 MHz away at those digits.
+        QTest::newRow("start 1234.567 taken as 1234.57") << int(start_field) << 1234.567 << 0.0 << 500.0 << 6000.0 << 1234.57 << 6000.0 << 0;
+        QTest::newRow("stop 1182.479 taken as 1182.48") << int(stop_field) << 0.0 << 1182.479 << 1153.98 << 6000.0 << 1153.98 << 1182.48 << 0;
+        QTest::newRow("start 999.001 pushes the stop to 1000.01, not 1000") << int(start_field) << 999.001 << 0.0 << 500.0 << 999.5 << 999.001 << 1000.01 << 0;
+        QTest::newRow("stop 100.00049 pulls the start to 99") << int(stop_field) << 0.0 << 100.00049 << 99.5 << 1000.0 << 99.0 << 100.0 << 0;
     }
     void frequency_entry_rule()
     {

@@ -298,6 +298,16 @@ public:
         return open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && measure_standards()
                && touch_key("rvx_calibration.btnCalibrationHome") && wait_for_screen("hidden rvx_calibration");
     }
+    // On Frequency Parameter: the signal-standard list opened, its row `row` touched and
+    // taken with OK, back on the dialog.
+    bool take_signal_standard(int row)
+    {
+        return touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType")
+               && wait_for_screen("shown rvx_measure_signal_style")
+               && touch_row("rvx_measure_signal_style.strGridMeasureSignal", row)
+               && touch_key("rvx_measure_signal_style.btnMeasureSignalOK")
+               && wait_for_screen("hidden rvx_measure_signal_style");
+    }
     // On a measurement screen: Single Run, then Save Data (F4) once the sweep has landed,
     // the proposed name taken with "=", and the box it ends with (trace line `box`)
     // answered with "=".

@@ -291,11 +291,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
-        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
-        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
-        QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 0));
-        QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
-        QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.take_signal_standard(0));
         QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
         QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
         QVERIFY(p.end_by_sigterm());

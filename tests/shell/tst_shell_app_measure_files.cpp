@@ -4,10 +4,12 @@
 // memory file the screen read again after the import. On DTF RL, a file of a sweep the
 // DTF screen would not run is refused with its box, and a file of another sweep, which
 // would switch the calibration off, is imported only on the user's word, and one whose
-// stop distance its sweep does not reach is refused. A file of a sweep whose edges carry
-// three decimals, as a signal-list row gives them, imports. A save that the disk refuses
-// (write-protected, full) says so in a box that the bounce of the "=" that saved cannot
-// close before it was seen.
+// stop distance its sweep does not reach is refused, with its cause: the cable's
+// velocity in force, or a number of a row named by its line. A file of a sweep whose
+// edges carry three decimals, as a signal-list row gives them, imports, also one saved at
+// the DTF dialog's largest stop distance of such a sweep, in metres and in feet, and a
+// restart keeps that distance. A save that the disk refuses (write-protected, full) says
+// so in a box that the bounce of the "=" that saved cannot close before it was seen.
 #include "running_program.h"
 #include "write_protected.h"
 
@@ -79,6 +81,20 @@ QByteArray bytes_of(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The message boxes the program showed, as its screen trace names them: for the report
+// of a wait for another one.
+QByteArray messages_shown(const QByteArray& log)
+{
+    QByteArray out;
+    for (const QByteArray& line : log.split('\n'))
+        if (line.contains("rvx.screens: message "))
+            out += line + '\n';
+    return out;
+}
+
+// The panel's decimal point.
+constexpr uint8_t k_point_key = 0x37;
+
 // The screen trace's line for the box that says a file operation is done.
 const QByteArray k_finished_box("message Tip: File Operation Finished | ");
 
@@ -105,31 +121,55 @@ class tst_shell_app_measure_files : public QObject {
 
 private slots:
     // A DTF file the DTF screen would not take is refused with the box the screen shows
-    // for it, and the stored settings stay, also across the end of the program: a sweep
-    // narrower than its points allow (5999..6000 MHz at 551 points, below the 55 MHz that
-    // count needs), and a stop distance its own sweep does not reach (100 m, where
-    // 1..6000 MHz at 551 points reaches 13.7 m).
+    // for it, which names the cause, and the stored settings stay, also across the end of
+    // the program: a sweep narrower than its points allow (5999..6000 MHz at 551 points,
+    // below the 55 MHz that count needs); a stop distance its own sweep does not reach
+    // (100 m, where 1..6000 MHz at 551 points reaches 13.7 m); one it reaches at velocity
+    // 1 but not at the cable's 0.66 typed in DTF Parameter (600 m, where 1000..1100 MHz
+    // reaches 825 m and 544.5 m), which the file cannot be blamed for: it holds no
+    // velocity; and a return loss no sweep gives (just above -0.25 dB, or +5 dB), named
+    // by its line.
     void a_dtf_file_the_screen_would_not_take_is_refused_data()
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<double>("stop");
+        QTest::addColumn<QByteArrayList>("velocity"); // the keys typed into Prop Vel first, if any
+        QTest::addColumn<QByteArray>("value_12"); // the return loss of row 12 (line 20)
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("narrower than its points allow")
             << QByteArray("Signal Start Frequency:,5999\nSignal Stop Frequency:,6000\nSignal Resolution Pnts:,551\n"
                           "Start Distance:,0\nStop Distance:,4\n")
-            << 13.75 << QStringLiteral("SignalSetting.ini")
+            << 13.75 << QByteArrayList() << QByteArray("-20") << QStringLiteral("SignalSetting.ini")
             << QByteArray("message Error: frequency interval [1 MHz] must greater than MinΔF:55 MHz | ");
         QTest::newRow("beyond its sweep's reach")
             << QByteArray("Signal Start Frequency:,1\nSignal Stop Frequency:,6000\nSignal Resolution Pnts:,551\n"
                           "Start Distance:,0,m\nStop Distance:,100,m\n")
-            << 100.0 << QStringLiteral("DevTestSetting.ini")
-            << QByteArray("message Error: stop distance beyond the reach of the file's sweep | ");
+            << 100.0 << QByteArrayList() << QByteArray("-20") << QStringLiteral("DevTestSetting.ini")
+            << QByteArray("message Error: stop distance beyond the reach of the file's sweep | "
+                          "The sweep reaches 13.7 m, the stop distance is 100 m");
+        const QByteArray sweep_1000_1100("Signal Start Frequency:,1000\nSignal Stop Frequency:,1100\n"
+                                         "Signal Resolution Pnts:,551\n");
+        QTest::newRow("beyond the reach of the velocity in force")
+            << sweep_1000_1100 + "Start Distance:,0,m\nStop Distance:,600,m\n" << 600.0
+            << QByteArrayList{"0", ".", "6", "6"} << QByteArray("-20") << QStringLiteral("DevTestSetting.ini")
+            << QByteArray("message Error: The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep | "
+                          "The file's stop distance is 600 m: set the velocity it was saved with, then import it again");
+        QTest::newRow("a return loss of -0.1 dB")
+            << sweep_1000_1100 + "Start Distance:,0,m\nStop Distance:,4,m\n" << 4.0 << QByteArrayList()
+            << QByteArray("-0.1") << QStringLiteral("SignalSetting.ini")
+            << QByteArray("message Error: The file is damaged or incomplete | Line 20: -0.1 lies outside -70 to -0.25");
+        QTest::newRow("a return loss of +5 dB")
+            << sweep_1000_1100 + "Start Distance:,0,m\nStop Distance:,4,m\n" << 4.0 << QByteArrayList()
+            << QByteArray("+5") << QStringLiteral("SignalSetting.ini")
+            << QByteArray("message Error: The file is damaged or incomplete | Line 20: +5 lies outside -70 to -0.25");
     }
     void a_dtf_file_the_screen_would_not_take_is_refused()
     {
         QFETCH(QByteArray, head);
         QFETCH(double, stop);
+        QFETCH(QByteArrayList, velocity);
+        QFETCH(QByteArray, value_12);
         QFETCH(QString, settings);
         QFETCH(QByteArray, message);
         QTemporaryDir work;
@@ -138,13 +178,24 @@ private slots:
         QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
         QByteArray file = "File Name:,DTF\n" + head + "Date Time:,01-01-2020 10:00\n";
         for (int i = 0; i < 551; ++i)
-            file += QByteArray::number(i * stop / 550) + ",-20\n";
+            file += QByteArray::number(i * stop / 550) + ',' + (i == 12 ? value_12 : QByteArray("-20")) + '\n';
         QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/dtf.csv")), file));
         const QString stored_path = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/") + settings);
 
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        if (!velocity.isEmpty()) {
+            // The cable's velocity as the user sets it.
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+            QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetPropagation"));
+            QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+            for (const QByteArray& k : velocity)
+                QVERIFY(p.press({k == "." ? k_point_key : key::digit(k.toInt())}));
+            QVERIFY(p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input"));
+            QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+        }
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
@@ -154,11 +205,90 @@ private slots:
         QVERIFY(!stored.isEmpty());
         QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY2(p.answer(message), p.log.right(2000).constData());
+        QVERIFY2(p.answer(message), messages_shown(p.log).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QCOMPARE(bytes_of(stored_path), stored);
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(bytes_of(stored_path), stored);
+    }
+
+    // A signal-list row of three decimals taken in Frequency Parameter at 137 points, the
+    // calibration made on it, and DTF Parameter's stop distance typed far beyond: the
+    // dialog keeps its largest, judged on the edges as every file keeps them (715.7 m over
+    // 1153.98..1182.48 MHz; 2053.7 ft over 4645.59..4678.12 MHz), and the file Save Data
+    // writes there imports again. After a restart the stop distance stays: a file saved
+    // then names the same.
+    void a_dtf_file_at_the_largest_distance_of_a_list_row_sweep_imports_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("feet");
+        QTest::addColumn<QByteArray>("range_box");
+        QTest::addColumn<QByteArray>("stop_line");
+        QTest::newRow("metres") << QByteArray("Row M,1153.98,1182.479,0,\n") << false
+                                << QByteArray("message Error: Minium Input Range: 1 m | Maxium Input Range: 715.7 m")
+                                << QByteArray("Stop Distance:,715.7,m");
+        QTest::newRow("feet") << QByteArray("Row F,4645.592,4678.118,0,\n") << true
+                              << QByteArray("message Error: Minium Input Range: 1 Feet | Maxium Input Range: 2053.7 Feet")
+                              << QByteArray("Stop Distance:,2053.7,ft");
+    }
+    void a_dtf_file_at_the_largest_distance_of_a_list_row_sweep_imports()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, feet);
+        QFETCH(QByteArray, range_box);
+        QFETCH(QByteArray, stop_line);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(dir.mkpath(QStringLiteral("system_setting_zkt_470b_5")));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("system_setting_zkt_470b_5/signal_para.csv")), row));
+        const QDir measure(dir.filePath(QStringLiteral("MeasureData")));
+        // The stop-distance line of the file a save added.
+        const auto added_stop_line = [&measure](const QStringList& before) {
+            QStringList added = measure.entryList(QDir::Files);
+            for (const QString& name : before)
+                added.removeAll(name);
+            return added.size() == 1 ? bytes_of(measure.filePath(added[0])).split('\n').value(5) : QByteArray();
+        };
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
+            QVERIFY(p.take_signal_standard(0));
+            QVERIFY(p.touch_key("rvx_measure_frequency_set.rbPoint137"));
+            QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+            QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_measure"));
+            QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+            QVERIFY(p.wait_for_screen("shown rvx_measure"));
+
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+            if (feet)
+                QVERIFY(p.touch_key("rvx_measure_distance_set.rbUnit1"));
+            QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetDistanceEnd"));
+            QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+            QVERIFY(p.press({key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::enter}));
+            QVERIFY2(p.answer(range_box), messages_shown(p.log).constData());
+            QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+            QVERIFY2(p.sweep_and_save(k_finished_box), p.log.right(2000).constData());
+            QCOMPARE(added_stop_line({}), stop_line);
+            QVERIFY2(import(p, 0), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        const QStringList before = measure.entryList(QDir::Files);
+        QVERIFY2(p.sweep_and_save(k_finished_box), p.log.right(2000).constData());
+        QCOMPARE(added_stop_line(before), stop_line);
+        QVERIFY(p.end_by_sigterm());
     }
 
     // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): a file of

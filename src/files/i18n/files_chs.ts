@@ -48,6 +48,26 @@
         <translation>终止距离超出文件扫描所能达到的范围</translation>
     </message>
     <message>
+        <source>Line %1: %2 is no number</source>
+        <translation>第 %1 行：%2 不是数字</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 lies outside %3 to %4</source>
+        <translation>第 %1 行：%2 超出 %3 至 %4 的范围</translation>
+    </message>
+    <message>
+        <source>The cable's velocity in force (%1) reaches %2 over the file's sweep</source>
+        <translation>当前电缆传播速度（%1）在该文件的扫描下只能达到 %2</translation>
+    </message>
+    <message>
+        <source>The file's stop distance is %1: set the velocity it was saved with, then import it again</source>
+        <translation>文件的终止距离为 %1：请设置保存该文件时的传播速度后再导入</translation>
+    </message>
+    <message>
+        <source>The sweep reaches %1, the stop distance is %2</source>
+        <translation>扫描可达 %1，终止距离为 %2</translation>
+    </message>
+    <message>
         <source>distance out of range</source>
         <translation>距离超出范围</translation>
     </message>

@@ -48,6 +48,26 @@
         <translation>distancia final fuera del alcance del barrido del archivo</translation>
     </message>
     <message>
+        <source>Line %1: %2 is no number</source>
+        <translation>Línea %1: %2 no es un número</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 lies outside %3 to %4</source>
+        <translation>Línea %1: %2 está fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <source>The cable's velocity in force (%1) reaches %2 over the file's sweep</source>
+        <translation>La velocidad del cable en uso (%1) alcanza %2 con el barrido del archivo</translation>
+    </message>
+    <message>
+        <source>The file's stop distance is %1: set the velocity it was saved with, then import it again</source>
+        <translation>La distancia final del archivo es %1: ajuste la velocidad con la que se guardó e impórtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>The sweep reaches %1, the stop distance is %2</source>
+        <translation>El barrido alcanza %1, la distancia final es %2</translation>
+    </message>
+    <message>
         <source>distance out of range</source>
         <translation>distancia fuera de rango</translation>
     </message>

@@ -1,10 +1,10 @@
 #include "measure_setup/core/sweep_range.h"
 
-#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/sweep_in_force.h"
 #include "widgets/range_entry.h"
 #include "measure/core/measure_core.h"
 
@@ -40,17 +40,25 @@ bool clamp_entry(double value, double lo, double hi, double* out)
 bool apply_start_entry(double value, double* start, double* stop)
 {
     const bool out = clamp_entry(value, k_start_freq_min, k_start_freq_max, start);
+    *start = sweep_edge(*start);
     if (*stop - *start < k_min_freq_gap)
-        *stop = *start + k_min_freq_gap;
+        *stop = sweep_edge_at_least(*start + k_min_freq_gap);
     return out;
 }
 
 bool apply_stop_entry(double value, double* start, double* stop)
 {
     const bool out = clamp_entry(value, k_stop_freq_min, k_stop_freq_max, stop);
+    *stop = sweep_edge(*stop);
     if (*stop - *start < k_min_freq_gap)
-        *start = *stop - k_min_freq_gap;
+        *start = -sweep_edge_at_least(-(*stop - k_min_freq_gap));
     return out;
+}
+
+void apply_standard_range(double standard_start, double standard_stop, double* start, double* stop)
+{
+    *start = sweep_edge(standard_start);
+    *stop = sweep_edge(standard_stop);
 }
 
 QStringList range_error_lines(double lowest, double highest, const QString& unit)
@@ -79,11 +87,7 @@ void switch_calibration_off()
 namespace {
 void set_sweep(const sweep_def& sweep)
 {
-    g_signal_setting.start_freq = sweep.start;
-    g_signal_setting.stop_freq = sweep.stop;
-    g_signal_setting.points_index = sweep.points_index;
-    derive_freq_axis();
-    follow_band_loss();
+    set_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
 }
 } // namespace
 

@@ -23,13 +23,19 @@ constexpr double k_stop_freq_min = k_sweep_stop_range.lowest;
 constexpr double k_stop_freq_max = k_sweep_stop_range.highest;
 constexpr double k_min_freq_gap = k_min_sweep_span;
 
-// Start field: *start takes `value` clamped into 1..5999; when the stop is then less
-// than 1 MHz above it, the stop becomes start + 1. Returns true when `value` was out
-// of range, so the caller reports range_error_lines(1, 5999, " MHz") (the value is
-// clamped all the same, never refused).
+// Start field: *start takes `value` clamped into 1..5999, at the six significant
+// digits the sweep in force keeps (sweep_edge of app/sweep_in_force.h), so that the
+// dialog judges Dmax and the span on the value OK will put in force; when the stop is
+// then less than 1 MHz above it, the stop becomes start + 1 (rounded up where the
+// digits would bring it closer). Returns true when `value` was out of range, so the
+// caller reports range_error_lines(1, 5999, " MHz") (the value is clamped all the same,
+// never refused).
 bool apply_start_entry(double value, double* start, double* stop);
 // Stop field: the same with 2..6000, moving the start to stop - 1 when needed.
 bool apply_stop_entry(double value, double* start, double* stop);
+// A signal standard's range taken into a dialog's working start and stop: as the list
+// row gives it, at the digits of the sweep in force (1182.479 is taken as 1182.48).
+void apply_standard_range(double standard_start, double standard_stop, double* start, double* stop);
 
 // Which field of a range rule was out of range.
 enum range_report { range_ok = 0, range_start_out = 1, range_stop_out = 2 };

@@ -1,0 +1,37 @@
+#include "app/sweep_in_force.h"
+
+#include "app/cable_loss.h"
+#include "app/cal_files.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
+#include "engine/engine_dtf.h"
+
+#include <cmath>
+
+double sweep_edge(double mhz)
+{
+    return as_written(mhz);
+}
+
+double sweep_edge_at_least(double mhz)
+{
+    const double edge = sweep_edge(mhz);
+    // Binary noise of a sum (1234.57 + 1) is no lost digit.
+    if (!std::isfinite(edge) || edge >= mhz - 1e-9 * std::fabs(mhz))
+        return edge;
+    const double last_digit = std::pow(10.0, std::floor(std::log10(std::fabs(edge))) - 5.0);
+    return sweep_edge(edge + last_digit);
+}
+
+void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
+{
+    g_signal_setting.start_freq = sweep_edge(start_mhz);
+    g_signal_setting.stop_freq = sweep_edge(stop_mhz);
+    g_signal_setting.points_index = points_index;
+    derive_freq_axis();
+    // The time step rides along with the step (compute_freq_step sets it).
+    double step = 0.0;
+    int points = 0;
+    compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, current_points(), &step, &points);
+    follow_band_loss();
+}
