@@ -39,10 +39,10 @@ write_failure failure_cause(const QString& target, int err)
     return write_failure::other;
 }
 
-bool noted(write_failure cause)
+write_result noted(write_result result)
 {
-    t_last_failure = cause;
-    return cause == write_failure::none;
+    t_last_failure = result.cause;
+    return result;
 }
 
 } // namespace
@@ -80,11 +80,16 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
 
 QString write_failure_reason(const QString& error)
 {
-    const QString cause = write_failure_text(last_write_failure());
-    return cause.isEmpty() ? error : cause;
+    return write_failure_reason(last_write_failure(), error);
 }
 
-bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
+QString write_failure_reason(write_failure cause, const QString& error)
+{
+    const QString text = write_failure_text(cause);
+    return text.isEmpty() ? error : text;
+}
+
+write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
 {
     // Unbuffered: every byte reaches the temporary file inside write(), where a full
     // disk shows. A buffered file writes its last block only inside commit(), which
@@ -93,15 +98,15 @@ bool write_file_whole(const QString& path, const QByteArray& bytes, QString* err
     errno = 0;
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
         && out.size() == bytes.size() && out.commit())
-        return noted(write_failure::none);
-    noted(failure_cause(path, errno));
+        return noted({});
+    const write_result failed = noted({failure_cause(path, errno)});
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
     out.cancelWriting();
-    return false;
+    return failed;
 }
 
-bool copy_file_whole(const QString& from, const QString& to, QString* error)
+write_result copy_file_whole(const QString& from, const QString& to, QString* error)
 {
     QFile in(from);
     QSaveFile out(to);
@@ -119,35 +124,33 @@ bool copy_file_whole(const QString& from, const QString& to, QString* error)
         copied += n;
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
-        return noted(write_failure::none);
-    noted(read_ok ? failure_cause(to, errno) : write_failure::other);
+        return noted({});
+    const write_result failed = noted({read_ok ? failure_cause(to, errno) : write_failure::other});
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
     out.cancelWriting();
-    return false;
+    return failed;
 }
 
-bool remove_file_checked(const QString& path)
+write_result remove_file_checked(const QString& path)
 {
     errno = 0;
     if (QFile::remove(path))
-        return noted(write_failure::none);
-    noted(failure_cause(path, errno));
-    return false;
+        return noted({});
+    return noted({failure_cause(path, errno)});
 }
 
-bool write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
+write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
 {
     // Saved straight to a file, the picture goes through a buffered file whose last
     // block is written unchecked as it closes: a full disk would leave it cut.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty())
-        return noted(write_failure::other);
-    if (!write_file_whole(path, bytes))
-        return false;
-    if (png)
+        return noted({write_failure::other});
+    const write_result written = write_file_whole(path, bytes);
+    if (written && png)
         *png = bytes;
-    return true;
+    return written;
 }

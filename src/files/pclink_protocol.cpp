@@ -149,7 +149,7 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
     }
     // Whole or not at all: a reader never meets half a list or data file.
     const QString path = under_root(ctx.root, target);
-    return kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why);
+    return bool(kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why));
 }
 
 } // namespace

@@ -57,18 +57,18 @@ private slots:
 
         const QByteArray new_bytes = rows_of(size);
         QString error;
-        bool written = false;
+        write_result written;
         {
             file_size_limit::scope full{rlim_t(limit)};
             QVERIFY(full.active());
             written = write_file_whole(path, new_bytes, &error);
         }
-        QCOMPARE(written, fits);
+        QCOMPARE(bool(written), fits);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), fits ? new_bytes : old_bytes);
         QCOMPARE(error.isEmpty(), fits);
-        QCOMPARE(last_write_failure(), fits ? write_failure::none : write_failure::disk_full);
+        QCOMPARE(written.cause, fits ? write_failure::none : write_failure::disk_full);
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.csv")});
     }
@@ -120,16 +120,14 @@ private slots:
             locked = std::make_unique<write_protected>(fault == "file" ? target : dir.filePath(QStringLiteral("stick")));
             QVERIFY(locked->active());
         }
-        // A failure before, so that a success must clear it.
-        QVERIFY(!write_file_whole(dir.filePath(QStringLiteral("none/x")), "x"));
-        bool ok = false;
+        write_result done;
         {
             file_size_limit::scope full{fault == "full" ? rlim_t(100) : RLIM_INFINITY};
             QVERIFY(full.active());
-            ok = copy ? copy_file_whole(source, target) : write_file_whole(target, rows_of(9549));
+            done = copy ? copy_file_whole(source, target) : write_file_whole(target, rows_of(9549));
         }
-        QCOMPARE(int(last_write_failure()), cause);
-        QCOMPARE(ok, cause == int(write_failure::none));
+        QCOMPARE(int(done.cause), cause);
+        QCOMPARE(bool(done), cause == int(write_failure::none));
     }
 
     // A removal says why a file stayed as a write does: write-protected only when the
@@ -159,12 +157,10 @@ private slots:
             locked = std::make_unique<write_protected>(dir.filePath(QStringLiteral("stick")));
             QVERIFY(locked->active());
         }
-        // A cause left by an earlier call, which the removal must replace.
-        restore_write_failure(write_failure::disk_full);
-        const bool ok = remove_file_checked(path);
+        const write_result removed = remove_file_checked(path);
         locked.reset();
-        QCOMPARE(int(last_write_failure()), cause);
-        QCOMPARE(ok, cause == int(write_failure::none));
+        QCOMPARE(int(removed.cause), cause);
+        QCOMPARE(bool(removed), cause == int(write_failure::none));
         QCOMPARE(QFileInfo::exists(path), fault == "folder" || fault == "in place");
     }
 };

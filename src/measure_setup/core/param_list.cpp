@@ -113,7 +113,7 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     return list;
 }
 
-bool store_list_file(const QString& path, const QByteArray& text, QString* why)
+write_result store_list_file(const QString& path, const QByteArray& text, QString* why)
 {
     const QMutexLocker hold(&g_list_files_lock);
     return write_file_whole(path, text, why);
@@ -132,7 +132,7 @@ param_list builtin_list(int fields, const char* const* builtin, int rows)
     return list;
 }
 
-bool write_param_list(const QString& path, const param_list& list)
+write_result write_param_list(const QString& path, const param_list& list)
 {
     return write_file_whole(path, param_list_text(list));
 }

@@ -16,6 +16,7 @@
 // (one ending in a carriage return of its own is written with a CR LF end, so that the
 // next read gives it back whole).
 #include "app/cable_loss.h"
+#include "app/file_io.h"
 #include "app/stored_limits.h"
 
 #include <QByteArray>
@@ -61,14 +62,14 @@ param_list builtin_list(int fields, const char* const* builtin, int rows);
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
                              bool replace_empty = false);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
-bool write_param_list(const QString& path, const param_list& list);
+write_result write_param_list(const QString& path, const param_list& list);
 
 // The list files are read, counted and written back by a list dialog on the GUI thread
 // and replaced whole by the PC link on its own: every step of either holds one lock, so
 // a stored list is never written over with an older one read before it.
 // Replaces the list file at `path` with `text` whole (write_file_whole); false, with
 // `why` saying so, when it cannot.
-bool store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
+write_result store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
 
 // The row of `rows` that row `chosen` of `shown` stands for: the same texts but for the
 // use count, the k-th such row when `chosen` is the k-th in `shown` (the first when
