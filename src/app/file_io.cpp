@@ -12,8 +12,6 @@
 
 namespace {
 
-thread_local write_failure t_last_failure = write_failure::none;
-
 // The cause of a write to (or removal of) `target` that failed with `err` (errno as
 // the failing step left it). A write-protected folder or file may fail before any
 // system call that sets errno (QSaveFile refuses an existing file it may not write), so
@@ -39,23 +37,7 @@ write_failure failure_cause(const QString& target, int err)
     return write_failure::other;
 }
 
-write_result noted(write_result result)
-{
-    t_last_failure = result.cause;
-    return result;
-}
-
 } // namespace
-
-write_failure last_write_failure()
-{
-    return t_last_failure;
-}
-
-void restore_write_failure(write_failure cause)
-{
-    t_last_failure = cause;
-}
 
 QString write_failure_text(write_failure cause)
 {
@@ -78,11 +60,6 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
     return f.error() == QFileDevice::NoError;
 }
 
-QString write_failure_reason(const QString& error)
-{
-    return write_failure_reason(last_write_failure(), error);
-}
-
 QString write_failure_reason(write_failure cause, const QString& error)
 {
     const QString text = write_failure_text(cause);
@@ -98,8 +75,8 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
     errno = 0;
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
         && out.size() == bytes.size() && out.commit())
-        return noted({});
-    const write_result failed = noted({failure_cause(path, errno)});
+        return {};
+    const write_result failed{failure_cause(path, errno)};
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
     out.cancelWriting();
@@ -124,8 +101,8 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
         copied += n;
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
-        return noted({});
-    const write_result failed = noted({read_ok ? failure_cause(to, errno) : write_failure::other});
+        return {};
+    const write_result failed{read_ok ? failure_cause(to, errno) : write_failure::other};
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
@@ -137,8 +114,8 @@ write_result remove_file_checked(const QString& path)
 {
     errno = 0;
     if (QFile::remove(path))
-        return noted({});
-    return noted({failure_cause(path, errno)});
+        return {};
+    return {failure_cause(path, errno)};
 }
 
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
@@ -148,7 +125,7 @@ write_result write_picture_whole(const QString& path, const QPixmap& picture, QB
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty())
-        return noted({write_failure::other});
+        return {write_failure::other};
     const write_result written = write_file_whole(path, bytes);
     if (written && png)
         *png = bytes;

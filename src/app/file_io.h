@@ -19,12 +19,6 @@ struct write_result {
     explicit operator bool() const { return cause == write_failure::none; }
 };
 
-// The cause of the last failed write on this thread; none after one that succeeded.
-// Kept only until every caller takes the cause from the result.
-write_failure last_write_failure();
-void restore_write_failure(write_failure cause);
-QString write_failure_reason(const QString& error);
-
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
 // full"; empty for none and other, where the failed action is all that is known.
 QString write_failure_text(write_failure cause);
