@@ -8,9 +8,24 @@
 #include <QPixmap>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 
 namespace {
+
+// A test's stand-in for a disk that refuses (write_fault_for_test); 0 on the instrument.
+std::atomic<int> g_injected_errno{0};
+
+// Writes `n` bytes of `data` into `out`; false, with errno as the system call left it,
+// when not all of them went.
+bool write_block(QSaveFile& out, const char* data, qint64 n)
+{
+    if (const int err = g_injected_errno.load(std::memory_order_relaxed)) {
+        errno = err;
+        return false;
+    }
+    return out.write(data, n) == n;
+}
 
 // The cause of a write to (or removal of) `target` that failed with `err` (errno as
 // the failing step left it). A write-protected folder or file may fail before any
@@ -38,6 +53,16 @@ write_failure failure_cause(const QString& target, int err)
 }
 
 } // namespace
+
+write_fault_for_test::write_fault_for_test(int err)
+{
+    g_injected_errno = err;
+}
+
+write_fault_for_test::~write_fault_for_test()
+{
+    g_injected_errno = 0;
+}
 
 QString write_failure_text(write_failure cause)
 {
@@ -73,7 +98,7 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
     // does not check that write and would rename a short file into place.
     QSaveFile out(path);
     errno = 0;
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_block(out, bytes.constData(), bytes.size())
         && out.size() == bytes.size() && out.commit())
         return {};
     const write_result failed{failure_cause(path, errno)};
@@ -97,7 +122,7 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
         const qint64 n = in.read(block.data(), block.size());
         read_ok = n > 0;
         errno = 0;
-        ok = read_ok && out.write(block.constData(), n) == n;
+        ok = read_ok && write_block(out, block.constData(), n);
         copied += n;
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
@@ -112,8 +137,9 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
 
 write_result remove_file_checked(const QString& path)
 {
-    errno = 0;
-    if (QFile::remove(path))
+    const int injected = g_injected_errno.load(std::memory_order_relaxed);
+    errno = injected;
+    if (injected == 0 && QFile::remove(path))
         return {};
     return {failure_cause(path, errno)};
 }

@@ -49,3 +49,13 @@ write_result remove_file_checked(const QString& path);
 // picture. False then. `png`, when given, receives the bytes written.
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png = nullptr);
 
+// For tests: while one lives, every write, copy and removal above fails at its system
+// call with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that
+// each cause a disk can give is seen without such a disk. Scopes do not nest.
+class write_fault_for_test {
+public:
+    explicit write_fault_for_test(int err);
+    ~write_fault_for_test();
+    write_fault_for_test(const write_fault_for_test&) = delete;
+    write_fault_for_test& operator=(const write_fault_for_test&) = delete;
+};

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -22,6 +23,13 @@ QByteArray rows_of(int size)
         out += QByteArray::number(1000.0 + i * 0.25, 'f', 4) + ",-12.345678,\n";
     out.truncate(size);
     return out;
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QByteArray bytes;
+    read_file_bytes(path, &bytes);
+    return bytes;
 }
 
 } // namespace
@@ -162,6 +170,61 @@ private slots:
         QCOMPARE(int(removed.cause), cause);
         QCOMPARE(bool(removed), cause == int(write_failure::none));
         QCOMPARE(QFileInfo::exists(path), fault == "folder" || fault == "in place");
+    }
+
+    // Every error a disk gives for a change it refuses, as the system call reports it,
+    // through each checked write: the user is told the cause the disk gave (no room, or
+    // no change taken), the old file stays whole and nothing is left beside it. Any
+    // other error names no cause the user could act on.
+    void each_disk_error_is_told_as_its_cause_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("cause");
+        const struct {
+            const char* name;
+            int err;
+            write_failure cause;
+            bool on_removal; // an error removing a file gives
+        } errors[] = {{"ENOSPC", ENOSPC, write_failure::disk_full, false},
+                      {"EDQUOT", EDQUOT, write_failure::disk_full, false},
+                      {"EFBIG", EFBIG, write_failure::disk_full, false},
+                      {"EROFS", EROFS, write_failure::write_protected, true},
+                      {"EACCES", EACCES, write_failure::write_protected, true},
+                      {"EPERM", EPERM, write_failure::write_protected, true},
+                      {"EIO", EIO, write_failure::other, true}};
+        for (const char* step : {"write", "copy", "remove"}) {
+            for (const auto& e : errors) {
+                if (e.on_removal || qstrcmp(step, "remove") != 0)
+                    QTest::addRow("%s, %s", step, e.name) << QString::fromLatin1(step) << e.err << int(e.cause);
+            }
+        }
+    }
+    void each_disk_error_is_told_as_its_cause()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, err);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source.csv"));
+        const QString target = dir.filePath(QStringLiteral("data.csv"));
+        QVERIFY(write_file_whole(source, rows_of(9549)));
+        QVERIFY(write_file_whole(target, "kept,\n"));
+        write_result done;
+        {
+            const write_fault_for_test disk(err);
+            done = step == "write"  ? write_file_whole(target, rows_of(9549))
+                   : step == "copy" ? copy_file_whole(source, target)
+                                    : remove_file_checked(target);
+        }
+        QVERIFY(!done);
+        QCOMPARE(int(done.cause), cause);
+        QCOMPARE(file_bytes(target), QByteArray("kept,\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("data.csv"), QStringLiteral("source.csv")}));
+        // The same write goes through once the disk takes it again.
+        QVERIFY(step == "remove" ? remove_file_checked(target) : write_file_whole(target, "new,\n"));
     }
 };
 
