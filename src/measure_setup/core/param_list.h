@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace measure_setup {
 
 constexpr int k_list_max_rows = 255;
@@ -70,6 +72,15 @@ write_result write_param_list(const QString& path, const param_list& list);
 // Replaces the list file at `path` with `text` whole (write_file_whole); false, with
 // `why` saying so, when it cannot.
 write_result store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
+// For tests, to play the two at the worst moment: `between_read_and_write` runs inside
+// count_use_in_file after the file was read and before it is written back;
+// `waiting_for_lock` runs on a thread that finds the lock held, before it waits.
+struct list_file_hooks {
+    std::function<void()> between_read_and_write;
+    std::function<void()> waiting_for_lock;
+};
+// Set while no list file is being worked on.
+void set_list_file_hooks_for_test(const list_file_hooks& hooks);
 
 // The row of `rows` that row `chosen` of `shown` stands for: the same texts but for the
 // use count, the k-th such row when `chosen` is the k-th in `shown` (the first when
