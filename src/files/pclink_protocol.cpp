@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pclink {
 
 const int32_t g_sw_version_numbers[3] = {200, 100, 100};
@@ -301,7 +303,9 @@ QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
     case 'i':
         if (kind < k_listed_kinds) {
             ctx.names[kind] = list_files(ctx.root, kind);
-            head[3] = char(ctx.names[kind].size() & 0xFF);
+            // A count beyond its byte is capped, never wrapped: 301 files are 255, not
+            // 45. The PC reaches the names past it by index, up to the byte's 255.
+            head[3] = char(std::min(ctx.names[kind].size(), 0xFF));
         } else {
             head[3] = 0;
         }
