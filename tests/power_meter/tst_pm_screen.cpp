@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -48,6 +47,25 @@ constexpr int k_test_tick_ms = 100;
 QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, name)->text(); }
 QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
 bool on_main_page(QWidget* w) { return named_child<QStackedWidget>(w, "stackedWidget")->currentIndex() == 0; }
+
+// The screen in a language for the scope of a test: the language's catalogue and font,
+// and the language setting the screen reads; the setting and the English font are put
+// back after.
+struct screen_language {
+    int saved = g_system_setting.language_index;
+    language_scope lang;
+    screen_language(const QString& catalogue, int language) : lang(catalogue, language)
+    {
+        g_system_setting.language_index = language;
+    }
+    ~screen_language()
+    {
+        g_system_setting.language_index = saved;
+        use_language_font(1);
+    }
+    screen_language(const screen_language&) = delete;
+    screen_language& operator=(const screen_language&) = delete;
+};
 
 // Imports the first file the import dialog lists, picked and confirmed as a user does.
 void import_first_listed(QWidget* screen)
@@ -691,14 +709,8 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(int, language);
         QFETCH(QByteArray, serial);
-        const int saved_language = g_system_setting.language_index;
-        auto restore = qScopeGuard([saved_language] {
-            g_system_setting.language_index = saved_language;
-            use_language_font(1);
-        });
-        language_scope lang(catalogue, language);
-        QVERIFY(lang.loaded);
-        g_system_setting.language_index = language;
+        const screen_language in_language(catalogue, language);
+        QVERIFY(in_language.lang.loaded);
         display_mode_scope scope(mode);
         session s;
         s.meter.serial = serial;
@@ -990,14 +1002,8 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(int, language);
         QFETCH(QByteArray, serial);
-        const int saved_language = g_system_setting.language_index;
-        auto restore = qScopeGuard([saved_language] {
-            g_system_setting.language_index = saved_language;
-            use_language_font(1);
-        });
-        language_scope lang(catalogue, language);
-        QVERIFY(lang.loaded);
-        g_system_setting.language_index = language;
+        const screen_language in_language(catalogue, language);
+        QVERIFY(in_language.lang.loaded);
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
         session s;
