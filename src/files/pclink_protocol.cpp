@@ -106,6 +106,10 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
     return file_answer(head, path.toLatin1(), data);
 }
 
+// The summary's length field has 16 bits: six lines cut at their longest, each with the
+// comma behind it, must fit, so that the length is never wrapped.
+static_assert(6 * (k_summary_line_max + 1) <= 0xFFFF, "a summary's length fits its field");
+
 QByteArray send_summary(const QByteArray& head, context& ctx, int kind, int index)
 {
     if (kind > 1)
@@ -264,7 +268,8 @@ QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
     }
     QByteArray out = header.left(6);
     append_u16(out, uint32_t(path.size() + 1));
-    append_u16(out, uint32_t(body.size()) & 0xFFFF);
+    Q_ASSERT(body.size() <= 0xFFFF);
+    append_u16(out, uint32_t(body.size()));
     out.append(path);
     out.append(',');
     out.append(body);
