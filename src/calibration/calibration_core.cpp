@@ -174,7 +174,7 @@ write_result write_kit_files(const QString& dir, const QByteArray& t_text, const
     if (had_t)
         write_file_whole(t_path, old_t);
     else
-        QFile::remove(t_path);
+        remove_file_checked(t_path);
     return x_written;
 }
 
