@@ -177,13 +177,13 @@ int cell_integer(const QVector<QStringList>& table, int row, int column)
 }
 
 // Writes a whole file; a failure is logged and reported.
-bool write_file(const QString& path, const QByteArray& bytes)
+write_result write_file(const QString& path, const QByteArray& bytes)
 {
     QString error;
-    if (write_file_whole(path, bytes, &error))
-        return true;
-    qWarning("%s", qPrintable(error));
-    return false;
+    const write_result written = write_file_whole(path, bytes, &error);
+    if (!written)
+        qWarning("%s", qPrintable(error));
+    return written;
 }
 
 void append_value(QByteArray& out, double v)
@@ -252,12 +252,13 @@ bool save_last_cal_file()
     // which matched them, would be gone.
     if (!signal_sweep_stored() && !save_signal_setting()) {
         qWarning("calibration not stored: the settings of its sweep could not be stored");
-        note_calibration_store_failure();
+        note_calibration_store_failure(write_failure(last_store_failure()));
         return false;
     }
-    if (write_file(settings_file_path(k_last_cal_file), out))
+    const write_result written = write_file(settings_file_path(k_last_cal_file), out);
+    if (written)
         return true;
-    note_calibration_store_failure();
+    note_calibration_store_failure(written.cause);
     return false;
 }
 
@@ -837,11 +838,11 @@ bool memory_sweep_in_force(int mode, const memory_sweep& sweep)
                && same_stored_distance(sweep.stop_distance, sweep.distance_unit, g_devtest_setting.end_distance));
 }
 
-bool save_memory_trace_file()
+write_result save_memory_trace_file()
 {
     const int mode = g_measure_mode;
     if (mode < 0 || mode > 4)
-        return false;
+        return {write_failure::other};
     const int n = current_points();
     const bool dtf = mode <= 1;
     double step = 0.0;

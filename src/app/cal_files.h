@@ -9,6 +9,8 @@
 // into place) or not at all. Readers take a file apart completely before they change
 // anything, so a file that is refused leaves the shared state as it was (except where
 // stated: a last calibration that does not match the sweep clears the calibration).
+#include "app/file_io.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -216,8 +218,8 @@ memory_sweep current_memory_sweep();
 // makes a memory another one.
 bool memory_sweep_in_force(int mode, const memory_sweep& sweep);
 // Writes the memory trace of the current measurement mode (0..4) with its header;
-// false for other modes or when the file cannot be written.
-bool save_memory_trace_file();
+// false for other modes (cause other) or when the file cannot be written.
+write_result save_memory_trace_file();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
 // names settings memory_sweep_in_force takes and holds a complete trace whose numbers
 // lie in the ranges of stored_limits.h; its distances are converted into the unit in

@@ -8,11 +8,24 @@
 #include <QPixmap>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 
 namespace {
 
-thread_local write_failure t_last_failure = write_failure::none;
+// A test's stand-in for a disk that refuses (write_fault_for_test); 0 on the instrument.
+std::atomic<int> g_injected_errno{0};
+
+// Writes `n` bytes of `data` into `out`; false, with errno as the system call left it,
+// when not all of them went.
+bool write_block(QSaveFile& out, const char* data, qint64 n)
+{
+    if (const int err = g_injected_errno.load(std::memory_order_relaxed)) {
+        errno = err;
+        return false;
+    }
+    return out.write(data, n) == n;
+}
 
 // The cause of a write to (or removal of) `target` that failed with `err` (errno as
 // the failing step left it). A write-protected folder or file may fail before any
@@ -39,22 +52,16 @@ write_failure failure_cause(const QString& target, int err)
     return write_failure::other;
 }
 
-bool noted(write_failure cause)
-{
-    t_last_failure = cause;
-    return cause == write_failure::none;
-}
-
 } // namespace
 
-write_failure last_write_failure()
+write_fault_for_test::write_fault_for_test(int err)
 {
-    return t_last_failure;
+    g_injected_errno = err;
 }
 
-void restore_write_failure(write_failure cause)
+write_fault_for_test::~write_fault_for_test()
 {
-    t_last_failure = cause;
+    g_injected_errno = 0;
 }
 
 QString write_failure_text(write_failure cause)
@@ -78,30 +85,30 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
     return f.error() == QFileDevice::NoError;
 }
 
-QString write_failure_reason(const QString& error)
+QString write_failure_reason(write_failure cause, const QString& error)
 {
-    const QString cause = write_failure_text(last_write_failure());
-    return cause.isEmpty() ? error : cause;
+    const QString text = write_failure_text(cause);
+    return text.isEmpty() ? error : text;
 }
 
-bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
+write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
 {
     // Unbuffered: every byte reaches the temporary file inside write(), where a full
     // disk shows. A buffered file writes its last block only inside commit(), which
     // does not check that write and would rename a short file into place.
     QSaveFile out(path);
     errno = 0;
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(bytes) == bytes.size()
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_block(out, bytes.constData(), bytes.size())
         && out.size() == bytes.size() && out.commit())
-        return noted(write_failure::none);
-    noted(failure_cause(path, errno));
+        return {};
+    const write_result failed{failure_cause(path, errno)};
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
     out.cancelWriting();
-    return false;
+    return failed;
 }
 
-bool copy_file_whole(const QString& from, const QString& to, QString* error)
+write_result copy_file_whole(const QString& from, const QString& to, QString* error)
 {
     QFile in(from);
     QSaveFile out(to);
@@ -115,39 +122,38 @@ bool copy_file_whole(const QString& from, const QString& to, QString* error)
         const qint64 n = in.read(block.data(), block.size());
         read_ok = n > 0;
         errno = 0;
-        ok = read_ok && out.write(block.constData(), n) == n;
+        ok = read_ok && write_block(out, block.constData(), n);
         copied += n;
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
-        return noted(write_failure::none);
-    noted(read_ok ? failure_cause(to, errno) : write_failure::other);
+        return {};
+    const write_result failed{read_ok ? failure_cause(to, errno) : write_failure::other};
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, in.error() != QFileDevice::NoError ? in.errorString() : out.errorString());
     out.cancelWriting();
-    return false;
+    return failed;
 }
 
-bool remove_file_checked(const QString& path)
+write_result remove_file_checked(const QString& path)
 {
-    errno = 0;
-    if (QFile::remove(path))
-        return noted(write_failure::none);
-    noted(failure_cause(path, errno));
-    return false;
+    const int injected = g_injected_errno.load(std::memory_order_relaxed);
+    errno = injected;
+    if (injected == 0 && QFile::remove(path))
+        return {};
+    return {failure_cause(path, errno)};
 }
 
-bool write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
+write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
 {
     // Saved straight to a file, the picture goes through a buffered file whose last
     // block is written unchecked as it closes: a full disk would leave it cut.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || bytes.isEmpty())
-        return noted(write_failure::other);
-    if (!write_file_whole(path, bytes))
-        return false;
-    if (png)
+        return {write_failure::other};
+    const write_result written = write_file_whole(path, bytes);
+    if (written && png)
         *png = bytes;
-    return true;
+    return written;
 }

@@ -11,20 +11,20 @@ class QPixmap;
 // stick pulled, a read error).
 enum class write_failure { none, write_protected, disk_full, other };
 
-// The cause of the last write_file_whole, copy_file_whole, write_picture_whole or
-// remove_file_checked on this thread that failed; none after one that succeeded. Read
-// it straight after the call that failed, as errno is read.
-write_failure last_write_failure();
-// Sets it back to `cause`, as errno is saved and restored around a clean-up: putting
-// back what a failed step replaced must not wipe out why the step failed.
-void restore_write_failure(write_failure cause);
+// What a write, copy or removal came to, handed back with it: done (true as a bool), or
+// why not. The cause travels with the result, so that a message built later, or on
+// another thread, names the fault of this write and no other.
+struct write_result {
+    write_failure cause = write_failure::none;
+    explicit operator bool() const { return cause == write_failure::none; }
+};
 
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
 // full"; empty for none and other, where the failed action is all that is known.
 QString write_failure_text(write_failure cause);
-// The cause of the last failed write in those words, or, when it is none the user can
-// act on, the writer's own `error` text.
-QString write_failure_reason(const QString& error);
+// The cause in those words, or, when it is none the user can act on, the writer's own
+// `error` text.
+QString write_failure_reason(write_failure cause, const QString& error);
 
 // The whole file; false when it cannot be opened or read.
 bool read_file_bytes(const QString& path, QByteArray* bytes);
@@ -32,19 +32,30 @@ bool read_file_bytes(const QString& path, QByteArray* bytes);
 // Writes `bytes` under a temporary name beside `path` and renames it into place, so a
 // reader sees the old file or the new one, never a part. False, with the old file
 // untouched and `error` (when given) saying why, when it cannot be written.
-bool write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies the file `from` to `to` the same way: written beside `to` under a temporary
 // name, checked and renamed into place, or removed when it cannot be written whole (a
 // full disk, a stick pulled), so that `to` is whole or as it was. False then.
-bool copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
+write_result copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
 
-// Removes the file `path`. False when it is still there, with last_write_failure saying
-// why as the disk told it: write_protected when the disk or folder takes no change,
-// other for any fault the user cannot act on (a folder in its place, a file gone).
-bool remove_file_checked(const QString& path);
+// Removes the file `path`. False when it is still there, with the cause as the disk
+// told it: write_protected when the disk or folder takes no change, other for any fault
+// the user cannot act on (a folder in its place, a file gone).
+write_result remove_file_checked(const QString& path);
 
 // Stores `picture` as PNG the same way: encoded in memory and written by
 // write_file_whole, so that a full disk leaves the old file (or none), never a cut
 // picture. False then. `png`, when given, receives the bytes written.
-bool write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png = nullptr);
+write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png = nullptr);
+
+// For tests: while one lives, every write, copy and removal above fails at its system
+// call with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that
+// each cause a disk can give is seen without such a disk. Scopes do not nest.
+class write_fault_for_test {
+public:
+    explicit write_fault_for_test(int err);
+    ~write_fault_for_test();
+    write_fault_for_test(const write_fault_for_test&) = delete;
+    write_fault_for_test& operator=(const write_fault_for_test&) = delete;
+};

@@ -692,9 +692,10 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
         g_last_store_failure = int(write_failure::other);
         return false;
     }
-    if (write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error))
+    const write_result written = write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
+    if (written)
         return true;
-    g_last_store_failure = int(last_write_failure());
+    g_last_store_failure = int(written.cause);
     return false;
 }
 
@@ -705,9 +706,9 @@ store_failures store_failure_counts()
     return {g_settings_failures.load(), g_calibration_failures.load()};
 }
 
-void note_calibration_store_failure()
+void note_calibration_store_failure(write_failure cause)
 {
-    g_last_store_failure = int(last_write_failure());
+    g_last_store_failure = int(cause);
     ++g_calibration_failures;
 }
 

@@ -16,6 +16,8 @@
 // default, and so does a pair the entries keep apart (start and stop) that lies too
 // close; no other value changes. A hand-edited or damaged file thus never gives a
 // screen a value its entry refuses, nor a lookup or loop outside its buffers.
+#include "app/file_io.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -74,9 +76,8 @@ struct store_failures {
     int calibration = 0;
 };
 store_failures store_failure_counts();
-// Counts a last calibration file that could not be written, of the cause the last
-// failed write of this thread gave (file_io.h).
-void note_calibration_store_failure();
+// Counts a last calibration file that could not be written, for `cause`.
+void note_calibration_store_failure(write_failure cause);
 // The cause of the last failed store counted (write_failure of file_io.h, as an int
 // so that it is kept from any thread).
 int last_store_failure();

@@ -156,26 +156,26 @@ QByteArray kit_x_file_text(const QString& id, double start, double stop, const d
     return out;
 }
 
-bool write_kit_files(const QString& dir, const QByteArray& t_text, const QByteArray& x_text)
+write_result write_kit_files(const QString& dir, const QByteArray& t_text, const QByteArray& x_text)
 {
     const QString t_path = dir + k_ecal_t_file;
     const QString x_path = dir + k_ecal_x_file;
     QByteArray old_t;
     const bool had_t = QFile::exists(t_path) && read_file_bytes(t_path, &old_t);
-    if (!write_file_whole(t_path, t_text))
-        return false;
-    if (write_file_whole(x_path, x_text))
-        return true;
+    const write_result t_written = write_file_whole(t_path, t_text);
+    if (!t_written)
+        return t_written;
+    const write_result x_written = write_file_whole(x_path, x_text);
+    if (x_written)
+        return x_written;
     // A kit file beside measurements of another run would make a wrong calibration:
     // put the pair back as it was. The user is told why the measured file failed, not
     // how the putting back went.
-    const write_failure cause = last_write_failure();
     if (had_t)
         write_file_whole(t_path, old_t);
     else
-        QFile::remove(t_path);
-    restore_write_failure(cause);
-    return false;
+        remove_file_checked(t_path);
+    return x_written;
 }
 
 QByteArray port_from_ini(const QByteArray& text, const QByteArray& current)

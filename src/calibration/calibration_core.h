@@ -2,6 +2,8 @@
 // The calibration screen's plain functions: the raw curves of the three standards, the
 // two files of the stored full-band calibration as the calibration writes them, the
 // module port file and the colours of the calibration state.
+#include "app/file_io.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -54,8 +56,8 @@ QByteArray kit_x_file_text(const QString& id, double start, double stop, const d
                            const QVector<cplx>& x1, const QVector<cplx>& x2, const QVector<cplx>& x3);
 // Writes both files of the stored calibration into `dir` as a pair: either both are
 // replaced whole or, when one cannot be written, both stay as they were. False then,
-// with last_write_failure giving the cause of the write that failed.
-bool write_kit_files(const QString& dir, const QByteArray& t_text, const QByteArray& x_text);
+// with the cause of the write that failed.
+write_result write_kit_files(const QString& dir, const QByteArray& t_text, const QByteArray& x_text);
 
 // --- module port file ------------------------------------------------------------------
 // The serial device named by "port_ecal.ini": each line split at commas, empty fields

@@ -23,7 +23,7 @@
 
 #include <cstring>
 
-bool write_ecal_files_for_sweep()
+write_result write_ecal_files_for_sweep()
 {
     using namespace calibration_core;
     const int n = current_points();
@@ -58,8 +58,9 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
             clear_trace_pages();
             calculate_x1x2x3();
-            files_written = write_ecal_files_for_sweep();
-            files_failure = files_written ? write_failure::none : last_write_failure();
+            const write_result written = write_ecal_files_for_sweep();
+            files_written = bool(written);
+            files_failure = written.cause;
             // The error terms come from the stored files (the caller loads them); without
             // them the measured standards make no calibration.
             g_cal_on = files_written ? 1 : 0;

@@ -31,7 +31,7 @@ public:
     double offset_factor = 1.0;
     int wait_ms = 500;          // the module settles this long on each standard
     bool files_written = false; // the third standard's files were stored
-    // Why they were not, read on this worker's thread, where the cause is kept.
+    // Why they were not, handed to the dialog with the completion signal.
     write_failure files_failure = write_failure::none;
 
 signals:
@@ -45,7 +45,7 @@ public slots:
 // Writes the stored calibration for the sweep in force from the measured standards:
 // the kit model of the calibration kit's phases (T1..T3) and the raw standards with
 // X1..X3. False, leaving both files as they were, when they cannot be written.
-bool write_ecal_files_for_sweep();
+write_result write_ecal_files_for_sweep();
 
 class rvx_calibration_ecal_process : public QDialog
 {

@@ -56,7 +56,7 @@ bool is_storable_serial(const QString& serial)
     return true;
 }
 
-bool write_serial_file(const QString& path, const QString& serial)
+write_result write_serial_file(const QString& path, const QString& serial)
 {
     return write_file_whole(path, serial.toUtf8());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The texts and tables of factory mode and its hardware tests, as plain functions that a
 // test can call without a window.
+#include "app/file_io.h"
+
 #include <QColor>
 #include <QString>
 
@@ -33,8 +35,8 @@ QString read_debug_para0(const QString& path);
 constexpr int k_serial_digits = 9;
 bool is_storable_serial(const QString& serial);
 // Replaces the serial-number file with exactly `serial` (no line end), whole or not at
-// all: on failure the old file stays and false is returned.
-bool write_serial_file(const QString& path, const QString& serial);
+// all: on failure the old file stays and the result says why.
+write_result write_serial_file(const QString& path, const QString& serial);
 
 // Object name of the keypad-test key button that a key code marks; empty for a key
 // that marks none.

@@ -209,10 +209,11 @@ void rvx_factorymode::keyPressEvent(QKeyEvent* event)
 
 void rvx_factorymode::save_version_snapshot()
 {
-    if (write_picture_whole(k_snapshot_file, grab(rect())))
+    const write_result written = write_picture_whole(k_snapshot_file, grab(rect()));
+    if (written)
         run_message_box(this, 0, QObject::tr("save version snapshot finished."));
     else
-        run_message_box(this, 2, QObject::tr("save version snapshot failed."), write_failure_text(last_write_failure()));
+        run_message_box(this, 2, QObject::tr("save version snapshot failed."), write_failure_text(written.cause));
 }
 
 void rvx_factorymode::wait_until_idle()
@@ -315,9 +316,9 @@ void rvx_factorymode::store_serial(const QString& serial)
         run_message_box(this, 1, QObject::tr("The serial number must have nine digits."));
         return;
     }
-    if (!write_serial_file(k_serial_file, serial)) {
+    if (const write_result written = write_serial_file(k_serial_file, serial); !written) {
         run_message_box(this, 2, QObject::tr("The serial number could not be saved."),
-                        write_failure_text(last_write_failure()));
+                        write_failure_text(written.cause));
         return;
     }
     // The derived form (with "B") appears once the file is read again.

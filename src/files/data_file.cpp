@@ -23,13 +23,13 @@ QString date_time_now()
     return QLocale::c().toString(hw_clock_now(), QObject::tr("MM-dd-yyyy hh:mm"));
 }
 
-bool write_text(const QString& path, const QByteArray& text)
+write_result write_text(const QString& path, const QByteArray& text)
 {
     QString error;
-    if (write_file_whole(path, text, &error))
-        return true;
-    qWarning("%s", qPrintable(error));
-    return false;
+    const write_result written = write_file_whole(path, text, &error);
+    if (!written)
+        qWarning("%s", qPrintable(error));
+    return written;
 }
 
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows)

@@ -1,6 +1,8 @@
 #pragma once
 // What the data files of every category share: the outcome of an import, the date
 // line, whole-file writes and the reading of a file into rows of fields.
+#include "app/file_io.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -54,8 +56,8 @@ bool number_in_range(const QVector<QStringList>& rows, int row, int field, doubl
 // with western digits whatever the language.
 QString date_time_now();
 
-// Writes the file whole or not at all.
-bool write_text(const QString& path, const QByteArray& text);
+// Writes the file whole or not at all; a failure is logged.
+write_result write_text(const QString& path, const QByteArray& text);
 
 // The file's lines as parse_csv_table splits them (an empty field stays a field), at
 // most `columns` fields each. `max_lines` is the longest file of its format (each

@@ -89,16 +89,20 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         }
         const QString destination = folder + e.file_name;
         // An existing file is never replaced; a new one is whole or absent.
-        QString error;
         if (QFileInfo::exists(destination)) {
             ++out.already_there;
-        } else if ((!to_internal || QDir().mkpath(folder)) && copy_file_whole(e.file_path, destination, &error)) {
+            continue;
+        }
+        QString error;
+        const write_result copied = !to_internal || QDir().mkpath(folder)
+                                        ? copy_file_whole(e.file_path, destination, &error)
+                                        : write_result{write_failure::other}; // no folder to copy into
+        if (copied) {
             ++out.copied;
         } else {
             ++out.failed;
-            const write_failure cause = error.isEmpty() ? write_failure::other : last_write_failure();
-            out.write_protected |= cause == write_failure::write_protected;
-            out.disk_full |= cause == write_failure::disk_full;
+            out.write_protected |= copied.cause == write_failure::write_protected;
+            out.disk_full |= copied.cause == write_failure::disk_full;
             qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
         }
     }
@@ -278,11 +282,12 @@ remove_result remove_files(const QVector<file_entry>& entries, bool on_external_
     for (const file_entry& e : entries) {
         if (!QFileInfo::exists(e.file_path))
             continue;
-        if (remove_file_checked(e.file_path)) {
+        const write_result removed = remove_file_checked(e.file_path);
+        if (removed) {
             ++out.removed;
         } else {
             ++out.kept;
-            out.write_protected |= last_write_failure() == write_failure::write_protected;
+            out.write_protected |= removed.cause == write_failure::write_protected;
         }
     }
     return out;

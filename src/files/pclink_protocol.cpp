@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pclink {
 
 const int32_t g_sw_version_numbers[3] = {200, 100, 100};
@@ -104,6 +106,10 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
     return file_answer(head, path.toLatin1(), data);
 }
 
+// The summary's length field has 16 bits: six lines cut at their longest, each with the
+// comma behind it, must fit, so that the length is never wrapped.
+static_assert(6 * (k_summary_line_max + 1) <= 0xFFFF, "a summary's length fits its field");
+
 QByteArray send_summary(const QByteArray& head, context& ctx, int kind, int index)
 {
     if (kind > 1)
@@ -149,7 +155,7 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
     }
     // Whole or not at all: a reader never meets half a list or data file.
     const QString path = under_root(ctx.root, target);
-    return kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why);
+    return bool(kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why));
 }
 
 } // namespace
@@ -262,7 +268,8 @@ QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
     }
     QByteArray out = header.left(6);
     append_u16(out, uint32_t(path.size() + 1));
-    append_u16(out, uint32_t(body.size()) & 0xFFFF);
+    Q_ASSERT(body.size() <= 0xFFFF);
+    append_u16(out, uint32_t(body.size()));
     out.append(path);
     out.append(',');
     out.append(body);
@@ -301,7 +308,9 @@ QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
     case 'i':
         if (kind < k_listed_kinds) {
             ctx.names[kind] = list_files(ctx.root, kind);
-            head[3] = char(ctx.names[kind].size() & 0xFF);
+            // A count beyond its byte is capped, never wrapped: 301 files are 255, not
+            // 45. The PC reaches the names past it by index, up to the byte's 255.
+            head[3] = char(std::min(ctx.names[kind].size(), 0xFF));
         } else {
             head[3] = 0;
         }

@@ -99,7 +99,7 @@ QByteArray file_text(const QString& date_time)
 
 bool write_file(const QString& path, const QString& date_time)
 {
-    return data_file::write_text(path, file_text(date_time));
+    return bool(data_file::write_text(path, file_text(date_time)));
 }
 
 int max_lines()

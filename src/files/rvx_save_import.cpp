@@ -436,10 +436,12 @@ void rvx_save_import::delete_checked()
         QString why;
         if (!is_data_file_name(item->text()))
             why = data_file_name_problem(item->text());
-        else if (!QFileInfo(path).isFile() || remove_file_checked(path))
+        else if (!QFileInfo(path).isFile())
+            continue;
+        else if (const write_result removed = remove_file_checked(path))
             continue;
         else
-            why = write_failure_text(last_write_failure());
+            why = write_failure_text(removed.cause);
         all_removed = false;
         if (cause.isEmpty())
             cause = why;
@@ -530,8 +532,8 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             g_overwrite_confirmed = 0;
         }
         if (go) {
-            if (!data_file::write_text(path, bytes))
-                show_box(2, QObject::tr("The file could not be written"), write_failure_text(last_write_failure()));
+            if (const write_result written = data_file::write_text(path, bytes); !written)
+                show_box(2, QObject::tr("The file could not be written"), write_failure_text(written.cause));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

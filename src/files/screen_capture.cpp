@@ -16,7 +16,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file)
+QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file,
+                                write_result* failed)
 {
     const QString time_text = time_label->text();
     // A stored serial of any length takes no more room than a serial of nine digits
@@ -32,20 +33,26 @@ QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QStri
     QByteArray picture;
     const QPixmap half = shot.scaled(shot.width() / 2, shot.height() / 2, Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);
-    if (!write_picture_whole(capture_file, shot, &picture)
-        || !write_picture_whole(QStringLiteral("scaled_capture.png"), half))
-        return QByteArray();
-    return picture;
+    write_result written = write_picture_whole(capture_file, shot, &picture);
+    if (written)
+        written = write_picture_whole(QStringLiteral("scaled_capture.png"), half);
+    if (written)
+        return picture;
+    if (failed)
+        *failed = written;
+    return QByteArray();
 }
 
 void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
 {
-    const QByteArray picture = write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code));
+    write_result failed;
+    const QByteArray picture =
+        write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code), &failed);
     if (picture.isEmpty()) {
         // Without the capture files the preview would show an older picture: say so and
         // store nothing.
         run_message_box(screen, 2, QObject::tr("The screenshot could not be written"),
-                        write_failure_text(last_write_failure()));
+                        write_failure_text(failed.cause));
         return;
     }
     g_file_op_mode = save_picture_code;

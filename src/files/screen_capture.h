@@ -4,6 +4,8 @@
 // capture file (800x480) and as "scaled_capture.png" (half size), the preview shows
 // the half-size picture, and its OK runs the save dialog that stores the captured
 // picture under the name the user gives.
+#include "app/file_io.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,8 +14,10 @@ class QWidget;
 
 // Writes the two capture files of `screen`, each whole or not at all, after putting the
 // serial number in front of the time in `time_label`. The full-size capture's PNG bytes,
-// which a picture file stores; empty when either file could not be written.
-QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file);
+// which a picture file stores; empty when either file could not be written, with
+// `failed` (when given) saying why.
+QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file,
+                                write_result* failed = nullptr);
 
 // The whole screenshot round: the capture into the category's own capture file, then
 // the preview and the save dialog with file operation `save_picture_code` (the

@@ -90,10 +90,13 @@ QByteArray sweep_rows(double start, double step, const double* levels, int n)
     return rows;
 }
 
-QString write_raw_data(const QString& stem, const QByteArray& rows, QString* error)
+QString write_raw_data(const QString& stem, const QByteArray& rows, QString* why)
 {
     const QString path = unused_raw_data_path(stem);
-    if (!write_file_whole(path, rows, error))
-        return QString();
-    return path;
+    QString error;
+    const write_result written = write_file_whole(path, rows, &error);
+    if (written)
+        return path;
+    *why = write_failure_reason(written.cause, error);
+    return QString();
 }

@@ -31,5 +31,6 @@ QByteArray capture_rows(const double* chan_a, const double* chan_b, int n);
 QByteArray sweep_rows(double start, double step, const double* levels, int n);
 
 // Writes a raw-data file whole under a name not yet taken; the path written, or an
-// empty string (with `error` set) when it could not be written.
-QString write_raw_data(const QString& stem, const QByteArray& rows, QString* error);
+// empty string when it could not be written, with `why` set to the cause in the user's
+// words (write_failure_reason).
+QString write_raw_data(const QString& stem, const QByteArray& rows, QString* why);

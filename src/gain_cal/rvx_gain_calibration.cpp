@@ -332,12 +332,12 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
         curves[0]->setVisible(true);
         curves[1]->setVisible(true);
         draw_measure_curve();
-        QString error;
+        QString why;
         last_raw_file = write_raw_data(raw_data_stem(frontend, false, hw_clock_now()),
-                                       capture_rows(trace_row(0), trace_row(1), points), &error);
+                                       capture_rows(trace_row(0), trace_row(1), points), &why);
         if (last_raw_file.isEmpty()) {
             line1 = QObject::tr("The raw data file was not written");
-            line2 = write_failure_reason(error);
+            line2 = why;
         }
     } else {
         line1 = QObject::tr("Capture failed");
@@ -396,13 +396,13 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
         curves[0]->setVisible(true);
         curves[1]->setVisible(false);
         draw_measure_curve();
-        QString error;
+        QString why;
         last_raw_file = write_raw_data(raw_data_stem(frontend, true, hw_clock_now()),
-                                       sweep_rows(frontend.start_freq, frontend.step_freq, levels.data(), n), &error);
+                                       sweep_rows(frontend.start_freq, frontend.step_freq, levels.data(), n), &why);
         if (last_raw_file.isEmpty()) {
             level = 2;
             line1 = QObject::tr("The raw data file was not written");
-            line2 = write_failure_reason(error);
+            line2 = why;
         } else {
             line1 = QObject::tr("Finished");
         }

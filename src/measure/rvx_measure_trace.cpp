@@ -227,7 +227,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     // the data as drawn.
     const bool redraw = take_data_as_drawn();
     copy_data_to_memory(m);
-    const bool written = save_memory_trace_file();
+    const write_result written = save_memory_trace_file();
     memory_valid[m] = true;
     memory_sweeps[m] = current_memory_sweep();
     if (redraw)
@@ -237,7 +237,7 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (written)
         show_message(0, QObject::tr("Data copy to memory finished"));
     else
-        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(last_write_failure()));
+        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause));
     release_sweeps();
 }
 

@@ -59,20 +59,17 @@ reply decode_identity(const QByteArray& f, link_state& st)
 }
 
 // A reading no meter of this type can measure (a power of 327.67 dBm, a CCDF of 3000 %)
-// is a frame gone wrong on the line, not a measurement; the same range refuses it in an
+// is no measurement: it leaves the mask for out_of_range. The same range refuses it in an
 // imported file, so nothing is shown or recorded that could not be saved and read back.
-// The VSWR of total reflection is infinite on purpose.
-bool readings_possible(const readings& r, int dev_type)
+void drop_impossible(readings& r, int dev_type)
 {
     for (int i = 0; i < 10; ++i) {
-        if (!((r.mask >> i) & 1u))
-            continue;
-        const double v = r.value[i];
-        const bool total_reflection = dev_type == 1 && i == 5 && std::isinf(v) && v > 0;
-        if (!total_reflection && !stored_pm_reading_range(dev_type, i).holds(v))
-            return false;
+        const uint16_t bit = uint16_t(1u << i);
+        if ((r.mask & bit) && !stored_pm_reading_range(dev_type, i).holds(r.value[i])) {
+            r.mask &= uint16_t(~bit);
+            r.out_of_range |= bit;
+        }
     }
-    return true;
 }
 
 reply decode_data(const QByteArray& f, const link_state& st)
@@ -84,13 +81,16 @@ reply decode_data(const QByteArray& f, const link_state& st)
         v[0] = field(f, 7) / 100.0;
         v[1] = field(f, 9) / 100.0;
         v[2] = field(f, 11) / 100.0;
-        v[4] = field(f, 15) / 10.0;
-        v[5] = field(f, 17) / 10.0;
-        r.data.mask = 0x3F;
+        r.data.mask = (1u << 0) | (1u << 1) | (1u << 2);
         if (st.dev_type == 1) {
-            v[9] = v[4]; // a DPM's CCDF makes room for the return loss
+            v[9] = field(f, 15) / 10.0; // a DPM's CCDF makes room for the return loss
             r.data.mask |= 1u << 9;
+        } else {
+            v[4] = field(f, 15) / 10.0;
+            v[5] = field(f, 17) / 10.0;
+            r.data.mask |= (1u << 4) | (1u << 5);
         }
+        drop_impossible(r.data, st.dev_type);
         derive_normal_readings(r.data, st.dev_type); // the crest factor replaces N3
     } else {
         v[6] = field(f, 7) / 100.0;
@@ -100,11 +100,7 @@ reply decode_data(const QByteArray& f, const link_state& st)
             v[8] = field(f, 11) / 100.0;
             r.data.mask |= 1u << 8;
         }
-    }
-    if (!readings_possible(r.data, st.dev_type)) {
-        reply refused;
-        refused.kind = reply_kind::impossible_data;
-        return refused;
+        drop_impossible(r.data, st.dev_type);
     }
     return r;
 }
@@ -114,6 +110,11 @@ void derive_normal_readings(readings& r, int dev_type)
 {
     double* v = r.value;
     const auto held = [&r](int i) { return (r.mask >> i) & 1u; };
+    const auto lost = [&r](int i) { return (r.out_of_range >> i) & 1u; };
+    if (lost(0) || lost(2))
+        r.out_of_range |= 1u << 3;
+    if (dev_type == 1 && (lost(0) || lost(1)))
+        r.out_of_range |= (1u << 4) | (1u << 5);
     if (held(0) && held(2)) {
         v[3] = v[2] - v[0];
         r.mask |= 1u << 3;

@@ -66,9 +66,13 @@ private:
 };
 
 // The ten readings a data frame carries; mask bit i set = reading i was written.
+// out_of_range bit i set = the frame carried reading i, but at a value no meter of the
+// type measures (a power of 327.67 dBm, a CCDF of 3276.7 %), or one derived from such a
+// value (the crest factor of an impossible peak): no reading, and the others stand.
 struct readings {
     double value[10] = {};
     uint16_t mask = 0;
+    uint16_t out_of_range = 0;
 };
 
 // The readings a Normal frame derives from the powers it holds, wherever a reading is
@@ -78,7 +82,8 @@ struct readings {
 // reflection; a reflected power above the forward one gives a negative return loss,
 // shown as it is) has no finite VSWR: 5 is then +infinity, which the screen shows as
 // not finite. No file holds a VSWR: an import derives it from the file's powers. Each
-// is derived only when the mask holds its powers, and then added to the mask.
+// is derived only when the mask holds its powers, and then added to the mask; when one
+// of its powers is out of range, so is it.
 void derive_normal_readings(readings& r, int dev_type);
 
 enum class reply_kind {
@@ -92,8 +97,6 @@ enum class reply_kind {
     time_span_ack,
     ccdf_ack,
     data,
-    impossible_data, // a whole data frame holding a reading no meter measures: no reading,
-                     // but the meter answers
     unknown_code,   // a code outside the table: frees the screen's busy mark
 };
 
@@ -116,9 +119,10 @@ struct link_state {
 };
 
 // Decodes one frame cut by the receiver. Identity replies are taken only while one is
-// asked for and only at their length; data frames only at their own length and only
-// when every reading lies in what a meter of the type measures (stored_pm_reading_range;
-// a whole frame that holds another is impossible_data, with no readings). A receive
+// asked for and only at their length; data frames only at their own length, each
+// reading only when it lies in what a meter of the type measures
+// (stored_pm_reading_range, which an imported file is held to as well): one that does
+// not is named in out_of_range, and the others are taken. A receive
 // acknowledgement returns receive_ack: the caller then expects data frames of
 // data_frame_length(state.burst_mode). Updates state (identity_taken, dev_type).
 reply decode(const QByteArray& frame, link_state& state);

@@ -139,7 +139,6 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(w, &rvx_power_meter_thread::sig_set_ccdf_th_done, this,
             &rvx_dlg_power_meter::do_sig_set_ccdf_th_done);
     connect(w, &rvx_power_meter_thread::sig_get_data_done, this, &rvx_dlg_power_meter::do_sig_get_data_done);
-    connect(w, &rvx_power_meter_thread::sig_impossible_data, this, &rvx_dlg_power_meter::do_sig_impossible_data);
     connect(w, &rvx_power_meter_thread::sig_port_error, this, &rvx_dlg_power_meter::do_sig_port_error);
     connect(w, &rvx_power_meter_thread::sig_port_reopened, this, &rvx_dlg_power_meter::do_sig_port_reopened);
 
@@ -331,6 +330,7 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         // What shows is this run's: no reading of the last run stands as current until
         // the meter sends one.
         readings_held = 0;
+        readings_out_of_range = 0;
         impossible_heard = false;
         ui_update();
         if (res == -1) {
@@ -387,21 +387,24 @@ void rvx_dlg_power_meter::on_reply_timeout()
         reply_timer->start();
         return;
     }
-    // A meter that streams only readings no meter measures answers: say why nothing shows.
-    fail_run(sample_awaited && impossible_heard ? tr("The power meter's readings are out of range.")
-                                                : tr("The power meter does not answer."));
+    // A meter that streams readings no meter measures answers: say which they are.
+    if (sample_awaited && impossible_heard)
+        fail_run(tr("The power meter's readings are out of range."), out_of_range_captions());
+    else
+        fail_run(tr("The power meter does not answer."));
 }
 
-void rvx_dlg_power_meter::fail_run(const QString& text)
+void rvx_dlg_power_meter::fail_run(const QString& text, const QString& detail)
 {
     reply_timer->stop();
     resend = nullptr;
     readings_held = 0;
+    readings_out_of_range = 0;
     if (g_pm_setting.running)
         on_btnStart_clicked();
     ui_update();
     draw_busy_info();
-    run_message_box(this, 2, text);
+    run_message_box(this, 2, text, detail);
 }
 
 void rvx_dlg_power_meter::do_sig_port_error()
@@ -527,17 +530,23 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
 {
     if (!g_pm_setting.running)
         return;
-    impossible_heard = false;
     for (int i = 0; i < 10; ++i)
         if (data.mask & (1u << i))
             g_pm_setting.records[i].value = data.value[i];
     const pm_reading_set& set = pm_reading_set_of(pm_configuration(g_pm_setting));
     pm_judge(g_pm_setting, set);
-    readings_held |= data.mask;
+    // A reading out of range is none: its last value no longer stands, the others do.
+    readings_held = uint16_t((readings_held | data.mask) & ~data.out_of_range);
+    readings_out_of_range = uint16_t((readings_out_of_range & ~data.mask) | data.out_of_range);
     // The labels follow each reading as it comes: a reading that came after the last
     // tick is the one a Stop leaves on show, as the recording's last row holds it.
     draw_readings(pm_configuration(g_pm_setting));
-    if (!sample_awaited)
+    // A recorded row holds every reading of the set, each one a file can hold.
+    uint16_t recorded = 0;
+    for (int p = 0; p < set.count; ++p)
+        recorded |= uint16_t(1u << set.index[p]);
+    impossible_heard = (data.out_of_range & recorded) != 0;
+    if (!sample_awaited || impossible_heard)
         return; // frames between samples refresh the readings only
     sample_awaited = false;
     busy = false;
@@ -549,12 +558,6 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
         g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
         draw_trend(i);
     }
-}
-
-void rvx_dlg_power_meter::do_sig_impossible_data()
-{
-    if (g_pm_setting.running)
-        impossible_heard = true;
 }
 
 void rvx_dlg_power_meter::on_btnMode_clicked()
@@ -624,11 +627,9 @@ void rvx_dlg_power_meter::ui_update()
         curves[i]->setVisible(i == view.curve);
 }
 
-void rvx_dlg_power_meter::draw_readings(int config)
+std::array<rvx_dlg_power_meter::reading_row, 16> rvx_dlg_power_meter::reading_rows() const
 {
-    const pm_setting& s = g_pm_setting;
-    struct row { QLabel* label; const char* caption; int reading; int decimals; const char* unit; bool limit; };
-    const row rows[] = {
+    return {{
         {ui->lblFWD_TPM, QT_TR_NOOP("Average Power:"), 0, 3, nullptr, true},
         {ui->lblPEAK_TPM, QT_TR_NOOP("Peak Power:"), 2, 3, nullptr, true},
         {ui->lblCREST_TPM, QT_TR_NOOP("Crest Factor:"), 3, 3, QT_TR_NOOP(" dB"), false},
@@ -645,17 +646,40 @@ void rvx_dlg_power_meter::draw_readings(int config)
         {ui->lblVSWR_DPM, QT_TR_NOOP("VSWR:"), 5, 2, QT_TR_NOOP(" "), false},
         {ui->lblBURST_DPM, QT_TR_NOOP("Burst Power:"), 6, 3, nullptr, true},
         {ui->lblDUTYCYCLE_DPM, QT_TR_NOOP("Duty Cycle:"), 7, 2, QT_TR_NOOP(" %"), false},
-    };
-    const int first[5] = {0, 4, 7, 14, 16};
+    }};
+}
+
+QString rvx_dlg_power_meter::out_of_range_captions() const
+{
+    const std::array<reading_row, 16> rows = reading_rows();
+    const int config = pm_configuration(g_pm_setting);
+    QStringList captions;
+    for (int k = k_first_row[config]; k < k_first_row[config + 1]; ++k) {
+        if (readings_out_of_range & (1u << rows[k].reading)) {
+            QString caption = tr(rows[k].caption);
+            if (caption.endsWith(QLatin1Char(':')))
+                caption.chop(1);
+            captions << caption;
+        }
+    }
+    return captions.join(tr(", "));
+}
+
+void rvx_dlg_power_meter::draw_readings(int config)
+{
+    const pm_setting& s = g_pm_setting;
+    const std::array<reading_row, 16> rows = reading_rows();
     const pm_reading_set& set = pm_reading_set_of(config);
-    for (int k = first[config]; k < first[config + 1]; ++k) {
-        const row& r = rows[k];
+    for (int k = k_first_row[config]; k < k_first_row[config + 1]; ++k) {
+        const reading_row& r = rows[k];
         const pm_record& rec = s.records[r.reading];
         const bool held = readings_held & (1u << r.reading);
         // The return loss and VSWR tell a load they cannot measure in words; any other
-        // value that is not finite reads as nothing derivable, never as a number.
+        // value that is not finite reads as nothing derivable, never as a number. A
+        // reading the meter sent out of range is said to be, not blanked.
         const bool match_row = r.label == ui->lblRL_DPM || r.label == ui->lblVSWR_DPM;
-        const QString value = !held ? QStringLiteral("---")
+        const QString value = readings_out_of_range & (1u << r.reading) ? tr("Out of range")
+                              : !held ? QStringLiteral("---")
                               : match_row ? pm_match_text(r.reading, s.records[4].value, rec.value)
                               : !std::isfinite(rec.value) ? QStringLiteral("---")
                               : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
@@ -706,8 +730,10 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
         draw_trend(i);
     // The readings shown are the file's, with what follows from them: none of them
     // stays from an earlier run. A dialog left without importing changes nothing.
-    if (imported)
+    if (imported) {
         readings_held = pm_take_imported(g_pm_setting, g_pm_series);
+        readings_out_of_range = 0;
+    }
     ui_update();
 }
 

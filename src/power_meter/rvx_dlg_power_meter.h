@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointF>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -78,7 +79,6 @@ private slots:
     void do_sig_set_time_span_done();
     void do_sig_set_ccdf_th_done();
     void do_sig_get_data_done(const pm_protocol::readings& data);
-    void do_sig_impossible_data();
     void do_sig_port_error();
     void do_sig_port_reopened();
     void on_btnHome_clicked();
@@ -106,12 +106,29 @@ private:
     void on_reply_timeout();
     void end_chain_with_receive_on();
     // Stops a run that lost its meter, keeping the series, with one "Error" box.
-    void fail_run(const QString& text);
+    void fail_run(const QString& text, const QString& detail = QString());
     // Why the meter was not found, as give_up_opening tells it.
     enum class no_meter { not_opened, silent, port_lost };
     // The box that says why no meter was found, on which port, and that the screen closes;
     // then the screen closes.
     void give_up_opening(no_meter why);
+    // One reading label of a configuration's panel: its caption, the reading it shows
+    // with the decimals and unit (none: a power, in the unit chosen), and whether it
+    // takes the limit colours. The rows of configuration c are k_first_row[c] up to
+    // k_first_row[c + 1] of reading_rows().
+    struct reading_row {
+        QLabel* label;
+        const char* caption;
+        int reading;
+        int decimals;
+        const char* unit;
+        bool limit;
+    };
+    static constexpr int k_first_row[5] = {0, 4, 7, 14, 16};
+    std::array<reading_row, 16> reading_rows() const;
+    // The captions of the readings of the configuration in force that lie out of range,
+    // "Peak Power, CCDF".
+    QString out_of_range_captions() const;
     void leave_screen();
     // Gives curve i its series as the plot draws it (clamped to the plot's range).
     void draw_trend(int i);
@@ -150,7 +167,9 @@ private:
     std::function<void()> resend;
     int retries_used = 0;
     bool late_answer_heard = false; // since the wait for the current answer began
-    // Data frames came in this run, none usable since the last reading: a meter that
-    // answers with readings out of range, not a silent one.
+    // Bit i: the meter's latest value of reading i lay out of range (none is held then).
+    uint16_t readings_out_of_range = 0;
+    // The last data frame held a reading of the recorded set out of range: the awaited
+    // sample waits for a whole one, and a meter that sends none is not a silent one.
     bool impossible_heard = false;
 };

@@ -117,7 +117,6 @@ void rvx_power_meter_thread::on_ready_read()
         case reply_kind::time_span_ack: emit sig_set_time_span_done(); break;
         case reply_kind::ccdf_ack: emit sig_set_ccdf_th_done(); break;
         case reply_kind::data: emit sig_get_data_done(r.data); break;
-        case reply_kind::impossible_data: emit sig_impossible_data(); break;
         case reply_kind::unknown_code: emit sig_free_busy_flag_done(); break;
         }
     }

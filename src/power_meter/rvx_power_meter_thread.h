@@ -26,8 +26,6 @@ signals:
     void sig_set_port_done(bool ok);
     void sig_port_closed_done();
     void sig_get_data_done(const pm_protocol::readings& data);
-    // A whole data frame came whose readings no meter measures: dropped, yet an answer.
-    void sig_impossible_data();
     void sig_get_dev_hw_info_done(const QString& hw_version);
     void sig_get_dev_sw_info_done(const QString& sw_version, const QString& serial, int dev_type);
     void sig_free_busy_flag_done();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -22,6 +23,13 @@ QByteArray rows_of(int size)
         out += QByteArray::number(1000.0 + i * 0.25, 'f', 4) + ",-12.345678,\n";
     out.truncate(size);
     return out;
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QByteArray bytes;
+    read_file_bytes(path, &bytes);
+    return bytes;
 }
 
 } // namespace
@@ -57,18 +65,18 @@ private slots:
 
         const QByteArray new_bytes = rows_of(size);
         QString error;
-        bool written = false;
+        write_result written;
         {
             file_size_limit::scope full{rlim_t(limit)};
             QVERIFY(full.active());
             written = write_file_whole(path, new_bytes, &error);
         }
-        QCOMPARE(written, fits);
+        QCOMPARE(bool(written), fits);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), fits ? new_bytes : old_bytes);
         QCOMPARE(error.isEmpty(), fits);
-        QCOMPARE(last_write_failure(), fits ? write_failure::none : write_failure::disk_full);
+        QCOMPARE(written.cause, fits ? write_failure::none : write_failure::disk_full);
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.csv")});
     }
@@ -120,16 +128,14 @@ private slots:
             locked = std::make_unique<write_protected>(fault == "file" ? target : dir.filePath(QStringLiteral("stick")));
             QVERIFY(locked->active());
         }
-        // A failure before, so that a success must clear it.
-        QVERIFY(!write_file_whole(dir.filePath(QStringLiteral("none/x")), "x"));
-        bool ok = false;
+        write_result done;
         {
             file_size_limit::scope full{fault == "full" ? rlim_t(100) : RLIM_INFINITY};
             QVERIFY(full.active());
-            ok = copy ? copy_file_whole(source, target) : write_file_whole(target, rows_of(9549));
+            done = copy ? copy_file_whole(source, target) : write_file_whole(target, rows_of(9549));
         }
-        QCOMPARE(int(last_write_failure()), cause);
-        QCOMPARE(ok, cause == int(write_failure::none));
+        QCOMPARE(int(done.cause), cause);
+        QCOMPARE(bool(done), cause == int(write_failure::none));
     }
 
     // A removal says why a file stayed as a write does: write-protected only when the
@@ -159,13 +165,66 @@ private slots:
             locked = std::make_unique<write_protected>(dir.filePath(QStringLiteral("stick")));
             QVERIFY(locked->active());
         }
-        // A cause left by an earlier call, which the removal must replace.
-        restore_write_failure(write_failure::disk_full);
-        const bool ok = remove_file_checked(path);
+        const write_result removed = remove_file_checked(path);
         locked.reset();
-        QCOMPARE(int(last_write_failure()), cause);
-        QCOMPARE(ok, cause == int(write_failure::none));
+        QCOMPARE(int(removed.cause), cause);
+        QCOMPARE(bool(removed), cause == int(write_failure::none));
         QCOMPARE(QFileInfo::exists(path), fault == "folder" || fault == "in place");
+    }
+
+    // Every error a disk gives for a change it refuses, as the system call reports it,
+    // through each checked write: the user is told the cause the disk gave (no room, or
+    // no change taken), the old file stays whole and nothing is left beside it. Any
+    // other error names no cause the user could act on.
+    void each_disk_error_is_told_as_its_cause_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("cause");
+        const struct {
+            const char* name;
+            int err;
+            write_failure cause;
+            bool on_removal; // an error removing a file gives
+        } errors[] = {{"ENOSPC", ENOSPC, write_failure::disk_full, false},
+                      {"EDQUOT", EDQUOT, write_failure::disk_full, false},
+                      {"EFBIG", EFBIG, write_failure::disk_full, false},
+                      {"EROFS", EROFS, write_failure::write_protected, true},
+                      {"EACCES", EACCES, write_failure::write_protected, true},
+                      {"EPERM", EPERM, write_failure::write_protected, true},
+                      {"EIO", EIO, write_failure::other, true}};
+        for (const char* step : {"write", "copy", "remove"}) {
+            for (const auto& e : errors) {
+                if (e.on_removal || qstrcmp(step, "remove") != 0)
+                    QTest::addRow("%s, %s", step, e.name) << QString::fromLatin1(step) << e.err << int(e.cause);
+            }
+        }
+    }
+    void each_disk_error_is_told_as_its_cause()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, err);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source.csv"));
+        const QString target = dir.filePath(QStringLiteral("data.csv"));
+        QVERIFY(write_file_whole(source, rows_of(9549)));
+        QVERIFY(write_file_whole(target, "kept,\n"));
+        write_result done;
+        {
+            const write_fault_for_test disk(err);
+            done = step == "write"  ? write_file_whole(target, rows_of(9549))
+                   : step == "copy" ? copy_file_whole(source, target)
+                                    : remove_file_checked(target);
+        }
+        QVERIFY(!done);
+        QCOMPARE(int(done.cause), cause);
+        QCOMPARE(file_bytes(target), QByteArray("kept,\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("data.csv"), QStringLiteral("source.csv")}));
+        // The same write goes through once the disk takes it again.
+        QVERIFY(step == "remove" ? remove_file_checked(target) : write_file_whole(target, "new,\n"));
     }
 };
 

@@ -230,8 +230,8 @@ private slots:
     }
 
     // The measured file cannot be written: the kit file is put back as it was (or
-    // taken away when there was none), and the cause of the failed write outlives that
-    // putting back, so that the failure can name it.
+    // taken away when there was none), and the result names the cause of the failed
+    // write, not that of the putting back.
     void a_pair_that_cannot_be_written_keeps_the_cause_data()
     {
         QTest::addColumn<QString>("fault");
@@ -255,17 +255,16 @@ private slots:
             locked = std::make_unique<write_protected>(x_path);
             QVERIFY(locked->active());
         }
-        bool written = true;
+        write_result written;
         {
             // The kit file fits under the limit, the measured file does not.
             file_size_limit::scope full{fault == "full" ? rlim_t(1024) : RLIM_INFINITY};
             QVERIFY(full.active());
             written = write_kit_files(g_data_dir, "T new\n", QByteArray(4096, 'x'));
         }
-        const write_failure told = last_write_failure();
         locked.reset();
         QVERIFY(!written);
-        QCOMPARE(int(told), cause);
+        QCOMPARE(int(written.cause), cause);
         QCOMPARE(read_all(t_path), earlier ? QByteArray("T old\n") : QByteArray());
         QCOMPARE(QFile::exists(t_path), earlier);
         QCOMPARE(read_all(x_path), earlier ? QByteArray("X old\n") : QByteArray());

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include <fcntl.h>
@@ -123,6 +124,8 @@ private slots:
     void fixed_answers_data();
     void fixed_answers();
     void listing_names_and_files();
+    void a_count_beyond_its_byte_is_capped_data();
+    void a_count_beyond_its_byte_is_capped();
     void summaries();
     void summary_lines_are_cut_data();
     void summary_lines_are_cut();
@@ -257,6 +260,47 @@ void tst_files_pclink::listing_names_and_files()
     // A file that vanished after the listing: answered as unknown.
     QFile::remove(dir.path() + "/cfg/cable_para.csv");
     QCOMPARE(pclink::handle_frame(request('s', 4), ctx), request('s', 4));
+}
+
+// A count that does not fit its byte reads as the most the byte holds, never as its low
+// eight bits (301 files are not 45); the names past it are still reached by index, as
+// far as the index byte goes (the 256th file, index 255).
+void tst_files_pclink::a_count_beyond_its_byte_is_capped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("count");
+    QTest::newRow("254 calibration files") << 0 << 254 << 254;
+    QTest::newRow("255 calibration files") << 0 << 255 << 255;
+    QTest::newRow("256 calibration files") << 0 << 256 << 255;
+    QTest::newRow("301 calibration files") << 0 << 301 << 255;
+    QTest::newRow("301 measurement files") << 1 << 301 << 255;
+    QTest::newRow("512 pictures") << 2 << 512 << 255;
+}
+
+void tst_files_pclink::a_count_beyond_its_byte_is_capped()
+{
+    QFETCH(int, kind);
+    QFETCH(int, files);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + '/' + pclink::kind_folder(kind);
+    const QString suffix = pclink::kind_pattern(kind).mid(1);
+    const auto name = [&](int i) { return QStringLiteral("File_%1").arg(i, 3, 10, QLatin1Char('0')) + suffix; };
+    for (int i = 0; i < files; ++i)
+        write_file(folder + name(i), "File Name:,File_" + QByteArray::number(i) + "\nl2\nl3\nl4\nl5\nl6\n");
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+
+    QCOMPARE(uint8_t(pclink::handle_frame(request('i', kind), ctx).at(3)), uint8_t(count));
+    // The last name the index byte reaches, by name, file and summary.
+    const int last = std::min(files, 256) - 1;
+    const QByteArray path = (pclink::kind_folder(kind) + name(last)).toLatin1();
+    QCOMPARE(pclink::handle_frame(request('n', kind, last), ctx).mid(8), name(last).toLatin1() + '\0');
+    QCOMPARE(pclink::handle_frame(request('s', kind, last), ctx).mid(12, path.size()), path);
+    if (kind < 2)
+        QCOMPARE(pclink::handle_frame(request('u', kind, last), ctx).mid(10, path.size() + 20),
+                 path + ",File Name:,File_" + QByteArray::number(last));
 }
 
 void tst_files_pclink::summaries()

@@ -11,7 +11,9 @@
 #include "app/file_io.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTableWidget>
+#include <QThread>
 
 #include <memory>
 
@@ -409,6 +411,39 @@ private slots:
         QCOMPARE(d.stop_freq, 885.0);
         QTEST(file_text(measure_setup::signal_list_path()), "after");
         QCOMPARE(d.rows(), measure_setup::parse_param_list(file_text(measure_setup::signal_list_path()), 4).rows);
+    }
+
+    // The PC stores a list at the worst moment: after OK read the list file to count the
+    // row taken and before it writes the count back. The store waits for the count (or,
+    // were there no lock, is done before it), and the PC's list is what stays.
+    void a_list_stored_between_the_counts_read_and_write_stays()
+    {
+        const QByteArray stored("X,1,2,5,\nY,3,4,0,\n");
+        QSemaphore pc_waits_or_is_done;
+        std::unique_ptr<QThread> pc;
+        bool pc_stored = false;
+        measure_setup::list_file_hooks hooks;
+        hooks.waiting_for_lock = [&] { pc_waits_or_is_done.release(); };
+        hooks.between_read_and_write = [&] {
+            pc.reset(QThread::create([&] {
+                pc_stored = bool(measure_setup::store_list_file(measure_setup::signal_list_path(), stored));
+                pc_waits_or_is_done.release();
+            }));
+            pc->start();
+            pc_waits_or_is_done.acquire();
+        };
+        rvx_measure_signal_style d(nullptr); // the built-in standards
+        QVERIFY(show_active(&d));
+        click_row(&d, 1);
+        measure_setup::set_list_file_hooks_for_test(hooks);
+        d.on_btnMeasureSignalOK_clicked();
+        measure_setup::set_list_file_hooks_for_test({});
+        QVERIFY(pc);
+        QVERIFY(pc->wait());
+        QVERIFY(pc_stored);
+        QVERIFY(d.accepted);
+        QCOMPARE(d.signal_name, QStringLiteral("CDMA800 Downlink"));
+        QCOMPARE(file_text(measure_setup::signal_list_path()), stored);
     }
 
     // The built-in list offered for a file with no row is not written over a list stored

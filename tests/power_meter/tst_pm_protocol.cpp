@@ -194,39 +194,55 @@ private slots:
         QCOMPARE(r.data.mask, uint16_t(0x0C0)); // a DPM's third field is not a reading
     }
 
-    // A frame holding a reading no meter of its type can measure is noise, not a
-    // reading: dropped whole, as the file import refuses the same values. The edges of
-    // each range still pass.
-    void impossible_readings_drop_the_frame_data()
+    // A reading no meter of its type can measure (a power of 327.67 dBm, a CCDF of
+    // 3276.7 %) is named out of range, and so is what derives from it (the crest factor
+    // of such a peak, a DPM's return loss and VSWR of such a reflected power); the
+    // frame's other readings are taken. The file import refuses the same values; the
+    // edges of each range pass.
+    void an_impossible_reading_is_named_and_the_others_taken_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("frame");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("TPM forward 327.67 dBm") << 0 << normal_frame(32767, 0, 0, 0, 0) << false;
-        QTest::newRow("TPM peak -327.68 dBm") << 0 << normal_frame(0, 0, -32768, 0, 0) << false;
-        QTest::newRow("TPM CCDF 100.1 %") << 0 << normal_frame(0, 0, 0, 1001, 0) << false;
-        QTest::newRow("TPM CCDF -0.1 %") << 0 << normal_frame(0, 0, 0, -1, 0) << false;
-        QTest::newRow("TPM edges 100 dBm, -100 dBm, 100 %") << 0 << normal_frame(10000, -10000, 10000, 1000, 0) << true;
-        QTest::newRow("DPM reflected 100.01 dBm") << 1 << normal_frame(0, 10001, 0, 0, 0) << false;
-        QTest::newRow("DPM CCDF 3276.7 %") << 1 << normal_frame(0, 0, 0, 32767, 0) << false;
-        QTest::newRow("DPM total reflection") << 1 << normal_frame(1000, 2000, 1500, 500, 0) << true;
-        QTest::newRow("TPM burst duty 101 %") << 0 << burst_frame(0, 0, 10100) << false;
-        QTest::newRow("TPM burst peak 200 dBm") << 0 << burst_frame(0, 20000, 0) << false;
-        QTest::newRow("DPM burst duty 327.67 %") << 1 << burst_frame(0, 32767, 0) << false;
-        QTest::newRow("DPM burst edges") << 1 << burst_frame(-10000, 10000, 32767) << true;
+        QTest::addColumn<int>("taken");        // mask of the readings taken
+        QTest::addColumn<int>("out_of_range"); // mask of those named out of range
+        const auto bits = [](std::initializer_list<int> readings) {
+            int m = 0;
+            for (int r : readings)
+                m |= 1 << r;
+            return m;
+        };
+        QTest::newRow("TPM average 327.67 dBm")
+            << 0 << normal_frame(32767, 0, 0, 0, 0) << bits({1, 2, 4, 5}) << bits({0, 3});
+        QTest::newRow("TPM peak -327.68 dBm")
+            << 0 << normal_frame(0, 0, -32768, 0, 0) << bits({0, 1, 4, 5}) << bits({2, 3});
+        QTest::newRow("TPM peak 327.67 dBm, CCDF 3276.7 %")
+            << 0 << normal_frame(1500, 0, 32767, 32767, 0) << bits({0, 1, 5}) << bits({2, 3, 4});
+        QTest::newRow("TPM CCDF 100.1 %") << 0 << normal_frame(0, 0, 0, 1001, 0) << bits({0, 1, 2, 3, 5}) << bits({4});
+        QTest::newRow("TPM CCDF -0.1 %") << 0 << normal_frame(0, 0, 0, -1, 0) << bits({0, 1, 2, 3, 5}) << bits({4});
+        QTest::newRow("TPM edges 100 dBm, -100 dBm, 100 %")
+            << 0 << normal_frame(10000, -10000, 10000, 1000, 0) << bits({0, 1, 2, 3, 4, 5}) << 0;
+        QTest::newRow("DPM reflected 100.01 dBm")
+            << 1 << normal_frame(0, 10001, 0, 0, 0) << bits({0, 2, 3, 9}) << bits({1, 4, 5});
+        QTest::newRow("DPM CCDF 3276.7 %") << 1 << normal_frame(0, 0, 0, 32767, 0) << bits({0, 1, 2, 3, 4, 5}) << bits({9});
+        QTest::newRow("DPM total reflection")
+            << 1 << normal_frame(1000, 2000, 1500, 500, 0) << bits({0, 1, 2, 3, 4, 5, 9}) << 0;
+        QTest::newRow("TPM burst duty 101 %") << 0 << burst_frame(0, 0, 10100) << bits({6, 7}) << bits({8});
+        QTest::newRow("TPM burst peak 200 dBm") << 0 << burst_frame(0, 20000, 0) << bits({6, 8}) << bits({7});
+        QTest::newRow("DPM burst duty 327.67 %") << 1 << burst_frame(0, 32767, 0) << bits({6}) << bits({7});
+        QTest::newRow("DPM burst edges") << 1 << burst_frame(-10000, 10000, 32767) << bits({6, 7}) << 0;
     }
-    void impossible_readings_drop_the_frame()
+    void an_impossible_reading_is_named_and_the_others_taken()
     {
         QFETCH(int, type);
         QFETCH(QByteArray, frame);
-        QFETCH(bool, taken);
+        QFETCH(int, taken);
+        QFETCH(int, out_of_range);
         link_state st;
         st.dev_type = type;
         const reply r = decode(frame, st);
-        // Refused, but told apart from noise: the meter did answer.
-        QCOMPARE(int(r.kind), int(taken ? reply_kind::data : reply_kind::impossible_data));
-        if (!taken)
-            QCOMPARE(r.data.mask, uint16_t(0));
+        QCOMPARE(int(r.kind), int(reply_kind::data));
+        QCOMPARE(int(r.data.mask), taken);
+        QCOMPARE(int(r.data.out_of_range), out_of_range);
     }
 
     void data_only_at_its_own_length()

@@ -16,6 +16,7 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/front_dialog.h"
 #include "widgets/functions_apart.h"
 #include "widgets/plot.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -47,6 +47,25 @@ constexpr int k_test_tick_ms = 100;
 QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, name)->text(); }
 QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
 bool on_main_page(QWidget* w) { return named_child<QStackedWidget>(w, "stackedWidget")->currentIndex() == 0; }
+
+// The screen in a language for the scope of a test: the language's catalogue and font,
+// and the language setting the screen reads; the setting and the English font are put
+// back after.
+struct screen_language {
+    int saved = g_system_setting.language_index;
+    language_scope lang;
+    screen_language(const QString& catalogue, int language) : lang(catalogue, language)
+    {
+        g_system_setting.language_index = language;
+    }
+    ~screen_language()
+    {
+        g_system_setting.language_index = saved;
+        use_language_font(1);
+    }
+    screen_language(const screen_language&) = delete;
+    screen_language& operator=(const screen_language&) = delete;
+};
 
 // Imports the first file the import dialog lists, picked and confirmed as a user does.
 void import_first_listed(QWidget* screen)
@@ -701,14 +720,8 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(int, language);
         QFETCH(QByteArray, serial);
-        const int saved_language = g_system_setting.language_index;
-        auto restore = qScopeGuard([saved_language] {
-            g_system_setting.language_index = saved_language;
-            use_language_font(1);
-        });
-        language_scope lang(catalogue, language);
-        QVERIFY(lang.loaded);
-        g_system_setting.language_index = language;
+        const screen_language in_language(catalogue, language);
+        QVERIFY(in_language.lang.loaded);
         display_mode_scope scope(mode);
         session s;
         s.meter.serial = serial;
@@ -927,31 +940,113 @@ private slots:
             QCOMPARE(named_child<QLabel>(w, readouts[k])->text(), shown[k]);
     }
 
-    // Frames whose 16 bits carry what no meter measures (327.67 dBm) are line noise: the
-    // screen shows and records none of them and takes the first real reading after.
-    void impossible_readings_are_never_shown_nor_recorded()
+    // Frames whose 16 bits carry what no meter measures (a peak of 327.67 dBm, a CCDF of
+    // 3276.7 %): the screen names each such reading, and what derives from it, as out of
+    // range and shows the others. No row is recorded that a file could not hold: the
+    // sample waits for a whole frame, and a meter that sends none ends the run with a
+    // box naming the readings. The next run takes the meter's real readings.
+    void an_impossible_reading_is_named_and_the_others_shown()
     {
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
         session s;
-        s.meter.normal[0] = 32767;
+        s.meter.normal[0] = 1500;  // average 15 dBm
+        s.meter.normal[2] = 32767; // peak 327.67 dBm
+        s.meter.normal[4] = 32767; // CCDF 3276.7 %
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
-        const QString before = text_of(w, "lblFWD_TPM");
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= 5, 5000);
-        QCOMPARE(text_of(w, "lblFWD_TPM"), before);
-        QVERIFY(g_pm_series[0].isEmpty());
-        s.meter.normal[0] = 1500;
         QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 5000);
-        for (const QPointF& p : std::as_const(g_pm_series[0]))
-            QCOMPARE(p.y(), 15.0);
+        QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
+        QCOMPARE(text_of(w, "lblCREST_TPM"), QStringLiteral("Crest Factor:Out of range"));
+        QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:Out of range"));
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
+                                              "Peak Power, Crest Factor, CCDF"});
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(g_pm_series[i].isEmpty());
+        QCOMPARE(int(g_pm_setting.running), 0);
+
+        // Stopped while a reading is out of range, it stays said so; a file imported
+        // then shows its own readings.
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        button(w, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"), 5000);
+        button(w, "btnStart")->click();
+        QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QDir().mkpath(QStringLiteral("PowerMeterData"));
+        for (int i : {0, 2, 3, 4})
+            g_pm_series[i] = {QPointF(0, 5)};
+        QVERIFY(pm_data_file::write_file(QStringLiteral("PowerMeterData/PowerMeterDataFile_TPM_1.csv"),
+                                         QStringLiteral("2026-01-01 00:00:00")));
+        import_first_listed(w);
+        QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:5.000 dBm"));
+        QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:5.00 %"));
+
+        s.meter.normal[2] = 1800;
+        s.meter.normal[4] = 500;
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        button(w, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:18.000 dBm"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[2].isEmpty(), 5000);
+        for (const QPointF& p : std::as_const(g_pm_series[2]))
+            QCOMPARE(p.y(), 18.0);
         button(w, "btnStart")->click();
     }
 
+    // Every reading of a page said out of range, in each language: each label shows its
+    // whole text inside its place.
+    void out_of_range_readings_fit_in_every_language_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("serial");
+        for (const char* meter : {"TPM", "DPM"})
+            for (const shown_language& l : k_shown_languages)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(meter), QLatin1String(l.name))))
+                    << QString::fromLatin1(l.catalogue) << l.language
+                    << QByteArray(meter[0] == 'T' ? "PM0131234A" : "PM0111234B");
+    }
+    void out_of_range_readings_fit_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(QByteArray, serial);
+        const screen_language in_language(catalogue, language);
+        QVERIFY(in_language.lang.loaded);
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.serial = serial;
+        for (int i : {0, 1, 2, 4})
+            s.meter.normal[i] = 32767;
+        QVERIFY(s.open());
+        QWidget* w = s.screen.get();
+        const bool dpm = serial[4] == '1';
+        const QList<const char*> readouts = dpm ? QList<const char*>{"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM",
+                                                                     "lblCREST_DPM", "lblCCDF_DPM", "lblRL_DPM",
+                                                                     "lblVSWR_DPM"}
+                                                : QList<const char*>{"lblFWD_TPM", "lblPEAK_TPM", "lblCREST_TPM",
+                                                                     "lblCCDF_TPM"};
+        const QString out_of_range = QCoreApplication::translate("rvx_dlg_power_meter", "Out of range");
+        button(w, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(text_in_label(named_child<QLabel>(w, readouts.last())).endsWith(out_of_range), 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(w->size(), QSize(800, 480));
+        for (const char* name : readouts) {
+            auto* label = named_child<QLabel>(w, name);
+            QVERIFY2(text_in_label(label).endsWith(out_of_range), name);
+            QCOMPARE(label->text(), text_in_label(label));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+        }
+        if (g_pm_setting.running)
+            button(w, "btnStart")->click();
+    }
+
     // A new run shows none of the last run's readings as current: dashes until its own
-    // first reading. A meter that then streams only readings no meter measures is told
-    // apart from a silent one.
+    // first reading. A meter that then streams a reading no meter measures is told apart
+    // from a silent one.
     void a_new_run_shows_no_reading_of_the_last()
     {
         modal_answers answers;
@@ -976,14 +1071,17 @@ private slots:
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
         QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
 
-        s.meter.normal[0] = 32767; // 327.67 dBm: every frame is dropped
+        s.meter.normal[0] = 32767; // 327.67 dBm: the average, and the crest factor with it
         const int streamed = s.meter.frames_streamed;
         button(w, "btnStart")->click();
         QCOMPARE(shown(), dashes);
         QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 5000);
-        QCOMPARE(shown(), dashes);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Average Power:Out of range", "Peak Power:13.000 dBm",
+                                                        "Crest Factor:Out of range", "CCDF:56.70 %"}),
+                                  5000);
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
-        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "});
+        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
+                                              "Average Power, Crest Factor"});
         QCOMPARE(shown(), dashes);
         QVERIFY(g_pm_series[0].isEmpty());
         QCOMPARE(int(g_pm_setting.running), 0);

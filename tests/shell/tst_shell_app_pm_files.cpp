@@ -1,8 +1,9 @@
 // The power-meter recordings in the running program, with a meter played on a
 // pseudo-terminal: a meter reading outside the plot is saved as read, and the longest
 // recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
-// again whole. The screen is touched where the program says it shows each key and row,
-// and its dialogs answered with the panel's keys.
+// again whole; a reading no meter measures is named as out of range. The screen is
+// touched where the program says it shows each key and row, and its dialogs answered
+// with the panel's keys.
 #include "running_program.h"
 
 #include "../power_meter/meter_sim.h"
@@ -129,6 +130,24 @@ private slots:
         QCOMPARE(again.count('\n'), 9 + 7201);
         QVERIFY(again.contains("\nInterval(s):,1\nTotal Time(s):,7200\n"));
         QCOMPARE(again.mid(again.indexOf("Average Power")), longest.mid(longest.indexOf("Average Power")));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A meter whose peak reads 327.67 dBm, which no meter measures: the run records no
+    // row a file could not hold, and ends with a box that names the peak and the crest
+    // factor derived from it, not "the readings" as a whole.
+    void an_impossible_reading_is_named()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        meter_sim meter;
+        meter.normal[2] = 32767;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        QVERIFY(p.answer("message Error: The power meter's readings are out of range. | Peak Power, Crest Factor"));
         QVERIFY(p.end_by_sigterm());
     }
 };

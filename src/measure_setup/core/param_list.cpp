@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -96,12 +95,34 @@ QByteArray param_list_text(const param_list& list)
 
 namespace {
 QMutex g_list_files_lock;
+list_file_hooks g_list_file_hooks;
+
+// Holds the list files' lock while it lives.
+class list_files_hold {
+public:
+    list_files_hold()
+    {
+        if (g_list_files_lock.tryLock())
+            return;
+        if (g_list_file_hooks.waiting_for_lock)
+            g_list_file_hooks.waiting_for_lock();
+        g_list_files_lock.lock();
+    }
+    ~list_files_hold() { g_list_files_lock.unlock(); }
+    list_files_hold(const list_files_hold&) = delete;
+    list_files_hold& operator=(const list_files_hold&) = delete;
+};
 } // namespace
+
+void set_list_file_hooks_for_test(const list_file_hooks& hooks)
+{
+    g_list_file_hooks = hooks;
+}
 
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
                              bool replace_empty)
 {
-    const QMutexLocker hold(&g_list_files_lock);
+    const list_files_hold hold;
     QByteArray bytes;
     const bool read = read_file_bytes(path, &bytes);
     param_list found = parse_param_list(bytes, fields);
@@ -113,9 +134,9 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     return list;
 }
 
-bool store_list_file(const QString& path, const QByteArray& text, QString* why)
+write_result store_list_file(const QString& path, const QByteArray& text, QString* why)
 {
-    const QMutexLocker hold(&g_list_files_lock);
+    const list_files_hold hold;
     return write_file_whole(path, text, why);
 }
 
@@ -132,7 +153,7 @@ param_list builtin_list(int fields, const char* const* builtin, int rows)
     return list;
 }
 
-bool write_param_list(const QString& path, const param_list& list)
+write_result write_param_list(const QString& path, const param_list& list)
 {
     return write_file_whole(path, param_list_text(list));
 }
@@ -211,7 +232,7 @@ param_list count_use_in_file(const QString& path, int fields, const QVector<QStr
                              int* row)
 {
     *row = -1;
-    const QMutexLocker hold(&g_list_files_lock);
+    const list_files_hold hold;
     QByteArray bytes;
     if (!read_file_bytes(path, &bytes)) {
         param_list as_shown;
@@ -227,6 +248,8 @@ param_list count_use_in_file(const QString& path, int fields, const QVector<QStr
     if (r < 0)
         return list; // gone from the list: the choice holds for this visit only
     *row = count_use(&list.rows, r);
+    if (g_list_file_hooks.between_read_and_write)
+        g_list_file_hooks.between_read_and_write();
     // A list that cannot be stored is still handed back: the choice counts for this visit.
     write_param_list(path, list);
     return list;

@@ -16,12 +16,15 @@
 // (one ending in a carriage return of its own is written with a CR LF end, so that the
 // next read gives it back whole).
 #include "app/cable_loss.h"
+#include "app/file_io.h"
 #include "app/stored_limits.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 namespace measure_setup {
 
@@ -61,14 +64,23 @@ param_list builtin_list(int fields, const char* const* builtin, int rows);
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
                              bool replace_empty = false);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
-bool write_param_list(const QString& path, const param_list& list);
+write_result write_param_list(const QString& path, const param_list& list);
 
 // The list files are read, counted and written back by a list dialog on the GUI thread
 // and replaced whole by the PC link on its own: every step of either holds one lock, so
 // a stored list is never written over with an older one read before it.
 // Replaces the list file at `path` with `text` whole (write_file_whole); false, with
 // `why` saying so, when it cannot.
-bool store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
+write_result store_list_file(const QString& path, const QByteArray& text, QString* why = nullptr);
+// For tests, to play the two at the worst moment: `between_read_and_write` runs inside
+// count_use_in_file after the file was read and before it is written back;
+// `waiting_for_lock` runs on a thread that finds the lock held, before it waits.
+struct list_file_hooks {
+    std::function<void()> between_read_and_write;
+    std::function<void()> waiting_for_lock;
+};
+// Set while no list file is being worked on.
+void set_list_file_hooks_for_test(const list_file_hooks& hooks);
 
 // The row of `rows` that row `chosen` of `shown` stands for: the same texts but for the
 // use count, the k-th such row when `chosen` is the k-th in `shown` (the first when

@@ -12,6 +12,14 @@
         <translation>反射 &gt; 正向</translation>
     </message>
     <message>
+        <source>Out of range</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source> </source>
         <translation> </translation>
     </message>

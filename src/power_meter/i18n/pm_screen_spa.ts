@@ -12,6 +12,14 @@
         <translation>Reflejada &gt; directa</translation>
     </message>
     <message>
+        <source>Out of range</source>
+        <translation>Fuera de rango</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source> </source>
         <translation> </translation>
     </message>
