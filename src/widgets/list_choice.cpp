@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
+
+#include <memory>
 
 int shown_chosen_row(const QAbstractItemView* view)
 {
@@ -52,4 +55,21 @@ int row_with_text(const QTableWidget* table, int column, const QString& text)
         if (const QTableWidgetItem* item = table->item(r, column); item && item->text() == text)
             return r;
     return -1;
+}
+
+void tick_on_touch(QTableWidget* table)
+{
+    // The view reports a press only where its style did not take it: not on the tick box.
+    auto pressed = std::make_shared<QPersistentModelIndex>();
+    QObject::connect(table, &QAbstractItemView::pressed, table,
+                     [pressed](const QModelIndex& index) { *pressed = index; });
+    QObject::connect(table, &QAbstractItemView::clicked, table, [table, pressed](const QModelIndex& index) {
+        const bool ticked_by_box = *pressed != QPersistentModelIndex(index);
+        *pressed = QPersistentModelIndex();
+        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        QTableWidgetItem* item = table->item(index.row(), 0);
+        if (!item || ticked_by_box)
+            return;
+        item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+    });
 }

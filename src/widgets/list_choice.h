@@ -24,3 +24,8 @@ void show_row_chosen(QAbstractItemView* view, int row);
 void follow_chosen_row(QAbstractItemView* view, const std::function<void(int row)>& take);
 // The first row whose cell in `column` reads `text`; -1 when none does.
 int row_with_text(const QTableWidget* table, int column, const QString& text);
+// A list whose rows are ticked rather than chosen (copy, delete): a touch anywhere on a
+// row ticks or unticks that row's cell in column 0, once, and the row becomes the
+// current one. The style's own tick box takes a touch on the box itself, without moving
+// the current row: a handler that ticked the current row as well ticked a second file.
+void tick_on_touch(QTableWidget* table);

@@ -142,6 +142,24 @@ private:
     QColor fill;
 };
 
+// A list's cells drawn as the style does, but a selected row shown as selected only while
+// the list has the focus: with the focus on OK, the row OK takes looks like any other.
+class selection_while_focused : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        const auto* view = static_cast<const QAbstractItemView*>(parent());
+        if (!view->hasFocus() && (copy.state & QStyle::State_Selected)) {
+            copy.state &= ~QStyle::State_Selected;
+            painter->fillRect(copy.rect, copy.palette.base());
+        }
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &copy, painter, view);
+    }
+};
+
 // One finding holding `found`, or none where `found` is empty.
 bool finds_only(const QStringList& problems, const QString& found)
 {
@@ -625,19 +643,30 @@ private slots:
         QCOMPARE(table->currentRow(), rows > 0 && had == table ? 0 : -1);
     }
 
-    // After Down one row looks chosen, and it stands out at 3:1 from every other row: a
-    // fill over the whole current row that the list repaints only in the cell it leaves
-    // left two rows filled; a grey beside light stripes stood 2.98:1 from them. The
-    // button style fills the row and repaints it whole, in a colour clear of the stripes.
+    // A row looks chosen only where OK takes it, and looks so with the focus and without:
+    // a fill over the current row of the focused list made the first row look chosen as
+    // Tab entered the list with nothing chosen ("No file selected"), and, repainted only
+    // in the cell it left, two rows after Down; a grey beside light stripes stood 2.98:1
+    // from them, and took another colour than the chosen row had once the focus moved on
+    // to OK; a selection drawn only while the list has the focus left the row OK takes
+    // looking like any other. The button style draws the chosen row in the selection's
+    // colours, focused or not, and frames the current row alone.
     void one_row_looks_chosen_data()
     {
-        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("fill"); // "focus only": selection_while_focused
         QTest::addColumn<QStringList>("found");
+        const QString entered = QStringLiteral("strGridFiles: Tab enters it with no row chosen, and rows [1] look chosen");
         const QString two = QStringLiteral("strGridFiles: after Down row 2 is chosen, and rows [1, 2] look chosen");
-        QTest::newRow("the row left keeps its fill") << "#004098" << QStringList{two};
+        QTest::newRow("the row left keeps its fill") << "#004098" << QStringList{entered, two};
         QTest::newRow("a fill close to the stripes")
             << "#909090"
-            << QStringList{two, QStringLiteral("strGridFiles: its chosen row #909090 beside a row #f7f7f7 is 2.98:1, needs 3.00:1")};
+            << QStringList{entered, two,
+                           QStringLiteral("strGridFiles: its chosen row #909090 beside a row #f7f7f7 is 2.98:1, needs 3.00:1"),
+                           QStringLiteral("strGridFiles: its chosen row is #909090 with the focus and #003080 without")};
+        QTest::newRow("the selection shown while focused")
+            << "focus only"
+            << QStringList{QStringLiteral("strGridFiles: with the focus on past it, row 2 is chosen, and rows [] look chosen"),
+                           QStringLiteral("strGridFiles: its chosen row is #003183 with the focus and #ffffff without")};
         QTest::newRow("button style") << "" << QStringList();
     }
     void one_row_looks_chosen()
@@ -661,10 +690,15 @@ private slots:
                 table->setItem(r, c, new QTableWidgetItem(QStringLiteral("Cable_%1_%2").arg(r).arg(c)));
         if (fill.isEmpty())
             set_button_style(f.window.children());
+        else if (fill == QLatin1String("focus only"))
+            table->setItemDelegate(new selection_while_focused(table));
         else
             table->setItemDelegate(new whole_row_fill(table, QColor(fill)));
         QVERIFY(f.show_active());
         table->setFocus(Qt::TabFocusReason);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &f.window); // where Tab goes on to
+        ok->setGeometry(10, 210, 120, 40);
+        ok->show();
         const QStringList problems = chosen_row_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
         // The focus stays where it was.
