@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -486,6 +488,14 @@ void mark_list_focus(QAbstractItemView* view)
     if (!model || view->property("rvx_list_focus").toBool() || view->focusPolicy() == Qt::NoFocus)
         return;
     view->setProperty("rvx_list_focus", true);
+    // Rows high enough for the frame above and below their text, a margin of 3 pixels
+    // between, the row's grid line and a pixel for centring the text: rows sized for
+    // the text alone left an underscore two pixels from the frame's lower band.
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        const int need = view->fontMetrics().height() + 2 * (k_focus_frame_width + 3) + 4;
+        if (table->verticalHeader()->defaultSectionSize() < need)
+            table->verticalHeader()->setDefaultSectionSize(need);
+    }
     // As a plain widget: the model empties while the list is being destroyed.
     const QPointer<QWidget> guarded(view);
     auto follow_rows = [guarded, model] {
@@ -582,13 +592,16 @@ namespace {
 
 // Row and column headers keep their texts clear of the grid lines, as the
 // keys keep their captions clear of their edges: beside them, and under the
-// descenders of a column header. Cells add a pixel to the style's own margin,
-// which leaves a "T" two pixels from the line before it; a cell's padding holds
-// only once its rule has a border of its own, an invisible one here.
+// descenders of a column header. Cells add the width of the focus frame and a pixel
+// to the style's own margin: a pixel alone left a "T" two pixels from the line before
+// it, and the band of the current row's frame (row_focus_delegate) as close to the
+// first and last texts of the row. A cell's padding holds only once its rule has a
+// border of its own, an invisible one here.
 QString table_text_room()
 {
     return QStringLiteral("QHeaderView::section{padding:1px 4px;}"
-                          "QAbstractItemView::item{border:0px solid transparent;padding:0px 1px;}");
+                          "QAbstractItemView::item{border:0px solid transparent;padding:0px %1px;}")
+        .arg(k_focus_frame_width + 1);
 }
 
 } // namespace

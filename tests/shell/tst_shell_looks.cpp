@@ -1024,7 +1024,9 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("MeasureData")));
         QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
         write_file(QStringLiteral("BrdId.bin"), "123456789\n");
+        // Two, so that the picker's list is looked at as one moves through it.
         write_file(QStringLiteral("mnt/usb/fw_2016_12_20.bin"));
+        write_file(QStringLiteral("mnt/usb/fw_2017_03_01.bin"));
         for (const char* f : {"MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_2.csv",
                               "MeasureData/DataFile_FRL_1.csv"})
             write_file(QString::fromLatin1(f));

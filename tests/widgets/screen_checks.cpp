@@ -213,6 +213,7 @@ struct text_item {
     QString label;
     QRect area;   // window coordinates
     int owner;    // index in the owner map
+    bool scrolled = false; // a cell the view's edge cuts: it runs on out of sight
 };
 
 bool trimmed_empty(const QString& s)
@@ -462,10 +463,12 @@ text_pass measure_texts(QWidget* window)
                 const QModelIndex i = m->index(r, c, v->rootIndex());
                 if (trimmed_empty(i.data(Qt::DisplayRole).toString()))
                     continue;
-                const QRect cell = v->visualRect(i).translated(port.topLeft()) & port;
+                const QRect whole = v->visualRect(i).translated(port.topLeft());
+                const QRect cell = whole & port;
                 if (cell.isEmpty())
                     continue;
-                pass.items.push_back({v, who(v) + QStringLiteral(" cell %1,%2").arg(r).arg(c), cell, index_of.value(v)});
+                pass.items.push_back(
+                    {v, who(v) + QStringLiteral(" cell %1,%2").arg(r).arg(c), cell, index_of.value(v), cell != whole});
             }
         if (auto* t = qobject_cast<QTableView*>(v)) {
             QHeaderView* h = t->horizontalHeader();
@@ -641,9 +644,11 @@ QStringList text_contrast_problems(QWidget* window)
         const QString kind = enabled ? QString()
                              : information ? QStringLiteral(" (information)")
                                            : QStringLiteral(" (disabled)");
-        if (pc.changed == 0)
-            out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
-        else if (pc.best < need)
+        // A row the view's edge cuts may show nothing of its text: it scrolls.
+        if (pc.changed == 0) {
+            if (!t.scrolled)
+                out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
+        } else if (pc.best < need)
             out << head + QStringLiteral("text %1 on %2 is %3, needs %4%5")
                               .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need), kind);
         // Thin strokes of a small font never reach the text's colour: what is read is

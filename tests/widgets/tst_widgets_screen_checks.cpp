@@ -172,6 +172,39 @@ class tst_widgets_screen_checks : public QObject {
     Q_OBJECT
 
 private slots:
+    // A row that the list's edge cuts to a sliver shows none of its text: it scrolls, and
+    // is no text hidden; a whole row whose text does not show is.
+    void a_row_cut_by_the_lists_edge_is_no_hidden_text_data()
+    {
+        QTest::addColumn<int>("shown"); // pixels of the last row in sight
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a sliver in sight") << 2 << "#000000" << "";
+        QTest::newRow("a whole row in white on white") << 30 << "#ffffff" << "cell 1,0 \"\": text not drawn";
+    }
+    void a_row_cut_by_the_lists_edge_is_no_hidden_text()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, colour);
+        QFETCH(QString, found);
+        window_fixture f;
+        auto* table = new QTableWidget(2, 1, &f.window);
+        table->setObjectName(QStringLiteral("strGridFiles"));
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setDefaultSectionSize(30);
+        table->setFrameShape(QFrame::NoFrame);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setGeometry(10, 10, 200, 30 + shown);
+        table->setStyleSheet(QStringLiteral("QTableWidget { color: %1; background: #ffffff; }").arg(colour));
+        for (int r = 0; r < 2; ++r)
+            table->setItem(r, 0, new QTableWidgetItem(QStringLiteral("File_%1").arg(r)));
+        table->item(0, 0)->setForeground(QColor(Qt::black));
+        QVERIFY(f.show());
+        QVERIFY2(finds_only(text_contrast_problems(&f.window), found), qPrintable(joined(text_contrast_problems(&f.window))));
+    }
+
     void text_contrast_is_measured_against_the_pixels_behind_data()
     {
         QTest::addColumn<QString>("sheet");
