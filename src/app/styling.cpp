@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -412,105 +414,60 @@ BtnStyle* shared_button_style()
     return style;
 }
 
-// The focus colour where it stands out at 3:1 from every colour in `around`; else a grey
-// that does, the one black or white text reads best on (between a black selection and
-// white rows, a light mid grey under black text).
-QColor row_focus_fill(int mode, const QVector<QRgb>& around)
-{
-    const auto least = [&around](const QColor& c) {
-        double low = 21.0;
-        for (QRgb p : around)
-            low = std::min(low, contrast_ratio(c, QColor(p)));
-        return low;
-    };
-    const QColor fill = focus_frame_colour(mode, around);
-    if (least(fill) >= 3.0)
-        return fill;
-    // Of the greys that stand out from all, the one black or white text reads best on;
-    // else the one that stands out most.
-    const auto text_on = [](const QColor& c) {
-        return std::max(contrast_ratio(c, Qt::white), contrast_ratio(c, Qt::black));
-    };
-    QColor best = fill;
-    for (int v = 0; v < 256; ++v) {
-        const QColor grey(v, v, v);
-        const bool fits = least(grey) >= 3.0;
-        if ((fits && (least(best) < 3.0 || text_on(grey) > text_on(best))) || (!fits && least(grey) > least(best)))
-            best = grey;
-    }
-    return best;
-}
-
-// Draws a list's cells as the style does, the current row of a list that has the focus
-// filled in the focus frame's colour: the style's own mark is one faint cell, and a frame
-// inside a row as low as its text would touch the text.
+// Draws a list's cells as the style does, and frames the current row of a list that has
+// the focus in the focus frame's colour. The frame is only the focus's place: a row looks
+// chosen by its selection, in the mode's selection colours (selection_style), which it
+// keeps whether the list has the focus or not, whether it was touched or reached by the
+// keys. A fill in the focus colour once marked the current row, the strongest look of a
+// choice a list had, on a row nothing had chosen (OK answered "No file selected").
 class row_focus_delegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // As QStyledItemDelegate paints, without the style's focus mark.
+        // As QStyledItemDelegate paints, without the style's faint focus mark.
         QStyleOptionViewItem copy(option);
         initStyleOption(&copy, index);
         copy.state &= ~QStyle::State_HasFocus;
         const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-        const bool focused = view && view->hasFocus() && index.row() == view->currentIndex().row()
-                             && index.parent() == view->currentIndex().parent();
-        if (focused) {
-            // A fill that stands out from the row as it is without the focus, selected or
-            // not (focus_frame_colour of its ground), its text readable on it. Drawn here,
-            // the cell over it as an unselected one without a ground of its own: a sheet
-            // gives the selection its own colours, whatever the palette.
-            const int mode = current_display_mode();
-            QColor ground = copy.palette.color((copy.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
-                                                                                                : QPalette::Base);
-            if (copy.backgroundBrush.style() != Qt::NoBrush)
-                ground = copy.backgroundBrush.color();
-            if (copy.state & QStyle::State_Selected)
-                ground = QColor(display_scheme(mode).selection);
-            // It stands out from the other rows too, or a focused selected row could
-            // take the plain rows' colour and look like any of them.
-            const QColor fill = row_focus_fill(
-                mode, {ground.rgb(), copy.palette.color(QPalette::Base).rgb(),
-                       copy.palette.color(QPalette::AlternateBase).rgb()});
-            painter->fillRect(copy.rect, fill);
-            copy.state &= ~QStyle::State_Selected;
-            copy.features &= ~QStyleOptionViewItem::Alternate;
-            copy.backgroundBrush = Qt::NoBrush;
-            QColor text(display_scheme(mode).focus_text);
-            if (contrast_ratio(text, fill) < k_text_colour_contrast)
-                text = contrast_ratio(Qt::white, fill) >= contrast_ratio(Qt::black, fill) ? Qt::white : Qt::black;
-            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-                copy.palette.setColor(g, QPalette::Text, text);
-        }
         const QWidget* widget = option.widget ? option.widget : view;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
-        if (focused && (copy.features & QStyleOptionViewItem::HasCheckIndicator))
-            draw_tick_box(style, copy, option.palette, painter, widget);
+        if (view && view->hasFocus() && index.row() == view->currentIndex().row()
+            && index.parent() == view->currentIndex().parent())
+            draw_row_frame(*view, copy, painter);
     }
 
 private:
-    // The tick box of a focused row again, in the cell's own colours: the style draws its
-    // tick in the text colour, which on the focus fill is the light one, and a light tick
-    // in the box's white did not show (1.5:1).
-    static void draw_tick_box(QStyle* style, const QStyleOptionViewItem& item, const QPalette& own, QPainter* painter,
-                              const QWidget* widget)
+    // The cell's part of a frame round the whole row, k_focus_frame_width wide inside its
+    // edges: the top and bottom bands, and the sides where the row begins and ends. It
+    // stands out at 3:1 from the row's own ground, selected or not.
+    static void draw_row_frame(const QAbstractItemView& view, const QStyleOptionViewItem& cell, QPainter* painter)
     {
-        QStyleOptionViewItem box(item);
-        box.palette = own;
-        box.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
-        box.state &= ~QStyle::State_HasFocus;
-        box.state |= item.checkState == Qt::Checked     ? QStyle::State_On
-                     : item.checkState == Qt::Unchecked ? QStyle::State_Off
-                                                        : QStyle::State_NoChange;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+        const int mode = current_display_mode();
+        QColor ground = cell.palette.color((cell.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
+                                                                                            : QPalette::Base);
+        if (cell.backgroundBrush.style() != Qt::NoBrush)
+            ground = cell.backgroundBrush.color();
+        if (cell.state & QStyle::State_Selected)
+            ground = QColor(display_scheme(mode).selection);
+        const QColor colour = focus_frame_colour(mode, {ground.rgb()});
+        const QRect r = cell.rect;
+        const int w = k_focus_frame_width;
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+        painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+        // A table's cells stop a pixel short of the next one, its grid line.
+        const int y = r.center().y();
+        if (!view.indexAt(QPoint(r.left() - 1, y)).isValid())
+            painter->fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+        if (!view.indexAt(QPoint(r.right() + 2, y)).isValid())
+            painter->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
     }
 };
 
 // A list as the keys around it: Tab leaves it at once (the arrows move its current row),
-// its current row is filled while it has the focus (row_focus_delegate), and with no rows
+// its current row is framed while it has the focus (row_focus_delegate), and with no rows
 // it takes no focus, having nothing to show it on.
 void mark_list_focus(QAbstractItemView* view)
 {
@@ -519,9 +476,8 @@ void mark_list_focus(QAbstractItemView* view)
     if (view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
         && view->itemDelegate()->parent() == view)
         view->setItemDelegate(new row_focus_delegate(view));
-    // The fill covers the whole current row, the view repaints only the cell it leaves:
-    // after Down the row left kept its fill in the other columns, and two rows looked
-    // chosen.
+    // The frame spans the whole current row, the view repaints only the cell it leaves:
+    // the row left would keep its frame in the other columns.
     if (QItemSelectionModel* rows = view->selectionModel(); rows && !view->property("rvx_row_repaint").toBool()) {
         view->setProperty("rvx_row_repaint", true);
         QObject::connect(rows, &QItemSelectionModel::currentChanged, view,
@@ -532,6 +488,14 @@ void mark_list_focus(QAbstractItemView* view)
     if (!model || view->property("rvx_list_focus").toBool() || view->focusPolicy() == Qt::NoFocus)
         return;
     view->setProperty("rvx_list_focus", true);
+    // Rows high enough for the frame above and below their text, a margin of 3 pixels
+    // between, the row's grid line and a pixel for centring the text: rows sized for
+    // the text alone left an underscore two pixels from the frame's lower band.
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        const int need = view->fontMetrics().height() + 2 * (k_focus_frame_width + 3) + 4;
+        if (table->verticalHeader()->defaultSectionSize() < need)
+            table->verticalHeader()->setDefaultSectionSize(need);
+    }
     // As a plain widget: the model empties while the list is being destroyed.
     const QPointer<QWidget> guarded(view);
     auto follow_rows = [guarded, model] {
@@ -628,13 +592,16 @@ namespace {
 
 // Row and column headers keep their texts clear of the grid lines, as the
 // keys keep their captions clear of their edges: beside them, and under the
-// descenders of a column header. Cells add a pixel to the style's own margin,
-// which leaves a "T" two pixels from the line before it; a cell's padding holds
-// only once its rule has a border of its own, an invisible one here.
+// descenders of a column header. Cells add the width of the focus frame and a pixel
+// to the style's own margin: a pixel alone left a "T" two pixels from the line before
+// it, and the band of the current row's frame (row_focus_delegate) as close to the
+// first and last texts of the row. A cell's padding holds only once its rule has a
+// border of its own, an invisible one here.
 QString table_text_room()
 {
     return QStringLiteral("QHeaderView::section{padding:1px 4px;}"
-                          "QAbstractItemView::item{border:0px solid transparent;padding:0px 1px;}");
+                          "QAbstractItemView::item{border:0px solid transparent;padding:0px %1px;}")
+        .arg(k_focus_frame_width + 1);
 }
 
 } // namespace

@@ -68,8 +68,8 @@ int current_display_mode();
 
 // Gives every childless push button, radio button and check box, every tab bar, field and combo box and every group
 // box with a tick among `children` (depth first) the button style, one shared by all. Each list among them takes the
-// focus as a key: one Tab leaves it, its current row is filled in the focus frame's colour while it has the focus (a
-// tick on it drawn in the cell's own colours), and with no rows it takes none (mark_list_focus).
+// focus as a key: one Tab leaves it, its current row is framed in the focus frame's colour while it has the focus (the
+// row's own look, chosen or not, left as it is), and with no rows it takes none (mark_list_focus).
 void set_button_style(const QObjectList& children);
 
 // The mode's label, group-box, radio-button, push-button, check-box, selection and

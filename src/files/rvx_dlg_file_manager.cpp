@@ -9,6 +9,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_file_manager.h"
 #include "widgets/keypad_link.h"
+#include "widgets/list_choice.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
@@ -45,10 +46,12 @@ rvx_dlg_file_manager::rvx_dlg_file_manager(QWidget* parent)
     display_mode = current_display_mode();
     system_set_display_mode(this);
     ui_update();
-    connect(ui->strGridInternalDisk, &QTableWidget::itemClicked, this,
-            &rvx_dlg_file_manager::set_selected_internal_file_list_chk_state);
-    connect(ui->strGridExternalDisk, &QTableWidget::itemClicked, this,
-            &rvx_dlg_file_manager::set_selected_external_file_list_chk_state);
+    // Copy and delete take the ticked rows: the tick is their mark, and a row touched or
+    // reached by the keys is not drawn as chosen besides. A touch ticks its row.
+    for (QTableWidget* list : {ui->strGridInternalDisk, ui->strGridExternalDisk}) {
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        tick_on_touch(list);
+    }
     keypad_attach(this);
     dialog_pre_show_hook(this);
     move_to_screen_center(this);

@@ -115,9 +115,20 @@ rvx_save_import::rvx_save_import(QWidget* parent)
                        ui->edtSaveImportPara2, ui->edtSaveImportPnts})
         show_as_information(w);
     ui->cBoxSaveImportChoix->addItem(QObject::tr(file_type_source(code)));
-    connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
-            &rvx_save_import::show_selected_file_name);
-    fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
+    QTableWidget* files = ui->strGridSaveImportFile;
+    if (action_of(code) == delete_files) {
+        // A delete takes the ticked rows: the tick is their mark, and a row touched or
+        // reached by the keys is not drawn as chosen besides. A touch ticks its row.
+        files->setSelectionMode(QAbstractItemView::NoSelection);
+        tick_on_touch(files);
+        connect(files, &QTableWidget::itemChanged, this, &rvx_save_import::show_ticked_names);
+    } else {
+        // A save or an import takes the one row shown chosen, and the name field shows it
+        // however it was chosen: a touch, the keys.
+        files->setSelectionMode(QAbstractItemView::SingleSelection);
+        follow_chosen_row(files, [this](int row) { show_chosen_file(row); });
+    }
+    fill_str_grid(files, storage, sort_order);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
     ui->btnSelectAll->setVisible(action_of(code) == delete_files);
     ui_update();
@@ -144,8 +155,15 @@ void rvx_save_import::ui_update()
 void rvx_save_import::fill_str_grid(QTableWidget* table, int on_storage, int order)
 {
     setCursor(Qt::BusyCursor);
+    // The folder shown listed again (in another order) keeps the file chosen, chosen;
+    // another folder's files are others, and none of them is chosen. A delete's ticks
+    // start over either way.
+    const QString chosen = on_storage == listed_storage && action_of(code) != delete_files ? file_name : QString();
+    listed_storage = on_storage;
     const QString dir = on_storage == 1 ? usb_list_folder() : local_folder(code);
     show_file_list(table, list_folder(dir, name_filter(code), order));
+    if (!chosen.isEmpty())
+        show_row_chosen(table, row_with_text(table, 0, chosen));
     setCursor(Qt::ArrowCursor);
 }
 
@@ -162,27 +180,39 @@ void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& nam
         table->setItem(row, 0, item);
     }
     let_names_scroll(table);
+    if (action_of(code) == delete_files)
+        show_ticked_names();
 }
 
 void rvx_save_import::show_selected_file_name()
 {
-    QTableWidgetItem* item = ui->strGridSaveImportFile->currentItem();
-    if (!item)
-        return;
+    // What a touch picks the list shows, and the name field follows it by itself: the
+    // chosen row of a save or an import (show_chosen_file), the ticked rows of a delete
+    // (show_ticked_names).
     if (action_of(code) == delete_files)
-        item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
-    pick_name(item->text());
+        show_ticked_names();
+    else
+        show_chosen_file(shown_chosen_row(ui->strGridSaveImportFile));
 }
 
-void rvx_save_import::take_shown_row()
+void rvx_save_import::show_chosen_file(int row)
 {
-    // A delete works on the ticks, which Space sets as a touch does: a row only selected
-    // is not to be deleted.
-    if (action_of(code) == delete_files)
-        return;
-    const int row = shown_chosen_row(ui->strGridSaveImportFile);
     if (const QTableWidgetItem* item = ui->strGridSaveImportFile->item(row, 0))
         pick_name(item->text());
+    else
+        drop_picked_name();
+}
+
+void rvx_save_import::show_ticked_names()
+{
+    // The files a delete will remove, by a touch or by Space; elided in the field.
+    QStringList ticked;
+    const QTableWidget* table = ui->strGridSaveImportFile;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem* item = table->item(row, 0); item && item->checkState() == Qt::Checked)
+            ticked << item->text();
+    file_name = ticked.value(0);
+    show_name_in_field(ui->edtSaveImportName, ticked.join(QStringLiteral(", ")));
 }
 
 void rvx_save_import::pick_name(const QString& name)
@@ -194,6 +224,20 @@ void rvx_save_import::pick_name(const QString& name)
                        static_cast<QWidget*>(ui->edtSaveImportPara2), static_cast<QWidget*>(ui->edtSaveImportPnts),
                        static_cast<QWidget*>(ui->edtSaveImportOth)})
         w->setVisible(false);
+}
+
+void rvx_save_import::drop_picked_name()
+{
+    file_name.clear();
+    show_name_in_field(ui->edtSaveImportName, QString());
+    // A save names its file by the parts again.
+    if (is_save(code)) {
+        ui->edtSaveImportName->setVisible(false);
+        ui->edtSaveImportType->setVisible(true);
+        ui->edtSaveImportOth->setVisible(true);
+        for (QWidget* w : {ui->edtSaveImportPara1, ui->edtSaveImportPara2, ui->edtSaveImportPnts})
+            w->setVisible(has_sweep_parts(code));
+    }
 }
 
 bool rvx_save_import::stick_found()
@@ -235,9 +279,14 @@ void rvx_save_import::on_btnSelectAll_clicked()
     }
     ui->btnSelectAll->setText(all_selected ? QObject::tr("Select All") : QObject::tr("Unselect All"));
     all_selected = !all_selected;
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (QTableWidgetItem* item = table->item(row, 0))
-            item->setCheckState(all_selected ? Qt::Checked : Qt::Unchecked);
+    {
+        // The names once, not once per row.
+        const QSignalBlocker quiet(table);
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (QTableWidgetItem* item = table->item(row, 0))
+                item->setCheckState(all_selected ? Qt::Checked : Qt::Unchecked);
+    }
+    show_ticked_names();
 }
 
 void rvx_save_import::on_btnSaveImportLocal_clicked()
@@ -470,9 +519,8 @@ bool rvx_save_import::nothing_picked() const
 
 void rvx_save_import::reset_after_delete()
 {
-    // The deleted file's name must not linger: the next delete acts on the checked rows.
-    file_name.clear();
-    show_name_in_field(ui->edtSaveImportName, QString());
+    // The deleted file's name must not linger: the next delete acts on the checked rows
+    // (the fresh list has none, and the field follows).
     storage = 0;
     fill_str_grid(ui->strGridSaveImportFile, 0, sort_order);
     all_selected = false;
@@ -483,7 +531,6 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
 {
     if (!stick_found())
         return;
-    take_shown_row();
     const int action = action_of(code);
     const QString name = final_name();
     if (is_save(code))

@@ -49,11 +49,15 @@ public slots:
     void on_edtSaveImportOth_clicked();
 
 private:
-    // The file of the row the list shows selected, by a touch or by the keys, is the
-    // picked one (save, import); OK's first step.
-    void take_shown_row();
+    // Save, import: the file of row `row`, the one the list shows chosen by a touch or
+    // by the keys, is the picked one (pick_name); none (-1) drops the pick.
+    void show_chosen_file(int row);
+    // Delete: the ticked files' names in the name field, by a touch or by Space.
+    void show_ticked_names();
     // `name` picked from the list: shown in the name field instead of the name parts.
     void pick_name(const QString& name);
+    // No file picked: an import's name field empty, a save's name made of its parts.
+    void drop_picked_name();
     // The name OK works on: the composed name of a save, or the picked one.
     QString final_name() const;
     // What a save writes; empty when there is nothing to save (no calibration in
@@ -73,4 +77,5 @@ private:
     Ui::rvx_save_import* ui;
     int code = 5;
     QString stamp;
+    int listed_storage = -1; // the storage the list shows; -1 before the first listing
 };

@@ -39,7 +39,9 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
 bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name)
 {
     keypad_detach(owner);
-    rvx_measure_signal_style* list = new rvx_measure_signal_style(nullptr);
+    // Opened on the standard and sweep being worked on: OK untouched keeps them.
+    rvx_measure_signal_style* list =
+        new rvx_measure_signal_style(nullptr, measure_setup::signal_row_in_force(*name, *start, *stop));
     list->exec();
     const bool accepted = list->accepted;
     const double standard_start = list->start_freq;

@@ -7,14 +7,14 @@
 #include "app/settings_store.h"
 
 
-rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent)
+rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent, const QStringList& in_force)
     : rvx_param_list_dialog(parent, "rvx_measure_cable_style"), ui(new Ui::rvx_measure_cable_style)
 {
     ui->setupUi(this);
     setup_list(ui->label, ui->strGridMeasureCable, ui->btnMeasureCableOK, ui->btnMeasureCableBack,
                measure_setup::cable_list_path(), measure_setup::k_cable_fields,
-               &measure_setup::g_builtin_cable_table[0][0], measure_setup::k_builtin_cables);
-    ui_update();
+               &measure_setup::g_builtin_cable_table[0][0], measure_setup::k_builtin_cables, in_force);
+    show_rows_in_force();
     finish_setup();
 }
 
@@ -25,7 +25,6 @@ rvx_measure_cable_style::~rvx_measure_cable_style()
 
 void rvx_measure_cable_style::on_btnMeasureCableOK_clicked()
 {
-    follow_shown_row();
     // A hand-edited row the DTF dialog cannot use is refused where it is picked,
     // naming the value; nothing is counted or written, and the working cable stays.
     if (const QStringList* picked = chosen_row()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Cable list: the cable under test chosen from "/cable_para.csv" (seeded with the 113
-// built-in cables). OK hands back the cable's name, velocity factor and the straight
+// built-in cables), opened on the row of the cable in force. OK hands back the cable's name, velocity factor and the straight
 // line of its loss (dB per metre) against frequency, read by the opener after exec()
 // when `accepted` is set; the list writes no setting itself. A row the DTF dialog's
 // entries would not accept (check_cable_row) is refused with a message naming the value.
@@ -15,7 +15,9 @@ class rvx_measure_cable_style;
 class rvx_measure_cable_style : public rvx_param_list_dialog {
     Q_OBJECT
 public:
-    explicit rvx_measure_cable_style(QWidget* parent = nullptr);
+    // `in_force`: the opener's cable as a row's texts (measure_setup::cable_row_in_force),
+    // whose row the list opens chosen; empty for none.
+    explicit rvx_measure_cable_style(QWidget* parent = nullptr, const QStringList& in_force = {});
     ~rvx_measure_cable_style() override;
 
     QString cable_name;

@@ -152,7 +152,9 @@ void rvx_measure_distance_set::on_edtmeasureSetCableRL_clicked()
 void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
 {
     keypad_detach_self();
-    rvx_measure_cable_style* list = new rvx_measure_cable_style(nullptr);
+    // Opened on the cable being worked on: OK untouched keeps it.
+    rvx_measure_cable_style* list = new rvx_measure_cable_style(
+        nullptr, measure_setup::cable_row_in_force(work.cable_name, work.cable_vf, work.loss_points));
     list->exec();
     if (list->accepted) {
         work.cable_name = list->cable_name;

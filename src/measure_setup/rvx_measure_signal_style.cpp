@@ -4,14 +4,15 @@
 
 #include "app/settings_store.h"
 
-rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent, const measure_setup::signal_band& standard_band)
+rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent, const QStringList& in_force,
+                                                   const measure_setup::signal_band& standard_band)
     : rvx_param_list_dialog(parent, "rvx_measure_signal_style"), ui(new Ui::rvx_measure_signal_style), band(standard_band)
 {
     ui->setupUi(this);
     setup_list(ui->label, ui->strGridMeasureSignal, ui->btnMeasureSignalOK, ui->btnMeasureSignalBack,
                measure_setup::signal_list_path(), measure_setup::k_signal_fields,
-               &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals);
-    ui_update();
+               &measure_setup::g_builtin_signal_table[0][0], measure_setup::k_builtin_signals, in_force);
+    show_rows_in_force();
     finish_setup();
 }
 
@@ -22,7 +23,6 @@ rvx_measure_signal_style::~rvx_measure_signal_style()
 
 void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
 {
-    follow_shown_row();
     // A standard the opener's sweep cannot take as it stands (a hand edit, a damaged
     // row) is refused before anything is counted or handed back.
     if (const QStringList* picked = chosen_row()) {

@@ -17,8 +17,9 @@ rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object
 
 void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok,
                                        QAbstractButton* back, const QString& path, int fields,
-                                       const char* const* builtin, int rows)
+                                       const char* const* builtin, int rows, const QStringList& in_force)
 {
+    in_force_texts = in_force;
     use_title(title);
     set_keys(ok, back);
     grid = table;
@@ -37,7 +38,15 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    connect(grid, &QTableWidget::itemClicked, this, [this] { show_child(); });
+    // The choice is the row the table shows chosen, however it came: a touch, the keys.
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    follow_chosen_row(grid, [this](int row) { selected_row = row; });
+}
+
+void rvx_param_list_dialog::show_rows_in_force()
+{
+    ui_update();
+    show_row_chosen(grid, measure_setup::row_in_force(list.rows, in_force_texts));
 }
 
 void rvx_param_list_dialog::read_list_file()
@@ -50,6 +59,10 @@ void rvx_param_list_dialog::read_list_file()
 void rvx_param_list_dialog::showEvent(QShowEvent* event)
 {
     rvx_keypad_dialog::showEvent(event);
+    // Laid out now: the row in force in the middle of what shows (113 cables fill the
+    // list many times over).
+    if (selected_row >= 0)
+        grid->scrollTo(grid->model()->index(selected_row, 0), QAbstractItemView::PositionAtCenter);
     if (offer_pending) {
         offer_pending = false;
         // After the show: the question stands over the list it is about.
@@ -65,8 +78,7 @@ void rvx_param_list_dialog::offer_builtin_list()
     // shown, not replaced.
     list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, true);
     row_count = list.rows.size();
-    selected_row = 0;
-    ui_update();
+    show_rows_in_force();
 }
 
 void rvx_param_list_dialog::ui_update()
@@ -99,14 +111,7 @@ void rvx_param_list_dialog::ui_update()
 
 void rvx_param_list_dialog::show_child()
 {
-    selected_row = grid->currentRow();
-}
-
-void rvx_param_list_dialog::follow_shown_row()
-{
-    const int shown = shown_chosen_row(grid);
-    if (shown >= 0)
-        selected_row = shown;
+    selected_row = shown_chosen_row(grid);
 }
 
 bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
@@ -116,16 +121,20 @@ bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
         run_message_box(this, 0, box_kind::not_done, tr("The list is empty"));
         return false;
     }
-    if (selected_row < 0 || selected_row >= list.rows.size())
+    if (selected_row < 0 || selected_row >= list.rows.size()) {
+        // What is in force is no row of the list, and none was touched: taking the top
+        // row unasked would change the cable or the sweep behind the user's back.
+        show_box(1, tr("No row is chosen"), tr("Touch a row to choose it; Back keeps what is in force."));
         return false;
+    }
     *row = list.rows[selected_row];
     // Only the use of the row taken is written, onto the list as the file holds it now:
     // a list the PC stored while this one was open stays.
     int counted = -1;
     list = measure_setup::count_use_in_file(file_path, list.fields, list.rows, selected_row, &counted);
     row_count = list.rows.size();
-    selected_row = qMax(counted, 0);
     ui_update();
+    show_row_chosen(grid, counted);
     return true;
 }
 

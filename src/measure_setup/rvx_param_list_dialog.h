@@ -1,8 +1,10 @@
 #pragma once
 // What the cable list and the signal-standard list share: a list file read (or seeded
-// from the built-in table) into a table shown most-used first, the row chosen by a
-// touch or by the keys, and an OK that counts the choice on the file as it stands then.
-// The title, table and keys come from the subclass's designer form.
+// from the built-in table) into a table shown most-used first, opened on the row that
+// holds what is in force (chosen, so that OK keeps it), the row chosen by a touch or by
+// the keys, and an OK that counts the choice on the file as it stands then. With no row
+// chosen (none holds what is in force, and none was touched), OK says so and changes
+// nothing. The title, table and keys come from the subclass's designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
 
@@ -13,7 +15,7 @@ class QTableWidget;
 class rvx_param_list_dialog : public rvx_keypad_dialog {
     Q_OBJECT
 public:
-    int selected_row = 0;  // the row chosen; 0 (the most used) until one is
+    int selected_row = -1; // the row shown chosen; -1 while none is
     int row_count = 0;     // rows held, 0..255
     bool accepted = false; // result: OK took a row
 
@@ -31,14 +33,18 @@ protected:
 
     rvx_param_list_dialog(QWidget* parent, const char* object_name);
 
-    // After setupUi: the form's widgets, the file, its field count and built-in table.
+    // After setupUi: the form's widgets, the file, its field count and built-in table,
+    // and the texts of what is in force (cable_row_in_force, signal_row_in_force; empty
+    // for nothing), whose row the list opens on.
     void setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok, QAbstractButton* back,
-                    const QString& path, int fields, const char* const* builtin, int builtin_rows);
+                    const QString& path, int fields, const char* const* builtin, int builtin_rows,
+                    const QStringList& in_force);
     void read_list_file();
-    // OK's first step: the row the table shows selected, by a touch or by the keys, is
-    // the choice; with none shown the last touched (or the top) row stays.
-    void follow_shown_row();
-    // OK's common part: false (and nothing done but a hint) when the list holds no row; otherwise
+    // Fills the table and shows the row in force chosen and current (none when no row
+    // holds it).
+    void show_rows_in_force();
+    // OK's common part: false (and nothing done but a hint) when the list holds no row or
+    // shows none chosen; otherwise
     // gives the chosen row's texts, counts the choice on the list file as it stands now
     // (count_use_in_file) and shows that list.
     bool take_chosen_row(QStringList* row);
@@ -61,5 +67,6 @@ private:
     const char* const* builtin_table = nullptr;
     int builtin_rows = 0;
     measure_setup::param_list list;
+    QStringList in_force_texts;
     bool offer_pending = false; // the file read held no row: ask once, when shown
 };

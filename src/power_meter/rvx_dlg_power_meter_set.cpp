@@ -53,6 +53,9 @@ rvx_dlg_power_meter_set::~rvx_dlg_power_meter_set()
 void rvx_dlg_power_meter_set::show_versions()
 {
     for (QTableWidget* t : {ui->strGridDevVersionInfo, ui->strGridVersionInfo}) {
+        // Information to read: nothing takes a cell, so none is drawn as chosen or edited.
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }

@@ -280,7 +280,9 @@ void rvx_spectrum_set::on_edtSetSignalType_clicked()
     keypad_detach(this);
     // The list hands on only a standard inside the analyzer's band: one outside it is
     // told there, not fitted into the band under the standard's name.
-    auto* list = new rvx_measure_signal_style(nullptr, measure_setup::k_spectrum_signal_band);
+    // Opened on the standard and sweep being worked on: OK untouched keeps them.
+    auto* list = new rvx_measure_signal_style(nullptr, measure_setup::signal_row_in_force(signal_name, start_freq, stop_freq),
+                                              measure_setup::k_spectrum_signal_band);
     list->exec();
     const bool taken = list->accepted;
     if (taken) {

@@ -52,6 +52,8 @@ rvx_dlg_sysset::rvx_dlg_sysset(QWidget* parent)
     ui->btnEthIpSet->hide();
     // The user information is shown, not edited here: typed cells would reach nothing.
     ui->strGridUserInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Nor chosen: nothing takes a row of it, so none is drawn as chosen.
+    ui->strGridUserInfo->setSelectionMode(QAbstractItemView::NoSelection);
     // Two columns of 400 pixels ran past the table's edge: a value was cut with no
     // scroll bar to reach it (the last column does not stretch under a hidden header).
     // The third column holds nothing.

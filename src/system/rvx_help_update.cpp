@@ -35,8 +35,12 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     cur_sort = 1;
     cur_dst = 1;
     ui->btnHelpUpdateNet->hide();
+    // The file is the one row shown chosen, and the name field shows it however it was
+    // chosen: a touch, the keys.
+    QTableWidget* files = ui->strGridHelpUpdateFile;
+    files->setSelectionMode(QAbstractItemView::SingleSelection);
+    follow_chosen_row(files, [this](int) { show_selected_file_name(); });
     file_list_update();
-    connect(ui->strGridHelpUpdateFile, &QTableWidget::itemClicked, this, &rvx_help_update::show_selected_file_name);
     use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
     show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
@@ -105,10 +109,7 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
     // The picked file is on the stick: a pulled one is said missing before anything else.
     if (!stick_found())
         return;
-    // The row the list shows selected, by a touch or by the keys, is the file chosen.
-    QTableWidget* lv = ui->strGridHelpUpdateFile;
-    if (const QTableWidgetItem* item = lv->item(shown_chosen_row(lv), 0))
-        show_name_in_field(ui->edtHelpUpdateName, item->text());
+    // The name field shows the row the list shows chosen, by a touch or by the keys.
     const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
         // No name can be typed here: say what is missing, a file on the stick or a choice.
@@ -158,19 +159,22 @@ void rvx_help_update::on_btnHelpUpdateNet_clicked()
 void rvx_help_update::show_selected_file_name()
 {
     QTableWidget* lv = ui->strGridHelpUpdateFile;
-    QTableWidgetItem* item = lv->item(lv->currentRow(), 0);
+    QTableWidgetItem* item = lv->item(shown_chosen_row(lv), 0);
     show_name_in_field(ui->edtHelpUpdateName, item ? item->text() : QString());
 }
 
 void rvx_help_update::show_file_list(QTableWidget* lv, const QStringList& flist)
 {
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // A new listing keeps the name chosen, not the row: that may now hold another file.
+    // A new listing keeps the file chosen, not the row: that may now hold another file.
+    const QString chosen = name_in_field(ui->edtHelpUpdateName);
     forget_shown_choice(lv);
     lv->setRowCount(flist.size());
     for (int i = 0; i < flist.size(); ++i)
         lv->setItem(i, 0, new QTableWidgetItem(flist.at(i)));
     let_names_scroll(lv);
+    if (!chosen.isEmpty())
+        show_row_chosen(lv, row_with_text(lv, 0, chosen));
 }
 
 void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)

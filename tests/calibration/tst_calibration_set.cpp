@@ -136,7 +136,7 @@ private slots:
         rvx_calibration_set d(nullptr);
         d.show();
         modal_answers driver(&d);
-        driver.then_ok(); // the list's only row
+        driver.then_take_row(0); // the list's only row
         button(d, "edtCalibrationSetSignalType")->click();
         QVERIFY(driver.done());
         QCOMPARE(button(d, "edtCalibrationSetSignalType")->text(), QStringLiteral("Same Range"));
@@ -185,7 +185,7 @@ private slots:
         rvx_calibration_set d(nullptr);
         d.show();
         modal_answers driver(&d);
-        driver.then_ok(); // the list's only row
+        driver.then_take_row(0); // the list's only row
         button(d, "edtCalibrationSetSignalType")->click();
         QVERIFY(driver.done());
         QTest::keyClick(&d, Qt::Key_Equal);

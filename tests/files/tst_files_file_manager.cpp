@@ -92,10 +92,11 @@ QList<bool> checks(QTableWidget* t)
     return out;
 }
 
+// A touch on the row, beside its tick box.
 void click_row(QTableWidget* t, int row)
 {
-    t->setCurrentCell(row, 0);
-    emit t->itemClicked(t->item(row, 0));
+    t->scrollToItem(t->item(row, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualItemRect(t->item(row, 0)).center());
 }
 
 // Touches the tab as the user does, on the tab bar.
@@ -163,6 +164,7 @@ private slots:
     void a_copy_without_the_stick_says_so_data();
     void a_copy_without_the_stick_says_so();
     void delete_asks_first();
+    void a_touch_ticks_the_row_it_lands_on();
     void a_delete_on_a_pulled_stick_says_so();
     void a_file_gone_since_the_listing_is_counted();
     void removal_counts_the_files_a_protected_folder_keeps_data();
@@ -950,6 +952,31 @@ void tst_files_file_manager::delete_asks_first()
     QVERIFY(!QFile::exists("MeasureData/DataFile_DTF_2.csv"));
     QVERIFY(QFile::exists("MeasureData/DataFile_DTF_1.csv"));
     QCOMPARE(rows(internal), QStringList{"DataFile_DTF_1.csv"});
+    d.close();
+}
+
+// A touch ticks or unticks the row it lands on, once, whether on the row or on its tick
+// box; a touch on the box left the current row to be ticked as well, and a second file
+// went with the first. No row is drawn chosen: the ticks are what copy and delete take.
+void tst_files_file_manager::a_touch_ticks_the_row_it_lands_on()
+{
+    for (const char* f : {"MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_2.csv",
+                          "MeasureData/DataFile_DTF_3.csv"})
+        write_file(f);
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    child<QTabWidget>(&d, "tabDisk")->setCurrentIndex(1);
+    QTableWidget* internal = child<QTableWidget>(&d, "strGridInternalDisk");
+    QCOMPARE(rows(internal).size(), 3);
+    click_row(internal, 0);
+    QCOMPARE(checks(internal), (QList<bool>{true, false, false}));
+    touch_tick_box(internal, 2);
+    QCOMPARE(checks(internal), (QList<bool>{true, false, true}));
+    touch_tick_box(internal, 0);
+    QCOMPARE(checks(internal), (QList<bool>{false, false, true}));
+    click_row(internal, 2);
+    QCOMPARE(checks(internal), (QList<bool>{false, false, false}));
+    QVERIFY(internal->selectionModel()->selectedRows().isEmpty());
     d.close();
 }
 

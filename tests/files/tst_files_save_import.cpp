@@ -582,6 +582,102 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
     }
 
+    // The name field shows the file the list shows chosen, whether touched or reached by
+    // the keys, before any "=": Tab into the list chooses nothing (its first row only
+    // has the focus, and "=" says no file is selected); Down chooses the next row, and
+    // another order keeps that file chosen; the list of the other storage holds other
+    // files, and none of them is chosen (a save's name is made of its parts again).
+    void the_name_field_follows_the_row_chosen_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("measurement import") << 6;
+        QTest::newRow("measurement save") << 5;
+    }
+    void the_name_field_follows_the_row_chosen()
+    {
+        QFETCH(int, code);
+        const QString folder = save_import::local_folder(code);
+        for (const char* n : {"a.csv", "b.csv"})
+            write_bytes(folder + n, "x");
+        set_mtime(folder + QStringLiteral("b.csv"), 2000000000); // newest: first by time
+        QDir().mkpath(QStringLiteral("mnt/usb"));
+        g_external_disk_found = 1;
+        const bool save = save_import::is_save(code);
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(code, [&](rvx_save_import* d) {
+            auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+            auto* name = child<QPushButton>(d, "edtSaveImportName");
+            child<QPushButton>(d, "btnSortByName")->click();
+            QCOMPARE(rows_of(d), QStringList({"a.csv", "b.csv"}));
+            QVERIFY(tab_to(table));
+            QCOMPARE(table->currentRow(), 0);
+            QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+            QCOMPARE(name->isVisible(), !save);
+            QCOMPARE(name_in_field(name), QString());
+            if (!save) {
+                QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 13)); // panel "="
+                QCOMPARE(boxes.boxes(), QStringList{"Warning: No file selected | "});
+                QVERIFY(d->isVisible());
+                QVERIFY(tab_to(table));
+            }
+            QTest::keyClick(table, Qt::Key_Down);
+            QVERIFY(name->isVisible());
+            QCOMPARE(name_in_field(name), QStringLiteral("b.csv"));
+            QCOMPARE(d->file_name, QStringLiteral("b.csv"));
+            QVERIFY(!child<QPushButton>(d, "edtSaveImportType")->isVisible());
+            child<QPushButton>(d, "btnSortByTime")->click();
+            QCOMPARE(rows_of(d), QStringList({"b.csv", "a.csv"}));
+            QCOMPARE(table->currentRow(), 0);
+            QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+            QVERIFY(table->selectionModel()->isRowSelected(0, QModelIndex()));
+            QCOMPARE(name_in_field(name), QStringLiteral("b.csv"));
+            // The stick's list: the same name there is another file.
+            write_bytes(QStringLiteral("mnt/usb/b.csv"), "x");
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QTRY_COMPARE(d->storage, 1);
+            QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+            QCOMPARE(d->file_name, QString());
+            QCOMPARE(name->isVisible(), !save);
+            QCOMPARE(name_in_field(name), QString());
+            QCOMPARE(child<QPushButton>(d, "edtSaveImportType")->isVisible(), save);
+        });
+    }
+
+    // A delete takes the ticked files, by a touch (on the row or on its tick box) or by
+    // Space: the name field shows them, and no row is drawn chosen besides its tick.
+    void a_delete_names_the_ticked_files()
+    {
+        const QString folder = save_import::local_folder(7);
+        for (const char* n : {"a.csv", "b.csv", "c.csv"})
+            write_bytes(folder + n, "x");
+        run_dialog(7, [&](rvx_save_import* d) {
+            auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+            auto* name = child<QPushButton>(d, "edtSaveImportName");
+            child<QPushButton>(d, "btnSortByName")->click();
+            QVERIFY(tab_to(table));
+            QTest::keyClick(table, Qt::Key_Space);
+            QCOMPARE(name_in_field(name), QStringLiteral("a.csv"));
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Space);
+            QCOMPARE(name_in_field(name), QStringLiteral("a.csv, c.csv"));
+            click_row(d, 0); // ticked: a touch unticks it
+            QCOMPARE(name_in_field(name), QStringLiteral("c.csv"));
+            // A touch on a row's tick box itself ticks that row once, not the current
+            // row too.
+            touch_tick_box(table, 1);
+            QCOMPARE(name_in_field(name), QStringLiteral("b.csv, c.csv"));
+            touch_tick_box(table, 1);
+            QCOMPARE(name_in_field(name), QStringLiteral("c.csv"));
+            QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+            child<QPushButton>(d, "btnSelectAll")->click();
+            QCOMPARE(name_in_field(name), QStringLiteral("a.csv, b.csv, c.csv"));
+            child<QPushButton>(d, "btnSelectAll")->click();
+            QCOMPARE(name_in_field(name), QString());
+        });
+    }
+
     // Delete, with a file ticked, and the keypad's "=" three times in one burst: the
     // delete, then two more read before the question showed (a key that bounces, a
     // double press). The question drops them: it is still there to be answered, and
@@ -610,7 +706,7 @@ private slots:
 
     // Import and delete act on what the user picked. With nothing picked (an import with
     // no row chosen; a delete with no row checked, also when the row clicked twice is
-    // unchecked again while its name stays in the field) the dialog says so, asks
+    // unchecked again, which takes its name from the field) the dialog says so, asks
     // nothing, keeps every file and stays open.
     void nothing_picked_is_said_data()
     {
@@ -644,7 +740,7 @@ private slots:
             QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 13)); // panel "="
             open = d->isVisible();
         });
-        QCOMPARE(name_field.isEmpty(), clicks == 0);
+        QCOMPARE(name_field, QString());
         QCOMPARE(boxes.shown("rvx_message_box"), 1);
         QVERIFY2(boxes.lines("rvx_message_box").contains(QStringLiteral("No file selected")),
                  qPrintable(boxes.lines("rvx_message_box").join('|')));
@@ -713,7 +809,7 @@ private slots:
             click_row(d, 1);
             click_row(d, 1); // a second click unchecks
             click_row(d, 2);
-            QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("c.csv"));
+            QCOMPARE(name_in_field(child<QPushButton>(d, "edtSaveImportName")), QStringLiteral("a.csv, c.csv"));
             child<QPushButton>(d, "btnSaveImportOK")->click();
             QVERIFY(d->isVisible());
             QCOMPARE(rows_of(d), QStringList{"b.jpg"});

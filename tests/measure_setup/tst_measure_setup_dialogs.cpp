@@ -205,7 +205,7 @@ private slots:
         rvx_measure_frequency_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_click("btnMeasureSignalOK");
+        user.then_take_row(0);
         for (int i = 0; i < messages; ++i)
             user.then_ok();
         d.on_edtmeasureSetSignalType_clicked();
@@ -448,7 +448,7 @@ private slots:
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_ok(); // the cable list: its top row
+        user.then_take_row(0); // the cable list
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[T]"));
@@ -582,7 +582,7 @@ private slots:
         f.show();
         modal_answers user(&f);
         if (standard) {
-            user.then_click("btnMeasureSignalOK");
+            user.then_take_row(0);
             f.on_edtmeasureSetSignalType_clicked();
         } else {
             user.then_type(QStringLiteral("2000"));
@@ -714,12 +714,12 @@ private slots:
         d.show();
         modal_answers user(&d);
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[Slow],0.01,1000,0.1,2000,0.1,0,\n"));
-        user.then_ok();
+        user.then_take_row(0);
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("0.1"));
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), "[N],0.8,1000,0.1,2000,0.1,0,\n"));
-        user.then_ok();
+        user.then_take_row(0);
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("2.0"));
@@ -757,7 +757,7 @@ private slots:
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_ok();
+        user.then_take_row(0);
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));

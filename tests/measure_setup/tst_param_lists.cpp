@@ -233,7 +233,8 @@ private slots:
         QVERIFY(write_file_whole(measure_setup::cable_list_path(), text));
         rvx_measure_cable_style d(nullptr);
         QCOMPARE(d.row_count, 255);
-        d.show();
+        QVERIFY(show_active(&d));
+        click_row(&d, 0);
         d.on_btnMeasureCableOK_clicked();
         QVERIFY(d.accepted);
         QCOMPARE(d.cable_name, QStringLiteral("[C0]"));
@@ -298,6 +299,85 @@ private slots:
         QTEST(d.stop_freq, "stop");
     }
 
+    // The list opens on the row that holds what its opener has in force, chosen, current
+    // and in sight, however far down the most used rows put it: "=" untouched hands that
+    // back, not the row used most. Where no row holds it (a velocity or loss typed by
+    // hand, the default sweep, which no standard is), no row is chosen, and "=" says so:
+    // the list stays open, hands back nothing and writes nothing.
+    void the_list_opens_on_the_row_in_force_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("in_force");
+        QTest::addColumn<int>("row"); // chosen as the list opens; -1 for none
+        QByteArray cables("[FSJ2-50],0.83,1000,0.2,2500,0.32,5,\n[FSJ1-50A],0.84,1000,0.196,2500,0.313,0,\n");
+        for (int i = 0; i < 100; ++i)
+            cables += "[C" + QByteArray::number(i) + "],0.8,1000,0.1,2500,0.2,0,\n";
+        cables += "[Deep],0.810,1000.0,0.1,2500,0.20,0,\n";
+        const cable_loss_points fsj1{1000, 0.196, 2500, 0.313};
+        QTest::newRow("the cable in force") << true << cables
+                                            << measure_setup::cable_row_in_force("[FSJ1-50A]", 0.84, fsj1) << 1;
+        QTest::newRow("deep in the list, written with more zeros")
+            << true << cables << measure_setup::cable_row_in_force("[Deep]", 0.81, {1000, 0.1, 2500, 0.2}) << 102;
+        QTest::newRow("its velocity typed by hand")
+            << true << cables << measure_setup::cable_row_in_force("[FSJ1-50A]", 0.81, fsj1) << -1;
+        QTest::newRow("its loss typed by hand")
+            << true << cables << measure_setup::cable_row_in_force("[FSJ1-50A]", 0.84, flat_loss_points(0.15)) << -1;
+        const QByteArray standards("GSM900 Downlink,930,954,5,\nCustom,25,4000,0,\nGSM900 Downlink,954,960,0,\n"
+                                   "Fine,1234.567,1300,0,\n");
+        QTest::newRow("the second of two names alike")
+            << false << standards << measure_setup::signal_row_in_force("GSM900 Downlink", 954, 960) << 2;
+        // A restart takes the sweep as the settings keep it.
+        QTest::newRow("a standard of more digits than the settings keep")
+            << false << standards << measure_setup::signal_row_in_force("Fine", 1234.57, 1300) << 3;
+        QTest::newRow("the default sweep, named Custom")
+            << false << standards << measure_setup::signal_row_in_force("Custom", 1, 6000) << -1;
+    }
+    void the_list_opens_on_the_row_in_force()
+    {
+        QFETCH(bool, cable);
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, in_force);
+        QFETCH(int, row);
+        const QString path = cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path();
+        QVERIFY(write_file_whole(path, list));
+        std::unique_ptr<rvx_param_list_dialog> d;
+        if (cable)
+            d = std::make_unique<rvx_measure_cable_style>(nullptr, in_force);
+        else
+            d = std::make_unique<rvx_measure_signal_style>(nullptr, in_force);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        const QModelIndexList chosen = grid->selectionModel()->selectedRows();
+        QCOMPARE(chosen.size(), row >= 0 ? 1 : 0);
+        if (row >= 0) {
+            QCOMPARE(chosen[0].row(), row);
+            QCOMPARE(grid->currentRow(), row);
+            QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0))));
+        }
+        modal_answers user(d.get());
+        user.others = modal_answers::leave_alone;
+        d->do_uartkeypad_pressed(k_key_equal);
+        if (row < 0) {
+            QTRY_COMPARE(user.log.size(), 1);
+            QCOMPARE(user.log[0].line1, QStringLiteral("No row is chosen"));
+            QVERIFY(d->isVisible());
+            QVERIFY(!d->accepted);
+            QCOMPARE(file_text(path), list);
+            return;
+        }
+        QVERIFY(!d->isVisible());
+        QVERIFY(d->accepted);
+        QVERIFY(user.log.isEmpty());
+        if (cable) {
+            const auto* c = static_cast<rvx_measure_cable_style*>(d.get());
+            QCOMPARE(measure_setup::cable_row_in_force(c->cable_name, c->cable_vf, c->loss_points), in_force);
+        } else {
+            const auto* c = static_cast<rvx_measure_signal_style*>(d.get());
+            QCOMPARE(measure_setup::signal_row_in_force(c->signal_name, c->start_freq, c->stop_freq), in_force);
+        }
+    }
+
     void a_chosen_cable_hands_back_its_loss_line_data()
     {
         QTest::addColumn<int>("row");
@@ -305,7 +385,7 @@ private slots:
         QTest::addColumn<double>("vf");
         QTest::addColumn<double>("slope");
         QTest::addColumn<double>("intercept");
-        QTest::newRow("top row without a click") << -1 << "[NONE]" << 1.0 << 0.0 << 0.0;
+        QTest::newRow("the cable in force, untouched") << -1 << "[NONE]" << 1.0 << 0.0 << 0.0;
         QTest::newRow("FSJ1-50A") << 1 << "[FSJ1-50A]" << 0.84 << 0.117 / 1500 << 0.196 - 1000 * 0.117 / 1500;
         QTest::newRow("RG-213, equal frequencies") << 82 << "[RG-213]" << 0.66 << 0.0 << 0.262;
     }
@@ -316,7 +396,8 @@ private slots:
         QFETCH(double, vf);
         QFETCH(double, slope);
         QFETCH(double, intercept);
-        rvx_measure_cable_style d(nullptr);
+        // The default cable in force.
+        rvx_measure_cable_style d(nullptr, measure_setup::cable_row_in_force("[NONE]", 1.0, flat_loss_points(0.0)));
         QVERIFY(show_active(&d));
         if (row >= 0)
             click_row(&d, row);

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
 #include <limits>
@@ -210,6 +211,14 @@ private slots:
             cells << t->item(r, 0)->text();
         QCOMPARE(cells, (QStringList{"DPM", "1.2", "--", "ZKDPM0042"}));
         QCOMPARE(named_child<QStackedWidget>(&d, "stackedWidget")->currentIndex(), 0);
+        // Information to read: a touch chooses no cell and edits none.
+        QVERIFY(show_active(&d));
+        for (const char* name : {"strGridDevVersionInfo", "strGridVersionInfo"}) {
+            auto* table = named_child<QTableWidget>(&d, name);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+            QVERIFY2(table->selectionModel()->selectedIndexes().isEmpty(), name);
+            QVERIFY2(!table->viewport()->findChild<QLineEdit*>(), name);
+        }
     }
 
     void band_choice_enables_its_controls()

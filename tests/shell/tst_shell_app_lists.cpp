@@ -98,6 +98,88 @@ cable_setting stored_cable(const QString& work)
 class tst_shell_app_lists : public QObject {
     Q_OBJECT
 private slots:
+    // Each list opens on what its opener has in force, whatever row is used most: the
+    // panel's "=" in the list, and "=" again in the dialog that opened it (its OK), keep
+    // the cable of DTF Parameter and the standard and sweep of Frequency Parameter and of
+    // the calibration's parameters, across the program's end.
+    void a_list_confirmed_untouched_keeps_what_is_in_force_data()
+    {
+        QTest::addColumn<QStringList>("path"); // keys touched, each followed by the screen it shows
+        QTest::addColumn<QByteArray>("list");  // the list's class
+        QTest::addColumn<QByteArray>("dialog"); // the class of the dialog that opened it
+        QTest::newRow("cable, DTF Parameter")
+            << QStringList{"rvx_main.btnMainMeasure", "", "rvx_main.btnMeasureDistanceRL", "rvx_measure",
+                           "rvx_measure.btnMeasureSet", "rvx_measure_distance_set",
+                           "rvx_measure_distance_set.edtmeasureSetCableType", "rvx_measure_cable_style"}
+            << QByteArray("rvx_measure_cable_style") << QByteArray("rvx_measure_distance_set");
+        QTest::newRow("signal standard, Frequency Parameter")
+            << QStringList{"rvx_main.btnMainMeasure", "", "rvx_main.btnMeasureFrequencyRL", "rvx_measure",
+                           "rvx_measure.btnMeasureSet", "rvx_measure_frequency_set",
+                           "rvx_measure_frequency_set.edtmeasureSetSignalType", "rvx_measure_signal_style"}
+            << QByteArray("rvx_measure_signal_style") << QByteArray("rvx_measure_frequency_set");
+        QTest::newRow("signal standard, calibration parameters")
+            << QStringList{"rvx_main.btnMainCalibration", "rvx_calibration", "rvx_calibration.btnCalibrationSet",
+                           "rvx_calibration_set", "rvx_calibration_set.edtCalibrationSetSignalType",
+                           "rvx_measure_signal_style"}
+            << QByteArray("rvx_measure_signal_style") << QByteArray("rvx_calibration_set");
+    }
+    void a_list_confirmed_untouched_keeps_what_is_in_force()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, dialog);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString dir = work.path() + QLatin1Char('/') + g_data_dir;
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        // The rows in force are not the ones used most.
+        QVERIFY(write_file_whole(dir + QStringLiteral("/cable_para.csv"),
+                                 "[FSJ2-50],0.83,1000,0.2,2500,0.32,5,\n[FSJ1-50A],0.84,1000,0.196,2500,0.313,0,\n"));
+        QVERIFY(write_file_whole(dir + QStringLiteral("/signal_para.csv"),
+                                 "GSM900 Downlink,930,954,5,\nWLAN 2.4G,2400,2483.5,0,\n"));
+        signal_setting signal{};
+        cable_setting cable{};
+        in_dir(work.path(), [&] {
+            load_default_system_para();
+            g_signal_setting.signal_name = QStringLiteral("WLAN 2.4G");
+            g_signal_setting.start_freq = 2400.0;
+            g_signal_setting.stop_freq = 2483.5;
+            g_cable_setting.cable_name = QStringLiteral("[FSJ1-50A]");
+            g_cable_setting.cable_vf = 0.84;
+            keep_loss_points(&g_cable_setting, {1000.0, 0.196, 2500.0, 0.313});
+            follow_band_loss();
+            QVERIFY(save_system_setting_all());
+            // As the program reads them.
+            QVERIFY(load_signal_setting() && load_cable_setting());
+            signal = g_signal_setting;
+            cable = g_cable_setting;
+        });
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        for (int i = 0; i + 1 < path.size(); i += 2) {
+            QVERIFY2(p.touch_key(path[i].toLatin1().constData()), qPrintable(path[i]));
+            if (!path[i + 1].isEmpty())
+                QVERIFY2(p.wait_for_screen(("shown " + path[i + 1]).toLatin1().constData()), p.log.right(3000).constData());
+        }
+        QVERIFY(p.press({program_test::key::enter}));
+        QVERIFY2(p.wait_for_screen(("hidden " + list).constData()), p.log.right(3000).constData());
+        QVERIFY(p.press({program_test::key::enter}));
+        QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.log.right(3000).constData());
+        QVERIFY(p.end_by_sigterm());
+        in_dir(work.path(), [] {
+            load_signal_setting();
+            load_cable_setting();
+        });
+        QCOMPARE(g_signal_setting.signal_name, signal.signal_name);
+        QCOMPARE(g_signal_setting.start_freq, signal.start_freq);
+        QCOMPARE(g_signal_setting.stop_freq, signal.stop_freq);
+        QCOMPARE(g_cable_setting.cable_name, cable.cable_name);
+        QCOMPARE(g_cable_setting.cable_vf, cable.cable_vf);
+        QCOMPARE(stored_loss_points(g_cable_setting).rl2, 0.313);
+        QVERIFY(qAbs(g_cable_setting.cable_rl - cable.cable_rl) < 1e-9);
+    }
+
     // A good list of either kind is stored and answered; then a cable list of one line
     // that holds no cable, a signal list of nothing, and signal lists holding a
     // standard that is no sweep of the instrument as it stands (not numbers, beyond the

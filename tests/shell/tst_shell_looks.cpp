@@ -614,6 +614,14 @@ const std::vector<screen_view>& views()
          tab_to("strGridMeasureCable")},
         {"measure_signal_list_focused", [] { return new rvx_measure_signal_style(nullptr); },
          tab_to("strGridMeasureSignal")},
+        // Opened on the cable in force, as DTF Parameter opens it: its row chosen, deep in
+        // the list, and the focus on it.
+        {"measure_cable_list_in_force_focused",
+         [] {
+             return new rvx_measure_cable_style(
+                 nullptr, measure_setup::cable_row_in_force(QStringLiteral("[LMR400]"), 0.85, {1000, 0.135, 2500, 0.222}));
+         },
+         tab_to("strGridMeasureCable")},
         {"measure_frequency_set", [] { return new rvx_measure_frequency_set(nullptr); }, {}},
         {"measure_distance_set", [] { return new rvx_measure_distance_set(nullptr); }, {}},
         {"measure_cable_list", [] { return new rvx_measure_cable_style(nullptr); }, {}},
@@ -654,6 +662,9 @@ const std::vector<screen_view>& views()
              QVERIFY(QTest::qWaitForWindowActive(w));
          }},
         {"file_import_picked", file_dialog(6), pick_first_file},
+        // Tab into the list with no file chosen: its first row has the focus, not the
+        // look of a choice.
+        {"file_import_list_focused", file_dialog(6), tab_to("strGridSaveImportFile")},
         {"file_delete_picked", file_dialog(7), pick_first_file},
         {"file_delete_all_selected", file_dialog(7), press({"btnSelectAll"})},
         {"file_delete_ticked_by_keys", file_dialog(7), tick_by_keys("strGridSaveImportFile")},
@@ -1013,7 +1024,9 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("MeasureData")));
         QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
         write_file(QStringLiteral("BrdId.bin"), "123456789\n");
+        // Two, so that the picker's list is looked at as one moves through it.
         write_file(QStringLiteral("mnt/usb/fw_2016_12_20.bin"));
+        write_file(QStringLiteral("mnt/usb/fw_2017_03_01.bin"));
         for (const char* f : {"MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_2.csv",
                               "MeasureData/DataFile_FRL_1.csv"})
             write_file(QString::fromLatin1(f));

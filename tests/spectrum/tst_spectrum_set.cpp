@@ -418,6 +418,32 @@ private slots:
         QTEST(g_signal_setting.signal_name, "name");
     }
 
+    // The signal list opens on the standard and range in force, whatever standard is
+    // used most: its "=" untouched, and the settings' "=", keep them.
+    void the_signal_list_opens_on_the_standard_in_force()
+    {
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(),
+                                 "GSM900 Downlink,930,954,5,\nWLAN 2.4G,2400,2483.5,0,\n"));
+        g_signal_setting.signal_name = QStringLiteral("WLAN 2.4G");
+        g_spectrum_setting.start_freq = 2400.0;
+        g_spectrum_setting.stop_freq = 2483.5;
+        g_spectrum_setting.center_freq = 2441.75;
+        g_spectrum_setting.span_freq = 83.5;
+        rvx_spectrum_set d(nullptr);
+        QVERIFY(show_active(&d));
+        modal_answers user(&d);
+        user.then_ok(); // the list, untouched
+        child<QPushButton>(&d, "edtSetSignalType")->click();
+        QVERIFY(user.done());
+        QCOMPARE(user.classes(), QStringList{"rvx_measure_signal_style"});
+        d.do_uartkeypad_pressed(13); // "=": the settings' Ok
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("WLAN 2.4G"));
+        QCOMPARE(g_spectrum_setting.start_freq, 2400.0);
+        QCOMPARE(g_spectrum_setting.stop_freq, 2483.5);
+        QFile::remove(measure_setup::signal_list_path());
+    }
+
     // A standard outside the analyzer's band is told where it is picked, not fitted
     // into the band under its name: the list stays open, nothing is counted, and the
     // range and the name, in the dialog and in force after its Ok, stay as they were.

@@ -408,7 +408,8 @@ private slots:
         emit table->itemClicked(table->item(2, 0));
         auto* name = named_child<QPushButton>(&p, "edtHelpUpdateName");
         QCOMPARE(name->text(), QStringLiteral("b.bin"));
-        table->setCurrentCell(0, 0); // moving the current row chooses nothing
+        // The focus's place moved, the choice left as it is.
+        table->selectionModel()->setCurrentIndex(table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         QCOMPARE(name->text(), QStringLiteral("b.bin"));
         named_child<QPushButton>(&p, "btnSortByTime")->click();
         QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
@@ -482,22 +483,32 @@ private slots:
     }
 
     // Tab to the list, Down to the second file, "=": the file the list shows selected is
-    // the one the update is asked for, as a touch on it would choose it.
+    // the one the update is asked for, as a touch on it would choose it, and the name
+    // field shows it before "=". Tab alone chooses nothing: the first row only has the
+    // focus, and the field stays empty.
     void picker_takes_the_file_chosen_by_the_keys()
     {
         rvx_help_update p;
         QVERIFY(show_active(&p));
         modal_answers answer(&p);
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
+        auto* name = named_child<QPushButton>(&p, "edtHelpUpdateName");
         QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
         QVERIFY(tab_to(table)); // on the first row
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+        QCOMPARE(name_in_field(name), QString());
         QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(name_in_field(name), QStringLiteral("A.BIN"));
         panel(&p, 13);
         QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
                                               "Tip: No firmware was updated. | A.BIN"}));
         QCOMPARE(name_in_field(named_child<QPushButton>(&p, "edtHelpUpdateName")), QStringLiteral("A.BIN"));
-        // A new listing shows no row chosen: the name chosen stays what OK takes.
+        // A new order keeps the file chosen, shown chosen where it now stands.
         named_child<QPushButton>(&p, "btnSortByName")->click();
+        QCOMPARE(column0(table), (QStringList{"A.BIN", "a.bin", "b.bin"}));
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows()[0].row(), 0);
+        QCOMPARE(name_in_field(name), QStringLiteral("A.BIN"));
         answer.log.clear();
         panel(&p, 13);
         QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",

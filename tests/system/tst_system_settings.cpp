@@ -820,6 +820,9 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Acme Towers"));
         QCOMPARE(table->item(5, 1)->text(), QStringLiteral("None"));
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Information to read: a touch chooses no row, since nothing takes one.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 1)).center());
+        QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
         modal_answers answer(&d);
         named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
         QCOMPARE(answer.boxes(), QStringList{"Tip: Load Default Parameters? | "

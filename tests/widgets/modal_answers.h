@@ -23,6 +23,7 @@
 //   answers.then_ok();              // "="
 //   answers.then_back();            // Escape
 //   answers.then_click("btnMeasureSignalOK");
+//   answers.then_take_row(0);       // a list's row touched, then "="
 //   answers.then([](QDialog* d) { ... });
 //   QVERIFY(answers.done());        // every step was taken
 // A hang that fails the test instead of stalling it:  answers.guard();  ...  QVERIFY(!answers.timed_out);
@@ -54,6 +55,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQueue>
+#include <QTableWidget>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
@@ -124,6 +126,17 @@ public:
     }
     void then_ok() { then([](QDialog* d) { QTest::keyClick(d, Qt::Key_Equal); }); }
     void then_back() { then([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }); }
+    // A list: its row `row` touched (scrolled into sight first), then "=".
+    void then_take_row(int row)
+    {
+        then([row](QDialog* d) {
+            auto* grid = d->findChild<QTableWidget*>();
+            QVERIFY2(grid && row < grid->rowCount(), "no such row");
+            grid->scrollToItem(grid->item(row, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+            QTest::keyClick(d, Qt::Key_Equal);
+        });
+    }
     void then_click(const char* name)
     {
         then([name](QDialog* d) {

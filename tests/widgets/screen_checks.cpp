@@ -213,6 +213,7 @@ struct text_item {
     QString label;
     QRect area;   // window coordinates
     int owner;    // index in the owner map
+    bool scrolled = false; // a cell the view's edge cuts: it runs on out of sight
 };
 
 bool trimmed_empty(const QString& s)
@@ -462,10 +463,12 @@ text_pass measure_texts(QWidget* window)
                 const QModelIndex i = m->index(r, c, v->rootIndex());
                 if (trimmed_empty(i.data(Qt::DisplayRole).toString()))
                     continue;
-                const QRect cell = v->visualRect(i).translated(port.topLeft()) & port;
+                const QRect whole = v->visualRect(i).translated(port.topLeft());
+                const QRect cell = whole & port;
                 if (cell.isEmpty())
                     continue;
-                pass.items.push_back({v, who(v) + QStringLiteral(" cell %1,%2").arg(r).arg(c), cell, index_of.value(v)});
+                pass.items.push_back(
+                    {v, who(v) + QStringLiteral(" cell %1,%2").arg(r).arg(c), cell, index_of.value(v), cell != whole});
             }
         if (auto* t = qobject_cast<QTableView*>(v)) {
             QHeaderView* h = t->horizontalHeader();
@@ -641,9 +644,11 @@ QStringList text_contrast_problems(QWidget* window)
         const QString kind = enabled ? QString()
                              : information ? QStringLiteral(" (information)")
                                            : QStringLiteral(" (disabled)");
-        if (pc.changed == 0)
-            out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
-        else if (pc.best < need)
+        // A row the view's edge cuts may show nothing of its text: it scrolls.
+        if (pc.changed == 0) {
+            if (!t.scrolled)
+                out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
+        } else if (pc.best < need)
             out << head + QStringLiteral("text %1 on %2 is %3, needs %4%5")
                               .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need), kind);
         // Thin strokes of a small font never reach the text's colour: what is read is
@@ -1447,49 +1452,55 @@ QStringList chosen_row_problems(QWidget* window)
         QAbstractItemModel* model = v->model();
         if (!tab_focusable_list(window, v) || !model || !v->selectionModel() || model->rowCount(v->rootIndex()) < 2)
             continue;
-        // As Tab leaves a list with nothing chosen: the first row current, none selected;
-        // shown, then Down.
+        // As Tab enters a list with nothing chosen: the first row current, none selected.
         v->setFocus(Qt::TabFocusReason);
         v->scrollToTop();
         v->selectionModel()->clearSelection();
         v->selectionModel()->setCurrentIndex(model->index(0, 0, v->rootIndex()), QItemSelectionModel::NoUpdate);
         const QRect whole(v->viewport()->mapTo(window, QPoint(0, 0)), v->viewport()->size());
-        shown_on_screen(window, whole);
-        QTest::keyClick(v, Qt::Key_Down);
-        const int chosen = v->currentIndex().row();
-        const QImage shown = shown_on_screen(window, whole);
         // The rows as they are with nothing chosen and no focus, drawn afresh.
-        QImage plain;
-        {
-            const QSignalBlocker quiet(v->selectionModel());
-            const QItemSelection selected = v->selectionModel()->selection();
-            v->selectionModel()->clearSelection();
-            plain = picture_in_state(window, v, false, -1, whole);
-            v->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
-        }
+        const QImage plain = picture_in_state(window, v, false, -1, whole);
         auto colour_in = [&whole](const QImage& image, const QRect& cell) {
             return most_common_colour(image.copy(cell.translated(-whole.topLeft())));
         };
-        QStringList marked;
-        std::vector<QRgb> others;
-        for (int r = 0; r < model->rowCount(v->rootIndex()); ++r) {
-            const std::vector<QRect> cells = row_cells(window, v, r);
-            bool differs = false;
-            for (const QRect& cell : cells) {
-                const QRgb now = colour_in(shown, cell);
-                const QRgb before = colour_in(plain, cell);
-                differs = differs || ratio_of_luminances(pixel_luminance(now), pixel_luminance(before)) >= k_mark_contrast;
-                if (r != chosen)
-                    others.push_back(before);
+        // The rows (numbered from 1) that look chosen in `shown`: a cell's colour stands
+        // out from the same cell with nothing chosen.
+        auto rows_looking_chosen = [&](const QImage& shown) {
+            QStringList marked;
+            for (int r = 0; r < model->rowCount(v->rootIndex()); ++r) {
+                bool differs = false;
+                for (const QRect& cell : row_cells(window, v, r))
+                    differs = differs || ratio_of_luminances(pixel_luminance(colour_in(shown, cell)),
+                                                             pixel_luminance(colour_in(plain, cell))) >= k_mark_contrast;
+                if (differs)
+                    marked << QString::number(r + 1);
             }
-            if (differs)
-                marked << QString::number(r + 1);
-        }
-        if (marked != QStringList{QString::number(chosen + 1)})
-            out << who(v) + QStringLiteral(": after Down row %1 is chosen, and rows [%2] look chosen")
-                                .arg(chosen + 1)
-                                .arg(marked.join(QStringLiteral(", ")));
+            return marked;
+        };
+        const QStringList entered = rows_looking_chosen(shown_on_screen(window, whole));
+        if (!entered.isEmpty())
+            out << who(v) + QStringLiteral(": Tab enters it with no row chosen, and rows [%1] look chosen")
+                                .arg(entered.join(QStringLiteral(", ")));
+        // Down, as the user moves through it: a list that takes one row chooses the row
+        // it moves to; one whose rows are ticked (NoSelection) chooses none.
+        QTest::keyClick(v, Qt::Key_Down);
+        const int chosen = v->selectionModel()->isSelected(v->currentIndex()) ? v->currentIndex().row() : -1;
+        const QStringList want = chosen >= 0 ? QStringList{QString::number(chosen + 1)} : QStringList();
+        const QImage shown = shown_on_screen(window, whole);
+        const QStringList marked = rows_looking_chosen(shown);
+        if (marked != want)
+            out << who(v) + QStringLiteral(": after Down %1, and rows [%2] look chosen")
+                                .arg(chosen >= 0 ? QStringLiteral("row %1 is chosen").arg(chosen + 1)
+                                                 : QStringLiteral("no row is chosen"),
+                                     marked.join(QStringLiteral(", ")));
+        if (chosen < 0)
+            continue;
         // The chosen row stands out from every other row, the striped ones too.
+        std::vector<QRgb> others;
+        for (int r = 0; r < model->rowCount(v->rootIndex()); ++r)
+            if (r != chosen)
+                for (const QRect& cell : row_cells(window, v, r))
+                    others.push_back(colour_in(plain, cell));
         for (const QRect& cell : row_cells(window, v, chosen)) {
             const QRgb fill = colour_in(shown, cell);
             double least = 21.0;
@@ -1505,6 +1516,26 @@ QStringList chosen_row_problems(QWidget* window)
                 out << who(v) + QStringLiteral(": its chosen row %1 beside a row %2 is %3, needs %4")
                                     .arg(colour_name(fill), colour_name(nearest), ratio_text(least),
                                          ratio_text(k_graphic_contrast));
+                break;
+            }
+        }
+        // Tab on (to the OK that takes the row): the row still looks chosen, as it did
+        // with the focus, and no other row does.
+        if (after_tab(window) == v)
+            v->clearFocus();
+        const QImage away = shown_on_screen(window, whole);
+        const QStringList still = rows_looking_chosen(away);
+        if (still != want)
+            out << who(v) + QStringLiteral(": with the focus on past it, row %1 is chosen, and rows [%2] look chosen")
+                                .arg(chosen + 1)
+                                .arg(still.join(QStringLiteral(", ")));
+        for (const QRect& cell : row_cells(window, v, chosen)) {
+            const QRgb with_focus = colour_in(shown, cell);
+            const QRgb without = colour_in(away, cell);
+            if (ratio_of_luminances(pixel_luminance(with_focus), pixel_luminance(without)) >= k_mark_contrast) {
+                out << who(v) + QStringLiteral(": its chosen row is %1 with the focus and %2 without: one look for "
+                                               "the row OK takes")
+                                    .arg(colour_name(with_focus), colour_name(without));
                 break;
             }
         }

@@ -138,12 +138,17 @@ QString focus_frame_band_problem(QWidget* window, QWidget* key);
 // not fade it. The cell is put back as it was, without a signal.
 QStringList ticked_row_problems(QWidget* window);
 
-// Per list that Tab can give the focus to, with two rows or more: its first row current,
-// then Down pressed, as the user moves through it; on the screen as it then shows (not
-// drawn afresh: a row the list leaves unpainted keeps its old look), one row looks chosen,
-// the current one (a row looks chosen where a cell's colour stands out at
-// k_mark_contrast from the same cell with nothing chosen and no focus), and its colour
-// stands out at k_graphic_contrast from every other row, the striped ones too.
+// Per list that Tab can give the focus to, with two rows or more, on the screen as it
+// shows (not drawn afresh: a row the list leaves unpainted keeps its old look), a row
+// looking chosen where a cell's colour stands out at k_mark_contrast from the same cell
+// with nothing chosen and no focus (a focus frame round a row is not a cell's colour):
+// - as Tab enters it, its first row current and none selected: no row looks chosen;
+// - Down pressed, as the user moves through it: the row it chose (the current one, now
+//   selected) looks chosen and no other, and its colour stands out at k_graphic_contrast
+//   from every other row, the striped ones too; in a list whose rows are ticked rather
+//   than chosen (no selection) no row looks chosen;
+// - Tab on from it (to the OK that takes the row): the chosen row still looks chosen, in
+//   the colour it had with the focus, and no other row does.
 QStringList chosen_row_problems(QWidget* window);
 
 // The five above.

@@ -142,6 +142,24 @@ private:
     QColor fill;
 };
 
+// A list's cells drawn as the style does, but a selected row shown as selected only while
+// the list has the focus: with the focus on OK, the row OK takes looks like any other.
+class selection_while_focused : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem copy(option);
+        initStyleOption(&copy, index);
+        const auto* view = static_cast<const QAbstractItemView*>(parent());
+        if (!view->hasFocus() && (copy.state & QStyle::State_Selected)) {
+            copy.state &= ~QStyle::State_Selected;
+            painter->fillRect(copy.rect, copy.palette.base());
+        }
+        view->style()->drawControl(QStyle::CE_ItemViewItem, &copy, painter, view);
+    }
+};
+
 // One finding holding `found`, or none where `found` is empty.
 bool finds_only(const QStringList& problems, const QString& found)
 {
@@ -154,6 +172,39 @@ class tst_widgets_screen_checks : public QObject {
     Q_OBJECT
 
 private slots:
+    // A row that the list's edge cuts to a sliver shows none of its text: it scrolls, and
+    // is no text hidden; a whole row whose text does not show is.
+    void a_row_cut_by_the_lists_edge_is_no_hidden_text_data()
+    {
+        QTest::addColumn<int>("shown"); // pixels of the last row in sight
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a sliver in sight") << 2 << "#000000" << "";
+        QTest::newRow("a whole row in white on white") << 30 << "#ffffff" << "cell 1,0 \"\": text not drawn";
+    }
+    void a_row_cut_by_the_lists_edge_is_no_hidden_text()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, colour);
+        QFETCH(QString, found);
+        window_fixture f;
+        auto* table = new QTableWidget(2, 1, &f.window);
+        table->setObjectName(QStringLiteral("strGridFiles"));
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setDefaultSectionSize(30);
+        table->setFrameShape(QFrame::NoFrame);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setGeometry(10, 10, 200, 30 + shown);
+        table->setStyleSheet(QStringLiteral("QTableWidget { color: %1; background: #ffffff; }").arg(colour));
+        for (int r = 0; r < 2; ++r)
+            table->setItem(r, 0, new QTableWidgetItem(QStringLiteral("File_%1").arg(r)));
+        table->item(0, 0)->setForeground(QColor(Qt::black));
+        QVERIFY(f.show());
+        QVERIFY2(finds_only(text_contrast_problems(&f.window), found), qPrintable(joined(text_contrast_problems(&f.window))));
+    }
+
     void text_contrast_is_measured_against_the_pixels_behind_data()
     {
         QTest::addColumn<QString>("sheet");
@@ -625,19 +676,30 @@ private slots:
         QCOMPARE(table->currentRow(), rows > 0 && had == table ? 0 : -1);
     }
 
-    // After Down one row looks chosen, and it stands out at 3:1 from every other row: a
-    // fill over the whole current row that the list repaints only in the cell it leaves
-    // left two rows filled; a grey beside light stripes stood 2.98:1 from them. The
-    // button style fills the row and repaints it whole, in a colour clear of the stripes.
+    // A row looks chosen only where OK takes it, and looks so with the focus and without:
+    // a fill over the current row of the focused list made the first row look chosen as
+    // Tab entered the list with nothing chosen ("No file selected"), and, repainted only
+    // in the cell it left, two rows after Down; a grey beside light stripes stood 2.98:1
+    // from them, and took another colour than the chosen row had once the focus moved on
+    // to OK; a selection drawn only while the list has the focus left the row OK takes
+    // looking like any other. The button style draws the chosen row in the selection's
+    // colours, focused or not, and frames the current row alone.
     void one_row_looks_chosen_data()
     {
-        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("fill"); // "focus only": selection_while_focused
         QTest::addColumn<QStringList>("found");
+        const QString entered = QStringLiteral("strGridFiles: Tab enters it with no row chosen, and rows [1] look chosen");
         const QString two = QStringLiteral("strGridFiles: after Down row 2 is chosen, and rows [1, 2] look chosen");
-        QTest::newRow("the row left keeps its fill") << "#004098" << QStringList{two};
+        QTest::newRow("the row left keeps its fill") << "#004098" << QStringList{entered, two};
         QTest::newRow("a fill close to the stripes")
             << "#909090"
-            << QStringList{two, QStringLiteral("strGridFiles: its chosen row #909090 beside a row #f7f7f7 is 2.98:1, needs 3.00:1")};
+            << QStringList{entered, two,
+                           QStringLiteral("strGridFiles: its chosen row #909090 beside a row #f7f7f7 is 2.98:1, needs 3.00:1"),
+                           QStringLiteral("strGridFiles: its chosen row is #909090 with the focus and #003080 without")};
+        QTest::newRow("the selection shown while focused")
+            << "focus only"
+            << QStringList{QStringLiteral("strGridFiles: with the focus on past it, row 2 is chosen, and rows [] look chosen"),
+                           QStringLiteral("strGridFiles: its chosen row is #003183 with the focus and #ffffff without")};
         QTest::newRow("button style") << "" << QStringList();
     }
     void one_row_looks_chosen()
@@ -661,10 +723,15 @@ private slots:
                 table->setItem(r, c, new QTableWidgetItem(QStringLiteral("Cable_%1_%2").arg(r).arg(c)));
         if (fill.isEmpty())
             set_button_style(f.window.children());
+        else if (fill == QLatin1String("focus only"))
+            table->setItemDelegate(new selection_while_focused(table));
         else
             table->setItemDelegate(new whole_row_fill(table, QColor(fill)));
         QVERIFY(f.show_active());
         table->setFocus(Qt::TabFocusReason);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &f.window); // where Tab goes on to
+        ok->setGeometry(10, 210, 120, 40);
+        ok->show();
         const QStringList problems = chosen_row_problems(&f.window);
         QVERIFY2(finds_exactly(problems, found), qPrintable(joined(problems)));
         // The focus stays where it was.

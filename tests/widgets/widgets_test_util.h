@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QImage>
 #include <QLabel>
@@ -91,6 +92,20 @@ inline bool touch_file_row(QTableWidget* table, const QString& name)
         return false;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, shown.center());
     return true;
+}
+
+// Touches the tick box of row `row` of `table` itself, where the style draws it, as a
+// finger that lands on the box.
+inline void touch_tick_box(QTableWidget* table, int row)
+{
+    QTableWidgetItem* item = table->item(row, 0);
+    table->scrollToItem(item);
+    QStyleOptionViewItem cell;
+    cell.initFrom(table->viewport());
+    cell.rect = table->visualItemRect(item);
+    cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, table);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 // Texts of labels and buttons under `root` that do not fit their widget: the widget is

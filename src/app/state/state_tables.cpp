@@ -61,8 +61,10 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // High contrast: white on the dark window, the main menu's too (a white menu among
     // dark screens broke the scheme); indicators are dark holes with a white mark, since a light mark in a white disc cannot be seen. The checked key is a light
     // warm grey with a black caption: no grey dark enough for white stands out from the
-    // keys' (the first design's warm greys did at 1.4:1 at most). A failed reading is a
-    // paler red than rgb(255,120,120), in which the Chinese "Cal.Off" was drawn at 4.48:1.
+    // keys' (the first design's warm greys did at 1.4:1 at most). A chosen row is drawn
+    // as the checked key: the keys' blue stood 1.2:1 from the rows round it. A failed
+    // reading is a paler red than rgb(255,120,120), in which the Chinese "Cal.Off" was
+    // drawn at 4.48:1.
     {qRgb(255, 255, 255), qRgb(54, 53, 51), qRgb(150, 150, 150),
      qRgb(255, 255, 255), qRgb(80, 80, 80), qRgb(176, 176, 176),
      qRgb(0, 0, 0), qRgb(230, 224, 214),
@@ -71,7 +73,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(30, 30, 30), qRgb(220, 220, 220), qRgb(255, 255, 255),
      qRgb(0, 255, 0), qRgb(255, 144, 144),
      qRgb(255, 255, 255), qRgb(54, 53, 51),
-     qRgb(255, 255, 255), qRgb(0, 64, 152),
+     qRgb(0, 0, 0), qRgb(230, 224, 214),
      qRgb(0, 255, 255), qRgb(255, 130, 255),
      qRgb(255, 170, 170),
      qRgb(0, 0, 0), qRgb(92, 92, 92)},
@@ -82,7 +84,8 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
     // a lone "*" is drawn at two thirds of its colour's contrast. The checked key is
     // orange with a black caption, as no dark key stands out from the grey ones (the
     // first design's warm grey did at 1.8:1); a deeper orange than the marks', so that
-    // no large bright area dazzles an eye used to the dark.
+    // no large bright area dazzles an eye used to the dark. A chosen row is drawn as the
+    // checked key: the keys' blue stood 1.2:1 from the rows round it.
     {qRgb(255, 188, 100), qRgb(54, 53, 51), qRgb(210, 145, 65),
      qRgb(255, 216, 160), qRgb(64, 64, 64), qRgb(210, 145, 65),
      qRgb(0, 0, 0), qRgb(230, 140, 40),
@@ -91,7 +94,7 @@ const scheme_colours g_scheme_colours[k_display_modes] = {
      qRgb(30, 30, 30), qRgb(245, 160, 40), qRgb(245, 160, 40),
      qRgb(0, 255, 0), qRgb(255, 144, 144),
      qRgb(255, 188, 100), qRgb(55, 53, 51),
-     qRgb(255, 255, 255), qRgb(0, 64, 152),
+     qRgb(0, 0, 0), qRgb(230, 140, 40),
      qRgb(0, 255, 255), qRgb(255, 130, 255),
      qRgb(255, 170, 170),
      qRgb(0, 0, 0), qRgb(127, 83, 21)}};

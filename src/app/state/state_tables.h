@@ -26,7 +26,8 @@ struct scheme_colours {
     QRgb pass, fail;                         // pass/fail readings on the window
     QRgb menu_text, menu;                    // main menu captions and its window
     // Selected text of fields, lists and tables and the selection behind it: the
-    // toolkit's own light blue leaves white text at 3.7:1.
+    // toolkit's own light blue leaves white text at 3.7:1. A selected row is a chosen
+    // one: it stands out at 3:1 from the rows round it, focused or not.
     QRgb selection_text, selection;
     // Limit lines of the trace plots, plain and while the alarm finds the trace past
     // them: 3:1 on the plot and in colours no trace or marker line of the mode uses,

@@ -228,6 +228,38 @@ int matching_row(const QVector<QStringList>& rows, const QVector<QStringList>& s
     return first;
 }
 
+QStringList cable_row_in_force(const QString& name, double vf, const cable_loss_points& points)
+{
+    return {name, ini_number_text(vf), ini_number_text(points.frq1), ini_number_text(points.rl1),
+            ini_number_text(points.frq2), ini_number_text(points.rl2)};
+}
+
+QStringList signal_row_in_force(const QString& name, double start, double stop)
+{
+    return {name, ini_number_text(start), ini_number_text(stop)};
+}
+
+int row_in_force(const QVector<QStringList>& rows, const QStringList& in_force)
+{
+    if (in_force.isEmpty())
+        return -1;
+    const auto holds = [&in_force](const QStringList& row) {
+        if (row.size() <= in_force.size() || row[0] != in_force[0])
+            return false;
+        for (int c = 1; c < in_force.size(); ++c) {
+            bool ok = false;
+            const double v = row[c].toDouble(&ok);
+            if (!ok || ini_number_text(v) != in_force[c])
+                return false;
+        }
+        return true;
+    };
+    for (int r = 0; r < rows.size(); ++r)
+        if (holds(rows[r]))
+            return r;
+    return -1;
+}
+
 param_list count_use_in_file(const QString& path, int fields, const QVector<QStringList>& shown, int chosen,
                              int* row)
 {

@@ -95,6 +95,17 @@ int matching_row(const QVector<QStringList>& rows, const QVector<QStringList>& s
 param_list count_use_in_file(const QString& path, int fields, const QVector<QStringList>& shown, int chosen,
                              int* row);
 
+// The texts of a list row that stand for what is in force, the use count aside: the
+// cable (name, velocity factor, the loss line's two points) and the signal standard
+// (name, start, stop), the numbers in the settings' form (ini_number_text).
+QStringList cable_row_in_force(const QString& name, double vf, const cable_loss_points& points);
+QStringList signal_row_in_force(const QString& name, double start, double stop);
+// The first of `rows` (as shown) that holds `in_force`: the same name, and each number
+// one that reads as the same in the settings' form (a list's "0.840" is the 0.84 in
+// force, and a row of more digits than the settings keep is the one they were taken
+// from). -1 when none does, or `in_force` is empty: the list then opens on no row.
+int row_in_force(const QVector<QStringList>& rows, const QStringList& in_force);
+
 // Counts and numbers of the lists read as the settings read theirs: a count is a whole
 // decimal number (ini_integer_value), a value a decimal number with "." (ini_number_value);
 // a text that does not read as one gives 0.

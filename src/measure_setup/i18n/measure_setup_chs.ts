@@ -282,6 +282,14 @@
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 超出范围 %3..%4</translation>
     </message>
+    <message>
+        <source>No row is chosen</source>
+        <translation>未选择任何行</translation>
+    </message>
+    <message>
+        <source>Touch a row to choose it; Back keeps what is in force.</source>
+        <translation>请触摸一行以选择；返回则保持当前设置。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -282,6 +282,14 @@
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
+    <message>
+        <source>No row is chosen</source>
+        <translation>Ninguna fila elegida</translation>
+    </message>
+    <message>
+        <source>Touch a row to choose it; Back keeps what is in force.</source>
+        <translation>Toque una fila para elegirla; Atrás conserva lo vigente.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
