@@ -28,6 +28,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -165,16 +165,8 @@ void keep_keys_from_acting(QDialog* d)
 // its check, a key in its middle.
 QPoint touch_point(QWidget* w)
 {
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = g->alignment();
-        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-        o.state |= g->isChecked() ? QStyle::State_On : QStyle::State_Off;
-        return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g).center();
-    }
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return screen_checks::group_box_check_rect(g).center();
     const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
     if (radio || qobject_cast<QCheckBox*>(w)) {
         QStyleOptionButton o;
