@@ -316,16 +316,17 @@ QAbstractButton* named_accept_key(const QWidget* window)
                   : nullptr;
 }
 
-// The same, when it can take the frame now.
-QAbstractButton* usable_accept_key(const QWidget* window)
-{
-    QAbstractButton* ok = named_accept_key(window);
-    return ok && window->isAncestorOf(ok) && ok->isVisibleTo(window) && ok->isEnabled() ? ok : nullptr;
-}
-
+// Whether `w`, of `window`, can take the frame now.
 bool takes_frame_now(const QWidget* window, const QWidget* w)
 {
     return w && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// The key `window` named, when it can take the frame now.
+QAbstractButton* usable_accept_key(const QWidget* window)
+{
+    QAbstractButton* ok = named_accept_key(window);
+    return takes_frame_now(window, ok) ? ok : nullptr;
 }
 
 // What a touch presses: a key, a radio button, a check box, the check of a group box.
