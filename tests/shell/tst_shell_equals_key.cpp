@@ -285,6 +285,7 @@ const QList<touched_key>& touched_keys()
         {"save data, Local", made<rvx_save_import>(5), {"btnSaveImportLocal"}, "btnSaveImportOK", nullptr},
         {"save data, by time", made<rvx_save_import>(5), {"btnSortByTime"}, "btnSaveImportOK", nullptr},
         {"save data, name, Esc", made<rvx_save_import>(5), {"edtSaveImportOth"}, "btnSaveImportOK", panel_home()},
+        {"import data, USB", made<rvx_save_import>(6), {"btnSaveImportUSB"}, "btnSaveImportOK", nullptr},
         {"delete data, Select All", made<rvx_save_import>(7), {"btnSelectAll"}, "btnSaveImportOK", nullptr},
         {"firmware picker, USB", made<rvx_help_update>(), {"btnHelpUpdateUsb"}, "btnHelpUpdateOK", nullptr},
         {"firmware picker, by time", made<rvx_help_update>(), {"btnSortByTime"}, "btnHelpUpdateOK", nullptr},
