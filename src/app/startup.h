@@ -80,7 +80,9 @@ void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 // stacked widget turns to ("page rvx_main.stackedWidget 2"), so that a test steering
 // the running program by panel keys and touches knows what is in front, and each size a
 // window takes ("size rvx_main 800x480"), each widget taking the focus ("focus rvx_main.btnOk"); a message box adds
-// what it says ("message Error: The file could not be written | ").
+// what it says ("message Error: The file could not be written | "), and after a box
+// that closed by itself, the dialog that takes the panel's keys again ("keys again
+// rvx_save_import").
 // With "rvx.keys.info=true" it also logs where each named key is on the panel as it
 // shows or moves ("key rvx_main.btnOk 400,300", "gone rvx_main.btnOk" once hidden), and
 // the rows of each named list or table ("rows rvx_save_import.tableFiles 2", then

@@ -249,7 +249,8 @@ bool rvx_save_import::stick_found()
         return true;
     show_box(1, ext_storage_not_found_text());
     on_btnSaveImportLocal_clicked();
-    ui->btnSaveImportLocal->setFocus();
+    // Not the storage asked for: "=" does not finish the dialog on the local disk.
+    frame_stays_on(ui->btnSaveImportLocal);
     return false;
 }
 
@@ -310,7 +311,7 @@ void rvx_save_import::on_btnSaveImportUSB_clicked()
     } else {
         show_box(1, ext_storage_not_found_text());
         on_btnSaveImportLocal_clicked();
-        ui->btnSaveImportLocal->setFocus();
+        frame_stays_on(ui->btnSaveImportLocal);
     }
     keypad_attach_self();
     ui_update();
@@ -336,8 +337,11 @@ void rvx_save_import::on_edtSaveImportOth_clicked()
             if (problem.isEmpty()) {
                 show_name_in_field(ui->edtSaveImportOth, typed);
                 frame_to_accept_key(this);
-            } else
+            } else {
                 show_box(2, problem);
+                // The name shown is not the one typed: "=" opens the keyboard again.
+                frame_stays_on_entry_key(this);
+            }
         }
     }
     ui_update();

@@ -100,6 +100,7 @@ void rvx_gain_calibration_set::enter_value(gain_param which, double value)
                  QObject::tr("Minium Input Range: ") + QString::number(b.minimum, 'g', 6) + QObject::tr(" MHz"),
                  QObject::tr("Maxium Input Range: ") + QString::number(b.maximum, 'g', 6) + QObject::tr(" MHz"));
         member = std::min(std::max(member, b.minimum), b.maximum);
+        frame_stays_on_entry_key(this);
     }
     ui_update();
 }

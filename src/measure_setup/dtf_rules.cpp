@@ -4,6 +4,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "measure/core/measure_core.h"
+#include "widgets/range_entry.h"
 
 #include "app/cable_loss.h"
 #include "app/cal_files.h"
@@ -91,10 +92,12 @@ bool distances_ok(double dmax, double start, double stop)
            && stop <= dmax + slack && stop - start >= 1.0 - slack;
 }
 
-double velocity_entry(double value)
+double velocity_entry(double value, bool* clamped)
 {
     double v;
-    clamp_entry(value, k_velocity_min, k_velocity_max, &v);
+    const bool outside = clamp_entry(value, k_velocity_min, k_velocity_max, &v);
+    if (clamped)
+        *clamped = outside;
     // Dmax is judged on the velocity the settings will keep.
     return as_written(v);
 }
@@ -104,12 +107,15 @@ double loss_in_unit(double db_per_metre, int unit_index)
     return unit_index == 1 ? db_per_metre * g_metre_per_foot : db_per_metre;
 }
 
-double loss_entry(double value, int unit_index)
+double loss_entry(double value, int unit_index, bool* clamped)
 {
     // Clamped after the conversion, in the unit it is held in: the limit per foot is
     // then the limit per metre by the same factor that shows the loss.
     double v;
     clamp_entry(unit_index == 1 ? value * g_feet_per_metre : value, 0.0, k_loss_max_per_metre, &v);
+    // The limit typed as the field shows it (1.527 dB/ft) is the limit, not beyond it.
+    if (clamped)
+        *clamped = !within_shown_range(value, 0.0, loss_in_unit(k_loss_max_per_metre, unit_index), 3);
     return v;
 }
 

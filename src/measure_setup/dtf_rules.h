@@ -42,15 +42,16 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
 // Whether the range is one the two entries accept under Dmax.
 bool distances_ok(double dmax, double start, double stop);
 
-// Velocity entry: 0.01..1, clamped silently, at the six significant digits the settings
-// keep (as_written of app/cal_files.h), as the sweep's edges are: a velocity of more
-// digits would move Dmax at the next start.
-double velocity_entry(double value);
+// Velocity entry: 0.01..1, clamped silently (*clamped, when given, says whether it was),
+// at the six significant digits the settings keep (as_written of app/cal_files.h), as the
+// sweep's edges are: a velocity of more digits would move Dmax at the next start.
+double velocity_entry(double value, bool* clamped = nullptr);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
 // loss is converted, then clamped silently to 0..5 dB/m, so the limit per foot is 5 / 3.275
-// (1.527 as shown) by the one factor that shows the loss.
+// (1.527 as shown) by the one factor that shows the loss (*clamped, when given, says
+// whether it was).
 double loss_in_unit(double db_per_metre, int unit_index);
-double loss_entry(double value, int unit_index);
+double loss_entry(double value, int unit_index, bool* clamped = nullptr);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m
 // (app/cable_loss.h).
 using ::loss_at_centre;

@@ -17,6 +17,12 @@ void report_range(QObject* owner, double lowest, double highest, const QString& 
     run_message_box(owner, 2, lines[0], lines[1]);
 }
 
+void report_clamped(QObject* owner, double lowest, double highest, const QString& unit)
+{
+    report_range(owner, lowest, highest, unit);
+    frame_stays_on_entry_key(owner);
+}
+
 namespace {
 QString mhz()
 {
@@ -30,9 +36,9 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
     if (!run_number_entry(owner, &v))
         return false;
     if (!stop_field && apply_start_entry(v, start, stop))
-        report_range(owner, k_start_freq_min, k_start_freq_max, mhz());
+        report_clamped(owner, k_start_freq_min, k_start_freq_max, mhz());
     else if (stop_field && apply_stop_entry(v, start, stop))
-        report_range(owner, k_stop_freq_min, k_stop_freq_max, mhz());
+        report_clamped(owner, k_stop_freq_min, k_stop_freq_max, mhz());
     return true;
 }
 

@@ -78,7 +78,7 @@ void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
     double v = 0.0;
     if (run_number_entry(this, &v)
         && measure_setup::apply_cable_length(v, &cable_length[unit_index]))
-        measure_setup::report_range(this, measure_setup::k_cable_length_min,
+        measure_setup::report_clamped(this, measure_setup::k_cable_length_min,
                                     measure_setup::k_cable_length_max,
                                     QLatin1Char(' ') + measure_core::distance_unit_word(unit_index));
     ui_update();

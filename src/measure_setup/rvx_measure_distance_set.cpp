@@ -99,7 +99,7 @@ void rvx_measure_distance_set::distance_entry(bool stop_field)
         wanted_start = work.start_distance;
         wanted_end = work.end_distance;
         if (outside)
-            measure_setup::report_range(this, lo, hi, QLatin1Char(' ') + unit_word());
+            measure_setup::report_clamped(this, lo, hi, QLatin1Char(' ') + unit_word());
     }
     ui_update();
 }
@@ -134,18 +134,25 @@ void rvx_measure_distance_set::on_edtmeasureSetFrequencyEnd_clicked()
 void rvx_measure_distance_set::on_edtmeasureSetPropagation_clicked()
 {
     double v = 0.0;
+    bool clamped = false;
     if (run_number_entry(this, &v))
-        work.cable_vf = measure_setup::velocity_entry(v);
+        work.cable_vf = measure_setup::velocity_entry(v, &clamped);
+    // Held to its range without a word: "=" opens the entry again rather than taking it.
+    if (clamped)
+        frame_stays_on_entry_key(this);
     ui_update();
 }
 
 void rvx_measure_distance_set::on_edtmeasureSetCableRL_clicked()
 {
     double v = 0.0;
+    bool clamped = false;
     if (run_number_entry(this, &v)) {
-        work.cable_rl = measure_setup::loss_entry(v, work.unit_index);
+        work.cable_rl = measure_setup::loss_entry(v, work.unit_index, &clamped);
         work.loss_points = flat_loss_points(work.cable_rl);
     }
+    if (clamped)
+        frame_stays_on_entry_key(this);
     ui_update();
 }
 

@@ -12,18 +12,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QList>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lc_keypad, "rvx.keypad", QtWarningMsg)
+// The screen trace (app/startup.h), for the tests that steer the running program.
+Q_LOGGING_CATEGORY(lc_screen_trace, "rvx.screens", QtWarningMsg)
 
 // Watches the dialogs that took the keypad before they were first shown: the moment
 // one shows, the keys that waited for it are handed out.
@@ -49,6 +54,39 @@ keypad_hand& hand()
 {
     static keypad_hand h;
     return h;
+}
+
+// Keys are dropped until `ms` after `since` started (drop_keys_for).
+struct key_quiet {
+    QElapsedTimer since;
+    qint64 ms = 0;
+    bool told_pending = false; // the screen trace is yet to say that keys are taken again
+};
+
+key_quiet& quiet()
+{
+    static key_quiet q;
+    return q;
+}
+
+bool keys_quiet()
+{
+    const key_quiet& q = quiet();
+    return q.since.isValid() && q.since.elapsed() < q.ms;
+}
+
+// Once keys are no longer dropped, the screen trace says which dialog takes them.
+void tell_when_keys_open()
+{
+    key_quiet& q = quiet();
+    const qint64 left = q.ms - q.since.elapsed();
+    if (left > 0) {
+        QTimer::singleShot(int(left) + 1, Qt::PreciseTimer, QCoreApplication::instance(), &tell_when_keys_open);
+        return;
+    }
+    q.told_pending = false;
+    const QWidget* front = QApplication::activeModalWidget();
+    qCInfo(lc_screen_trace, "keys again %s", front ? front->metaObject()->className() : "");
 }
 
 // A dialog of ours: it has the keypad slot and handles the panel's keys itself.
@@ -97,6 +135,11 @@ void hand_out_waiting_keys()
 
 void key_arrived(int index)
 {
+    // Read as a box went by itself: meant for the box, for no dialog behind it.
+    if (keys_quiet()) {
+        qCInfo(lc_keypad, "panel key %d dropped: a box closed by itself", index);
+        return;
+    }
     keypad_hand& h = hand();
     if (!current_holder()) {
         // Held for the next holder only while the keypad is being handed over, that is
@@ -258,19 +301,138 @@ QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok)
     return key;
 }
 
-void press_equals_key(const QWidget* box, QAbstractButton* ok)
+namespace {
+
+constexpr char k_accept_key_property[] = "rvx_accept_key";
+// The key an entry's value moved the frame away from (frame_to_accept_key).
+constexpr char k_frame_came_from[] = "rvx_frame_came_from";
+// The key being pressed asked that the frame stay where it put it.
+constexpr char k_frame_stays[] = "rvx_frame_stays";
+
+// The key `window` named with set_accept_key, if any.
+QAbstractButton* named_accept_key(const QWidget* window)
 {
-    if (QAbstractButton* key = equals_key(box, ok))
-        key->click();
+    return window ? qobject_cast<QAbstractButton*>(window->property(k_accept_key_property).value<QObject*>())
+                  : nullptr;
 }
 
-namespace {
-constexpr char k_accept_key_property[] = "rvx_accept_key";
+// Whether `w`, of `window`, can take the frame now.
+bool takes_frame_now(const QWidget* window, const QWidget* w)
+{
+    return w && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// The key `window` named, when it can take the frame now.
+QAbstractButton* usable_accept_key(const QWidget* window)
+{
+    QAbstractButton* ok = named_accept_key(window);
+    return takes_frame_now(window, ok) ? ok : nullptr;
+}
+
+// What a touch presses: a key, a radio button, a check box, the check of a group box.
+bool is_key(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w))
+        return true;
+    const auto* group = qobject_cast<const QGroupBox*>(w);
+    return group && group->isCheckable();
+}
+
+// A key of `window` is pressed: nothing asked of an earlier press holds any more.
+void key_work_starts(QWidget* window)
+{
+    window->setProperty(k_frame_stays, QVariant());
+    window->setProperty(k_frame_came_from, QVariant());
+}
+
+// The key pressed in `window` has done its work: the frame goes to the window's accept
+// key, unless the key closed the window, asked the frame to stay, or left it on a field
+// or a list (the entry line of a pad), from where "=" presses the accept key too.
+void key_work_done(QWidget* window)
+{
+    const bool stays = window->property(k_frame_stays).toBool();
+    key_work_starts(window);
+    if (stays || !window->isVisible())
+        return;
+    QAbstractButton* ok = usable_accept_key(window);
+    const QWidget* frame = window->focusWidget();
+    if (!ok || frame == ok || (frame && !is_key(frame)))
+        return;
+    // The window's focus child moves even while the window is not active yet: its frame
+    // shows there as the window comes back in front.
+    ok->setFocus(Qt::OtherFocusReason);
+}
+
+// Watches the touches on the keys of the dialogs that named an accept key: the touch is
+// handed to its key here, so that what the key does (and any dialog it opens, to its
+// close) is over when this returns, and then the frame goes back to the accept key.
+class key_work_watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType()
+            || handing.contains(event))
+            return false;
+        auto* key = static_cast<QWidget*>(watched);
+        if (!is_key(key) || !named_accept_key(key->window()))
+            return false;
+        const QPointer<QWidget> window(key->window());
+        // Connected now, after whatever the key does: it learns that the key was pressed
+        // (a touch that slid off it presses nothing) once that is done.
+        bool pressed = false;
+        const auto note_press = [&pressed] { pressed = true; };
+        const QMetaObject::Connection noted =
+            qobject_cast<QAbstractButton*>(key)
+                ? connect(static_cast<QAbstractButton*>(key), &QAbstractButton::clicked, note_press)
+                : connect(static_cast<QGroupBox*>(key), &QGroupBox::clicked, note_press);
+        key_work_starts(window);
+        handing.append(event);
+        QCoreApplication::sendEvent(key, event);
+        handing.removeOne(event);
+        disconnect(noted);
+        if (pressed && window)
+            key_work_done(window);
+        // Handed on already: no parent gets it as well.
+        event->accept();
+        return true;
+    }
+
+private:
+    QList<const QEvent*> handing; // touches being handed to their key now
+};
+
+void watch_key_work()
+{
+    static QPointer<key_work_watch> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new key_work_watch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
+
 } // namespace
+
+void press_equals_key(const QWidget* box, QAbstractButton* ok)
+{
+    QAbstractButton* key = equals_key(box, ok);
+    if (!key)
+        return;
+    const QPointer<QWidget> window(key->window());
+    const bool watched = named_accept_key(window) != nullptr;
+    if (watched)
+        key_work_starts(window);
+    key->click();
+    if (watched && window)
+        key_work_done(window);
+}
 
 void set_accept_key(QWidget* dialog, QAbstractButton* ok)
 {
     dialog->setProperty(k_accept_key_property, QVariant::fromValue<QObject*>(ok));
+    watch_key_work();
 }
 
 void frame_to_accept_key(QObject* owner)
@@ -279,11 +441,47 @@ void frame_to_accept_key(QObject* owner)
     if (!opener)
         return;
     QWidget* window = opener->window();
-    auto* ok = qobject_cast<QAbstractButton*>(window->property(k_accept_key_property).value<QObject*>());
+    QAbstractButton* ok = usable_accept_key(window);
+    if (!ok)
+        return;
+    if (QWidget* from = window->focusWidget(); from && from != ok)
+        window->setProperty(k_frame_came_from, QVariant::fromValue(QPointer<QWidget>(from)));
     // The window's focus child moves even while the window is not active yet: its frame
     // shows there as the window comes back in front.
-    if (ok && window->isAncestorOf(ok) && ok->isVisibleTo(window) && ok->isEnabled())
-        ok->setFocus(Qt::OtherFocusReason);
+    ok->setFocus(Qt::OtherFocusReason);
+}
+
+void frame_stays_on_entry_key(QObject* owner)
+{
+    auto* opener = qobject_cast<QWidget*>(owner);
+    if (!opener)
+        return;
+    QWidget* window = opener->window();
+    const QPointer<QWidget> from = window->property(k_frame_came_from).value<QPointer<QWidget>>();
+    window->setProperty(k_frame_came_from, QVariant());
+    // With no value taken, the frame never left the key.
+    if (takes_frame_now(window, from))
+        from->setFocus(Qt::OtherFocusReason);
+    window->setProperty(k_frame_stays, true);
+}
+
+void frame_stays_on(QAbstractButton* key)
+{
+    if (!key)
+        return;
+    key->setFocus(Qt::OtherFocusReason);
+    key->window()->setProperty(k_frame_stays, true);
+}
+
+void drop_keys_for(int ms)
+{
+    key_quiet& q = quiet();
+    q.ms = ms;
+    q.since.start();
+    if (!q.told_pending) {
+        q.told_pending = true;
+        tell_when_keys_open();
+    }
 }
 
 bool handle_dialog_hot_key(QWidget* owner, int key, QAbstractButton* ok, QAbstractButton* back)

@@ -60,15 +60,35 @@ class QAbstractButton;
 QAbstractButton* equals_key(const QWidget* box, QAbstractButton* ok);
 // Presses equals_key(box, ok), if any.
 void press_equals_key(const QWidget* box, QAbstractButton* ok);
-// The dialog `dialog` names `ok` as the key that accepts it, for frame_to_accept_key.
+// The dialog `dialog` names `ok` as the key that accepts it (its OK, Save, Enter): the
+// focus frame comes back to `ok` after an entry (frame_to_accept_key) and after every
+// key of the dialog that a touch or the panel's "=" pressed has done its work (a storage
+// key, a radio button, a check box, a page key) or what it opened has closed, however
+// it closed (a value, Back, Home, its own time-out), so that the panel's next "=" finishes
+// the dialog: the panel has no Tab or arrow to take the frame there. A key whose work
+// put the frame on a field (a pad's digit, on its entry line) leaves it there, where
+// "=" presses `ok` too; a key that closed the dialog leaves it closed. The keyboard's
+// Tab still moves the frame, and "=" still presses what it marks.
 void set_accept_key(QWidget* dialog, QAbstractButton* ok);
 // An entry opened from a key of `owner` (a number pad, the keyboard, a list) has closed
 // with a value: the focus frame of owner's window moves from the value key to the key
 // that window named with set_accept_key, so that the next "=" accepts the dialog, and
-// the frame shows that before "=" is pressed. The panel has no Tab or arrow to move it
-// there. A window that named none (a screen, a page that takes each value at once)
-// keeps its frame.
+// the frame shows that before "=" is pressed. A window that named none (a screen, a
+// page that takes each value at once) keeps its frame.
 void frame_to_accept_key(QObject* owner);
+// The entry just closed from a key of `owner` did not give what was typed (the value was
+// held to its range, the name was refused): the frame goes back to that key and stays
+// there when its press is over, so that "=" opens the entry again instead of finishing
+// the dialog with a value nobody typed.
+void frame_stays_on_entry_key(QObject* owner);
+// The key being pressed did not do what it was asked (no stick to list) and gives the
+// frame to `key`, which keeps it when the press is over.
+void frame_stays_on(QAbstractButton* key);
+// A box that closed by itself (its count ran out) as the user reached for it: for `ms`
+// from now the panel's keys are dropped, so that an "=" meant for the box does not act
+// on the dialog behind it. The screen trace then says "keys again <class>" of the
+// dialog in front.
+void drop_keys_for(int ms);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
 // with the keypad handed over from `owner`. A null button leaves its key unused. True

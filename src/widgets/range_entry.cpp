@@ -1,5 +1,6 @@
 #include "widgets/range_entry.h"
 
+#include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
@@ -73,8 +74,11 @@ bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, do
         return false;
     const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
     *field = r.stored;
-    if (r.box)
+    if (r.box) {
         run_range_box(owner, r.box_min, r.box_max, unit);
+        // Not the value typed: "=" opens the entry again rather than taking it.
+        frame_stays_on_entry_key(owner);
+    }
     return true;
 }
 

@@ -70,6 +70,8 @@ rvx_char_input::rvx_char_input(QWidget* parent)
     // The line, not the first key of the tab order, takes a PC keyboard's typing from the
     // moment the dialog shows.
     ui->edtInput->setFocus(Qt::OtherFocusReason);
+    // After Caps Lock the frame stands on Enter, which "=" presses.
+    set_accept_key(this, ui->btnCharInputEnter);
 }
 
 rvx_char_input::~rvx_char_input()

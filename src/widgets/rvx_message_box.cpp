@@ -87,6 +87,8 @@ rvx_message_box::rvx_message_box(QWidget* parent)
 
     ui->chkChkBox->hide();
     ui->stackedWidget->setCurrentIndex(1);
+    // After the check box is touched the frame stands on OK again.
+    set_accept_key(this, ui->btnOkB);
     ui->lblMsgTtile->setText(QString());
     ui->lblMsg1->setText(QString());
     ui->lblMsg2->setText(QString());
@@ -145,6 +147,7 @@ void rvx_message_box::set_page(int page)
     if (page < 0 || page >= ui->stackedWidget->count())
         return;
     ui->stackedWidget->setCurrentIndex(page);
+    set_accept_key(this, page == 0 ? ui->btnOkA : ui->btnOkB);
 }
 
 void rvx_message_box::set_check_visible(bool visible)
@@ -315,6 +318,9 @@ void rvx_message_box::tmr_update()
         if (question && !ok_pressed)
             b_ok = false;
         keypad_detach(this);
+        // The "=" of a user who reached for the box as it went is for the box, not for
+        // the dialog behind it.
+        drop_keys_for(k_question_deaf_ms);
         close();
     }
     ++n_count;

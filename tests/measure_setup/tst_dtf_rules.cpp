@@ -152,6 +152,30 @@ private slots:
         QCOMPARE(measure_setup::loss_entry(7.0, 0), 5.0);
         QVERIFY(qAbs(measure_setup::loss_in_unit(g_feet_per_metre, 1) - 1.0) < 1e-15);
     }
+
+    // A loss beyond its range is held to it and said so (the dialog then keeps its frame
+    // on the loss key); the limit typed as the field shows it is no such loss.
+    void a_loss_beyond_its_range_is_said_clamped_data()
+    {
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("clamped");
+        QTest::newRow("5 dB/m") << 5.0 << 0 << false;
+        QTest::newRow("5.01 dB/m") << 5.01 << 0 << true;
+        QTest::newRow("-0.1 dB/m") << -0.1 << 0 << true;
+        QTest::newRow("1.527 dB/ft, the limit as shown") << 1.527 << 1 << false;
+        QTest::newRow("1.53 dB/ft") << 1.53 << 1 << true;
+        QTest::newRow("0 dB/ft") << 0.0 << 1 << false;
+    }
+    void a_loss_beyond_its_range_is_said_clamped()
+    {
+        QFETCH(double, typed);
+        QFETCH(int, unit);
+        QFETCH(bool, clamped);
+        bool said = !clamped;
+        measure_setup::loss_entry(typed, unit, &said);
+        QCOMPARE(said, clamped);
+    }
 };
 
 QTEST_MAIN(tst_dtf_rules)

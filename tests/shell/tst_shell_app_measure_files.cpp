@@ -377,6 +377,7 @@ private slots:
             stored_cal = bytes_of(cal_file);
             QVERIFY(stored_settings.contains("6000"));
             QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+            QVERIFY(p.box_takes_keys());
             QVERIFY(p.press({key::home})); // No
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
             QVERIFY(p.press({key::home})); // Back: the dialog stayed open for another file
@@ -471,6 +472,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(settings).contains("SignalStartFreq=700\n"), 10000);
         } else {
             QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 30000), p.log.right(2000).constData());
+            // A key pressed as the box went by itself would be meant for the box.
+            QVERIFY(p.wait_for_screen("keys again rvx_save_import"));
             QVERIFY(p.press({key::home})); // the dialog stayed open for another file
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QCOMPARE(bytes_of(settings), stored_settings);

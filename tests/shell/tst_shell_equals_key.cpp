@@ -3,6 +3,10 @@
 // the frame on a field or a list, the dialog's OK; as the dialog opens, its OK. The key
 // reaches the dialog as the keypad worker sends it. The keys' own actions are taken off
 // them here (their clicks only counted), so that no row saves, deletes or closes.
+// After a touched key has done its work, or what it opened has closed however it
+// closed, the frame stands on OK again and "=" finishes the dialog; after a value held
+// to its range it stays on the value's key. An "=" for a box that closes by itself as
+// it is pressed reaches no dialog behind the box.
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "calibration/rvx_calibration_set.h"
@@ -24,16 +28,19 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -43,6 +50,7 @@
 namespace {
 
 constexpr int k_panel_equal = 13; // g_keypad_key_table: "="
+constexpr int k_panel_home = 20;  // the panel's Home: Escape
 
 struct equals_dialog {
     const char* name;
@@ -121,8 +129,9 @@ const QList<value_entry>& value_entries()
          "btnMeasureSetOK", "100"},
         {"frequency, Signal Standard", made<rvx_measure_frequency_set>(), "edtmeasureSetSignalType",
          "btnMeasureSetOK", nullptr},
+        // Inside the 13.7 m the sweep reaches: a value held to the range keeps the frame.
         {"DTF parameter, Stop Distance", made<rvx_measure_distance_set>(), "edtmeasureSetDistanceEnd",
-         "btnMeasureSetOK", "20"},
+         "btnMeasureSetOK", "10"},
         {"DTF parameter, Prop. Velocity", made<rvx_measure_distance_set>(), "edtmeasureSetPropagation",
          "btnMeasureSetOK", "0.8"},
         {"DTF parameter, Cable Type", made<rvx_measure_distance_set>(), "edtmeasureSetCableType",
@@ -151,6 +160,227 @@ void keep_keys_from_acting(QDialog* d)
         QObject::disconnect(key, SIGNAL(clicked(bool)), nullptr, nullptr);
     }
 }
+
+// Where a finger presses `w`: a radio button or check box on its mark, a group box on
+// its check, a key in its middle.
+QPoint touch_point(QWidget* w)
+{
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return screen_checks::group_box_check_rect(g).center();
+    const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(w);
+        o.text = static_cast<QAbstractButton*>(w)->text();
+        return w->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, w)
+            .center();
+    }
+    return w->rect().center();
+}
+
+void touch(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, touch_point(w));
+}
+
+void panel_keys(const QString& typed)
+{
+    for (const QChar ch : typed)
+        emit g_keypad_thread->uartkeypad_pressed(panel_index(ch));
+}
+
+// How the user closes what a touched key opened.
+using child_answer = std::function<void(QDialog*)>;
+child_answer panel_home()
+{
+    return [](QDialog*) { emit g_keypad_thread->uartkeypad_pressed(k_panel_home); };
+}
+child_answer touched(const char* key)
+{
+    return [key](QDialog* d) {
+        auto* b = d->findChild<QAbstractButton*>(QLatin1String(key));
+        QVERIFY2(b && b->isVisible(), key);
+        touch(b);
+    };
+}
+// Digits on the panel, then "=" (none: "=" on an empty entry).
+child_answer panel_typed(const QString& typed)
+{
+    return [typed](QDialog*) {
+        panel_keys(typed);
+        emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+    };
+}
+// The text set into the keyboard's line, then the panel's "=".
+child_answer keyboard_typed(const QString& typed)
+{
+    return [typed](QDialog* d) {
+        auto* line = d->findChild<QLineEdit*>();
+        QVERIFY(line);
+        line->setText(typed);
+        emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+    };
+}
+
+template <class dialog>
+std::function<QDialog*()> made_in_mode(int measure_mode)
+{
+    return [measure_mode] {
+        g_measure_mode = measure_mode;
+        return new dialog;
+    };
+}
+
+QDialog* box_with_check()
+{
+    auto* box = new rvx_message_box;
+    box->set_auto_close(false);
+    box->set_check_visible(true);
+    box->set_check_text(QStringLiteral("No More Alarm"));
+    return box;
+}
+
+// A key touched in a dialog (after the keys that bring it in sight), and how what it
+// opened was closed: a child answer, or none when it opens nothing or a pop-up that
+// closes by itself.
+struct touched_key {
+    const char* name;
+    std::function<QDialog*()> make;
+    QStringList keys; // touched in turn; the last is the one this row is about
+    const char* ok;
+    child_answer child;
+};
+
+const QList<touched_key>& touched_keys()
+{
+    const auto dtf = made_in_mode<rvx_measure_distance_set>(0);
+    const auto freq = made_in_mode<rvx_measure_frequency_set>(2);
+    static const QList<touched_key> all = {
+        {"DTF parameter, Cable Cal, Home", dtf, {"btnCableLengthCal"}, "btnMeasureSetOK", panel_home()},
+        {"DTF parameter, Cable Cal, Back touched", dtf, {"btnCableLengthCal"}, "btnMeasureSetOK",
+         touched("btnmeasureCableCalBack")},
+        {"DTF parameter, Cable Type, Home", dtf, {"edtmeasureSetCableType"}, "btnMeasureSetOK", panel_home()},
+        {"DTF parameter, Stop Distance, Esc", dtf, {"edtmeasureSetDistanceEnd"}, "btnMeasureSetOK", panel_home()},
+        {"DTF parameter, Stop Distance, nothing typed", dtf, {"edtmeasureSetDistanceEnd"}, "btnMeasureSetOK",
+         panel_typed(QString())},
+        {"DTF parameter, 275 points", dtf, {"rbPoint275"}, "btnMeasureSetOK", nullptr},
+        {"DTF parameter, Feet", dtf, {"rbUnit1"}, "btnMeasureSetOK", nullptr},
+        {"frequency, Signal Standard, Home", freq, {"edtmeasureSetSignalType"}, "btnMeasureSetOK", panel_home()},
+        {"frequency, Start Freq, Esc", freq, {"edtmeasureSetFrequencyStart"}, "btnMeasureSetOK", panel_home()},
+        {"frequency, 137 points", freq, {"rbPoint137"}, "btnMeasureSetOK", nullptr},
+        {"calibration parameter, Signal Standard, Back touched", made<rvx_calibration_set>(),
+         {"edtCalibrationSetSignalType"}, "btnCalibrationSetOK", touched("btnMeasureSignalBack")},
+        {"calibration parameter, electronic kit", made<rvx_calibration_set>(), {"chkSelECalKit"},
+         "btnCalibrationSetOK", nullptr},
+        {"calibration parameter, kit group", made<rvx_calibration_set>(), {"chkSelECalKit", "gpbSelCalKitType"},
+         "btnCalibrationSetOK", nullptr},
+        {"calibration parameter, User Define", made<rvx_calibration_set>(), {"rbCalKitUserDef"},
+         "btnCalibrationSetOK", nullptr},
+        {"gain parameter, Stop Freq, Esc", made<rvx_gain_calibration_set>(), {"edtmeasureSetFrequencyEnd"},
+         "btnMeasureSetOK", panel_home()},
+        {"cable length, length, Esc", made_in_mode<rvx_measure_cable_cal>(0), {"edtmeasureCableCal"},
+         "btnmeasureCableCalOK", panel_home()},
+        {"save data, USB", made<rvx_save_import>(5), {"btnSaveImportUSB"}, "btnSaveImportOK", nullptr},
+        {"save data, Local", made<rvx_save_import>(5), {"btnSaveImportLocal"}, "btnSaveImportOK", nullptr},
+        {"save data, by time", made<rvx_save_import>(5), {"btnSortByTime"}, "btnSaveImportOK", nullptr},
+        {"save data, name, Esc", made<rvx_save_import>(5), {"edtSaveImportOth"}, "btnSaveImportOK", panel_home()},
+        {"import data, USB", made<rvx_save_import>(6), {"btnSaveImportUSB"}, "btnSaveImportOK", nullptr},
+        {"delete data, Select All", made<rvx_save_import>(7), {"btnSelectAll"}, "btnSaveImportOK", nullptr},
+        {"firmware picker, USB", made<rvx_help_update>(), {"btnHelpUpdateUsb"}, "btnHelpUpdateOK", nullptr},
+        {"firmware picker, by time", made<rvx_help_update>(), {"btnSortByTime"}, "btnHelpUpdateOK", nullptr},
+        {"spectrum settings, Amplitude page", made<rvx_spectrum_set>(), {"btnAmp"}, "btnOK", nullptr},
+        {"spectrum settings, Signal Standard, Home", made<rvx_spectrum_set>(), {"edtSetSignalType"}, "btnOK",
+         panel_home()},
+        {"spectrum settings, compensation", made<rvx_spectrum_set>(), {"btnAmp", "ckbCompensate"}, "btnOK",
+         nullptr},
+        {"spectrum settings, detector", made<rvx_spectrum_set>(), {"btnDetectortype", "rbDetectorType1"}, "btnOK",
+         nullptr},
+        {"backlight, a level", made<rvx_system_set_backlight>(), {"btnBklLv3"}, "btnOk", nullptr},
+        {"on-screen keyboard, Caps Lock", made<rvx_char_input>(), {"btnCharInputCaps"}, "btnCharInputEnter",
+         nullptr},
+        {"message box, its check box", box_with_check, {"chkChkBox"}, "btnOkB", nullptr},
+    };
+    return all;
+}
+
+// A value key whose entry gets a value beyond its range, held to the range: `typed`
+// answers the entry of class `entry`; with `box` the range is said in a box.
+struct clamped_entry {
+    const char* name;
+    std::function<QDialog*()> make;
+    const char* value_key;
+    const char* ok;
+    const char* entry;
+    child_answer typed;
+    bool box;
+};
+
+const QList<clamped_entry>& clamped_entries()
+{
+    const auto dtf = made_in_mode<rvx_measure_distance_set>(0);
+    static const QList<clamped_entry> all = {
+        {"DTF parameter, Stop Distance 99 m", dtf, "edtmeasureSetDistanceEnd", "btnMeasureSetOK", "rvx_num_input",
+         panel_typed(QStringLiteral("99")), true},
+        {"DTF parameter, Start Freq 0 MHz", dtf, "edtmeasureSetFrequencyStart", "btnMeasureSetOK", "rvx_num_input",
+         panel_typed(QStringLiteral("0")), true},
+        {"DTF parameter, Prop. Velocity 2", dtf, "edtmeasureSetPropagation", "btnMeasureSetOK", "rvx_num_input",
+         panel_typed(QStringLiteral("2")), false},
+        {"DTF parameter, Cable Loss 9 dB/m", dtf, "edtmeasureSetCableRL", "btnMeasureSetOK", "rvx_num_input",
+         panel_typed(QStringLiteral("9")), false},
+        {"frequency, Stop Freq 7000 MHz", made_in_mode<rvx_measure_frequency_set>(2), "edtmeasureSetFrequencyEnd",
+         "btnMeasureSetOK", "rvx_num_input", panel_typed(QStringLiteral("7000")), true},
+        {"calibration parameter, Stop Freq 7000 MHz", made<rvx_calibration_set>(), "edtCalibrationFrequencyEnd",
+         "btnCalibrationSetOK", "rvx_num_input", panel_typed(QStringLiteral("7000")), true},
+        {"gain parameter, Stop Freq 7000 MHz", made<rvx_gain_calibration_set>(), "edtmeasureSetFrequencyEnd",
+         "btnMeasureSetOK", "rvx_num_input", panel_typed(QStringLiteral("7000")), true},
+        {"cable length, 99 m", made_in_mode<rvx_measure_cable_cal>(0), "edtmeasureCableCal", "btnmeasureCableCalOK",
+         "rvx_num_input", panel_typed(QStringLiteral("99")), true},
+        {"spectrum settings, Stop Freq 9999 MHz", made<rvx_spectrum_set>(), "edtSetFrequencyEnd", "btnOK",
+         "rvx_num_input", panel_typed(QStringLiteral("9999")), true},
+        {"save data, a name ending in a blank", made<rvx_save_import>(5), "edtSaveImportOth", "btnSaveImportOK",
+         "rvx_char_input", keyboard_typed(QStringLiteral("12 ")), true},
+    };
+    return all;
+}
+
+// The dialog `d` with its OK taken off (clicks only counted), shown and ready.
+QAbstractButton* shown_with_ok_counted(QDialog* d, const char* ok_name)
+{
+    auto* ok = d->findChild<QAbstractButton*>(QLatin1String(ok_name));
+    if (!ok)
+        return nullptr;
+    QObject::disconnect(ok, SIGNAL(clicked()), nullptr, nullptr);
+    QObject::disconnect(ok, SIGNAL(clicked(bool)), nullptr, nullptr);
+    d->show();
+    if (!QTest::qWaitForWindowActive(d) || !QTest::qWaitFor([d] { return front_dialog::ready(d); }))
+        return nullptr;
+    return ok;
+}
+
+QString focus_name(const QWidget* d)
+{
+    return d->focusWidget() ? d->focusWidget()->objectName() : QString();
+}
+
+// Sends "=" from the panel the moment a message box hides, as a user reaching for a box
+// that closes by itself presses it.
+class equals_as_box_hides : public QObject {
+public:
+    equals_as_box_hides() { qApp->installEventFilter(this); }
+    ~equals_as_box_hides() override { qApp->removeEventFilter(this); }
+    int sent = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && qobject_cast<rvx_message_box*>(o)) {
+            ++sent;
+            emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -264,6 +494,116 @@ private slots:
         emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
         QCOMPARE(ok_clicks.count(), 1);
         QCOMPARE(answers.log.size(), shown_before); // no entry opened again
+    }
+
+    // A key touched, and what it opened closed whichever way (Esc, Home, Back, nothing
+    // typed, a pop-up that closes by itself; with a value: the test above), or its work
+    // done (a storage key, a sort key, a radio button, a check box, a page key, Caps
+    // Lock): the frame stands on OK and the panel's "=" finishes the dialog, where before
+    // it pressed the touched key again (the cable calibration opened again, USB was probed
+    // again, Caps Lock toggled).
+    void equals_after_a_touched_key_finishes_the_dialog_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < touched_keys().size(); ++i)
+            QTest::addRow("%s", touched_keys()[i].name) << i;
+    }
+    void equals_after_a_touched_key_finishes_the_dialog()
+    {
+        QFETCH(int, row);
+        const touched_key& c = touched_keys()[row];
+        std::unique_ptr<QDialog> d(c.make());
+        QAbstractButton* ok = shown_with_ok_counted(d.get(), c.ok);
+        QVERIFY(ok);
+        QSignalSpy ok_clicks(ok, &QAbstractButton::clicked);
+        modal_answers answers(d.get()); // a box a key shows gets its OK
+        if (c.child)
+            answers.then(c.child);
+        for (const QString& name : c.keys) {
+            auto* key = d->findChild<QWidget*>(name);
+            QVERIFY2(key && key->isVisible(), qPrintable(name));
+            touch(key);
+        }
+        QVERIFY(answers.done());
+        QTRY_VERIFY(QApplication::activeModalWidget() == d.get());
+        QCOMPARE(focus_name(d.get()), QLatin1String(c.ok));
+        QCOMPARE(ok_clicks.count(), 0);
+
+        const int shown_before = answers.log.size();
+        emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        QCOMPARE(ok_clicks.count(), 1);
+        QCOMPARE(answers.log.size(), shown_before); // nothing opened again
+    }
+
+    // A value typed beyond its range is held to it (its box said so, or silently): the
+    // frame stays on the value's key, so that "=" opens the entry again, where before the
+    // frame went to OK and "=" (after the box's "=") took a value nobody typed.
+    void a_value_held_to_its_range_keeps_the_frame_on_its_key_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < clamped_entries().size(); ++i)
+            QTest::addRow("%s", clamped_entries()[i].name) << i;
+    }
+    void a_value_held_to_its_range_keeps_the_frame_on_its_key()
+    {
+        QFETCH(int, row);
+        const clamped_entry& c = clamped_entries()[row];
+        std::unique_ptr<QDialog> d(c.make());
+        QAbstractButton* ok = shown_with_ok_counted(d.get(), c.ok);
+        QVERIFY(ok);
+        QSignalSpy ok_clicks(ok, &QAbstractButton::clicked);
+        auto* value_key = d->findChild<QAbstractButton*>(QLatin1String(c.value_key));
+        QVERIFY(value_key && value_key->isVisible());
+        modal_answers answers(d.get());
+        answers.then(c.typed);
+        if (c.box)
+            answers.then([](QDialog* box) {
+                QVERIFY(qobject_cast<rvx_message_box*>(box));
+                emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+            });
+        touch(value_key);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.shown("rvx_message_box"), c.box ? 1 : 0);
+        QTRY_VERIFY(QApplication::activeModalWidget() == d.get());
+        QCOMPARE(focus_name(d.get()), QLatin1String(c.value_key));
+
+        answers.then_back(); // the entry, open again, is left
+        emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.shown(c.entry), 2);
+        QCOMPARE(ok_clicks.count(), 0);
+    }
+
+    // The range box of a value typed beyond its range, left to close by itself: an "="
+    // pressed as it goes is dropped, and neither opens the entry again nor accepts the
+    // dialog behind it; a moment later "=" reaches the dialog again.
+    void an_equals_for_a_box_that_closed_by_itself_reaches_nothing_behind_it()
+    {
+        std::unique_ptr<QDialog> d(made_in_mode<rvx_measure_distance_set>(0)());
+        QAbstractButton* ok = shown_with_ok_counted(d.get(), "btnMeasureSetOK");
+        QVERIFY(ok);
+        QSignalSpy ok_clicks(ok, &QAbstractButton::clicked);
+        auto* stop_key = d->findChild<QAbstractButton*>(QStringLiteral("edtmeasureSetDistanceEnd"));
+        modal_answers answers(d.get());
+        answers.then(panel_typed(QStringLiteral("99")));
+        answers.then(modal_answers::leave_alone); // the range box counts down and closes
+        answers.then_back();                       // the entry, when "=" opens it again
+        equals_as_box_hides reaching;
+        touch(stop_key);
+        QCOMPARE(reaching.sent, 1);
+        run_queued_events();
+        QCOMPARE(answers.shown("rvx_num_input"), 1);
+        QCOMPARE(ok_clicks.count(), 0);
+        QCOMPARE(focus_name(d.get()), QStringLiteral("edtmeasureSetDistanceEnd"));
+        // Keys are taken again once the box has been gone a moment.
+        const auto equals_until_taken = [&answers] {
+            if (answers.shown("rvx_num_input") < 2)
+                emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+            return answers.shown("rvx_num_input") == 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(equals_until_taken(), 10000);
+        QVERIFY(answers.done());
+        QCOMPARE(ok_clicks.count(), 0);
     }
 
     // The rule in one place: the focused key of the box, else its OK; a radio button or

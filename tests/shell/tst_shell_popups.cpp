@@ -226,10 +226,10 @@ void tst_shell_popups::backlight_focus_frame_stands_out_data()
 
 void tst_shell_popups::backlight_focus_frame_stands_out()
 {
-    // The pop-up as F1 opens it, the focus brought to a lit cell by a touch and on to an
-    // unlit one by Tab: the frame stands out from what lies on both sides of it, past a
-    // thin rim of the cell too, so that the focused cell is told from the others; and a
-    // lit cell from an unlit one.
+    // The pop-up as F1 opens it, the focus brought to a lit cell and on to an unlit one by
+    // Tab (a touched cell gives the frame back to OK): the frame stands out from what lies
+    // on both sides of it, past a thin rim of the cell too, so that the focused cell is
+    // told from the others; and a lit cell from an unlit one.
     QFETCH(int, mode);
     g_system_setting.display_mode_index = mode;
     g_system_setting.backlight_index = 1;
@@ -238,7 +238,7 @@ void tst_shell_popups::backlight_focus_frame_stands_out()
     on_next_modal([&](QWidget* w) {
         auto* second = named_child<QPushButton>(w, "btnBklLv2");
         auto* third = named_child<QPushButton>(w, "btnBklLv3");
-        QTest::mouseClick(second, Qt::LeftButton);
+        second->setFocus(Qt::TabFocusReason);
         found << (second->hasFocus() ? screen_checks::focus_frame_band_problem(w, second) : QStringLiteral("no focus"));
         save_shot(w, QStringLiteral("backlight_lit_focused_m%1").arg(mode));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -2237,15 +2237,7 @@ indicator_look look_in(const on_off& p, const QRect& area)
 
 indicator_look group_box_look(QGroupBox* box)
 {
-    QStyleOptionGroupBox opt;
-    opt.initFrom(box);
-    opt.text = box->title();
-    opt.lineWidth = 1;
-    opt.textAlignment = box->alignment();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-    if (box->isFlat())
-        opt.features |= QStyleOptionFrame::Flat;
-    const QRect area = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+    const QRect area = group_box_check_rect(box);
     // Checking and unchecking also enables and disables the box's children; putting the
     // check back puts them back as they were.
     const QSignalBlocker quiet(box);
@@ -2266,6 +2258,19 @@ indicator_look check_box_look(QCheckBox* box)
 constexpr double k_same_colour = 10.0;
 
 } // namespace
+
+QRect group_box_check_rect(QGroupBox* box)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    if (box->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+}
 
 QStringList group_box_indicator_problems(QWidget* window)
 {

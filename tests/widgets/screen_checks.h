@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStringList>
 
+class QGroupBox;
 class QImage;
 class QWidget;
 
@@ -252,6 +253,8 @@ QStringList caption_background_problems(QWidget* window);
 // unchecked indicator (k_graphic_contrast, as for check boxes), and an indicator drawn
 // like the check boxes' of the window in the same enabled state: size, box and mark.
 QStringList group_box_indicator_problems(QWidget* window);
+// Where a checkable group box draws its title's indicator, in the box.
+QRect group_box_check_rect(QGroupBox* box);
 
 // The least colour difference (CIE76, in the CIELAB space) at which two thin plot lines
 // that meet or cross can be told apart, and the difference of two colours.

@@ -35,8 +35,9 @@ rvx_system_set_backlight::rvx_system_set_backlight(QWidget* parent)
     move_to_screen_center(this);
     set_button_style(children());
     // The frame opens on OK, the key "=" presses while it stands there: one "=" still
-    // closes the pop-up just opened.
+    // closes the pop-up just opened, and comes back to it after a level is touched.
     ui->btnOk->setFocus(Qt::OtherFocusReason);
+    set_accept_key(this, ui->btnOk);
 }
 
 rvx_system_set_backlight::~rvx_system_set_backlight()

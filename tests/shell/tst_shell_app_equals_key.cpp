@@ -1,0 +1,137 @@
+// The panel's "=" after a touch, in the running program: what a touched key of a dialog
+// opened has closed (Home on the cable calibration, on the signal list), or the key has
+// done its work (the save dialog's USB key), and the frame stands on the dialog's OK,
+// so that "=" finishes the dialog instead of pressing the touched key again. A value
+// typed beyond its range is held to it and its box answered: the frame stays on the
+// value's key and "=" opens its entry again instead of taking a value nobody typed.
+#include "running_program.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::running_program;
+namespace key = program_test::key;
+
+namespace {
+
+// The next window the screen trace shows or hides after what the last wait found.
+QByteArray next_window_line(running_program& p)
+{
+    QByteArray line;
+    do
+        line = p.next_screen_line();
+    while (!line.isEmpty() && !line.startsWith("shown ") && !line.startsWith("hidden "));
+    return line;
+}
+
+const QList<QByteArray> k_dtf_measure = {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"};
+const QList<QByteArray> k_freq_measure = {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"};
+
+} // namespace
+
+class tst_shell_app_equals_key : public QObject {
+    Q_OBJECT
+
+    // From the device-status page to the measurement screen the keys `menu` open, then
+    // its parameter dialog (window class `dialog`).
+    static bool open_parameters(running_program& p, const QList<QByteArray>& menu, const char* dialog)
+    {
+        if (!p.enter_menu())
+            return false;
+        for (const QByteArray& k : menu)
+            if (!p.touch_key(k.constData()))
+                return false;
+        return p.wait_for_screen("shown rvx_measure") && p.touch_key("rvx_measure.btnMeasureSet")
+               && p.wait_for_screen(QByteArray("shown ").append(dialog).constData());
+    }
+
+private slots:
+    // A key of a parameter dialog touched and what it opened left with the panel's Home:
+    // the frame shows on OK, and "=" closes the dialog with its values taken, where before
+    // it opened the cable calibration or the signal list again.
+    void equals_after_a_touched_key_and_home_finishes_the_dialog_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("menu");
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::addColumn<QByteArray>("touched");
+        QTest::addColumn<QByteArray>("opened");
+        QTest::newRow("DTF parameter, Cable Cal")
+            << k_dtf_measure << QByteArray("rvx_measure_distance_set") << QByteArray("btnCableLengthCal")
+            << QByteArray("rvx_measure_cable_cal");
+        QTest::newRow("DTF parameter, Cable Type")
+            << k_dtf_measure << QByteArray("rvx_measure_distance_set") << QByteArray("edtmeasureSetCableType")
+            << QByteArray("rvx_measure_cable_style");
+        QTest::newRow("frequency, Signal Standard")
+            << k_freq_measure << QByteArray("rvx_measure_frequency_set") << QByteArray("edtmeasureSetSignalType")
+            << QByteArray("rvx_measure_signal_style");
+    }
+    void equals_after_a_touched_key_and_home_finishes_the_dialog()
+    {
+        QFETCH(QList<QByteArray>, menu);
+        QFETCH(QByteArray, dialog);
+        QFETCH(QByteArray, touched);
+        QFETCH(QByteArray, opened);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(open_parameters(p, menu, dialog.constData()), p.log.right(3000).constData());
+        QVERIFY(p.touch_key((dialog + '.' + touched).constData()));
+        QVERIFY(p.wait_for_screen(("shown " + opened).constData()));
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen(("hidden " + opened).constData()));
+        QVERIFY2(p.wait_for_screen(("focus " + dialog + ".btnMeasureSetOK").constData(), 20000),
+                 p.log.right(3000).constData());
+        QVERIFY(p.press({key::enter}));
+        QCOMPARE(next_window_line(p), "hidden " + dialog);
+    }
+
+    // Save Data (F4), USB touched, then "=": the data are saved on the stick, where before
+    // "=" pressed USB again and nothing was saved.
+    void equals_after_the_usb_key_saves_on_the_stick()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        // A sweep to save, of a calibrated instrument.
+        QVERIFY2(p.calibrate_from_menu(), p.log.right(3000).constData());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.press({key::f6}) && p.press({key::f4}));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportUSB"));
+        QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
+        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
+        QVERIFY(p.press({key::enter}));
+        QCOMPARE(next_window_line(p), QByteArray("shown rvx_message_box"));
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        const QStringList saved = QDir(work.filePath(QStringLiteral("mnt/usb")))
+                                      .entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+    }
+
+    // DTF parameter, Stop Distance 99 m where the sweep reaches 13.7 m: the range box,
+    // answered with "=", and the next "=" opens the entry again; before, the frame had
+    // gone to OK and that "=" took 13.7 m.
+    void equals_after_a_value_held_to_its_range_opens_the_entry_again()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_parameters(p, k_dtf_measure, "rvx_measure_distance_set"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetDistanceEnd"));
+        QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+        QVERIFY(p.press({key::digit(9), key::digit(9), key::enter}));
+        QVERIFY2(p.answer("message Error: Minium Input Range: 1 m | Maxium Input Range: 13.7 m"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.press({key::enter}));
+        QCOMPARE(next_window_line(p), QByteArray("shown rvx_num_input"));
+    }
+};
+
+QTEST_MAIN(tst_shell_app_equals_key)
+#include "tst_shell_app_equals_key.moc"
