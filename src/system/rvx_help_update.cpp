@@ -113,7 +113,7 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
     const QString name = name_in_field(ui->edtHelpUpdateName);
     if (name.isEmpty()) {
         // No name can be typed here: say what is missing, a file on the stick or a choice.
-        if (lv->rowCount() == 0)
+        if (ui->strGridHelpUpdateFile->rowCount() == 0)
             show_box(1, QObject::tr("The stick holds no firmware file"),
                      QObject::tr("Firmware files (*.bin) are listed from the stick's top folder"));
         else

@@ -320,7 +320,7 @@ void rvx_message_box::tmr_update()
         keypad_detach(this);
         // The "=" of a user who reached for the box as it went is for the box, not for
         // the dialog behind it.
-        drop_keys_for(k_question_deaf_ms);
+        drop_keys_for(k_box_deaf_ms);
         close();
     }
     ++n_count;
