@@ -118,7 +118,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     connect(ui->strGridSaveImportFile, &QTableWidget::itemClicked, this,
             &rvx_save_import::show_selected_file_name);
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
     ui->btnSelectAll->setVisible(action_of(code) == delete_files);
     ui_update();
     finish_setup();
@@ -139,6 +139,8 @@ void rvx_save_import::ui_update()
     ui->lblSaveImportTitle->setText(QObject::tr(title_source(code)));
     ui->lblSaveImportPosition->setText(storage == 1 ? QObject::tr("External Storage")
                                                     : QObject::tr("Local Storage"));
+    // The key of the storage listed is drawn as selected, as the file manager's tab is.
+    show_in_force({ui->btnSaveImportLocal, ui->btnSaveImportUSB}, storage == 1 ? 1 : 0);
 }
 
 void rvx_save_import::fill_str_grid(QTableWidget* table, int on_storage, int order)
@@ -214,7 +216,7 @@ void rvx_save_import::on_btnSortByName_clicked()
     stick_found();
     sort_order = 0;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
 }
 
 void rvx_save_import::on_btnSortByTime_clicked()
@@ -222,7 +224,7 @@ void rvx_save_import::on_btnSortByTime_clicked()
     stick_found();
     sort_order = 1;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
 }
 
 void rvx_save_import::on_btnSelectAll_clicked()
