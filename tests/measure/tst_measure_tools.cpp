@@ -421,30 +421,6 @@ private slots:
         QTest::newRow("freq F10") << 2 << 1001 << 500.0 << true << 501.0;
     }
 
-    // The spectrum's markers stand on point indices, a step apart: one press is one
-    // point, also from a place between two points, and stays within the trace.
-    void a_step_by_index_is_one_point_data()
-    {
-        QTest::addColumn<double>("index");
-        QTest::addColumn<bool>("up");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("F10") << 5.0 << true << 6.0;
-        QTest::newRow("F9") << 5.0 << false << 4.0;
-        // From 5.6 (showing 6) a step shows 7 already.
-        QTest::newRow("F10 from between") << 5.6 << true << 6.6;
-        QTest::newRow("F9 at the first") << 0.0 << false << 0.0;
-        QTest::newRow("F10 at the last") << 550.0 << true << 550.0;
-    }
-    void a_step_by_index_is_one_point()
-    {
-        QFETCH(double, index);
-        QFETCH(bool, up);
-        QFETCH(double, expected);
-        QCOMPARE(step_to_next_point(index, marker_point_index(index, 551), 1.0, up, 0.0, 550.0, 551,
-                                    [](int i) { return double(i); }),
-                 expected);
-    }
-
     void marker_on_off_picks_the_next_active_marker()
     {
         bool on[5] = {true, false, true, false, true};

@@ -1177,16 +1177,19 @@ QString rim_problem(const QImage& focused, const QImage& plain, const QRect& ins
 }
 
 // The outline of the image of a key that is all image (a keypad's digit, a menu icon: the
-// colour most of its outermost opaque pixels show) and the focus mark's colour `mark`: a
-// frame in nearly the colour of the outline every such key shows at rest reads as one
-// more outline, wherever it lies. A finding, or empty.
+// colour most of its outermost opaque pixels show, in the image of its state, checked or
+// not) and the focus mark's colour `mark`: a frame in nearly the colour of the outline
+// every such key shows at rest reads as one more outline, wherever it lies. A finding, or
+// empty.
 QString outline_problem(QWidget* w, QRgb mark)
 {
     auto* key = qobject_cast<QAbstractButton*>(w);
     if (!key || key->icon().isNull() || !key->text().isEmpty())
         return {};
-    const QImage image =
-        key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = key->icon()
+                             .pixmap(key->iconSize(), QIcon::Normal, key->isChecked() ? QIcon::On : QIcon::Off)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> count;
     const QRect r = image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -2319,8 +2322,9 @@ constexpr int k_box_edge_depth = 3;
 // The box at `box` (image coordinates) on `image`, which holds the band round it. Each
 // row and column across it is followed in from both sides; on each, the most contrasting
 // of the first k_box_edge_depth pixels that differ from the band's colour is its edge
-// there. The box's contrast is the one k_state_mark_share of those lines reach: a round
-// box's smoothed rim does not count against it, a box that shows on one side only does.
+// there. The box's contrast is the one the cores of its rim reach, as a text's strokes
+// (k_stroke_core_share of those lines): a round box's one-pixel rim is drawn in its
+// colour only where it crosses a line square, smoothed where it runs aslant.
 box_look look_of_box(const QImage& image, const QRect& box)
 {
     box_look look;
@@ -2366,7 +2370,7 @@ box_look look_of_box(const QImage& image, const QRect& box)
     if (edges.empty())
         return look;
     pixel_contrast reached;
-    stroke_cores(edges, &reached, k_state_mark_share);
+    stroke_cores(edges, &reached);
     look.ratio = reached.core;
     look.box = reached.core_fore ? reached.core_fore : look.round;
     return look;

@@ -273,8 +273,9 @@ QStringList tab_bar_problems(QWidget* window);
 // it (the colour most of the band of two pixels round it shows), so that the user sees a
 // box to tick. Each row and column across the box is followed in from both sides, and its
 // edge there is the most contrasting of the first three pixels of the box met (a thin
-// pale rim before a fill that stands out lets the fill show the box); k_state_mark_share
-// of those lines must reach k_graphic_contrast.
+// pale rim before a fill that stands out lets the fill show the box); the cores of its
+// rim, as of a text's strokes (k_stroke_core_share of those lines), must reach
+// k_graphic_contrast.
 QStringList unchecked_box_problems(QWidget* window);
 
 // Per visible scroll bar with something to scroll: its handle stands out at
