@@ -718,10 +718,11 @@ on_off pictures_of(W* w)
     return p;
 }
 
-// Checks and unchecks `b` for the pictures, then puts it back as it was, without a
+// Runs `act` with `b` checked or not as asked, then puts it back as it was, without a
 // signal and whatever its group's exclusivity.
-on_off button_pictures(QAbstractButton* b)
+void with_button_checked(QAbstractButton* b, bool checked, const std::function<void()>& act)
 {
+    const bool was = b->isChecked();
     const bool auto_exclusive = b->autoExclusive();
     QButtonGroup* group = b->group();
     const bool group_exclusive = group && group->exclusive();
@@ -730,10 +731,20 @@ on_off button_pictures(QAbstractButton* b)
     b->setAutoExclusive(false);
     if (group)
         group->setExclusive(false);
-    const on_off p = pictures_of(b);
+    b->setChecked(checked);
+    act();
+    b->setChecked(was);
     b->setAutoExclusive(auto_exclusive);
     if (group)
         group->setExclusive(group_exclusive);
+}
+
+// `b` grabbed checked and unchecked.
+on_off button_pictures(QAbstractButton* b)
+{
+    on_off p;
+    with_button_checked(b, true, [&] { p.on = grab_image(b); });
+    with_button_checked(b, false, [&] { p.off = grab_image(b); });
     return p;
 }
 
@@ -2208,7 +2219,8 @@ indicator_look look_in(const on_off& p, const QRect& area)
     return look;
 }
 
-indicator_look group_box_look(QGroupBox* box)
+// The tick of a group box's title as its style places it (the box's coordinates).
+QRect group_box_tick(QGroupBox* box)
 {
     QStyleOptionGroupBox opt;
     opt.initFrom(box);
@@ -2218,7 +2230,25 @@ indicator_look group_box_look(QGroupBox* box)
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
     if (box->isFlat())
         opt.features |= QStyleOptionFrame::Flat;
-    const QRect area = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
+}
+
+// The indicator of a check box or radio button as its style places it (its coordinates).
+QRect button_indicator(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const QStyle::SubElement e =
+        qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return b->style()->subElementRect(e, &opt, b);
+}
+
+indicator_look group_box_look(QGroupBox* box)
+{
+    const QRect area = group_box_tick(box);
     // Checking and unchecking also enables and disables the box's children; putting the
     // check back puts them back as they were.
     const QSignalBlocker quiet(box);
@@ -2227,12 +2257,7 @@ indicator_look group_box_look(QGroupBox* box)
 
 indicator_look check_box_look(QCheckBox* box)
 {
-    QStyleOptionButton opt;
-    opt.initFrom(box);
-    opt.text = box->text();
-    opt.icon = box->icon();
-    opt.iconSize = box->iconSize();
-    return look_in(button_pictures(box), box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box));
+    return look_in(button_pictures(box), button_indicator(box));
 }
 
 // Colours within this difference look the same.
@@ -2391,20 +2416,6 @@ QImage window_part(QWidget* window, const QRect& area)
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A key's indicator rectangle as its style places it (window coordinates).
-QRect indicator_rect(QWidget* window, QAbstractButton* b)
-{
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    const QStyle::SubElement e =
-        qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
-    const QRect r = b->style()->subElementRect(e, &opt, b);
-    return QRect(b->mapTo(window, r.topLeft()), r.size());
-}
-
 // The protected members that set up a list's cell as its delegate draws it, named
 // through these classes so that they can be called on any list and delegate.
 class view_probe : public QAbstractItemView {
@@ -2447,26 +2458,11 @@ QStringList unchecked_box_problems(QWidget* window)
         if (!(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) || !b->isVisibleTo(window)
             || b->window() != window)
             continue;
-        const QRect box = indicator_rect(window, b);
+        const QRect r = button_indicator(b);
+        const QRect box(b->mapTo(window, r.topLeft()), r.size());
         const QRect area = box.adjusted(-k_box_surround, -k_box_surround, k_box_surround, k_box_surround);
         QImage image;
-        {
-            const bool was = b->isChecked();
-            const bool auto_exclusive = b->autoExclusive();
-            QButtonGroup* group = b->group();
-            const bool group_exclusive = group && group->exclusive();
-            const QSignalBlocker quiet(b);
-            const QSignalBlocker quiet_group(group);
-            b->setAutoExclusive(false);
-            if (group)
-                group->setExclusive(false);
-            b->setChecked(false);
-            image = window_part(window, area);
-            b->setChecked(was);
-            b->setAutoExclusive(auto_exclusive);
-            if (group)
-                group->setExclusive(group_exclusive);
-        }
+        with_button_checked(b, false, [&] { image = window_part(window, area); });
         const QString p = box_problem(who(b), look_of_box(image, box.translated(-area.topLeft())));
         if (!p.isEmpty())
             out << p;
@@ -2475,15 +2471,7 @@ QStringList unchecked_box_problems(QWidget* window)
     for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
         if (!g->isCheckable() || !g->isVisibleTo(window) || g->window() != window)
             continue;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(g);
-        opt.text = g->title();
-        opt.lineWidth = 1;
-        opt.textAlignment = g->alignment();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-        if (g->isFlat())
-            opt.features |= QStyleOptionFrame::Flat;
-        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
+        const QRect r = group_box_tick(g);
         const QRect box(g->mapTo(window, r.topLeft()), r.size());
         const QRect area = box.adjusted(-k_box_surround, -k_box_surround, k_box_surround, k_box_surround);
         QImage image;
