@@ -113,13 +113,12 @@ QImage grab_image(QWidget* w)
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The colour that covers most of `image`, looking at every `step`th pixel each way.
-QRgb most_common_colour(const QImage& image, int step = 1)
+// The colour most of `pixels` show.
+QRgb most_common_of(const std::vector<QRgb>& pixels)
 {
     QHash<QRgb, int> count;
-    for (int y = 0; y < image.height(); y += step)
-        for (int x = 0; x < image.width(); x += step)
-            ++count[image.pixel(x, y)];
+    for (QRgb p : pixels)
+        ++count[p];
     QRgb colour = 0;
     int most = -1;
     for (auto it = count.cbegin(); it != count.cend(); ++it)
@@ -128,6 +127,16 @@ QRgb most_common_colour(const QImage& image, int step = 1)
             colour = it.key();
         }
     return colour;
+}
+
+// The colour that covers most of `image`, looking at every `step`th pixel each way.
+QRgb most_common_colour(const QImage& image, int step = 1)
+{
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
+            pixels.push_back(image.pixel(x, y));
+    return most_common_of(pixels);
 }
 
 // The best contrast between changed pixels of `with` and the same pixels of `without`
@@ -2321,22 +2330,6 @@ struct box_look {
     QRgb box = 0;
     QRgb round = 0;
 };
-
-// The colour most of `pixels` show.
-QRgb most_common_of(const std::vector<QRgb>& pixels)
-{
-    QHash<QRgb, int> count;
-    for (QRgb p : pixels)
-        ++count[p];
-    QRgb colour = 0;
-    int most = -1;
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            colour = it.key();
-        }
-    return colour;
-}
 
 // The band round a box that shows what lies round it, and the depth of its edge: the
 // pixels of the box met first on a line in from outside, where a thin pale rim before a
