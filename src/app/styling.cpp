@@ -554,7 +554,9 @@ QString check_box_style(int mode)
     // Check boxes take the radio buttons' text colour, or they stay black on the dark
     // windows of modes 2 and 3, and the radio buttons' box colours: the style's own box
     // is white with a text-coloured tick, unreadable in modes 2 and 3. A checkable group
-    // box draws the same indicator in its title.
+    // box draws the same indicator in its title, and a list the same in its rows: the
+    // style's own unchecked box there is a light grey outline on white (1.9:1), on the
+    // dark rows of modes 2 and 3 hardly any (1.2:1).
     const scheme_colours& c = display_scheme(mode);
     const int m = (mode >= 0 && mode < k_display_modes) ? mode : 0;
     const QString indicator =
@@ -564,7 +566,8 @@ QString check_box_style(int mode)
                        "@::indicator:checked:disabled{image:url(:photo-ps/check_mark_dim_%5.png);}");
     return (QStringLiteral("QCheckBox{color:%1;}QCheckBox:disabled{color:%2;}")
             + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QCheckBox"))
-            + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QGroupBox")))
+            + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QGroupBox"))
+            + QString(indicator).replace(QLatin1Char('@'), QLatin1String("QAbstractItemView")))
         .arg(QColor(c.text).name(), QColor(c.text_disabled).name(), QColor(c.ring).name(),
              QColor(c.disc).name())
         .arg(m);
@@ -606,13 +609,37 @@ QString table_text_room()
 
 } // namespace
 
+namespace {
+
+// The colour of the panels' lines and edges: the disabled text colour, shaded to 3:1 from
+// the window where it is not.
+QColor panel_line_colour(int mode)
+{
+    const scheme_colours& c = display_scheme(mode);
+    return readable_on(QColor(c.text_disabled), QColor(c.window), 3.0);
+}
+
+} // namespace
+
+QString scroll_bar_style(int mode)
+{
+    const scheme_colours& c = display_scheme(mode);
+    // No arrows: a touch drags the handle or pages by the groove.
+    return QStringLiteral("QScrollBar:vertical{background-color:%1;width:16px;margin:0px;border:1px solid %2;}"
+                          "QScrollBar:horizontal{background-color:%1;height:16px;margin:0px;border:1px solid %2;}"
+                          "QScrollBar::handle{background-color:%2;border:none;min-height:20px;min-width:20px;}"
+                          "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;}"
+                          "QScrollBar::add-page,QScrollBar::sub-page{background:none;}")
+        .arg(QColor(c.window).name(), panel_line_colour(mode).name());
+}
+
 QString panel_style(int mode)
 {
     if (!is_dark_scheme(mode))
-        return {};
+        return scroll_bar_style(mode);
     const scheme_colours& c = display_scheme(mode);
     // Grid lines and edges at 3:1 from the window: the rows and panels keep their shape.
-    const QString line = readable_on(QColor(c.text_disabled), QColor(c.window), 3.0).name();
+    const QString line = panel_line_colour(mode).name();
     return QStringLiteral("QAbstractItemView{background-color:%1;alternate-background-color:%1;color:%2;"
                           "gridline-color:%5;}"
                           "QAbstractItemView:disabled{color:%6;}"
@@ -629,17 +656,10 @@ QString panel_style(int mode)
                           "QComboBox QAbstractItemView{border:1px solid %5;}"
                           "QTabWidget::pane{background-color:%1;border:1px solid %5;}"
                           "QTabBar{background-color:%3;color:%4;}"
-                          "QTabBar:disabled{color:%7;}"
-                          // Scroll bars without the toolkit's light groove: a handle
-                          // framed at 3:1 in a groove of the window's colour.
-                          "QScrollBar:vertical{background-color:%1;width:16px;margin:0px;border:1px solid %5;}"
-                          "QScrollBar:horizontal{background-color:%1;height:16px;margin:0px;border:1px solid %5;}"
-                          "QScrollBar::handle{background-color:%3;border:1px solid %5;min-height:20px;min-width:20px;}"
-                          "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;}"
-                          "QScrollBar::add-page,QScrollBar::sub-page{background:none;}")
+                          "QTabBar:disabled{color:%7;}")
                .arg(QColor(c.window).name(), QColor(c.text).name(), QColor(c.key).name(), QColor(c.key_text).name(), line,
              QColor(c.text_disabled).name(), QColor(c.key_text_disabled).name())
-           + field_style(mode);
+           + scroll_bar_style(mode) + field_style(mode);
 }
 
 QString tab_style(int mode)

@@ -80,12 +80,19 @@ void apply_display_mode(QWidget* widget);
 // of fields, in the mode's selection colours (g_scheme_colours), and room between the
 // texts of cells and headers and the grid lines.
 QString selection_style(int mode);
-// The panel part of that sheet in the dark schemes (is_dark_scheme): tables, lists,
-// their headers and scroll bars, combo boxes, fields, tab bars and tab pages in the
-// scheme's window, key and text colours, with lines at 3:1 from the window. The toolkit's own white or light grey
-// panels among them broke a dark scheme (Night Vision is there to keep the eye used to
-// the dark). The light schemes keep the toolkit's.
+// The panel part of that sheet: in every scheme its scroll bars (scroll_bar_style); in
+// the dark schemes (is_dark_scheme) also tables, lists, their headers, combo boxes,
+// fields, tab bars and tab pages in the scheme's window, key and text colours, with lines
+// at 3:1 from the window. The toolkit's own white or light grey panels among them broke a
+// dark scheme (Night Vision is there to keep the eye used to the dark). The light schemes
+// keep the toolkit's panels.
 QString panel_style(int mode);
+// Its scroll bar part, in every scheme: a handle in the colour of the panels' lines (the
+// disabled text colour at 3:1 from the window) in a groove of the window's colour framed
+// by the same line, so that the handle stands out at 3:1 from the groove and a list shows
+// how much of it lies out of sight (the toolkit's light grey handle stood 1.2-1.5:1 from
+// its groove).
+QString scroll_bar_style(int mode);
 // The tab part of that sheet, in every scheme: tabs as keys, the current tab as the checked
 // key (the mode's focus colours), so that the tab shown stands out at 3:1 from the others
 // (the toolkit's own current tab stood 1.2:1 from them, and its tab names what a list
@@ -100,7 +107,9 @@ bool is_dark_scheme(int mode);
 // `widget` and of every field (QLineEdit) under it, for what no sheet reaches.
 void apply_selection_palette(QWidget* widget, int mode);
 // The check-box part of that sheet: the mode's text colour, and the indicator of check
-// boxes and checkable group boxes.
+// boxes, checkable group boxes and the tick boxes of lists: a box in the radio buttons'
+// ring and disc colours, which stands out at 3:1 from the window, the rows and the
+// selection unchecked too.
 QString check_box_style(int mode);
 
 // A disabled key that only shows information (the name of the file about to be imported

@@ -70,12 +70,12 @@ void rvx_keypad_dialog::keypad_detach_self()
     keypad_detach(this);
 }
 
-void rvx_keypad_dialog::show_sort_order(QAbstractButton* by_name, QAbstractButton* by_time, int order)
+void rvx_keypad_dialog::show_in_force(std::initializer_list<QAbstractButton*> keys, int index)
 {
-    QAbstractButton* in_force = order == 0 ? by_name : by_time;
-    for (QAbstractButton* key : {by_name, by_time}) {
+    int k = 0;
+    for (QAbstractButton* key : keys) {
         key->setCheckable(true);
-        key->setChecked(key == in_force);
+        key->setChecked(k++ == index);
     }
 }
 

@@ -7,6 +7,8 @@
 // their constructor with finish_setup().
 #include <QDialog>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QKeyEvent;
 enum class box_kind;
@@ -47,10 +49,11 @@ protected:
     void leave();
     void keypad_attach_self();
     void keypad_detach_self();
-    // The two sort keys of a file list: the key of the order in force (0 by name, 1 by
-    // time) is checked, which the mode's sheet draws as selected. The focus stays where
-    // it is: its frame is another mark.
-    static void show_sort_order(QAbstractButton* by_name, QAbstractButton* by_time, int order);
+    // Keys of which one is in force (a file list's sort order: 0 by name, 1 by time; the
+    // storage it lists: 0 local, 1 the stick): the key of `index` is checked, which the
+    // mode's sheet draws as selected, the others not. The focus stays where it is: its
+    // frame is another mark.
+    static void show_in_force(std::initializer_list<QAbstractButton*> keys, int index);
 
 private:
     QLabel* title = nullptr;

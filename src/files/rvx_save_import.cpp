@@ -63,6 +63,14 @@ QString damaged_text()
 {
     return QObject::tr("The file is damaged or incomplete");
 }
+
+// A storage key's image `name` in display mode `mode`, and its image on the checked key.
+QIcon storage_icon(const QString& name, int mode)
+{
+    QIcon icon(QStringLiteral(":/photo-ps/%1_%2.png").arg(name).arg(mode));
+    icon.addFile(QStringLiteral(":/photo-ps/%1_on_%2.png").arg(name).arg(mode), QSize(), QIcon::Normal, QIcon::On);
+    return icon;
+}
 } // namespace
 
 rvx_save_import::rvx_save_import(QWidget* parent)
@@ -73,10 +81,10 @@ rvx_save_import::rvx_save_import(QWidget* parent)
     set_keys(ui->btnSaveImportOK, ui->btnSaveImportBack);
     // The storage keys are all image: each scheme's own, whose outline stands out from the
     // scheme's focus frame (the default colours' navy outline stood 1.35:1 from
-    // Black-White's black frame).
+    // Black-White's black frame), on the checked key of the storage listed too.
     const int mode = current_display_mode();
-    ui->btnSaveImportLocal->setIcon(QIcon(QStringLiteral(":/photo-ps/drive-harddisk_%1.png").arg(mode)));
-    ui->btnSaveImportUSB->setIcon(QIcon(QStringLiteral(":/photo-ps/media-removable_%1.png").arg(mode)));
+    ui->btnSaveImportLocal->setIcon(storage_icon(QStringLiteral("drive-harddisk"), mode));
+    ui->btnSaveImportUSB->setIcon(storage_icon(QStringLiteral("media-removable"), mode));
     code = checked_code(g_file_op_mode);
     // The typed part of a name takes the room its fixed parts leave: the keyboard's
     // longest needs it.
@@ -129,7 +137,7 @@ rvx_save_import::rvx_save_import(QWidget* parent)
         follow_chosen_row(files, [this](int row) { show_chosen_file(row); });
     }
     fill_str_grid(files, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
     ui->btnSelectAll->setVisible(action_of(code) == delete_files);
     ui_update();
     finish_setup();
@@ -150,6 +158,8 @@ void rvx_save_import::ui_update()
     ui->lblSaveImportTitle->setText(QObject::tr(title_source(code)));
     ui->lblSaveImportPosition->setText(storage == 1 ? QObject::tr("External Storage")
                                                     : QObject::tr("Local Storage"));
+    // The key of the storage listed is drawn as selected, as the file manager's tab is.
+    show_in_force({ui->btnSaveImportLocal, ui->btnSaveImportUSB}, storage == 1 ? 1 : 0);
 }
 
 void rvx_save_import::fill_str_grid(QTableWidget* table, int on_storage, int order)
@@ -259,7 +269,7 @@ void rvx_save_import::on_btnSortByName_clicked()
     stick_found();
     sort_order = 0;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
 }
 
 void rvx_save_import::on_btnSortByTime_clicked()
@@ -267,7 +277,7 @@ void rvx_save_import::on_btnSortByTime_clicked()
     stick_found();
     sort_order = 1;
     fill_str_grid(ui->strGridSaveImportFile, storage, sort_order);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, sort_order);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
 }
 
 void rvx_save_import::on_btnSelectAll_clicked()

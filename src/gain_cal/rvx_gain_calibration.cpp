@@ -179,6 +179,11 @@ int rvx_gain_calibration::marker_points() const
 
 void rvx_gain_calibration::draw_measure_curve()
 {
+    // Every key ends here, the marker keys too: the marker list shows which markers are
+    // on and which is active.
+    QPushButton* const marker_keys[5] = {ui->btnMeasureMark1, ui->btnMeasureMark2, ui->btnMeasureMark3,
+                                         ui->btnMeasureMark4, ui->btnMeasureMark5};
+    trace_screen_style::show_marker_keys(marker_keys, marker_on, active_marker);
     plot->setAxisScale(QwtPlot::xBottom, 0, points);
     plot->setAxisScale(QwtPlot::yLeft, 0, 255);
     draw_axis_labels();

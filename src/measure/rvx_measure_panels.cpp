@@ -11,6 +11,7 @@
 #include "app/state/state_tables.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 
 void rvx_measure::set_right_page(int page)
@@ -99,6 +100,9 @@ void rvx_measure::draw_left_status_menu()
 
 void rvx_measure::draw_right_menu()
 {
+    QPushButton* const marker_keys[5] = {ui->btnMeasureMark1, ui->btnMeasureMark2, ui->btnMeasureMark3,
+                                         ui->btnMeasureMark4, ui->btnMeasureMark5};
+    trace_screen_style::show_marker_keys(marker_keys, marker_on, marker_index);
     switch (right_menu_page) {
     case 6:
         ui->btnMeasureFilterSmooth->setText(smooth_on ? QObject::tr("Smooth[On]")

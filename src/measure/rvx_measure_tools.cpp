@@ -706,9 +706,9 @@ void rvx_measure::keyPressEvent(QKeyEvent* key)
     case mt::key_marker_up:
         if (marker_on[marker_index] && m >= 0 && m < 5) {
             marker_manual[marker_index] = true;
-            marker_points[marker_index].x = mt::step_marker_position(
-                marker_points[marker_index].x, m, span_start(), span_stop(),
-                a.command == mt::key_marker_up);
+            marker_points[marker_index].x =
+                mt::step_marker_position(marker_points[marker_index].x, m, span_start(), span_stop(),
+                                         a.command == mt::key_marker_up, point_count(), g_x_axis);
         }
         break;
     case mt::key_commit:

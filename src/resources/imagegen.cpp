@@ -2,7 +2,7 @@
 // is reproducible from the repository alone, and writes the bundle's .qrc.
 //
 // Manifest line: NAME.png WIDTH HEIGHT KIND MODE [LABEL...]
-// KIND: title icon key button battery bar dot ring plain tick; MODE: display mode 0..3.
+// KIND: title icon checked_icon key button battery bar dot ring plain tick; MODE: display mode 0..3.
 #include "app/state/state_tables.h"
 
 #include <QCoreApplication>
@@ -39,6 +39,18 @@ Scheme scheme(int mode)
                                                   QColor(110, 70, 20)};
     const scheme_colours& c = g_scheme_colours[mode];
     return {QColor(c.key), QColor(c.key_text), edges[mode]};
+}
+
+// The same on a checked key (the storage listed), whose focus frame takes the checked
+// caption's colour (black, in Black-White white): the outline at 3:1 from that too. The
+// default colours' navy stood 1.35:1 from black, Night Vision's brown 2.55:1.
+Scheme checked_scheme(int mode)
+{
+    static const QColor edges[k_display_modes] = {QColor(100, 100, 100), QColor(90, 90, 90),
+                                                  QColor(120, 120, 120), QColor(150, 95, 30)};
+    Scheme s = scheme(mode);
+    s.edge = edges[mode];
+    return s;
 }
 
 // A caption smaller than this is drawn bold: the strokes of the plain face are then
@@ -149,6 +161,8 @@ bool draw(const QString& outDir, const QStringList& f, QString* err)
         drawTitle(p, s, c);
     } else if (kind == QLatin1String("icon")) {
         drawIcon(p, s, c, label);
+    } else if (kind == QLatin1String("checked_icon")) {
+        drawIcon(p, s, checked_scheme(mode), label);
     } else if (kind == QLatin1String("key") || kind == QLatin1String("button")) {
         drawKey(p, s, c, label);
     } else if (kind == QLatin1String("battery")) {

@@ -99,6 +99,9 @@ rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
     ui->lblIniTitle->setStyleSheet(g_title_label_styles[mode]);
 
     QTableWidget* table = ui->strGridDeviceStatusInfo;
+    // Five fixed readings to read, nothing to choose: the page's one key, Ok, keeps the
+    // focus, and no row looks chosen.
+    table->setFocusPolicy(Qt::NoFocus);
     // The device-status page shows before the dialog takes its display mode's sheet:
     // the table keeps its texts clear of the grid lines by a sheet of its own.
     table->setStyleSheet(selection_style(mode));
@@ -240,6 +243,9 @@ void rvx_main::boot_continue()
         get_dev_status();
         read_device_sn();
         ui->stackedWidget->setCurrentIndex(2);
+        // The frame stands on the key the page offers (nothing had the focus on the boot
+        // messages' page).
+        ui->btnOk->setFocus(Qt::OtherFocusReason);
         countdown_timer->start(1000);
         setCursor(Qt::ArrowCursor);
         return;

@@ -95,6 +95,9 @@ void rvx_spectrum::draw_left_status_menu()
 
 void rvx_spectrum::draw_right_menu()
 {
+    QPushButton* const marker_keys[5] = {ui->btnSpectrumMark1, ui->btnSpectrumMark2, ui->btnSpectrumMark3,
+                                         ui->btnSpectrumMark4, ui->btnSpectrumMark5};
+    trace_screen_style::show_marker_keys(marker_keys, marker_on, active_marker);
     switch (right_menu_page) {
     case 6:
         ui->btnSpectrumFilterSmooth->setText(smooth_on ? QObject::tr("Smooth[On]")

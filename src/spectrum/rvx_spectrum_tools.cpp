@@ -343,7 +343,8 @@ void rvx_spectrum::nudge_marker(int step)
     if (!marker_on[k])
         return;
     marker_moved[k] = true;
-    marker_state[k].index =
-        std::min(std::max(marker_state[k].index + step, 0.0), double(sc::k_points - 1));
+    marker_state[k].index = mt::step_to_next_point(marker_state[k].index, marker_point_of(k), 1.0, step > 0, 0.0,
+                                                   double(sc::k_points - 1), sc::k_points,
+                                                   [](int i) { return double(i); });
     marker_state[k].level = trace_level(marker_point_of(k));
 }

@@ -43,7 +43,7 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     file_list_update();
     use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, cur_sort);
     finish_setup();
     ui_update();
     // Tab starts at the sort keys, as they stand; the picker still opens on Ok.
@@ -193,12 +193,12 @@ void rvx_help_update::on_btnSortByName_clicked()
 {
     cur_sort = 0;
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 0);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, cur_sort);
 }
 
 void rvx_help_update::on_btnSortByTime_clicked()
 {
     cur_sort = 1;
     fill_str_grid(ui->strGridHelpUpdateFile, cur_dst, 1);
-    show_sort_order(ui->btnSortByName, ui->btnSortByTime, cur_sort);
+    show_in_force({ui->btnSortByName, ui->btnSortByTime}, cur_sort);
 }

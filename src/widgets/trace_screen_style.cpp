@@ -124,7 +124,7 @@ vertical_room ink_centring_padding(const QFont& font, const QString& text, int r
     return best;
 }
 
-QString menu_button(int mode) { return key_sheet(checked(mode)); }
+QString menu_button(int mode) { return g_button_styles[checked(mode)]; }
 
 QString caption_label(int mode)
 {
@@ -206,6 +206,20 @@ void centre_limit_value_captions(QWidget* screen)
         for (int k = 0; k < 5; ++k)
             if (auto* key = screen->findChild<QPushButton*>(QStringLiteral("edtLmtL%1%2").arg(QLatin1Char(axis)).arg(k)))
                 centre_caption_on_ink(key);
+}
+
+void show_marker_keys(QPushButton* const keys[5], const bool on[5], int active)
+{
+    for (int k = 0; k < 5; ++k) {
+        if (!keys[k])
+            continue;
+        keys[k]->setCheckable(true);
+        keys[k]->setChecked(on[k]);
+        const QString name = QStringLiteral("M%1").arg(k + 1);
+        const QString text = k == active && on[k] ? QLatin1Char('[') + name + QLatin1Char(']') : name;
+        if (keys[k]->text() != text)
+            keys[k]->setText(text);
+    }
 }
 
 void fit_label_font(QLabel* label, const QFont& base)

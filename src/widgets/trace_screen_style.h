@@ -9,6 +9,7 @@
 class Plot;
 class QFont;
 class QLabel;
+class QPushButton;
 class QWidget;
 class QwtPlotCurve;
 class QwtPlotMarker;
@@ -29,7 +30,9 @@ struct vertical_room {
     int bottom = 0;
 };
 vertical_room ink_centring_padding(const QFont& font, const QString& text, int row);
-QString menu_button(int mode);    // menu keys, with their disabled rule
+// Menu keys, with their disabled rule; a checked one (a marker that is on) is drawn as the
+// dialogs' checked key, the setting in force.
+QString menu_button(int mode);
 QString caption_label(int mode);  // plot captions: text colour, clear of the panels beside them
 QString flat_button(int mode);    // side-bar switch
 QString status_label(int mode);   // status row on the title strip: the title's text
@@ -58,6 +61,12 @@ void apply_plot_colours(int mode, QWidget* screen, Plot* plot, QwtPlotCurve* con
 // The limit value keys of the top strip (edtLmtLX0..4 and edtLmtLY0..4 of `screen`):
 // 20 px tall, with values and units for captions, centred on their ink.
 void centre_limit_value_captions(QWidget* screen);
+
+// The marker list's keys M1..M5 (`keys`): the key of a marker that is on is checked,
+// whichever key has the focus, and the active marker's (the one the panel's F9 and F10
+// step and a typed position goes to) reads in brackets, "[M2]", as its read-outs do,
+// while it is on. Call it at every redraw: a press toggles a checkable key by itself.
+void show_marker_keys(QPushButton* const keys[5], const bool on[5], int active);
 
 // Shrinks the label's font, from `base`, until its text fits the label's fixed width:
 // the information labels are 100 pixels wide whatever font the platform substitutes,

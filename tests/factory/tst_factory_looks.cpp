@@ -1,5 +1,6 @@
 // Factory mode and every test dialog in each language and display mode: every text
-// translated and fitting its widget, and the first focus on a key that shows it. With RVX_SHOT_DIR set, a picture of each is saved.
+// translated and fitting its widget, the first focus on a key that shows it, scroll
+// handles and boxes to tick standing out. With RVX_SHOT_DIR set, a picture of each is saved.
 #include "factory/rvx_external_io_test.h"
 #include "factory/rvx_factorymode.h"
 #include "factory/rvx_fan_test.h"
@@ -50,7 +51,8 @@ private slots:
             const QString name = QLatin1String(d->metaObject()->className());
             const QStringList unfit =
                 clipped_texts(d.get()) + unfit_table_texts(d.get()) + screen_checks::cut_cell_problems(d.get())
-                + screen_checks::focus_problems(d.get());
+                + screen_checks::focus_problems(d.get()) + screen_checks::scroll_handle_problems(d.get())
+                + screen_checks::unchecked_box_problems(d.get());
             QVERIFY2(unfit.isEmpty(), qPrintable(name + ": " + unfit.join(", ")));
             if (language != 1) {
                 const QString title = named_child<QLabel>(d.get(), "lblTitle")->text();

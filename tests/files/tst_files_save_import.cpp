@@ -1253,6 +1253,50 @@ private slots:
         QCOMPARE(read_bytes(QStringLiteral("mnt/usb/DataFile_DTF_u.csv")), QByteArray("on the stick"));
     }
 
+    // The storage key of the list shown is drawn as the checked key, as the file
+    // manager's tab of the storage shown is, in every scheme: the local one at opening,
+    // the stick's once its key found the stick (a second touch keeps it), the local one
+    // again after its own key, and after the stick's key found none.
+    void the_storage_shown_is_marked_data() { add_display_mode_rows(); }
+    void the_storage_shown_is_marked()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scheme(mode);
+        QDir(QStringLiteral("mnt/pulled")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
+        const QStringList keys = {"btnSaveImportLocal", "btnSaveImportUSB"};
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QStringList seen;
+        run_dialog(6, [&](rvx_save_import* d) {
+            auto touch = [d](const char* name) {
+                QPushButton* key = child<QPushButton>(d, name);
+                QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+            };
+            auto note = [&](const char* step) {
+                seen << QString::fromLatin1(step) + QLatin1Char(':') + QString::number(d->storage) + QLatin1Char(':')
+                            + keys_drawn_selected(d, keys).join(QLatin1Char(' '));
+            };
+            note("opened");
+            touch("btnSaveImportUSB");
+            note("stick");
+            touch("btnSaveImportUSB");
+            note("stick again");
+            touch("btnSaveImportLocal");
+            note("local");
+            touch("btnSaveImportLocal");
+            note("local again");
+            QVERIFY(QDir().rename(QStringLiteral("mnt/usb"), QStringLiteral("mnt/pulled")));
+            touch("btnSaveImportUSB");
+            note("no stick");
+        });
+        QVERIFY(QDir().rename(QStringLiteral("mnt/pulled"), QStringLiteral("mnt/usb")));
+        QCOMPARE(boxes.boxes(), QStringList{"Warning: External Storage Not Found. | "});
+        QCOMPARE(seen, (QStringList{"opened:0:btnSaveImportLocal", "stick:1:btnSaveImportUSB",
+                                    "stick again:1:btnSaveImportUSB", "local:0:btnSaveImportLocal",
+                                    "local again:0:btnSaveImportLocal", "no stick:0:btnSaveImportLocal"}));
+    }
+
     // The USB key asks for the stick first, then lists its one folder for every category.
     void usb_key_lists_the_stick()
     {

@@ -944,6 +944,49 @@ private slots:
         QCOMPARE(s.active_marker, selected);
     }
 
+    // The marker list shows which markers are on (their keys drawn as checked keys) and
+    // which one a typed position goes to (its caption in brackets, as its read-outs), in
+    // every scheme.
+    void the_marker_list_shows_the_markers_on_and_the_active_one_data() { add_display_mode_rows(); }
+    void the_marker_list_shows_the_markers_on_and_the_active_one()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scheme(mode);
+        rvx_gain_calibration s;
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        const QStringList keys = {"btnMeasureMark1", "btnMeasureMark2", "btnMeasureMark3", "btnMeasureMark4",
+                                  "btnMeasureMark5"};
+        auto captions = [&] {
+            QStringList out;
+            for (const QString& k : keys)
+                out << btn(s, qPrintable(k))->text();
+            return out.join(QLatin1Char(' '));
+        };
+        auto touch = [&](const char* name) {
+            QPushButton* key = btn(s, name);
+            QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        };
+        touch("btnMeasureMark");
+        QCOMPARE(s.right_menu_page, 2);
+        QCOMPARE(keys_drawn_selected(&s, keys), QStringList());
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 M4 M5"));
+        touch("btnMeasureMark1");
+        touch("btnMeasureMarkSetBack");
+        touch("btnMeasureMark5");
+        touch("btnMeasureMarkSetBack");
+        QCOMPARE(s.right_menu_page, 2);
+        QCOMPARE(keys_drawn_selected(&s, keys), (QStringList{"btnMeasureMark1", "btnMeasureMark5"}));
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 M4 [M5]"));
+        touch("btnMeasureMarkOnOffAll");
+        QCOMPARE(keys_drawn_selected(&s, keys), keys);
+        QCOMPARE(captions(), QStringLiteral("[M1] M2 M3 M4 M5"));
+        touch("btnMeasureMarkOnOffAll");
+        QCOMPARE(keys_drawn_selected(&s, keys), QStringList());
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 M4 M5"));
+    }
+
     void all_markers_key_and_the_difference_key_without_pad()
     {
         rvx_gain_calibration s;

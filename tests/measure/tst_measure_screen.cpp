@@ -10,6 +10,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "measure/core/measure_core.h"
+#include "measure/core/measure_tools.h"
 #include "engine/engine_workers.h"
 #include "files/rvx_preview_screen.h"
 #include "files/measure_data_file.h"
@@ -1748,12 +1749,9 @@ private slots:
             s.do_uartkeypad_pressed(panel_index(Qt::Key_Equal));
             QCOMPARE(s.input_open, 0);
             asked = text.toDouble();
-            if (how == QLatin1String("keys")) {
+            if (how == QLatin1String("keys"))
                 for (int i = 0; i < 3; ++i)
                     s.do_uartkeypad_pressed(panel_index(Qt::Key_F10));
-                asked += measure_core::is_dtf_mode(mode) ? 0.3 : 3.0;
-                QVERIFY(qAbs(s.marker_points[marker].x - asked) < 1e-9);
-            }
         }
         QCoreApplication::sendPostedEvents(); // the deferred layout and replot
         save_picture(s.grab().toImage(),
@@ -1775,6 +1773,16 @@ private slots:
                 expected = i;
             }
         }
+        if (how == QLatin1String("keys")) {
+            // Three presses of F10: three steps (0.1 distance unit, 1 MHz) and at least
+            // three points on from the one typed.
+            const double stepped = asked + (measure_core::is_dtf_mode(mode) ? 0.3 : 3.0);
+            int after_steps = 0;
+            for (int i = 1; i < saved.size(); ++i)
+                if (qAbs(saved[i].x() - stepped) < qAbs(saved[after_steps].x() - stepped))
+                    after_steps = i;
+            expected = std::max(after_steps, expected + 3);
+        }
         const QString where = QStringLiteral("%1 %2, file row %3: %4, %5")
                                   .arg(position, value)
                                   .arg(expected)
@@ -1786,6 +1794,93 @@ private slots:
         const double start = measure_core::is_dtf_mode(mode) ? g_dtf_start_dist : g_signal_setting.start_freq;
         QVERIFY2(qAbs(s.marker_items[marker]->xValue() + start - saved[expected].x()) < 0.0006,
                  qPrintable(where));
+    }
+
+    // Every press of F9 or F10 moves what the marker shows: a step of 0.1 distance unit
+    // or 1 MHz, and at least onto the next point of the sweep. At 0-700 ft a point lies
+    // 1.3 ft from the next, and the read-out (the nearest point) stood still for twelve
+    // presses of thirteen; a peak marker did not move at all. Where the points lie closer
+    // than a step, a press moves a step.
+    void each_marker_key_press_moves_to_another_point_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("stop");   // the stop distance (DTF) or frequency
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<QString>("typed"); // where it is put first; empty: M1 on the peak
+        QTest::addColumn<int>("points_per_press"); // 0: the points lie closer than a step
+        QTest::newRow("DTF RL 0-700 ft, 551 points, M3") << 0 << 2 << 1 << 700.0 << 2 << "300" << 1;
+        QTest::newRow("DTF RL 0-700 ft, 551 points, M1 on the peak") << 0 << 2 << 1 << 700.0 << 0 << "" << 1;
+        QTest::newRow("DTF SWR 0-60 m, 137 points, M2") << 1 << 0 << 0 << 60.0 << 1 << "30" << 1;
+        QTest::newRow("frequency RL 1000-1250 MHz, 137 points, M3") << 2 << 0 << 0 << 1250.0 << 2 << "1100" << 1;
+        QTest::newRow("DTF RL 0-10 m, 1103 points, M3") << 0 << 3 << 0 << 10.0 << 2 << "5" << 0;
+    }
+    void each_marker_key_press_moves_to_another_point()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, points_index);
+        QFETCH(int, unit);
+        QFETCH(double, stop);
+        QFETCH(int, marker);
+        QFETCH(QString, typed);
+        QFETCH(int, points_per_press);
+        g_system_setting.unit_index = unit;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1250.0;
+        g_signal_setting.points_index = points_index;
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = mode < 2 ? stop : 40.0;
+        calibrate();
+        g_measure_mode = mode;
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        QVERIFY(run_single_sweep(&s));
+        QCOMPARE(s.span_stop(), stop);
+
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureMark"))->click();
+        qobject_cast<QAbstractButton*>(W(s, (QByteArray("btnMeasureMark") + QByteArray::number(marker + 1)).constData()))
+            ->click();
+        if (!typed.isEmpty()) {
+            qobject_cast<QAbstractButton*>(W(s, "btnMeasureMarkSetEdit"))->click();
+            enter_on_panel(&s, typed);
+            QCOMPARE(s.input_open, 0);
+        }
+        const QByteArray label = QByteArray("lblMark1") + QByteArray::number(marker + 1);
+        const int n = s.point_count();
+        // The point a read-out shows: the one nearest to its position.
+        auto position_of = [&](int i) {
+            return measure_tools::index_to_position(i, mode, s.span_start(), s.span_stop(), n, g_x_axis);
+        };
+        auto shown_point = [&]() {
+            const double at = readout_number(T(s, label.constData()));
+            int best = 0;
+            for (int i = 1; i < n; ++i)
+                if (qAbs(position_of(i) - at) < qAbs(position_of(best) - at))
+                    best = i;
+            return best;
+        };
+        const double step = measure_core::is_dtf_mode(mode) ? 0.1 : 1.0;
+        for (const int key : {int(Qt::Key_F10), int(Qt::Key_F9)}) {
+            for (int press = 0; press < 5; ++press) {
+                const int before = shown_point();
+                const double x = s.marker_points[marker].x;
+                s.do_uartkeypad_pressed(panel_index(key));
+                const int after = shown_point();
+                const QString where = QStringLiteral("%1 press %2: %3 -> %4, point %5 -> %6")
+                                          .arg(key == Qt::Key_F10 ? "F10" : "F9")
+                                          .arg(press + 1)
+                                          .arg(x)
+                                          .arg(s.marker_points[marker].x)
+                                          .arg(before)
+                                          .arg(after);
+                const int moved = key == Qt::Key_F10 ? after - before : before - after;
+                if (points_per_press > 0)
+                    QVERIFY2(moved == points_per_press, qPrintable(where));
+                else
+                    QVERIFY2(moved >= 1 && qAbs(qAbs(s.marker_points[marker].x - x) - step) < 1e-9, qPrintable(where));
+            }
+        }
     }
 
     // With smoothing on, the memory holds the trace as it was shown when it was copied:

@@ -375,31 +375,50 @@ private slots:
         QCOMPARE(position_unit(4, 1), QStringLiteral("MHz"));
     }
 
-    void marker_steps_stay_in_the_span()
+    // F9 and F10: a step of 0.1 (DTF) or 1 MHz, and at least onto the next point of the
+    // sweep, within the span. The DTF rows run over 0..100 with points `spacing` apart on
+    // the distance axis, the frequency rows over 25..1000 MHz at n points.
+    void marker_steps_reach_the_next_point_and_stay_in_the_span()
     {
         QFETCH(int, mode);
+        QFETCH(int, n);
         QFETCH(double, x);
         QFETCH(bool, up);
         QFETCH(double, expected);
-        QCOMPARE(step_marker_position(x, mode, mode < 2 ? 0.0 : 25.0, mode < 2 ? 100.0 : 1000.0, up),
-                 expected);
+        const double start = mode < 2 ? 0.0 : 25.0;
+        const double stop = mode < 2 ? 100.0 : 1000.0;
+        std::vector<double> axis(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            axis[size_t(i)] = start + (stop - start) * i / (n - 1);
+        QCOMPARE(step_marker_position(x, mode, start, stop, up, n, axis.data()), expected);
     }
-    void marker_steps_stay_in_the_span_data()
+    void marker_steps_reach_the_next_point_and_stay_in_the_span_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("n");
         QTest::addColumn<double>("x");
         QTest::addColumn<bool>("up");
         QTest::addColumn<double>("expected");
-        QTest::newRow("DTF F9 near start") << 0 << 0.05 << false << 0.0;
-        QTest::newRow("DTF F9 residue") << 0 << 0.1 + 1e-12 << false << 0.0;
-        QTest::newRow("DTF F9") << 1 << 50.0 << false << 49.9;
-        QTest::newRow("DTF F10 at end") << 0 << 100.0 << true << 100.0;
-        QTest::newRow("DTF F10 near end") << 0 << 99.95 << true << 100.0;
-        QTest::newRow("DTF F10") << 0 << 10.0 << true << 10.1;
-        QTest::newRow("freq F9 half above start") << 2 << 25.5 << false << 25.0;
-        QTest::newRow("freq F9") << 3 << 500.0 << false << 499.0;
-        QTest::newRow("freq F10 at stop") << 4 << 1000.0 << true << 1000.0;
-        QTest::newRow("freq F10") << 2 << 500.0 << true << 501.0;
+        // Points 0.01 apart: a press is a step.
+        QTest::newRow("DTF F9 near start") << 0 << 10001 << 0.05 << false << 0.0;
+        QTest::newRow("DTF F9 residue") << 0 << 10001 << 0.1 + 1e-12 << false << 0.0;
+        QTest::newRow("DTF F9") << 1 << 10001 << 50.0 << false << 49.9;
+        QTest::newRow("DTF F10 at end") << 0 << 10001 << 100.0 << true << 100.0;
+        QTest::newRow("DTF F10 near end") << 0 << 10001 << 99.95 << true << 100.0;
+        QTest::newRow("DTF F10") << 0 << 10001 << 10.0 << true << 10.1;
+        // Points 1.25 apart: a press is the next point, from the point the marker shows.
+        QTest::newRow("DTF F10 onto the next point") << 0 << 81 << 10.0 << true << 11.25;
+        QTest::newRow("DTF F10 off a point, showing 10") << 0 << 81 << 10.3 << true << 11.25;
+        QTest::newRow("DTF F9 off a point, showing 10") << 0 << 81 << 10.3 << false << 8.75;
+        QTest::newRow("DTF F9 onto the first point") << 1 << 81 << 1.25 << false << 0.0;
+        QTest::newRow("DTF F10 at the last point") << 0 << 81 << 100.0 << true << 100.0;
+        QTest::newRow("DTF F9 at the first point") << 0 << 81 << 0.0 << false << 0.0;
+        // Frequency points 975/136 MHz apart, then 0.975 MHz apart.
+        QTest::newRow("freq F10 onto the next point") << 2 << 137 << 25.0 << true << 25.0 + 975.0 / 136;
+        QTest::newRow("freq F9 half above start") << 2 << 137 << 25.5 << false << 25.0;
+        QTest::newRow("freq F9") << 3 << 1001 << 500.0 << false << 499.0;
+        QTest::newRow("freq F10 at stop") << 4 << 1001 << 1000.0 << true << 1000.0;
+        QTest::newRow("freq F10") << 2 << 1001 << 500.0 << true << 501.0;
     }
 
     void marker_on_off_picks_the_next_active_marker()

@@ -666,6 +666,61 @@ private slots:
         QCOMPARE(screen->marker_points[2].x, 150.0);
     }
 
+    // The marker list shows which markers are on (their keys drawn as checked keys, the
+    // setting in force) and which one the panel's F9 and F10 move (its caption in
+    // brackets, as its read-outs), in every scheme and wherever the focus frame stands.
+    void the_marker_list_shows_the_markers_on_and_the_one_the_keys_move_data() { add_display_mode_rows(); }
+    void the_marker_list_shows_the_markers_on_and_the_one_the_keys_move()
+    {
+        QFETCH(int, mode);
+        open_screen();
+        display_mode_scope scheme(mode);
+        screen->system_set_display_mode(screen.get());
+        const QStringList keys = {"btnMeasureMark1", "btnMeasureMark2", "btnMeasureMark3", "btnMeasureMark4",
+                                  "btnMeasureMark5"};
+        auto captions = [&] {
+            QStringList out;
+            for (const QString& k : keys)
+                out << child<QPushButton>(qPrintable(k))->text();
+            return out.join(QLatin1Char(' '));
+        };
+        auto touch = [&](const char* name) {
+            QPushButton* key = child<QPushButton>(name);
+            QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        };
+        touch("btnMeasureMark");
+        QCOMPARE(screen->right_menu_page, 2);
+        // At opening M1 (the peak, the active one) and M2 are on.
+        QCOMPARE(keys_drawn_selected(screen.get(), keys), (QStringList{"btnMeasureMark1", "btnMeasureMark2"}));
+        QCOMPARE(captions(), QStringLiteral("[M1] M2 M3 M4 M5"));
+        child<QPushButton>("btnMeasureMark4")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(keys_drawn_selected(screen.get(), keys), (QStringList{"btnMeasureMark1", "btnMeasureMark2"}));
+        // M3 touched and left again: on, and the one F10 moves.
+        touch("btnMeasureMark3");
+        touch("btnMeasureMarkSetBack");
+        QCOMPARE(screen->right_menu_page, 2);
+        QCOMPARE(keys_drawn_selected(screen.get(), keys),
+                 (QStringList{"btnMeasureMark1", "btnMeasureMark2", "btnMeasureMark3"}));
+        QCOMPARE(captions(), QStringLiteral("M1 M2 [M3] M4 M5"));
+        const double x = screen->marker_points[2].x;
+        press(k_key_f10);
+        QVERIFY(screen->marker_points[2].x > x);
+        QCOMPARE(screen->marker_points[0].x, 170.0);
+        // M3 switched off: the keys move M2, the nearest below that is on.
+        touch("btnMeasureMark3");
+        touch("btnMeasureMarkSetOnOff");
+        touch("btnMeasureMarkSetBack");
+        QCOMPARE(keys_drawn_selected(screen.get(), keys), (QStringList{"btnMeasureMark1", "btnMeasureMark2"}));
+        QCOMPARE(captions(), QStringLiteral("M1 [M2] M3 M4 M5"));
+        // All on, then all off: no key is drawn checked, none in brackets.
+        touch("btnMeasureMarkOnOffAll");
+        QCOMPARE(keys_drawn_selected(screen.get(), keys), keys);
+        QCOMPARE(captions(), QStringLiteral("[M1] M2 M3 M4 M5"));
+        touch("btnMeasureMarkOnOffAll");
+        QCOMPARE(keys_drawn_selected(screen.get(), keys), QStringList());
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 M4 M5"));
+    }
+
     void pc_keys_reach_the_screen_through_the_focused_widget()
     {
         open_screen();

@@ -1,5 +1,6 @@
 // Every dialog of the sweep parameters in the four colour schemes and the three
-// languages: each text fits its widget (pictures go to $RVX_SHOT_DIR when it is set).
+// languages: each text fits its widget, scroll handles and boxes to tick stand out
+// (pictures go to $RVX_SHOT_DIR when it is set).
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_distance_set.h"
@@ -73,9 +74,12 @@ private slots:
             save_shot(d.get(), name + QStringLiteral("_busy"));
         }
         // Every text whole, the list headers too, the dialog on the screen with its keys,
-        // and its first focus on a key that shows it.
+        // its first focus on a key that shows it, and the lists' scroll handles and the
+        // boxes to tick standing out.
         const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get())
-                                    + screen_checks::focus_problems(d.get());
+                                    + screen_checks::focus_problems(d.get())
+                                    + screen_checks::scroll_handle_problems(d.get())
+                                    + screen_checks::unchecked_box_problems(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 

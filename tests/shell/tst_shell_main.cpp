@@ -32,6 +32,8 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <memory>
+
 using namespace shell_test;
 
 namespace {
@@ -78,6 +80,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void boot_pages_and_countdown();
+    void the_status_pages_ok_shows_its_frame_data();
+    void the_status_pages_ok_shows_its_frame();
     void mode_row_toggles();
     void only_f1_and_f2_act();
     void display_modes();
@@ -222,6 +226,36 @@ void tst_shell_main::boot_pages_and_countdown()
     });
     child<QPushButton>(main_dialog, "btnMainHelp")->click();
     QCOMPARE(device_info_temperature, QStringLiteral("31.5\u309CC"));
+}
+
+// The device-status page that ends the boot offers one key, Ok: the focus frame stands on
+// it, drawn at 3:1, in every scheme. Its table of fixed readings takes no focus: its first
+// row was filled as the current one, and Ok never showed its frame.
+void tst_shell_main::the_status_pages_ok_shows_its_frame_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int m = 0; m < 4; ++m)
+        QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(m))) << m;
+}
+
+void tst_shell_main::the_status_pages_ok_shows_its_frame()
+{
+    QFETCH(int, mode);
+    const int scheme = g_system_setting.display_mode_index;
+    const auto restore = qScopeGuard([scheme] { g_system_setting.display_mode_index = scheme; });
+    g_system_setting.display_mode_index = mode;
+    std::unique_ptr<rvx_main> d(new rvx_main(nullptr));
+    d->show();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    QStackedWidget* p = child<QStackedWidget>(d.get(), "stackedWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(p->currentIndex(), 2, 5000);
+    // The countdown would leave the page under the checks.
+    for (QTimer* t : d->findChildren<QTimer*>())
+        t->stop();
+    QCOMPARE(d->focusWidget(), static_cast<QWidget*>(child<QPushButton>(d.get(), "btnOk")));
+    const QStringList problems = screen_checks::focus_problems(d.get()) + screen_checks::focus_stop_problems(d.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void tst_shell_main::mode_row_toggles()

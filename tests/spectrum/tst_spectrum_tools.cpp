@@ -214,6 +214,57 @@ private slots:
         QCOMPARE(s.active_marker, active);
     }
 
+    // The marker list shows which markers are on (their keys drawn as checked keys) and
+    // which one the panel's F9 and F10 move (its caption in brackets, as its read-outs),
+    // in every scheme.
+    void the_marker_list_shows_the_markers_on_and_the_one_the_keys_move_data() { add_display_mode_rows(); }
+    void the_marker_list_shows_the_markers_on_and_the_one_the_keys_move()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scheme(mode);
+        rvx_spectrum s(nullptr);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        load_trace(s, {{200, -20.0}});
+        const QStringList keys = {"btnSpectrumMark1", "btnSpectrumMark2", "btnSpectrumMark3", "btnSpectrumMark4",
+                                  "btnSpectrumMark5"};
+        auto captions = [&] {
+            QStringList out;
+            for (const QString& k : keys)
+                out << text_of(s, qPrintable(k));
+            return out.join(QLatin1Char(' '));
+        };
+        auto touch = [&](const char* name) {
+            QPushButton* key = W<QPushButton>(s, name);
+            QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        };
+        touch("btnSpectrumMark");
+        QCOMPARE(s.right_menu_page, 2);
+        QCOMPARE(keys_drawn_selected(&s, keys), QStringList());
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 M4 M5"));
+        touch("btnSpectrumMark2");
+        touch("btnSpectrumMarkSetBack");
+        touch("btnSpectrumMark4");
+        touch("btnSpectrumMarkSetBack");
+        QCOMPARE(s.right_menu_page, 2);
+        W<QPushButton>(s, "btnSpectrumMark3")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(keys_drawn_selected(&s, keys), (QStringList{"btnSpectrumMark2", "btnSpectrumMark4"}));
+        QCOMPARE(captions(), QStringLiteral("M1 M2 M3 [M4] M5"));
+        s.do_uartkeypad_pressed(k_f10);
+        QCOMPARE(s.marker_state[3].index, 1.0);
+        QCOMPARE(s.marker_state[1].index, 0.0);
+        // M4 switched off: M2, the nearest below that is on, is the one the keys move.
+        touch("btnSpectrumMark4");
+        touch("btnSpectrumMarkSetOnOff");
+        touch("btnSpectrumMarkSetBack");
+        QCOMPARE(keys_drawn_selected(&s, keys), QStringList{"btnSpectrumMark2"});
+        QCOMPARE(captions(), QStringLiteral("M1 [M2] M3 M4 M5"));
+        touch("btnSpectrumMarkOnOffAll");
+        QCOMPARE(keys_drawn_selected(&s, keys), keys);
+        QCOMPARE(captions(), QStringLiteral("[M1] M2 M3 M4 M5"));
+    }
+
     // A marker the user places stands on the trace point nearest to the frequency given,
     // and its read-outs show that point's own frequency and level: typed on the panel
     // keypad, as a delta to M1, picked on the plot, and then stepped with F10.

@@ -1,6 +1,7 @@
 // Every page of the settings, device-information and picker screens in every display
 // mode and language: each text fits its widget, the first focus is on a key that shows
-// it, and (with RVX_SHOT_DIR set) a picture of each page is kept for a person to look at.
+// it, scroll handles and boxes to tick stand out, and (with RVX_SHOT_DIR set) a picture
+// of each page is kept for a person to look at.
 #include "system/rvx_dlg_about.h"
 #include "system/rvx_dlg_sysset.h"
 #include "system/rvx_help_update.h"
@@ -47,7 +48,8 @@ private slots:
         {
             rvx_dlg_sysset d;
             QVERIFY(show_active(&d));
-            unfit << screen_checks::focus_problems(&d);
+            unfit << screen_checks::focus_problems(&d) << screen_checks::scroll_handle_problems(&d)
+                  << screen_checks::unchecked_box_problems(&d);
             // The hidden pages are shown too: they are reachable by their slots.
             named_child<QPushButton>(&d, "btnUserInfoSet")->click();
             unfit << unfit_texts_on_pages(&d, "stackedWidget", 8, QStringLiteral("sysset") + tag);
@@ -58,14 +60,16 @@ private slots:
             rvx_dlg_about d;
             g_debug_mode = 0;
             QVERIFY(show_active(&d));
-            unfit << screen_checks::focus_problems(&d);
+            unfit << screen_checks::focus_problems(&d) << screen_checks::scroll_handle_problems(&d)
+                  << screen_checks::unchecked_box_problems(&d);
             unfit << unfit_texts_on_pages(&d, "stackedWidget", 4,
                                           QStringLiteral("about%1").arg(debug ? "_factory" : "") + tag, true);
         }
         {
             rvx_help_update d;
             QVERIFY(show_active(&d));
-            unfit << screen_checks::focus_problems(&d);
+            unfit << screen_checks::focus_problems(&d) << screen_checks::scroll_handle_problems(&d)
+                  << screen_checks::unchecked_box_problems(&d);
             unfit << clipped_texts(&d) << unfit_table_texts(&d);
             save_shot(&d, QStringLiteral("help_update") + tag);
         }

@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -112,13 +113,12 @@ QImage grab_image(QWidget* w)
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The colour that covers most of `image`, looking at every `step`th pixel each way.
-QRgb most_common_colour(const QImage& image, int step = 1)
+// The colour most of `pixels` show.
+QRgb most_common_of(const std::vector<QRgb>& pixels)
 {
     QHash<QRgb, int> count;
-    for (int y = 0; y < image.height(); y += step)
-        for (int x = 0; x < image.width(); x += step)
-            ++count[image.pixel(x, y)];
+    for (QRgb p : pixels)
+        ++count[p];
     QRgb colour = 0;
     int most = -1;
     for (auto it = count.cbegin(); it != count.cend(); ++it)
@@ -127,6 +127,16 @@ QRgb most_common_colour(const QImage& image, int step = 1)
             colour = it.key();
         }
     return colour;
+}
+
+// The colour that covers most of `image`, looking at every `step`th pixel each way.
+QRgb most_common_colour(const QImage& image, int step = 1)
+{
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
+            pixels.push_back(image.pixel(x, y));
+    return most_common_of(pixels);
 }
 
 // The best contrast between changed pixels of `with` and the same pixels of `without`
@@ -722,10 +732,11 @@ on_off pictures_of(W* w)
     return p;
 }
 
-// Checks and unchecks `b` for the pictures, then puts it back as it was, without a
+// Runs `act` with `b` checked or not as asked, then puts it back as it was, without a
 // signal and whatever its group's exclusivity.
-on_off button_pictures(QAbstractButton* b)
+void with_button_checked(QAbstractButton* b, bool checked, const std::function<void()>& act)
 {
+    const bool was = b->isChecked();
     const bool auto_exclusive = b->autoExclusive();
     QButtonGroup* group = b->group();
     const bool group_exclusive = group && group->exclusive();
@@ -734,10 +745,20 @@ on_off button_pictures(QAbstractButton* b)
     b->setAutoExclusive(false);
     if (group)
         group->setExclusive(false);
-    const on_off p = pictures_of(b);
+    b->setChecked(checked);
+    act();
+    b->setChecked(was);
     b->setAutoExclusive(auto_exclusive);
     if (group)
         group->setExclusive(group_exclusive);
+}
+
+// `b` grabbed checked and unchecked.
+on_off button_pictures(QAbstractButton* b)
+{
+    on_off p;
+    with_button_checked(b, true, [&] { p.on = grab_image(b); });
+    with_button_checked(b, false, [&] { p.off = grab_image(b); });
     return p;
 }
 
@@ -1181,16 +1202,19 @@ QString rim_problem(const QImage& focused, const QImage& plain, const QRect& ins
 }
 
 // The outline of the image of a key that is all image (a keypad's digit, a menu icon: the
-// colour most of its outermost opaque pixels show) and the focus mark's colour `mark`: a
-// frame in nearly the colour of the outline every such key shows at rest reads as one
-// more outline, wherever it lies. A finding, or empty.
+// colour most of its outermost opaque pixels show, in the image of its state, checked or
+// not) and the focus mark's colour `mark`: a frame in nearly the colour of the outline
+// every such key shows at rest reads as one more outline, wherever it lies. A finding, or
+// empty.
 QString outline_problem(QWidget* w, QRgb mark)
 {
     auto* key = qobject_cast<QAbstractButton*>(w);
     if (!key || key->icon().isNull() || !key->text().isEmpty())
         return {};
-    const QImage image =
-        key->icon().pixmap(key->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = key->icon()
+                             .pixmap(key->iconSize(), QIcon::Normal, key->isChecked() ? QIcon::On : QIcon::Off)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
     QHash<QRgb, int> count;
     const QRect r = image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -2235,6 +2259,19 @@ indicator_look look_in(const on_off& p, const QRect& area)
     return look;
 }
 
+// The indicator of a check box or radio button as its style places it (its coordinates).
+QRect button_indicator(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const QStyle::SubElement e =
+        qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return b->style()->subElementRect(e, &opt, b);
+}
+
 indicator_look group_box_look(QGroupBox* box)
 {
     const QRect area = group_box_check_rect(box);
@@ -2246,12 +2283,7 @@ indicator_look group_box_look(QGroupBox* box)
 
 indicator_look check_box_look(QCheckBox* box)
 {
-    QStyleOptionButton opt;
-    opt.initFrom(box);
-    opt.text = box->text();
-    opt.icon = box->icon();
-    opt.iconSize = box->iconSize();
-    return look_in(button_pictures(box), box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box));
+    return look_in(button_pictures(box), button_indicator(box));
 }
 
 // Colours within this difference look the same.
@@ -2315,6 +2347,273 @@ QStringList group_box_indicator_problems(QWidget* window)
             && colour_difference(QColor(look.mark.fore), QColor(like.mark.fore)) > k_same_colour)
             out << unlike.arg(QStringLiteral("mark"), colour_name(look.mark.fore), who(model),
                               colour_name(like.mark.fore));
+    }
+    return out;
+}
+
+namespace {
+
+// What an unchecked box shows against what lies round it: the colour most of the band
+// just outside it shows, and the contrast of its edge as the eye meets it from there.
+struct box_look {
+    double ratio = 1.0;
+    QRgb box = 0;
+    QRgb round = 0;
+};
+
+// The band round a box that shows what lies round it, and the depth of its edge: the
+// pixels of the box met first on a line in from outside, where a thin pale rim before a
+// dark fill still lets the fill show the box.
+constexpr int k_box_surround = 2;
+constexpr int k_box_edge_depth = 3;
+
+// The box at `box` (image coordinates) on `image`, which holds the band round it. Each
+// row and column across it is followed in from both sides; on each, the most contrasting
+// of the first k_box_edge_depth pixels that differ from the band's colour is its edge
+// there. The box's contrast is the one the cores of its rim reach, as a text's strokes
+// (k_stroke_core_share of those lines): a round box's one-pixel rim is drawn in its
+// colour only where it crosses a line square, smoothed where it runs aslant.
+box_look look_of_box(const QImage& image, const QRect& box)
+{
+    box_look look;
+    const QRect area = box.adjusted(-k_box_surround, -k_box_surround, k_box_surround, k_box_surround) & image.rect();
+    std::vector<QRgb> round;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!box.contains(x, y))
+                round.push_back(image.pixel(x, y));
+    if (round.empty())
+        return look;
+    look.round = most_common_of(round);
+    look.box = look.round;
+    const double behind = pixel_luminance(look.round);
+    std::vector<changed_pixel> edges;
+    // One line in from outside: from `from`, `steps` pixels along `dir`.
+    auto follow = [&](QPoint at, QPoint dir, int steps) {
+        changed_pixel best{0.0, 0, 0};
+        int met = 0;
+        for (int k = 0; k < steps && met < k_box_edge_depth; ++k, at += dir) {
+            if (!area.contains(at))
+                continue;
+            const QRgb c = image.pixel(at);
+            if (c == look.round)
+                continue;
+            ++met;
+            const double r = ratio_of_luminances(pixel_luminance(c), behind);
+            if (r > best.contrast)
+                best = {r, c, look.round};
+        }
+        if (met > 0)
+            edges.push_back(best);
+    };
+    const QPoint centre = box.center();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        follow(QPoint(area.left(), y), QPoint(1, 0), centre.x() - area.left() + 1);
+        follow(QPoint(area.right(), y), QPoint(-1, 0), area.right() - centre.x() + 1);
+    }
+    for (int x = box.left(); x <= box.right(); ++x) {
+        follow(QPoint(x, area.top()), QPoint(0, 1), centre.y() - area.top() + 1);
+        follow(QPoint(x, area.bottom()), QPoint(0, -1), area.bottom() - centre.y() + 1);
+    }
+    if (edges.empty())
+        return look;
+    pixel_contrast reached;
+    stroke_cores(edges, &reached);
+    look.ratio = reached.core;
+    look.box = reached.core_fore ? reached.core_fore : look.round;
+    return look;
+}
+
+QString box_problem(const QString& head, const box_look& look)
+{
+    if (look.ratio >= k_graphic_contrast)
+        return {};
+    return head + QStringLiteral(": its unchecked box %1 beside %2 is %3, needs %4")
+                      .arg(colour_name(look.box), colour_name(look.round), ratio_text(look.ratio),
+                           ratio_text(k_graphic_contrast));
+}
+
+// The window's pixels of `area` (window coordinates).
+QImage window_part(QWidget* window, const QRect& area)
+{
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The protected members that set up a list's cell as its delegate draws it, named
+// through these classes so that they can be called on any list and delegate.
+class view_probe : public QAbstractItemView {
+public:
+    using QAbstractItemView::viewOptions;
+};
+class delegate_probe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+// The tick box of `cell` of `v` as its style places it (window coordinates); empty where
+// the list's delegate is not a styled one.
+QRect tick_box_rect(QWidget* window, QAbstractItemView* v, const QModelIndex& cell)
+{
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(v->itemDelegate(cell));
+    if (!delegate)
+        return {};
+    using view_options = QStyleOptionViewItem (QAbstractItemView::*)() const;
+    using init_option = void (QStyledItemDelegate::*)(QStyleOptionViewItem*, const QModelIndex&) const;
+    const view_options options = &view_probe::viewOptions;
+    const init_option init = &delegate_probe::initStyleOption;
+    QStyleOptionViewItem opt = (v->*options)();
+    opt.widget = v;
+    opt.rect = v->visualRect(cell);
+    (delegate->*init)(&opt, cell);
+    if (!(opt.features & QStyleOptionViewItem::HasCheckIndicator))
+        return {};
+    const QRect r = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, v);
+    return QRect(v->viewport()->mapTo(window, r.topLeft()), r.size());
+}
+
+} // namespace
+
+QStringList unchecked_box_problems(QWidget* window)
+{
+    QStringList out;
+    // Check boxes and radio buttons, each drawn unchecked on the window.
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!(qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) || !b->isVisibleTo(window)
+            || b->window() != window)
+            continue;
+        const QRect r = button_indicator(b);
+        const QRect box(b->mapTo(window, r.topLeft()), r.size());
+        const QRect area = box.adjusted(-k_box_surround, -k_box_surround, k_box_surround, k_box_surround);
+        QImage image;
+        with_button_checked(b, false, [&] { image = window_part(window, area); });
+        const QString p = box_problem(who(b), look_of_box(image, box.translated(-area.topLeft())));
+        if (!p.isEmpty())
+            out << p;
+    }
+    // Group boxes with a tick in their title.
+    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+        if (!g->isCheckable() || !g->isVisibleTo(window) || g->window() != window)
+            continue;
+        const QRect r = group_box_check_rect(g);
+        const QRect box(g->mapTo(window, r.topLeft()), r.size());
+        const QRect area = box.adjusted(-k_box_surround, -k_box_surround, k_box_surround, k_box_surround);
+        QImage image;
+        {
+            // Unchecking also disables the box's children; checking again puts them back.
+            const bool was = g->isChecked();
+            const QSignalBlocker quiet(g);
+            g->setChecked(false);
+            image = window_part(window, area);
+            g->setChecked(was);
+        }
+        const QString p = box_problem(who(g), look_of_box(image, box.translated(-area.topLeft())));
+        if (!p.isEmpty())
+            out << p;
+    }
+    // The tick boxes of the lists' rows in sight, drawn unchecked in the rows as they are
+    // (striped, selected, current).
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = v->model();
+        if (!model || qobject_cast<QHeaderView*>(v) || !v->isVisibleTo(window) || v->window() != window)
+            continue;
+        const QRect port(v->viewport()->mapTo(window, QPoint(0, 0)), v->viewport()->size());
+        std::vector<std::pair<QPersistentModelIndex, QVariant>> cells;
+        for (int r = 0; r < model->rowCount(v->rootIndex()); ++r)
+            for (int c = 0; c < model->columnCount(v->rootIndex()); ++c) {
+                const QModelIndex i = model->index(r, c, v->rootIndex());
+                const QVariant state = model->data(i, Qt::CheckStateRole);
+                if (state.isValid() && (model->flags(i) & Qt::ItemIsUserCheckable)
+                    && v->viewport()->rect().contains(v->visualRect(i)))
+                    cells.emplace_back(i, state);
+            }
+        if (cells.empty())
+            continue;
+        QImage image;
+        std::vector<QRect> boxes;
+        {
+            // Unticked without a word to the screen, which counts its ticks.
+            const QSignalBlocker quiet(model);
+            for (const auto& cell : cells)
+                model->setData(cell.first, Qt::Unchecked, Qt::CheckStateRole);
+            for (const auto& cell : cells)
+                boxes.push_back(tick_box_rect(window, v, cell.first));
+            image = window_part(window, port);
+            for (const auto& cell : cells)
+                model->setData(cell.first, cell.second, Qt::CheckStateRole);
+        }
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (boxes[k].isEmpty() || !port.contains(boxes[k]))
+                continue;
+            const QString p = box_problem(who(v) + QStringLiteral(" row %1").arg(cells[k].first.row() + 1),
+                                          look_of_box(image, boxes[k].translated(-port.topLeft())));
+            if (!p.isEmpty()) {
+                out << p;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A scroll bar's own drawing options, as it sets them up (a protected member, named
+// through this class so that it can be called on any scroll bar).
+class scroll_bar_probe : public QScrollBar {
+public:
+    using QScrollBar::initStyleOption;
+};
+
+// The list or scroll area a scroll bar serves, else the bar itself.
+QWidget* scroll_bar_owner(QScrollBar* bar)
+{
+    for (QWidget* w = bar->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(w))
+            return w;
+    return bar;
+}
+
+} // namespace
+
+QStringList scroll_handle_problems(QWidget* window)
+{
+    QStringList out;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (!bar->isVisibleTo(window) || bar->window() != window || bar->maximum() <= bar->minimum())
+            continue;
+        using init_option = void (QScrollBar::*)(QStyleOptionSlider*) const;
+        const init_option init = &scroll_bar_probe::initStyleOption;
+        QStyleOptionSlider opt;
+        (bar->*init)(&opt);
+        QStyle* style = bar->style();
+        const QRect handle = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const QRect groove = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+        const QRect port(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        const QImage image = window_part(window, port);
+        // Their insides: the edges are lines of their own, and a handle's edge may shade.
+        std::vector<QRgb> in_handle, in_groove;
+        const QRect handle_inside = handle.adjusted(1, 1, -1, -1) & image.rect();
+        const QRect groove_inside = groove.adjusted(1, 1, -1, -1) & image.rect();
+        for (int y = groove_inside.top(); y <= groove_inside.bottom(); ++y)
+            for (int x = groove_inside.left(); x <= groove_inside.right(); ++x) {
+                const QPoint p(x, y);
+                if (handle_inside.contains(p))
+                    in_handle.push_back(image.pixel(p));
+                else if (!handle.adjusted(-1, -1, 1, 1).contains(p))
+                    in_groove.push_back(image.pixel(p));
+            }
+        if (in_handle.empty() || in_groove.empty())
+            continue;
+        const QRgb thumb = most_common_of(in_handle);
+        const QRgb track = most_common_of(in_groove);
+        const double r = ratio_of_luminances(pixel_luminance(thumb), pixel_luminance(track));
+        if (r < k_graphic_contrast)
+            out << who(scroll_bar_owner(bar))
+                       + QStringLiteral(": %1 scroll bar's handle %2 in its groove %3 is %4, needs %5")
+                             .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("its horizontal")
+                                                                       : QStringLiteral("its vertical"),
+                                  colour_name(thumb), colour_name(track), ratio_text(r),
+                                  ratio_text(k_graphic_contrast));
     }
     return out;
 }
@@ -3190,7 +3489,7 @@ QStringList colour_problems(QWidget* window)
 {
     return caption_background_problems(window) + group_box_indicator_problems(window) + limit_line_problems(window)
            + plot_grid_problems(window) + white_panel_problems(window) + state_lightness_problems(window)
-           + tab_bar_problems(window);
+           + tab_bar_problems(window) + unchecked_box_problems(window) + scroll_handle_problems(window);
 }
 
 QStringList screen_problems(QWidget* window, const QRect& screen)

@@ -275,7 +275,24 @@ QStringList plot_grid_problems(QWidget* window);
 // the page below shows.
 QStringList tab_bar_problems(QWidget* window);
 
-// The four checks above, the white panels, the states told by lightness and the tab bars.
+// Per visible check box, radio button and group box with a tick in its title, and per
+// tick box of a list's row in sight (drawn in the row as it is: striped, selected,
+// current): the box drawn unchecked stands out at k_graphic_contrast from what lies round
+// it (the colour most of the band of two pixels round it shows), so that the user sees a
+// box to tick. Each row and column across the box is followed in from both sides, and its
+// edge there is the most contrasting of the first three pixels of the box met (a thin
+// pale rim before a fill that stands out lets the fill show the box); the cores of its
+// rim, as of a text's strokes (k_stroke_core_share of those lines), must reach
+// k_graphic_contrast.
+QStringList unchecked_box_problems(QWidget* window);
+
+// Per visible scroll bar with something to scroll: its handle stands out at
+// k_graphic_contrast from its groove (the colours most of their insides show), so that a
+// list shows how much of it lies out of sight.
+QStringList scroll_handle_problems(QWidget* window);
+
+// The four checks above, the white panels, the states told by lightness, the tab bars,
+// the unchecked boxes and the scroll handles.
 QStringList colour_problems(QWidget* window);
 
 // Per visible Qwt plot: the labels of its visible markers (marker and limit names) are

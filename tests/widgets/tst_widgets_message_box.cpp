@@ -8,6 +8,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
 #include "modal_answers.h"
+#include "widgets/screen_checks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -609,6 +610,9 @@ private slots:
         save_shot(&notice, QStringLiteral("message_box_notice_mode%1").arg(mode));
         problem = scheme_picture_problem(&notice, mode);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Its "No More Alarm" box shows unticked, as every box to tick does.
+        const QStringList unseen = screen_checks::unchecked_box_problems(&notice);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
     }
 };
 

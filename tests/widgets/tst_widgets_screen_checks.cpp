@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QStyleOptionButton>
@@ -1672,6 +1673,132 @@ private slots:
         QVERIFY(!kit->isChecked());
         QVERIFY(!inner->isEnabled());
         QVERIFY(!raro->isChecked());
+    }
+
+    // A box to tick shows unticked: the toolkit's light grey outline on white, or a white
+    // box's edge on a dark row, leaves nothing to see; a box that stands out by its edge,
+    // or by its fill, is seen. Check boxes, radio buttons, a group box's title and the
+    // tick boxes of a list's rows, in the rows as they are (the selected one too).
+    void an_unchecked_box_stands_out_from_what_lies_round_it_data()
+    {
+        QTest::addColumn<QString>("kind"); // "check box", "radio", "group box" or "list"
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("found");
+        const QString box = QStringLiteral("::indicator{width:12px;height:12px;border:1px solid %1;background-color:%2;}");
+        QTest::newRow("check box, pale edge on white")
+            << "check box" << QStringLiteral("QCheckBox") + box.arg("#bcbcbc", "#ffffff")
+            << "QCheckBox chkAlarm: its unchecked box #bcbcbc beside #ffffff is 1.";
+        QTest::newRow("check box, dark edge") << "check box" << QStringLiteral("QCheckBox") + box.arg("#6e6e6e", "#ffffff")
+                                              << "";
+        QTest::newRow("check box, dark fill, pale edge")
+            << "check box" << QStringLiteral("QCheckBox") + box.arg("#e0e0e0", "#1e1e1e") << "";
+        QTest::newRow("radio, pale edge")
+            << "radio" << QStringLiteral("QRadioButton") + box.arg("#d0d0d0", "#ffffff") + "QRadioButton::indicator{border-radius:7px;}"
+            << "QRadioButton rbFast: its unchecked box";
+        QTest::newRow("group box, pale edge")
+            << "group box" << QStringLiteral("QGroupBox") + box.arg("#d0d0d0", "#ffffff")
+            << "QGroupBox gpbKit: its unchecked box";
+        QTest::newRow("group box, dark edge") << "group box" << QStringLiteral("QGroupBox") + box.arg("#6e6e6e", "#ffffff")
+                                              << "";
+        QTest::newRow("list, the toolkit's box") << "list" << QString() << "QTableWidget tableFiles row 1: its unchecked box";
+        QTest::newRow("list, a dark edge") << "list" << QStringLiteral("QAbstractItemView") + box.arg("#6e6e6e", "#ffffff")
+                                           << "";
+        // On the selected row (the second): a box of the selection's own dark colour.
+        QTest::newRow("list, a dark box on a dark selection")
+            << "list"
+            << QStringLiteral("QAbstractItemView") + box.arg("#102040", "#102040")
+                   + "QAbstractItemView{selection-background-color:#102040;}"
+            << "QTableWidget tableFiles row 2: its unchecked box #102040 beside #102040 is 1.00:1";
+        QTest::newRow("list, the toolkit's box on dark rows")
+            << "list" << QStringLiteral("QAbstractItemView{background-color:#363533;alternate-background-color:#363533;}")
+            << "QTableWidget tableFiles row 1: its unchecked box";
+    }
+    void an_unchecked_box_stands_out_from_what_lies_round_it()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, rules);
+        QFETCH(QString, found);
+        window_fixture f;
+        f.window.setStyleSheet(f.window.styleSheet() + rules);
+        QTableWidget* table = nullptr;
+        QAbstractButton* button = nullptr;
+        QGroupBox* group = nullptr;
+        if (kind == QLatin1String("check box")) {
+            button = new QCheckBox(QStringLiteral("Alarm"), &f.window);
+            button->setObjectName(QStringLiteral("chkAlarm"));
+        } else if (kind == QLatin1String("radio")) {
+            button = new QRadioButton(QStringLiteral("Fast"), &f.window);
+            button->setObjectName(QStringLiteral("rbFast"));
+        } else if (kind == QLatin1String("group box")) {
+            group = new QGroupBox(QStringLiteral("Cal kit type"), &f.window);
+            group->setObjectName(QStringLiteral("gpbKit"));
+            group->setCheckable(true);
+            group->setGeometry(10, 10, 150, 80);
+        } else {
+            table = new QTableWidget(40, 1, &f.window);
+            table->setObjectName(QStringLiteral("tableFiles"));
+            table->setGeometry(10, 10, 280, 180);
+            table->setSelectionBehavior(QAbstractItemView::SelectRows);
+            for (int r = 0; r < 40; ++r) {
+                auto* item = new QTableWidgetItem(QStringLiteral("DataFile_%1.csv").arg(r));
+                item->setCheckState(r == 2 ? Qt::Checked : Qt::Unchecked);
+                table->setItem(r, 0, item);
+            }
+            table->selectRow(1);
+        }
+        if (button) {
+            button->setGeometry(10, 10, 150, 30);
+            button->setChecked(true);
+        }
+        if (group)
+            group->setChecked(true);
+        QVERIFY(f.show());
+        const QStringList problems = unchecked_box_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
+        // The boxes are put back as they were.
+        if (button)
+            QVERIFY(button->isChecked());
+        if (group)
+            QVERIFY(group->isChecked());
+        if (table) {
+            QCOMPARE(table->item(2, 0)->checkState(), Qt::Checked);
+            QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+        }
+    }
+
+    // A scroll bar shows how much of a list lies out of sight only where its handle stands
+    // out from its groove: the toolkit's own light grey handle does not.
+    void a_scroll_handle_stands_out_from_its_groove_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("the toolkit's") << QString() << "QTableWidget tableFiles: its vertical scroll bar's handle";
+        QTest::newRow("a dark handle in a light groove")
+            << "QScrollBar:vertical{background-color:#f0f0f0;width:16px;border:1px solid #787878;}"
+               "QScrollBar::handle{background-color:#787878;min-height:20px;}"
+               "QScrollBar::add-line,QScrollBar::sub-line{height:0px;border:none;}"
+               "QScrollBar::add-page,QScrollBar::sub-page{background:none;}"
+            << "";
+        QTest::newRow("a pale handle framed at 3:1")
+            << "QScrollBar:vertical{background-color:#363533;width:16px;border:1px solid #969696;}"
+               "QScrollBar::handle{background-color:#505050;border:1px solid #969696;min-height:20px;}"
+               "QScrollBar::add-line,QScrollBar::sub-line{height:0px;border:none;}"
+               "QScrollBar::add-page,QScrollBar::sub-page{background:none;}"
+            << "QTableWidget tableFiles: its vertical scroll bar's handle #505050 in its groove #363533";
+    }
+    void a_scroll_handle_stands_out_from_its_groove()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QString, found);
+        window_fixture f;
+        f.window.setStyleSheet(f.window.styleSheet() + rules);
+        auto* table = new QTableWidget(40, 1, &f.window);
+        table->setObjectName(QStringLiteral("tableFiles"));
+        table->setGeometry(10, 10, 280, 180);
+        QVERIFY(f.show());
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        const QStringList problems = scroll_handle_problems(&f.window);
+        QVERIFY2(finds_only(problems, found), qPrintable(joined(problems)));
     }
 
     // The limit line on a dark plot beside a green trace and green marker lines, as in

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -814,6 +815,51 @@ private slots:
         const QImage band_img = indicator(band, QStyle::SE_RadioButtonIndicator);
         const QColor band_mark = farthest_from(band_img.copy(band_img.rect().adjusted(3, 3, -3, -3)), disc);
         QVERIFY2(contrast_ratio(band_mark, disc) >= 3.0, qPrintable(band_mark.name()));
+    }
+
+    // A dialog styled by the mode, as every dialog is: each box to tick (a check box, a
+    // radio button, a group box's title, the rows of a list, its selected and its focused
+    // current row among them) shows unticked, and a long list's scroll bar shows its
+    // handle, in every scheme. The toolkit's own tick box was a light grey outline on
+    // white, in the dark schemes hardly any; its handle stood 1.2-1.5:1 from its groove.
+    void boxes_and_scroll_handles_show_in_every_mode_data() { add_display_mode_rows(); }
+    void boxes_and_scroll_handles_show_in_every_mode()
+    {
+        QFETCH(int, mode);
+        display_mode_scope scope(mode);
+        QDialog root;
+        root.resize(400, 300);
+        auto* check = new QCheckBox(QStringLiteral("Alarm"), &root);
+        check->setGeometry(10, 10, 120, 24);
+        auto* radio = new QRadioButton(QStringLiteral("1103"), &root);
+        radio->setGeometry(10, 40, 120, 24);
+        auto* group = new QGroupBox(QStringLiteral("Cal kit type"), &root);
+        group->setCheckable(true);
+        group->setChecked(false);
+        group->setGeometry(10, 70, 120, 60);
+        auto* list = new QTableWidget(113, 1, &root);
+        list->setObjectName(QStringLiteral("strGridFiles"));
+        list->setGeometry(140, 10, 250, 280);
+        list->setAlternatingRowColors(true);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int r = 0; r < 113; ++r) {
+            auto* item = new QTableWidgetItem(QStringLiteral("DataFile_DTF_%1.csv").arg(r));
+            item->setCheckState(Qt::Unchecked);
+            list->setItem(r, 0, item);
+        }
+        apply_display_mode(&root);
+        set_button_style(root.children());
+        QVERIFY(show_active(&root));
+        list->selectRow(1);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentCell(3, 0, QItemSelectionModel::NoUpdate);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        save_shot(&root, QStringLiteral("styling_boxes_mode%1").arg(mode));
+        const QStringList problems =
+            screen_checks::unchecked_box_problems(&root) + screen_checks::scroll_handle_problems(&root);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     void f2_steps_the_mode_and_saves_each_step()

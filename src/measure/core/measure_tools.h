@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace measure_tools {
 
 constexpr int k_marker_count = 5;
@@ -155,9 +157,21 @@ marker_readout marker_readout_texts(int k, int type, const double xs[k_marker_co
                                     const double ys[k_marker_count], double sign, int mode,
                                     int unit_index, bool active);
 
-// F9 (up = false) and F10 (up = true): one step of 0.1 distance unit (DTF) or 1 MHz,
-// kept within the span.
-double step_marker_position(double x, int mode, double start, double stop, bool up);
+// Where one press of F9 (up = false) or F10 (up = true) puts a marker at x that shows the
+// trace point `here` (the nearest): `step` that way, or onto the next point that way where
+// the step would still show `here` (the point's position by position_of, for points
+// 0..n-1), so that every press moves what the marker shows; kept within [start, stop],
+// and a step down that leaves a rounding residue next to 0 lands on 0.
+double step_to_next_point(double x, int here, double step, bool up, double start, double stop, int n,
+                          const std::function<double(int)>& position_of);
+
+// F9 (up = false) and F10 (up = true) on the measurement's markers: a step of 0.1
+// distance unit (DTF) or 1 MHz, and at least onto the next of the sweep's n points
+// (step_to_next_point), kept within the span. 0.1 ft is a small part of a point apart at
+// the longer distances: the read-out, which shows the nearest point, stood still for
+// press after press.
+double step_marker_position(double x, int mode, double start, double stop, bool up, int n,
+                            const double* axis);
 
 // Clamps a position into [start, stop].
 double clamp_to_span(double x, double start, double stop);

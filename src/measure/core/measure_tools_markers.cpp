@@ -1,6 +1,7 @@
 // Marker search, positions, read-outs and the marker keys' state changes.
 #include "measure/core/measure_tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace measure_tools {
@@ -201,29 +202,36 @@ marker_readout marker_readout_texts(int k, int type, const double xs[k_marker_co
     return r;
 }
 
-double step_marker_position(double x, int mode, double start, double stop, bool up)
+double step_to_next_point(double x, int here, double step, bool up, double start, double stop, int n,
+                          const std::function<double(int)>& position_of)
 {
-    if (is_dtf_mode(mode)) {
-        if (up) {
-            const double next = x + 0.1;
-            return next > stop + k_edge ? stop : next;
-        }
-        const double next = x - 0.1;
-        if (next < start - k_edge)
-            return start;
-        if (next <= k_edge)
-            return 0.0;  // lands on the origin rather than a rounding residue
-        return next;
+    double next = up ? x + step : x - step;
+    const int neighbour = std::clamp(here + (up ? 1 : -1), 0, std::max(n - 1, 0));
+    if (n > 0 && position_of && neighbour != here) {
+        // A step that ends nearer the point shown than the next one (halfway goes to the
+        // lower point, as marker_point_index has it) shows nothing: the next point then.
+        const double point = position_of(neighbour);
+        const double halfway = (position_of(here) + point) / 2.0;
+        if (up ? next <= halfway : next > halfway)
+            next = point;
     }
-    if (is_freq_mode(mode)) {
-        if (up) {
-            const double next = x + 1.0;
-            return next > stop + k_edge ? stop : next;
-        }
-        const double next = x - 1.0;
-        return next < start - k_edge ? start : next;
-    }
-    return x;
+    if (up)
+        return next > stop + k_edge ? stop : next;
+    if (next < start - k_edge)
+        return start;
+    if (std::fabs(next) <= k_edge)
+        return 0.0;  // lands on the origin rather than a rounding residue
+    return next;
+}
+
+double step_marker_position(double x, int mode, double start, double stop, bool up, int n,
+                            const double* axis)
+{
+    if (!is_valid_mode(mode))
+        return x;
+    const marker_point here = nearest_marker_point(x, mode, start, stop, n, axis);
+    return step_to_next_point(x, here.index, is_dtf_mode(mode) ? 0.1 : 1.0, up, start, stop, n,
+                              [&](int i) { return index_to_position(i, mode, start, stop, n, axis); });
 }
 
 double clamp_to_span(double x, double start, double stop)
