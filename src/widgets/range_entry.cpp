@@ -3,7 +3,6 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
-#include "app/cal_files.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 
@@ -38,21 +37,16 @@ range_entry_outcome check_range_entry(double x, double fmin, double fmax, int ro
         r.box_min = fmin;
         r.box_max = fmax;
     } else if (role == range_lower_end && x >= partner) {
-        r.stored = as_written_at_most(partner - 1);
+        r.stored = partner - 1;
         r.box = true;
         r.box_min = fmin;
-        r.box_max = r.stored;
-        return r;
+        r.box_max = partner - 1;
     } else if (role == range_upper_end && x <= partner) {
-        r.stored = as_written_at_least(partner + 1);
+        r.stored = partner + 1;
         r.box = true;
-        r.box_min = r.stored;
+        r.box_min = partner + 1;
         r.box_max = fmax;
-        return r;
     }
-    // The value comes into force as the settings keep it (six significant digits), so
-    // that a restart puts the same one back; the pair's gap above is kept at those digits.
-    r.stored = as_written_within(r.stored, fmin, fmax);
     return r;
 }
 

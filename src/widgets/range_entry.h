@@ -37,8 +37,6 @@ bool within_shown_range(double x, double lowest, double highest, int decimals = 
 // - a lower end at or above its partner stores partner - 1 (box fmin..partner - 1), an
 //   upper end at or below it stores partner + 1 (box partner + 1..fmax);
 // - otherwise x as typed (held to the range), no box.
-// What is stored has the six significant digits the settings keep (as_written_within; a
-// pair's end moved away from its partner at those digits).
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner);
 

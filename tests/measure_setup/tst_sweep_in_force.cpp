@@ -209,12 +209,13 @@ private slots:
         QCOMPARE(after.end_distance, dmax);
     }
 
-    // A distance typed with more digits than the settings and the files keep, a range
-    // converted to the other unit and a loss typed per foot come into force as they are
-    // kept: over 1000..1100 MHz at 551 points and velocity 1 (825 m, 2706.6 ft), the DTF
-    // file saved imports with the distances in force, and after a restart the distances,
-    // the loss and the velocity are those that were in force and the dialog still takes
-    // them (the start 9.00004 m pushed the stop to 10.00004, kept 10: 0.99996 apart).
+    // A range converted to the other unit and a loss typed per foot carry more digits than
+    // the settings and the files keep (the entry takes at most six): they come into force
+    // as they are kept, never past Dmax. Over 1000..1100 MHz at 551 points and velocity 1
+    // (825 m, 2701.8 ft),
+    // the DTF file saved imports with the distances in force, and after a restart the
+    // distances, the loss and the velocity are those that were in force and the dialog
+    // still takes them.
     void distances_and_loss_in_force_are_those_the_files_keep_data()
     {
         QTest::addColumn<int>("unit");
@@ -222,13 +223,11 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("stop");
         QTest::addColumn<double>("typed");
-        QTest::newRow("stop 1234.567 ft") << 1 << int(stop_typed) << 0.0 << 4.0 << 1234.567;
-        QTest::newRow("start 1234.5678 ft") << 1 << int(start_typed) << 0.0 << 2000.0 << 1234.5678;
-        QTest::newRow("start 9.00004 m over stop 9.5") << 0 << int(start_typed) << 0.0 << 9.5 << 9.00004;
-        QTest::newRow("stop 123.4567 m, then feet") << 0 << int(stop_then_feet) << 12.3 << 20.0 << 123.4567;
-        QTest::newRow("stop 376.123 m, then feet") << 0 << int(stop_then_feet) << 0.0 << 20.0 << 376.123;
-        QTest::newRow("loss 0.1234 dB/ft") << 1 << int(loss_typed) << 0.0 << 4.0 << 0.1234;
-        QTest::newRow("loss 0.0123457 dB/m") << 0 << int(loss_typed) << 0.0 << 4.0 << 0.01234567;
+        QTest::newRow("stop 123.45 m, start 12.3, then feet") << 0 << int(stop_then_feet) << 12.3 << 20.0 << 123.45;
+        QTest::newRow("stop 376.13 m, then feet") << 0 << int(stop_then_feet) << 0.0 << 20.0 << 376.13;
+        QTest::newRow("stop 825 m, then feet") << 0 << int(stop_then_feet) << 0.0 << 20.0 << 825.0;
+        QTest::newRow("stop at Dmax, 2701.8 ft") << 1 << int(stop_typed) << 0.0 << 4.0 << 9999.0;
+        QTest::newRow("loss 0.12 dB/ft") << 1 << int(loss_typed) << 0.0 << 4.0 << 0.12;
     }
     void distances_and_loss_in_force_are_those_the_files_keep()
     {

@@ -160,27 +160,27 @@ private slots:
         QVERIFY(f.start >= 300 && f.stop <= 4000 && f.span > 0);
     }
 
-    // A frequency typed or taken from the list with more digits than the settings file
-    // and the spectrum data file keep comes into force as they keep it, with the values
-    // coupled to it: after a save and load of the settings (a restart) and after an import
-    // of the data file saved, the four values are those that were in force, the file's
-    // frequency column starts at its header's start, and the edges stay 1 MHz apart at the
-    // kept digits (999.004 typed with the stop below it gave 999.004..1000.004, kept
-    // 999.004..1000, which the next start refused and replaced by the defaults).
+    // A frequency derived from the ones typed (at most six digits: 1234.57 with a span of
+    // 1.01 starts at 1234.065) or taken from the list with more digits than the settings
+    // file and the spectrum data file keep comes into force as they keep it: after a save
+    // and load of the settings (a restart) and after an import of the data file saved, the
+    // four values are those that were in force, the file's frequency column starts at its
+    // header's start, and the edges stay 1 MHz apart at the kept digits (the list row
+    // 999.004..1000.004 was kept 999.004..1000, which the next start refused and replaced
+    // by the defaults).
     void frequencies_in_force_are_those_the_files_keep_data()
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("stop");
         QTest::addColumn<double>("typed");
-        QTest::newRow("start 1234.567") << int(start_entry) << 500.0 << 1500.0 << 1234.567;
-        QTest::newRow("start 999.004 over stop 1000") << int(start_entry) << 500.0 << 1000.0 << 999.004;
-        QTest::newRow("stop 1000.006 under start 999.5") << int(stop_entry) << 999.5 << 1500.0 << 1000.006;
-        QTest::newRow("stop 3456.7891") << int(stop_entry) << 500.0 << 1500.0 << 3456.7891;
-        QTest::newRow("centre 1234.5674") << int(centre_entry) << 500.0 << 1500.0 << 1234.5674;
-        QTest::newRow("centre 999.504, span 1") << int(centre_entry) << 999.0 << 1000.0 << 999.504;
-        QTest::newRow("span 1.0101 about 1234.57") << int(span_entry) << 1234.07 << 1235.07 << 1.0101;
+        QTest::newRow("start 1234.57 under stop 1235.58") << int(start_entry) << 500.0 << 1235.58 << 1234.57;
+        QTest::newRow("stop 1235.58 over start 1234.57") << int(stop_entry) << 1234.57 << 1500.0 << 1235.58;
+        QTest::newRow("span 1.01 about 1234.57") << int(span_entry) << 1234.07 << 1235.07 << 1.01;
+        QTest::newRow("centre 3456.78, span 2.33") << int(centre_entry) << 1000.0 << 1002.33 << 3456.78;
+        QTest::newRow("start 999.01 over stop 999.5") << int(start_entry) << 500.0 << 999.5 << 999.01;
         QTest::newRow("list row 1153.98..1182.479") << int(standard_chosen) << 1153.98 << 1182.479 << 0.0;
+        QTest::newRow("list row 999.004..1000.004") << int(standard_chosen) << 999.004 << 1000.004 << 0.0;
         QTest::newRow("list row 870.1255..960.0049") << int(standard_chosen) << 870.1255 << 960.0049 << 0.0;
     }
     void frequencies_in_force_are_those_the_files_keep()

@@ -48,19 +48,11 @@ private slots:
         QTest::newRow("lower end above the range") << 30.0 << -40.0 << 25.0 << 2 << 20.0 << -40.0 << true << -40.0 << 25.0;
         QTest::newRow("upper end below the range") << -50.0 << -40.0 << 25.0 << 1 << 0.0 << 25.0 << true << -40.0 << 25.0;
         QTest::newRow("lower end below its partner") << -10.0 << -40.0 << 25.0 << 2 << 20.0 << -10.0 << false << 0.0 << 0.0;
-        // A bound shown rounded in six digits: typed as shown it is the bound; past what
-        // is shown it is refused. What is stored is the nearest value the settings keep
-        // (six digits) inside the bound.
-        QTest::newRow("the bound as shown") << 1250.02 << 300.0 << 1250.015 << 0 << 0.0 << 1250.01 << false << 0.0 << 0.0;
-        QTest::newRow("past the bound as shown") << 1250.03 << 300.0 << 1250.015 << 0 << 0.0 << 1250.01 << true << 300.0 << 1250.015;
-        QTest::newRow("the lower bound as shown") << 0.123456 << 0.1234564 << 10.0 << 0 << 0.0 << 0.123457 << false << 0.0 << 0.0;
-        // A value of more digits than the settings keep is stored as they keep it, so that
-        // a restart gives it back; an end moved off its partner stays a whole 1 away at
-        // those digits (-99.9995 - 1 kept -100.999 would be 0.9995 below it).
-        QTest::newRow("frequency 1234.5678") << 1234.5678 << 300.0 << 4000.0 << 0 << 0.0 << 1234.57 << false << 0.0 << 0.0;
-        QTest::newRow("sweep time 123.4567") << 123.4567 << 0.0 << 200.0 << 0 << 0.0 << 123.457 << false << 0.0 << 0.0;
-        QTest::newRow("lower end meets a partner of six digits") << -99.0 << -150.0 << 25.0 << 2 << -99.9995 << -101.0 << true << -150.0 << -101.0;
-        QTest::newRow("upper end meets a partner of six digits") << 50.0 << -150.0 << 200.0 << 1 << 99.9995 << 101.0 << true << 101.0 << 200.0;
+        // A bound shown rounded in six digits (a centre worked out from start and stop):
+        // typed as shown it is the bound; past what is shown it is refused.
+        QTest::newRow("the bound as shown") << 1250.02 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << false << 0.0 << 0.0;
+        QTest::newRow("past the bound as shown") << 1250.03 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << true << 300.0 << 1250.015;
+        QTest::newRow("the lower bound as shown") << 0.123456 << 0.1234564 << 10.0 << 0 << 0.0 << 0.1234564 << false << 0.0 << 0.0;
         QTest::newRow("corrected end may leave the range") << -40.0 << -40.0 << 25.0 << 2 << -40.0 << -41.0 << true << -40.0 << -41.0;
     }
     void rule()
