@@ -41,6 +41,31 @@ double as_written(double value)
     return std::isfinite(value) ? csv_number(value).toDouble() : value;
 }
 
+double as_written_at_least(double value)
+{
+    const double kept = as_written(value);
+    // Binary noise of a sum (1234.57 + 1) is no lost digit.
+    if (!std::isfinite(kept) || kept >= value - 1e-9 * std::fabs(value))
+        return kept;
+    const double last_digit = std::pow(10.0, std::floor(std::log10(std::fabs(kept))) - 5.0);
+    return as_written(kept + last_digit);
+}
+
+double as_written_at_most(double value)
+{
+    return -as_written_at_least(-value);
+}
+
+double as_written_within(double value, double lowest, double highest)
+{
+    const double kept = as_written(value);
+    if (kept > highest && value <= highest)
+        return as_written_at_most(highest);
+    if (kept < lowest && value >= lowest)
+        return as_written_at_least(lowest);
+    return kept;
+}
+
 bool same_as_written(double in_file, double in_force)
 {
     // The texts tell 0 and -0 apart; the numbers do not.

@@ -28,6 +28,17 @@ QString csv_number(double value);
 // value that is no finite number comes back as it is.
 double as_written(double value);
 
+// The nearest number a file holds that is not below `value` (999.001 -> 999.001,
+// 1000.004 -> 1000.01, not the 1000 as_written makes of it), and the nearest that is not
+// above it: for a value that must stay at least a gap from another, or inside a bound.
+double as_written_at_least(double value);
+double as_written_at_most(double value);
+
+// `value` as a file holds it, kept in [lowest, highest]: a value in range never leaves
+// it by its rounding (a bound of more digits than a file keeps is approached from
+// inside).
+double as_written_within(double value, double lowest, double highest);
+
 // Whether a number read from a file stands for the value in force: the same at the six
 // significant digits every file is written with (csv_number). A value of more digits (a
 // 1234.567 MHz start, 40 ft turned into 12.2137... m) is written rounded, so the file

@@ -839,7 +839,8 @@ bool assign_text(const field& f, const field& def, const QString& text)
         return true;
     }
     case form::number: {
-        const double v = text.toDouble(&ok);
+        // A hand-edited value of more digits comes into force as a save keeps it.
+        const double v = as_written(text.toDouble(&ok));
         if (!ok || !std::isfinite(v) || !kept_value(f, def, v))
             return false;
         *static_cast<double*>(f.value) = v;

@@ -15,12 +15,7 @@ double sweep_edge(double mhz)
 
 double sweep_edge_at_least(double mhz)
 {
-    const double edge = sweep_edge(mhz);
-    // Binary noise of a sum (1234.57 + 1) is no lost digit.
-    if (!std::isfinite(edge) || edge >= mhz - 1e-9 * std::fabs(mhz))
-        return edge;
-    const double last_digit = std::pow(10.0, std::floor(std::log10(std::fabs(edge))) - 5.0);
-    return sweep_edge(edge + last_digit);
+    return as_written_at_least(mhz);
 }
 
 void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index)

@@ -143,8 +143,9 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const file_distances in_unit = read_distance_lines(rows, 4, unit);
     if (!in_unit.ok)
         return incomplete;
-    const double start_distance = in_unit.start;
-    const double end_distance = in_unit.stop;
+    // Converted into the unit in force, as the settings keep them (six significant digits).
+    const double start_distance = as_written(in_unit.start);
+    const double end_distance = as_written(in_unit.stop);
     // Distances the settings cannot hold (negative, reversed or empty, beyond the cap)
     // would run the distance axis backwards or leave it empty: a DTF file carrying them
     // is refused; in the other modes they are not taken over.

@@ -148,9 +148,11 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
         all_numbers = all_numbers && ok;
         return v;
     };
+    // A value of more digits than the program writes (a hand-edited header) comes in as
+    // the settings will keep it, and is judged so.
     int line = 1;
     for (double* v : sweep_fields(s))
-        *v = number(line++, 1);
+        *v = as_written(number(line++, 1));
     s.detector_type_idx = index_in(k_detectors, 4, data_file::text_at(rows, 9, 1));
     s.trigger_type_idx = index_in(k_triggers, 3, data_file::text_at(rows, 10, 1));
     s.trace_type_idx = index_in(k_traces, 6, data_file::text_at(rows, 11, 1));
@@ -158,7 +160,7 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     const double grid = number(13, 1);
     line = 15;
     for (double* v : function_fields(s))
-        *v = number(line++, 1);
+        *v = as_written(number(line++, 1));
     std::vector<double> frequencies(static_cast<size_t>(g_spectrum_points));
     std::vector<double> levels(static_cast<size_t>(g_spectrum_points));
     // A level no receiver gives is a damaged file, whatever its header says; the file

@@ -47,6 +47,30 @@ void stop_distance_bounds(double dmax, double* lowest, double* highest)
     *highest = std::max(dmax, 1.0);
 }
 
+namespace {
+// The two distances as the settings and every file keep them (six significant digits: a
+// typed 1234.567 ft, a range converted to the other unit), so that a restart or an import
+// of a saved file puts the same range in force. They stay inside their bounds and at
+// least 1 apart at those digits (9.00004 .. 10.00004 would be kept 9.00004 .. 10): the
+// one the user did not type gives way, away from the other.
+void keep_written_digits(double dmax, bool move_stop, double* start, double* stop)
+{
+    if (!(dmax >= 1.0))
+        return;
+    double lo, hi;
+    start_distance_bounds(dmax, &lo, &hi);
+    *start = as_written_within(*start, lo, hi);
+    stop_distance_bounds(dmax, &lo, &hi);
+    *stop = as_written_within(*stop, lo, hi);
+    if (*stop - *start >= 1.0 - 1e-9)
+        return;
+    if (move_stop)
+        *stop = as_written_at_least(*start + 1.0);
+    else
+        *start = std::max(as_written_at_most(*stop - 1.0), 0.0);
+}
+} // namespace
+
 bool apply_start_distance(double value, double dmax, double* start, double* stop)
 {
     double lo, hi;
@@ -54,6 +78,7 @@ bool apply_start_distance(double value, double dmax, double* start, double* stop
     const bool outside = clamp_entry(value, lo, hi, start);
     if (*stop - *start < 1.0)
         *stop = *start + 1.0;
+    keep_written_digits(dmax, true, start, stop);
     return outside;
 }
 
@@ -64,6 +89,7 @@ bool apply_stop_distance(double value, double dmax, double* start, double* stop)
     const bool outside = clamp_entry(value, lo, hi, stop);
     if (*stop - *start < 1.0)
         *start = std::max(*stop - 1.0, 0.0);
+    keep_written_digits(dmax, false, start, stop);
     return outside;
 }
 
@@ -82,6 +108,7 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
     clamp_entry(std::isfinite(wanted_end) ? wanted_end : hi, lo, hi, stop);
     if (*stop - *start < 1.0)
         *start = std::max(*stop - 1.0, 0.0);
+    keep_written_digits(dmax, false, start, stop);
 }
 
 bool distances_ok(double dmax, double start, double stop)
@@ -116,7 +143,17 @@ double loss_entry(double value, int unit_index, bool* clamped)
     // The limit typed as the field shows it (1.527 dB/ft) is the limit, not beyond it.
     if (clamped)
         *clamped = !within_shown_range(value, 0.0, loss_in_unit(k_loss_max_per_metre, unit_index), 3);
-    return v;
+    return loss_as_kept(v);
+}
+
+double loss_as_kept(double db_per_metre)
+{
+    return as_written_within(db_per_metre, 0.0, k_loss_max_per_metre);
+}
+
+cable_loss_points loss_points_as_kept(const cable_loss_points& points)
+{
+    return {as_written(points.frq1), loss_as_kept(points.rl1), as_written(points.frq2), loss_as_kept(points.rl2)};
 }
 
 dtf_params stored_dtf_params()
@@ -151,12 +188,12 @@ dtf_refusal check_dtf_params(const dtf_params& p)
 
 namespace {
 // Whether a distance of the dialog, in `unit`, is the stored one in that unit: a unit
-// switch alone (there and back too, which may move the last bits) keeps the range.
+// switch alone (there and back too) keeps the range. The dialog keeps a converted
+// distance at the six digits every file keeps, so that is as near as it comes.
 bool same_distance_in_unit(double distance, int unit, double stored)
 {
     const int stored_unit = g_system_setting.unit_index == 1 ? 1 : 0;
-    const double converted = measure_core::convert_distance(stored, stored_unit, unit);
-    return std::fabs(distance - converted) <= 1e-12 * std::max(1.0, std::fabs(converted));
+    return same_as_written(distance, measure_core::convert_distance(stored, stored_unit, unit));
 }
 } // namespace
 

@@ -28,7 +28,9 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
 // Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to
 // start + 1 when closer. Stop entry: range 1..Dmax (1..1 when Dmax < 1); the start
 // moves to stop - 1 when closer, never below 0. True when the value was out of range
-// (reported with the bounds of start_/stop_distance_bounds, then clamped).
+// (reported with the bounds of start_/stop_distance_bounds, then clamped). Both give the
+// distances at the six significant digits the settings and every file keep (the other
+// end moved away, never closer than 1), as fit_distances does.
 bool apply_start_distance(double value, double dmax, double* start, double* stop);
 bool apply_stop_distance(double value, double dmax, double* start, double* stop);
 void start_distance_bounds(double dmax, double* lowest, double* highest);
@@ -52,6 +54,11 @@ double velocity_entry(double value, bool* clamped = nullptr);
 // whether it was).
 double loss_in_unit(double db_per_metre, int unit_index);
 double loss_entry(double value, int unit_index, bool* clamped = nullptr);
+// The loss, dB/m, and a cable's loss line as the settings keep them (six significant
+// digits): a loss typed per foot, measured by a cable calibration or taken from the cable
+// list comes into force so, or the next start would give another.
+double loss_as_kept(double db_per_metre);
+cable_loss_points loss_points_as_kept(const cable_loss_points& points);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m
 // (app/cable_loss.h).
 using ::loss_at_centre;

@@ -168,7 +168,7 @@ void rvx_measure_distance_set::on_edtmeasureSetCableType_clicked()
         // The list hands back only rows inside the entries' ranges (check_cable_row); the
         // velocity is taken as its entry takes one.
         work.cable_vf = measure_setup::velocity_entry(list->cable_vf);
-        work.loss_points = list->loss_points;
+        work.loss_points = measure_setup::loss_points_as_kept(list->loss_points);
         work.cable_rl = band_loss(work.loss_points, work.start_freq, work.stop_freq);
     }
     const bool taken = list->accepted;
@@ -192,8 +192,8 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     // they come into force with OK, like every other value of this dialog.
     const bool taken = cal->calibrated;
     if (taken) {
-        work.cable_vf = cal->cable_vf;
-        work.cable_rl = cal->cable_rl;
+        work.cable_vf = measure_setup::velocity_entry(cal->cable_vf);
+        work.cable_rl = measure_setup::loss_as_kept(cal->cable_rl);
         work.loss_points = flat_loss_points(work.cable_rl);
     }
     delete cal;

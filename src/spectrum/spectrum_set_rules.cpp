@@ -1,5 +1,6 @@
 #include "spectrum/spectrum_set_rules.h"
 
+#include "app/cal_files.h"
 #include "app/stored_limits.h"
 
 #include <QString>
@@ -19,6 +20,31 @@ double clamp_to(double v, const value_range& r)
 double snap(double v, const value_range& r, double step)
 {
     return std::floor((clamp_to(v, r) + step / 2) / step) * step;
+}
+
+double kept_within(double v, const value_range& r)
+{
+    return as_written_within(v, r.lowest, r.highest);
+}
+
+// The four values as the settings file and the spectrum data file keep them: six
+// significant digits each, so that a restart or an import of the file saved puts the same
+// sweep in force. The edges stay inside their ranges and at least 1 MHz apart at those
+// digits (999.004 .. 1000.004 would be kept 999.004 .. 1000): the edge the user did not
+// type gives way, away from the other.
+spectrum_freqs as_kept(spectrum_freqs f, bool move_stop)
+{
+    f.start = kept_within(f.start, k_spectrum_start_range);
+    f.stop = kept_within(f.stop, k_spectrum_stop_range);
+    if (f.stop - f.start < k_min_sweep_span - 1e-9) {
+        if (move_stop)
+            f.stop = as_written_at_least(f.start + k_min_sweep_span);
+        else
+            f.start = as_written_at_most(f.stop - k_min_sweep_span);
+    }
+    f.center = kept_within(f.center, k_spectrum_center_range);
+    f.span = kept_within(f.span, k_spectrum_span_range);
+    return f;
 }
 } // namespace
 
@@ -47,36 +73,49 @@ void fit_span_to_band(spectrum_freqs* f)
 
 spectrum_freqs couple_from_center_span(spectrum_freqs f)
 {
+    f.center = as_written(f.center);
+    f.span = as_written(f.span);
     f.start = f.center - f.span / 2;
     f.stop = f.center + f.span / 2;
     fit_span_to_band(&f);
-    return f;
+    return as_kept(f, true);
 }
 
-spectrum_freqs couple_from_ends(spectrum_freqs f)
+namespace {
+spectrum_freqs centre_and_span_of_ends(spectrum_freqs f)
 {
     f.center = (f.start + f.stop) / 2;
     f.span = std::fabs(f.start - f.stop);
     fit_span_to_band(&f);
     return f;
 }
+} // namespace
+
+spectrum_freqs couple_from_ends(spectrum_freqs f)
+{
+    f.start = as_written(f.start);
+    f.stop = as_written(f.stop);
+    return as_kept(centre_and_span_of_ends(f), true);
+}
 
 spectrum_freqs couple_from_start(spectrum_freqs f)
 {
+    f.start = as_written(f.start);
     if (f.stop - f.start < 1)
         f.stop = f.start + 1;
-    f = couple_from_ends(f);
+    f = centre_and_span_of_ends(f);
     f.stop = f.center + f.span / 2;
-    return f;
+    return as_kept(f, true);
 }
 
 spectrum_freqs couple_from_stop(spectrum_freqs f)
 {
+    f.stop = as_written(f.stop);
     if (f.stop - f.start < 1)
         f.start = f.stop - 1;
-    f = couple_from_ends(f);
+    f = centre_and_span_of_ends(f);
     f.start = f.center - f.span / 2;
-    return f;
+    return as_kept(f, false);
 }
 
 double snap_offset_db(double v)

@@ -23,7 +23,10 @@ struct spectrum_freqs {
 // always ends inside the band with a positive span.
 void fit_span_to_band(spectrum_freqs* f);
 
-// The couplings after an entry has set (and clamped) its own value:
+// The couplings after an entry has set (and clamped) its own value. Each gives the four
+// values as the settings and the spectrum data file keep them (six significant digits,
+// the edges still at least 1 MHz apart), so that what is in force is what a restart or
+// an import of a saved file puts in force again:
 // centre or span typed: both ends from centre and span;
 spectrum_freqs couple_from_center_span(spectrum_freqs f);
 // start typed: stop kept at least 1 MHz above it, centre and span derived, stop

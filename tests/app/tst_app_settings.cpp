@@ -19,6 +19,8 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -242,6 +244,49 @@ private slots:
         QCOMPARE(g_signal_setting.signal_type_index, 7);
         QCOMPARE(g_signal_setting.signal_name, QString("LTE, band 3"));
         QCOMPARE(g_signal_setting.signal_provider, QString::fromUtf8("中国移动"));
+    }
+
+    // A hand-edited value of more digits than a save keeps comes into force as a save
+    // keeps it: loaded, saved and loaded again (a restart), it is the value that was in
+    // force.
+    void hand_edited_values_of_more_digits_survive_a_save_and_load_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stop distance") << 0 << QStringLiteral("12.345678");
+        QTest::newRow("velocity") << 1 << QStringLiteral("0.66123456");
+        QTest::newRow("spectrum centre") << 2 << QStringLiteral("1000.00049");
+        QTest::newRow("power-meter frequency") << 3 << QStringLiteral("1234.5678");
+    }
+    void hand_edited_values_of_more_digits_survive_a_save_and_load()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        static const struct {
+            const QString* file;
+            const char* group;
+            const char* key;
+            double* value;
+            bool (*load)();
+            bool (*save)();
+        } cases[] = {
+            {&k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", &g_devtest_setting.end_distance,
+             load_devtest_setting, save_devtest_setting},
+            {&k_cable_setting_file, "/Cable-Setting", "/CableVf", &g_cable_setting.cable_vf, load_cable_setting,
+             save_cable_setting},
+            {&k_spectrum_setting_file, "/Spectrum-Setting", "/CenterFrq", &g_spectrum_setting.center_freq,
+             load_spectrum_setting, save_spectrum_setting},
+            {&k_tpm_setting_file, "/Tpm-Dev-Setting", "/fFrq", &g_pm_setting.frq, load_tpm_dev_setting,
+             save_tpm_dev_setting},
+        };
+        const auto& c = cases[which];
+        write_with_qsettings(*c.file, QLatin1String(c.group), {{QLatin1String(c.key), text}});
+        QVERIFY(c.load());
+        const double in_force = *c.value;
+        QVERIFY(std::fabs(in_force - text.toDouble()) < 1e-5 * std::fabs(text.toDouble()));
+        QVERIFY(c.save());
+        QVERIFY(c.load());
+        QCOMPARE(QString::number(*c.value, 'g', 17), QString::number(in_force, 'g', 17));
     }
 
     void cable_devtest_user_round_trip()

@@ -10,6 +10,9 @@
 #include "files/data_file.h"
 #include "files/measure_data_file.h"
 
+#include "measure/core/measure_core.h"
+
+#include "app/cable_loss.h"
 #include "app/cal_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -51,6 +54,9 @@ QVector<sweep_edges> three_decimal_sweeps(int points_index, int count)
 }
 
 enum way_in { list_row, typed };
+
+// What the DTF dialog was given.
+enum dtf_entry { start_typed, stop_typed, stop_then_feet, loss_typed };
 
 // The sweep brought into force the way the user brings it: a list row taken in the
 // frequency parameters and their OK, or both edges typed in the DTF parameters (which
@@ -201,6 +207,91 @@ private slots:
         QCOMPARE(measure_setup::dtf_max_distance(after.points_index, after.start_freq, after.stop_freq, after.cable_vf, 0),
                  dmax);
         QCOMPARE(after.end_distance, dmax);
+    }
+
+    // A range converted to the other unit and a loss typed per foot carry more digits than
+    // the settings and the files keep (the entry takes at most six): they come into force
+    // as they are kept, never past Dmax. Over 1000..1100 MHz at 551 points and velocity 1
+    // (825 m, 2701.8 ft),
+    // the DTF file saved imports with the distances in force, and after a restart the
+    // distances, the loss and the velocity are those that were in force and the dialog
+    // still takes them.
+    void distances_and_loss_in_force_are_those_the_files_keep_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("what");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("typed");
+        QTest::newRow("stop 123.45 m, start 12.3, then feet") << 0 << int(stop_then_feet) << 12.3 << 20.0 << 123.45;
+        QTest::newRow("stop 376.13 m, then feet") << 0 << int(stop_then_feet) << 0.0 << 20.0 << 376.13;
+        QTest::newRow("stop 825 m, then feet") << 0 << int(stop_then_feet) << 0.0 << 20.0 << 825.0;
+        QTest::newRow("stop at Dmax, 2701.8 ft") << 1 << int(stop_typed) << 0.0 << 4.0 << 9999.0;
+        QTest::newRow("loss 0.12 dB/ft") << 1 << int(loss_typed) << 0.0 << 4.0 << 0.12;
+    }
+    void distances_and_loss_in_force_are_those_the_files_keep()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, what);
+        QFETCH(double, typed);
+        measure_setup::dtf_params p = measure_setup::stored_dtf_params();
+        p.points_index = 2;
+        measure_setup::apply_start_entry(1000.0, &p.start_freq, &p.stop_freq);
+        measure_setup::apply_stop_entry(1100.0, &p.start_freq, &p.stop_freq);
+        p.cable_vf = measure_setup::velocity_entry(1.0);
+        p.unit_index = unit;
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        p.start_distance = start;
+        p.end_distance = stop;
+        const auto dmax = [&p] {
+            return measure_setup::dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index);
+        };
+        switch (what) {
+        case start_typed: measure_setup::apply_start_distance(typed, dmax(), &p.start_distance, &p.end_distance); break;
+        case stop_typed: measure_setup::apply_stop_distance(typed, dmax(), &p.start_distance, &p.end_distance); break;
+        case stop_then_feet: {
+            measure_setup::apply_stop_distance(typed, dmax(), &p.start_distance, &p.end_distance);
+            // The dialog converts the range it was asked for and fits it to Dmax in feet.
+            const double wanted_start = measure_core::convert_distance(p.start_distance, 0, 1);
+            const double wanted_end = measure_core::convert_distance(p.end_distance, 0, 1);
+            p.unit_index = 1;
+            measure_setup::fit_distances(dmax(), wanted_start, wanted_end, &p.start_distance, &p.end_distance);
+            break;
+        }
+        case loss_typed:
+            p.cable_rl = measure_setup::loss_entry(typed, unit);
+            p.loss_points = flat_loss_points(p.cable_rl);
+            break;
+        }
+        QCOMPARE(int(measure_setup::check_dtf_params(p)), int(measure_setup::dtf_refusal::none));
+        QCOMPARE(int(measure_setup::apply_dtf_params(p)), int(measure_setup::dtf_applied::changed));
+        const devtest_setting distances = g_devtest_setting;
+        const cable_setting cable = g_cable_setting;
+        const QString in_force = QStringLiteral("in force %1..%2, loss %3")
+                                     .arg(distances.start_distance, 0, 'g', 12)
+                                     .arg(distances.end_distance, 0, 'g', 12)
+                                     .arg(cable.cable_rl, 0, 'g', 12);
+        fill_trace();
+
+        measure_data_file::contents read;
+        QCOMPARE(measure_data_file::read_contents(rows_of(measure_data_file::file_text(0, QStringLiteral("x"))), 0,
+                                                  p.unit_index, &read),
+                 data_file::imported);
+        QVERIFY2(read.start_distance == distances.start_distance && read.end_distance == distances.end_distance,
+                 qPrintable(in_force + QStringLiteral(", file %1..%2").arg(read.start_distance, 0, 'g', 12)
+                                           .arg(read.end_distance, 0, 'g', 12)));
+
+        QVERIFY(save_system_setting_all());
+        load_all_setting();
+        const measure_setup::dtf_params after = measure_setup::stored_dtf_params();
+        QVERIFY2(after.start_distance == distances.start_distance && after.end_distance == distances.end_distance
+                     && after.cable_rl == cable.cable_rl && after.cable_vf == cable.cable_vf,
+                 qPrintable(in_force + QStringLiteral(", after a restart %1..%2, loss %3")
+                                           .arg(after.start_distance, 0, 'g', 12)
+                                           .arg(after.end_distance, 0, 'g', 12)
+                                           .arg(after.cable_rl, 0, 'g', 12)));
+        QCOMPARE(int(measure_setup::check_dtf_params(after)), int(measure_setup::dtf_refusal::none));
     }
 };
 

@@ -7,7 +7,11 @@
 
 #include "app/file_io.h"
 #include "app/settings_store.h"
+#include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
+#include "files/data_file.h"
+#include "files/spectrum_data_file.h"
 #include "widgets/range_entry.h"
 #include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
@@ -36,6 +40,12 @@ T* child(QWidget* w, const char* name)
 QString text_of(QWidget* w, const char* name)
 {
     return child<QAbstractButton>(w, name)->text();
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray settings_file_bytes()
@@ -148,6 +158,89 @@ private slots:
         QTEST(f.center, "e_center");
         QTEST(f.span, "e_span");
         QVERIFY(f.start >= 300 && f.stop <= 4000 && f.span > 0);
+    }
+
+    // A frequency derived from the ones typed (at most six digits: 1234.57 with a span of
+    // 1.01 starts at 1234.065) or taken from the list with more digits than the settings
+    // file and the spectrum data file keep comes into force as they keep it: after a save
+    // and load of the settings (a restart) and after an import of the data file saved, the
+    // four values are those that were in force, the file's frequency column starts at its
+    // header's start, and the edges stay 1 MHz apart at the kept digits (the list row
+    // 999.004..1000.004 was kept 999.004..1000, which the next start refused and replaced
+    // by the defaults).
+    void frequencies_in_force_are_those_the_files_keep_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("typed");
+        QTest::newRow("start 1234.57 under stop 1235.58") << int(start_entry) << 500.0 << 1235.58 << 1234.57;
+        QTest::newRow("stop 1235.58 over start 1234.57") << int(stop_entry) << 1234.57 << 1500.0 << 1235.58;
+        QTest::newRow("span 1.01 about 1234.57") << int(span_entry) << 1234.07 << 1235.07 << 1.01;
+        QTest::newRow("centre 3456.78, span 2.33") << int(centre_entry) << 1000.0 << 1002.33 << 3456.78;
+        QTest::newRow("start 999.01 over stop 999.5") << int(start_entry) << 500.0 << 999.5 << 999.01;
+        QTest::newRow("list row 1153.98..1182.479") << int(standard_chosen) << 1153.98 << 1182.479 << 0.0;
+        QTest::newRow("list row 999.004..1000.004") << int(standard_chosen) << 999.004 << 1000.004 << 0.0;
+        QTest::newRow("list row 870.1255..960.0049") << int(standard_chosen) << 870.1255 << 960.0049 << 0.0;
+    }
+    void frequencies_in_force_are_those_the_files_keep()
+    {
+        QFETCH(int, entry);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, typed);
+        spectrum_freqs f{start, stop, (start + stop) / 2, stop - start};
+        static const struct {
+            double spectrum_freqs::*field;
+            const value_range* range;
+            spectrum_freqs (*couple)(spectrum_freqs);
+        } entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
+                       {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
+                       {&spectrum_freqs::start, &k_spectrum_start_range, couple_from_start},
+                       {&spectrum_freqs::stop, &k_spectrum_stop_range, couple_from_stop}};
+        if (entry == standard_chosen) {
+            f = couple_from_ends(f);
+        } else {
+            const auto& e = entries[entry];
+            f.*e.field = check_range_entry(typed, e.range->lowest, e.range->highest, range_plain, 0).stored;
+            f = e.couple(f);
+        }
+        QVERIFY2(f.stop - f.start >= 1.0 - 1e-9, qPrintable(QStringLiteral("%1..%2").arg(f.start).arg(f.stop)));
+        g_spectrum_setting.start_freq = f.start;
+        g_spectrum_setting.stop_freq = f.stop;
+        g_spectrum_setting.center_freq = f.center;
+        g_spectrum_setting.span_freq = f.span;
+        derive_spectrum_axis();
+        for (int i = 0; i < g_spectrum_points; ++i)
+            g_trace_pages[0][5][i] = -50.0 - i % 9;
+        const spectrum_setting in_force = g_spectrum_setting;
+        const auto same_sweep = [&in_force](const char* after) {
+            const spectrum_setting& s = g_spectrum_setting;
+            return s.start_freq == in_force.start_freq && s.stop_freq == in_force.stop_freq
+                   && s.center_freq == in_force.center_freq && s.span_freq == in_force.span_freq
+                   ? QString()
+                   : QStringLiteral("after %1: %2..%3 centre %4 span %5, in force %6..%7 centre %8 span %9")
+                         .arg(QLatin1String(after))
+                         .arg(s.start_freq, 0, 'g', 12).arg(s.stop_freq, 0, 'g', 12)
+                         .arg(s.center_freq, 0, 'g', 12).arg(s.span_freq, 0, 'g', 12)
+                         .arg(in_force.start_freq, 0, 'g', 12).arg(in_force.stop_freq, 0, 'g', 12)
+                         .arg(in_force.center_freq, 0, 'g', 12).arg(in_force.span_freq, 0, 'g', 12);
+        };
+
+        const QString path = QDir(settings_file_path(QString())).filePath(QStringLiteral("spectrum.csv"));
+        QVERIFY(spectrum_data_file::write_file(path, QStringLiteral("01-01-2020 10:00")));
+        const QList<QByteArray> lines = file_bytes(path).split('\n');
+        QCOMPARE(lines.value(30).split(',').value(0).toDouble(), lines.value(1).split(',').value(1).toDouble());
+        load_default_spectrum_para();
+        QCOMPARE(int(spectrum_data_file::import_file(path, nullptr)), int(data_file::imported));
+        QString differs = same_sweep("the import");
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+
+        QVERIFY(save_spectrum_setting());
+        load_default_spectrum_para();
+        QVERIFY(load_spectrum_setting());
+        differs = same_sweep("a restart");
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void snapped_and_ranged_entries_data()
