@@ -832,13 +832,16 @@ void copy_data_to_memory(int mode)
 namespace {
 // Whether a memory file's distance `in_file`, as the file holds it, was written from the
 // stored distance `setting`: in a file of the unit in force or of none the setting as
-// written; in a file of the other unit the setting as that file would hold it.
+// written; in a file of the other unit the same range converted, judged in either unit. A
+// unit switch keeps the converted distance at six digits, so 40 ft comes into force as
+// 12.2137 m, which is 39.9999 ft back again: the file's 40 ft is that range in metres.
 bool same_stored_distance(double in_file, int unit_in_file, double setting)
 {
     const int unit = g_system_setting.unit_index;
     if (unit_in_file < 0 || (unit_in_file == 1) == (unit == 1))
         return same_as_written(in_file, setting);
-    return same_as_written(in_file, distance_in_unit(setting, unit, unit_in_file));
+    return same_as_written(distance_in_unit(in_file, unit_in_file, unit), setting)
+           || same_as_written(in_file, distance_in_unit(setting, unit, unit_in_file));
 }
 } // namespace
 

@@ -224,8 +224,8 @@ memory_sweep current_memory_sweep();
 // The one rule by which a memory trace of `mode` (0..4) still belongs to the settings in
 // force, for its file as the measurement screen opens and for the screen's memory after
 // each dialog it runs: the sweep by file_sweep_in_force and, in the DTF modes, each
-// distance by same_as_written in the memory's own unit, so that a memory taken in the
-// other unit is the same range converted. Nothing else (window, velocity, cable loss)
+// distance by same_as_written, converted when the memory was taken in the other unit, so
+// that it is the same range converted. Nothing else (window, velocity, cable loss)
 // makes a memory another one.
 bool memory_sweep_in_force(int mode, const memory_sweep& sweep);
 // Writes the memory trace of the current measurement mode (0..4) with its header;

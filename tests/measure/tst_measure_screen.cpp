@@ -578,7 +578,7 @@ private slots:
     }
 
     // Feet, DTF 0..40 ft, calibrated; DTF Parameter, metres, Ok: the stop becomes
-    // 40 / 3.275 = 12.2137... m, more digits than the memory file keeps. A sweep,
+    // 40 / 3.275 = 12.2137 m at the digits the files keep, 39.9999 ft back. A sweep,
     // Data->Mem, Return: the screen opened again takes that memory as its own, and Only
     // Memory shows it.
     void memory_is_kept_across_a_change_of_distance_unit()
@@ -597,7 +597,7 @@ private slots:
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
             QVERIFY(answers.done());
             QCOMPARE(g_system_setting.unit_index, 0);
-            QVERIFY(qAbs(g_devtest_setting.end_distance - 40.0 / g_feet_per_metre) < 1e-12);
+            QCOMPARE(g_devtest_setting.end_distance, as_written(40.0 / g_feet_per_metre));
             QVERIFY(run_single_sweep(&s));
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureDtoM"))->click();
             QTRY_COMPARE(answers.log.size(), 2);
@@ -1542,8 +1542,9 @@ private slots:
         QVERIFY(s->memory_valid[2]);
     }
 
-    // Delete with a row clicked twice: its name is in the field but its box is unchecked,
-    // so nothing is checked. The screen's delete dialog says so and asks nothing.
+    // Delete with a row clicked twice: its box is ticked and unticked again, so nothing is
+    // checked and the name field, which names the ticked files, is empty. The screen's
+    // delete dialog says so and asks nothing.
     void delete_with_nothing_checked_says_so()
     {
         for (const char* n : {"a.csv", "b.csv"}) {
@@ -1578,7 +1579,7 @@ private slots:
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureFile"))->click();
         qobject_cast<QAbstractButton*>(W(s, "btnMeasureFileDel"))->click();
         QCOMPARE(g_file_op_mode, 7);
-        QVERIFY(!name_field.isEmpty());
+        QVERIFY2(name_field.isEmpty(), qPrintable(name_field));
         QVERIFY(open_after);
         QCOMPARE(driver.log.size(), 2); // the dialog and one box: no question
         QVERIFY2(driver.log[1].lines.contains(QStringLiteral("No file selected")),

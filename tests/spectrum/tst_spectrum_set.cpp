@@ -31,6 +31,17 @@
 namespace {
 enum entry_kind { centre_entry, span_entry, start_entry, stop_entry, standard_chosen };
 
+// Each typed entry: the value it sets, its range, and how the others follow it.
+struct spectrum_entry {
+    double spectrum_freqs::*field;
+    const value_range* range;
+    spectrum_freqs (*couple)(spectrum_freqs);
+};
+const spectrum_entry k_entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
+                                    {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
+                                    {&spectrum_freqs::start, &k_spectrum_start_range, couple_from_start},
+                                    {&spectrum_freqs::stop, &k_spectrum_stop_range, couple_from_stop}};
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -131,18 +142,10 @@ private slots:
         QFETCH(double, center);
         QFETCH(double, span);
         f = {start, stop, center, span};
-        static const struct {
-            double spectrum_freqs::*field;
-            const value_range* range;
-            spectrum_freqs (*couple)(spectrum_freqs);
-        } entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
-                       {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
-                       {&spectrum_freqs::start, &k_spectrum_start_range, couple_from_start},
-                       {&spectrum_freqs::stop, &k_spectrum_stop_range, couple_from_stop}};
         if (entry == standard_chosen) {
             f = couple_from_ends(f);
         } else {
-            const auto& e = entries[entry];
+            const spectrum_entry& e = k_entries[entry];
             const range_entry_outcome r =
                 check_range_entry(typed, e.range->lowest, e.range->highest, range_plain, 0);
             QTEST(r.box, "box");
@@ -190,18 +193,10 @@ private slots:
         QFETCH(double, stop);
         QFETCH(double, typed);
         spectrum_freqs f{start, stop, (start + stop) / 2, stop - start};
-        static const struct {
-            double spectrum_freqs::*field;
-            const value_range* range;
-            spectrum_freqs (*couple)(spectrum_freqs);
-        } entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
-                       {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
-                       {&spectrum_freqs::start, &k_spectrum_start_range, couple_from_start},
-                       {&spectrum_freqs::stop, &k_spectrum_stop_range, couple_from_stop}};
         if (entry == standard_chosen) {
             f = couple_from_ends(f);
         } else {
-            const auto& e = entries[entry];
+            const spectrum_entry& e = k_entries[entry];
             f.*e.field = check_range_entry(typed, e.range->lowest, e.range->highest, range_plain, 0).stored;
             f = e.couple(f);
         }
