@@ -706,8 +706,8 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
         clamp_range(*x, start, stop);
     // The edges in force keep six digits: a grid edge of more (a hand-edited file) is
     // rounded into the grid, never out of it.
-    *start = sweep_edge_at_least(*start);
-    *stop = -sweep_edge_at_least(-*stop);
+    *start = as_written_at_least(*start);
+    *stop = as_written_at_most(*stop);
     // What is left must be a sweep the settings keep (a sliver of a grid is none).
     if (!stored_sweep_ok(*start, *stop, g_signal_setting.points_index)) {
         qWarning("stored calibration refused: it leaves no sweep of the requested one");

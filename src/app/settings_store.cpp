@@ -50,7 +50,8 @@ QString ini_integer_text(int32_t value)
 
 QString ini_number_text(double value)
 {
-    return QString::number(value, 'g', 6);
+    // The digits every file keeps: the sweep in force is rounded to them.
+    return csv_number(value);
 }
 
 QString ini_flag_text(uint8_t value)
@@ -1392,7 +1393,7 @@ bool load_user_info_setting()
 bool load_signal_setting()
 {
     // Read into a copy: the sweep comes into force through its setter, at the digits the
-    // file keeps (a hand-edited edge of more digits is rounded here, once).
+    // file keeps (a hand-edited edge of more digits is rounded as assign_text reads it).
     signal_setting s = g_signal_setting;
     bool created = false;
     const auto create = [&s, &created] {
@@ -1402,12 +1403,8 @@ bool load_signal_setting()
     signal_setting def = signal_setting_defaults();
     const bool loaded = load_or_create(k_signal_setting_file, g_signal_group, signal_fields(s),
                                        signal_fields(def), create);
-    s.start_freq = sweep_edge(s.start_freq);
-    s.stop_freq = sweep_edge(s.stop_freq);
     check_signal(s);
-    g_signal_setting.signal_type_index = s.signal_type_index;
-    g_signal_setting.signal_name = s.signal_name;
-    g_signal_setting.signal_provider = s.signal_provider;
+    g_signal_setting = s;
     // The frequency axis follows the loaded sweep here, where the sweep is set: the
     // stored calibration loaded next takes its terms over without it, and the saved
     // data files write their frequencies from it.

@@ -155,24 +155,6 @@ void rvx_dlg_file_manager::show_file_list(QTableWidget* table, const QStringList
     }
 }
 
-void rvx_dlg_file_manager::set_selected_chk_state(QTableWidget* table)
-{
-    QTableWidgetItem* item = table->item(table->currentRow(), 0);
-    if (!item)
-        return;
-    item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
-}
-
-void rvx_dlg_file_manager::set_selected_internal_file_list_chk_state()
-{
-    set_selected_chk_state(ui->strGridInternalDisk);
-}
-
-void rvx_dlg_file_manager::set_selected_external_file_list_chk_state()
-{
-    set_selected_chk_state(ui->strGridExternalDisk);
-}
-
 void rvx_dlg_file_manager::show_select_all_text()
 {
     // The button tells what it does to the list on show, whichever tab was used last.

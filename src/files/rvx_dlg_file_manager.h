@@ -45,9 +45,6 @@ public slots:
     void CopyToExternalDisk();
     void CopyToInternalDisk();
     void InternalDisk_currentChanged(int index);
-    void set_selected_chk_state(QTableWidget* table);
-    void set_selected_internal_file_list_chk_state();
-    void set_selected_external_file_list_chk_state();
     void show_file_list(QTableWidget* table, const QStringList& names);
 
 protected:

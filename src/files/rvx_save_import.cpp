@@ -182,27 +182,20 @@ void rvx_save_import::show_file_list(QTableWidget* table, const QStringList& nam
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->clearContents();
     forget_shown_choice(table);
-    table->setRowCount(names.size());
-    for (int row = 0; row < names.size(); ++row) {
-        auto* item = new QTableWidgetItem(names[row]);
-        if (action_of(code) == delete_files)
-            item->setCheckState(Qt::Unchecked);
-        table->setItem(row, 0, item);
+    {
+        // The ticked names once, below, not once per row listed.
+        const QSignalBlocker quiet(table);
+        table->setRowCount(names.size());
+        for (int row = 0; row < names.size(); ++row) {
+            auto* item = new QTableWidgetItem(names[row]);
+            if (action_of(code) == delete_files)
+                item->setCheckState(Qt::Unchecked);
+            table->setItem(row, 0, item);
+        }
     }
     let_names_scroll(table);
     if (action_of(code) == delete_files)
         show_ticked_names();
-}
-
-void rvx_save_import::show_selected_file_name()
-{
-    // What a touch picks the list shows, and the name field follows it by itself: the
-    // chosen row of a save or an import (show_chosen_file), the ticked rows of a delete
-    // (show_ticked_names).
-    if (action_of(code) == delete_files)
-        show_ticked_names();
-    else
-        show_chosen_file(shown_chosen_row(ui->strGridSaveImportFile));
 }
 
 void rvx_save_import::show_chosen_file(int row)

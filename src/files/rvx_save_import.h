@@ -40,7 +40,6 @@ public slots:
     void on_btnSaveImportBack_clicked();
     void on_btnSaveImportLocal_clicked();
     void on_btnSaveImportUSB_clicked();
-    void show_selected_file_name();
     void show_file_list(QTableWidget* table, const QStringList& names);
     void fill_str_grid(QTableWidget* table, int storage, int sort_order);
     void on_btnSortByName_clicked();

@@ -109,11 +109,6 @@ void rvx_param_list_dialog::ui_update()
         }
 }
 
-void rvx_param_list_dialog::show_child()
-{
-    selected_row = shown_chosen_row(grid);
-}
-
 bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
 {
     if (list.rows.isEmpty()) {

@@ -23,7 +23,6 @@ public:
     const QVector<QStringList>& rows() const { return list.rows; }
 
 public slots:
-    void show_child();  // a table row was clicked
     void ui_update();   // the table from the rows, most used first
     void paintEvent(QPaintEvent* event) override;
 

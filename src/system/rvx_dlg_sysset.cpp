@@ -10,6 +10,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/sweep_in_force.h"
 #include "app/termination.h"
 #include "files/rvx_dlg_file_manager.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
@@ -521,6 +522,8 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
                         QObject::tr("The language, the display mode and every setting go back to their defaults"),
                         true)) {
         load_default_system_para();
+        // The default sweep comes into force as every sweep does, its loss and axis with it.
+        set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);
         load_last_cal_file();
         const store_failures before = store_failure_counts();
         save_system_setting_all();

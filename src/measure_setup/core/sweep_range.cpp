@@ -51,7 +51,7 @@ bool apply_stop_entry(double value, double* start, double* stop)
     const bool out = clamp_entry(value, k_stop_freq_min, k_stop_freq_max, stop);
     *stop = sweep_edge(*stop);
     if (*stop - *start < k_min_freq_gap)
-        *start = -sweep_edge_at_least(-(*stop - k_min_freq_gap));
+        *start = as_written_at_most(*stop - k_min_freq_gap);
     return out;
 }
 
