@@ -252,8 +252,6 @@ bool rvx_save_import::stick_found()
         return true;
     show_box(1, ext_storage_not_found_text());
     on_btnSaveImportLocal_clicked();
-    // Not the storage asked for: "=" does not finish the dialog on the local disk.
-    frame_stays_on(ui->btnSaveImportLocal);
     return false;
 }
 
@@ -312,9 +310,10 @@ void rvx_save_import::on_btnSaveImportUSB_clicked()
         storage = 1;
         fill_str_grid(ui->strGridSaveImportFile, 1, sort_order);
     } else {
+        // The box said so and the local disk is listed: the frame goes back to OK as
+        // after a stick that was found, and the next "=" finishes the dialog here.
         show_box(1, ext_storage_not_found_text());
         on_btnSaveImportLocal_clicked();
-        frame_stays_on(ui->btnSaveImportLocal);
     }
     keypad_attach_self();
     ui_update();

@@ -5,6 +5,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "measure/core/measure_core.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,7 +174,7 @@ QString refused_value_line(const data_file::refusal& why)
 
 QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity)
 {
-    const QString unit = why.unit == 1 ? QObject::tr("Feet") : QObject::tr("m");
+    const QString unit = measure_core::distance_unit_word(why.unit);
     const QString reach = general_number(why.reach) + QLatin1Char(' ') + unit;
     const QString stop = general_number(why.stop_distance) + QLatin1Char(' ') + unit;
     if (at_velocity)

@@ -5,6 +5,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "widgets/keypad_link.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
 #include <QPushButton>
@@ -94,14 +95,9 @@ void rvx_gain_calibration_set::enter_value(gain_param which, double value)
     double& member = which == gain_param::start ? start_freq
                      : which == gain_param::stop ? stop_freq
                                                  : step_freq;
-    member = value;
-    if (value < b.minimum || value > b.maximum) {
-        show_box(2,
-                 QObject::tr("Minium Input Range: ") + QString::number(b.minimum, 'g', 6) + QObject::tr(" MHz"),
-                 QObject::tr("Maxium Input Range: ") + QString::number(b.maximum, 'g', 6) + QObject::tr(" MHz"));
-        member = std::min(std::max(member, b.minimum), b.maximum);
-        frame_stays_on_entry_key(this);
-    }
+    member = std::min(std::max(value, b.minimum), b.maximum);
+    if (value < b.minimum || value > b.maximum)
+        run_range_box(this, b.minimum, b.maximum, QObject::tr(" MHz"), range_box_after::value_held);
     ui_update();
 }
 

@@ -4,24 +4,12 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "widgets/keypad_link.h"
-#include "widgets/rvx_message_box.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
 #include <QObject>
 
 namespace measure_setup {
-
-void report_range(QObject* owner, double lowest, double highest, const QString& unit)
-{
-    const QStringList lines = range_error_lines(lowest, highest, unit);
-    run_message_box(owner, 2, lines[0], lines[1]);
-}
-
-void report_clamped(QObject* owner, double lowest, double highest, const QString& unit)
-{
-    report_range(owner, lowest, highest, unit);
-    frame_stays_on_entry_key(owner);
-}
 
 namespace {
 QString mhz()
@@ -36,9 +24,9 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
     if (!run_number_entry(owner, &v))
         return false;
     if (!stop_field && apply_start_entry(v, start, stop))
-        report_clamped(owner, k_start_freq_min, k_start_freq_max, mhz());
+        run_range_box(owner, k_start_freq_min, k_start_freq_max, mhz(), range_box_after::value_held);
     else if (stop_field && apply_stop_entry(v, start, stop))
-        report_clamped(owner, k_stop_freq_min, k_stop_freq_max, mhz());
+        run_range_box(owner, k_stop_freq_min, k_stop_freq_max, mhz(), range_box_after::value_held);
     return true;
 }
 

@@ -1,19 +1,12 @@
 #pragma once
-// The numeric entries of the parameter dialogs: the range message box, the frequency
-// fields under the sweep range rule and the signal standards (the numeric entry itself
-// is run_number_entry in widgets/rvx_num_input.h).
+// The numeric entries of the parameter dialogs: the frequency fields under the sweep
+// range rule and the signal standards (the numeric entry itself is run_number_entry in
+// widgets/rvx_num_input.h, the range box run_range_box in widgets/range_entry.h).
 #include <QString>
 
 class QObject;
 
 namespace measure_setup {
-
-// The "Error" box with the two range lines (range_error_lines), keypad handed over.
-void report_range(QObject* owner, double lowest, double highest, const QString& unit);
-// The same for a value just typed and held to the range: the frame then stays on the
-// key of its entry (frame_stays_on_entry_key), so that "=" does not take a value nobody
-// typed.
-void report_clamped(QObject* owner, double lowest, double highest, const QString& unit);
 
 // Start (stop_field false) or stop frequency field: a number entry, then the entry rule
 // on the working start and stop, reporting an out-of-range value before it is clamped.

@@ -3,8 +3,8 @@
 #include "ui_rvx_measure_cable_cal.h"
 
 #include "measure_setup/dtf_rules.h"
-#include "measure_setup/param_entry.h"
 #include "measure/core/measure_core.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
 #include "app/state/state_globals.h"
@@ -78,9 +78,8 @@ void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
     double v = 0.0;
     if (run_number_entry(this, &v)
         && measure_setup::apply_cable_length(v, &cable_length[unit_index]))
-        measure_setup::report_clamped(this, measure_setup::k_cable_length_min,
-                                    measure_setup::k_cable_length_max,
-                                    QLatin1Char(' ') + measure_core::distance_unit_word(unit_index));
+        run_range_box(this, measure_setup::k_cable_length_min, measure_setup::k_cable_length_max,
+                      QLatin1Char(' ') + measure_core::distance_unit_word(unit_index), range_box_after::value_held);
     ui_update();
 }
 

@@ -15,6 +15,7 @@
 #include "app/state/state_settings.h"
 #include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
+#include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
 
 rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
@@ -99,7 +100,7 @@ void rvx_measure_distance_set::distance_entry(bool stop_field)
         wanted_start = work.start_distance;
         wanted_end = work.end_distance;
         if (outside)
-            measure_setup::report_clamped(this, lo, hi, QLatin1Char(' ') + unit_word());
+            run_range_box(this, lo, hi, QLatin1Char(' ') + unit_word(), range_box_after::value_held);
     }
     ui_update();
 }
@@ -246,7 +247,7 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     case measure_setup::dtf_refusal::distances: {
         double lo, hi;
         measure_setup::stop_distance_bounds(max_distance, &lo, &hi);
-        measure_setup::report_range(this, lo, hi, QLatin1Char(' ') + unit_word());
+        run_range_box(this, lo, hi, QLatin1Char(' ') + unit_word());
         return;
     }
     case measure_setup::dtf_refusal::none:

@@ -423,6 +423,12 @@ void rvx_main::keyPressEvent(QKeyEvent* key)
             system_set_display_mode(this);
         });
         break;
+    case Qt::Key_Equal:
+        // The device-status page shows its Ok framed: the panel's "=" takes it, as a
+        // touch does, rather than leaving a panel user to the count-down.
+        if (ui->stackedWidget->currentIndex() == 2)
+            press_equals_key(ui->page_2, ui->btnOk);
+        break;
     default:
         break; // not passed on: Escape never closes the main dialog
     }

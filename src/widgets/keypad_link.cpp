@@ -465,14 +465,6 @@ void frame_stays_on_entry_key(QObject* owner)
     window->setProperty(k_frame_stays, true);
 }
 
-void frame_stays_on(QAbstractButton* key)
-{
-    if (!key)
-        return;
-    key->setFocus(Qt::OtherFocusReason);
-    key->window()->setProperty(k_frame_stays, true);
-}
-
 void drop_keys_for(int ms)
 {
     key_quiet& q = quiet();

@@ -63,8 +63,9 @@ void press_equals_key(const QWidget* box, QAbstractButton* ok);
 // The dialog `dialog` names `ok` as the key that accepts it (its OK, Save, Enter): the
 // focus frame comes back to `ok` after an entry (frame_to_accept_key) and after every
 // key of the dialog that a touch or the panel's "=" pressed has done its work (a storage
-// key, a radio button, a check box, a page key) or what it opened has closed, however
-// it closed (a value, Back, Home, its own time-out), so that the panel's next "=" finishes
+// key, a radio button, a check box, a page key), whether that work was done or failed
+// with a box (no stick found), or what it opened has closed, however it closed (a
+// value, Back, Home, its own time-out), so that the panel's next "=" finishes
 // the dialog: the panel has no Tab or arrow to take the frame there. A key whose work
 // put the frame on a field (a pad's digit, on its entry line) leaves it there, where
 // "=" presses `ok` too; a key that closed the dialog leaves it closed. The keyboard's
@@ -81,9 +82,6 @@ void frame_to_accept_key(QObject* owner);
 // there when its press is over, so that "=" opens the entry again instead of finishing
 // the dialog with a value nobody typed.
 void frame_stays_on_entry_key(QObject* owner);
-// The key being pressed did not do what it was asked (no stick to list) and gives the
-// frame to `key`, which keeps it when the press is over.
-void frame_stays_on(QAbstractButton* key);
 // A box that closed by itself (its count ran out) as the user reached for it: for `ms`
 // from now the panel's keys are dropped, so that an "=" meant for the box does not act
 // on the dialog behind it. The screen trace then says "keys again <class>" of the

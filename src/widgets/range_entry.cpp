@@ -61,9 +61,11 @@ QString range_entry_max_line(double value, const QString& unit)
     return QObject::tr("Maxium Input Range: ") + QString::number(value, 'g', 6) + unit;
 }
 
-void run_range_box(QObject* owner, double lowest, double highest, const QString& unit)
+void run_range_box(QObject* owner, double lowest, double highest, const QString& unit, range_box_after after)
 {
     run_message_box(owner, 2, range_entry_min_line(lowest, unit), range_entry_max_line(highest, unit));
+    if (after == range_box_after::value_held)
+        frame_stays_on_entry_key(owner);
 }
 
 bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, double partner,
@@ -74,11 +76,8 @@ bool run_range_entry(QObject* owner, double* field, double fmax, double fmin, do
         return false;
     const range_entry_outcome r = check_range_entry(x, fmin, fmax, role, partner);
     *field = r.stored;
-    if (r.box) {
-        run_range_box(owner, r.box_min, r.box_max, unit);
-        // Not the value typed: "=" opens the entry again rather than taking it.
-        frame_stays_on_entry_key(owner);
-    }
+    if (r.box)
+        run_range_box(owner, r.box_min, r.box_max, unit, range_box_after::value_held);
     return true;
 }
 

@@ -45,9 +45,18 @@ range_entry_outcome check_range_entry(double x, double fmin, double fmax, int ro
 QString range_entry_min_line(double value, const QString& unit);
 QString range_entry_max_line(double value, const QString& unit);
 
-// The "Error" box of an entry that was held to a range: the two lines above with the
-// range that applied. Every ranged entry says its range with it.
-void run_range_box(QObject* owner, double lowest, double highest, const QString& unit);
+// What the range box answers: a value just typed and held to the range, or values
+// refused as they stand.
+enum class range_box_after {
+    refused,    // nothing was taken (a date that does not exist, a dialog's OK refused)
+    value_held, // the value typed was replaced by a bound: the focus frame then stays on
+                // the key of its entry (frame_stays_on_entry_key), so that "=" opens the
+                // entry again rather than taking a value nobody typed
+};
+// The "Error" box of a ranged entry, the keypad handed over from `owner`: the two lines
+// above with the range that applied. Every ranged entry says its range with it.
+void run_range_box(QObject* owner, double lowest, double highest, const QString& unit,
+                   range_box_after after = range_box_after::refused);
 
 // The whole entry: hands the panel keypad from `owner` (its do_uartkeypad_pressed(int)
 // slot) to the numeric keypad, applies check_range_entry to an accepted number, stores

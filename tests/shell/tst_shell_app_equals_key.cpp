@@ -4,6 +4,7 @@
 // so that "=" finishes the dialog instead of pressing the touched key again. A value
 // typed beyond its range is held to it and its box answered: the frame stays on the
 // value's key and "=" opens its entry again instead of taking a value nobody typed.
+// The device-status page's "=" takes its Ok.
 #include "running_program.h"
 
 #include <QDir>
@@ -88,9 +89,20 @@ private slots:
     }
 
     // Save Data (F4), USB touched, then "=": the data are saved on the stick, where before
-    // "=" pressed USB again and nothing was saved.
-    void equals_after_the_usb_key_saves_on_the_stick()
+    // "=" pressed USB again and nothing was saved. With no stick the box says so and the
+    // local disk is listed: the frame stands on Save again and one "=" saves there, where
+    // before the frame stayed on Disk and it took a second "=" on Disk and a third to save.
+    void equals_after_the_usb_key_saves_data()
     {
+        QTest::addColumn<bool>("stick");
+        QTest::addColumn<QString>("saved_in");
+        QTest::newRow("stick") << true << QStringLiteral("mnt/usb");
+        QTest::newRow("no stick") << false << QStringLiteral("MeasureData");
+    }
+    void equals_after_the_usb_key_saves()
+    {
+        QFETCH(bool, stick);
+        QFETCH(QString, saved_in);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         running_program p;
@@ -101,16 +113,38 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6}) && p.press({key::f4}));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        if (!stick)
+            QVERIFY(QDir(work.filePath(QStringLiteral("mnt/usb"))).removeRecursively());
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportUSB"));
         QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
+        if (!stick)
+            QVERIFY2(p.answer("message Warning: External Storage Not Found. | "), p.log.right(3000).constData());
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_message_box"));
         QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
-        const QStringList saved = QDir(work.filePath(QStringLiteral("mnt/usb")))
-                                      .entryList({QStringLiteral("*.csv")}, QDir::Files);
+        const QStringList saved = QDir(work.filePath(saved_in)).entryList({QStringLiteral("*.csv")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
+    }
+
+    // The device-status page: "=" takes its framed Ok and the menu shows at once, before
+    // F1 pressed after it opens the backlight pop-up over the menu. Before, "=" did
+    // nothing: F1's pop-up came first and the menu only after the count-down.
+    void equals_on_the_device_status_page_opens_the_menu()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.wait_for_screen("page rvx_main.stackedWidget 2"));
+        QVERIFY(p.press({key::enter, key::f1}));
+        QByteArray line;
+        do
+            line = p.next_screen_line();
+        while (!line.isEmpty() && line != "page rvx_main.stackedWidget 0" && line != "shown rvx_system_set_backlight");
+        QCOMPARE(line, QByteArray("page rvx_main.stackedWidget 0"));
+        QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
     }
 
     // DTF parameter, Stop Distance 99 m where the sweep reaches 13.7 m: the range box,
