@@ -624,10 +624,11 @@ void clamp_range(const ecal_file& f, double* start, double* stop)
 
 // The file's values of one column at the n sweep frequencies from start to stop.
 // The file's points lie evenly from sf to ef; they are interpolated at their own
-// frequencies (natural cubic spline through the points around the sweep range, a
-// straight line when only two are there), so the terms stay on their frequencies.
+// frequencies (through the points around the sweep range, resample_curve), so the
+// terms stay on their frequencies. A standard's phase goes the short way round between
+// two file points, as its reflection does.
 void resample_column(const ecal_file& f, const std::vector<double>& column, double start, double stop,
-                     int n, double* out)
+                     int n, double* out, curve_kind kind = curve_kind::value)
 {
     int first = 0, last = 0;
     ecal_point_span(f.m, f.sf, f.ef, start, stop, &first, &last);
@@ -643,25 +644,7 @@ void resample_column(const ecal_file& f, const std::vector<double>& column, doub
     std::vector<double> x(static_cast<size_t>(count));
     for (int j = 0; j < count; ++j)
         x[static_cast<size_t>(j)] = f.sf + step * (lo + j);
-    const double* y = &column[static_cast<size_t>(lo)];
-    const double df = n > 1 ? (stop - start) / (n - 1) : 0.0;
-    if (count >= 3) {
-        CCubicSplineInterpolation spline(x.data(), y, count);
-        if (spline.is_valid()) {
-            for (int i = 0; i < n; ++i)
-                out[i] = spline.evaluate(start + df * i);
-            return;
-        }
-    }
-    // Two points (or a spline that could not be fitted): straight line between the two
-    // file points around each frequency.
-    for (int i = 0; i < n; ++i) {
-        const double fq = start + df * i;
-        int k = static_cast<int>(std::floor((fq - x[0]) / step));
-        k = std::max(0, std::min(k, count - 2));
-        const double t = (fq - x[static_cast<size_t>(k)]) / step;
-        out[i] = y[k] + (y[k + 1] - y[k]) * t;
-    }
+    resample_curve(x.data(), &column[static_cast<size_t>(lo)], count, start, stop, n, out, kind);
 }
 
 // Takes over the checked files (either may be null) for the sweep range [start, stop].
@@ -681,7 +664,8 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
         for (int s = 0; s < 3; ++s) {
             for (int c = 0; c < 3; ++c) {
                 double* col = g_cal_raw[s][c];
-                resample_column(*x, x->columns[static_cast<size_t>(s * 3 + c)], start, stop, n, col);
+                resample_column(*x, x->columns[static_cast<size_t>(s * 3 + c)], start, stop, n, col,
+                                c == col_phase ? curve_kind::phase_deg : curve_kind::value);
                 std::fill(col + n, col + k_raw_points, 0.0);
             }
         }

@@ -184,8 +184,9 @@ bool load_last_cal_file(last_cal_outcome* outcome = nullptr);
 // settings keep, stored_sweep_ok) and only then narrows the
 // sweep range of the signal settings into the file's grid, stores the module identity
 // and resamples the file onto the current point count: T1..T3 (T file) or the raw
-// open/short/load sweeps and X1..X3 (X file). False, with nothing changed, when the
-// file is missing or refused.
+// open/short/load sweeps and X1..X3 (X file), each standard's phase the short way round
+// between file points (resample_curve). False, with nothing changed, when the file is
+// missing or refused.
 bool load_ecal_data_t();
 bool load_ecal_data_x();
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start

@@ -193,6 +193,9 @@ void dsp_post_process(double* phase, double* magnitude, double* gain, int n, int
 {
     if (n <= 0 || big_n <= 0)
         return;
+    // The columns hold k_raw_points values.
+    n = std::min(n, k_raw_points);
+    big_n = std::min(big_n, k_raw_points);
     for (int k = 0; k < n; ++k) {
         if (phase[k] > 350.0 && phase[k] < 360.0)
             phase[k] -= 360.0;
@@ -200,17 +203,16 @@ void dsp_post_process(double* phase, double* magnitude, double* gain, int n, int
         gain[k] = 0.0;
     }
     double axis[k_raw_points];
-    for (int k = 0; k < n; ++k)
-        axis[k] = n > 1 ? start_mhz + k * (stop_mhz - start_mhz) / (n - 1) : start_mhz;
+    fill_sweep_frequencies(start_mhz, stop_mhz, n, axis);
+    // The phase goes the short way round between two measured points, as the reflection
+    // does: a wrap between them (348 then -9 after the step above) is no turn backwards.
+    double resampled[k_raw_points];
     for (double* col : {phase, magnitude, gain}) {
-        std::copy(axis, axis + n, g_freq_axis);
-        if (!spline_resample_to(n, g_freq_axis, col, big_n)) {
-            // Too few measured points for a spline: hold the last one.
-            std::fill(col + n, col + big_n, col[n - 1]);
-            for (int i = 0; i < big_n; ++i)
-                g_freq_axis[i] = big_n > 1 ? start_mhz + i * (stop_mhz - start_mhz) / (big_n - 1) : start_mhz;
-        }
+        resample_curve(axis, col, n, start_mhz, stop_mhz, big_n, resampled,
+                       col == phase ? curve_kind::phase_deg : curve_kind::value);
+        std::copy(resampled, resampled + big_n, col);
     }
+    fill_sweep_frequencies(start_mhz, stop_mhz, big_n, g_freq_axis);
 }
 
 bool process_dsp_sweep()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 constexpr double k_min_pivot = 1e-7;
@@ -148,4 +149,41 @@ bool spline_resample_to(int n, double* x, double* y, int count)
 void spline_resample(int n, double* x, double* y)
 {
     spline_resample_to(n, x, y, current_points());
+}
+
+void resample_curve(const double* x, const double* y, int n, double from, double to, int count, double* out,
+                    curve_kind kind)
+{
+    if (!x || !y || !out || n < 1 || count < 1)
+        return;
+    if (n == 1) {
+        std::fill_n(out, count, y[0]);
+        return;
+    }
+    const bool phase = kind == curve_kind::phase_deg;
+    std::vector<double> v(y, y + n);
+    std::vector<double> turns(static_cast<size_t>(n), 0.0);
+    if (phase) {
+        for (size_t j = 1; j < v.size(); ++j) {
+            turns[j] = 360.0 * std::round((v[j - 1] - y[j]) / 360.0);
+            v[j] = y[j] + turns[j];
+        }
+    }
+    const CCubicSplineInterpolation spline(x, v.data(), n);
+    const double step = count > 1 ? (to - from) / (count - 1) : 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double q = from + step * i;
+        // The samples k and k + 1 around q (the first or last two outside them).
+        const int k = static_cast<int>(std::upper_bound(x + 1, x + n - 1, q) - x) - 1;
+        double value = 0.0;
+        if (spline.is_valid()) {
+            value = spline.evaluate(q);
+        } else {
+            const double t = (q - x[k]) / (x[k + 1] - x[k]);
+            value = v[static_cast<size_t>(k)] + (v[static_cast<size_t>(k + 1)] - v[static_cast<size_t>(k)]) * t;
+        }
+        if (phase)
+            value -= turns[static_cast<size_t>(q - x[k] <= x[k + 1] - q ? k : k + 1)];
+        out[i] = value;
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Interpolating cubic spline with natural end conditions, and the in-place resampler
-// that the transform, the DSP layer and the e-cal readers use to put a curve onto the
-// sweep's point count.
+// Interpolating cubic spline with natural end conditions, the in-place resampler that
+// the transform, the measurement screen and the module's characterization reader use to
+// put a curve onto a point count, and resample_curve, by which every sweep column of
+// phase, magnitude or gain (the DSP layer's short sweeps, the stored calibration's
+// files) is taken onto a sweep.
 
 class CCubicSplineInterpolation
 {
@@ -51,3 +53,19 @@ bool spline_resample_to(int n, double* x, double* y, int count);
 
 // The same onto the current sweep point count (the signal settings' points index).
 void spline_resample(int n, double* x, double* y);
+
+// What the values of a curve are. A phase in degrees is one turn of the circle written
+// as 0...360: between two samples it goes the short way round (355 then 5 passes 0, not
+// 180), as the reflection it belongs to does.
+enum class curve_kind { value, phase_deg };
+
+// The curve through the samples (x[j], y[j]), j < n, x increasing strictly, at `count`
+// points evenly spaced from `from` to `to` (the end pieces extended beyond the samples)
+// into out: a natural cubic spline through three samples or more, a straight line
+// between the two around each point for two (or where no spline fits), the one value
+// for one. A phase curve is unwrapped first (each sample moved by whole turns to within
+// half a turn of the one before), interpolated, and each result moved back by the turns
+// of the sample nearest to it, so that every sample keeps its own value and the values
+// between keep the samples' form. Nothing is written for n < 1 or count < 1.
+void resample_curve(const double* x, const double* y, int n, double from, double to, int count, double* out,
+                    curve_kind kind = curve_kind::value);

@@ -671,6 +671,68 @@ private slots:
         QCOMPARE(g_ecal_id, QString("------------"));
     }
 
+    // A stored electronic calibration of 11 points from 1000 to 2000 MHz whose open phase
+    // rises through 360 degrees between 1500 and 1600 MHz (350, then 20 as written) and
+    // whose short phase falls through 0 between 1700 and 1800 MHz (5, then 340),
+    // re-derived for a sweep across the wraps. Unwrapped, each phase is a straight line
+    // in frequency, which is what the file interpolated the short way round gives: every
+    // standard's phase lies on it, and an ideal 10 dB load corrected with the terms reads
+    // 10 dB at every point.
+    void ecal_phases_are_re_derived_the_short_way_round_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
+        QTest::newRow("137 points across both wraps") << 1200.0 << 1900.0 << 0;
+        QTest::newRow("1103 points around the open's wrap") << 1450.0 << 1650.0 << 3;
+    }
+
+    void ecal_phases_are_re_derived_the_short_way_round()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points_index);
+        const std::function<double(double)> phase[3] = {
+            [](double f) { return 200.0 + 0.3 * (f - 1000.0); },
+            [](double f) { return 180.0 - 0.25 * (f - 1000.0); },
+            [](double f) { return 30.0 + 0.05 * (f - 1000.0); },
+        };
+        const double magnitude[3] = {0.9, 0.8, 0.05};
+        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, linear_value));
+        write_bytes(path_of(k_ecal_x_file), ecal_text("KIT", 11, 1000, 2000, 15, [&](int c, double f) {
+                        const int s = c / 3;
+                        if (c >= 9)
+                            return linear_value(c, f);
+                        if (c % 3 == 0) // as the module writes a phase: 0 to 360
+                            return phase[s](f) - 360.0 * std::floor(phase[s](f) / 360.0);
+                        return c % 3 == 1 ? magnitude[s] : 0.0;
+                    }));
+        g_signal_setting.start_freq = start;
+        g_signal_setting.stop_freq = stop;
+        g_signal_setting.points_index = points_index;
+        QVERIFY(load_ecal_data());
+
+        const int n = points_for_index(points_index);
+        const double ideal = std::pow(10.0, -10.0 / 20.0);
+        for (int i = 0; i < n; ++i) {
+            const double f = start + (stop - start) * i / (n - 1);
+            cplx x[3], t[3], a, b, c;
+            for (int s = 0; s < 3; ++s) {
+                const double off = std::remainder(g_cal_raw[s][col_phase][i] - phase[s](f), 360.0);
+                QVERIFY2(std::fabs(off) < 1e-6, qPrintable(QStringLiteral("standard %1 at %2 MHz: %3 degrees")
+                                                                 .arg(s).arg(f).arg(g_cal_raw[s][col_phase][i])));
+                x[s] = raw_to_reflection(phase[s](f), magnitude[s], 0.0);
+            }
+            kit_model(&f, 1, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase, &t[0], &t[1], &t[2]);
+            QVERIFY(solve_error_terms(&x[0], &x[1], &x[2], &t[0], &t[1], &t[2], 1, &a, &b, &c));
+            // The load as this point's true standards measure it, corrected with the terms.
+            const cplx measured = (a * ideal + b) / (c * ideal + 1.0);
+            const cplx corrected = (measured - term(1, i)) / (term(0, i) - term(2, i) * measured);
+            const double db = 20.0 * std::log10(std::abs(corrected));
+            QVERIFY2(std::fabs(db + 10.0) < 0.01, qPrintable(QStringLiteral("%1 dB at %2 MHz").arg(db).arg(f)));
+        }
+    }
+
     // --- memory traces --------------------------------------------------------------------
 
     void memory_trace_round_trip_data()

@@ -236,6 +236,29 @@ private slots:
         }
     }
 
+    // A short sweep whose phase rises from 342 to 357 degrees in steps of 3 over its six
+    // measured points; the wrap step turns 351, 354, 357 into -9, -6, -3. The resampled
+    // phase follows the measured points the short way round, never back through the
+    // circle between 348 and -9.
+    void post_processing_follows_the_phase_across_a_wrap()
+    {
+        g_signal_setting.points_index = 0;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1000.5;
+        std::vector<float> p(1024, 0.0f), m(1024, 1.0f), g(1024, 0.0f);
+        for (int k = 0; k < 6; ++k)
+            p[k] = 342.0f + 3.0f * k;
+        board.blocks = {p, m, g};
+        g_sweep_slot = 0;
+        QVERIFY(process_dsp_sweep());
+        for (int i = 0; i < 137; ++i) {
+            const double expected = 342.0 + 3.0 * (i * 5.0 / 136.0);
+            const double off = std::remainder(g_dsp_raw[0][0][i] - expected, 360.0);
+            QVERIFY2(std::fabs(off) < 1e-6, qPrintable(QStringLiteral("point %1: %2 degrees, not %3")
+                                                             .arg(i).arg(g_dsp_raw[0][0][i]).arg(expected)));
+        }
+    }
+
     void crc_words()
     {
         const uint32_t text[2] = {0x31323334u, 0x35363738u};  // "12345678" big-endian

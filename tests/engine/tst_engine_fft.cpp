@@ -1,5 +1,5 @@
-// Radix-2 FFT, chirp tables and the chirp-z transform against a direct DFT; and the
-// cubic spline's examples.
+// Radix-2 FFT, chirp tables and the chirp-z transform against a direct DFT; the cubic
+// spline's examples, and curves resampled onto a sweep, phases the short way round.
 #include "engine/engine_fft.h"
 #include "engine/engine_spline.h"
 
@@ -7,6 +7,8 @@
 #include <cmath>
 #include <complex>
 #include <vector>
+
+Q_DECLARE_METATYPE(curve_kind)
 
 namespace {
 using cd = std::complex<double>;
@@ -240,6 +242,52 @@ private slots:
         std::vector<double> keep = y;
         QVERIFY(!spline_resample_to(2, x.data(), y.data(), 9));
         QVERIFY(y == keep);
+    }
+
+    // Samples at x = 0, 1, 2, ... resampled onto the expected points from `from` to `to`.
+    // Phases rising or falling through 0/360 between two samples lie on the short arc
+    // (here a straight line once unwrapped, which a spline keeps), each sample keeps its
+    // own value (also -5 and 360, as the DSP layer writes them) and a point takes the
+    // turn of its nearest sample. Plain values are left alone.
+    void resample_curve_table_data()
+    {
+        QTest::addColumn<QVector<double>>("samples");
+        QTest::addColumn<curve_kind>("kind");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QVector<double>>("expected");
+        const curve_kind phase = curve_kind::phase_deg;
+        QTest::newRow("phase rising through 360") << QVector<double>{330, 350, 10, 30} << phase << 0.0 << 3.0
+                                                  << QVector<double>{330, 340, 350, 360, 10, 20, 30};
+        QTest::newRow("phase falling through 0") << QVector<double>{40, 20, 0, 340} << phase << 0.0 << 3.0
+                                                 << QVector<double>{40, 30, 20, 10, 0, -10, 340};
+        QTest::newRow("beyond the samples") << QVector<double>{330, 350, 10, 30} << phase << -1.0 << 4.0
+                                            << QVector<double>{310, 330, 350, 10, 30, 50};
+        QTest::newRow("samples keep their values") << QVector<double>{-5, 350, 360, 10, 359.9} << phase << 0.0
+                                                   << 4.0 << QVector<double>{-5, 350, 360, 10, 359.9};
+        QTest::newRow("two samples across the wrap") << QVector<double>{350, 10} << phase << 0.0 << 1.0
+                                                     << QVector<double>{350, 355, 360, 5, 10};
+        QTest::newRow("two plain values") << QVector<double>{350, 10} << curve_kind::value << 0.0 << 1.0
+                                          << QVector<double>{350, 265, 180, 95, 10};
+        QTest::newRow("one sample") << QVector<double>{123} << phase << 0.0 << 1.0
+                                    << QVector<double>{123, 123, 123};
+    }
+
+    void resample_curve_table()
+    {
+        QFETCH(QVector<double>, samples);
+        QFETCH(curve_kind, kind);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QVector<double>, expected);
+        QVector<double> x(samples.size());
+        for (int j = 0; j < x.size(); ++j)
+            x[j] = j;
+        QVector<double> out(expected.size(), -999.0);
+        resample_curve(x.constData(), samples.constData(), samples.size(), from, to, out.size(), out.data(), kind);
+        for (int i = 0; i < out.size(); ++i)
+            QVERIFY2(std::fabs(out[i] - expected[i]) < 1e-9,
+                     qPrintable(QStringLiteral("point %1: %2, not %3").arg(i).arg(out[i]).arg(expected[i])));
     }
 };
 

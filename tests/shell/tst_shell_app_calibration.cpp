@@ -5,9 +5,10 @@
 // imported, comes back from Cal Mode as it was imported. After an electronic
 // calibration the standard keys run the full-band sequence: its prompts cancelled keep
 // the calibration and the user's sweep, and on a full disk it and the electronic
-// calibration fail saying that the calibration in force is kept, which it is. A stored
-// calibration found damaged at start is said once. Keys are touched where the program
-// shows them.
+// calibration fail saying that the calibration in force is kept, which it is. The
+// electronic calibration re-derived for another sweep follows each standard's phase the
+// short way round between its file points. A stored calibration found damaged at start
+// is said once. Keys are touched where the program shows them.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -16,6 +17,9 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -105,6 +109,34 @@ QByteArray saved(running_program& p, const QString& work, bool sweep)
     const QByteArray text = bytes_of(dir.filePath(added[0]));
     QFile::remove(dir.filePath(added[0]));
     return text;
+}
+
+// The rows of a calibration file from line `first` on, as numbers.
+QVector<QVector<double>> number_rows(const QByteArray& text, int first)
+{
+    QVector<QVector<double>> rows;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int l = first; l < lines.size(); ++l) {
+        if (lines[l].isEmpty())
+            continue;
+        QVector<double> row;
+        for (const QByteArray& field : lines[l].split(','))
+            if (!field.isEmpty())
+                row.append(field.toDouble());
+        rows.append(row);
+    }
+    return rows;
+}
+
+// On a parameter dialog: the frequency field `field` touched, `mhz` typed and taken.
+bool type_frequency(running_program& p, const char* field, int mhz)
+{
+    if (!p.touch_key(field) || !p.wait_for_screen("shown rvx_num_input"))
+        return false;
+    for (const QChar digit : QString::number(mhz))
+        if (!p.press({key::digit(digit.digitValue())}))
+            return false;
+    return p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
 }
 
 } // namespace
@@ -272,6 +304,65 @@ private slots:
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             QVERIFY2(bytes_of(settings.filePath(it.key())) == it.value(), qPrintable(it.key()));
         QCOMPARE(settings.entryList(QDir::Files).size(), stored.size());
+    }
+
+    // The electronic calibration over 1..6000 MHz at 551 points, then Frequency RL's
+    // Parameter at 1000..2000 MHz: the calibration is re-derived from the two stored
+    // files, whose open and short phases wrap between file points in this band (the open
+    // near 1168 MHz, the short near 1659 MHz). The calibration then stored holds, at
+    // every point, an open and a short phase on the short arc between the two file
+    // points around it, never a turn back through the circle. The simulated module
+    // scales its phases, so a wrap in its files is a step of less than a turn, over which
+    // the spline swings by up to some 17 degrees; a turn back lies 90 degrees off the arc
+    // and more.
+    void an_electronic_calibration_re_derived_follows_the_phase_across_its_wraps()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyStart", 1000));
+        QVERIFY(type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", 2000));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.end_by_sigterm());
+
+        const QDir settings(QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5")));
+        const QByteArray stored = bytes_of(settings.filePath(QStringLiteral("last_cal_file.csv")));
+        QVERIFY2(stored.startsWith("1000,\n2000,\n2,\n"), stored.left(40).constData());
+        const QVector<QVector<double>> derived = number_rows(stored, 3);
+        const QByteArray x_file = bytes_of(settings.filePath(QStringLiteral("ecal_dataX.csv")));
+        const QVector<QVector<double>> grid = number_rows(x_file, 1);
+        QVERIFY(grid.size() > 3 && derived.size() == 551);
+        const int m = int(grid[0].value(0));
+        const double sf = grid[1].value(0), ef = grid[2].value(0);
+        const QVector<QVector<double>> file = grid.mid(3);
+        QVERIFY(m > 2 && file.size() == m && ef > sf);
+        for (int i = 0; i < 551; ++i) {
+            const double f = 1000.0 + 1000.0 * i / 550;
+            const int r = std::min(int((f - sf) / (ef - sf) * (m - 1)), m - 2);
+            for (const int column : {0, 3}) { // the open's and the short's phase
+                // Measured from the middle of the short arc.
+                const double from = file[r].value(column);
+                const double arc = std::remainder(file[r + 1].value(column) - from, 360.0);
+                const double off = std::remainder(derived[i].value(column) - (from + arc / 2.0), 360.0);
+                QVERIFY2(std::fabs(off) <= std::fabs(arc) / 2.0 + 30.0,
+                         qPrintable(QStringLiteral("%1 MHz: %2 degrees between %3 and %4")
+                                        .arg(f)
+                                        .arg(derived[i].value(column))
+                                        .arg(from)
+                                        .arg(file[r + 1].value(column))));
+            }
+        }
     }
 
     // A stored calibration of the sweep in force whose data lines stop short: the start

@@ -123,7 +123,7 @@ void fill_sweep_frequencies(double start, double stop, int n, double* out);
 // point count). Called wherever any of them changes and wherever stored settings or a
 // stored calibration are taken over, so that no path that skips the calibration
 // routines leaves the axis of an earlier sweep (or zeros) behind. (The board's
-// resampling of a short sweep uses the array on the way and leaves this same axis.)
+// resampling of a short sweep leaves this same axis.)
 void derive_freq_axis();
 // The owner of the spectrum's frequency axis, g_x_axis[0..550] while the spectrum
 // screen is open: the 551 points of a sweep from the start to the stop frequency of
