@@ -243,7 +243,7 @@ private slots:
         QTest::newRow("one byte over") << "f.csv" << qint64(1001) << too_large
                                        << "not read: 1001 bytes, more than the 1000 a file of its kind holds";
         QTest::newRow("a few gigabytes") << "f.csv" << k_sparse_file_size << too_large
-                                         << QStringLiteral("not read: %1 bytes, more than the 1000").arg(k_sparse_file_size);
+                                         << QStringLiteral("not read: %1 bytes, more than the 1000 a file of its kind holds").arg(k_sparse_file_size);
         QTest::newRow("a device without end") << "/dev/zero" << qint64(0) << too_large
                                               << "not read: it grew past the 1000 bytes a file of its kind holds";
         QTest::newRow("no file") << QString() << qint64(0) << int(read_status::cannot_open) << QString();
@@ -273,7 +273,7 @@ private slots:
         } else {
             QCOMPARE(bytes, QByteArray("kept"));
         }
-        if (status == too_large && size > 0)
+        if (status == int(read_status::too_large) && size > 0)
             QCOMPARE(found.size, size);
     }
 };

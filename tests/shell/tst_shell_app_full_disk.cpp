@@ -222,14 +222,13 @@ private slots:
         QVERIFY(p.wait_for_screen("hidden rvx_system_set_backlight"));
 
         QVERIFY(open_measurement(p));
-        QVERIFY(p.press({key::f6}));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData"));
         QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
-        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
-        QVERIFY(p.press({key::home}));
-        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        // Then Save Data goes on as ever: nothing swept yet, nothing to save.
+        QVERIFY(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter}));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
         QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));

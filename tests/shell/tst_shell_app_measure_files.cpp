@@ -216,7 +216,7 @@ private slots:
 
     // Frequency RL, File, Import Data of a file of gigabytes (a good file's start, then
     // zeros): the box names its size and what a file of its kind holds, the program lives
-    // on, and the settings stay.
+    // on, the settings stay, and the next file imports.
     void a_file_of_gigabytes_is_refused_by_its_size()
     {
         QTemporaryDir work;
@@ -240,7 +240,9 @@ private slots:
         QCOMPARE(bytes_of(stored_path), stored);
         // Still running: the screen takes the next file.
         QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/huge.csv")), frequency_rl_file(1)));
-        QVERIFY(import(p, 0));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box));
         QVERIFY(p.end_by_sigterm());
     }
 
