@@ -437,7 +437,9 @@ bool take_last_cal_file(last_cal_outcome* found)
     };
     QByteArray bytes;
     const bool exists = QFileInfo::exists(path);
-    if (!exists || !read_file_bytes(path, &bytes)) {
+    const bounded_read read
+        = read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes);
+    if (!exists || !read) {
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
         clear_calibration_flags();
@@ -446,10 +448,11 @@ bool take_last_cal_file(last_cal_outcome* found)
             *found = last_cal_outcome::missing;
             return false;
         }
-        return damaged("it cannot be read");
+        return damaged(read.status == read_status::too_large ? "it is larger than any calibration file"
+                                                              : "it cannot be read");
     }
 
-    const QVector<QStringList> table = parse_csv_table(bytes, 2048, 15);
+    const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, 15);
     clear_calibration_flags();
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     clear_trace_pages();
@@ -558,9 +561,9 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
 {
     const QString path = settings_file_path(name);
     QByteArray bytes;
-    if (!read_file_bytes(path, &bytes))
+    if (!read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
         return false;
-    const QVector<QStringList> table = parse_csv_table(bytes, 2048, columns);
+    const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, columns);
     if (csv_table_has_gap(table)) {
         qWarning("%s refused: a line with an empty field", qPrintable(path));
         return false;
@@ -902,9 +905,10 @@ bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep
     if (mode < 0 || mode > 4)
         return false;
     QByteArray bytes;
-    if (!read_file_bytes(settings_file_path(memory_trace_file_name(mode)), &bytes))
+    if (!read_file_within(settings_file_path(memory_trace_file_name(mode)),
+                          text_file_bound(k_memory_file_max_lines, k_csv_line_max_bytes), &bytes))
         return false;
-    *table = parse_csv_table(bytes, 4096, 3);
+    *table = parse_csv_table(bytes, k_memory_file_max_lines, 3);
     sweep->start_mhz = csv_cell_number(*table, 1, 1);
     sweep->stop_mhz = csv_cell_number(*table, 2, 1);
     sweep->points_index = cell_integer(*table, 3, 1);

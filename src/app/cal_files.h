@@ -55,6 +55,11 @@ bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index);
 // other empty field stays where it is, so the fields after it are never shifted left.
 QStringList split_csv_line(const QString& line);
 
+// The longest line of a CSV file the program keeps or imports: a header line (a key
+// and a date, a type or a sweep edge) or a row of at most 15 numbers of six digits is
+// far shorter. A file is read only within its line cap times this (text_file_bound).
+constexpr int k_csv_line_max_bytes = 1024;
+
 // The file's lines as rows of fields (split_csv_line, a trailing "\r" dropped), at most
 // `columns` fields per row and `rows` rows. `cut`, when given, tells whether a line
 // that holds more than blanks stands past the `rows`th: lines the table leaves out.
@@ -98,6 +103,10 @@ file_distances read_distance_lines(const QVector<QStringList>& table, int first,
 extern const QString k_last_cal_file;   // "/last_cal_file.csv"
 extern const QString k_ecal_t_file;     // "/ecal_dataT.csv"
 extern const QString k_ecal_x_file;     // "/ecal_dataX.csv"
+// The line caps of their readers: a larger file (text_file_bound with
+// k_csv_line_max_bytes) is refused unread, as damage.
+constexpr int k_cal_file_max_lines = 2048;    // last calibration and both e-cal files
+constexpr int k_memory_file_max_lines = 4096; // each memory trace
 // Memory file and tag of a measurement mode 0..4 (empty for any other mode).
 QString memory_trace_file_name(int mode);
 QString memory_trace_tag(int mode);

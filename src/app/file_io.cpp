@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QSaveFile>
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,45 @@ bool read_file_bytes(const QString& path, QByteArray* bytes)
         return false;
     *bytes = f.readAll();
     return f.error() == QFileDevice::NoError;
+}
+
+bounded_read file_within(const QString& path, qint64 max_bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return {read_status::cannot_open, 0};
+    const qint64 size = info.size();
+    if (size <= max_bytes)
+        return {read_status::read, size};
+    qWarning("%s not read: %lld bytes, more than the %lld a file of its kind holds", qPrintable(path),
+             static_cast<long long>(size), static_cast<long long>(max_bytes));
+    return {read_status::too_large, size};
+}
+
+bounded_read read_file_within(const QString& path, qint64 max_bytes, QByteArray* bytes)
+{
+    bounded_read found = file_within(path, max_bytes);
+    if (!found)
+        return found;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {read_status::cannot_open, found.size};
+    // One byte past the bound tells a file that grew (or a device that has no size).
+    QByteArray read = f.read(max_bytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return {read_status::cannot_open, found.size};
+    if (read.size() > max_bytes) {
+        qWarning("%s not read: it grew past the %lld bytes a file of its kind holds", qPrintable(path),
+                 static_cast<long long>(max_bytes));
+        return {read_status::too_large, qMax(f.size(), static_cast<qint64>(read.size()))};
+    }
+    *bytes = std::move(read);
+    return {read_status::read, bytes->size()};
+}
+
+QString file_size_text(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeSIFormat);
 }
 
 QString write_failure_reason(write_failure cause, const QString& error)

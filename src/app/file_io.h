@@ -26,8 +26,40 @@ QString write_failure_text(write_failure cause);
 // `error` text.
 QString write_failure_reason(write_failure cause, const QString& error);
 
-// The whole file; false when it cannot be opened or read.
+// The whole file; false when it cannot be opened or read. For a file whose kind bounds
+// its size, read_file_within.
 bool read_file_bytes(const QString& path, QByteArray* bytes);
+
+// Every file the program reads whole is read within the size its kind can hold (its
+// line cap times its longest line, or the largest the program writes of it): a larger
+// file is none of that kind, and reading it whole could take all the memory there is.
+// What a bounded read came to, with the file's size in bytes as found.
+enum class read_status { read, cannot_open, too_large };
+struct bounded_read {
+    read_status status = read_status::cannot_open;
+    qint64 size = 0;
+    explicit operator bool() const { return status == read_status::read; }
+};
+
+// The bound of a text file of at most `lines` lines of at most `line_bytes` bytes each.
+constexpr qint64 text_file_bound(int lines, int line_bytes)
+{
+    return static_cast<qint64>(lines) * line_bytes;
+}
+
+// Whether the file at `path` is no larger than `max_bytes`, asked before any byte of it
+// is read; a larger one is logged with both sizes (too_large). cannot_open for a file
+// that is not there or a folder (nothing logged).
+bounded_read file_within(const QString& path, qint64 max_bytes);
+
+// The whole file when it is no larger than `max_bytes` (file_within first; a file that
+// grows while it is read stops the read one byte past the bound, too_large as well).
+// `bytes` is left as it was unless the read succeeded.
+bounded_read read_file_within(const QString& path, qint64 max_bytes, QByteArray* bytes);
+
+// A size as a message names it: "3.00 GB", "2.30 MB", "900 bytes" (decimal units, the
+// digits of the language in force).
+QString file_size_text(qint64 bytes);
 
 // Writes `bytes` under a temporary name beside `path` and renames it into place, so a
 // reader sees the old file or the new one, never a part. False, with the old file

@@ -688,7 +688,8 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
     QByteArray original;
     // An oversized file is damage: nothing of it is worth the time and memory of
     // reading it, and the new text replaces it whole.
-    if (QFileInfo::exists(path) && !settings_file_oversized(path) && !read_file_bytes(path, &original)) {
+    if (read_file_within(path, k_settings_file_max_bytes, &original).status == read_status::cannot_open
+        && QFileInfo::exists(path)) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         g_last_store_failure = int(write_failure::other);
         return false;
@@ -740,7 +741,7 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
     if (damaged)
         damaged->clear();
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || settings_file_oversized(path) || !read_file_bytes(path, &bytes))
+    if (!QFileInfo(path).isFile() || !read_file_within(path, k_settings_file_max_bytes, &bytes))
         return false;
     // Parsed here rather than by the settings class: the file may hold a value whose
     // decoding would crash it, and handing it a screened copy would need a write.

@@ -4,8 +4,8 @@
 #include "app/file_io.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "shell/services/shell_files.h"
 
-#include <QFile>
 #include <QList>
 
 #include <gsl/gsl_matrix.h>
@@ -161,7 +161,9 @@ write_result write_kit_files(const QString& dir, const QByteArray& t_text, const
     const QString t_path = dir + k_ecal_t_file;
     const QString x_path = dir + k_ecal_x_file;
     QByteArray old_t;
-    const bool had_t = QFile::exists(t_path) && read_file_bytes(t_path, &old_t);
+    // A file larger than any kit file is none to put back.
+    const bool had_t
+        = bool(read_file_within(t_path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &old_t));
     const write_result t_written = write_file_whole(t_path, t_text);
     if (!t_written)
         return t_written;
@@ -193,6 +195,12 @@ QByteArray port_from_ini(const QByteArray& text, const QByteArray& current)
         }
     }
     return name;
+}
+
+QByteArray port_from_file(const QString& path, const QByteArray& current)
+{
+    QByteArray text;
+    return read_file_within(path, k_small_file_max_bytes, &text) ? port_from_ini(text, current) : current;
 }
 
 QColor cal_state_color(bool on, int mode)

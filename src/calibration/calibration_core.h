@@ -63,6 +63,9 @@ write_result write_kit_files(const QString& dir, const QByteArray& t_text, const
 // The serial device named by "port_ecal.ini": each line split at commas, empty fields
 // dropped, the first field of the last line that has one; `current` when no line has.
 QByteArray port_from_ini(const QByteArray& text, const QByteArray& current);
+// The port the file at `path` names by that rule; `current` when there is no file or it
+// is larger than a port file can be (k_small_file_max_bytes, not read).
+QByteArray port_from_file(const QString& path, const QByteArray& current);
 
 // --- calibration state -----------------------------------------------------------------
 // Text colour of "Cal.On" / "Cal.Off" on the screen background of a display mode:

@@ -577,9 +577,8 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
                                      tr("The stored calibration is replaced too"), true))
         return;
     status_timer->stop();
-    QByteArray ini;
-    if (QFile::exists(QStringLiteral("port_ecal.ini")) && read_file_bytes(QStringLiteral("port_ecal.ini"), &ini))
-        g_ecal_port_name = QString::fromLatin1(calibration_core::port_from_ini(ini, g_ecal_port_name.toLatin1()));
+    g_ecal_port_name = QString::fromLatin1(
+        calibration_core::port_from_file(QStringLiteral("port_ecal.ini"), g_ecal_port_name.toLatin1()));
     keypad_detach(this);
 
     auto* sequence = new rvx_calibration_ecal_process(nullptr);

@@ -32,10 +32,18 @@ write_result write_text(const QString& path, const QByteArray& text)
     return written;
 }
 
+qint64 max_bytes(int max_lines)
+{
+    return text_file_bound(max_lines, k_csv_line_max_bytes);
+}
+
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows)
 {
     QByteArray bytes;
-    if (!read_file_bytes(path, &bytes))
+    const bounded_read read = read_file_within(path, max_bytes(max_lines), &bytes);
+    if (read.status == read_status::too_large)
+        return too_large;
+    if (!read)
         return cannot_open;
     bool cut = false;
     QVector<QStringList> table = parse_csv_table(bytes, max_lines, columns, &cut);

@@ -25,8 +25,9 @@ enum import_status {
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
     distance_beyond_reach, // a DTF file's stop distance its own sweep does not reach
     declined,              // the user kept the calibration the import would have dropped
-    beyond_reach_at_velocity // a DTF file's stop distance its sweep reaches, but not at
-                             // the cable's velocity in force (the file holds none)
+    beyond_reach_at_velocity, // a DTF file's stop distance its sweep reaches, but not at
+                              // the cable's velocity in force (the file holds none)
+    too_large                 // more bytes than the longest file of its format can hold
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message
@@ -59,10 +60,15 @@ QString date_time_now();
 // Writes the file whole or not at all; a failure is logged.
 write_result write_text(const QString& path, const QByteArray& text);
 
+// The most bytes a file of `max_lines` lines of k_csv_line_max_bytes holds: larger is
+// no file of its format.
+qint64 max_bytes(int max_lines);
+
 // The file's lines as parse_csv_table splits them (an empty field stays a field), at
 // most `columns` fields each. `max_lines` is the longest file of its format (each
-// format's max_lines): a file with more lines (blank lines at its end aside) is
-// too_long, one that cannot be opened cannot_open; else imported, with `rows` filled.
+// format's max_lines): a file larger than max_bytes(max_lines) is too_large, not read;
+// one with more lines (blank lines at its end aside) is too_long, one that cannot be
+// opened cannot_open; else imported, with `rows` filled.
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows);
 
 // The largest point count of the point table (2207): the most rows a measurement or

@@ -87,22 +87,19 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
     else if (kind < k_listed_kinds)
         path = listed_path(ctx, kind, index);
     const QString file = under_root(ctx.root, path);
+    if (path.isEmpty())
+        return head;
     // A file far beyond any the instrument writes would hold the link deaf for minutes
     // and the program's memory twice over: it is not sent (nor read).
-    const auto too_large = [&](qint64 size) {
-        if (size <= k_send_file_max)
-            return false;
-        qWarning("PC link: %s not sent, not answered: %lld bytes, more than the %lld the link sends",
-                 qPrintable(path), size, k_send_file_max);
-        return true;
-    };
-    if (!path.isEmpty() && too_large(QFileInfo(file).size()))
-        return QByteArray();
     QByteArray data;
-    if (path.isEmpty() || !read_file_bytes(file, &data))
-        return head;
-    if (too_large(data.size())) // it grew while it was read
+    const bounded_read read = read_file_within(file, k_send_file_max, &data);
+    if (read.status == read_status::too_large) {
+        qWarning("PC link: %s not sent, not answered: %lld bytes, more than the %lld the link sends",
+                 qPrintable(path), static_cast<long long>(read.size), k_send_file_max);
         return QByteArray();
+    }
+    if (!read)
+        return head;
     return file_answer(head, path.toLatin1(), data);
 }
 

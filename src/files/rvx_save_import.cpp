@@ -460,6 +460,10 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
         return true;
+    case data_file::too_large:
+        show_box(2, QObject::tr("The file is too large: %1").arg(file_size_text(QFileInfo(path).size())),
+                 QObject::tr("A file of this kind holds at most %1").arg(file_size_text(data_file::max_bytes(max_lines))));
+        return true;
     case data_file::span_below_minimum:
         // The box the DTF screen shows for such a sweep.
         show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));

@@ -1,6 +1,7 @@
 #include "gain_cal/rvx_dlg_usr_gain_cal.h"
 #include "ui_rvx_dlg_usr_gain_cal.h"
 
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -206,8 +207,11 @@ void rvx_dlg_usr_gain_cal::on_btnWriteFile_clicked()
     if (!save_gain_table()) {
         // The file keeps the last calibration; so do the table and the board.
         std::copy(previous, previous + k_stage_count, g_gain_table);
+        // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
+        const QString cause = write_failure_text(write_failure(last_store_failure()));
         run_message_box(this, 2, QObject::tr("Gain file not written"),
-                        QObject::tr("The previous calibration is kept"));
+                        cause.isEmpty() ? QObject::tr("The previous calibration is kept")
+                                        : QObject::tr("%1: the previous calibration is kept").arg(cause));
         return;
     }
     dsp_load_gain_table();

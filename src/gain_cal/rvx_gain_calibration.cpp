@@ -637,7 +637,7 @@ namespace {
 void run_file_dialog(QObject* owner, int code, bool save_settings)
 {
     if (save_settings)
-        save_system_setting_all();
+        save_settings_or_tell(owner);
     run_save_import(owner, code);
 }
 } // namespace

@@ -60,6 +60,8 @@ private:
     // Says that the list file holds no row it can read and offers the built-in list;
     // Yes stores it (the file's lines kept after it), Cancel leaves the list empty.
     void offer_builtin_list();
+    // Says that the list file is larger than any list and that the built-in one shows.
+    void tell_too_large();
 
     QTableWidget* grid = nullptr;
     QString file_path;
@@ -68,4 +70,5 @@ private:
     measure_setup::param_list list;
     QStringList in_force_texts;
     bool offer_pending = false; // the file read held no row: ask once, when shown
+    qint64 too_large_size = -1; // the file was too large to read: say so once, when shown
 };

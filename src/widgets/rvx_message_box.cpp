@@ -421,6 +421,13 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before)
     return false;
 }
 
+bool save_settings_or_tell(QObject* owner)
+{
+    const store_failures before = store_failure_counts();
+    save_system_setting_all();
+    return tell_if_not_saved(owner, before);
+}
+
 void run_low_battery_warning(QObject* owner)
 {
     static bool open = false;

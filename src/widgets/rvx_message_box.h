@@ -120,6 +120,10 @@ QStringList not_saved_lines(const store_failures& before);
 // run_message_box does; nothing when all was stored, or while the program ends on
 // SIGTERM with nobody to read it. True when all was stored.
 bool tell_if_not_saved(QObject* owner, const store_failures& before);
+// Stores the system, signal, cable and test/DTF settings (save_system_setting_all) and
+// tells the user, as tell_if_not_saved, what the disk could not keep. True when all was
+// stored.
+bool save_settings_or_tell(QObject* owner);
 
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The

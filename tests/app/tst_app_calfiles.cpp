@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "engine/engine_calibration.h"
+#include "sparse_file.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -470,6 +471,55 @@ private slots:
         QVERIFY(!stored_calibration_damaged_at_start());
         QVERIFY(load_last_cal_file(&found));
         QCOMPARE(int(found), int(last_cal_outcome::taken));
+    }
+
+    // A file of gigabytes in the place of each stored calibration or memory file, its
+    // start that of a good file, is refused before it is read: its loader logs the size,
+    // takes nothing and leaves the file; the last calibration counts as damage, told at
+    // the next start.
+    void a_file_larger_than_its_kind_is_not_read_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("last calibration") << k_last_cal_file;
+        QTest::newRow("full-band T") << k_ecal_t_file;
+        QTest::newRow("full-band X") << k_ecal_x_file;
+        QTest::newRow("memory trace") << QStringLiteral("/last_memory_file_crl.csv");
+    }
+    void a_file_larger_than_its_kind_is_not_read()
+    {
+        QFETCH(QString, file);
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        write_good_ecal_files();
+        g_measure_mode = 4;
+        g_trace_pages[0][4][0] = -7.0;
+        copy_data_to_memory(4);
+        QVERIFY(save_memory_trace_file());
+        QVERIFY(make_sparse_file(path_of(file), file_bytes(path_of(file))));
+        const state_snapshot before = snapshot();
+        g_trace_pages[1][4][0] = 9.0;
+        const qint64 bound = qint64(file.startsWith("/last_memory") ? 4096 : 2048) * k_csv_line_max_bytes;
+        const QString logged = QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                   .arg(path_of(file)).arg(k_sparse_file_size).arg(bound);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+        if (file == k_last_cal_file) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(path_of(file) + " refused: it is larger than any calibration file"));
+            last_cal_outcome found = last_cal_outcome::taken;
+            QVERIFY(!load_last_cal_file(&found));
+            QCOMPARE(int(found), int(last_cal_outcome::damaged));
+            QCOMPARE(int(g_cal_on), 0);
+        } else if (file == k_ecal_t_file || file == k_ecal_x_file) {
+            QVERIFY(!load_ecal_data());
+        } else {
+            QVERIFY(!load_memory_trace_file());
+            QCOMPARE(g_trace_pages[1][4][0], 9.0);
+        }
+        const state_snapshot after = snapshot();
+        QCOMPARE(after.start, before.start);
+        QCOMPARE(after.stop, before.stop);
+        QCOMPARE(after.id, before.id);
+        QCOMPARE(after.a, before.a);
+        QCOMPARE(QFileInfo(path_of(file)).size(), k_sparse_file_size);
     }
 
     // --- stored full-band calibration ---------------------------------------------------

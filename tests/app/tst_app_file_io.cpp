@@ -3,6 +3,7 @@
 #include "app/file_io.h"
 
 #include "file_size_limit.h"
+#include "sparse_file.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -225,6 +226,55 @@ private slots:
                  (QStringList{QStringLiteral("data.csv"), QStringLiteral("source.csv")}));
         // The same write goes through once the disk takes it again.
         QVERIFY(step == "remove" ? remove_file_checked(target) : write_file_whole(target, "new,\n"));
+    }
+
+    // A file is read whole only within the bound its kind gives, checked before a byte
+    // is read: a larger one (a sparse file of gigabytes, one byte over, a device that
+    // reads without end) is refused with its size, logged, and the caller's bytes stay.
+    void a_file_is_read_only_within_its_bound_data()
+    {
+        QTest::addColumn<QString>("file"); // in the test's folder; empty: none
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("logged");
+        const int read = int(read_status::read);
+        const int too_large = int(read_status::too_large);
+        QTest::newRow("at the bound") << "f.csv" << qint64(1000) << read << QString();
+        QTest::newRow("one byte over") << "f.csv" << qint64(1001) << too_large
+                                       << "not read: 1001 bytes, more than the 1000 a file of its kind holds";
+        QTest::newRow("a few gigabytes") << "f.csv" << k_sparse_file_size << too_large
+                                         << QStringLiteral("not read: %1 bytes, more than the 1000 a file of its kind holds").arg(k_sparse_file_size);
+        QTest::newRow("a device without end") << "/dev/zero" << qint64(0) << too_large
+                                              << "not read: it grew past the 1000 bytes a file of its kind holds";
+        QTest::newRow("no file") << QString() << qint64(0) << int(read_status::cannot_open) << QString();
+    }
+    void a_file_is_read_only_within_its_bound()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, size);
+        QFETCH(int, status);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = file.startsWith('/') ? file : dir.filePath(file.isEmpty() ? QStringLiteral("none") : file);
+        const QByteArray head = rows_of(600);
+        if (!file.isEmpty() && !file.startsWith('/'))
+            QVERIFY(make_sparse_file(path, head, size));
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
+        QByteArray bytes("kept");
+        const bounded_read found = read_file_within(path, 1000, &bytes);
+        QCOMPARE(int(found.status), status);
+        QCOMPARE(bool(found), status == int(read_status::read));
+        if (found) {
+            QCOMPARE(found.size, size);
+            QCOMPARE(bytes.size(), int(size));
+            QVERIFY(bytes.startsWith(head));
+        } else {
+            QCOMPARE(bytes, QByteArray("kept"));
+        }
+        if (status == int(read_status::too_large) && size > 0)
+            QCOMPARE(found.size, size);
     }
 };
 

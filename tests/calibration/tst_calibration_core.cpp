@@ -3,6 +3,8 @@
 #include "calibration/calibration_core.h"
 #include "calibration/ecal_port.h"
 #include "file_size_limit.h"
+#include "shell/services/shell_files.h"
+#include "sparse_file.h"
 #include "write_protected.h"
 
 #include "app/cal_files.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <cstring>
@@ -286,6 +289,19 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, name);
         QCOMPARE(port_from_ini(text, "/dev/ttyUSB4"), name);
+    }
+
+    // A port file of gigabytes, a name at its start, is not read: the port stays.
+    void a_port_file_larger_than_its_kind_is_not_read()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("port_ecal.ini"));
+        QVERIFY(make_sparse_file(path, "/dev/ttyS2\n"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                                          .arg(path).arg(k_sparse_file_size).arg(k_small_file_max_bytes)));
+        QCOMPARE(port_from_file(path, "/dev/ttyUSB4"), QByteArray("/dev/ttyUSB4"));
+        QVERIFY(QFile::resize(path, 11));
+        QCOMPARE(port_from_file(path, "/dev/ttyUSB4"), QByteArray("/dev/ttyS2"));
     }
 
     // "Cal.On" and "Cal.Off" stand on the screen's window colour in every scheme.

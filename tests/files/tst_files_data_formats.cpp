@@ -13,6 +13,7 @@
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
 #include "measure/core/measure_core.h"
+#include "sparse_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,33 @@ int distinct_count(const QList<QByteArray>& column)
 
 class tst_files_data_formats : public QObject {
     Q_OBJECT
+    // Imports the file at `path` as `kind` (0 measurement, 1 calibration, 2 power meter,
+    // 3 spectrum) over settings and traces of its own, and checks the status; a file
+    // not taken changes none of them.
+    void import_changes_nothing_unless_taken(int kind, const QString& path, int status)
+    {
+        load_default_system_para();
+        QVERIFY(save_system_setting_all());
+        make_tpm_recording(5);
+        load_default_spectrum_para();
+        g_spectrum_setting.rbw = 123.0;
+        g_trace_pages[0][0][0] = -7.0;
+        g_cal_on = 0;
+        const int read = kind == 0   ? measure_data_file::import_file(path, 0)
+                         : kind == 1 ? cal_data_file::import_file(path)
+                         : kind == 2 ? pm_data_file::import_file(path)
+                                     : spectrum_data_file::import_file(path);
+        QCOMPARE(read, status);
+        if (status == data_file::imported)
+            return;
+        QCOMPARE(g_trace_pages[0][0][0], -7.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_pm_series[0].size(), 5);
+        QCOMPARE(g_pm_setting.plot_interval, 2);
+        QCOMPARE(g_spectrum_setting.rbw, 123.0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1748,27 +1776,34 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, status);
         QTemporaryDir dir;
-        load_default_system_para();
-        QVERIFY(save_system_setting_all());
-        make_tpm_recording(5);
-        load_default_spectrum_para();
-        g_spectrum_setting.rbw = 123.0;
-        g_trace_pages[0][0][0] = -7.0;
-        g_cal_on = 0;
-        const QString path = write_fixture(dir, text);
-        const int read = kind == 0   ? measure_data_file::import_file(path, 0)
-                         : kind == 1 ? cal_data_file::import_file(path)
-                         : kind == 2 ? pm_data_file::import_file(path)
-                                     : spectrum_data_file::import_file(path);
-        QCOMPARE(read, status);
-        if (status == data_file::imported)
-            return;
-        QCOMPARE(g_trace_pages[0][0][0], -7.0);
-        QCOMPARE(g_signal_setting.points_index, 2);
-        QCOMPARE(int(g_cal_on), 0);
-        QCOMPARE(g_pm_series[0].size(), 5);
-        QCOMPARE(g_pm_setting.plot_interval, 2);
-        QCOMPARE(g_spectrum_setting.rbw, 123.0);
+        import_changes_nothing_unless_taken(kind, write_fixture(dir, text), status);
+    }
+
+    // A file of gigabytes that starts as a good file of its kind is refused by each
+    // import for its size before it is read, with nothing changed; the log names the size.
+    void files_larger_than_their_format_holds_are_not_read_data()
+    {
+        QTest::addColumn<int>("kind"); // as above
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("max_lines");
+        QTest::newRow("measurement") << 0 << measure_file(0, 137) << measure_data_file::max_lines();
+        QTest::newRow("calibration") << 1 << cal_header("Calibration", "100", "137") + cal_rows(137, "1,2,3,4,5,6,7,8,9,")
+                                     << cal_data_file::max_lines();
+        QTest::newRow("power meter") << 2 << pm_header("TPM", "Normal", "1") + "Average Power,Peak Power,Crest Factor,CCDF,\n"
+                                     << pm_data_file::max_lines();
+        QTest::newRow("spectrum") << 3 << QByteArray("File Name:,Spectrum\n") << spectrum_data_file::max_lines();
+    }
+    void files_larger_than_their_format_holds_are_not_read()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, head);
+        QFETCH(int, max_lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.csv"));
+        QVERIFY(make_sparse_file(path, head));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                                          .arg(path).arg(k_sparse_file_size).arg(data_file::max_bytes(max_lines))));
+        import_changes_nothing_unless_taken(kind, path, data_file::too_large);
     }
 
     // --- spectrum file -----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -28,6 +29,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -610,6 +612,18 @@ private slots:
         QCOMPARE(g_gain_table[0], 3.0);
         QCOMPARE(board->loads, 0);
         QVERIFY(QFileInfo(file).isDir());
+
+        // On a full disk the box says so, and what is kept.
+        QVERIFY(QDir(file).removeRecursively());
+        {
+            const write_fault_for_test disk(ENOSPC);
+            named_child<QPushButton>(&d, "btnWriteFile")->click();
+        }
+        QCOMPARE(answers.log.size(), 2);
+        QCOMPARE(answers.log.value(1).line1, QStringLiteral("Gain file not written"));
+        QCOMPARE(answers.log.value(1).line2, QStringLiteral("The disk is full: the previous calibration is kept"));
+        QCOMPARE(g_gain_table[0], 3.0);
+        QCOMPARE(board->loads, 0);
     }
 
     void power_saving_is_suspended_on_the_register_only()

@@ -8,6 +8,7 @@
 #include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -21,6 +22,7 @@
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -471,6 +473,36 @@ private slots:
         QVERIFY(btn(s, "btnMeasureGetADC")->isEnabled() && btn(s, "btnMeasureHome")->isEnabled());
         QVERIFY(!s.capturing);
         QFile::remove(QStringLiteral("RawData"));
+    }
+
+    // Save Data and Import Data store the settings before their dialog opens: on a full
+    // disk each says so first, then the dialog opens all the same. Delete stores none.
+    void the_file_keys_say_when_the_settings_are_not_kept_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("stores");
+        QTest::newRow("Save Data") << "btnMeasureFileSaveData" << true;
+        QTest::newRow("Import Data") << "btnMeasureFileImportData" << true;
+        QTest::newRow("Delete") << "btnMeasureFileDel" << false;
+    }
+    void the_file_keys_say_when_the_settings_are_not_kept()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, stores);
+        rvx_gain_calibration s;
+        modal_answers answers(&s);
+        answers.others = [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); };
+        {
+            const write_fault_for_test disk(ENOSPC);
+            btn(s, qPrintable(key))->click();
+        }
+        QCOMPARE(answers.log.size(), stores ? 2 : 1);
+        if (stores) {
+            QCOMPARE(answers.log[0].cls, QStringLiteral("rvx_message_box"));
+            QCOMPARE(answers.log[0].line1, QStringLiteral("The settings could not be saved"));
+            QCOMPARE(answers.log[0].line2, QStringLiteral("The disk is full"));
+        }
+        QCOMPARE(answers.log.last().cls, QStringLiteral("rvx_save_import"));
     }
 
     void a_second_file_of_the_same_name_never_replaces_the_first()

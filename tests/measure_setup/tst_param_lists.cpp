@@ -9,8 +9,10 @@
 #include "widgets/widgets_test_util.h"
 
 #include "app/file_io.h"
+#include "sparse_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QThread>
@@ -62,6 +64,14 @@ void take_by_keys(rvx_param_list_dialog* d, int touched)
     emit g_keypad_thread->uartkeypad_pressed(k_key_equal);
     QVERIFY(!d->isVisible());
     QVERIFY(d->accepted);
+}
+
+// The cable list or the signal-standard list, not yet shown.
+std::unique_ptr<rvx_param_list_dialog> list_dialog(bool cable)
+{
+    if (cable)
+        return std::make_unique<rvx_measure_cable_style>(nullptr);
+    return std::make_unique<rvx_measure_signal_style>(nullptr);
 }
 
 } // namespace
@@ -591,11 +601,7 @@ private slots:
         QFETCH(bool, take);
         const QString path = cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path();
         QVERIFY(write_file_whole(path, text));
-        std::unique_ptr<rvx_param_list_dialog> d;
-        if (cable)
-            d.reset(new rvx_measure_cable_style(nullptr));
-        else
-            d.reset(new rvx_measure_signal_style(nullptr));
+        const std::unique_ptr<rvx_param_list_dialog> d = list_dialog(cable);
         modal_answers user(d.get());
         user.question_answer = take;
         d->show();
@@ -622,6 +628,36 @@ private slots:
         d->show();
         QCoreApplication::processEvents();
         QCOMPARE(user.log.size(), 1);
+    }
+
+    // A list file of gigabytes (a good row, then zeros) is not read: the list says so
+    // as it opens, naming the size, and shows the built-in list; a row taken from it
+    // counts nowhere, and the file stays as it was.
+    void a_list_file_larger_than_any_list_is_not_read_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::newRow("cable list") << true;
+        QTest::newRow("signal list") << false;
+    }
+    void a_list_file_larger_than_any_list_is_not_read()
+    {
+        QFETCH(bool, cable);
+        const QString path = cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path();
+        const QByteArray head = cable ? "Feeder A,0.84,1000,0.1,2000,0.2,5,\n" : "GSM,890,915,5,\n";
+        QVERIFY(make_sparse_file(path, head));
+        const std::unique_ptr<rvx_param_list_dialog> d = list_dialog(cable);
+        modal_answers user(d.get());
+        d->show();
+        QTRY_COMPARE(user.log.size(), 1);
+        QCOMPARE(user.log[0].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(user.log[0].lines.contains(QStringLiteral("The list file is too large: %1").arg(file_size_text(k_sparse_file_size))),
+                 qPrintable(user.log[0].lines.join(" | ")));
+        QCOMPARE(d->row_count, cable ? measure_setup::k_builtin_cables : measure_setup::k_builtin_signals);
+        take_by_keys(d.get(), -1);
+        QCOMPARE(QFileInfo(path).size(), k_sparse_file_size);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(head.size() + 8), head + QByteArray(8, '\0'));
     }
 
     // A signal standard is handed on only as a sweep of the opener's band: the cable

@@ -43,6 +43,8 @@ constexpr uint8_t f2 = 0x3B;
 constexpr uint8_t f3 = 0x3C;
 constexpr uint8_t f4 = 0x3D;
 constexpr uint8_t f6 = 0x3F;
+constexpr uint8_t f9 = 0x42;
+constexpr uint8_t f10 = 0x43;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
 // The digit keys 0..9.

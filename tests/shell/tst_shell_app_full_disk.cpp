@@ -2,7 +2,8 @@
 // of a file it keeps fails): a device set to Spanish with 275 points has been calibrated
 // and has saved a data file and a memory trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
-// panel that nothing could be written. Started again with room, it finds every file as
+// panel that nothing could be written; so do F9 and F10 in the backlight pop-up, and Save
+// Data and Import Data, which store the settings before their dialog opens. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
 // and factory mode's version snapshot say so and leave every picture as it was.
@@ -196,6 +197,44 @@ private slots:
         const QList<QByteArray> lines = data.readAll().split('\n');
         QVERIFY(lines.size() > 4);
         QCOMPARE(lines[3].split(',').value(1).trimmed(), QByteArray("275"));
+    }
+
+    // Every action that stores the settings says so on a full disk, also those that
+    // store them on the way to something else: F9 and F10 in the backlight pop-up, and
+    // on DTF-RL, Save Data and Import Data of the File page before their dialog opens.
+    void each_settings_write_on_a_full_disk_is_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(set_up_device(work.path()));
+        running_program p;
+        p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"),
+                                             tr_in("QObject", "The disk is full"));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.press({key::f1}));
+        QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
+        QVERIFY2(p.press({key::f9}) && p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f10}) && p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.answer(settings_lost));
+        QVERIFY(p.wait_for_screen("hidden rvx_system_set_backlight"));
+
+        QVERIFY(open_measurement(p));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData"));
+        QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
+        // Then Save Data goes on as ever: nothing swept yet, nothing to save.
+        QVERIFY(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter}));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
+        QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
     }
 
     // Writes fail 3000 bytes short of the picture, inside the last block that a buffered

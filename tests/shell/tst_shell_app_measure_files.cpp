@@ -11,6 +11,7 @@
 // restart keeps that distance. A save that the disk refuses (write-protected, full) says
 // so in a box that the bounce of the "=" that saved cannot close before it was seen.
 #include "running_program.h"
+#include "sparse_file.h"
 #include "write_protected.h"
 
 #include <QDateTime>
@@ -103,15 +104,19 @@ const QByteArray k_finished_box("message Tip: File Operation Finished | ");
 class tst_shell_app_measure_files : public QObject {
     Q_OBJECT
 
+    // The File page and its Import Data, to the dialog it opens.
+    bool open_import(running_program& p)
+    {
+        return p.touch_key("rvx_measure.btnMeasureFile") && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+               && p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import");
+    }
+
     // The File page, the import dialog, the file picked by touch (its row in the list,
     // which lists the files by name), its OK, and the box that says the import is done,
     // answered.
     bool import(running_program& p, int file_row)
     {
-        return p.touch_key("rvx_measure.btnMeasureFile")
-               && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
-               && p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import")
-               && p.touch_row("rvx_save_import.strGridSaveImportFile", file_row)
+        return open_import(p) && p.touch_row("rvx_save_import.strGridSaveImportFile", file_row)
                && p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box)
                && p.wait_for_screen("hidden rvx_save_import")
                // Back to the first page of the column, where Data->Mem is.
@@ -196,10 +201,7 @@ private slots:
             QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
             QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
         }
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
-        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
-        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(open_import(p));
         // The screen stores its settings before it opens the dialog.
         const QByteArray stored = bytes_of(stored_path);
         QVERIFY(!stored.isEmpty());
@@ -210,6 +212,38 @@ private slots:
         QCOMPARE(bytes_of(stored_path), stored);
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(bytes_of(stored_path), stored);
+    }
+
+    // Frequency RL, File, Import Data of a file of gigabytes (a good file's start, then
+    // zeros): the box names its size and what a file of its kind holds, the program lives
+    // on, the settings stay, and the next file imports.
+    void a_file_of_gigabytes_is_refused_by_its_size()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(make_sparse_file(dir.filePath(QStringLiteral("MeasureData/huge.csv")), frequency_rl_file(1)));
+        const QString stored_path = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/SignalSetting.ini"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(open_import(p));
+        const QByteArray stored = bytes_of(stored_path);
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY2(p.answer("message Error: The file is too large: 3.22 GB | A file of this kind holds at most 2.27 MB"),
+                 messages_shown(p.log).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(bytes_of(stored_path), stored);
+        // Still running: the screen takes the next file.
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/huge.csv")), frequency_rl_file(1)));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box));
+        QVERIFY(p.end_by_sigterm());
     }
 
     // A signal-list row of three decimals taken in Frequency Parameter at 137 points, the

@@ -2,6 +2,8 @@
 #include "app/state/state_globals.h"
 #include "shell/services/shell_files.h"
 
+#include "sparse_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@ private slots:
     void power_meter_port_data();
     void power_meter_port();
     void power_meter_port_without_file();
+    void a_file_larger_than_its_kind_is_not_read_data();
+    void a_file_larger_than_its_kind_is_not_read();
 };
 
 void tst_shell_files::board_identity_data()
@@ -165,6 +169,35 @@ void tst_shell_files::power_meter_port_without_file()
     QTemporaryDir dir;
     QCOMPARE(power_meter_port_from_file(dir.filePath(QStringLiteral("port_pm.ini"))), QStringLiteral("\\\\.\\com6"));
     QCOMPARE(default_power_meter_port(), QStringLiteral("\\\\.\\com6"));
+}
+
+// A serial or port file of gigabytes, a good line at its start, is not read (nor
+// scanned line by line to its end): the log names its size and the defaults stand.
+void tst_shell_files::a_file_larger_than_its_kind_is_not_read_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("serial number") << "BrdId.bin" << QByteArray("123456789\n");
+    QTest::newRow("power-meter port") << "port_pm.ini" << QByteArray("com9\n");
+}
+
+void tst_shell_files::a_file_larger_than_its_kind_is_not_read()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(make_sparse_file(path, head));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                                      .arg(path).arg(k_sparse_file_size).arg(k_small_file_max_bytes)));
+    if (name == QLatin1String("BrdId.bin")) {
+        ::board_identity out;
+        out.serial = QStringLiteral("unchanged");
+        QVERIFY(!read_board_identity(path, &out));
+        QCOMPARE(out.serial, QStringLiteral("unchanged"));
+    } else {
+        QCOMPARE(power_meter_port_from_file(path), default_power_meter_port());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_shell_files)

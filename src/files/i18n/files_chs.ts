@@ -240,6 +240,14 @@
         <translation>文件过长：超过 %1 行</translation>
     </message>
     <message>
+        <source>The file is too large: %1</source>
+        <translation>文件过大：%1</translation>
+    </message>
+    <message>
+        <source>A file of this kind holds at most %1</source>
+        <translation>此类文件最多 %1</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>文件名不能包含 \ / : * ? " &lt; &gt; | 中的任何字符</translation>
     </message>

@@ -240,6 +240,14 @@
         <translation>El archivo es demasiado largo: más de %1 líneas</translation>
     </message>
     <message>
+        <source>The file is too large: %1</source>
+        <translation>El archivo es demasiado grande: %1</translation>
+    </message>
+    <message>
+        <source>A file of this kind holds at most %1</source>
+        <translation>Un archivo de este tipo ocupa como máximo %1</translation>
+    </message>
+    <message>
         <source>A file name cannot hold any of \ / : * ? " &lt; &gt; |</source>
         <translation>Un nombre de archivo no puede contener \ / : * ? " &lt; &gt; |</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>保留之前的校准</translation>
     </message>
     <message>
+        <source>%1: the previous calibration is kept</source>
+        <translation>%1：保留之前的校准</translation>
+    </message>
+    <message>
         <source>Gain Calibration</source>
         <translation>增益校准</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Se conserva la calibración anterior</translation>
     </message>
     <message>
+        <source>%1: the previous calibration is kept</source>
+        <translation>%1: se conserva la calibración anterior</translation>
+    </message>
+    <message>
         <source>Gain Calibration</source>
         <translation>Calibración de ganancia</translation>
     </message>

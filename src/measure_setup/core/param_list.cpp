@@ -120,15 +120,20 @@ void set_list_file_hooks_for_test(const list_file_hooks& hooks)
 }
 
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
-                             bool replace_empty)
+                             bool replace_empty, bounded_read* read)
 {
     const list_files_hold hold;
     QByteArray bytes;
-    const bool read = read_file_bytes(path, &bytes);
+    const bounded_read file = read_file_within(path, k_list_file_max_bytes, &bytes);
+    if (read)
+        *read = file;
     param_list found = parse_param_list(bytes, fields);
-    if (read && (!replace_empty || !found.rows.isEmpty()))
+    if (file && (!replace_empty || !found.rows.isEmpty()))
         return found;
     param_list list = builtin_list(fields, builtin, rows);
+    // What the file holds is not known: it stays as it is.
+    if (file.status == read_status::too_large)
+        return list;
     list.kept_lines = found.kept_lines; // nothing of a hand edit is lost
     write_param_list(path, list);
     return list;
@@ -266,7 +271,7 @@ param_list count_use_in_file(const QString& path, int fields, const QVector<QStr
     *row = -1;
     const list_files_hold hold;
     QByteArray bytes;
-    if (!read_file_bytes(path, &bytes)) {
+    if (!read_file_within(path, k_list_file_max_bytes, &bytes)) {
         param_list as_shown;
         as_shown.fields = fields;
         as_shown.rows = shown;

@@ -55,14 +55,21 @@ QByteArray param_list_text(const param_list& list);
 
 // The built-in table (rows x fields texts) as a list.
 param_list builtin_list(int fields, const char* const* builtin, int rows);
+// The most a list file holds: a list the PC link stores fits its frame (100 KB), and the
+// program writes back no more than it read; a larger file is none it keeps, and is not
+// read (file_within).
+constexpr qint64 k_list_file_max_bytes = 1024 * 1024;
+
 // Reads the list file at `path`. When it cannot be read, the list is the built-in
 // table and is written out as the new file (a failed write is not reported: the list
-// is shown all the same). A file that exists but holds no row gives an empty list (its
+// is shown all the same); one larger than k_list_file_max_bytes is not read and not
+// written over: the list is the built-in table, and `read` (when given) says so with
+// the file's size. A file that exists but holds no row gives an empty list (its
 // lines kept), which the list offers to replace with the built-in one: with
 // `replace_empty` such a file is replaced by the built-in table, its lines kept after
 // it, while one that holds rows by now (a PC stored a list meanwhile) is only read.
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
-                             bool replace_empty = false);
+                             bool replace_empty = false, bounded_read* read = nullptr);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
 write_result write_param_list(const QString& path, const param_list& list);
 
@@ -89,7 +96,8 @@ int matching_row(const QVector<QStringList>& rows, const QVector<QStringList>& s
 // Counts the use of row `chosen` of `shown` (a list as it was read and shown) on the
 // list file at `path` as it stands now, so that a list stored meanwhile (by the PC
 // link) is kept: the matching row's count is raised, the rows ordered again and the
-// file written. When no row matches, or the file cannot be read, nothing is written.
+// file written. When no row matches, or the file cannot be read (or is larger than
+// k_list_file_max_bytes), nothing is written.
 // Returns the list as it stands after that (`shown` when the file cannot be read);
 // `row` receives the counted row's index in it, -1 when none was counted.
 param_list count_use_in_file(const QString& path, int fields, const QVector<QStringList>& shown, int chosen,

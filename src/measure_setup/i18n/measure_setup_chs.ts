@@ -279,6 +279,14 @@
         <translation>使用内置列表？</translation>
     </message>
     <message>
+        <source>The list file is too large: %1</source>
+        <translation>列表文件过大：%1</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown; the file is kept as it is</source>
+        <translation>显示内置列表；文件保持原样</translation>
+    </message>
+    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 超出范围 %3..%4</translation>
     </message>

@@ -65,9 +65,7 @@ void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)
 void rvx_system_set_backlight::on_btnOk_clicked()
 {
     g_system_setting.backlight_index = bkl_level;
-    const store_failures before = store_failure_counts();
-    save_system_setting_all();
-    tell_if_not_saved(this, before);
+    save_settings_or_tell(this);
     keypad_detach(this);
     close();
 }
@@ -98,14 +96,13 @@ void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
         press_equals_key(this, ui->btnOk);
         break;
     case Qt::Key_F9:
-        set_level(level_down[valid_backlight_level(g_system_setting.backlight_index)]);
-        save_system_setting_all();
-        break;
     case Qt::Key_F10:
-    case Qt::Key_F1:
-        set_level(level_up[valid_backlight_level(g_system_setting.backlight_index)]);
-        save_system_setting_all();
+    case Qt::Key_F1: {
+        const int* step = key->key() == Qt::Key_F9 ? level_down : level_up;
+        set_level(step[valid_backlight_level(g_system_setting.backlight_index)]);
+        save_settings_or_tell(this);
         break;
+    }
     default:
         break; // never passed on: Escape and Enter have no default effect here
     }

@@ -63,6 +63,8 @@ board_identity board_identity_from_field(const QString& field)
 
 bool read_board_identity(const QString& path, board_identity* out)
 {
+    if (!file_within(path, k_small_file_max_bytes))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -95,6 +97,8 @@ QString default_power_meter_port()
 QString power_meter_port_from_file(const QString& path)
 {
     QString port = default_power_meter_port();
+    if (!file_within(path, k_small_file_max_bytes))
+        return port;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return port;
