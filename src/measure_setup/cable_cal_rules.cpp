@@ -2,6 +2,7 @@
 
 #include "measure_setup/core/sweep_range.h"
 
+#include "app/cal_files.h"
 #include "app/stored_limits.h"
 
 #include <QString>
@@ -110,7 +111,11 @@ double two_decimals(double v)
 
 bool apply_cable_length(double value, double* length)
 {
-    return clamp_entry(value, k_cable_length_min, k_cable_length_max, length);
+    const bool outside = clamp_entry(value, k_cable_length_min, k_cable_length_max, length);
+    // The length the field shows (six significant digits) is the one the velocity is
+    // derived from.
+    *length = as_written_within(*length, k_cable_length_min, k_cable_length_max);
+    return outside;
 }
 
 } // namespace measure_setup
