@@ -2,7 +2,6 @@
 
 #include "measure_setup/core/sweep_range.h"
 
-#include "app/cal_files.h"
 #include "app/stored_limits.h"
 
 #include <QString>
@@ -111,11 +110,7 @@ double two_decimals(double v)
 
 bool apply_cable_length(double value, double* length)
 {
-    const bool outside = clamp_entry(value, k_cable_length_min, k_cable_length_max, length);
-    // The length the field shows (six significant digits) is the one the velocity is
-    // derived from.
-    *length = as_written_within(*length, k_cable_length_min, k_cable_length_max);
-    return outside;
+    return clamp_entry(value, k_cable_length_min, k_cable_length_max, length);
 }
 
 } // namespace measure_setup

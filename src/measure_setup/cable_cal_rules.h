@@ -52,8 +52,7 @@ double cable_loss_per_metre(double peak_db, double length_m);
 // 0.1251 -> 0.13).
 double two_decimals(double v);
 
-// The length entry: 0.5..10 in the unit of the entry, clamped, at the six significant
-// digits its field shows; true when out of range.
+// The length entry: 0.5..10 in the unit of the entry, clamped; true when out of range.
 constexpr double k_cable_length_min = 0.5;
 constexpr double k_cable_length_max = 10.0;
 bool apply_cable_length(double value, double* length);
