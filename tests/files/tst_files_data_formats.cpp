@@ -466,7 +466,11 @@ private slots:
         QTest::newRow("no unit, read in metres") << 0 << QByteArray("1,6000,551") << QByteArray("100") << 0 << beyond;
         // 1..14.6 MHz at 137 points reaches 1500 m, the cap of metres.
         QTest::newRow("1600 m, past the cap of metres") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,m") << 0 << beyond;
-        QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1 << ok;
+        QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 0 << ok;
+        // In feet the same sweep reaches 4912.4 ft (4912.4999... truncated), and 1500 m
+        // is 4912.5 ft there, which the dialog would pull back.
+        QTest::newRow("1500 m read in feet, 4912.5 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1
+                                                        << beyond;
         QTest::newRow("1600 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,ft") << 0 << ok;
         // 1000..1057 MHz at 551 points reaches 1447.37 m: 1447.3 m, 4740.1 ft. The feet's
         // reach is 1447.36 m, kept 1447.4 m: beyond the metres' reach, judged in metres.
@@ -1126,10 +1130,11 @@ private slots:
             << 0.66 << QByteArray("600,m") << int(data_file::beyond_reach_at_velocity)
             << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
                            "The file's stop distance is 600 m: set the velocity it was saved with, then import it again"};
-        QTest::newRow("2000 ft at velocity 0.66")
+        // Judged in the unit in force, as the DTF dialog would hold it: 2000 ft is 610.7 m.
+        QTest::newRow("2000 ft at velocity 0.66, metres in force")
             << 0.66 << QByteArray("2000,ft") << int(data_file::beyond_reach_at_velocity)
-            << QStringList{"The cable's velocity in force (0.66) reaches 1783.2 Feet over the file's sweep",
-                           "The file's stop distance is 2000 Feet: set the velocity it was saved with, then import it again"};
+            << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
+                           "The file's stop distance is 610.7 m: set the velocity it was saved with, then import it again"};
         QTest::newRow("900 m at velocity 0.66, beyond velocity 1 too")
             << 0.66 << QByteArray("900,m") << int(data_file::distance_beyond_reach)
             << QStringList{"stop distance beyond the reach of the file's sweep",

@@ -2539,7 +2539,8 @@ private slots:
         QTest::addColumn<double>("fault");
         QTest::addColumn<QString>("suffix");
         QTest::newRow("metres") << 0 << 4.0 << "30" << 10.0 << "m";
-        QTest::newRow("feet") << 1 << 13.1 << "98.25" << 32.75 << "ft";
+        // 30 m is 98.25 ft, which the field shows (and keeps) as 98.3.
+        QTest::newRow("feet") << 1 << 13.1 << "98.3" << 32.75 << "ft";
     }
     void a_single_limit_follows_a_wider_range()
     {
