@@ -38,32 +38,92 @@ QString csv_number(double value)
 
 double as_written(double value)
 {
-    return std::isfinite(value) ? csv_number(value).toDouble() : value;
+    return value_as_kept(value, kept_digits::six_significant);
+}
+
+double value_as_kept(double value, kept_digits digits)
+{
+    if (!std::isfinite(value))
+        return value;
+    // Tenths as the fields show them ("%.1f" read back), so what is kept is what is shown.
+    return digits == kept_digits::tenths ? QString::number(value, 'f', 1).toDouble() : csv_number(value).toDouble();
+}
+
+namespace {
+// The step of the last digit kept of `kept`.
+double last_kept_digit(double kept, kept_digits digits)
+{
+    if (digits == kept_digits::tenths)
+        return 0.1;
+    return kept == 0.0 ? 1e-5 : std::pow(10.0, std::floor(std::log10(std::fabs(kept))) - 5.0);
+}
+} // namespace
+
+double value_as_kept_at_least(double value, kept_digits digits)
+{
+    const double kept = value_as_kept(value, digits);
+    // Binary noise of a sum (1234.57 + 1, 12.7 - 1) is no lost digit.
+    const double noise = 1e-9 * (digits == kept_digits::tenths ? std::max(std::fabs(value), 1.0) : std::fabs(value));
+    if (!std::isfinite(kept) || kept >= value - noise)
+        return kept;
+    return value_as_kept(kept + last_kept_digit(kept, digits), digits);
+}
+
+double value_as_kept_at_most(double value, kept_digits digits)
+{
+    return -value_as_kept_at_least(-value, digits);
+}
+
+double distance_as_kept(double value)
+{
+    return value_as_kept(value, kept_digits::tenths);
 }
 
 double as_written_at_least(double value)
 {
-    const double kept = as_written(value);
-    // Binary noise of a sum (1234.57 + 1) is no lost digit.
-    if (!std::isfinite(kept) || kept >= value - 1e-9 * std::fabs(value))
-        return kept;
-    const double last_digit = std::pow(10.0, std::floor(std::log10(std::fabs(kept))) - 5.0);
-    return as_written(kept + last_digit);
+    return value_as_kept_at_least(value, kept_digits::six_significant);
 }
 
 double as_written_at_most(double value)
 {
-    return -as_written_at_least(-value);
+    return value_as_kept_at_most(value, kept_digits::six_significant);
 }
+
+namespace {
+double kept_within(double value, const value_range& range, kept_digits digits)
+{
+    const double kept = value_as_kept(value, digits);
+    if (kept > range.highest && value <= range.highest)
+        return value_as_kept_at_most(range.highest, digits);
+    if (kept < range.lowest && value >= range.lowest)
+        return value_as_kept_at_least(range.lowest, digits);
+    return kept;
+}
+} // namespace
 
 double as_written_within(double value, double lowest, double highest)
 {
-    const double kept = as_written(value);
-    if (kept > highest && value <= highest)
-        return as_written_at_most(highest);
-    if (kept < lowest && value >= lowest)
-        return as_written_at_least(lowest);
-    return kept;
+    return kept_within(value, {lowest, highest}, kept_digits::six_significant);
+}
+
+void keep_edges(const kept_edges_rule& rule, bool move_stop, double* start, double* stop)
+{
+    *start = kept_within(*start, rule.start, rule.digits);
+    *stop = kept_within(*stop, rule.stop, rule.digits);
+    // Rounding noise of the subtraction is no lack of gap.
+    if (*stop - *start >= rule.gap - 1e-9)
+        return;
+    if (move_stop)
+        *stop = value_as_kept_at_least(*start + rule.gap, rule.digits);
+    else
+        *start = std::max(value_as_kept_at_most(*stop - rule.gap, rule.digits), rule.start.lowest);
+}
+
+bool edges_kept(const kept_edges_rule& rule, double start, double stop)
+{
+    double kept_start = start, kept_stop = stop;
+    keep_edges(rule, true, &kept_start, &kept_stop);
+    return kept_start == start && kept_stop == stop;
 }
 
 bool same_as_written(double in_file, double in_force)
@@ -816,19 +876,26 @@ void copy_data_to_memory(int mode)
     std::copy_n(g_phase_deg, k_trace_points, g_memory_phase_deg[mode]);
 }
 
+bool same_distance_as_kept(double distance, int unit, double other, int other_unit)
+{
+    if ((unit == 1) == (other_unit == 1))
+        return same_as_written(distance, other);
+    const double other_here = distance_in_unit(other, other_unit, unit);
+    const double distance_there = distance_in_unit(distance, unit, other_unit);
+    return same_as_written(distance, other_here) || same_as_written(distance_there, other)
+           || distance == distance_as_kept(other_here) || other == distance_as_kept(distance_there);
+}
+
 namespace {
 // Whether a memory file's distance `in_file`, as the file holds it, was written from the
 // stored distance `setting`: in a file of the unit in force or of none the setting as
-// written; in a file of the other unit the same range converted, judged in either unit. A
-// unit switch keeps the converted distance at six digits, so 40 ft comes into force as
-// 12.2137 m, which is 39.9999 ft back again: the file's 40 ft is that range in metres.
+// written; in a file of the other unit the same range converted (same_distance_as_kept).
 bool same_stored_distance(double in_file, int unit_in_file, double setting)
 {
     const int unit = g_system_setting.unit_index;
-    if (unit_in_file < 0 || (unit_in_file == 1) == (unit == 1))
+    if (unit_in_file < 0)
         return same_as_written(in_file, setting);
-    return same_as_written(distance_in_unit(in_file, unit_in_file, unit), setting)
-           || same_as_written(in_file, distance_in_unit(setting, unit, unit_in_file));
+    return same_distance_as_kept(in_file, unit_in_file, setting, unit);
 }
 } // namespace
 

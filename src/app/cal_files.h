@@ -10,6 +10,7 @@
 // anything, so a file that is refused leaves the shared state as it was (except where
 // stated: a last calibration that does not match the sweep clears the calibration).
 #include "app/file_io.h"
+#include "app/stored_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +39,40 @@ double as_written_at_most(double value);
 // it by its rounding (a bound of more digits than a file keeps is approached from
 // inside).
 double as_written_within(double value, double lowest, double highest);
+
+// --- values as kept ---------------------------------------------------------------
+// The digits a kind of value is kept with in force, in the settings and in every file:
+// six significant digits (the sweep's edges, csv_number), or one decimal (the DTF
+// distances, which the dialog's fields, the measurement screen's left panel and its
+// axis show so: a distance is kept as it is shown, never with digits nobody sees).
+enum class kept_digits { six_significant, tenths };
+// `value` at those digits (as_written for six digits; 12.34 -> 12.3 for tenths), and the
+// nearest such number not below it and not above it. A value that is no finite number
+// comes back as it is.
+double value_as_kept(double value, kept_digits digits);
+double value_as_kept_at_least(double value, kept_digits digits);
+double value_as_kept_at_most(double value, kept_digits digits);
+// A distance as kept: one decimal.
+double distance_as_kept(double value);
+
+// The two edges of a range kept together: each edge in its range, at the digits kept,
+// and the stop at least `gap` above the start at those digits.
+struct kept_edges_rule {
+    value_range start;
+    value_range stop;
+    double gap;
+    kept_digits digits;
+};
+// The one rule for two edges at the digits kept, at least a gap apart: each edge taken
+// at its digits inside its range (a value in range never leaves it by its rounding);
+// when that brings them closer than the gap (999.002 .. 1000.004 at six digits would be
+// 999.002 .. 1000), the edge the user did not give way, away from the other: the stop
+// up (`move_stop`) or the start down, never below its range. The sweep entries, the
+// spectrum's, the DTF distances, the signal list and the data-file import all keep
+// their edges by it.
+void keep_edges(const kept_edges_rule& rule, bool move_stop, double* start, double* stop);
+// Whether two edges are kept as they stand: keep_edges leaves both as they are.
+bool edges_kept(const kept_edges_rule& rule, double start, double stop);
 
 // Whether a number read from a file stands for the value in force: the same at the six
 // significant digits every file is written with (csv_number). A value of more digits (a
@@ -80,6 +115,12 @@ double csv_cell_number(const QVector<QStringList>& table, int row, int column, b
 // g_feet_per_metre (3.275), the instrument's own factor. Dividing by the factor rather
 // than multiplying by its rounded inverse keeps a round trip from drifting.
 double distance_in_unit(double value, int from_unit, int to_unit);
+
+// Whether `distance` in `unit` and `other` in `other_unit` stand for one distance: in one
+// unit the same as written; across units the one converted is the other as written, or
+// as kept (a unit switch keeps 13.7 m as 44.9 ft, which is 13.7099 m back again), either
+// way round.
+bool same_distance_as_kept(double distance, int unit, double other, int other_unit);
 
 // The distance lines of a file ("Start Distance:,0,m", "Stop Distance:,4,m") carry the
 // unit of the file's distances, and of its rows' distance column, as a third cell: "m"

@@ -1155,6 +1155,11 @@ void check_devtest(devtest_setting& d)
         d.start_distance = def.start_distance;
         d.end_distance = def.end_distance;
     }
+    // A hand-edited distance of more digits comes into force as it is shown and saved:
+    // one decimal, kept apart by the DTF dialog's rule.
+    const kept_edges_rule distances{stored_start_distance_range(), stored_end_distance_range(), k_min_distance_gap,
+                                    kept_digits::tenths};
+    keep_edges(distances, true, &d.start_distance, &d.end_distance);
 }
 
 bool spectrum_sweep_apart(const spectrum_setting& s)

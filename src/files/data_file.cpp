@@ -68,9 +68,17 @@ QString text_at(const QVector<QStringList>& rows, int row, int field)
 
 sweep_header read_sweep(const QVector<QStringList>& rows)
 {
-    // At the digits the sweep in force keeps: every check of the file judges the sweep
-    // that importing it would put in force.
-    sweep_header h{sweep_edge(csv_cell_number(rows, 1, 1)), sweep_edge(csv_cell_number(rows, 2, 1)), 0, false};
+    // At the digits the sweep in force keeps, by the entries' rule (a hand-edited
+    // 999.002 .. 1000.004 is 999.002 .. 1000.01, never 1000, less than 1 MHz apart):
+    // every check of the file judges the sweep that importing it would put in force. Edges
+    // out of range or closer than the gap as the file writes them are judged as they stand.
+    sweep_header h{csv_cell_number(rows, 1, 1), csv_cell_number(rows, 2, 1), 0, false};
+    constexpr kept_edges_rule edges{k_sweep_start_range, k_sweep_stop_range, k_min_sweep_span,
+                                    kept_digits::six_significant};
+    if (edges.start.holds(h.start) && edges.stop.holds(h.stop) && h.stop - h.start >= edges.gap)
+        keep_edges(edges, true, &h.start, &h.stop);
+    else
+        h = {sweep_edge(h.start), sweep_edge(h.stop), 0, false};
     const QString points_text = text_at(rows, 3, 1).trimmed();
     for (int i = 0; i < 6; ++i) {
         if (g_points_text[i] == points_text) {

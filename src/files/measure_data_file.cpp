@@ -78,33 +78,46 @@ int row_fields(int mode)
     return mode == 2 || mode == 3 ? 3 : 2;
 }
 
-// Whether the stop distance of a DTF file, in the unit the file names, is one its own
-// sweep reaches at the velocity in force: the DTF dialog keeps no farther one and the
-// screen would clamp it, while the file's rows run on past it. In metres that also
-// holds it to 1500. The file holds no velocity: a stop its sweep reaches at a higher
-// velocity than the one in force is refused for that velocity, not for the file.
-import_status judge_reach(const QVector<QStringList>& rows, const data_file::sweep_header& sweep, int unit_in_file,
-                          data_file::refusal* why)
+// Whether the stop distance of a DTF file, converted into the unit in force and kept as
+// the DTF dialog keeps it, is one the file's sweep reaches at the velocity in force,
+// judged in that unit: the DTF dialog then holds exactly what was accepted (a reach
+// judged in the file's unit, cut to tenths there, lets a stop through that lies above
+// the Dmax of the unit in force, which the dialog pulls back), and the screen never
+// clamps it while the file's rows run on past it. That also holds it to the cap of the
+// unit. The file holds no velocity: a stop its sweep reaches at a higher velocity than
+// the one in force is refused for that velocity, not for the file.
+import_status judge_reach(double stop, const data_file::sweep_header& sweep, int unit, data_file::refusal* why)
 {
-    // Tenths written with six digits read back exactly; allow only rounding noise.
+    // Tenths read back exactly; allow only rounding noise.
     constexpr double slack = 1e-9;
-    const double stop = csv_cell_number(rows, 5, 1);
     const double velocity = g_cable_setting.cable_vf;
-    const double reach
-        = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop, velocity, unit_in_file);
+    const double reach = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop, velocity, unit);
     if (stop <= reach + slack)
         return imported;
     const double widest = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
-                                                          k_velocity_range.highest, unit_in_file);
+                                                          k_velocity_range.highest, unit);
     const bool velocity_short = stop <= widest + slack;
     if (why) {
         why->stop_distance = stop;
         // What stops it: the velocity in force, or the sweep itself at any velocity.
         why->reach = velocity_short ? reach : widest;
         why->velocity = velocity;
-        why->unit = unit_in_file;
+        why->unit = unit;
     }
     return velocity_short ? data_file::beyond_reach_at_velocity : data_file::distance_beyond_reach;
+}
+
+// The distances of a file in the unit in force as they come into force: at the one
+// decimal the DTF dialog and the screen show and keep, by the rule of the dialog's
+// entries (at least 1 apart, the stop giving way). A range the settings cannot hold as
+// the file writes it is judged as it stands.
+void keep_file_distances(double* start, double* stop)
+{
+    if (!stored_distances_ok(*start, *stop))
+        return;
+    const kept_edges_rule edges{stored_start_distance_range(), stored_end_distance_range(), k_min_distance_gap,
+                                kept_digits::tenths};
+    keep_edges(edges, true, start, stop);
 }
 } // namespace
 
@@ -143,9 +156,10 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const file_distances in_unit = read_distance_lines(rows, 4, unit);
     if (!in_unit.ok)
         return incomplete;
-    // Converted into the unit in force, as the settings keep them (six significant digits).
-    const double start_distance = as_written(in_unit.start);
-    const double end_distance = as_written(in_unit.stop);
+    // Converted into the unit in force, as the settings keep them.
+    double start_distance = in_unit.start;
+    double end_distance = in_unit.stop;
+    keep_file_distances(&start_distance, &end_distance);
     // Distances the settings cannot hold (negative, reversed or empty, beyond the cap)
     // would run the distance axis backwards or leave it empty: a DTF file carrying them
     // is refused; in the other modes they are not taken over.
@@ -153,7 +167,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     if (!distances_held && mode <= 1)
         return data_file::distance_out_of_range;
     if (mode <= 1) {
-        const import_status reach = judge_reach(rows, sweep, in_unit.unit_in_file < 0 ? unit : in_unit.unit_in_file, why);
+        const import_status reach = judge_reach(end_distance, sweep, unit, why);
         if (reach != imported)
             return reach;
     }

@@ -48,26 +48,18 @@ void stop_distance_bounds(double dmax, double* lowest, double* highest)
 }
 
 namespace {
-// The two distances as the settings and every file keep them (six significant digits: a
-// typed 1234.567 ft, a range converted to the other unit), so that a restart or an import
-// of a saved file puts the same range in force. They stay inside their bounds and at
-// least 1 apart at those digits (9.00004 .. 10.00004 would be kept 9.00004 .. 10): the
-// one the user did not type gives way, away from the other.
-void keep_written_digits(double dmax, bool move_stop, double* start, double* stop)
+// The two distances as they are shown and kept: one decimal, as the dialog's fields, the
+// measurement screen and every file give them (a typed 12.34 m is 12.3 m wherever it
+// goes). They stay inside their bounds and at least 1 apart at those digits: the one
+// the user did not type gives way, away from the other.
+void keep_shown_digits(double dmax, bool move_stop, double* start, double* stop)
 {
     if (!(dmax >= 1.0))
         return;
-    double lo, hi;
-    start_distance_bounds(dmax, &lo, &hi);
-    *start = as_written_within(*start, lo, hi);
-    stop_distance_bounds(dmax, &lo, &hi);
-    *stop = as_written_within(*stop, lo, hi);
-    if (*stop - *start >= 1.0 - 1e-9)
-        return;
-    if (move_stop)
-        *stop = as_written_at_least(*start + 1.0);
-    else
-        *start = std::max(as_written_at_most(*stop - 1.0), 0.0);
+    kept_edges_rule rule{{}, {}, k_min_distance_gap, kept_digits::tenths};
+    start_distance_bounds(dmax, &rule.start.lowest, &rule.start.highest);
+    stop_distance_bounds(dmax, &rule.stop.lowest, &rule.stop.highest);
+    keep_edges(rule, move_stop, start, stop);
 }
 } // namespace
 
@@ -78,7 +70,7 @@ bool apply_start_distance(double value, double dmax, double* start, double* stop
     const bool outside = clamp_entry(value, lo, hi, start);
     if (*stop - *start < 1.0)
         *stop = *start + 1.0;
-    keep_written_digits(dmax, true, start, stop);
+    keep_shown_digits(dmax, true, start, stop);
     return outside;
 }
 
@@ -89,7 +81,7 @@ bool apply_stop_distance(double value, double dmax, double* start, double* stop)
     const bool outside = clamp_entry(value, lo, hi, stop);
     if (*stop - *start < 1.0)
         *start = std::max(*stop - 1.0, 0.0);
-    keep_written_digits(dmax, false, start, stop);
+    keep_shown_digits(dmax, false, start, stop);
     return outside;
 }
 
@@ -108,7 +100,7 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
     clamp_entry(std::isfinite(wanted_end) ? wanted_end : hi, lo, hi, stop);
     if (*stop - *start < 1.0)
         *start = std::max(*stop - 1.0, 0.0);
-    keep_written_digits(dmax, false, start, stop);
+    keep_shown_digits(dmax, false, start, stop);
 }
 
 bool distances_ok(double dmax, double start, double stop)
@@ -189,11 +181,11 @@ dtf_refusal check_dtf_params(const dtf_params& p)
 namespace {
 // Whether a distance of the dialog, in `unit`, is the stored one in that unit: a unit
 // switch alone (there and back too) keeps the range. The dialog keeps a converted
-// distance at the six digits every file keeps, so that is as near as it comes.
+// distance at the one decimal it shows, so that is as near as it comes.
 bool same_distance_in_unit(double distance, int unit, double stored)
 {
     const int stored_unit = g_system_setting.unit_index == 1 ? 1 : 0;
-    return same_as_written(distance, measure_core::convert_distance(stored, stored_unit, unit));
+    return same_distance_as_kept(distance, unit, stored, stored_unit);
 }
 } // namespace
 

@@ -29,8 +29,9 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
 // start + 1 when closer. Stop entry: range 1..Dmax (1..1 when Dmax < 1); the start
 // moves to stop - 1 when closer, never below 0. True when the value was out of range
 // (reported with the bounds of start_/stop_distance_bounds, then clamped). Both give the
-// distances at the six significant digits the settings and every file keep (the other
-// end moved away, never closer than 1), as fit_distances does.
+// distances at the one decimal the dialog shows and the settings and every file keep
+// (distance_as_kept; the other end moved away, never closer than 1), as fit_distances
+// does.
 bool apply_start_distance(double value, double dmax, double* start, double* stop);
 bool apply_stop_distance(double value, double dmax, double* start, double* stop);
 void start_distance_bounds(double dmax, double* lowest, double* highest);

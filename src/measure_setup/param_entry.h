@@ -14,8 +14,8 @@ namespace measure_setup {
 bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double* stop);
 
 // The signal-standard list, keypad handed over; the chosen standard's name and range
-// go into the opener's working copy (apply_standard_range: at the digits the sweep in
-// force keeps; the list hands on only a standard inside the sweep's band). False when
+// go into the opener's working copy (apply_standard_range: the list hands on only a
+// standard inside the sweep's band and at the digits the sweep in force keeps). False when
 // the list was left without a choice (nothing changes).
 bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name);
 

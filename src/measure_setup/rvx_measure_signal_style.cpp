@@ -34,9 +34,14 @@ void rvx_measure_signal_style::on_btnMeasureSignalOK_clicked()
     if (!take_chosen_row(&row))
         return; // an empty list has nothing to take; Back leaves
     signal_name = row[0];
-    start_freq = ini_number_value(row[1]);
-    stop_freq = ini_number_value(row[2]);
+    // Handed on as the sweep keeps it, the edges at least the gap apart at its digits.
+    measure_setup::signal_row_edges(row, band, &start_freq, &stop_freq);
     close_with(true);
+}
+
+QStringList rvx_measure_signal_style::row_as_taken(const QStringList& row) const
+{
+    return measure_setup::signal_row_as_taken(row, band);
 }
 
 void rvx_measure_signal_style::on_btnMeasureSignalBack_clicked()

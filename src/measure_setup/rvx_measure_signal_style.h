@@ -23,12 +23,15 @@ public:
     ~rvx_measure_signal_style() override;
 
     QString signal_name;     // the standard's name
-    double start_freq = 0.0; // MHz, as the list holds it, inside the band
+    double start_freq = 0.0; // MHz, inside the band, as the sweep keeps it (signal_row_edges)
     double stop_freq = 0.0;  // MHz
 
 public slots:
     void on_btnMeasureSignalOK_clicked();
     void on_btnMeasureSignalBack_clicked();
+
+protected:
+    QStringList row_as_taken(const QStringList& row) const override;
 
 private:
     Ui::rvx_measure_signal_style* ui;

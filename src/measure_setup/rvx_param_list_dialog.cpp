@@ -46,7 +46,10 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
 void rvx_param_list_dialog::show_rows_in_force()
 {
     ui_update();
-    show_row_chosen(grid, measure_setup::row_in_force(list.rows, in_force_texts));
+    QVector<QStringList> taken;
+    for (const QStringList& row : list.rows)
+        taken.push_back(row_as_taken(row));
+    show_row_chosen(grid, measure_setup::row_in_force(taken, in_force_texts));
 }
 
 void rvx_param_list_dialog::read_list_file()

@@ -55,6 +55,10 @@ protected:
     // stays open for another choice.
     bool refuse_row(const QString& what, const QStringList& row, const measure_setup::list_row_fault& fault);
     void close_with(bool accept);
+    // A row as it comes into force when taken (the signal list keeps a standard's edges at
+    // the sweep's digits); the list opens on the row whose taken texts hold what is in
+    // force. As it stands by default.
+    virtual QStringList row_as_taken(const QStringList& row) const { return row; }
 
 private:
     // Says that the list file holds no row it can read and offers the built-in list;

@@ -29,19 +29,15 @@ double kept_within(double v, const value_range& r)
 
 // The four values as the settings file and the spectrum data file keep them: six
 // significant digits each, so that a restart or an import of the file saved puts the same
-// sweep in force. The edges stay inside their ranges and at least 1 MHz apart at those
-// digits (999.004 .. 1000.004 would be kept 999.004 .. 1000): the edge the user did not
-// type gives way, away from the other.
+// sweep in force. The edges are kept by the sweep's one rule (keep_edges): inside their
+// ranges and at least 1 MHz apart at those digits, the edge the user did not type giving
+// way.
+constexpr kept_edges_rule k_spectrum_edges{k_spectrum_start_range, k_spectrum_stop_range, k_min_sweep_span,
+                                           kept_digits::six_significant};
+
 spectrum_freqs as_kept(spectrum_freqs f, bool move_stop)
 {
-    f.start = kept_within(f.start, k_spectrum_start_range);
-    f.stop = kept_within(f.stop, k_spectrum_stop_range);
-    if (f.stop - f.start < k_min_sweep_span - 1e-9) {
-        if (move_stop)
-            f.stop = as_written_at_least(f.start + k_min_sweep_span);
-        else
-            f.start = as_written_at_most(f.stop - k_min_sweep_span);
-    }
+    keep_edges(k_spectrum_edges, move_stop, &f.start, &f.stop);
     f.center = kept_within(f.center, k_spectrum_center_range);
     f.span = kept_within(f.span, k_spectrum_span_range);
     return f;
@@ -93,8 +89,9 @@ spectrum_freqs centre_and_span_of_ends(spectrum_freqs f)
 
 spectrum_freqs couple_from_ends(spectrum_freqs f)
 {
-    f.start = as_written(f.start);
-    f.stop = as_written(f.stop);
+    // The centre and span of the ends as they are kept (a list row of 999.004 ..
+    // 1000.004 is 999.004 .. 1000.01), not of ends less than 1 MHz apart.
+    keep_edges(k_spectrum_edges, true, &f.start, &f.stop);
     return as_kept(centre_and_span_of_ends(f), true);
 }
 

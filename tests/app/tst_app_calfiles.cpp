@@ -151,6 +151,44 @@ private slots:
         QVERIFY(!ok);
     }
 
+    // Two edges kept at their digits, at least a gap apart: the edge not typed gives way,
+    // away from the other, never past its range; six significant digits for a sweep's
+    // edges, one decimal for the DTF distances.
+    void edges_keep_their_digits_and_their_gap_data()
+    {
+        QTest::addColumn<bool>("tenths");
+        QTest::addColumn<bool>("move_stop");
+        QTest::addColumn<double>("start_in");
+        QTest::addColumn<double>("stop_in");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("sweep 999.002 .. 1000.004, start typed") << false << true << 999.002 << 1000.004 << 999.002 << 1000.01;
+        QTest::newRow("sweep 999.002 .. 1000.004, stop typed") << false << false << 999.002 << 1000.004 << 999.0 << 1000.0;
+        QTest::newRow("sweep 1234.567 .. 6000") << false << true << 1234.567 << 6000.0 << 1234.57 << 6000.0;
+        QTest::newRow("sweep 1 .. 2, the band's edge") << false << false << 1.0 << 1.9999999 << 1.0 << 2.0;
+        QTest::newRow("distances 0 .. 12.34") << true << false << 0.0 << 12.34 << 0.0 << 12.3;
+        QTest::newRow("distances 3.04 .. 4.04, start typed") << true << true << 3.04 << 4.04 << 3.0 << 4.0;
+        QTest::newRow("distances 3.06 .. 4, start typed") << true << true << 3.06 << 4.0 << 3.1 << 4.1;
+        QTest::newRow("distances 3.06 .. 4, stop typed") << true << false << 3.06 << 4.0 << 3.0 << 4.0;
+        QTest::newRow("distances 0.04 .. 1.02, stop typed") << true << false << 0.04 << 1.02 << 0.0 << 1.0;
+        QTest::newRow("distances 11.7 .. 12.74 under 12.7") << true << true << 11.7 << 12.74 << 11.7 << 12.7;
+    }
+    void edges_keep_their_digits_and_their_gap()
+    {
+        QFETCH(bool, tenths);
+        QFETCH(bool, move_stop);
+        QFETCH(double, start_in);
+        QFETCH(double, stop_in);
+        const kept_edges_rule rule = tenths ? kept_edges_rule{{0.0, 11.7}, {1.0, 12.7}, 1.0, kept_digits::tenths}
+                                            : kept_edges_rule{k_sweep_start_range, k_sweep_stop_range, 1.0,
+                                                              kept_digits::six_significant};
+        double start = start_in, stop = stop_in;
+        keep_edges(rule, move_stop, &start, &stop);
+        QTEST(start, "start");
+        QTEST(stop, "stop");
+        QVERIFY(edges_kept(rule, start, stop));
+    }
+
     // --- last calibration --------------------------------------------------------------
 
     void last_calibration_round_trip()

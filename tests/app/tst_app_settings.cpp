@@ -247,16 +247,19 @@ private slots:
     }
 
     // A hand-edited value of more digits than a save keeps comes into force as a save
-    // keeps it: loaded, saved and loaded again (a restart), it is the value that was in
+    // keeps it (six significant digits; a distance as every screen shows it, one
+    // decimal): loaded, saved and loaded again (a restart), it is the value that was in
     // force.
     void hand_edited_values_of_more_digits_survive_a_save_and_load_data()
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("text");
-        QTest::newRow("stop distance") << 0 << QStringLiteral("12.345678");
-        QTest::newRow("velocity") << 1 << QStringLiteral("0.66123456");
-        QTest::newRow("spectrum centre") << 2 << QStringLiteral("1000.00049");
-        QTest::newRow("power-meter frequency") << 3 << QStringLiteral("1234.5678");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("stop distance") << 0 << QStringLiteral("12.345678") << 12.3;
+        QTest::newRow("stop distance 12.36") << 0 << QStringLiteral("12.36") << 12.4;
+        QTest::newRow("velocity") << 1 << QStringLiteral("0.66123456") << 0.661235;
+        QTest::newRow("spectrum centre") << 2 << QStringLiteral("1000.00049") << 1000.0;
+        QTest::newRow("power-meter frequency") << 3 << QStringLiteral("1234.5678") << 1234.57;
     }
     void hand_edited_values_of_more_digits_survive_a_save_and_load()
     {
@@ -283,7 +286,7 @@ private slots:
         write_with_qsettings(*c.file, QLatin1String(c.group), {{QLatin1String(c.key), text}});
         QVERIFY(c.load());
         const double in_force = *c.value;
-        QVERIFY(std::fabs(in_force - text.toDouble()) < 1e-5 * std::fabs(text.toDouble()));
+        QTEST(in_force, "kept");
         QVERIFY(c.save());
         QVERIFY(c.load());
         QCOMPARE(QString::number(*c.value, 'g', 17), QString::number(in_force, 'g', 17));

@@ -13,6 +13,7 @@
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
 #include "measure/core/measure_core.h"
+#include "measure_setup/core/sweep_range.h"
 #include "sparse_file.h"
 
 #include <QDir>
@@ -401,6 +402,33 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 870.123);
     }
 
+    // Edges of more digits that the file's six would bring less than 1 MHz apart
+    // (999.002 .. 1000.004 read 999.002 .. 1000) come in as the entries keep such a
+    // sweep: the stop gives way, up to the next six-digit number.
+    void measure_file_edges_stay_apart_at_the_digits_kept_data()
+    {
+        QTest::addColumn<QByteArray>("start_text");
+        QTest::addColumn<QByteArray>("stop_text");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("999.002 .. 1000.004") << QByteArray("999.002") << QByteArray("1000.004") << 999.002 << 1000.01;
+        QTest::newRow("5998.0004 .. 5999.0002") << QByteArray("5998.0004") << QByteArray("5999.0002") << 5998.0 << 5999.0;
+    }
+    void measure_file_edges_stay_apart_at_the_digits_kept()
+    {
+        QFETCH(QByteArray, start_text);
+        QFETCH(QByteArray, stop_text);
+        QTemporaryDir dir;
+        QByteArray text = edited(measure_file(2, 137), "Start Frequency:,500\n", "Start Frequency:," + start_text + '\n');
+        text = edited(text, "Stop Frequency:,1500\n", "Stop Frequency:," + stop_text + '\n');
+        load_default_system_para();
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), 2, nullptr, answer_yes)),
+                 int(data_file::imported));
+        QTEST(g_signal_setting.start_freq, "start");
+        QTEST(g_signal_setting.stop_freq, "stop");
+        QVERIFY(g_signal_setting.stop_freq - g_signal_setting.start_freq >= 1.0 - 1e-9);
+    }
+
     // A DTF sweep at the smallest span its point count allows, as the entries give it,
     // and its file with six digits an edge (999.0006 .. 1054.0006 written 999.001 ..
     // 1054, 54.999 MHz apart): the file imports again, and the screen sweeps what it
@@ -444,9 +472,10 @@ private slots:
     }
 
     // A DTF file's stop distance must be one its own sweep reaches at the velocity in
-    // force, in the unit the file names (the DTF dialog's maximum distance): beyond it the
-    // screen would clamp the stop while the rows run on, and Save Data would write a stop
-    // below its own rows. In metres that ends at 1500, in feet at 4921.2.
+    // force, in the unit in force as the DTF dialog then holds it (the dialog's maximum
+    // distance): beyond it the screen would clamp the stop while the rows run on, and
+    // Save Data would write a stop below its own rows. In metres that ends at 1500, in
+    // feet at 4921.2. A file taken is one the screen and the dialog hold as it came in.
     void dtf_file_beyond_its_sweeps_reach_data()
     {
         QTest::addColumn<int>("mode");
@@ -465,8 +494,20 @@ private slots:
         QTest::newRow("no unit, read in metres") << 0 << QByteArray("1,6000,551") << QByteArray("100") << 0 << beyond;
         // 1..14.6 MHz at 137 points reaches 1500 m, the cap of metres.
         QTest::newRow("1600 m, past the cap of metres") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,m") << 0 << beyond;
-        QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1 << ok;
+        QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 0 << ok;
+        // In feet the same sweep reaches 4912.4 ft (4912.4999... truncated), and 1500 m
+        // is 4912.5 ft there, which the dialog would pull back.
+        QTest::newRow("1500 m read in feet, 4912.5 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1
+                                                        << beyond;
         QTest::newRow("1600 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,ft") << 0 << ok;
+        // 1000..1057 MHz at 551 points reaches 1447.37 m: 1447.3 m, 4740.1 ft. The feet's
+        // reach is 1447.36 m, kept 1447.4 m: beyond the metres' reach, judged in metres.
+        QTest::newRow("4740.1 ft read in metres, 1447.4 m") << 0 << QByteArray("1000,1057,551") << QByteArray("4740.1,ft")
+                                                            << 0 << beyond;
+        QTest::newRow("4740 ft read in metres, 1447.3 m") << 0 << QByteArray("1000,1057,551") << QByteArray("4740,ft")
+                                                          << 0 << ok;
+        QTest::newRow("1447.3 m read in feet, 4739.9 ft") << 0 << QByteArray("1000,1057,551") << QByteArray("1447.3,m")
+                                                          << 1 << ok;
         // A frequency-mode file keeps the distances in force whatever it holds.
         QTest::newRow("FreqRL, 100 m over 1..6000 MHz") << 2 << QByteArray("1,6000,551") << QByteArray("100,m") << 0 << ok;
     }
@@ -493,6 +534,16 @@ private slots:
         g_system_setting.unit_index = unit;
         QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, text), mode, nullptr, answer_yes)), status);
         QCOMPARE(g_signal_setting.stop_freq, s[1].toDouble());
+        if (mode > 1)
+            return;
+        // The range taken is the one the screen keeps under its Dmax, as it shows it.
+        const double dmax = measure_setup::dtf_max_distance(g_signal_setting.points_index, g_signal_setting.start_freq,
+                                                            g_signal_setting.stop_freq, g_cable_setting.cable_vf, unit);
+        double start = g_devtest_setting.start_distance, end = g_devtest_setting.end_distance;
+        QVERIFY2(!measure_core::clamp_distances(dmax, &start, &end),
+                 qPrintable(QStringLiteral("%1 pulled back to %2 under %3")
+                                .arg(g_devtest_setting.end_distance, 0, 'g', 12).arg(end).arg(dmax)));
+        QCOMPARE(measure_core::distance_text(end).toDouble(), end);
     }
 
     // With the full-band kit in force, a file of another sweep needs a calibration from
@@ -1107,10 +1158,11 @@ private slots:
             << 0.66 << QByteArray("600,m") << int(data_file::beyond_reach_at_velocity)
             << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
                            "The file's stop distance is 600 m: set the velocity it was saved with, then import it again"};
-        QTest::newRow("2000 ft at velocity 0.66")
+        // Judged in the unit in force, as the DTF dialog would hold it: 2000 ft is 610.7 m.
+        QTest::newRow("2000 ft at velocity 0.66, metres in force")
             << 0.66 << QByteArray("2000,ft") << int(data_file::beyond_reach_at_velocity)
-            << QStringList{"The cable's velocity in force (0.66) reaches 1783.2 Feet over the file's sweep",
-                           "The file's stop distance is 2000 Feet: set the velocity it was saved with, then import it again"};
+            << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
+                           "The file's stop distance is 610.7 m: set the velocity it was saved with, then import it again"};
         QTest::newRow("900 m at velocity 0.66, beyond velocity 1 too")
             << 0.66 << QByteArray("900,m") << int(data_file::distance_beyond_reach)
             << QStringList{"stop distance beyond the reach of the file's sweep",
@@ -1261,13 +1313,15 @@ private slots:
         QTest::addColumn<double>("last_x"); // 3.4 in the file
         const int ok = data_file::imported, damaged = data_file::incomplete;
         QTest::newRow("metres read in metres") << 0 << QByteArray(",m") << QByteArray(",m") << 0 << ok << 2.0 << 13.1 << 3.4;
-        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 11.135;
-        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        // The range comes in as the screen shows it, one decimal (6.55 ft is 6.5499... as a
+        // double); the distance column is converted as it stands.
+        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.5 << 42.9 << 11.135;
+        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.6 << 4.0 << 1.038168;
         QTest::newRow("feet read in feet") << 1 << QByteArray(",ft") << QByteArray(",ft") << 1 << ok << 2.0 << 13.1 << 3.4;
         QTest::newRow("older file read in metres") << 0 << QByteArray() << QByteArray() << 0 << ok << 2.0 << 13.1 << 3.4;
         QTest::newRow("older file read in feet") << 1 << QByteArray() << QByteArray() << 1 << ok << 2.0 << 13.1 << 3.4;
-        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 0.0;
-        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.610687 << 4.0 << 1.038168;
+        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.5 << 42.9 << 0.0;
+        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.6 << 4.0 << 1.038168;
         QTest::newRow("a unit no writer uses") << 0 << QByteArray(",km") << QByteArray(",km") << 0 << damaged << 0.0 << 0.0 << 0.0;
         QTest::newRow("units that disagree") << 0 << QByteArray(",m") << QByteArray(",ft") << 0 << damaged << 0.0 << 0.0 << 0.0;
         QTest::newRow("a unit on one line only") << 0 << QByteArray() << QByteArray(",m") << 1 << damaged << 0.0 << 0.0 << 0.0;
@@ -1335,7 +1389,8 @@ private slots:
         QCOMPARE(measure_data_file::import_file(path, 0, nullptr, answer_yes), data_file::imported);
         const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
         const double factor = other == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
-        QVERIFY(near(g_devtest_setting.end_distance, 25.909 * factor));
+        // The range as the screen shows it, one decimal; the rows where they lie.
+        QCOMPARE(g_devtest_setting.end_distance, distance_as_kept(25.909 * factor));
         QVERIFY(near(g_x_axis[136], (1.0 + 136 * 0.18) * factor));
     }
 

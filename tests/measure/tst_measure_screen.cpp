@@ -578,7 +578,7 @@ private slots:
     }
 
     // Feet, DTF 0..40 ft, calibrated; DTF Parameter, metres, Ok: the stop becomes
-    // 40 / 3.275 = 12.2137 m at the digits the files keep, 39.9999 ft back. A sweep,
+    // 40 / 3.275 = 12.2137 m as shown, 12.2 m (39.955 ft back). A sweep,
     // Data->Mem, Return: the screen opened again takes that memory as its own, and Only
     // Memory shows it.
     void memory_is_kept_across_a_change_of_distance_unit()
@@ -597,7 +597,7 @@ private slots:
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
             QVERIFY(answers.done());
             QCOMPARE(g_system_setting.unit_index, 0);
-            QCOMPARE(g_devtest_setting.end_distance, as_written(40.0 / g_feet_per_metre));
+            QCOMPARE(g_devtest_setting.end_distance, distance_as_kept(40.0 / g_feet_per_metre));
             QVERIFY(run_single_sweep(&s));
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureDtoM"))->click();
             QTRY_COMPARE(answers.log.size(), 2);
@@ -2170,7 +2170,8 @@ private slots:
         // Save Data: the range and every row's distance in the new unit, the values kept.
         const QByteArray text = saved_with_f4(&s);
         const QByteArray cell = to == 1 ? ",ft\n" : ",m\n";
-        const QByteArray stop_line = "\nStop Distance:," + QByteArray::number(40.0 * factor, 'g', 6) + cell;
+        // The range as the dialog shows and keeps it, one decimal (40 ft is 12.2 m).
+        const QByteArray stop_line = "\nStop Distance:," + csv_number(distance_as_kept(40.0 * factor)).toLatin1() + cell;
         QVERIFY2(text.contains(stop_line), text.left(300).constData());
         const QVector<QPointF> rows = saved_points(text);
         QCOMPARE(rows.size(), n);
@@ -2179,9 +2180,81 @@ private slots:
                      qPrintable(QStringLiteral("row %1: %2, %3").arg(i).arg(rows[i].x()).arg(rows[i].y())));
         write_bytes_to(QStringLiteral("MeasureData/switched.csv"), text);
         QVERIFY(import_named(&s, QStringLiteral("switched.csv")));
-        QVERIFY(near(g_dtf_stop_dist, 40.0 * factor, 1e-5));
+        QCOMPARE(g_dtf_stop_dist, distance_as_kept(40.0 * factor));
         QVERIFY(s.trace_curves[0]->isVisible());
         QVERIFY(near(g_x_axis[n - 1], axis[n - 1] * factor, 1e-5));
+    }
+
+    // DTF Parameter, a distance typed with more decimals than its field shows, Ok: what
+    // is kept is what is shown, one decimal, wherever it goes: the dialog's fields, the
+    // left panel, the axis labels and the plot's axis under them, the settings file and
+    // the file Save Data writes (12.34 m was kept while 12.3 was shown everywhere).
+    void a_typed_distance_is_shown_as_kept_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("Stop Dist. 12.34 m") << 0 << "edtmeasureSetDistanceEnd" << "12.34" << 0.0 << 12.3;
+        QTest::newRow("Stop Dist. 12.36 ft") << 1 << "edtmeasureSetDistanceEnd" << "12.36" << 0.0 << 12.4;
+        QTest::newRow("Start Dist. 2.46 m") << 0 << "edtmeasureSetDistanceStart" << "2.46" << 2.5 << 4.0;
+        // The stop moved 1 above the start is kept 1 above it as shown: 3.0 .. 4.0.
+        QTest::newRow("Start Dist. 3.04 m, 4 m the stop") << 0 << "edtmeasureSetDistanceStart" << "3.04" << 3.0 << 4.0;
+    }
+    void a_typed_distance_is_shown_as_kept()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        g_system_setting.unit_index = unit;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 1000.0; // Dmax 82.5 m, 270.4 ft
+        g_devtest_setting.start_distance = 0.0;
+        g_devtest_setting.end_distance = 4.0;
+        g_measure_mode = 0;
+        QVERIFY(save_system_setting_all());
+        calibrate();
+        rvx_measure s(nullptr);
+        QVERIFY(show_without_sweep(&s));
+        modal_answers answers(&s);
+        answers.typed << typed;
+        QString start_field, stop_field;
+        answers.then([&](QDialog* d) {
+            d->findChild<QAbstractButton*>(field)->click();
+            start_field = d->findChild<QAbstractButton*>(QStringLiteral("edtmeasureSetDistanceStart"))->text();
+            stop_field = d->findChild<QAbstractButton*>(QStringLiteral("edtmeasureSetDistanceEnd"))->text();
+            click(d, "btnMeasureSetOK");
+        });
+        qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
+        QVERIFY(answers.done());
+        QCOMPARE(answers.classes(), (QStringList{"rvx_measure_distance_set", "rvx_num_input"}));
+
+        const QString start_text = QString::number(start, 'f', 1);
+        const QString stop_text = QString::number(stop, 'f', 1);
+        QCOMPARE(start_field, start_text);
+        QCOMPARE(stop_field, stop_text);
+        QCOMPARE(g_dtf_start_dist, start);
+        QCOMPARE(g_dtf_stop_dist, stop);
+        const QString unit_text = unit == 1 ? QStringLiteral(" [Ft]") : QStringLiteral(" [m]");
+        QCOMPARE(T(s, "lblMeasureDistanceStartVision"), start_text + unit_text);
+        QCOMPARE(T(s, "lblMeasureDistanceEndVision"), stop_text + unit_text);
+        QCOMPARE(T(s, "lblMeasureXMin").trimmed(), start_text);
+        QCOMPARE(T(s, "lblMeasureXMax"), stop_text);
+        // The plot runs over the range its labels name.
+        const QwtScaleDiv& axis = s.plot->axisScaleDiv(QwtPlot::xBottom);
+        QCOMPARE(axis.upperBound() - axis.lowerBound(), stop_text.toDouble() - start_text.toDouble());
+        QCOMPARE(stored_distance("StartDistance").toDouble(), start);
+        QCOMPARE(stored_distance("EndDistance").toDouble(), stop);
+
+        QVERIFY(run_single_sweep(&s));
+        const QByteArray text = saved_with_f4(&s);
+        const QByteArray cell = unit == 1 ? ",ft\n" : ",m\n";
+        QVERIFY2(text.contains("\nStart Distance:," + csv_number(start).toLatin1() + cell)
+                     && text.contains("\nStop Distance:," + csv_number(stop).toLatin1() + cell),
+                 text.left(300).constData());
     }
 
     // DTF return loss over 0..40 m, calibrated, a sweep drawn; then a DTF file of the
@@ -2466,7 +2539,8 @@ private slots:
         QTest::addColumn<double>("fault");
         QTest::addColumn<QString>("suffix");
         QTest::newRow("metres") << 0 << 4.0 << "30" << 10.0 << "m";
-        QTest::newRow("feet") << 1 << 13.1 << "98.25" << 32.75 << "ft";
+        // 30 m is 98.25 ft, which the field shows (and keeps) as 98.3.
+        QTest::newRow("feet") << 1 << 13.1 << "98.3" << 32.75 << "ft";
     }
     void a_single_limit_follows_a_wider_range()
     {

@@ -4,6 +4,7 @@
 #include "measure/rvx_measure.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
+#include "measure_setup/rvx_param_list_dialog.h"
 #include "measure_setup/core/param_list.h"
 
 #include "measure_setup/list_refusal.h"
@@ -219,6 +220,69 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 100.0);
         // Back drops the standard's name with its range.
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+    }
+
+    // A standard whose edges carry more digits than the sweep keeps comes into force as
+    // the entries keep a sweep: six digits an edge, the stop giving way upwards where the
+    // six digits would bring the edges less than 1 MHz apart (999.002 .. 1000.004 is
+    // 999.002 .. 1000.01, not 1000). The dialog shows what OK puts in force, and the list
+    // opened again stands on the row that was taken.
+    void a_signal_row_of_more_digits_comes_into_force_as_kept_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("start_shown");
+        QTest::addColumn<QString>("stop_shown");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::newRow("999.002 .. 1000.004") << QByteArray("Fine,999.002,1000.004,0,\n") << "999.002" << "1000.01"
+                                             << 999.002 << 1000.01;
+        QTest::newRow("1153.98 .. 1182.479") << QByteArray("Row M,1153.98,1182.479,0,\n") << "1153.98" << "1182.48"
+                                             << 1153.98 << 1182.48;
+    }
+    void a_signal_row_of_more_digits_comes_into_force_as_kept()
+    {
+        QFETCH(QByteArray, row);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "Good,870,885,0,\n" + row));
+        const QString name = QString::fromUtf8(row.left(row.indexOf(',')));
+        {
+            rvx_measure_frequency_set d(nullptr);
+            d.show();
+            modal_answers user(&d);
+            user.then([&name](QDialog* list) {
+                auto* grid = list->findChild<QTableWidget*>(QStringLiteral("strGridMeasureSignal"));
+                QVERIFY(grid);
+                const QList<QTableWidgetItem*> found = grid->findItems(name, Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                grid->selectRow(found[0]->row());
+                QTest::keyClick(list, Qt::Key_Equal);
+            });
+            click(&d, "edtmeasureSetSignalType");
+            QTRY_VERIFY(user.done());
+            QTEST(text_of(&d, "edtmeasureSetFrequencyStart"), "start_shown");
+            QTEST(text_of(&d, "edtmeasureSetFrequencyEnd"), "stop_shown");
+            click(&d, "btnMeasureSetOK");
+            QVERIFY(!d.isVisible());
+        }
+        QTEST(g_signal_setting.start_freq, "start");
+        QTEST(g_signal_setting.stop_freq, "stop");
+        QVERIFY(g_signal_setting.stop_freq - g_signal_setting.start_freq >= 1.0);
+        QCOMPARE(g_signal_setting.signal_name, name);
+
+        rvx_measure_frequency_set again(nullptr);
+        again.show();
+        modal_answers user(&again);
+        QString chosen;
+        user.then([&chosen](QDialog* list) {
+            auto* grid = list->findChild<QTableWidget*>(QStringLiteral("strGridMeasureSignal"));
+            QVERIFY(grid);
+            const int row_chosen = qobject_cast<rvx_param_list_dialog*>(list)->selected_row;
+            if (row_chosen >= 0)
+                chosen = grid->item(row_chosen, 0)->text();
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        click(&again, "edtmeasureSetSignalType");
+        QTRY_VERIFY(user.done());
+        QCOMPARE(chosen, name);
     }
 
     // A signal standard that is no sweep of this instrument as it stands (not numbers,

@@ -1,6 +1,6 @@
 // The memory trace in the running program: on DTF RL in feet over 0..40 ft, calibrated,
-// the unit switched to metres in the DTF parameters (the stop becomes 12.2137... m, more
-// digits than the memory file keeps), a sweep taken to memory; on the next visit to
+// the unit switched to metres in the DTF parameters (the stop becomes 12.2 m, as the
+// screen shows it, not the 12.2137... m of 40 ft), a sweep taken to memory; on the next visit to
 // DTF RL, Display, Only Memory shows it with no "No Valid Memory" box.
 // A box that a touch opens shows before the next touch is handled: a second touch that
 // comes at once never runs on the screen behind the box, ahead of it.
@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(stored(work.path(), "DevTestSetting.ini", "/DevTest-Setting/WindowIndex"), QStringLiteral("3"));
 
         // The data trace stayed as well: Save Data writes it, its distances in metres,
-        // the last row at the stop, 40 ft = 40 / 3.275 m.
+        // the stop as shown (40 ft = 12.2137 m, shown 12.2), the last row where the sweep
+        // ended, at 40 / 3.275 m.
         QVERIFY(p.press({key::f4}));
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.right(3000).constData());
         QVERIFY(p.press({key::enter}));
@@ -144,7 +145,7 @@ private slots:
         QFile file(data.filePath(saved[0]));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.value(5), QByteArray("Stop Distance:,12.2137,m"));
+        QCOMPARE(lines.value(5), QByteArray("Stop Distance:,12.2,m"));
         QCOMPARE(lines.size(), 7 + 551);
         const double last = lines.last().split(',').value(0).toDouble();
         QVERIFY2(qAbs(last - 40.0 / 3.275) < 40.0 / 3.275 / 550, lines.last().constData());

@@ -58,6 +58,9 @@ bool clamp_distances(double dmax, double* start, double* stop)
             *stop = dmax;
         *start = std::max(0.0, std::min(*start, *stop - 1.0));
     }
+    // Held as they are shown (Dmax - 1 comes out of a subtraction): one decimal.
+    *start = distance_as_kept(*start);
+    *stop = distance_as_kept(*stop);
     return *start != s0 || *stop != e0;
 }
 

@@ -23,8 +23,9 @@ double max_distance(int n, double f0, double f1, double vf, int unit_index);
 
 // Keeps the DTF distances inside [0, dmax] with start < stop (for dmax > 0): the start
 // at most dmax - 1 and never below 0, the stop at most dmax; a reversed or empty range
-// keeps a positive stop with the start at most 1 below it, or becomes 0..dmax. Returns
-// true when something changed.
+// keeps a positive stop with the start at most 1 below it, or becomes 0..dmax. Both are
+// left at the one decimal they are shown with (distance_as_kept). Returns true when
+// something changed.
 bool clamp_distances(double dmax, double* start, double* stop);
 
 // A distance held in one unit (0 metres, 1 feet; any other index reads as metres) in

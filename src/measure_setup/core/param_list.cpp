@@ -326,6 +326,26 @@ list_row_fault check_signal_row(const QStringList& row, const signal_band& band)
     return {};
 }
 
+void signal_row_edges(const QStringList& row, const signal_band& band, double* start, double* stop)
+{
+    *start = ini_number_value(row.value(1));
+    *stop = ini_number_value(row.value(2));
+    const kept_edges_rule edges{band.start, band.stop, band.min_span, kept_digits::six_significant};
+    keep_edges(edges, true, start, stop);
+}
+
+QStringList signal_row_as_taken(const QStringList& row, const signal_band& band)
+{
+    if (row.size() < k_signal_fields || check_signal_row(row, band).column >= 0)
+        return row;
+    double start = 0.0, stop = 0.0;
+    signal_row_edges(row, band, &start, &stop);
+    QStringList taken = row;
+    taken[1] = ini_number_text(start);
+    taken[2] = ini_number_text(stop);
+    return taken;
+}
+
 QString list_replacement_fault(const QByteArray& text, int fields)
 {
     const param_list list = parse_param_list(text, fields);

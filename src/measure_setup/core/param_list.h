@@ -157,6 +157,16 @@ constexpr signal_band k_spectrum_signal_band{k_spectrum_start_range, k_spectrum_
 // clamped or turned round under its name.
 list_row_fault check_signal_row(const QStringList& row, const signal_band& band = k_sweep_signal_band);
 
+// The edges a signal-standard row (name, start, stop, count) in `band` comes into force
+// with: the sweep's one rule for its edges (keep_edges at six significant digits, the
+// stop giving way: 999.002 .. 1000.004 is 999.002 .. 1000.01, never the 1000 that would
+// bring them closer than `min_span`).
+void signal_row_edges(const QStringList& row, const signal_band& band, double* start, double* stop);
+// The row with its edges as they come into force (signal_row_edges, in the settings'
+// form): what row_in_force compares with the sweep in force, so that the list opens on
+// the row that was taken.
+QStringList signal_row_as_taken(const QStringList& row, const signal_band& band);
+
 // Whether `text` may replace the list file of `fields` fields (k_cable_fields: the
 // cable list, k_signal_fields: the signal-standard list) as a whole: it holds at least
 // one row, and every line holding something is a row the list takes (by the read form,

@@ -37,28 +37,36 @@ bool clamp_entry(double value, double lo, double hi, double* out)
     return outside;
 }
 
+namespace {
+// The sweep's edges as the sweep in force keeps them (sweep_edge), at least 1 MHz apart.
+constexpr kept_edges_rule k_sweep_edges{k_sweep_start_range, k_sweep_stop_range, k_min_freq_gap,
+                                        kept_digits::six_significant};
+} // namespace
+
 bool apply_start_entry(double value, double* start, double* stop)
 {
     const bool out = clamp_entry(value, k_start_freq_min, k_start_freq_max, start);
-    *start = sweep_edge(*start);
     if (*stop - *start < k_min_freq_gap)
-        *stop = sweep_edge_at_least(*start + k_min_freq_gap);
+        *stop = *start + k_min_freq_gap;
+    keep_edges(k_sweep_edges, true, start, stop);
     return out;
 }
 
 bool apply_stop_entry(double value, double* start, double* stop)
 {
     const bool out = clamp_entry(value, k_stop_freq_min, k_stop_freq_max, stop);
-    *stop = sweep_edge(*stop);
     if (*stop - *start < k_min_freq_gap)
-        *start = as_written_at_most(*stop - k_min_freq_gap);
+        *start = *stop - k_min_freq_gap;
+    keep_edges(k_sweep_edges, false, start, stop);
     return out;
 }
 
 void apply_standard_range(double standard_start, double standard_stop, double* start, double* stop)
 {
-    *start = sweep_edge(standard_start);
-    *stop = sweep_edge(standard_stop);
+    // The list hands on only a standard kept as it stands (check_signal_row).
+    *start = standard_start;
+    *stop = standard_stop;
+    keep_edges(k_sweep_edges, true, start, stop);
 }
 
 QStringList range_error_lines(double lowest, double highest, const QString& unit)

@@ -34,7 +34,8 @@ bool apply_start_entry(double value, double* start, double* stop);
 // Stop field: the same with 2..6000, moving the start to stop - 1 when needed.
 bool apply_stop_entry(double value, double* start, double* stop);
 // A signal standard's range taken into a dialog's working start and stop: as the list
-// row gives it, at the digits of the sweep in force (1182.479 is taken as 1182.48).
+// row gives it, which the list hands on only when the sweep in force keeps it so
+// (check_signal_row: a row of 1182.479 MHz is refused, not taken as 1182.48).
 void apply_standard_range(double standard_start, double standard_stop, double* start, double* stop);
 
 // Which field of a range rule was out of range.
