@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -55,7 +57,44 @@ private:
     }
 };
 
+// Which window each key held down went down on (install_key_repeat_rule).
+class key_repeat_rule : public QObject
+{
+public:
+    explicit key_repeat_rule(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (key->isAutoRepeat())
+            return down_on.value(key->key()) != window;
+        if (type == QEvent::KeyPress)
+            down_on.insert(key->key(), window);
+        else
+            down_on.remove(key->key());
+        return false;
+    }
+
+private:
+    // A window gone since is no window a repeat may reach.
+    QHash<int, QPointer<QWidget>> down_on;
+};
+
 } // namespace
+
+void install_key_repeat_rule()
+{
+    static QPointer<key_repeat_rule> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new key_repeat_rule(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 void install_focus_return()
 {

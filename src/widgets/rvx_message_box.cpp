@@ -25,6 +25,8 @@
 // However a box closes (a key, a touch, its count run out), and any window over another,
 // the focus goes back where it was: every program with a message box watches for it.
 Q_COREAPP_STARTUP_FUNCTION(install_focus_return)
+// A key held as a box closes does not go on to act on the window behind it.
+Q_COREAPP_STARTUP_FUNCTION(install_key_repeat_rule)
 
 namespace {
 // The screen trace (app/startup.h) also names what each message box says, so that a

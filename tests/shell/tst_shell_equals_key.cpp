@@ -6,7 +6,8 @@
 // After a touched key has done its work, or what it opened has closed however it
 // closed, the frame stands on OK again and "=" finishes the dialog; after a value held
 // to its range it stays on the value's key. An "=" for a box that closes by itself as
-// it is pressed reaches no dialog behind the box.
+// it is pressed reaches no dialog behind the box, nor does a key held on a box or pad
+// that its press closed.
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "calibration/rvx_calibration_set.h"
@@ -36,6 +37,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -382,6 +384,14 @@ protected:
     }
 };
 
+// A key of the keyboard as the window system hands it on to `window`, the one in front:
+// to its key with the focus; `repeat` for the keyboard's repeats of a key held down.
+void keyboard_key(QWidget* window, QEvent::Type type, int code, bool repeat = false)
+{
+    QKeyEvent key(type, code, Qt::NoModifier, QString(QChar(code)), repeat);
+    QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &key);
+}
+
 } // namespace
 
 class tst_shell_equals_key : public QObject {
@@ -603,6 +613,47 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(equals_until_taken(), 10000);
         QVERIFY(answers.done());
+        QCOMPARE(ok_clicks.count(), 0);
+    }
+
+    // DTF parameter, Start Dist. by Tab and the keyboard's Space, 99999 typed on the
+    // panel: the keyboard's "=", held a moment too long on the range box, closes the box
+    // and does nothing more. Before, its first repeat reached the dialog behind and the
+    // entry opened again, empty. A new "=" still opens the entry, once.
+    void a_held_equals_closes_the_range_box_only()
+    {
+        std::unique_ptr<QDialog> d(made_in_mode<rvx_measure_distance_set>(0)());
+        QAbstractButton* ok = shown_with_ok_counted(d.get(), "btnMeasureSetOK");
+        QVERIFY(ok);
+        QSignalSpy ok_clicks(ok, &QAbstractButton::clicked);
+        auto* start_key = d->findChild<QAbstractButton*>(QStringLiteral("edtmeasureSetDistanceStart"));
+        QVERIFY(start_key);
+        modal_answers answers(d.get()); // an entry opened again is left with Cancel
+        answers.then(panel_typed(QStringLiteral("99999")));
+        answers.then([](QDialog* box) { keyboard_key(box, QEvent::KeyPress, Qt::Key_Equal); });
+        start_key->setFocus(Qt::TabFocusReason);
+        keyboard_key(d.get(), QEvent::KeyPress, Qt::Key_Space);
+        keyboard_key(d.get(), QEvent::KeyRelease, Qt::Key_Space);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.boxes(), QStringList{"Error: Minium Input Range: 0 m | Maxium Input Range: 12.7 m"});
+        QTRY_VERIFY(QApplication::activeWindow() == d.get());
+        QCOMPARE(focus_name(d.get()), QStringLiteral("edtmeasureSetDistanceStart"));
+
+        // "=" still held: the keyboard repeats it, until it is let go.
+        for (int i = 0; i < 3; ++i) {
+            keyboard_key(d.get(), QEvent::KeyRelease, Qt::Key_Equal, true);
+            keyboard_key(d.get(), QEvent::KeyPress, Qt::Key_Equal, true);
+        }
+        keyboard_key(d.get(), QEvent::KeyRelease, Qt::Key_Equal);
+        QCOMPARE(answers.shown("rvx_num_input"), 1);
+        QCOMPARE(focus_name(d.get()), QStringLiteral("edtmeasureSetDistanceStart"));
+
+        // Pressed again: the entry, once.
+        answers.then_back();
+        keyboard_key(d.get(), QEvent::KeyPress, Qt::Key_Equal);
+        keyboard_key(d.get(), QEvent::KeyRelease, Qt::Key_Equal);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.shown("rvx_num_input"), 2);
         QCOMPARE(ok_clicks.count(), 0);
     }
 
