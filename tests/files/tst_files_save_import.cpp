@@ -1450,8 +1450,9 @@ private slots:
     // The name parts beside the typed one and the name of the file picked for import or
     // delete are read, not controls out of use: they stay disabled (no focus, no click)
     // but read at the contrast of enabled text in every scheme.
-    // An import on a full disk: the calibration is taken for this run, and the box says
-    // that neither it nor the sweep it brings could be stored, not that all went well.
+    // An import on a full disk, with no calibration in force: the file's calibration is
+    // not taken, and the box says that it could not be stored and what is kept, not that
+    // all went well; nothing is stored.
     void an_import_the_disk_cannot_keep_is_said_so()
     {
         QDir(g_data_dir).removeRecursively();
@@ -1470,9 +1471,9 @@ private slots:
                 child<QPushButton>(d, "btnSaveImportOK")->click();
             });
         }
-        QCOMPARE(boxes.boxes().last(),
-                 QStringLiteral("Error: The settings and the calibration could not be saved | The disk is full"));
-        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
+                                                      "The stored calibration is kept"));
+        QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }
 
