@@ -363,6 +363,7 @@ struct calibration_backup::kept {
     double start = 0.0, stop = 0.0;
     int points_index = 0;
     QString id;
+    int kit_type = 0;
     std::vector<double> raw; // slots 0..2 of g_cal_raw
     gsl_matrix_complex* terms[9] = {};
     bool cal_on = false;
@@ -370,6 +371,10 @@ struct calibration_backup::kept {
     std::vector<double> pages;
     uint8_t measured[k_measure_modes] = {};
     uint8_t imported[k_measure_modes] = {};
+    // The kit files as stored, when kept: bytes, and whether each was there.
+    bool kit_files_kept = false;
+    QByteArray kit_bytes[2];
+    bool kit_present[2] = {};
 };
 
 calibration_backup::calibration_backup() : k(new kept)
@@ -379,6 +384,7 @@ calibration_backup::calibration_backup() : k(new kept)
     k->stop = g_signal_setting.stop_freq;
     k->points_index = g_signal_setting.points_index;
     k->id = g_ecal_id;
+    k->kit_type = g_devtest_setting.cal_kit_type;
     k->raw.assign(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]);
     for (int t = 0; t < 3; ++t) {
         k->terms[t] = copy_term(g_x_terms[t]);
@@ -402,6 +408,7 @@ void calibration_backup::restore()
 {
     set_sweep_in_force(k->start, k->stop, k->points_index);
     g_ecal_id = k->id;
+    g_devtest_setting.cal_kit_type = k->kit_type;
     std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
     for (int t = 0; t < 3; ++t) {
         replace_term(g_x_terms[t], copy_term(k->terms[t]));
@@ -418,6 +425,58 @@ void calibration_backup::restore()
 bool calibration_backup::was_in_force() const
 {
     return k->cal_on;
+}
+
+namespace {
+QString kit_file_path(int which)
+{
+    return settings_file_path(which == 0 ? k_ecal_t_file : k_ecal_x_file);
+}
+} // namespace
+
+void calibration_backup::keep_stored_kit_files()
+{
+    k->kit_files_kept = true;
+    for (int f = 0; f < 2; ++f) {
+        const QString path = kit_file_path(f);
+        k->kit_present[f] = QFileInfo::exists(path) && read_file_bytes(path, &k->kit_bytes[f]);
+    }
+}
+
+bool calibration_backup::restore_stored()
+{
+    bool ok = true;
+    if (k->kit_files_kept) {
+        for (int f = 0; f < 2; ++f) {
+            const QString path = kit_file_path(f);
+            QByteArray now;
+            const bool present = QFileInfo::exists(path) && read_file_bytes(path, &now);
+            if (present == k->kit_present[f] && now == k->kit_bytes[f])
+                continue;
+            ok = (k->kit_present[f] ? bool(write_file_whole(path, k->kit_bytes[f])) : bool(remove_file_checked(path)))
+                 && ok;
+        }
+    }
+    // The last calibration stores the settings of its sweep first: the stored one
+    // belongs to the sweep put back.
+    if (!signal_sweep_stored())
+        ok = save_signal_setting() && ok;
+    return ok;
+}
+
+write_failure commit_calibration(calibration_backup& before)
+{
+    const int failures = store_failure_counts().calibration;
+    if (save_last_cal_file())
+        return write_failure::none;
+    // The disk's cause when the disk refused it; terms that fit no sweep name none.
+    const auto cause = store_failure_counts().calibration != failures ? write_failure(last_store_failure())
+                                                                      : write_failure::other;
+    qWarning("calibration not taken: it could not be stored; the one before is kept");
+    before.restore();
+    if (!before.restore_stored())
+        qWarning("the stored calibration's sweep or kit files could not be put back");
+    return cause == write_failure::none ? write_failure::other : cause;
 }
 
 bool calibration_data_usable(const double* raw, const double* terms, int n)

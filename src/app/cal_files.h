@@ -178,11 +178,11 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
 // --- the calibration in force ---------------------------------------------------------
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the
-// frequency axis and the cable's loss that follow it), the module identity, the raw
-// open/short/load sweeps, every term vector (X1..X3, T1..T3, A, B, C), "Cal.On" with the
-// three standard flags, and the trace pages with their flags. A stored calibration that
-// is refused, and a calibration sequence that is cancelled or fails, put it back: only
-// a complete new calibration replaces the one in force.
+// frequency axis and the cable's loss that follow it), the module identity, the kit
+// type, the raw open/short/load sweeps, every term vector (X1..X3, T1..T3, A, B, C),
+// "Cal.On" with the three standard flags, and the trace pages with their flags. A stored
+// calibration that is refused, and a calibration sequence that is cancelled or fails,
+// put it back: only a complete new calibration replaces the one in force.
 class calibration_backup {
 public:
     calibration_backup();
@@ -193,11 +193,28 @@ public:
     void restore();
     // Whether a calibration was in force ("Cal.On") when the object was made.
     bool was_in_force() const;
+    // Keeps the two full-band kit files as they are stored now (or that they are
+    // missing), for a change that rewrites them before its calibration is stored.
+    void keep_stored_kit_files();
+    // Puts back in store what a change stored before its calibration failed to be: the
+    // kit files (when kept) and the sweep of the signal settings, written again when they
+    // no longer hold the sweep restore() put in force. False when one cannot be written.
+    bool restore_stored();
 
 private:
     struct kept;
     std::unique_ptr<kept> k;
 };
+
+// The one path by which a changed calibration comes into force: every standard of the
+// kit, the full-band and electronic sequences, an import, a calibration re-derived at
+// start. `before` was taken before anything of the calibration changed; the new one is
+// in force. Stores it as the last calibration (save_last_cal_file). When it cannot be
+// stored, nothing of the change stays: `before` is put back in force and in store
+// (restore, restore_stored), so that the calibration in force and the stored one are
+// always one and a restart finds the one the user worked with. Returns none when stored,
+// else the cause (other when the disk named none).
+write_failure commit_calibration(calibration_backup& before);
 
 // --- last calibration ---------------------------------------------------------------
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps

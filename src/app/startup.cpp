@@ -47,6 +47,9 @@ void set_locale_codec_utf8()
 
 namespace {
 
+// Why the calibration re-derived at start could not be stored (none: it was, or none was).
+write_failure g_startup_calibration_not_stored = write_failure::none;
+
 // Creates one directory level when it is missing; true when it was missing.
 bool ensure_directory(const QString& path)
 {
@@ -137,8 +140,12 @@ void install_engine_services()
     engine_services services;
     services.set_led = &hw_set_led;
     services.apply_power_mode = &apply_power_mode;
-    services.save_last_cal_file = [] { return save_last_cal_file(); };
     engine_install_services(services);
+}
+
+write_failure startup_calibration_not_stored()
+{
+    return g_startup_calibration_not_stored;
 }
 
 bool debug_marker_present()
@@ -152,10 +159,13 @@ bool apply_debug_mode()
     if (!debug_marker_present())
         return false;
     g_debug_mode = 1;
+    // The stored full-band calibration re-derived is a calibration change like any other:
+    // in force only once stored as the last calibration, else the one loaded stays.
+    calibration_backup loaded;
     if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
-        save_last_cal_file();
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
         g_cal_on = 1;
+        g_startup_calibration_not_stored = commit_calibration(loaded);
     } else {
         g_cal_on = 0;
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;

@@ -6,6 +6,8 @@
 //   print_startup_banner, run_board_start_hooks;
 // then it starts the keypad and PC-link workers, calls apply_debug_mode (and runs the
 // factory dialog when it returns true) and shows the main dialog.
+#include "app/file_io.h"
+
 #include <QString>
 
 class QWidget;
@@ -50,7 +52,7 @@ void print_startup_banner();
 // hw_start_hook_1..3, then hw_init_backlight with the backlight level.
 void run_board_start_hooks();
 
-// Hands the board functions and the calibration writer to the acquisition engine.
+// Hands the board functions to the acquisition engine.
 void install_engine_services();
 
 // True when the debug marker file is in the working directory.
@@ -58,10 +60,15 @@ bool debug_marker_present();
 
 // Decides debug mode from the marker file. In debug mode the stored full-band
 // calibration becomes current when the kit type is 2 ("RaroDur") and both of its files
-// load (it is also written as the last calibration); otherwise the calibration is
+// load and it can be stored as the last calibration (else the calibration loaded
+// stays); otherwise the calibration is
 // cleared (flags off, raw calibration buffer and trace pages zero). Returns
 // g_debug_mode: true means the factory dialog runs before the main dialog.
 bool apply_debug_mode();
+// Why the full-band calibration apply_debug_mode re-derived could not be stored, so that
+// it was not taken and the calibration loaded stays (none when it was stored or none
+// was re-derived): the menu says so once.
+write_failure startup_calibration_not_stored();
 
 // Qt's xcb platform loads an OpenGL integration (Mesa, LLVM: some 50 MB and 50 ms at
 // start) that nothing in this program paints with. Sets QT_XCB_GL_INTEGRATION=none

@@ -71,16 +71,13 @@ void set_full_band_sweep()
 // there was one, and the stored one, which only a finished sequence replaces.
 QString kept_text(const calibration_backup& in_force)
 {
-    return in_force.was_in_force() ? rvx_calibration::tr("The calibration in force and the stored one are kept")
-                                   : rvx_calibration::tr("The stored calibration is kept");
+    return calibration_kept_text(in_force.was_in_force());
 }
 
 // The second line of a failed sequence's box: why, when the disk said, and what is kept.
 QString failure_text(write_failure cause, const calibration_backup& in_force)
 {
-    const QString why = write_failure_text(cause);
-    return why.isEmpty() ? kept_text(in_force)
-                         : rvx_calibration::tr("%1. %2", "the cause, then what is kept").arg(why, kept_text(in_force));
+    return calibration_kept_line(cause, in_force.was_in_force());
 }
 
 QString power_mode_text(int index)
@@ -431,18 +428,39 @@ void rvx_calibration::do_calibration(int slot)
         return;
     ui_update();
     keypad_detach(this);
-    // The last standard stores the calibration.
-    const store_failures before = store_failure_counts();
     if (!calibration_core::offered_points_index(g_signal_setting.points_index)) {
         show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
     } else if (g_devtest_setting.cal_kit_type == 2) {
         run_full_band_sequence();
     } else if (ask_for_standard(true)) {
-        measure_standard();
+        measure_kit_standard();
     }
     keypad_attach(this);
-    tell_if_not_saved(this, before);
     ui_update();
+}
+
+void rvx_calibration::measure_kit_standard()
+{
+    // A standard measured with the other two done makes a new calibration, in force only
+    // once it is stored: otherwise the one before stays, in force and in store.
+    calibration_backup before;
+    measure_standard();
+    if (!all_standards_done())
+        return;
+    if (!g_cal_on) {
+        // Standards that determine no terms (two of them measured alike) are no
+        // calibration: the standard's earlier sweep and the calibration stay.
+        before.restore();
+        ui_update();
+        show_failure(tr("The standards measured make no calibration"), kept_text(before));
+        return;
+    }
+    const write_failure not_stored = commit_calibration(before);
+    if (not_stored == write_failure::none)
+        return;
+    ui_update();
+    const QStringList lines = calibration_not_stored_lines(not_stored, before.was_in_force());
+    show_failure(lines.value(0), lines.value(1));
 }
 
 void rvx_calibration::run_full_band_sequence()
@@ -450,6 +468,7 @@ void rvx_calibration::run_full_band_sequence()
     // The calibration in force, its sweep and traces stay until a complete new
     // calibration replaces them: a prompt cancelled or a failure puts them back.
     calibration_backup in_force;
+    in_force.keep_stored_kit_files();
     const int n = g_points_table[k_full_band_points_index];
     bool measuring = false;
     for (int j = slot_open; j <= slot_load; ++j) {
@@ -492,13 +511,17 @@ void rvx_calibration::run_full_band_sequence()
     // them (load_ecal_data changes nothing then) the calibration in force stays.
     in_force.restore();
     if (written && load_ecal_data()) {
-        save_last_cal_file();
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
         clear_trace_pages(); // a new calibration: no trace of the old one stays
+        const write_failure not_stored = commit_calibration(in_force);
         ui_update();
+        if (not_stored != write_failure::none)
+            show_failure(tr("RaroDur calibration failed"), failure_text(not_stored, in_force));
         return;
     }
+    // Kit files that give no calibration are not kept either.
+    in_force.restore_stored();
     ui_update();
     show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
 }
@@ -586,6 +609,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     // Replaced only by the complete calibration the module gives: a sequence that fails
     // puts back the calibration in force, its sweep and its traces.
     calibration_backup in_force;
+    in_force.keep_stored_kit_files();
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     const int points_index = g_signal_setting.points_index;
@@ -597,22 +621,27 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     set_sweep_in_force(start, stop, points_index);
 
     if (completed && load_ecal_data()) {
-        const store_failures before = store_failure_counts();
-        // The kit type goes with the calibration it describes: an electronic calibration
-        // that could not be stored holds for this run under the kit type stored, so the
-        // next start never loads the calibration kept before under the electronic kit.
-        if (save_last_cal_file()) {
-            g_devtest_setting.cal_kit_type = 2;
-            save_devtest_setting();
-        }
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
-        ui_update();
-        tell_if_not_saved(nullptr, before);
+        const write_failure not_stored = commit_calibration(in_force);
+        if (not_stored == write_failure::none) {
+            // The kit type goes with the calibration it describes, stored after it: the
+            // next start never loads the calibration kept before under the electronic kit.
+            const store_failures before = store_failure_counts();
+            g_devtest_setting.cal_kit_type = 2;
+            save_devtest_setting();
+            ui_update();
+            tell_if_not_saved(nullptr, before);
+        } else {
+            ui_update();
+            show_failure(tr("RaroDur calibration failed"), failure_text(not_stored, in_force));
+        }
     } else if (started) {
         // The module's standards were measured but make no calibration: the one in force
-        // stays, as it was before the sequence cleared it for the standards.
+        // stays, as it was before the sequence cleared it for the standards, and so do
+        // the stored kit files.
         in_force.restore();
+        in_force.restore_stored();
         ui_update();
         show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
     }

@@ -87,6 +87,9 @@ private:
     // Prompt for the standard in g_sweep_slot; `auto_close` lets its countdown answer OK.
     bool ask_for_standard(bool auto_close);
     void measure_standard();
+    // One standard of the open/short/load kit; with the other two done it makes a new
+    // calibration, which is stored or, failing that, leaves the one before in force.
+    void measure_kit_standard();
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());

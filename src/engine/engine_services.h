@@ -1,13 +1,12 @@
 #pragma once
-// Services the engine needs from the layers above it (board functions, calibration
-// file), installed once at start-up so that the engine links QtCore and GSL only.
+// Services the engine needs from the layers above it (board functions), installed
+// once at start-up so that the engine links QtCore and GSL only.
 // Any service left unset does nothing, which is also what tests run with.
 
 struct engine_services
 {
     void (*set_led)(int index, bool on) = nullptr;       // indicator around each sweep
     void (*apply_power_mode)(bool busy) = nullptr;       // DSP power register around a read
-    bool (*save_last_cal_file)() = nullptr;              // after a completed calibration; false when not stored
 };
 
 // Replaces the installed services (call from the GUI thread before any worker runs).

@@ -157,16 +157,9 @@ void rvx_calibration_thread::do_calibration()
             clear_trace_pages();
             if (g_devtest_setting.cal_kit_type != 2) {
                 // Standards that do not determine the terms leave the calibration off:
-                // neutral terms would read as a valid, flat trace.
-                if (calculate_abc(1)) {
-                    // The calibration holds for this run even when it cannot be stored.
-                    auto save = engine_current_services().save_last_cal_file;
-                    if (save && !save())
-                        qWarning("save_last_cal_file err");
-                    g_cal_on = 1;
-                } else {
-                    g_cal_on = 0;
-                }
+                // neutral terms would read as a valid, flat trace. The screen stores the
+                // calibration, or puts the one before back when it cannot.
+                g_cal_on = calculate_abc(1) ? 1 : 0;
             } else {
                 g_cal_on = 1;
             }

@@ -28,7 +28,7 @@ public slots:
 };
 
 // One calibration standard (g_sweep_slot 0 open, 1 short, 2 load); after the third
-// the calibration is solved, stored and made current.
+// the calibration is solved and made current; the screen that asked for it stores it.
 class rvx_calibration_thread : public QObject
 {
     Q_OBJECT

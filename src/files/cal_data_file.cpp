@@ -163,6 +163,8 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (g_cal_on && !(ask && ask(sweep)))
         return data_file::declined;
 
+    // In force only once stored: a disk that cannot keep it leaves the one before.
+    calibration_backup before;
     set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
@@ -180,8 +182,16 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     clear_trace_pages();
     g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
     g_cal_on = 1;
+    const write_failure not_stored = commit_calibration(before);
+    if (not_stored != write_failure::none) {
+        if (why) {
+            why->store_cause = not_stored;
+            why->calibration_was_in_force = before.was_in_force();
+        }
+        return data_file::not_stored;
+    }
+    // The kit type and the rest of the settings follow the calibration they go with.
     save_system_setting_all();
-    save_last_cal_file();
     return data_file::imported;
 }
 

@@ -21,8 +21,10 @@ bool write_file(const QString& path, const QString& date_time);
 int max_lines();
 
 // Makes the file's calibration the current one: sweep, raw data and terms replaced, kit
-// type "Default", every trace cleared, "Cal.On"; then the settings and the last
-// calibration file are saved. Refused, with nothing changed: not a calibration file
+// type "Default", every trace cleared, "Cal.On"; stored as the last calibration
+// (commit_calibration), then the settings are saved. A calibration the disk cannot store
+// is not taken (not_stored, with the cause and what was kept in `why`): the one before
+// stays in force and in store. Refused, with nothing changed: not a calibration file
 // (wrong_type); 2207 points, a count this instrument does not sweep
 // (points_not_available); a sweep the settings could not keep (out_of_range; its edges taken
 // at the digits of the sweep in force); a line with an empty field, rows other than the point count,

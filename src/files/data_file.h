@@ -27,7 +27,9 @@ enum import_status {
     declined,              // the user kept the calibration the import would have dropped
     beyond_reach_at_velocity, // a DTF file's stop distance its sweep reaches, but not at
                               // the cable's velocity in force (the file holds none)
-    too_large                 // more bytes than the longest file of its format can hold
+    too_large,                // more bytes than the longest file of its format can hold
+    not_stored                // a calibration the disk could not store: the one before
+                              // stays in force and in store
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message
@@ -45,6 +47,8 @@ struct refusal {
                                 // (beyond_reach_at_velocity), at the highest velocity else
     double velocity = 0.0;      // the cable's velocity in force
     int unit = 0;               // 0 metres, 1 feet
+    write_failure store_cause = write_failure::none; // why it was not stored (not_stored)
+    bool calibration_was_in_force = false;            // what not_stored kept
 };
 
 // Field `field` of line `row` (both from 0) as a number in [lowest, highest]: true with

@@ -468,6 +468,11 @@ bool rvx_save_import::import_file(const QString& path)
         // The box the DTF screen shows for such a sweep.
         show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));
         return true;
+    case data_file::not_stored: {
+        const QStringList lines = calibration_not_stored_lines(why.store_cause, why.calibration_was_in_force);
+        show_box(2, lines.value(0), lines.value(1));
+        return true;
+    }
     case data_file::declined:
         // No: everything stays as it was, and another file may be picked.
         return false;

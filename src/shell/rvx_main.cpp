@@ -2,6 +2,7 @@
 
 #include "app/board.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -312,7 +313,17 @@ void rvx_main::on_btnOk_clicked()
 
 void rvx_main::tell_refused_calibration()
 {
-    if (refused_calibration_told || !stored_calibration_damaged_at_start() || g_cal_on)
+    if (refused_calibration_told)
+        return;
+    const write_failure not_stored = startup_calibration_not_stored();
+    if (not_stored != write_failure::none) {
+        // The full-band calibration re-derived at start, not taken: the one loaded stays.
+        refused_calibration_told = true;
+        const QStringList lines = calibration_not_stored_lines(not_stored, g_cal_on != 0);
+        run_message_box(this, 2, lines.value(0), lines.value(1));
+        return;
+    }
+    if (!stored_calibration_damaged_at_start() || g_cal_on)
         return;
     refused_calibration_told = true;
     run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),

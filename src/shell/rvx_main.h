@@ -62,8 +62,9 @@ private:
     void show_menu_page(int page);
     void warn_low_battery();
     void boot_continue();
-    // Once the menu first shows: a stored calibration the start refused as damaged is
-    // said, once (the log holds why).
+    // Once the menu first shows: a stored calibration the start refused as damaged, or
+    // a calibration re-derived at start that could not be stored, is said, once (the
+    // log holds why).
     void tell_refused_calibration();
     // Keeps the texts of the language whole: widens the countdown and power-off
     // buttons, and lets the mode captions break when the row would not fit.

@@ -413,6 +413,25 @@ QStringList not_saved_lines(const store_failures& before)
     return lines;
 }
 
+QString calibration_kept_text(bool was_in_force)
+{
+    return was_in_force ? QObject::tr("The calibration in force and the stored one are kept")
+                        : QObject::tr("The stored calibration is kept");
+}
+
+QString calibration_kept_line(write_failure cause, bool was_in_force)
+{
+    const QString why = write_failure_text(cause);
+    return why.isEmpty() ? calibration_kept_text(was_in_force)
+                         : QObject::tr("%1. %2", "the cause, then what is kept")
+                               .arg(why, calibration_kept_text(was_in_force));
+}
+
+QStringList calibration_not_stored_lines(write_failure cause, bool was_in_force)
+{
+    return {QObject::tr("The calibration could not be saved"), calibration_kept_line(cause, was_in_force)};
+}
+
 bool tell_if_not_saved(QObject* owner, const store_failures& before)
 {
     const QStringList lines = not_saved_lines(before);

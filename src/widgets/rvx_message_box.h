@@ -11,6 +11,8 @@
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys.
+#include "app/file_io.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -116,6 +118,16 @@ bool run_message_box(QObject* owner, int level, const QString& line1,
 // (store_failure_counts() taken when the user acted), "The settings could not be
 // saved" and "The calibration could not be saved"; empty when all was stored.
 QStringList not_saved_lines(const store_failures& before);
+// What a calibration change that could not be stored or made no calibration leaves
+// (commit_calibration puts the one before back): the calibration in force and the
+// stored one when one was in force, else the stored one.
+QString calibration_kept_text(bool was_in_force);
+// The second line of its box: why, when the disk said ("The disk is full"), then what
+// is kept.
+QString calibration_kept_line(write_failure cause, bool was_in_force);
+// The two lines of a calibration that could not be stored: "The calibration could not
+// be saved", then calibration_kept_line.
+QStringList calibration_not_stored_lines(write_failure cause, bool was_in_force);
 // Shows those lines in one error box with the keypad handed over from `owner`, as
 // run_message_box does; nothing when all was stored, or while the program ends on
 // SIGTERM with nobody to read it. True when all was stored.

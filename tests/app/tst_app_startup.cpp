@@ -335,6 +335,45 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
     }
 
+    // Debug mode with the full-band kit, on a disk that cannot store the calibration it
+    // re-derives from the kit files: that one is not taken. The calibration loaded at
+    // start stays in force, as it is stored, and the menu is to be told why.
+    void debug_mode_keeps_the_loaded_calibration_when_the_rederived_one_cannot_be_stored()
+    {
+        create_data_directories();
+        g_signal_setting.start_freq = 500.0;
+        g_signal_setting.stop_freq = 1500.0;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.cal_kit_type = 2;
+        make_calibration();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        QFile file(g_data_dir + k_last_cal_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        touch(g_data_dir + k_ecal_t_file, ecal_file(6, 551));
+        touch(g_data_dir + k_ecal_x_file, ecal_file(15, 551));
+        touch(QString::fromLatin1(k_debug_marker_file));
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            QVERIFY(apply_debug_mode());
+        }
+        QCOMPARE(int(startup_calibration_not_stored()), int(write_failure::disk_full));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        file.close();
+        // The calibration in force is the stored one.
+        QVERIFY(save_last_cal_file());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+    }
+
     void program_starts_in_an_empty_directory_and_changes_nothing_the_second_time()
     {
         QTemporaryDir dir;

@@ -328,21 +328,26 @@ private slots:
         QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
     }
 
-    // The kit type is stored only with the calibration it describes: an electronic
-    // calibration that cannot be stored as the last calibration holds for this run, but
-    // the settings stored on Return keep the kit of the calibration kept before, which
-    // the next start loads.
+    // An electronic calibration whose kit files are stored but which cannot be stored
+    // as the last calibration is not taken: the calibration before (none) stays in
+    // force, the kit files as they were, and the kit type with them; the settings stored
+    // on Return keep that kit, which the next start loads.
     void a_calibration_that_cannot_be_stored_keeps_the_stored_kit()
     {
         g_devtest_setting.cal_kit_type = 1;
         QVERIFY(save_devtest_setting());
+        write_text(g_data_dir + k_ecal_t_file, "T before\n");
         const QString last_cal = g_data_dir + k_last_cal_file;
         QVERIFY(QDir().mkpath(last_cal + QStringLiteral("/in_the_way"))); // no file can be written there
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QVERIFY(QDir(last_cal).removeRecursively());
         QCOMPARE(log.size(), 2);
-        QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box")); // the user is told
-        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
+                 QStringLiteral("Error: RaroDur calibration failed | The stored calibration is kept"));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[0]), 0);
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_x_file));
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         // Return stores every setting, as the measurement screen does; then a restart.
         QVERIFY(save_system_setting_all());

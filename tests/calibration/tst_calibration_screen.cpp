@@ -17,6 +17,7 @@
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
+#include "app/sweep_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <qwt_plot_canvas.h>
@@ -164,9 +166,10 @@ private slots:
         QVERIFY(QFileInfo(g_data_dir + k_last_cal_file).isFile());
     }
 
-    // A full disk when the last standard is measured: the calibration holds for this run,
-    // the one stored before stays as it was, and the screen says it could not be saved.
-    void a_calibration_the_disk_cannot_keep_is_said_so()
+    // A full disk when the last standard is measured, with no calibration before: the
+    // new one is not taken (Cal.Off, the standard's sweep as before), the one stored
+    // before stays as it was, and the box says so.
+    void a_calibration_the_disk_cannot_keep_is_not_taken()
     {
         const QByteArray earlier("an earlier calibration,\n");
         QVERIFY(write_file_whole(g_data_dir + k_last_cal_file, earlier));
@@ -183,11 +186,91 @@ private slots:
             button(s, k_standard_buttons[2])->click();
         }
         QVERIFY(!driver.timed_out);
-        QCOMPARE(int(g_cal_on), 1);
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full"));
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[2]), 0);
+        QCOMPARE(g_cal_raw[2][col_magnitude][10], 0.0);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
+                                                       "The stored calibration is kept"));
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
         QCOMPARE(stored, earlier);
+    }
+
+    // A calibration in force and stored; each standard measured again on a full disk:
+    // the new calibration is not taken. The one in force is the stored one, sweep for
+    // sweep and term for term, as a restart reads it, and the box says both are kept.
+    void a_standard_the_disk_cannot_keep_leaves_the_stored_calibration_in_force_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("open") << int(slot_open);
+        QTest::newRow("short") << int(slot_short);
+        QTest::newRow("load") << int(slot_load);
+    }
+    void a_standard_the_disk_cannot_keep_leaves_the_stored_calibration_in_force()
+    {
+        QFETCH(int, slot);
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        calibrate_on(s, driver);
+        QCOMPARE(int(g_cal_on), 1);
+        QByteArray stored;
+        QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            button(s, k_standard_buttons[slot])->click();
+        }
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
+                                                       "The calibration in force and the stored one are kept"));
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        // The calibration in force, written now, is the stored one.
+        QVERIFY(save_last_cal_file());
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        // And a restart takes it.
+        QVERIFY(load_last_cal_file());
+        QVERIFY(save_last_cal_file());
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+    }
+
+    // Open measured as the Short then is: the standards determine no terms. The Short
+    // measured is not taken: its sweep before and the calibration in force stay, and
+    // the box says the standards make no calibration.
+    void standards_measured_alike_leave_the_calibration_in_force()
+    {
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        calibrate_on(s, driver);
+        const int n = current_points();
+        // The draws the worker makes for the next standard, and the Open as that
+        // Short will be measured.
+        std::srand(75);
+        const int first = std::rand();
+        const int second = std::rand();
+        std::srand(75);
+        const sim_factors f = calibration_factors(first, second);
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < n; ++i)
+                g_cal_raw[slot_open][c][i] = g_sim_cal_tables[slot_short][i][c] * f.scale + f.offset;
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const std::vector<double> short_before(&g_cal_raw[slot_short][0][0], &g_cal_raw[slot_short][0][0] + 3 * k_raw_points);
+
+        button(s, "btnCalibrationShort")->click();
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The standards measured make no calibration | "
+                                                       "The calibration in force and the stored one are kept"));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
+        QVERIFY(std::equal(short_before.begin(), short_before.end(), &g_cal_raw[slot_short][0][0]));
+        QVERIFY(save_last_cal_file());
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
     }
 
     // Standards measured before the calibration went off are gone with their data: one
@@ -403,6 +486,43 @@ private slots:
         QCOMPARE(g_signal_setting.points_index, 2);
         QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
         QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+    }
+
+    // Calibrated at 1103 points; the full band's kit files stored, its calibration not
+    // (room for a 551-point kit file, none for the 1103-point last calibration): the
+    // calibration in force and the stored one, kit files included, stay as they were,
+    // and the box says so.
+    void a_full_band_calibration_the_disk_cannot_keep_leaves_the_stored_one()
+    {
+        set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, 3);
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        calibrate_on(s, driver);
+        QCOMPARE(int(g_cal_on), 1);
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        QVERIFY(write_file_whole(g_data_dir + k_ecal_t_file, "T before\n"));
+        QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, "X before\n"));
+        const double raw = g_cal_raw[2][0][900];
+        g_devtest_setting.cal_kit_type = 2;
+        driver.log.clear();
+        {
+            file_size_limit::scope full{rlim_t(stored.size() * 3 / 4)};
+            QVERIFY(full.active());
+            button(s, "btnCalibrationOpen")->click();
+        }
+        QVERIFY(!driver.timed_out);
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+                                                      "The calibration in force and the stored one are kept"));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.points_index, 3);
+        QCOMPARE(g_cal_raw[2][0][900], raw);
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), QByteArray("X before\n"));
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        QVERIFY(save_last_cal_file());
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
     }
 
     // The failure names the cause the disk gave (none where it gave none the user can

@@ -40,7 +40,8 @@ void type_number(QDialog* d, const QString& text)
     button(*d, "btnEnter")->click();
 }
 
-// Calibrates the current sweep with the worker, as the screen's three standards do.
+// Calibrates the current sweep with the worker and stores it, as the screen's three
+// standards do.
 void calibrate()
 {
     rvx_calibration_thread worker;
@@ -48,6 +49,7 @@ void calibrate()
         g_sweep_slot = slot;
         worker.do_calibration();
     }
+    QVERIFY(save_last_cal_file());
 }
 
 QString stored_kit_settings()

@@ -21,16 +21,11 @@
 #include <vector>
 
 namespace {
-std::atomic<int> g_led_on{0}, g_led_off{0}, g_saves{0};
+std::atomic<int> g_led_on{0}, g_led_off{0};
 
 void count_led(int, bool on)
 {
     (on ? g_led_on : g_led_off)++;
-}
-bool count_save()
-{
-    g_saves++;
-    return true;
 }
 
 bool all_finite(const double* v, int n)
@@ -84,7 +79,6 @@ private slots:
         load_default_system_para();
         engine_services s;
         s.set_led = &count_led;
-        s.save_last_cal_file = &count_save;
         engine_install_services(s);
         QDir().mkpath(QStringLiteral("RawData"));
     }
@@ -117,9 +111,9 @@ private slots:
         QVERIFY(std::fabs(f.offset - offset) < 1e-12);
     }
 
-    // The calibration is made current after the third standard only, solved and
-    // stored (kit types 0, 1); measuring a standard again clears the traces and solves
-    // again; kit type 2 leaves the terms and the file to the calibration screen.
+    // The calibration is made current after the third standard only, solved (kit types
+    // 0, 1; the calibration screen stores it); measuring a standard again clears the
+    // traces and solves again; kit type 2 leaves the terms to the calibration screen.
     void calibration_standards()
     {
         rvx_worker_host<rvx_calibration_thread> host(QThread::TimeCriticalPriority);
@@ -127,7 +121,6 @@ private slots:
         g_devtest_setting.cal_kit_type = 0;
         g_cal_on = 0;
         std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
-        g_saves = 0;
         const int led_before = g_led_on;
         for (int slot : {2, 0}) {
             g_sweep_slot = slot;
@@ -143,7 +136,6 @@ private slots:
         g_sweep_slot = 1;
         QVERIFY(run(host.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
         QCOMPARE(g_cal_on, uint8_t(1));
-        QCOMPARE(int(g_saves), 1);
         QCOMPARE(g_trace_pages[1][2][10], 0.0);
         QCOMPARE(term_length(g_abc_terms[0]), 551);
         QCOMPARE(g_led_on - led_before, 3);
@@ -153,7 +145,6 @@ private slots:
         g_sweep_slot = 0;
         QVERIFY(run(host.worker(), "do_calibration", &rvx_calibration_thread::calibration_done));
         QCOMPARE(g_trace_pages[1][2][10], 0.0);
-        QCOMPARE(int(g_saves), 2);
 
         g_devtest_setting.cal_kit_type = 2;
         std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
@@ -161,7 +152,6 @@ private slots:
         const gsl_matrix_complex* a = g_abc_terms[0];
         calibrate(host.worker());
         QCOMPARE(g_cal_on, uint8_t(1));
-        QCOMPARE(int(g_saves), 2);
         QVERIFY(g_abc_terms[0] == a);
         g_devtest_setting.cal_kit_type = 0;
     }

@@ -1161,6 +1161,47 @@ private slots:
         }
     }
 
+    // With a calibration in force and stored, a calibration file of another sweep
+    // imported (Yes) on a disk that cannot keep the calibration: on a full disk, and on
+    // one with room for the settings alone. The file's calibration is not taken: the box
+    // says so and that both calibrations are kept; the sweep, the calibration and every
+    // stored file are as before, and a restart reads the calibration in force.
+    void a_calibration_import_the_disk_cannot_keep_is_not_taken_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("full disk") << qint64(0);
+        QTest::newRow("room for the settings alone") << qint64(16384);
+    }
+    void a_calibration_import_the_disk_cannot_keep_is_not_taken()
+    {
+        QFETCH(qint64, limit);
+        const state_kept kept;
+        QVERIFY(calibrated_with_file_of_another_sweep(2, 0));
+        const QMap<QString, QByteArray> stored = stored_settings();
+        const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = true;
+        {
+            file_size_limit::scope full{rlim_t(limit)};
+            QVERIFY(full.active());
+            run_dialog(2, [&](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+        }
+        QCOMPARE(boxes.boxes().value(1), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
+                                                        "The calibration in force and the stored one are kept"));
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+        QVERIFY(stored_settings() == stored);
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+    }
+
     // The question, in each language and for both kinds of file, is translated, whole
     // and on the panel.
     void the_calibration_question_reads_in_every_language_data() { add_language_rows(); }
@@ -1409,8 +1450,9 @@ private slots:
     // The name parts beside the typed one and the name of the file picked for import or
     // delete are read, not controls out of use: they stay disabled (no focus, no click)
     // but read at the contrast of enabled text in every scheme.
-    // An import on a full disk: the calibration is taken for this run, and the box says
-    // that neither it nor the sweep it brings could be stored, not that all went well.
+    // An import on a full disk, with no calibration in force: the file's calibration is
+    // not taken, and the box says that it could not be stored and what is kept, not that
+    // all went well; nothing is stored.
     void an_import_the_disk_cannot_keep_is_said_so()
     {
         QDir(g_data_dir).removeRecursively();
@@ -1429,9 +1471,9 @@ private slots:
                 child<QPushButton>(d, "btnSaveImportOK")->click();
             });
         }
-        QCOMPARE(boxes.boxes().last(),
-                 QStringLiteral("Error: The settings and the calibration could not be saved | The disk is full"));
-        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
+                                                      "The stored calibration is kept"));
+        QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }
 

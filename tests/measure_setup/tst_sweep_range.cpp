@@ -12,6 +12,7 @@
 #include "app/state/state_tables.h"
 #include "app/app_test_util.h"
 #include "engine/engine_calibration.h"
+#include "file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,16 +175,19 @@ private slots:
         QTest::addColumn<int>("kit_files"); // 0 none of X, 1 both, 2 X of another grid
         QTest::addColumn<bool>("keep_traces");
         QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("full_disk");
         const int off = int(measure_setup::sweep_change::calibration_off);
         const int rederived = int(measure_setup::sweep_change::rederived);
         const int refused = int(measure_setup::sweep_change::kit_refused);
-        QTest::newRow("default kit: off") << 0 << 1 << false << off;
-        QTest::newRow("user kit: off") << 1 << 1 << true << off;
-        QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << 1 << false << rederived;
-        QTest::newRow("full band, files: re-derived, traces kept") << 2 << 1 << true << rederived;
+        QTest::newRow("default kit: off") << 0 << 1 << false << off << false;
+        QTest::newRow("user kit: off") << 1 << 1 << true << off << false;
+        QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << 1 << false << rederived << false;
+        QTest::newRow("full band, files: re-derived, traces kept") << 2 << 1 << true << rederived << false;
         // The kit in force cannot be had: the change is refused, nothing changes.
-        QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused;
-        QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused;
+        QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused << false;
+        QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused << false;
+        // Nor can a calibration the disk cannot store.
+        QTest::newRow("full band, files, full disk: refused") << 2 << 1 << false << refused << true;
     }
     void a_changed_sweep_switches_the_calibration()
     {
@@ -191,6 +195,7 @@ private slots:
         QFETCH(int, kit_files);
         QFETCH(bool, keep_traces);
         QFETCH(int, outcome);
+        QFETCH(bool, full_disk);
         if (kit_files == 0) {
             QFile::remove(g_data_dir + k_ecal_x_file);
         } else {
@@ -221,10 +226,19 @@ private slots:
         const double axis_before = g_freq_axis[100];
 
         // 1103 points down to 137, over a new range.
-        const measure_setup::sweep_change done = measure_setup::apply_sweep_change(
-            {1000.0, 1600.0, 0},
-            keep_traces ? measure_setup::traces_on_rederive::keep : measure_setup::traces_on_rederive::zero);
+        measure_setup::sweep_change done;
+        {
+            file_size_limit::scope full{full_disk ? rlim_t(0) : RLIM_INFINITY};
+            QVERIFY(full.active());
+            done = measure_setup::apply_sweep_change(
+                {1000.0, 1600.0, 0},
+                keep_traces ? measure_setup::traces_on_rederive::keep : measure_setup::traces_on_rederive::zero);
+        }
         QCOMPARE(int(done), outcome);
+        if (done == measure_setup::sweep_change::kit_refused)
+            QCOMPARE(measure_setup::kit_refused_lines().value(1),
+                     full_disk ? QStringLiteral("The disk is full. The calibration in force and the stored one are kept")
+                               : QStringLiteral("Its files are missing or damaged, or do not cover this sweep"));
         const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
         for (int k = 0; k < 3; ++k)

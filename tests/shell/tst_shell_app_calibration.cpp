@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/resource.h>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -137,6 +138,42 @@ bool type_frequency(running_program& p, const char* field, int mhz)
         if (!p.press({key::digit(digit.digitValue())}))
             return false;
     return p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
+}
+
+// On the calibration screen: Save Data (F4) under the proposed name; the data rows of
+// the calibration file written into `work`'s CalibrationData (after its five header
+// lines), which is removed again; empty when none was written.
+QList<QByteArray> saved_calibration_rows(running_program& p, const QString& work)
+{
+    const QDir dir(QDir(work).filePath(QStringLiteral("CalibrationData")));
+    const QStringList before = dir.entryList(QDir::Files);
+    if (!(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
+          && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
+        return {};
+    QStringList added = dir.entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeAll(name);
+    if (added.size() != 1)
+        return {};
+    QList<QByteArray> lines = bytes_of(dir.filePath(added[0])).split('\n');
+    QFile::remove(dir.filePath(added[0]));
+    return lines.mid(5);
+}
+
+// The data rows of the stored last calibration (after its three header lines).
+QList<QByteArray> stored_calibration_rows(const QString& work)
+{
+    return bytes_of(QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))).split('\n').mid(3);
+}
+
+// Room on the disk again for the running program: its file-size limit lifted.
+bool lift_file_size_limit(qint64 pid)
+{
+    rlimit r{};
+    if (::prlimit(pid_t(pid), RLIMIT_FSIZE, nullptr, &r) != 0)
+        return false;
+    r.rlim_cur = r.rlim_max;
+    return ::prlimit(pid_t(pid), RLIMIT_FSIZE, &r, nullptr) == 0;
 }
 
 } // namespace
@@ -363,6 +400,47 @@ private slots:
                                         .arg(file[r + 1].value(column))));
             }
         }
+    }
+
+    // Calibrated with the default kit, with room. Then the disk is full and Short is
+    // measured again: the box says the calibration could not be saved and that the one
+    // in force and the stored one are kept. With room again, the calibration in force,
+    // saved as a data file, holds the stored calibration's rows, and so does it after a
+    // restart: the running and the stored calibration are one.
+    void a_standard_measured_on_a_full_disk_leaves_the_stored_calibration_in_force()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QList<QByteArray> stored = stored_calibration_rows(work.path());
+        QVERIFY(stored.size() > 100);
+        {
+            running_program p;
+            p.app.limit = 100;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationShort"));
+            QVERIFY(p.answer("message Tip: Please connect the 'Short' calibration | "));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
+            QVERIFY2(p.answer("message Error: The calibration could not be saved | The disk is full. "
+                              "The calibration in force and the stored one are kept"),
+                     p.log.right(2000).constData());
+            QVERIFY(lift_file_size_limit(p.app.processId()));
+            QCOMPARE(saved_calibration_rows(p, work.path()), stored);
+            QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(stored_calibration_rows(work.path()), stored);
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QCOMPARE(saved_calibration_rows(p, work.path()), stored);
+        QVERIFY(p.end_by_sigterm());
     }
 
     // A stored calibration of the sweep in force whose data lines stop short: the start

@@ -218,7 +218,10 @@ private slots:
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
             else
-                QVERIFY(p.answer(error_box(k_both_lost, k_protected)));
+                // Not stored, so not taken: the calibration before (none at 551 points)
+                // stays, and the stored one.
+                QVERIFY(p.answer(error_box(QStringLiteral("The calibration could not be saved"),
+                                           k_protected + QStringLiteral(". The stored calibration is kept"))));
             QVERIFY(p.end_by_sigterm());
             if (settings_writable)
                 QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());

@@ -164,21 +164,12 @@
         <translation>已保存的校准也将被替换</translation>
     </message>
     <message>
+        <source>The standards measured make no calibration</source>
+        <translation>所测标准件无法构成校准</translation>
+    </message>
+    <message>
         <source>Full-band calibration not completed</source>
         <translation>全频段校准未完成</translation>
-    </message>
-    <message>
-        <source>The calibration in force and the stored one are kept</source>
-        <translation>当前使用的校准和已保存的校准均保持不变</translation>
-    </message>
-    <message>
-        <source>The stored calibration is kept</source>
-        <translation>已保存的校准保持不变</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <comment>the cause, then what is kept</comment>
-        <translation>%1。%2</translation>
     </message>
 </context>
 <context>

@@ -164,21 +164,12 @@
         <translation>También se reemplaza la calibración guardada</translation>
     </message>
     <message>
+        <source>The standards measured make no calibration</source>
+        <translation>Los estándares medidos no dan una calibración</translation>
+    </message>
+    <message>
         <source>Full-band calibration not completed</source>
         <translation>Calibración de banda completa no terminada</translation>
-    </message>
-    <message>
-        <source>The calibration in force and the stored one are kept</source>
-        <translation>Se conservan la calibración en uso y la guardada</translation>
-    </message>
-    <message>
-        <source>The stored calibration is kept</source>
-        <translation>Se conserva la calibración guardada</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <comment>the cause, then what is kept</comment>
-        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app/sweep_in_force.h"
 #include "widgets/range_entry.h"
+#include "widgets/rvx_message_box.h"
 #include "measure/core/measure_core.h"
 
 #include <QObject>
@@ -105,10 +106,19 @@ bool sweep_change_turns_calibration_off(const sweep_def& sweep)
            && !file_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
 }
 
+namespace {
+// Why the last sweep change was refused when its calibration could not be stored (none:
+// the kit's files refused it), for kit_refused_lines.
+write_failure g_rederived_not_stored = write_failure::none;
+} // namespace
+
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
 {
     const sweep_def before = stored_sweep();
     const std::vector<double> axis_before(std::begin(g_freq_axis), std::end(g_freq_axis));
+    g_rederived_not_stored = write_failure::none;
+    // The calibration re-derived for the new sweep is in force only once stored.
+    calibration_backup in_force;
     set_sweep(sweep);
     if (g_devtest_setting.cal_kit_type != 2) {
         switch_calibration_off();
@@ -125,7 +135,6 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
         std::copy(axis_before.begin(), axis_before.end(), g_freq_axis);
         return sweep_change::kit_refused;
     }
-    save_last_cal_file();
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
     g_cal_on = 1;
     if (traces == traces_on_rederive::zero)
@@ -133,11 +142,16 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     else // a row imported from a file holds the file's sweep alone
         for (int m = 0; m < k_measure_modes; ++m)
             drop_imported_row(m);
+    g_rederived_not_stored = commit_calibration(in_force);
+    if (g_rederived_not_stored != write_failure::none)
+        return sweep_change::kit_refused; // the sweep and calibration before, in force and stored
     return sweep_change::rederived;
 }
 
 QStringList kit_refused_lines()
 {
+    if (g_rederived_not_stored != write_failure::none)
+        return {QObject::tr("RaroDur calibration failed"), calibration_kept_line(g_rederived_not_stored, true)};
     return {QObject::tr("RaroDur calibration failed"),
             QObject::tr("Its files are missing or damaged, or do not cover this sweep")};
 }

@@ -95,15 +95,18 @@ enum class sweep_change {
 // trace page zeroed) and, when the sweep has changed to the one the last calibration
 // was stored for, puts that calibration in force again (load_last_cal_file), as the
 // next start would. With the full-band kit and files that cannot give a calibration
-// for the sweep, puts the previous sweep back and changes nothing: the caller refuses
-// the change with kit_refused_lines, as the kit the user chose cannot be had. A trace
+// for the sweep, or a re-derived calibration that cannot be stored, puts the previous
+// sweep back and changes nothing: the caller refuses the change with kit_refused_lines,
+// as the kit the user chose cannot be had. A trace
 // imported from a file belongs to the sweep it was recorded on: whatever the sweep
 // becomes, it is dropped. Saves nothing: the caller saves the settings once it has
 // written everything it owns.
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces);
 
 // The two lines of the box that refuses a sweep change for the full-band kit's files:
-// "RaroDur calibration failed" and what to do about it.
+// "RaroDur calibration failed" and what to do about it; or, when the last change was
+// refused because the calibration re-derived for it could not be stored (the sweep and
+// the calibration before stay, in force and stored), why and what is kept.
 QStringList kit_refused_lines();
 
 // Switches the calibration off: "Cal.On" and the three standard flags cleared, the raw

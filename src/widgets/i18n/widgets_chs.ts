@@ -158,5 +158,18 @@
         <source>The calibration could not be saved</source>
         <translation>无法保存校准数据</translation>
     </message>
+    <message>
+        <source>The calibration in force and the stored one are kept</source>
+        <translation>当前使用的校准和已保存的校准均保持不变</translation>
+    </message>
+    <message>
+        <source>The stored calibration is kept</source>
+        <translation>已保存的校准保持不变</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the cause, then what is kept</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 </TS>

@@ -158,5 +158,18 @@
         <source>The calibration could not be saved</source>
         <translation>No se pudo guardar la calibración</translation>
     </message>
+    <message>
+        <source>The calibration in force and the stored one are kept</source>
+        <translation>Se conservan la calibración en uso y la guardada</translation>
+    </message>
+    <message>
+        <source>The stored calibration is kept</source>
+        <translation>Se conserva la calibración guardada</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the cause, then what is kept</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 </TS>
