@@ -58,6 +58,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "shell/shell_test_support.h"
+#include "widgets/list_choice.h"
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "widgets/screen_checks.h"
@@ -539,6 +540,27 @@ void power_meter_error_answered(QWidget* w)
     (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
 }
 
+// A standard chosen from the list by the signal key, as the user chooses it: CDMA800
+// Downlink, one of the list's longest names, which the dialog's field shows.
+preparer choose_standard(const char* key, const char* name)
+{
+    return [key, name](QWidget* w) {
+        modal_answers user(w);
+        user.then([name](QDialog* d) {
+            auto* grid = d->findChild<QTableWidget*>();
+            QVERIFY(grid);
+            const int row = row_with_text(grid, 0, QString::fromLatin1(name));
+            QVERIFY2(row >= 0, name);
+            grid->scrollToItem(grid->item(row, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+            QTest::keyClick(d, Qt::Key_Equal);
+        });
+        QTest::mouseClick(child<QPushButton>(w, key), Qt::LeftButton);
+        QVERIFY(user.done());
+        QCOMPARE(name_in_field(child<QPushButton>(w, key)), QString::fromLatin1(name));
+    };
+}
+
 // The settings pages, the hidden ones too: they are reachable by their keys.
 maker system_settings_page(int page)
 {
@@ -638,6 +660,16 @@ const std::vector<screen_view>& views()
              child<QRadioButton>(w, "rbCalKitPNA")->click();
              QVERIFY(!child<QPushButton>(w, "edtCalibrationInitPhase_Open")->isEnabled());
          }},
+        {"calibration_set_cdma800", [] { return new rvx_calibration_set(nullptr); },
+         choose_standard("edtCalibrationSetSignalType", "CDMA800 Downlink")},
+        {"calibration_set_wimax", [] { return new rvx_calibration_set(nullptr); },
+         choose_standard("edtCalibrationSetSignalType", "WIMAX 3.5G Downlink")},
+        {"measure_frequency_set_wimax", [] { return new rvx_measure_frequency_set(nullptr); },
+         choose_standard("edtmeasureSetSignalType", "WIMAX 3.5G Downlink")},
+        {"spectrum_set_wimax", [] { return new rvx_spectrum_set(nullptr); },
+         choose_standard("edtSetSignalType", "WIMAX 3.5G Downlink")},
+        {"measure_distance_set_longest_cable", [] { return new rvx_measure_distance_set(nullptr); },
+         choose_standard("edtmeasureSetCableType", "[VXL7-50 1-5/8]")},
         // The kit group by Tab: Space there chooses the manual kit.
         {"calibration_set_kit_group_focused", [] { return new rvx_calibration_set(nullptr); },
          tab_to("gpbSelCalKitType")},
