@@ -548,16 +548,18 @@ preparer choose_standard(const char* key, const char* name)
         modal_answers user(w);
         user.then([name](QDialog* d) {
             auto* grid = d->findChild<QTableWidget*>();
-            QVERIFY(grid);
-            const int row = row_with_text(grid, 0, QString::fromLatin1(name));
-            QVERIFY2(row >= 0, name);
+            const int row = grid ? row_with_text(grid, 0, shown_setting_name(QString::fromLatin1(name))) : -1;
+            if (row < 0) {
+                d->close(); // a list left open would hold the row up until its time runs out
+                QFAIL(name);
+            }
             grid->scrollToItem(grid->item(row, 0));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
             QTest::keyClick(d, Qt::Key_Equal);
         });
         QTest::mouseClick(child<QPushButton>(w, key), Qt::LeftButton);
         QVERIFY(user.done());
-        QCOMPARE(name_in_field(child<QPushButton>(w, key)), QString::fromLatin1(name));
+        QCOMPARE(name_in_field(child<QPushButton>(w, key)), shown_setting_name(QString::fromLatin1(name)));
     };
 }
 
