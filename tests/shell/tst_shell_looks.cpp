@@ -97,6 +97,8 @@ struct screen_view {
     const char* name;
     maker make;
     preparer prepare;
+    // It picks an entry of the built-in lists, which the longest names replace.
+    bool picks_builtin_entry = false;
 };
 
 template <class T>
@@ -663,15 +665,15 @@ const std::vector<screen_view>& views()
              QVERIFY(!child<QPushButton>(w, "edtCalibrationInitPhase_Open")->isEnabled());
          }},
         {"calibration_set_cdma800", [] { return new rvx_calibration_set(nullptr); },
-         choose_standard("edtCalibrationSetSignalType", "CDMA800 Downlink")},
+         choose_standard("edtCalibrationSetSignalType", "CDMA800 Downlink"), true},
         {"calibration_set_wimax", [] { return new rvx_calibration_set(nullptr); },
-         choose_standard("edtCalibrationSetSignalType", "WIMAX 3.5G Downlink")},
+         choose_standard("edtCalibrationSetSignalType", "WIMAX 3.5G Downlink"), true},
         {"measure_frequency_set_wimax", [] { return new rvx_measure_frequency_set(nullptr); },
-         choose_standard("edtmeasureSetSignalType", "WIMAX 3.5G Downlink")},
+         choose_standard("edtmeasureSetSignalType", "WIMAX 3.5G Downlink"), true},
         {"spectrum_set_wimax", [] { return new rvx_spectrum_set(nullptr); },
-         choose_standard("edtSetSignalType", "WIMAX 3.5G Downlink")},
+         choose_standard("edtSetSignalType", "WIMAX 3.5G Downlink"), true},
         {"measure_distance_set_longest_cable", [] { return new rvx_measure_distance_set(nullptr); },
-         choose_standard("edtmeasureSetCableType", "[VXL7-50 1-5/8]")},
+         choose_standard("edtmeasureSetCableType", "[VXL7-50 1-5/8]"), true},
         // The kit group by Tab: Space there chooses the manual kit.
         {"calibration_set_kit_group_focused", [] { return new rvx_calibration_set(nullptr); },
          tab_to("gpbSelCalKitType")},
@@ -1122,7 +1124,7 @@ private slots:
     {
         add_view_columns();
         for (int v = 0; v < int(views().size()); ++v) {
-            if (!looks_at_scheme_free_view(v))
+            if (!looks_at_scheme_free_view(v) || views()[size_t(v)].picks_builtin_entry)
                 continue;
             for (const shown_language& l : looked_at_languages())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(views()[size_t(v)].name),
