@@ -79,7 +79,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
-    if (csv_table_has_gap(rows))
+    if (data_file::has_empty_field(rows, why))
         return data_file::incomplete;
     const data_file::sweep_header sweep = data_file::read_sweep(rows);
     const double start = sweep.start;
@@ -89,16 +89,17 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (sweep_judged != data_file::imported)
         return sweep_judged;
     if (!data_file::keys_match(rows, 1, {g_data_file_header_keys[1], g_data_file_header_keys[2],
-                                         g_data_file_header_keys[3]})
-        || !sweep.points_listed)
+                                         g_data_file_header_keys[3]}, why))
         return data_file::incomplete;
+    if (!sweep.points_listed)
+        return data_file::refuse_unlisted(why, rows, 3, 1);
 
     // Exactly one row per point: a file cut short, or one with rows to spare, is not
     // the calibration its header describes.
     const int n = points_for_index(points_index);
     const int first = data_file::text_at(rows, 4, 0) == g_data_file_header_keys[6] ? 5 : 4;
-    if (data_file::data_row_count(rows, first) != n)
-        return data_file::incomplete;
+    if (const int listed = data_file::data_row_count(rows, first); listed != n)
+        return data_file::refuse_row_count(why, first, listed, n);
     // Rows of 9 to 14 values anywhere make a file of raw sweeps only.
     bool raw_only = false;
     for (int i = 0; i < n; ++i)
@@ -108,7 +109,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     std::vector<double> values(static_cast<size_t>(n * fields));
     for (int i = 0; i < n; ++i) {
         if (rows[first + i].size() < fields)
-            return data_file::incomplete;
+            return data_file::refuse_field_count(why, first + i, rows[first + i].size(), fields);
         for (int f = 0; f < fields; ++f) {
             // Raw sweeps by column (phase, magnitude, gain), then the terms.
             const value_range range = f < 9 ? stored_cal_raw_range(f % 3) : stored_cal_term_range();
@@ -129,7 +130,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
             term_columns[static_cast<size_t>(f * n + i)] = value(i, 9 + f);
     }
     if (!calibration_data_usable(raw_columns.data(), raw_only ? nullptr : term_columns.data(), n))
-        return data_file::incomplete;
+        return data_file::refuse_no_calibration(why, first, n);
 
     std::vector<cplx> terms[3];
     if (raw_only) {
@@ -149,7 +150,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
                   t[0].data(), t[1].data(), t[2].data());
         if (!solve_error_terms(x[0].data(), x[1].data(), x[2].data(), t[0].data(), t[1].data(),
                                t[2].data(), n, terms[0].data(), terms[1].data(), terms[2].data()))
-            return data_file::incomplete;
+            return data_file::refuse_no_calibration(why, first, n);
     } else {
         for (int k = 0; k < 3; ++k) {
             terms[k].resize(static_cast<size_t>(n));

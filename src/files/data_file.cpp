@@ -108,6 +108,7 @@ bool number_in_range(const QVector<QStringList>& rows, int row, int field, doubl
     if (ok && *value >= lowest && *value <= highest)
         return true;
     if (why) {
+        why->fault = refusal::bad_value;
         why->line = row + 1;
         why->text = text_at(rows, row, field).trimmed();
         why->number = ok;
@@ -125,12 +126,80 @@ int data_row_count(const QVector<QStringList>& rows, int first)
     return std::max(0, last - first);
 }
 
-bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys)
+namespace {
+// Fills `why` (when given) afresh with `fault` in line `row` (from 0) and the counts;
+// returns incomplete.
+import_status refuse(refusal* why, refusal::fault_kind fault, int row, int count = 0, int wanted = 0,
+                     const QString& text = QString())
+{
+    if (why) {
+        *why = refusal{};
+        why->fault = fault;
+        why->line = row + 1;
+        why->count = count;
+        why->wanted = wanted;
+        why->text = text;
+    }
+    return incomplete;
+}
+} // namespace
+
+bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys, refusal* why)
 {
     for (int i = 0; i < keys.size(); ++i)
-        if (text_at(rows, first + i, 0) != keys[i])
+        if (text_at(rows, first + i, 0) != keys[i]) {
+            refuse(why, refusal::wrong_key, first + i);
+            if (why)
+                why->key = keys[i];
             return false;
+        }
     return true;
+}
+
+bool has_empty_field(const QVector<QStringList>& rows, refusal* why)
+{
+    const auto gap = std::find_if(rows.cbegin(), rows.cend(), csv_row_has_gap);
+    if (gap == rows.cend())
+        return false;
+    refuse(why, refusal::empty_field, int(gap - rows.cbegin()));
+    return true;
+}
+
+import_status refuse_field_count(refusal* why, int row, int count, int wanted)
+{
+    return refuse(why, refusal::field_count, row, count, wanted);
+}
+
+import_status refuse_row_count(refusal* why, int first, int count, int wanted)
+{
+    return refuse(why, refusal::row_count, first, count, wanted);
+}
+
+import_status refuse_value(refusal* why, const QVector<QStringList>& rows, int row, int field, double lowest,
+                           double highest)
+{
+    refuse(why, refusal::bad_value, row, 0, 0, text_at(rows, row, field).trimmed());
+    if (why) {
+        csv_cell_number(rows, row, field, &why->number);
+        why->lowest = lowest;
+        why->highest = highest;
+    }
+    return incomplete;
+}
+
+import_status refuse_unlisted(refusal* why, const QVector<QStringList>& rows, int row, int field)
+{
+    return refuse(why, refusal::unlisted_value, row, 0, 0, text_at(rows, row, field).trimmed());
+}
+
+import_status refuse_no_calibration(refusal* why, int first, int count)
+{
+    return refuse(why, refusal::no_calibration, first, count);
+}
+
+import_status refuse_not_a_sweep(refusal* why, int first)
+{
+    return refuse(why, refusal::not_a_sweep, first);
 }
 
 } // namespace data_file

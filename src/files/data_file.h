@@ -37,11 +37,27 @@ enum import_status {
 // the stop distance against the reach of a DTF file's sweep (distance_beyond_reach,
 // beyond_reach_at_velocity). Fields that do not apply keep their zeros.
 struct refusal {
+    // What is wrong in `line`: a value (`text`, `number`, `lowest`, `highest`), or
+    // one of the others, each told with what it needs.
+    enum fault_kind {
+        bad_value,      // no number, or a number outside lowest..highest
+        field_count,    // `count` fields on the line where `wanted` belong
+        wrong_key,      // the line does not begin with `key`
+        row_count,      // `count` rows of values from the line on where the header names `wanted` points
+        empty_field,    // a field of the line is empty
+        unlisted_value, // `text` is none of the values the line takes
+        no_calibration, // the `count` rows from the line on give no calibration
+        not_a_sweep     // the frequencies of the rows from the line on are no sweep's
+    };
+    fault_kind fault = bad_value;
     int line = 0;           // the file's line of the value, from 1 as an editor counts; 0: none named
     QString text;           // the value as the file holds it
     bool number = false;    // false: no number at all
     double lowest = 0.0;    // the range a number of its column must lie in
     double highest = 0.0;
+    int count = 0;
+    int wanted = 0;
+    QString key;
     double stop_distance = 0.0; // the file's, in `unit`
     double reach = 0.0;         // what the file's sweep reaches, in `unit`: at `velocity`
                                 // (beyond_reach_at_velocity), at the highest velocity else
@@ -111,7 +127,26 @@ using calibration_question = std::function<bool(const sweep_header& file_sweep)>
 // whose rows follow its header from line `first` (blank lines at its end are no rows).
 int data_row_count(const QVector<QStringList>& rows, int first);
 
-// True when lines first..first+count-1 start with the given keys.
-bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys);
+// True when lines first..first+count-1 start with the given keys; else `why` (when
+// given) names the first line that does not (wrong_key).
+bool keys_match(const QVector<QStringList>& rows, int first, const QStringList& keys, refusal* why = nullptr);
+
+// True when a line that holds a field has an empty one; `why` (when given) names the
+// first such line (empty_field).
+bool has_empty_field(const QVector<QStringList>& rows, refusal* why);
+
+// Each names in `why` (when given) what is wrong, lines and rows from 0, and returns
+// incomplete, so that a reader refuses with `return refuse_...`: line `row` holds
+// `count` fields where `wanted` belong; the rows from `first` are `count` where the
+// header names `wanted` points; field `field` of line `row` is no number (or none in
+// lowest..highest), or none of the values the line takes; the `count` rows from
+// `first` give no calibration; their frequencies are no sweep's.
+import_status refuse_field_count(refusal* why, int row, int count, int wanted);
+import_status refuse_row_count(refusal* why, int first, int count, int wanted);
+import_status refuse_value(refusal* why, const QVector<QStringList>& rows, int row, int field, double lowest = 0.0,
+                           double highest = 0.0);
+import_status refuse_unlisted(refusal* why, const QVector<QStringList>& rows, int row, int field);
+import_status refuse_no_calibration(refusal* why, int first, int count);
+import_status refuse_not_a_sweep(refusal* why, int first);
 
 } // namespace data_file

@@ -67,6 +67,7 @@ constexpr int k_spectrum_category = 12;
 copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
 {
     copy_result out;
+    out.chosen = int(entries.size());
     if (!entries.isEmpty() && hw_probe_external_disk() == 0) {
         out.no_disk = true;
         return out;
@@ -265,7 +266,9 @@ file_op_report report_copy(const copy_result& done)
         out.line1 = not_done == 1 ? fm_tr("A file could not be copied")
                                   : fm_tr("%1 files could not be copied").arg(not_done);
     } else {
-        out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished") : fm_tr("No File Selected");
+        out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished")
+                    : done.chosen > 0                    ? fm_tr("No file was copied")
+                                                         : fm_tr("No File Selected");
     }
     // Only a copy of every file chosen is done; files left out are said as a report.
     out.not_done = out.level > 0 || !out.line2.isEmpty() || done.copied == 0;

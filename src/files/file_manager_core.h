@@ -63,6 +63,7 @@ QVector<file_entry> list_internal_files(int filter_index, const QString (&keywor
 QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count]);
 
 struct copy_result {
+    int chosen = 0;        // the entries handed to the copy
     int copied = 0;        // written whole at the destination
     int already_there = 0; // a file of that name was there already: left as it was
     int unknown = 0;       // of unknown type, left where they are
@@ -94,7 +95,8 @@ struct file_op_report {
     bool not_done = true;
 };
 // A copy that went through, even in part, is "File Operation Finished"; the second line
-// says which files were not copied and why. A file that could not be copied, because
+// says which files were not copied and why. One that copied nothing of the files chosen
+// says so ("No file was copied"), not that none was chosen. A file that could not be copied, because
 // the disk refused it or because it was gone, makes it an error that counts them.
 file_op_report report_copy(const copy_result& done);
 

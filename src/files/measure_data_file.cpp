@@ -119,6 +119,22 @@ void keep_file_distances(double* start, double* stop)
                                 kept_digits::tenths};
     keep_edges(edges, true, start, stop);
 }
+
+// What read_distance_lines refused in the two distance lines from `first`: a distance
+// that is no number, else a unit cell that is neither unit or not the other line's.
+import_status refuse_distance_lines(const QVector<QStringList>& rows, int first, data_file::refusal* why)
+{
+    for (int row = first; row <= first + 1; ++row) {
+        bool ok = false;
+        csv_cell_number(rows, row, 1, &ok);
+        if (!ok)
+            return data_file::refuse_value(why, rows, row, 1);
+    }
+    const QString start_unit = data_file::text_at(rows, first, 2).trimmed();
+    const bool start_known = start_unit.isEmpty() || start_unit == distance_unit_cell(0)
+                             || start_unit == distance_unit_cell(1);
+    return data_file::refuse_unlisted(why, rows, start_known ? first + 1 : first, 2);
+}
 } // namespace
 
 value_range column_range(int mode, int field)
@@ -140,7 +156,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 {
     if (mode < 0 || mode > 4 || data_file::text_at(rows, 0, 1) != type_tag(mode))
         return wrong_type;
-    if (csv_table_has_gap(rows))
+    if (data_file::has_empty_field(rows, why))
         return incomplete;
     const data_file::sweep_header sweep = data_file::read_sweep(rows);
     const import_status sweep_judged = data_file::sweep_status(sweep);
@@ -151,11 +167,13 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     const QStringList keys = {g_data_file_header_keys[1], g_data_file_header_keys[2],
                               g_data_file_header_keys[3], g_data_file_header_keys[4],
                               g_data_file_header_keys[5]};
-    if (!data_file::keys_match(rows, 1, keys) || !sweep.points_listed)
+    if (!data_file::keys_match(rows, 1, keys, why))
         return incomplete;
+    if (!sweep.points_listed)
+        return data_file::refuse_unlisted(why, rows, 3, 1);
     const file_distances in_unit = read_distance_lines(rows, 4, unit);
     if (!in_unit.ok)
-        return incomplete;
+        return refuse_distance_lines(rows, 4, why);
     // Converted into the unit in force, as the settings keep them.
     double start_distance = in_unit.start;
     double end_distance = in_unit.stop;
@@ -176,8 +194,8 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     // the trace its header describes.
     const int n = points_for_index(sweep.points_index);
     const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
-    if (data_file::data_row_count(rows, first) != n)
-        return incomplete;
+    if (const int listed = data_file::data_row_count(rows, first); listed != n)
+        return data_file::refuse_row_count(why, first, listed, n);
     const int fields = row_fields(mode);
     contents file;
     file.start = sweep.start;
@@ -193,7 +211,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
         file.phase.resize(n);
     for (int i = 0; i < n; ++i) {
         if (rows[first + i].size() != fields)
-            return incomplete;
+            return data_file::refuse_field_count(why, first + i, rows[first + i].size(), fields);
         double v[3];
         for (int f = 0; f < fields; ++f) {
             const value_range range = column_range(mode, f);

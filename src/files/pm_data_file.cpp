@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <vector>
 
 namespace pm_data_file {
@@ -120,7 +121,7 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     const int samples = data_file::data_row_count(rows, first_data);
     if (type != g_pm_setting.dev_type_idx || samples == 0)
         return data_file::wrong_type;
-    if (!data_file::keys_match(rows, 0, header_keys()) || csv_table_has_gap(rows))
+    if (!data_file::keys_match(rows, 0, header_keys(), why) || data_file::has_empty_field(rows, why))
         return data_file::incomplete;
 
     // The "Mode:" line names the columns: every row carries exactly the mode's set,
@@ -128,7 +129,7 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     // leave the trend of this one empty.
     const QString mode_text = data_file::text_at(rows, 2, 1);
     if (mode_text != QLatin1String("Normal") && mode_text != QLatin1String("Burst"))
-        return data_file::incomplete;
+        return data_file::refuse_unlisted(why, rows, 2, 1);
     const bool burst = mode_text == QLatin1String("Burst");
     const column_set cols = columns_of(type, burst);
 
@@ -137,7 +138,7 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     const int width = static_cast<int>(cols.series.size());
     for (int r = first_data; r < first_data + samples; ++r) {
         if (rows[r].size() != width)
-            return data_file::incomplete;
+            return data_file::refuse_field_count(why, r, rows[r].size(), width);
         const double x = r - first_data;
         for (int f = 0; f < width; ++f) {
             const int target = cols.series[static_cast<size_t>(f)];
@@ -162,11 +163,25 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     const int total = data_file::text_at(rows, 4, 1).trimmed().toInt(&total_ok, 10);
     bool ccdf_ok = false;
     const double ccdf = csv_cell_number(rows, 6, 1, &ccdf_ok);
-    if (!frq_ok || !interval_ok || !total_ok || !ccdf_ok)
-        return data_file::incomplete;
-    if (!stored_pm_timing_ok(interval, total) || !stored_pm_frequency_range().holds(frq)
-        || !stored_pm_ccdf_threshold_range().holds(ccdf))
+    // The first of them that is none of its values: a band or a number, whole seconds.
+    if (!frq_ok)
+        return data_file::refuse_unlisted(why, rows, 1, 1);
+    if (!interval_ok || !total_ok)
+        return data_file::refuse_unlisted(why, rows, interval_ok ? 4 : 3, 1);
+    if (!ccdf_ok)
+        return data_file::refuse_value(why, rows, 6, 1);
+    const value_range frq_range = stored_pm_frequency_range();
+    const value_range ccdf_range = stored_pm_ccdf_threshold_range();
+    if (!stored_pm_timing_ok(interval, total) || !frq_range.holds(frq) || !ccdf_range.holds(ccdf)) {
+        // The first value outside its range, named with it; the total time starts at
+        // the interval.
+        const value_range total_range{std::max(k_pm_total_range.lowest, double(interval)), k_pm_total_range.highest};
+        const bool interval_held = k_pm_interval_range.holds(interval);
+        const int row = !frq_range.holds(frq) ? 1 : !interval_held ? 3 : !total_range.holds(total) ? 4 : 6;
+        const value_range named = row == 1 ? frq_range : row == 3 ? k_pm_interval_range : row == 4 ? total_range : ccdf_range;
+        data_file::refuse_value(why, rows, row, 1, named.lowest, named.highest);
         return data_file::out_of_range;
+    }
     int span_idx = 0;
     for (int i = 0; i < 4; ++i) {
         if (data_file::text_at(rows, 5, 1) == QLatin1String(k_time_spans[i])) {

@@ -247,13 +247,20 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
             return;
         done = remove_files(checked, !internal);
     }
-    if (internal)
-        update_internal_filist();
+    const auto refill = [&] {
+        if (internal)
+            update_internal_filist();
+        else
+            update_external_filist();
+        on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
+        if (done.no_disk)
+            ui_update(); // the stick was pulled: its side goes dim
+    };
+    // Files that stayed stay ticked, so that the deletion can be tried again.
+    if (done.no_disk || done.kept > 0)
+        refill_keeping_choice(refill);
     else
-        update_external_filist();
-    on_tabDisk_currentChanged(ui->tabDisk->currentIndex());
-    if (done.no_disk)
-        ui_update(); // the stick was pulled: its side goes dim
+        refill();
     // A deletion is silent when it went through; a file that stayed is not passed over.
     const file_op_report told = report_delete(done);
     if (!told.line1.isEmpty())
@@ -278,13 +285,13 @@ void rvx_dlg_file_manager::on_btnDeleteAll_clicked()
         btnDeleteAllInternal_clicked();
 }
 
-void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal)
+bool rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal)
 {
     // The external list is the stick's: a pulled one is said missing before its grey
     // rows could pass for nothing ticked; one put back is listed again.
     if (to_internal && !look_for_stick()) {
         run_message_box(this, 1, ext_storage_not_found_text());
-        return;
+        return false;
     }
     const QVector<file_entry> checked = checked_entries(from, entries);
     const copy_result done = to_internal ? copy_to_internal(checked) : copy_to_external(checked);
@@ -302,6 +309,23 @@ void rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
     }
     const file_op_report told = report_copy(done);
     run_message_box(this, told.level, told.not_done ? box_kind::not_done : box_kind::done, told.line1, told.line2);
+    // Failed: no stick, a file that could not be written or was gone, nothing copied.
+    return !done.no_disk && told.level == 0 && done.copied + done.already_there > 0;
+}
+
+void rvx_dlg_file_manager::refill_keeping_choice(const std::function<void()>& refill)
+{
+    const bool all_internal = g_select_all_internal;
+    const bool all_external = g_select_all_external;
+    refill_keeping_ticks(
+        ui->strGridInternalDisk, [this](int row) { return internal_files.value(row).file_path; },
+        [&] {
+            refill_keeping_ticks(
+                ui->strGridExternalDisk, [this](int row) { return external_files.value(row).file_path; }, refill);
+        });
+    g_select_all_internal = all_internal;
+    g_select_all_external = all_external;
+    show_select_all_text();
 }
 
 void rvx_dlg_file_manager::CopyToInternalDisk()
@@ -316,11 +340,17 @@ void rvx_dlg_file_manager::CopyToExternalDisk()
 
 void rvx_dlg_file_manager::on_btnCopyTo_clicked()
 {
+    bool whole = true;
     if (ui->tabDisk->currentIndex() == 0)
-        CopyToInternalDisk();
+        whole = copy_checked(ui->strGridExternalDisk, external_files, true);
     else if (ui->tabDisk->currentIndex() == 1)
-        CopyToExternalDisk();
-    ui_update();
+        whole = copy_checked(ui->strGridInternalDisk, internal_files, false);
+    // A copy that did not go through (the stick pulled, a file left out) keeps the
+    // ticks: the stick put back, the same files are copied again.
+    if (whole)
+        ui_update();
+    else
+        refill_keeping_choice([this] { ui_update(); });
 }
 
 void rvx_dlg_file_manager::on_btnFilter_clicked()

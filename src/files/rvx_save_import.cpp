@@ -440,7 +440,10 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, wrong_type);
         return true;
     case data_file::out_of_range:
-        show_box(2, sweep_file ? QObject::tr("frequency out of range") : damaged_text());
+        if (sweep_file)
+            show_box(2, QObject::tr("frequency out of range"));
+        else
+            show_box(2, damaged_text(), refusal_line(why));
         return true;
     case data_file::distance_beyond_reach:
     case data_file::beyond_reach_at_velocity: {
@@ -455,7 +458,7 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, QObject::tr("The point count is not available on this instrument"));
         return true;
     case data_file::incomplete:
-        show_box(2, damaged_text(), refused_value_line(why));
+        show_box(2, damaged_text(), refusal_line(why));
         return true;
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
@@ -485,10 +488,10 @@ bool rvx_save_import::import_file(const QString& path)
     return true;
 }
 
-void rvx_save_import::delete_checked()
+bool rvx_save_import::delete_checked()
 {
     if (!show_box(0, QObject::tr("Confirm Delete ?"), QString(), true))
-        return;
+        return false;
     bool all_removed = true;
     QString cause; // why the first file that stayed stayed, when that is known
     QTableWidget* table = ui->strGridSaveImportFile;
@@ -516,6 +519,7 @@ void rvx_save_import::delete_checked()
         show_box(0, QObject::tr("File Operation Finished"));
     else
         show_box(2, QObject::tr("The file could not be deleted"), cause);
+    return all_removed;
 }
 
 bool rvx_save_import::nothing_picked() const
@@ -561,8 +565,17 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     if (action == delete_files) {
         // A delete works on the checked rows, not on the row clicked last.
         g_overwrite_confirmed = 0;
-        delete_checked();
-        reset_after_delete();
+        if (delete_checked()) {
+            reset_after_delete();
+        } else {
+            // No, or a file that stayed: the files still there stay ticked, so that the
+            // deletion can be tried again.
+            QTableWidget* table = ui->strGridSaveImportFile;
+            refill_keeping_ticks(
+                table, [table](int row) { return table->item(row, 0) ? table->item(row, 0)->text() : QString(); },
+                [this, table] { fill_str_grid(table, listed_storage, sort_order); });
+            show_ticked_names();
+        }
         ui_update();
         keypad_attach_self();
         return;

@@ -66,7 +66,8 @@ private:
     bool import_file(const QString& path);
     // Import: no file picked from the list; delete: no row checked.
     bool nothing_picked() const;
-    void delete_checked();
+    // True when every ticked file is gone; false when the user said no or a file stayed.
+    bool delete_checked();
     // After a delete: the list of local storage again, nothing picked, nothing checked.
     void reset_after_delete();
     // On external storage, looks for the stick; without it says so and shows local

@@ -161,10 +161,33 @@ QStringList calibration_question_lines(int code, double start, double stop, int 
     return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
 }
 
-QString refused_value_line(const data_file::refusal& why)
+QString refusal_line(const data_file::refusal& why)
 {
     if (why.line <= 0)
         return QString();
+    switch (why.fault) {
+    case data_file::refusal::field_count:
+        return QObject::tr("Line %1 holds %2 values where %3 belong").arg(why.line).arg(why.count).arg(why.wanted);
+    case data_file::refusal::wrong_key:
+        return QObject::tr("Line %1 does not begin with \"%2\"").arg(why.line).arg(why.key);
+    case data_file::refusal::row_count:
+        return QObject::tr("Rows of values from line %1: %2, where the header names %3 points")
+            .arg(why.line)
+            .arg(why.count)
+            .arg(why.wanted);
+    case data_file::refusal::empty_field:
+        return QObject::tr("Line %1 has an empty field").arg(why.line);
+    case data_file::refusal::unlisted_value:
+        return QObject::tr("Line %1: %2 is not a value this line takes").arg(why.line).arg(why.text);
+    case data_file::refusal::no_calibration:
+        return QObject::tr("Lines %1 to %2: the standards' readings give no calibration")
+            .arg(why.line)
+            .arg(why.line + why.count - 1);
+    case data_file::refusal::not_a_sweep:
+        return QObject::tr("From line %1: the frequencies are not those of a sweep").arg(why.line);
+    case data_file::refusal::bad_value:
+        break;
+    }
     if (!why.number)
         return QObject::tr("Line %1: %2 is no number").arg(why.line).arg(why.text);
     return QObject::tr("Line %1: %2 lies outside %3 to %4")

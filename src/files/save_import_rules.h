@@ -29,10 +29,11 @@ QStringList unmeasured_trace_lines();
 // calibration file replaces it, a measurement file of another sweep switches it off.
 QStringList calibration_question_lines(int code, double start, double stop, int points_index);
 
-// The second line of the "damaged or incomplete" box when the import named the value it
-// refused (data_file::refusal): "Line 20: -0.1 lies outside -70 to -0.25", or "Line 20:
-// x1 is no number"; empty when none was named.
-QString refused_value_line(const data_file::refusal& why);
+// The second line of the "damaged or incomplete" box: the line the import refused and
+// what is wrong in it (data_file::refusal): "Line 20: -0.1 lies outside -70 to -0.25",
+// "Line 20: x1 is no number", "Line 12 holds 5 values where 4 belong"; empty when no
+// line was named.
+QString refusal_line(const data_file::refusal& why);
 // The two lines of a DTF file refused for its stop distance. At the velocity in force
 // (`at_velocity`): that the cable's velocity in force reaches only so far over the
 // file's sweep, and the file's stop distance, which another velocity reaches; else the

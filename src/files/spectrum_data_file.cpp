@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -136,16 +137,23 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
         return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
-    if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points
-        || csv_table_has_gap(rows))
+    if (!data_file::keys_match(rows, 0, header_keys(), why) || data_file::has_empty_field(rows, why))
         return data_file::incomplete;
+    if (rows.size() < k_header_lines + g_spectrum_points)
+        return data_file::refuse_row_count(why, k_header_lines, std::max(0, int(rows.size()) - k_header_lines),
+                                           g_spectrum_points);
 
     spectrum_setting s = g_spectrum_setting;
-    bool all_numbers = true;
-    const auto number = [&rows, &all_numbers](int row, int field) {
+    // The first value that is no number, as a line and field; row -1 while all are.
+    int bad_row = -1;
+    int bad_field = 0;
+    const auto number = [&rows, &bad_row, &bad_field](int row, int field) {
         bool ok = false;
         const double v = csv_cell_number(rows, row, field, &ok);
-        all_numbers = all_numbers && ok;
+        if (!ok && bad_row < 0) {
+            bad_row = row;
+            bad_field = field;
+        }
         return v;
     };
     // A value of more digits than the program writes (a hand-edited header) comes in as
@@ -173,8 +181,10 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
             return data_file::incomplete;
     }
     // So is a frequency column no sweep can have.
-    if (!all_numbers || !spectrum_axis_ok(frequencies.data(), g_spectrum_points))
-        return data_file::incomplete;
+    if (bad_row >= 0)
+        return data_file::refuse_value(why, rows, bad_row, bad_field);
+    if (!spectrum_axis_ok(frequencies.data(), g_spectrum_points))
+        return data_file::refuse_not_a_sweep(why, k_header_lines);
     // The settings loader refuses the same sweeps at the next start.
     if (!stored_spectrum_sweep_ok(s.start_freq, s.stop_freq, s.center_freq, s.span_freq, s.rbw, s.vbw))
         return data_file::out_of_range;
@@ -183,8 +193,10 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     s.rbw = spectrum_rbw_entry(s.rbw);
     s.vbw = spectrum_vbw_entry(s.vbw);
     // The unit and grid indexes pick entries of the screen's tables.
-    if (!(unit >= 0.0 && unit < 4.0) || !(grid >= 0.0 && grid < 3.0))
-        return data_file::incomplete;
+    if (!(unit >= 0.0 && unit < 4.0))
+        return data_file::refuse_value(why, rows, 12, 1, 0, 3);
+    if (!(grid >= 0.0 && grid < 3.0))
+        return data_file::refuse_value(why, rows, 13, 1, 0, 2);
     s.unit_type_idx = static_cast<int>(std::trunc(unit));
     s.grid_type_idx = static_cast<int>(std::trunc(grid));
     // The other settings the header brings (offset, sweep time, the measurement

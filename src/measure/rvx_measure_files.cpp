@@ -140,6 +140,8 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
     rvx_calibration* screen = new rvx_calibration(nullptr);
     screen->exec();
     delete screen;
+    // F2 there steps the display mode: the measurement comes back in the mode in force.
+    system_set_display_mode(this);
     keypad_connect();
     take_points_in_force();
     g_measure_mode = mode;

@@ -35,11 +35,14 @@
 namespace {
 
 // Label colour of the main dialog in a display mode: the menu captions of the colour
-// table, which read on its menu window colour.
+// table, which read on its menu window colour. The device-status page's group title
+// ("Device Status Info") takes it too: in the toolkit's black it vanished into the dark
+// schemes' window.
 QString menu_label_sheet(int mode)
 {
     const QColor c(display_scheme(mode).menu_text);
-    return QStringLiteral("QLabel{color:rgb(%1,%2,%3);}").arg(c.red()).arg(c.green()).arg(c.blue());
+    const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    return QStringLiteral("QLabel{color:%1;}QGroupBox{color:%1;}").arg(rgb);
 }
 
 // The title bar of a display mode, decoded once: the dialog repaints behind its labels

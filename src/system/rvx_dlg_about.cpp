@@ -192,6 +192,8 @@ void rvx_dlg_about::onbtnGainCalibrationclicked()
                                    : new rvx_dlg_usr_gain_cal(nullptr);
     screen->exec();
     delete screen;
+    // F2 there steps the display mode: the information comes back in the mode in force.
+    system_set_display_mode(this);
     keypad_attach(this);
     update_timer->start(k_refresh_ms);
 }

@@ -517,10 +517,16 @@ void rvx_dlg_sysset::on_btnLoadDefaultUserInfo_clicked()
 void rvx_dlg_sysset::on_btnLoadDefault_clicked()
 {
     stop_timer();
-    // What a yes resets, so that nobody loses a language or a sweep unawares.
-    if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"),
-                        QObject::tr("The language, the display mode and every setting go back to their defaults"),
-                        true)) {
+    // What a yes resets, so that nobody loses a language, a sweep or a calibration
+    // unawares. The stored calibration comes back only with the sweep it was made over.
+    const signal_setting defaults = signal_setting_defaults();
+    const bool calibration_goes
+        = g_cal_on && !file_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index);
+    const QString resets
+        = calibration_goes ? QObject::tr("The language, the display mode and every setting go back to their "
+                                         "defaults, and the calibration in force goes off")
+                           : QObject::tr("The language, the display mode and every setting go back to their defaults");
+    if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"), resets, true)) {
         load_default_system_para();
         // The default sweep comes into force as every sweep does, its loss and axis with it.
         set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);

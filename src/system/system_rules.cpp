@@ -85,7 +85,10 @@ bool apply_clock_entry(clock_fields* c, clock_field f, int value, entry_range* r
         case field_minute: next.minute = value; break;
         case field_second: next.second = value; break;
         }
-        // A year or month is refused where the day shown does not exist.
+        // A year or month where the day shown does not exist (31 January to February)
+        // takes that month's last day: what was entered is taken, and the day shows it.
+        if (f == field_year || f == field_month)
+            next.day = std::min<int>(next.day, days_in_month(next.year, next.month));
         range = clock_field_range(next, field_day);
         if (range.holds(next.day)) {
             *c = next;

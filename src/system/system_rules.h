@@ -41,12 +41,10 @@ struct entry_range {
 // 1..12, day 1..the length of c's month, hour 0..23, minute and second 0..59.
 entry_range clock_field_range(const clock_fields& c, clock_field f);
 
-// Puts `value` into field `f` when the date and time it makes exist: the value within
-// clock_field_range and, after a year or month, c's day within the month it then falls
-// in. Otherwise nothing changes, false is returned and *refused (when given) receives
-// the range to tell the user: the field's own, or for a year or month that leaves the
-// day outside its month (31 January to February, 29 February to a common year) the
-// days of that month. A clock is never bent to a date that was not entered.
+// Puts `value` into field `f` when it lies within clock_field_range; a year or month
+// that leaves c's day outside its month (31 January to February, 29 February to a common
+// year) brings the day to that month's last. Otherwise nothing changes, false is
+// returned and *refused (when given) receives the field's range to tell the user.
 bool apply_clock_entry(clock_fields* c, clock_field f, int value, entry_range* refused = nullptr);
 
 // A field as the clock buttons show it: two digits with a leading zero; the year as

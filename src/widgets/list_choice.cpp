@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <memory>
@@ -72,4 +74,18 @@ void tick_on_touch(QTableWidget* table)
             return;
         item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
     });
+}
+
+void refill_keeping_ticks(QTableWidget* table, const std::function<QString(int row)>& key_of,
+                          const std::function<void()>& refill)
+{
+    QSet<QString> ticked;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem* item = table->item(row, 0); item && item->checkState() == Qt::Checked)
+            ticked.insert(key_of(row));
+    refill();
+    const QSignalBlocker quiet(table);
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem* item = table->item(row, 0); item && ticked.contains(key_of(row)))
+            item->setCheckState(Qt::Checked);
 }

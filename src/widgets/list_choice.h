@@ -29,3 +29,9 @@ int row_with_text(const QTableWidget* table, int column, const QString& text);
 // current one. The style's own tick box takes a touch on the box itself, without moving
 // the current row: a handler that ticked the current row as well ticked a second file.
 void tick_on_touch(QTableWidget* table);
+// Runs `refill`, which lists `table` afresh, and ticks again (column 0, without a signal)
+// every row whose key (`key_of(row)`, asked before and after) was ticked before and is
+// listed still: a list listed again after an action that did not go through keeps the
+// user's choice, so that the action can be tried again.
+void refill_keeping_ticks(QTableWidget* table, const std::function<QString(int row)>& key_of,
+                          const std::function<void()>& refill);

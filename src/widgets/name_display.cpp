@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
@@ -15,17 +18,44 @@
 namespace {
 
 const char k_whole_name[] = "rvx_whole_name";
+const char k_own_font[] = "rvx_own_font";
+const char k_shrunk[] = "rvx_name_font_shrunk";
 const char k_elider_name[] = "rvx_name_elider";
 const char k_fitter_name[] = "rvx_name_column_fitter";
 const char k_cell_elider_name[] = "rvx_cell_elider";
 constexpr int k_whole_cell_role = Qt::UserRole + 1;
 constexpr int k_air_px = 4;
 
+// Set while the field's font is changed here, so that the change does not fit it again.
+bool g_fitting_font = false;
+
+// Gives `field` the smaller font `f`, or its own font `f` again (`own`), unless it has
+// it: a font set again for nothing would lay the field out again on every resize.
+void set_field_font(QAbstractButton* field, const QFont& f, bool own)
+{
+    const bool shrunk = field->property(k_shrunk).toBool();
+    if (own ? !shrunk : shrunk && field->font() == f)
+        return;
+    g_fitting_font = true;
+    field->setFont(f);
+    field->setProperty(k_shrunk, !own);
+    g_fitting_font = false;
+}
+
 void elide_to_width(QAbstractButton* field)
 {
+    if (g_fitting_font)
+        return;
     const QString name = field->property(k_whole_name).toString();
+    // The field's own font first: a shorter name or a wider field may need no smaller one.
+    // Its own is the font it had before it was first made smaller: a font of its own,
+    // or none (it takes its parent's).
+    if (!field->property(k_shrunk).toBool())
+        field->setProperty(k_own_font, field->testAttribute(Qt::WA_SetFont) ? field->font() : QFont());
+    const QFont own = field->property(k_own_font).value<QFont>();
+    set_field_font(field, own, true);
     // An unshown field has no width of its own yet: the whole name lets its layout give
-    // it the room the name asks, as far as there is room; it is elided when it is shown.
+    // it the room the name asks, as far as there is room; it is fitted when it is shown.
     if (!field->isVisible()) {
         field->setText(name);
         return;
@@ -35,10 +65,23 @@ void elide_to_width(QAbstractButton* field)
     option.features = QStyleOptionButton::Flat;
     const QRect contents = field->style()->subElementRect(QStyle::SE_PushButtonContents, &option, field);
     const QFontMetrics fm = field->fontMetrics();
-    // A name that fits stays whole; an elided one keeps a little air at either edge, as
-    // every caption has.
+    if (fm.horizontalAdvance(name) <= contents.width()) {
+        field->setText(name);
+        return;
+    }
+    // A smaller font where one shows the name whole.
+    QFont smaller = field->font();
+    for (int px = QFontInfo(smaller).pixelSize() - 1; px >= k_least_name_pixels; --px) {
+        smaller.setPixelSize(px);
+        if (QFontMetrics(smaller).horizontalAdvance(name) <= contents.width()) {
+            set_field_font(field, smaller, false);
+            field->setText(name);
+            return;
+        }
+    }
+    // Elided in its own font; it keeps a little air at either edge, as every caption has.
     const int room = std::max(0, contents.width() - 2 * k_air_px);
-    field->setText(fm.horizontalAdvance(name) <= contents.width() ? name : fm.elidedText(name, Qt::ElideMiddle, room));
+    field->setText(fm.elidedText(name, Qt::ElideMiddle, room));
 }
 
 // Elides the field's name again when it is shown or its width or font changes.

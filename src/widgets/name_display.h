@@ -17,9 +17,14 @@ class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 
-// Shows `name` in `field`, elided to the field's width whenever that changes; the
-// field no longer asks its layout for the room of its text.
+// Shows `name` in `field` whole, in a smaller font where its own is too large for the
+// field (down to k_least_name_pixels: "CDMA800 Downlink", "WIMAX 3.5G Downlink" in a
+// field of a dialog's column), else elided in its middle to the field's width; again
+// whenever the field's width changes. The field no longer asks its layout for the room
+// of its text.
 void show_name_in_field(QAbstractButton* field, const QString& name);
+// The smallest font, in pixels, a name field takes to show a name whole.
+constexpr int k_least_name_pixels = 10;
 // The whole name that show_name_in_field last gave `field`.
 QString name_in_field(const QAbstractButton* field);
 

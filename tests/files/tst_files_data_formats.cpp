@@ -1129,18 +1129,82 @@ private slots:
         else
             status = spectrum_data_file::import_file(path, &why);
         QCOMPARE(int(status), int(data_file::incomplete));
-        QTEST(save_import::refused_value_line(why), "named");
+        QTEST(save_import::refusal_line(why), "named");
     }
-    // A file refused for a whole of its rows names no line.
-    void a_file_refused_whole_names_no_line()
+    // A file refused for anything else than a value names the line too, and what is
+    // wrong in it: rows too few or too many, a line of more or fewer values (a power-meter
+    // row with an extra column), a header line that is not the one the format has, an
+    // empty field, a text none of the line's, standards that give no calibration,
+    // frequencies no sweep has, a power-meter setting outside its range.
+    void a_refused_file_names_its_line_and_cause_data()
     {
+        QTest::addColumn<int>("kind"); // a measurement mode 0..4; 10 calibration, 11 power meter, 12 spectrum
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("named");
+        const int damaged = data_file::incomplete;
+        const QByteArray dtf = measure_file(0, 551);
+        QTest::newRow("DTF, a row short") << 0 << edited(dtf, "\n5,-22\n", "\n") << damaged
+                                          << QStringLiteral("Rows of values from line 8: 550, where the header names 551 points");
+        QTest::newRow("DTF, a row of an extra value") << 0 << edited(dtf, "\n5,-22\n", "\n5,-22,1\n") << damaged
+                                                      << QStringLiteral("Line 208 holds 3 values where 2 belong");
+        QTest::newRow("DTF, a header line of another name")
+            << 0 << edited(dtf, "Stop Distance:", "Stop Dist:") << damaged
+            << QStringLiteral("Line 6 does not begin with \"Stop Distance:\"");
+        QTest::newRow("DTF, an empty field") << 0 << edited(dtf, "\n5,-22\n", "\n5,,-22\n") << damaged
+                                             << QStringLiteral("Line 208 has an empty field");
+        QTest::newRow("DTF, a distance unit of its own")
+            << 0 << edited(dtf, "Start Distance:,0\n", "Start Distance:,0,km\n") << damaged
+            << QStringLiteral("Line 5: km is not a value this line takes");
+        QTest::newRow("FreqRL, a point count none of the list")
+            << 2 << edited(measure_file(2, 137), "Pnts:,137", "Pnts:,138") << damaged
+            << QStringLiteral("Line 4: 138 is not a value this line takes");
+        QTest::newRow("calibration, a row short")
+            << 10 << cal_header("Calibration", "100", "137") + cal_rows(136, "1,2,3,4,5,6,7,8,9,") << damaged
+            << QStringLiteral("Rows of values from line 6: 136, where the header names 137 points");
+        QTest::newRow("calibration, a row of eight values")
+            << 10
+            << cal_header("Calibration", "100", "137") + cal_rows(3, "1,2,3,4,5,6,7,8,9,") + "1,2,3,4,5,6,7,8,\n"
+                   + cal_rows(133, "1,2,3,4,5,6,7,8,9,")
+            << damaged << QStringLiteral("Line 9 holds 8 values where 9 belong");
+        QTest::newRow("calibration, standards never measured")
+            << 10 << cal_header("Calibration", "100", "137") + cal_rows(137, "0,0,0,0,0,0,0,0,0,") << damaged
+            << QStringLiteral("Lines 6 to 142: the standards' readings give no calibration");
+        QTest::newRow("power meter, a row of an extra column")
+            << 11 << pm_header("TPM", "Normal", "2") + "h,\n1,2,3,4,\n1,2,3,4,5,\n" << damaged
+            << QStringLiteral("Line 11 holds 5 values where 4 belong");
+        QTest::newRow("power meter, a mode of its own") << 11 << pm_header("TPM", "Fast", "2") + "h,\n1,2,3,4,\n"
+                                                        << damaged
+                                                        << QStringLiteral("Line 3: Fast is not a value this line takes");
+        QTest::newRow("power meter, an interval of 0")
+            << 11 << pm_header("TPM", "Normal", "0") + "h,\n1,2,3,4,\n" << int(data_file::out_of_range)
+            << QStringLiteral("Line 4: 0 lies outside %1 to %2").arg(k_pm_interval_min_s).arg(k_pm_interval_max_s);
+        make_spectrum_trace();
+        const QByteArray spectrum = spectrum_data_file::file_text(QStringLiteral("x"));
+        QTest::newRow("spectrum, a frequency that falls back")
+            << 12 << edited(spectrum, "\n500.250000,", "\n400.000000,") << damaged
+            << QStringLiteral("From line 31: the frequencies are not those of a sweep");
+    }
+    void a_refused_file_names_its_line_and_cause()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, text);
         QTemporaryDir dir;
         load_default_system_para();
-        const QByteArray short_file = measure_file(0, 551).replace("\n5,-22\n", "\n");
+        make_tpm_recording(5);
+        const QString path = write_fixture(dir, text);
         data_file::refusal why;
-        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, short_file), 0, nullptr, answer_yes, &why)),
-                 int(data_file::incomplete));
-        QCOMPARE(save_import::refused_value_line(why), QString());
+        data_file::import_status status = data_file::imported;
+        if (kind <= 4)
+            status = measure_data_file::import_file(path, kind, nullptr, answer_yes, &why);
+        else if (kind == 10)
+            status = cal_data_file::import_file(path, answer_yes, &why);
+        else if (kind == 11)
+            status = pm_data_file::import_file(path, &why);
+        else
+            status = spectrum_data_file::import_file(path, &why);
+        QTEST(int(status), "status");
+        QTEST(save_import::refusal_line(why), "named");
     }
 
     // The file holds no velocity: a DTF file whose stop distance its sweep reaches at a

@@ -157,6 +157,8 @@ private slots:
     void select_all_toggles_and_outlives_the_dialog();
     void copy_rounds_with_their_messages();
     void copy_to_a_full_disk_says_so_and_leaves_nothing();
+    void a_failed_action_keeps_the_ticks_data();
+    void a_failed_action_keeps_the_ticks();
     void copy_to_a_write_protected_stick_says_so();
     void copy_reports_data();
     void copy_reports();
@@ -759,12 +761,89 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
     QCOMPARE(read_file("MeasureData/DataFile_DTF_small.csv"), small);
     QCOMPARE(read_file("MeasureData/DataFile_DTF_big.csv"), big);
 
-    // With room again, the same copy goes through whole.
-    click_row(internal, 1);
+    // With room again, the same copy goes through whole: the files are still ticked.
+    QCOMPARE(checks(internal), (QList<bool>{true, true}));
     child<QPushButton>(&d, "btnCopyTo")->click();
     QCOMPARE(answers.boxes().last(), QStringLiteral("Tip: File Operation Finished | "));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_small.csv"), small);
+    QCOMPARE(read_file("mnt/usb/DataFile_DTF_big.csv"), big);
     d.close();
+}
+
+namespace {
+enum action_fault { stick_pulled, disk_full, folder_locked, unknown_type };
+}
+
+// An action on ticked files that did not go through says why and leaves every tick as
+// it was (its select-all key too): the stick put back, room made, the same files are
+// acted on again without ticking them anew.
+void tst_files_file_manager::a_failed_action_keeps_the_ticks_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("copy to a pulled stick") << int(stick_pulled) << "Warning: External Storage Not Found. | ";
+    QTest::newRow("copy to a full stick")
+        << int(disk_full) << "Error: 2 files could not be copied | The disk is full";
+    QTest::newRow("delete in a write-protected folder")
+        << int(folder_locked) << "Error: 2 files could not be deleted | The disk is write-protected";
+    QTest::newRow("copy in of files of unknown type")
+        << int(unknown_type) << "Tip: No file was copied | Files of unknown type were not copied";
+}
+
+void tst_files_file_manager::a_failed_action_keeps_the_ticks()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, told);
+    const bool from_stick = fault == unknown_type;
+    const QString folder = from_stick ? QStringLiteral("mnt/usb/") : QStringLiteral("MeasureData/");
+    const QStringList names = from_stick ? QStringList{"a_mystery.csv", "b_mystery.csv", "c_mystery.csv"}
+                                         : QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv", "DataFile_DTF_3.csv"};
+    for (const QString& n : names)
+        write_file(folder + n, QByteArray(20000, 'x'));
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    if (from_stick)
+        click_tab(&d, 0);
+    QTableWidget* list = child<QTableWidget>(&d, from_stick ? "strGridExternalDisk" : "strGridInternalDisk");
+    QCOMPARE(rows(list), names);
+    click_row(list, 0);
+    click_row(list, 2);
+    const QList<bool> ticked{true, false, true};
+    QCOMPARE(checks(list), ticked);
+    const char* key = fault == folder_locked ? "btnDeleteAll" : "btnCopyTo";
+    modal_answers answers(&d);
+    answers.question_answer = true;
+    {
+        std::unique_ptr<file_size_limit::scope> full;
+        std::unique_ptr<write_protected> locked;
+        if (fault == stick_pulled)
+            QVERIFY(QDir("mnt/usb").removeRecursively());
+        if (fault == disk_full) {
+            full = std::make_unique<file_size_limit::scope>(4096);
+            QVERIFY(full->active());
+        }
+        if (fault == folder_locked) {
+            locked = std::make_unique<write_protected>("MeasureData");
+            QVERIFY(locked->active());
+        }
+        click(&d, key);
+    }
+    QCOMPARE(answers.boxes().last(), told);
+    QCOMPARE(rows(list), names);
+    QCOMPARE(checks(list), ticked);
+    if (from_stick)
+        return; // nothing to mend: such files are never copied in
+    // The cause gone, the same key acts on the same files.
+    QVERIFY(QDir().mkpath("mnt/usb"));
+    click(&d, key);
+    QCOMPARE(answers.boxes().last(), fault == folder_locked ? QStringLiteral("Tip: Confirm Delete ? | ")
+                                                            : QStringLiteral("Tip: File Operation Finished | "));
+    if (fault == folder_locked) {
+        QCOMPARE(rows(list), QStringList{names[1]});
+    } else {
+        QCOMPARE(QDir("mnt/usb").entryList(QDir::Files), (QStringList{names[0], names[2]}));
+        QCOMPARE(checks(list), (QList<bool>{false, false, false}));
+    }
 }
 
 // A stick that takes nothing is told as write-protected: deleting files to make room,
@@ -1102,8 +1181,8 @@ void tst_files_file_manager::delete_in_a_write_protected_folder_says_so()
             child<QPushButton>(d, "btnDeleteAll")->click();
         }
         QCOMPARE(rows(internal), all);
-        click_row(internal, 1);
-        click_row(internal, 2);
+        // The files that stayed stay ticked: the same key deletes them once it can.
+        QCOMPARE(checks(internal), (QList<bool>{false, true, true}));
         child<QPushButton>(d, "btnDeleteAll")->click();
         QCOMPARE(rows(internal), QStringList{"CalFile_1.csv"});
         shell_test::press(d, Qt::Key_Escape);

@@ -504,6 +504,16 @@ private slots:
             << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
                                "Signal Resolution Pnts:,137\n1,2,3,4,5,6,7,8,9,\n")
             << "The file is damaged or incomplete" << false;
+        // A refusal names the line and what is wrong in it.
+        QTest::newRow("calibration, short, names its rows")
+            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
+                               "Signal Resolution Pnts:,137\n1,2,3,4,5,6,7,8,9,\n")
+            << "Rows of values from line 5: 1, where the header names 137 points" << false;
+        QTest::newRow("power meter, a row of an extra column")
+            << 10 << QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,360\n"
+                                "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\nh,\n"
+                                "1,2,3,4,\n1,2,3,4,5,\n")
+            << "Line 11 holds 5 values where 4 belong" << false;
         QTest::newRow("measure, 2207 points over 1..6000 MHz")
             << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,1\nSignal Stop Frequency:,6000\n"
                                "Signal Resolution Pnts:,2207\n")
@@ -892,7 +902,8 @@ private slots:
     }
 
     // A delete that leaves a file says why, as the disk or the name rule told it, never
-    // a guess; the file stays listed and on the disk.
+    // a guess; the file stays listed and on the disk, ticked and named in the field, so
+    // that the delete can be tried again.
     void a_delete_that_leaves_a_file_names_the_cause_data()
     {
         QTest::addColumn<QString>("name");
@@ -919,14 +930,21 @@ private slots:
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         QStringList listed;
+        bool still_ticked = false;
+        QString field;
         run_dialog(7, [&](rvx_save_import* d) {
             click_row(d, 0);
             child<QPushButton>(d, "btnSaveImportOK")->click();
             listed = rows_of(d);
+            const QTableWidgetItem* row = child<QTableWidget>(d, "strGridSaveImportFile")->item(0, 0);
+            still_ticked = row && row->checkState() == Qt::Checked;
+            field = name_in_field(child<QPushButton>(d, "edtSaveImportName"));
         });
         locked.reset();
         QCOMPARE(boxes.boxes(), (QStringList{"Tip: Confirm Delete ? | ", box}));
         QCOMPARE(listed, QStringList{name});
+        QVERIFY(still_ticked);
+        QCOMPARE(field, name);
         QCOMPARE(read_bytes(QStringLiteral("MeasureData/") + name), QByteArray("kept"));
     }
 

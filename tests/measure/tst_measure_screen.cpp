@@ -942,6 +942,30 @@ private slots:
         QVERIFY(s.status_timer->isActive());
     }
 
+    // F2 in the calibration screen opened from here steps the display mode: the
+    // measurement it returns to is drawn in the mode now in force.
+    void calibration_leaves_its_display_mode_here()
+    {
+        const int saved = g_system_setting.display_mode_index;
+        const auto restore = qScopeGuard([saved] { g_system_setting.display_mode_index = saved; });
+        g_system_setting.display_mode_index = 0;
+        rvx_measure s(nullptr);
+        s.open_timer->stop();
+        modal_answers driver(&s);
+        driver.act = [](QDialog* d) {
+            QTest::keyClick(d, Qt::Key_F2);
+            QTest::keyClick(d, Qt::Key_F2);
+            d->close();
+        };
+        s.on_btnMeasureCalibration_clicked();
+        QCOMPARE(driver.log.size(), 1);
+        QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_calibration"));
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+        QCOMPARE(s.display_mode, 2);
+        QCOMPARE(W(s, "lblMeasureTitle")->styleSheet(), trace_screen_style::caption_label(2));
+        QCOMPARE(W(s, "lblTime")->styleSheet(), trace_screen_style::status_label(2));
+    }
+
     void holds_of_the_sweep_nest()
     {
         calibrate();

@@ -58,6 +58,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "shell/shell_test_support.h"
+#include "widgets/list_choice.h"
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "widgets/screen_checks.h"
@@ -96,6 +97,8 @@ struct screen_view {
     const char* name;
     maker make;
     preparer prepare;
+    // It picks an entry of the built-in lists, which the longest names replace.
+    bool picks_builtin_entry = false;
 };
 
 template <class T>
@@ -539,6 +542,29 @@ void power_meter_error_answered(QWidget* w)
     (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
 }
 
+// A standard chosen from the list by the signal key, as the user chooses it: CDMA800
+// Downlink, one of the list's longest names, which the dialog's field shows.
+preparer choose_standard(const char* key, const char* name)
+{
+    return [key, name](QWidget* w) {
+        modal_answers user(w);
+        user.then([name](QDialog* d) {
+            auto* grid = d->findChild<QTableWidget*>();
+            const int row = grid ? row_with_text(grid, 0, shown_setting_name(QString::fromLatin1(name))) : -1;
+            if (row < 0) {
+                d->close(); // a list left open would hold the row up until its time runs out
+                QFAIL(name);
+            }
+            grid->scrollToItem(grid->item(row, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+            QTest::keyClick(d, Qt::Key_Equal);
+        });
+        QTest::mouseClick(child<QPushButton>(w, key), Qt::LeftButton);
+        QVERIFY(user.done());
+        QCOMPARE(name_in_field(child<QPushButton>(w, key)), shown_setting_name(QString::fromLatin1(name)));
+    };
+}
+
 // The settings pages, the hidden ones too: they are reachable by their keys.
 maker system_settings_page(int page)
 {
@@ -638,6 +664,16 @@ const std::vector<screen_view>& views()
              child<QRadioButton>(w, "rbCalKitPNA")->click();
              QVERIFY(!child<QPushButton>(w, "edtCalibrationInitPhase_Open")->isEnabled());
          }},
+        {"calibration_set_cdma800", [] { return new rvx_calibration_set(nullptr); },
+         choose_standard("edtCalibrationSetSignalType", "CDMA800 Downlink"), true},
+        {"calibration_set_wimax", [] { return new rvx_calibration_set(nullptr); },
+         choose_standard("edtCalibrationSetSignalType", "WIMAX 3.5G Downlink"), true},
+        {"measure_frequency_set_wimax", [] { return new rvx_measure_frequency_set(nullptr); },
+         choose_standard("edtmeasureSetSignalType", "WIMAX 3.5G Downlink"), true},
+        {"spectrum_set_wimax", [] { return new rvx_spectrum_set(nullptr); },
+         choose_standard("edtSetSignalType", "WIMAX 3.5G Downlink"), true},
+        {"measure_distance_set_longest_cable", [] { return new rvx_measure_distance_set(nullptr); },
+         choose_standard("edtmeasureSetCableType", "[VXL7-50 1-5/8]"), true},
         // The kit group by Tab: Space there chooses the manual kit.
         {"calibration_set_kit_group_focused", [] { return new rvx_calibration_set(nullptr); },
          tab_to("gpbSelCalKitType")},
@@ -1088,7 +1124,7 @@ private slots:
     {
         add_view_columns();
         for (int v = 0; v < int(views().size()); ++v) {
-            if (!looks_at_scheme_free_view(v))
+            if (!looks_at_scheme_free_view(v) || views()[size_t(v)].picks_builtin_entry)
                 continue;
             for (const shown_language& l : looked_at_languages())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(views()[size_t(v)].name),

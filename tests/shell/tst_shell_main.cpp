@@ -299,12 +299,13 @@ void tst_shell_main::display_modes()
     };
     // Mode 0's blue is deeper than the first design's rgb(90,120,250), on which the white
     // captions read at 3.8:1 only.
+    // The labels and the group titles (the start-up page's "Device Status Info") alike.
     const expect table[4] = {
-        {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
-        {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}")},
+        {QColor(56, 88, 210), QStringLiteral("QLabel{color:rgb(255,255,255);}QGroupBox{color:rgb(255,255,255);}")},
+        {QColor(255, 255, 255), QStringLiteral("QLabel{color:rgb(0,0,0);}QGroupBox{color:rgb(0,0,0);}")},
         // High Contrast's menu is dark, as its screens are.
-        {QColor(54, 53, 51), QStringLiteral("QLabel{color:rgb(255,255,255);}")},
-        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(255,188,100);}")},
+        {QColor(54, 53, 51), QStringLiteral("QLabel{color:rgb(255,255,255);}QGroupBox{color:rgb(255,255,255);}")},
+        {QColor(55, 53, 51), QStringLiteral("QLabel{color:rgb(255,188,100);}QGroupBox{color:rgb(255,188,100);}")},
     };
     const int start = g_system_setting.display_mode_index;
     for (int step = 1; step <= 4; ++step) {

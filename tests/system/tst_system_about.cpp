@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "factory/rvx_factorymode.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -222,6 +224,32 @@ private slots:
         QVERIFY(!about_had_keys);
         QVERIFY(!timer_ran);
         QVERIFY(keypad_connected(&d) && d.refresh_timer()->isActive());
+    }
+
+    // F2 in the factory gain calibration steps the display mode: the information it
+    // returns to is drawn in the mode now in force, not in the one it opened in.
+    void gain_calibration_leaves_its_display_mode_here()
+    {
+        const display_mode_scope scheme(0);
+        g_debug_mode = true;
+        rvx_dlg_about d;
+        QVERIFY(show_active(&d));
+        QString seen;
+        on_next_modal([&](QWidget* w) {
+            seen = QLatin1String(w->metaObject()->className());
+            QTest::keyClick(w, Qt::Key_F2);
+            QTest::keyClick(w, Qt::Key_F2);
+            w->close();
+        }, &d);
+        d.gain_cal_button()->click();
+        g_debug_mode = false;
+        QCOMPARE(seen, QStringLiteral("rvx_gain_calibration"));
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+        QWidget fresh;
+        apply_display_mode(&fresh);
+        QCOMPARE(d.styleSheet(), fresh.styleSheet());
+        QCOMPARE(d.palette().color(QPalette::Window), display_window_color(2));
+        QCOMPARE(named_child<QLabel>(&d, "lblTitle")->styleSheet(), g_title_label_styles[2]);
     }
 
     // The serial as stored, of any form and length: elided to its cell, kept whole.

@@ -39,8 +39,10 @@ void touch(const QString& path, const QDateTime& when)
 class tst_system_rules : public QObject {
     Q_OBJECT
 private slots:
-    // An entry is taken only where the date and time it makes exist; any other is
-    // refused whole, with the range to tell, and the clock stays as it was.
+    // An entry is taken within its field's range, any other refused whole with the
+    // range to tell and the clock as it was; a year or month that leaves the day shown
+    // outside its month brings the day to that month's last, rather than being refused
+    // for a day it does not name.
     void clock_entries_data()
     {
         QTest::addColumn<clock_fields>("before");
@@ -53,17 +55,19 @@ private slots:
         QTest::newRow("month 0") << may << int(field_month) << 0.0 << may << 1 << 12;
         QTest::newRow("month 13") << may << int(field_month) << 13.0 << may << 1 << 12;
         QTest::newRow("month 12") << may << int(field_month) << 12.0 << at(2016, 12, 10, 3) << 0 << 0;
-        // A month or year that leaves the day outside its month tells that month's days.
-        QTest::newRow("31 January to February 2016") << at(2016, 1, 31) << int(field_month) << 2.0 << at(2016, 1, 31)
-                                                    << 1 << 29;
-        QTest::newRow("31 January to February 2015") << at(2015, 1, 31) << int(field_month) << 2.0 << at(2015, 1, 31)
-                                                    << 1 << 28;
-        QTest::newRow("31 January to April") << at(2015, 1, 31) << int(field_month) << 4.0 << at(2015, 1, 31) << 1 << 30;
+        // A month or year that leaves the day outside its month takes that month's last day.
+        QTest::newRow("31 January to February 2016") << at(2016, 1, 31) << int(field_month) << 2.0 << at(2016, 2, 29)
+                                                    << 0 << 0;
+        QTest::newRow("31 January to February 2015") << at(2015, 1, 31) << int(field_month) << 2.0 << at(2015, 2, 28)
+                                                    << 0 << 0;
+        QTest::newRow("31 January to April") << at(2015, 1, 31) << int(field_month) << 4.0 << at(2015, 4, 30) << 0 << 0;
         QTest::newRow("29 January to February 2016") << at(2016, 1, 29) << int(field_month) << 2.0 << at(2016, 2, 29)
                                                     << 0 << 0;
-        QTest::newRow("29 February to 2015") << at(2016, 2, 29) << int(field_year) << 2015.0 << at(2016, 2, 29) << 1 << 28;
+        QTest::newRow("29 February to 2015") << at(2016, 2, 29) << int(field_year) << 2015.0 << at(2015, 2, 28) << 0 << 0;
         QTest::newRow("29 February to 2000") << at(2016, 2, 29) << int(field_year) << 2000.0 << at(2000, 2, 29) << 0 << 0;
-        QTest::newRow("29 February to 1900") << at(2016, 2, 29) << int(field_year) << 1900.0 << at(2016, 2, 29) << 1 << 28;
+        QTest::newRow("29 February to 1900") << at(2016, 2, 29) << int(field_year) << 1900.0 << at(1900, 2, 28) << 0 << 0;
+        QTest::newRow("31 January to month 13") << at(2016, 1, 31) << int(field_month) << 13.0 << at(2016, 1, 31)
+                                               << 1 << 12;
         QTest::newRow("day 30 February 2000") << at(2000, 2, 1) << int(field_day) << 30.0 << at(2000, 2, 1) << 1 << 29;
         QTest::newRow("day 29 February 2000") << at(2000, 2, 1) << int(field_day) << 29.0 << at(2000, 2, 29) << 0 << 0;
         QTest::newRow("day 29 February 1900") << at(1900, 2, 1) << int(field_day) << 29.0 << at(1900, 2, 1) << 1 << 28;

@@ -5,11 +5,14 @@
 #include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
+#include "app/cal_files.h"
+#include "app/sweep_in_force.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_workers.h"
 #include "files/data_file.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "spectrum/rvx_spectrum_set.h"
@@ -447,9 +450,11 @@ private slots:
         QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("20"));
     }
 
-    // An entry that makes no date or time (hour 25, 31 February, 29 February of a common
-    // year) is refused with the "Error" box that says the range, and the clock runs on
-    // untouched; one in range is taken without a box.
+    // An entry outside its field's range (hour 25, day 31 in February) is refused with
+    // the "Error" box that says the range, and the clock runs on untouched; one in range
+    // is taken without a box. A month or year that leaves the day shown outside its month
+    // (31 January to February) is taken, the day brought to that month's last: refused,
+    // its box gave the day's range for a field the user had not touched.
     void clock_entries_out_of_range_are_refused_data()
     {
         QTest::addColumn<QDateTime>("clock");
@@ -464,11 +469,11 @@ private slots:
         const QDateTime leap_day(QDate(2016, 2, 29), QTime(10, 20, 0));
         QTest::newRow("year 1800") << feb10 << "btnSetYear" << "1800" << 8 << "" << range.arg(1900).arg(9999);
         QTest::newRow("year 10000") << feb10 << "btnSetYear" << "10000" << 8 << "" << range.arg(1900).arg(9999);
-        QTest::newRow("29 February to 2015") << leap_day << "btnSetYear" << "2015" << 8 << "" << range.arg(1).arg(28);
+        QTest::newRow("29 February to 2015") << leap_day << "btnSetYear" << "2015" << 8 << "2015.02.28" << "";
         QTest::newRow("29 February to 2000") << leap_day << "btnSetYear" << "2000" << 8 << "2000.02.29" << "";
         QTest::newRow("month 13") << feb10 << "btnSetMonth" << "13" << 13 << "" << range.arg(1).arg(12);
         QTest::newRow("month 0") << feb10 << "btnSetMonth" << "0" << 13 << "" << range.arg(1).arg(12);
-        QTest::newRow("31 January to February") << jan31 << "btnSetMonth" << "2" << 13 << "" << range.arg(1).arg(28);
+        QTest::newRow("31 January to February") << jan31 << "btnSetMonth" << "2" << 13 << "02.28" << "";
         QTest::newRow("31 January to March") << jan31 << "btnSetMonth" << "3" << 13 << "03.31" << "";
         QTest::newRow("day 31 in February 2016") << feb10 << "btnSetDay" << "31" << 16 << "" << range.arg(1).arg(29);
         QTest::newRow("day 30 in February 2016") << feb10 << "btnSetDay" << "30" << 16 << "" << range.arg(1).arg(29);
@@ -645,13 +650,14 @@ private slots:
         QVERIFY(!d.clock_changed());
         QCOMPARE(d.last_clock_command(), QString());
         QVERIFY(qAbs(hw_clock_now().secsTo(start)) < 5);
-        // A year entry never moves 29 February to another day: in a common year it is
-        // refused.
+        // A common year brings 29 February to the 28th, without a box: the year entered
+        // is taken, and the day shows what it became.
         answer.typed = QStringList{"2015"};
         named_child<QPushButton>(&d, "btnSetYear")->click();
-        QVERIFY(!d.clock_changed());
-        QCOMPARE(hw_clock_now().date(), QDate(2016, 2, 29));
-        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("29"));
+        QVERIFY(d.clock_changed());
+        QCOMPARE(hw_clock_now().date(), QDate(2015, 2, 28));
+        QCOMPARE(named_child<QPushButton>(&d, "btnSetDay")->text(), QStringLiteral("28"));
+        QVERIFY(answer.boxes().isEmpty());
     }
 
     void clock_page_shows_the_board_clock_running()
@@ -805,6 +811,52 @@ private slots:
         QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("1"));
         QCOMPARE(stored_system_value("/PowerModeIndex"), QStringLiteral("0"));
         QCOMPARE(stored_system_value("/FanModeIndex"), QStringLiteral("1"));
+    }
+
+    // The question says that the calibration in force goes off when it does: the
+    // stored calibration comes back only where the default sweep is the one it was made
+    // over.
+    void default_tells_that_the_calibration_goes_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<bool>("default_sweep");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("calibrated over another sweep") << true << false << true;
+        QTest::newRow("calibrated over the default sweep") << true << true << false;
+        QTest::newRow("not calibrated") << false << false << false;
+    }
+    void default_tells_that_the_calibration_goes()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(bool, default_sweep);
+        QFETCH(bool, told);
+        const signal_setting defaults = signal_setting_defaults();
+        if (default_sweep)
+            set_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index);
+        else
+            set_sweep_in_force(700, 1000, 0);
+        g_cal_on = 0;
+        if (calibrated) {
+            rvx_calibration_thread cal;
+            for (int slot = 0; slot < 3; ++slot) {
+                g_sweep_slot = slot;
+                cal.do_calibration();
+            }
+            QVERIFY(g_cal_on);
+            QVERIFY(save_last_cal_file()); // as a calibration in the program stores it
+        }
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        modal_answers answer(&d);
+        answer.question_answer = true;
+        named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        const QString resets = QStringLiteral("The language, the display mode and every setting go back to their defaults");
+        QCOMPARE(answer.boxes().value(0),
+                 QStringLiteral("Tip: Load Default Parameters? | ") + resets
+                     + (told ? QStringLiteral(", and the calibration in force goes off") : QString()));
+        if (calibrated) // the question told the truth: the calibration went, or stayed
+            QCOMPARE(bool(g_cal_on), !told);
+        d.close();
     }
 
     void user_information_page()

@@ -2,6 +2,7 @@
 
 #include "app/styling.h"
 #include "app/tab_order.h"
+#include "widgets/name_display.h"
 #include "widgets/plot.h"
 #include "widgets_test_util.h"
 
@@ -40,6 +41,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
@@ -575,6 +577,83 @@ text_pass measure_texts_without_icons(QWidget* window, const text_pass& pass)
     return bare;
 }
 
+// The pixels of `area` in `image` that differ from the colour most of it shows (its
+// ground: a text's ink) against that ground: their best contrast, their count and
+// the contrast of their stroke cores.
+pixel_contrast ink_on_ground(const QImage& image, const QRect& area)
+{
+    pixel_contrast pc;
+    const QRect r = area & image.rect();
+    if (r.isEmpty())
+        return pc;
+    const QRgb ground = most_common_colour(image.copy(r));
+    std::vector<changed_pixel> ink;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p == ground)
+                continue;
+            const double c = ratio_of_luminances(pixel_luminance(p), pixel_luminance(ground));
+            ink.push_back({c, p, ground});
+            if (c > pc.best) {
+                pc.best = c;
+                pc.fore = p;
+                pc.back = ground;
+            }
+        }
+    pc.changed = int(ink.size());
+    stroke_cores(ink, &pc);
+    return pc;
+}
+
+QStyleOptionGroupBox group_box_option(QGroupBox* box)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    return opt;
+}
+
+// Per visible group box with a title: the title's ink on the window as drawn (the
+// pixels of the title's place that differ from the colour most of it shows) against
+// that colour, as a text's (k_text_contrast, k_disabled_text_contrast disabled): the
+// toolkit's black title stayed black on a dark scheme's window.
+QStringList group_title_problems(QWidget* window)
+{
+    QStringList out;
+    QImage shot;
+    for (QGroupBox* b : window->findChildren<QGroupBox*>()) {
+        if (trimmed_empty(b->title()) || !b->isVisibleTo(window) || b->window() != window)
+            continue;
+        if (shot.isNull())
+            shot = grab_image(window);
+        const QStyleOptionGroupBox opt = group_box_option(b);
+        const QRect title = b->style()
+                                ->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, b)
+                                .translated(b->mapTo(window, QPoint(0, 0)));
+        const pixel_contrast pc = ink_on_ground(shot, title);
+        const double need = b->isEnabled() ? k_text_contrast : k_disabled_text_contrast;
+        const QString head = who(b) + QStringLiteral(" title \"") + b->title().left(30) + QStringLiteral("\": ");
+        if (pc.changed == 0)
+            out << head + QStringLiteral("text not drawn (hidden or in the background colour)");
+        else if (pc.best < need)
+            out << head + QStringLiteral("text %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.fore), colour_name(pc.back), ratio_text(pc.best), ratio_text(need));
+        else if (pc.core < need)
+            out << head + QStringLiteral("text drawn with stroke cores %1 on %2 is %3, needs %4")
+                              .arg(colour_name(pc.core_fore), colour_name(pc.core_back), ratio_text(pc.core),
+                                   ratio_text(need));
+    }
+    return out;
+}
+
 // Per field with a selection: its selected text against the selection behind it. The
 // selection is what changes as it is taken away; the colour that covers most of it is
 // its ground, and every other pixel there the selected text's ink.
@@ -594,24 +673,8 @@ QStringList selected_text_problems(QWidget* window)
                              + QStringLiteral("\": ");
         if (area.isEmpty())
             continue; // drawn as unselected text, and measured as such
-        const QRgb ground = most_common_colour(with.copy(area));
-        std::vector<changed_pixel> ink;
-        pixel_contrast pc;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb p = with.pixel(x, y);
-                if (p == ground)
-                    continue;
-                const double c = ratio_of_luminances(pixel_luminance(p), pixel_luminance(ground));
-                ink.push_back({c, p, ground});
-                if (c > pc.best) {
-                    pc.best = c;
-                    pc.fore = p;
-                    pc.back = ground;
-                }
-            }
-        stroke_cores(ink, &pc);
-        if (ink.empty())
+        const pixel_contrast pc = ink_on_ground(with, area);
+        if (pc.changed == 0)
             out << head + QStringLiteral("selected text not drawn (in the selection's colour)");
         else if (pc.best < k_text_contrast)
             out << head + QStringLiteral("selected text %1 on %2 is %3, needs %4")
@@ -636,7 +699,7 @@ bool shows_information(QWidget* widget)
 
 QStringList text_contrast_problems(QWidget* window)
 {
-    QStringList out = selected_text_problems(window);
+    QStringList out = selected_text_problems(window) + group_title_problems(window);
     const std::shared_ptr<const text_pass> taken = texts_of(window);
     const text_pass& pass = *taken;
     const text_pass bare = measure_texts_without_icons(window, pass);
@@ -2071,9 +2134,35 @@ QStringList geometry_problems(QWidget* window, const QRect& screen)
     return out;
 }
 
+namespace {
+// Per visible name field (show_name_in_field) that shows its name elided: a finding
+// where the whole name would fit its field in the smallest font a name field takes
+// (k_least_name_pixels), so that the field could show it whole.
+QStringList cut_name_problems(QWidget* window)
+{
+    QStringList out;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        const QString whole = name_in_field(b);
+        if (whole.isEmpty() || b->text() == whole || !b->isVisibleTo(window))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.features = QStyleOptionButton::Flat;
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+        QFont least = b->font();
+        least.setPixelSize(k_least_name_pixels);
+        if (QFontMetrics(least).horizontalAdvance(whole) <= room)
+            out << who(b) + QStringLiteral(": \"%1\" cuts \"%2\", which fits its field in %3 px")
+                                .arg(b->text(), whole)
+                                .arg(k_least_name_pixels);
+    }
+    return out;
+}
+} // namespace
+
 QStringList cut_text_problems(QWidget* window)
 {
-    QStringList out = clipped_texts(window);
+    QStringList out = clipped_texts(window) + cut_name_problems(window);
     for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
         if (!v->isVisibleTo(window) || !v->model() || qobject_cast<QHeaderView*>(v))
             continue;
@@ -2293,14 +2382,8 @@ constexpr double k_same_colour = 10.0;
 
 QRect group_box_check_rect(QGroupBox* box)
 {
-    QStyleOptionGroupBox opt;
-    opt.initFrom(box);
-    opt.text = box->title();
-    opt.lineWidth = 1;
-    opt.textAlignment = box->alignment();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-    if (box->isFlat())
-        opt.features |= QStyleOptionFrame::Flat;
+    QStyleOptionGroupBox opt = group_box_option(box);
+    opt.subControls |= QStyle::SC_GroupBoxCheckBox;
     return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, box);
 }
 

@@ -224,7 +224,8 @@ QString drawn_contrast_problem(const QImage& with, const QImage& without, double
 QStringList geometry_problems(QWidget* window, const QRect& screen);
 
 // Texts wider than their widget: labels and buttons (as clipped_texts), table cells and
-// header sections.
+// header sections; and a name field (show_name_in_field) that elides a name it could show
+// whole in the smallest font a name field takes (k_least_name_pixels).
 QStringList cut_text_problems(QWidget* window);
 
 // Per table widget cell and header item with text: its text as the table draws it

@@ -6,6 +6,7 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,6 +57,44 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         }
         QCOMPARE(text_in_cell(table.item(1, 0)), QStringLiteral("x"));
+    }
+
+    // A name field of a dialog's column (120 pixels, as the sweep dialogs' signal field):
+    // a name that fits is shown whole in the field's font; one a smaller font shows whole
+    // ("CDMA800 Downlink", "WIMAX 3.5G Downlink") is shown whole in it, not elided; one no
+    // font down to the least shows whole is elided in the field's own font; a short name
+    // after a long one takes the field's own font again.
+    void a_name_field_shows_what_it_can_whole()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* field = new QPushButton;
+        field->setFlat(true);
+        field->setFixedWidth(120);
+        layout->addWidget(field);
+        QVERIFY(show_active(&window));
+        const int own_px = QFontInfo(field->font()).pixelSize();
+        struct shown {
+            QString name;
+            bool whole;
+            bool smaller;
+        };
+        const shown rows[] = {
+            {QStringLiteral("GSM900"), true, false},
+            {QStringLiteral("CDMA800 Downlink"), true, true},
+            {QStringLiteral("WIMAX 3.5G Downlink"), true, true},
+            {QStringLiteral("North_Tower_").repeated(20), false, false},
+            {QStringLiteral("Custom"), true, false},
+        };
+        for (const shown& r : rows) {
+            show_name_in_field(field, r.name);
+            QCOMPARE(name_in_field(field), r.name);
+            QCOMPARE(field->text() == r.name, r.whole);
+            const int px = QFontInfo(field->font()).pixelSize();
+            QVERIFY2(r.smaller ? px < own_px && px >= k_least_name_pixels : px == own_px, qPrintable(r.name));
+            const QStringList cut = screen_checks::cut_text_problems(&window);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        }
     }
 };
 

@@ -206,6 +206,37 @@ private slots:
         QVERIFY2(finds_only(text_contrast_problems(&f.window), found), qPrintable(joined(text_contrast_problems(&f.window))));
     }
 
+    // A group box's title is a text like any other: the toolkit's black title on a dark
+    // scheme's window ("Device Status Info" on the start-up page) is found.
+    void a_group_title_is_measured_against_the_window_data()
+    {
+        QTest::addColumn<QString>("window_colour");
+        QTest::addColumn<QString>("title_colour");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("black on the dark window") << "#363533" << "" << "is 1.";
+        QTest::newRow("light amber on the dark window") << "#363533" << "color: #ffb000;" << "";
+        QTest::newRow("black on white") << "#ffffff" << "" << "";
+        QTest::newRow("white on white") << "#ffffff" << "color: #ffffff;" << "not drawn";
+    }
+    void a_group_title_is_measured_against_the_window()
+    {
+        QFETCH(QString, window_colour);
+        QFETCH(QString, title_colour);
+        QFETCH(QString, found);
+        window_fixture f;
+        f.window.setStyleSheet(QStringLiteral("QWidget#fixture { background: %1; } QGroupBox { %2 }")
+                                   .arg(window_colour, title_colour));
+        auto* box = new QGroupBox(QStringLiteral("Device Status Info"), &f.window);
+        box->setObjectName(QStringLiteral("gpbSample"));
+        box->setGeometry(10, 10, 260, 120);
+        QVERIFY(f.show());
+        const QStringList problems = text_contrast_problems(&f.window);
+        QVERIFY2(finds_only(problems, found.isEmpty() ? QString() : QStringLiteral("gpbSample title")),
+                 qPrintable(joined(problems)));
+        if (!found.isEmpty())
+            QVERIFY2(problems[0].contains(found), qPrintable(joined(problems)));
+    }
+
     void text_contrast_is_measured_against_the_pixels_behind_data()
     {
         QTest::addColumn<QString>("sheet");

@@ -56,6 +56,34 @@
         <translation>第 %1 行：%2 超出 %3 至 %4 的范围</translation>
     </message>
     <message>
+        <source>Line %1 holds %2 values where %3 belong</source>
+        <translation>第 %1 行有 %2 个数值，应为 %3 个</translation>
+    </message>
+    <message>
+        <source>Line %1 does not begin with &quot;%2&quot;</source>
+        <translation>第 %1 行不以“%2”开头</translation>
+    </message>
+    <message>
+        <source>Rows of values from line %1: %2, where the header names %3 points</source>
+        <translation>自第 %1 行起的数值行：%2 行，而文件头为 %3 点</translation>
+    </message>
+    <message>
+        <source>Line %1 has an empty field</source>
+        <translation>第 %1 行有空字段</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a value this line takes</source>
+        <translation>第 %1 行：%2 不是该行可取的值</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2: the standards' readings give no calibration</source>
+        <translation>第 %1 至 %2 行：校准件的读数无法构成校准</translation>
+    </message>
+    <message>
+        <source>From line %1: the frequencies are not those of a sweep</source>
+        <translation>自第 %1 行起：频率不构成一次扫描</translation>
+    </message>
+    <message>
         <source>The cable's velocity in force (%1) reaches %2 over the file's sweep</source>
         <translation>当前电缆传播速度（%1）在该文件的扫描下只能达到 %2</translation>
     </message>

@@ -56,6 +56,34 @@
         <translation>Línea %1: %2 está fuera de %3 a %4</translation>
     </message>
     <message>
+        <source>Line %1 holds %2 values where %3 belong</source>
+        <translation>La línea %1 tiene %2 valores donde corresponden %3</translation>
+    </message>
+    <message>
+        <source>Line %1 does not begin with &quot;%2&quot;</source>
+        <translation>La línea %1 no empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>Rows of values from line %1: %2, where the header names %3 points</source>
+        <translation>Filas de valores desde la línea %1: %2, donde el encabezado indica %3 puntos</translation>
+    </message>
+    <message>
+        <source>Line %1 has an empty field</source>
+        <translation>La línea %1 tiene un campo vacío</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not a value this line takes</source>
+        <translation>Línea %1: %2 no es un valor que admita esta línea</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2: the standards' readings give no calibration</source>
+        <translation>Líneas %1 a %2: las lecturas de los estándares no dan una calibración</translation>
+    </message>
+    <message>
+        <source>From line %1: the frequencies are not those of a sweep</source>
+        <translation>Desde la línea %1: las frecuencias no son las de un barrido</translation>
+    </message>
+    <message>
         <source>The cable's velocity in force (%1) reaches %2 over the file's sweep</source>
         <translation>La velocidad del cable en uso (%1) alcanza %2 con el barrido del archivo</translation>
     </message>

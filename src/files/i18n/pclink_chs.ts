@@ -203,6 +203,10 @@
         <translation>未知类型的文件未复制</translation>
     </message>
     <message>
+        <source>No file was copied</source>
+        <translation>没有文件被复制</translation>
+    </message>
+    <message>
         <source>A file could not be copied</source>
         <translation>有一个文件无法复制</translation>
     </message>

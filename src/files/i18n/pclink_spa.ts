@@ -211,6 +211,10 @@
         <translation>Archivos de tipo desconocido no copiados</translation>
     </message>
     <message>
+        <source>No file was copied</source>
+        <translation>No se copió ningún archivo</translation>
+    </message>
+    <message>
         <source>A file could not be copied</source>
         <translation>No se pudo copiar un archivo</translation>
     </message>

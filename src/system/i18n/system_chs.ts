@@ -433,6 +433,10 @@
         <translation>语言、显示模式和所有设置都将恢复为默认值</translation>
     </message>
     <message>
+        <source>The language, the display mode and every setting go back to their defaults, and the calibration in force goes off</source>
+        <translation>语言、显示模式和所有设置都将恢复为默认值，当前使用的校准将关闭</translation>
+    </message>
+    <message>
         <source>The stick holds no firmware file</source>
         <translation>U盘中没有固件文件</translation>
     </message>

@@ -433,6 +433,10 @@
         <translation>El idioma, el modo de pantalla y todos los ajustes vuelven a sus valores predeterminados</translation>
     </message>
     <message>
+        <source>The language, the display mode and every setting go back to their defaults, and the calibration in force goes off</source>
+        <translation>El idioma, el modo de pantalla y todos los ajustes vuelven a sus valores predeterminados, y la calibración en uso se desactiva</translation>
+    </message>
+    <message>
         <source>The stick holds no firmware file</source>
         <translation>La memoria USB no contiene ningún archivo de firmware</translation>
     </message>
