@@ -25,8 +25,9 @@ enum import_status {
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
     distance_beyond_reach, // a DTF file's stop distance its own sweep does not reach
     declined,              // the user kept the calibration the import would have dropped
-    beyond_reach_at_velocity // a DTF file's stop distance its sweep reaches, but not at
-                             // the cable's velocity in force (the file holds none)
+    beyond_reach_at_velocity, // a DTF file's stop distance its sweep reaches, but not at
+                              // the cable's velocity in force (the file holds none)
+    no_rows                   // a whole header and not one row: nothing was recorded
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message

@@ -136,8 +136,12 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
         return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)
         return data_file::wrong_type;
-    if (!data_file::keys_match(rows, 0, header_keys()) || rows.size() < k_header_lines + g_spectrum_points
-        || csv_table_has_gap(rows))
+    if (!data_file::keys_match(rows, 0, header_keys()) || csv_table_has_gap(rows))
+        return data_file::incomplete;
+    // A whole header and not one row holds no trace, which is what it is told as.
+    if (data_file::data_row_count(rows, k_header_lines) == 0)
+        return data_file::no_rows;
+    if (rows.size() < k_header_lines + g_spectrum_points)
         return data_file::incomplete;
 
     spectrum_setting s = g_spectrum_setting;
