@@ -88,7 +88,7 @@ void hw_init_backlight(int level)
 double read_board_temperature()
 {
     const sim_board* s = g_sim.load();
-    return s ? s->temperature : 0.0;
+    return s ? s->temperature : 26.0;
 }
 
 bool hw_battery_present()

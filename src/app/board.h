@@ -15,7 +15,7 @@ void hw_start_hook_2();
 void hw_start_hook_3();
 void hw_init_backlight(int level);
 
-// Board temperature in degrees Celsius (0.0 here).
+// Board temperature in degrees Celsius (26.0 here: a healthy instrument indoors).
 double read_board_temperature();
 // Whether a battery is fitted (false here: the battery tables show "-----").
 bool hw_battery_present();

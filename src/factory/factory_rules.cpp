@@ -22,11 +22,6 @@ QString factory_base_title(const QString& para0, const QString& form_title, cons
     return para0 + QLatin1Char(' ') + form_title + QStringLiteral(" [Tag: ") + stamp + QLatin1Char(']');
 }
 
-QString temperature_text(double celsius)
-{
-    return QString::number(celsius, 'g', 6) + QChar(0x309C) + QLatin1Char('C');
-}
-
 QString software_version_text(bool debug_mode)
 {
     if (!debug_mode)

@@ -20,8 +20,6 @@ QString ec_firmware_text(uint8_t version);
 // The title without the temperature: Para0, " ", the translated form title, " [Tag: ",
 // the release stamp, "]". An empty Para0 leaves the leading space.
 QString factory_base_title(const QString& para0, const QString& form_title, const QString& stamp);
-// The temperature as the title shows it: %g with six digits and the mark "゜C".
-QString temperature_text(double celsius);
 
 // The software row: the version, and in debug mode " [Factory Mode <factory version>]".
 QString software_version_text(bool debug_mode);

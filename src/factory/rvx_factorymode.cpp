@@ -1,6 +1,7 @@
 #include "factory/rvx_factorymode.h"
 
 #include "app/board.h"
+#include "app/device_status.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/styling.h"
@@ -169,9 +170,8 @@ void rvx_factorymode::tmr_update()
 {
     busy = true;
     show_title(QLatin1Char(' ') + temperature_text(read_board_temperature()));
-    const bool battery = hw_battery_present();
     for (int row = 0; row < 6; ++row)
-        set_cell(ui->strGridBatteryInfo, row, battery ? g_battery_info[row] : QStringLiteral("-----"));
+        set_cell(ui->strGridBatteryInfo, row, battery_info_text(row));
     busy = false;
 }
 

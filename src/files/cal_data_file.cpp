@@ -93,11 +93,14 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         return data_file::incomplete;
     if (!sweep.points_listed)
         return data_file::refuse_unlisted(why, rows, 3, 1);
+    const int first = data_file::text_at(rows, 4, 0) == g_data_file_header_keys[6] ? 5 : 4;
+    // A whole header and not one row holds no calibration, which is what it is told as.
+    if (data_file::data_row_count(rows, first) == 0)
+        return data_file::no_rows;
 
     // Exactly one row per point: a file cut short, or one with rows to spare, is not
     // the calibration its header describes.
     const int n = points_for_index(points_index);
-    const int first = data_file::text_at(rows, 4, 0) == g_data_file_header_keys[6] ? 5 : 4;
     if (const int listed = data_file::data_row_count(rows, first); listed != n)
         return data_file::refuse_row_count(why, first, listed, n);
     // Rows of 9 to 14 values anywhere make a file of raw sweeps only.

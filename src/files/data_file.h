@@ -28,8 +28,9 @@ enum import_status {
     beyond_reach_at_velocity, // a DTF file's stop distance its sweep reaches, but not at
                               // the cable's velocity in force (the file holds none)
     too_large,                // more bytes than the longest file of its format can hold
-    not_stored                // a calibration the disk could not store: the one before
+    not_stored,               // a calibration the disk could not store: the one before
                               // stays in force and in store
+    no_rows                   // a whole header and not one row: nothing was recorded
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message

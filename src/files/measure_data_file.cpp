@@ -190,10 +190,13 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
             return reach;
     }
 
+    // A whole header and not one row holds no trace, which is what it is told as.
+    const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
+    if (data_file::data_row_count(rows, first) == 0)
+        return data_file::no_rows;
     // Exactly one row per point: a file cut short, or one with rows to spare, is not
     // the trace its header describes.
     const int n = points_for_index(sweep.points_index);
-    const int first = data_file::text_at(rows, 6, 0) == g_data_file_header_keys[6] ? 7 : 6;
     if (const int listed = data_file::data_row_count(rows, first); listed != n)
         return data_file::refuse_row_count(why, first, listed, n);
     const int fields = row_fields(mode);

@@ -87,15 +87,24 @@ QByteArray file_text(const QString& date_time)
     for (const QString& h : cols.headings)
         out += h.toLatin1() + ',';
     out += '\n';
-    int rows = g_pm_series[cols.series[0]].size();
-    for (int s : cols.series)
-        rows = std::min(rows, g_pm_series[s].size());
+    const int rows = row_count();
     for (int k = 0; k < rows; ++k) {
         for (int s : cols.series)
             out += csv_number(g_pm_series[s][k].y()).toLatin1() + ',';
         out += '\n';
     }
     return out;
+}
+
+int row_count()
+{
+    const column_set cols = columns_of(g_pm_setting.dev_type_idx, g_pm_setting.mode_idx == 1);
+    if (cols.series.empty())
+        return 0;
+    int rows = g_pm_series[cols.series[0]].size();
+    for (int s : cols.series)
+        rows = std::min(rows, g_pm_series[s].size());
+    return rows;
 }
 
 bool write_file(const QString& path, const QString& date_time)
@@ -119,10 +128,13 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
     const int first_data = k_first_data_line;
     // Blank lines at the end are no samples, as in every data file.
     const int samples = data_file::data_row_count(rows, first_data);
-    if (type != g_pm_setting.dev_type_idx || samples == 0)
+    if (type != g_pm_setting.dev_type_idx)
         return data_file::wrong_type;
     if (!data_file::keys_match(rows, 0, header_keys(), why) || data_file::has_empty_field(rows, why))
         return data_file::incomplete;
+    // Saved before any sample: of the right meter, and holding no reading.
+    if (samples == 0)
+        return data_file::no_rows;
 
     // The "Mode:" line names the columns: every row carries exactly the mode's set,
     // which is what the screen shows after the import. Rows of the other mode would

@@ -18,6 +18,10 @@ QByteArray file_text(const QString& date_time);
 
 bool write_file(const QString& path, const QString& date_time);
 
+// The rows file_text writes: the samples recorded of the set of the meter type and mode
+// in force (0 for an SPM, or before any sample). A file of none holds no reading.
+int row_count();
+
 // The longest file the program writes: the eight header lines, the heading line and
 // one row per sample of the longest recording the settings allow (k_pm_max_samples).
 int max_lines();
@@ -25,7 +29,7 @@ int max_lines();
 // Reads a file of the connected meter type: the trend series are replaced wholesale
 // (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
 // The whole file is checked first; when refused nothing changes: a file of another or
-// unknown type, or without samples (wrong_type); a "Mode:" line other than "Normal" or
+// unknown type (wrong_type); a whole header without a sample (no_rows); a "Mode:" line other than "Normal" or
 // "Burst", a data line whose fields are not exactly the columns of that mode for the
 // meter type, a non-numeric value or a reading its meter cannot send
 // (stored_pm_reading_range), header lines missing (incomplete); a trend timing the

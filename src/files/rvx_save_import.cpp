@@ -376,7 +376,8 @@ QByteArray rvx_save_import::saved_bytes() const
     case measurement:
         return measure_data_file::file_text(g_measure_mode, date_time).toUtf8();
     case power_meter:
-        return pm_data_file::file_text(date_time);
+        // A header alone is no recording: nothing to save.
+        return pm_data_file::row_count() > 0 ? pm_data_file::file_text(date_time) : QByteArray();
     default:
         return spectrum_data_file::file_text(date_time);
     }
@@ -438,6 +439,9 @@ bool rvx_save_import::import_file(const QString& path)
         return false;
     case data_file::wrong_type:
         show_box(2, wrong_type);
+        return true;
+    case data_file::no_rows:
+        show_box(2, no_rows_text(code));
         return true;
     case data_file::out_of_range:
         if (sweep_file)
@@ -594,8 +598,8 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         show_box(2, QObject::tr("Please input the file name"));
     } else if (is_save(code) && bytes.isEmpty()) {
         // Nothing to save is no fault of the disk: say so before any question.
-        show_box(2, category_of(code) == calibration ? QObject::tr("There is no calibration to save")
-                                                     : QObject::tr("There is nothing to save"));
+        const QStringList lines = nothing_to_save_lines(code);
+        show_box(2, lines.value(0), lines.value(1));
     } else if (is_save(code)) {
         bool go = true;
         bool finished_due = true;

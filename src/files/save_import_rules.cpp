@@ -214,6 +214,32 @@ QStringList unmeasured_trace_lines()
     return {QObject::tr("No sweep since the last change"), QObject::tr("Try again once a trace is shown")};
 }
 
+QStringList nothing_to_save_lines(int code)
+{
+    if (action_of(code) == save_picture)
+        return {QObject::tr("There is nothing to save")};
+    switch (category_of(code)) {
+    case calibration:
+        return {QObject::tr("There is no calibration to save")};
+    case power_meter:
+        return {QObject::tr("No reading recorded"), QObject::tr("Try again once Run has recorded a reading")};
+    default:
+        return {QObject::tr("There is nothing to save")};
+    }
+}
+
+QString no_rows_text(int code)
+{
+    switch (category_of(code)) {
+    case calibration:
+        return QObject::tr("The file holds no calibration");
+    case power_meter:
+        return QObject::tr("The file holds no reading");
+    default:
+        return QObject::tr("The file holds no trace");
+    }
+}
+
 QString time_stamp(const QDateTime& when)
 {
     return QLocale::c().toString(when, QObject::tr("MMddyyyyhhmmss"));

@@ -24,6 +24,14 @@ inline bool is_save(int code) { return action_of(code) <= save_data; }
 // of them would not read back.
 QStringList unmeasured_trace_lines();
 
+// The message lines of a save of the code that has nothing to write: no calibration,
+// no reading recorded (power meter), or nothing at all (a picture not handed over).
+QStringList nothing_to_save_lines(int code);
+
+// The message of an import of the code's category refused for a whole header without
+// one row (data_file::no_rows): the file holds no reading, trace or calibration.
+QString no_rows_text(int code);
+
 // The two lines of the question an import of the code's category asks before it drops
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
 // calibration file replaces it, a measurement file of another sweep switches it off.

@@ -139,6 +139,9 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
         return data_file::wrong_type;
     if (!data_file::keys_match(rows, 0, header_keys(), why) || data_file::has_empty_field(rows, why))
         return data_file::incomplete;
+    // A whole header and not one row holds no trace, which is what it is told as.
+    if (data_file::data_row_count(rows, k_header_lines) == 0)
+        return data_file::no_rows;
     if (rows.size() < k_header_lines + g_spectrum_points)
         return data_file::refuse_row_count(why, k_header_lines, std::max(0, int(rows.size()) - k_header_lines),
                                            g_spectrum_points);

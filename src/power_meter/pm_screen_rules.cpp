@@ -98,6 +98,16 @@ uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10])
     return taken.mask;
 }
 
+bool pm_same_recording_meaning(const pm_setting& before, const pm_setting& after)
+{
+    const bool same_frequency = before.frq_type_idx == after.frq_type_idx
+                                && (before.frq_type_idx == 0 ? before.frq_idx == after.frq_idx
+                                                             : before.frq == after.frq);
+    return before.dev_type_idx == after.dev_type_idx && same_frequency
+           && before.time_span_idx == after.time_span_idx && before.ccdf_threshold == after.ccdf_threshold
+           && before.plot_interval == after.plot_interval;
+}
+
 QString pm_power_text(double dbm, int unit_idx)
 {
     if (unit_idx == 1)

@@ -51,6 +51,13 @@ QVector<QPointF> pm_trend_curve(int configuration, int series, const QVector<QPo
 // others are none of the file's (a DPM's CCDF, its duty cycle in Burst): none to show.
 uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10]);
 
+// Whether the series recorded under settings `before` still mean, under `after`, what
+// the screen and a saved file's header would say of them: the same meter type (reading
+// i of a TPM is another quantity than a DPM's), band or user frequency, time span, CCDF
+// threshold and sample interval. Mode, unit, limits and total time leave every recorded
+// value what it was.
+bool pm_same_recording_meaning(const pm_setting& before, const pm_setting& after);
+
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);
 

@@ -227,7 +227,10 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
                                                       int dev_type)
 {
     if (dev_type >= 0) { // a repeated answer carries nothing new
+        const pm_setting before = g_pm_setting;
         g_pm_setting.dev_type_idx = dev_type;
+        // Another meter on the port found again: the last one's trend is not this one's.
+        drop_recording_unless_same_meaning(before);
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
         pm_fit_limits(g_pm_setting); // limits kept from another meter type
@@ -742,8 +745,21 @@ void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
     take_screenshot(this, ui->lblTime, 8);
 }
 
+void rvx_dlg_power_meter::drop_recording_unless_same_meaning(const pm_setting& before)
+{
+    if (pm_same_recording_meaning(before, g_pm_setting))
+        return;
+    for (int i = 0; i < 10; ++i) {
+        g_pm_series[i].clear();
+        draw_trend(i);
+    }
+    readings_held = 0;
+    readings_out_of_range = 0;
+}
+
 void rvx_dlg_power_meter::on_btnSetting_clicked()
 {
+    const pm_setting before = g_pm_setting;
     update_timer->stop();
     keypad_detach(this);
     auto* dialog = new rvx_dlg_power_meter_set(nullptr);
@@ -754,6 +770,7 @@ void rvx_dlg_power_meter::on_btnSetting_clicked()
     interval_ticks = 0;
     int mhz = 870;
     GetFrqRangeIndex(&mhz);
+    drop_recording_unless_same_meaning(before);
     ui_update();
     if (meter_ready)
         update_timer->start(g_tick_ms);

@@ -22,6 +22,7 @@ class QTimer;
 class QwtPlotCurve;
 class rvx_batterycharging_thread;
 class rvx_power_meter_thread;
+struct pm_setting;
 template <class Worker> class rvx_worker_host;
 
 class rvx_dlg_power_meter : public QDialog {
@@ -130,6 +131,10 @@ private:
     // "Peak Power, CCDF".
     QString out_of_range_captions() const;
     void leave_screen();
+    // Drops the recording and the readings on show when a change of `before` (the
+    // settings they were taken under) gives them another meaning than the screen, or a
+    // file saved now, would state.
+    void drop_recording_unless_same_meaning(const pm_setting& before);
     // Gives curve i its series as the plot draws it (clamped to the plot's range).
     void draw_trend(int i);
     void set_run_buttons();

@@ -1,6 +1,7 @@
 #include "shell/rvx_main.h"
 
 #include "app/board.h"
+#include "app/device_status.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
@@ -56,17 +57,6 @@ QPixmap title_image(int mode)
         QPixmapCache::insert(name, pm);
     }
     return pm;
-}
-
-// The device-status page's pass text; by language, not through the catalogues. Spanish
-// reads as the device information's status rows do.
-QString pass_text(int language)
-{
-    switch (language) {
-    case 0: return QStringLiteral("通过");
-    case 2: return QStringLiteral("Correcto");
-    default: return QStringLiteral("Passed");
-    }
 }
 
 // The form's buttons are 120 pixels wide; a caption that a catalogue makes longer
@@ -270,11 +260,9 @@ void rvx_main::tmr_chk_debugmode_update()
 
 void rvx_main::get_dev_status()
 {
-    const QString pass = pass_text(g_system_setting.language_index);
-    // The start-up page's values are fixed, as its table gives them: no measurement
-    // stands behind them (the device information shows the board's own reading).
-    const QString values[5] = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), pass, pass, pass};
-    for (int row = 0; row < 5; ++row)
+    // The board's readings as the device information shows them.
+    const QStringList values = device_status_texts(g_system_setting.language_index);
+    for (int row = 0; row < values.size(); ++row)
         ui->strGridDeviceStatusInfo->setItem(row, 0, new QTableWidgetItem(values[row]));
 }
 

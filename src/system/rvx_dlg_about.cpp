@@ -1,6 +1,7 @@
 #include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
+#include "app/device_status.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -73,12 +74,6 @@ rvx_dlg_about::rvx_dlg_about(QWidget* parent)
     ui->strGridVersionInfo->setRowHidden(3, true);
     ui->strGridVersionInfo->setRowHidden(4, true);
 
-    set_cell(ui->strGridDeviceStatusInfo, 1, g_battery_info[1]);
-    for (int r = 0; r < 3; ++r)
-        set_cell(ui->strGridDeviceStatusInfo, r + 2, g_subsystem_status[status_language][r]);
-    for (int r = 0; r < 6; ++r)
-        set_cell(ui->strGridBatteryInfo, r, g_battery_info[r]);
-
     btnGainCalibration = new QPushButton(this);
     btnGainCalibration->setObjectName(QStringLiteral("btnGainCalibration"));
     btnGainCalibration->setText(QObject::tr("Gain Calibration"));
@@ -138,16 +133,12 @@ void rvx_dlg_about::tmr_update()
 {
     busy = true;
     hw_update_fan();
-    const bool present = hw_battery_present();
-    const double t = read_board_temperature();
-    set_cell(ui->strGridDeviceStatusInfo, 0, temperature_text(t));
-    if (present) {
-        for (int r = 0; r < 6; ++r)
-            set_cell(ui->strGridBatteryInfo, r, g_battery_info[r]);
-        set_cell(ui->strGridDeviceStatusInfo, 1, g_battery_info[1]);
-    } else {
-        set_cell(ui->strGridDeviceStatusInfo, 1, QStringLiteral("-----"));
-    }
+    // The rows the start-up status page shows, read and written alike.
+    const QStringList status = device_status_texts(status_language);
+    for (int r = 0; r < status.size(); ++r)
+        set_cell(ui->strGridDeviceStatusInfo, r, status[r]);
+    for (int r = 0; r < 6; ++r)
+        set_cell(ui->strGridBatteryInfo, r, battery_info_text(r));
     busy = false;
 }
 

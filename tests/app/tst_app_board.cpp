@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(level, 5);
         QVERIFY(read_battery_level(nullptr));
         QVERIFY(!hw_battery_present());
-        QCOMPARE(read_board_temperature(), 0.0);
+        QCOMPARE(read_board_temperature(), 26.0);
     }
 
     // The stick is the folder "mnt/usb": found while it is there, never made by a probe.

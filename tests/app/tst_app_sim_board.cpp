@@ -94,7 +94,7 @@ private slots:
         board_install_sim(nullptr);
         QVERIFY(board_sim() == nullptr);
         QVERIFY(dsp_link_is_builtin());
-        QCOMPARE(read_board_temperature(), 0.0);
+        QCOMPARE(read_board_temperature(), 26.0);
         QVERIFY(!hw_battery_present());
         QVERIFY(QDir().mkpath(QStringLiteral("mnt/usb")));
         QCOMPARE(hw_probe_external_disk(), 1);

@@ -869,7 +869,11 @@ private slots:
         const QByteArray dtf = measure_file(0, 551);
         const int header = dtf.indexOf("0,-20\n");
         QTest::newRow("cut after 100 of 551 rows") << 0 << dtf.left(header) + measure_rows(0, 100) << int(data_file::incomplete);
-        QTest::newRow("header without rows") << 0 << dtf.left(header) << int(data_file::incomplete);
+        // Saved before any sweep: no trace to take, not a damaged one.
+        QTest::newRow("header without rows") << 0 << dtf.left(header) << int(data_file::no_rows);
+        QTest::newRow("header and blank lines without rows")
+            << 2 << measure_file(2, 137).left(measure_file(2, 137).indexOf("14:05\n") + 6) + "\n \n"
+            << int(data_file::no_rows);
         QTest::newRow("a row to spare") << 0 << dtf + "13.775,-25.5\n" << int(data_file::incomplete);
         QTest::newRow("non-numeric value") << 0 << edited(dtf, "\n5,-22\n", "\n5,-2x2\n") << int(data_file::incomplete);
         QTest::newRow("NaN value") << 0 << edited(dtf, "\n5,-22\n", "\n5,nan\n") << int(data_file::incomplete);
@@ -1561,6 +1565,7 @@ private slots:
         QTest::newRow("fewer rows than points")
             << cal_header("Calibration", "100", "137") + cal_rows(136, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::incomplete);
+        QTest::newRow("header without rows") << cal_header("Calibration", "100", "137") << int(data_file::no_rows);
         QTest::newRow("more rows than points")
             << cal_header("Calibration", "100", "137") + cal_rows(138, "1,2,3,4,5,6,7,8,9,1,0,0,0,0,0,")
             << int(data_file::incomplete);
@@ -1766,7 +1771,11 @@ private slots:
         const QByteArray rows = "h,\n1,2,3,4,\n";
         QTest::newRow("empty file") << QByteArray() << int(data_file::wrong_type);
         QTest::newRow("DPM file on a TPM") << pm_header("DPM", "Normal", "2") + rows << int(data_file::wrong_type);
-        QTest::newRow("no samples") << pm_header("TPM", "Normal", "2") + "h,\n" << int(data_file::wrong_type);
+        // Saved before any sample: of the meter connected, and holding no reading.
+        QTest::newRow("no samples") << pm_header("TPM", "Normal", "2") + "h,\n" << int(data_file::no_rows);
+        QTest::newRow("no samples, no heading line") << pm_header("TPM", "Burst", "2") << int(data_file::no_rows);
+        QTest::newRow("DPM file of no samples on a TPM") << pm_header("DPM", "Normal", "2") + "h,\n"
+                                                          << int(data_file::wrong_type);
         QTest::newRow("short data line") << pm_header("TPM", "Normal", "2") + rows + "1,2,\n"
                                          << int(data_file::incomplete);
         QTest::newRow("non-numeric value") << pm_header("TPM", "Normal", "2") + "h,\n1,x,3,4,\n"
@@ -1976,6 +1985,8 @@ private slots:
                                     << int(data_file::wrong_type);
         QTest::newRow("rows missing") << good.left(good.lastIndexOf("\n", good.size() - 2) + 1)
                                       << int(data_file::incomplete);
+        QTest::newRow("header without rows") << good.left(good.indexOf("\n500.000000,") + 1)
+                                             << int(data_file::no_rows);
         QTest::newRow("header line missing") << QByteArray(good).replace("VBW:,", "").replace("\n30\n", "\n")
                                              << int(data_file::incomplete);
         QTest::newRow("non-numeric level") << QByteArray(good).replace("500.000000,-90,", "500.000000,loud,")

@@ -6,6 +6,7 @@
 #include "files/measure_data_file.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
+#include "files/spectrum_data_file.h"
 #include "measure/rvx_measure.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
@@ -345,6 +346,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(QByteArray, first_line);
         QVERIFY(take_reference_calibration());
+        // One sample recorded: a power-meter file holds the rows of a recording.
+        for (int s : {0, 2, 3, 4})
+            g_pm_series[s] = {QPointF(0, 10.0)};
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         QString name;
@@ -377,6 +381,9 @@ private slots:
             << 4 << false << "" << "Error: There is nothing to save | ";
         QTest::newRow("calibration with none in force")
             << 1 << false << "" << "Error: There is no calibration to save | ";
+        // A header alone is no recording.
+        QTest::newRow("power meter data with no reading recorded")
+            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading";
         QTest::newRow("data on a pulled stick") << 5 << false << "pulled" << "Warning: External Storage Not Found. | ";
         QTest::newRow("calibration on a write-protected stick")
             << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
@@ -394,6 +401,8 @@ private slots:
         else
             for (gsl_matrix_complex*& terms : g_abc_terms)
                 replace_term(terms, nullptr); // no calibration in force, as after a fresh start
+        for (auto& series : g_pm_series)
+            series.clear();
         // A capture file on the disk is not what the dialog stores.
         write_bytes(QStringLiteral("orginal_capture.png"), "\x89PNG");
         if (fault == "pulled")
@@ -414,7 +423,7 @@ private slots:
             });
         }
         QCOMPARE(boxes.boxes(), QStringList{box});
-        for (const char* folder : {"MeasureData", "CalibrationData", "mnt/usb"})
+        for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
@@ -531,6 +540,27 @@ private slots:
         QTest::newRow("spectrum, a line past 581")
             << 14 << QByteArray("File Name:,Spectrum\n") + QByteArray("1,2,\n").repeated(581)
             << "The file is too long: more than 581 lines" << false;
+        // A whole header saved before anything was measured or recorded: the file holds
+        // nothing, which is what is said, not that it is damaged or of another kind.
+        QTest::newRow("measure, header without rows")
+            << 6 << QByteArray("File Name:,DTF\nSignal Start Frequency:,500\nSignal Stop Frequency:,1500\n"
+                               "Signal Resolution Pnts:,551\nStart Distance:,0\nStop Distance:,20\nDate Time:,x\n")
+            << "The file holds no trace" << false;
+        QTest::newRow("calibration, header without rows")
+            << 2 << QByteArray("File Name:,Calibration\nSignal Start Frequency:,1\nSignal Stop Frequency:,10\n"
+                               "Signal Resolution Pnts:,137\nDate Time:,x\n")
+            << "The file holds no calibration" << false;
+        QTest::newRow("power meter, header without samples")
+            << 10 << QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,360\n"
+                                "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,x\n"
+                                "Average Power,Peak Power,Crest Factor,CCDF,\n")
+            << "The file holds no reading" << false;
+        QByteArray spectrum_header = spectrum_data_file::file_text(QStringLiteral("x"));
+        int cut = 0;
+        for (int line = 0; line < 30; ++line)
+            cut = spectrum_header.indexOf('\n', cut) + 1;
+        spectrum_header.truncate(cut);
+        QTest::newRow("spectrum, header without rows") << 14 << spectrum_header << "The file holds no trace" << false;
     }
     void import_messages()
     {

@@ -1398,7 +1398,8 @@ private slots:
         };
         QTest::newRow("cut after 100 of 551 rows") << header + rows(100, "-20") << damaged;
         QTest::newRow("non-numeric value") << header + rows(551, "-2O") << damaged;
-        QTest::newRow("header without rows") << header << damaged;
+        // Saved before any sweep: it holds no trace, which is what is said.
+        QTest::newRow("header without rows") << header << QStringLiteral("The file holds no trace");
         QTest::newRow("NaN value") << header + rows(551, "nan") << damaged;
         QTest::newRow("inf value") << header + rows(551, "inf") << damaged;
         // Numbers no sweep gives: a hand edit or a damaged file, never a measurement.

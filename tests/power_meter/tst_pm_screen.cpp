@@ -663,6 +663,86 @@ private slots:
         QCOMPARE(d.val_lmt[0][0], 0.0);
     }
 
+    // A DPM's recording, then a TPM plugged in on the port found again: the forward
+    // power recorded is not drawn, nor saved, under the TPM's "Average Power", and no
+    // reading of the DPM shows as the TPM's. Nothing of the TPM recorded: Save Data says
+    // so and writes no file.
+    void a_trend_is_not_kept_under_another_meters_meaning()
+    {
+        load_default_tpm_para();
+        save_tpm_dev_setting();
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        s.meter.serial = "PM0111234B"; // a DPM
+        QVERIFY(s.open());
+        QWidget* screen = s.screen.get();
+        QCOMPARE(g_pm_setting.dev_type_idx, 1);
+        button(screen, "btnStart")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 5000);
+        s.meter.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.boxes(), QStringList{"Error: The power meter's port was lost. | "}, 8000);
+        QVERIFY(g_pm_series[0].size() >= 2); // the same meter may come back to it
+        s.meter.serial = "PM0131234A"; // a TPM
+        QVERIFY(s.meter.start());
+        QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 10000);
+        QCOMPARE(g_pm_setting.dev_type_idx, 0);
+        for (const auto& series : g_pm_series)
+            QVERIFY(series.isEmpty());
+        const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+        QCOMPARE(curves.size(), 10);
+        for (QwtPlotItem* curve : curves)
+            QCOMPARE(int(static_cast<QwtPlotCurve*>(curve)->dataSize()), 0);
+        QCOMPARE(text_of(screen, "lblFWD_TPM"), QStringLiteral("Average Power:---"));
+
+        const QStringList files_before = QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files);
+        save_data(screen);
+        QCOMPARE(answers.boxes().last(),
+                 QStringLiteral("Error: No reading recorded | Try again once Run has recorded a reading"));
+        QCOMPARE(QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files), files_before);
+    }
+
+    // A recording belongs to the band, time span, CCDF threshold and interval it was
+    // taken with, which a saved file's header states for all its rows: a change in the
+    // settings dialog drops it; a change that leaves each value's meaning (the limits,
+    // nothing at all) keeps it.
+    void a_trend_is_not_kept_under_other_settings_data()
+    {
+        QTest::addColumn<QString>("change"); // the key touched in the settings dialog
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing") << QString() << true;
+        QTest::newRow("limit check") << QStringLiteral("chkLmtEn") << true;
+        QTest::newRow("time span") << QStringLiteral("rbTimeSpan150us") << false;
+        QTest::newRow("band") << QStringLiteral("rbFrq3") << false;
+    }
+    void a_trend_is_not_kept_under_other_settings()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        short_recording(true);
+        g_pm_setting.time_span_idx = 0;
+        save_tpm_dev_setting();
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
+        session s;
+        QVERIFY(s.open());
+        QWidget* screen = s.screen.get();
+        button(screen, "btnStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")}, 5000);
+        QCOMPARE(g_pm_series[0].size(), 2);
+        act_on_next_modal<rvx_dlg_power_meter_set>([&change](rvx_dlg_power_meter_set* d) {
+            if (!change.isEmpty())
+                named_child<QAbstractButton>(d, qPrintable(change))->click();
+            button(d, "btnHome")->click();
+        });
+        button(screen, "btnSetting")->click();
+        QCOMPARE(g_pm_series[0].size(), kept ? 2 : 0);
+        QCOMPARE(text_of(screen, "lblFWD_TPM"),
+                 kept ? QStringLiteral("Average Power:-12.340 dBm") : QStringLiteral("Average Power:---"));
+        const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+        QCOMPARE(int(static_cast<QwtPlotCurve*>(curves[0])->dataSize()), kept ? 2 : 0);
+    }
+
     void busy_mark_idles_after_unplugging()
     {
         modal_answers answers;

@@ -1,7 +1,8 @@
 // The power-meter recordings in the running program, with a meter played on a
 // pseudo-terminal: a meter reading outside the plot is saved as read, and the longest
 // recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
-// again whole; a reading no meter measures is named as out of range. The screen is
+// again whole; nothing recorded is nothing saved, and a file of no reading is said to
+// hold none; a reading no meter measures is named as out of range. The screen is
 // touched where the program says it shows each key and row, and its dialogs answered
 // with the panel's keys.
 #include "running_program.h"
@@ -66,22 +67,39 @@ class tst_shell_app_pm_files : public QObject {
                && ok_the_box(p) && p.wait_for_screen("hidden rvx_save_import");
     }
 
+    // The meter settings of a recording (its interval and total time in seconds, the
+    // limit check), stored in `dir` where the program reads them.
+    static bool store_meter_settings(const QString& dir, int interval, int total, bool limits)
+    {
+        const QString here = QDir::currentPath();
+        if (!QDir::setCurrent(dir))
+            return false;
+        QDir().mkpath(settings_file_path(QString()));
+        load_default_tpm_para();
+        g_pm_setting.plot_interval = interval;
+        g_pm_setting.plot_total_seconds = total;
+        g_pm_setting.lmt_en = limits ? 1 : 0;
+        const bool stored = save_tpm_dev_setting();
+        return QDir::setCurrent(here) && stored;
+    }
+    // File, Import, and the first file listed taken with OK: the box of the import next.
+    static bool import_first_listed(running_program& p)
+    {
+        // Touched both: a key could overtake the touch on its way.
+        return p.touch_key("rvx_dlg_power_meter.btnFileMenu")
+               && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 1")
+               && p.touch_key("rvx_dlg_power_meter.btnFileImportData") && p.wait_for_screen("shown rvx_save_import")
+               && p.touch_row("rvx_save_import.strGridSaveImportFile", 0)
+               && p.touch_key("rvx_save_import.btnSaveImportOK");
+    }
+
 private slots:
     void recordings_are_saved_as_read_and_whole()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        // A run of two 2 s samples and its end; stored where the program reads it.
-        const QString here = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        QDir().mkpath(settings_file_path(QString()));
-        load_default_tpm_para();
-        g_pm_setting.plot_interval = 2;
-        g_pm_setting.plot_total_seconds = 4;
-        g_pm_setting.lmt_en = 1;
-        const bool stored = save_tpm_dev_setting();
-        QVERIFY(QDir::setCurrent(here));
-        QVERIFY(stored);
+        // A run of two 2 s samples and its end.
+        QVERIFY(store_meter_settings(work.path(), 2, 4, true));
         // The longest recording, named to be listed first.
         QByteArray longest = "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,1\nTotal Time(s):,7200\n"
                              "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
@@ -114,13 +132,7 @@ private slots:
         QVERIFY(QFile::remove(first)); // the next save's proposed name may be the same
 
         // The longest recording imported (listed first) and saved again.
-        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileMenu"));
-        QVERIFY(p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 1"));
-        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileImportData"));
-        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
-        // Touched both: a key could overtake the touch on its way.
-        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY(import_first_listed(p));
         QVERIFY(ok_the_box(p)); // "File Operation Finished"
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(save_data(p));
@@ -130,6 +142,47 @@ private slots:
         QCOMPARE(again.count('\n'), 9 + 7201);
         QVERIFY(again.contains("\nInterval(s):,1\nTotal Time(s):,7200\n"));
         QCOMPARE(again.mid(again.indexOf("Average Power")), longest.mid(longest.indexOf("Average Power")));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Run and Stop before the first sample: Save Data (F4) says that no reading was
+    // recorded and writes no file, rather than a header alone and "File Operation
+    // Finished". A file saved so (a whole header, not one row) is not refused as another
+    // meter's: the import says it holds no reading.
+    void nothing_recorded_nothing_saved()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 60, 3600, false)); // the first sample a minute after Run
+        const QString folder = work.path() + QStringLiteral("/PowerMeterData/");
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
+        const QString fixture = QStringLiteral("header_only.csv");
+        QVERIFY(write_bytes(folder + fixture,
+                            "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,360\n"
+                            "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                            "Average Power,Peak Power,Crest Factor,CCDF,\n"));
+
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        const int before = meter.requests.size();
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart")); // Run
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart")); // Stop
+        QTRY_VERIFY_WITH_TIMEOUT(meter.commands(before).contains(QStringLiteral("70 00")), 20000);
+
+        QVERIFY(p.press({key::f4}));
+        QVERIFY(p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.press({key::enter}));
+        QVERIFY2(p.answer("message Error: No reading recorded | Try again once Run has recorded a reading"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(pm_files(work.path()), QStringList{fixture});
+
+        QVERIFY(import_first_listed(p));
+        QVERIFY2(p.answer("message Error: The file holds no reading | "), p.log.right(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
     }
 

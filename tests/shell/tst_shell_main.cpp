@@ -140,11 +140,18 @@ void tst_shell_main::boot_pages_and_countdown()
     sn.write("123456789\n");
     sn.close();
 
-    // A board whose temperature is not the figure the status page shows fixed.
+    // A board that reads otherwise than the built-in one: its own temperature, a battery
+    // fitted, and a fault code start-up recorded for the main control unit.
     sim_board board;
     board.temperature = 31.5;
+    board.battery_fitted = true;
     board_install_sim(&board);
-    const auto uninstall = qScopeGuard([] { board_install_sim(nullptr); });
+    fill_battery_info();
+    g_subsystem_status[1][2] = QStringLiteral("303");
+    const auto uninstall = qScopeGuard([] {
+        board_install_sim(nullptr);
+        g_subsystem_status[1][2] = QStringLiteral("-----");
+    });
 
     main_dialog = new rvx_main(nullptr);
     main_dialog->show();
@@ -189,11 +196,16 @@ void tst_shell_main::boot_pages_and_countdown()
     save_shot(main_dialog, QStringLiteral("shell_status_page.png"));
 
     QTableWidget* table = child<QTableWidget>(main_dialog, "strGridDeviceStatusInfo");
-    // The status page's values are fixed; only the device information reads the board.
-    const QStringList values = {QStringLiteral("26\u309CC"), QStringLiteral("-----"), QStringLiteral("Passed"),
-                                QStringLiteral("Passed"), QStringLiteral("Passed")};
-    for (int row = 0; row < 5; ++row)
-        QCOMPARE(table->item(row, 0)->text(), values[row]);
+    // The board's own readings, as the device information shows them below.
+    const QStringList values = {QStringLiteral("31.5\u309CC"), QStringLiteral("12.6 V"), QStringLiteral("Passed"),
+                                QStringLiteral("Passed"), QStringLiteral("303")};
+    const auto rows_of = [](const QTableWidget* t) {
+        QStringList out;
+        for (int row = 0; row < t->rowCount(); ++row)
+            out << t->item(row, 0)->text();
+        return out;
+    };
+    QCOMPARE(rows_of(table), values);
     QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Temperature:"));
     QCOMPARE(g_device_sn, QStringLiteral("12345B6789"));
 
@@ -218,14 +230,14 @@ void tst_shell_main::boot_pages_and_countdown()
     QCOMPARE(child<QPushButton>(main_dialog, "btnBatteryStatus")->styleSheet(), g_battery_styles[5]);
     QVERIFY(child<QLabel>(main_dialog, "lblCompanyName")->isHidden());
 
-    // Help, Device Info shows the board's one reading.
-    QString device_info_temperature;
+    // Help, Device Info shows the board's one reading of each, worded alike.
+    QStringList device_info;
     on_next_front([&](QWidget* w) {
-        device_info_temperature = child<QTableWidget>(w, "strGridDeviceStatusInfo")->item(0, 0)->text();
+        device_info = rows_of(child<QTableWidget>(w, "strGridDeviceStatusInfo"));
         panel_key(20);
     });
     child<QPushButton>(main_dialog, "btnMainHelp")->click();
-    QCOMPARE(device_info_temperature, QStringLiteral("31.5\u309CC"));
+    QCOMPARE(device_info, values);
 }
 
 // The device-status page that ends the boot offers one key, Ok: the focus frame stands on

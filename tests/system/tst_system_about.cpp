@@ -20,6 +20,7 @@
 #include "widgets/name_display.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -143,26 +144,26 @@ private slots:
         QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 0), QStringLiteral("-1\u309CC"));
     }
 
+    // The status rows read as the start-up page's: a subsystem with no fault code
+    // recorded passed, one with a code shows it. Without a battery both battery tables
+    // say there is none, never the gauge's last texts beside a "-----" voltage; with one
+    // every refresh fills all six rows and the voltage row.
     void battery_rows()
     {
         g_subsystem_status[1][2] = QStringLiteral("303");
+        const auto restore = qScopeGuard([] { g_subsystem_status[1][2] = QStringLiteral("-----"); });
         rvx_dlg_about d;
-        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 1), QStringLiteral("-----"));
-        QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 4), QStringLiteral("303"));
-        QCOMPARE(column0(named_child<QTableWidget>(&d, "strGridBatteryInfo")),
-                 (QStringList{g_battery_info[0], "12.6 V", "7.50 Wh", "100 %", "08:00 h", "7.50 Wh"}));
-        // Without a battery a refresh leaves the battery page alone; with one it fills
-        // all six rows and the voltage row.
+        QCOMPARE(column0(named_child<QTableWidget>(&d, "strGridDeviceStatusInfo")).mid(1),
+                 (QStringList{"-----", "Passed", "Passed", "303"}));
+        QCOMPARE(column0(named_child<QTableWidget>(&d, "strGridBatteryInfo")), (QStringList{"-----", "-----", "-----", "-----", "-----", "-----"}));
         const QString saved = g_battery_info[1];
+        const auto restore_battery = qScopeGuard([saved] { g_battery_info[1] = saved; });
         g_battery_info[1] = QStringLiteral("11.9 V");
-        QMetaObject::invokeMethod(&d, "tmr_update");
-        QCOMPARE(cell(&d, "strGridBatteryInfo", 1), QStringLiteral("12.6 V"));
         board->battery_fitted = true;
         QMetaObject::invokeMethod(&d, "tmr_update");
-        QCOMPARE(cell(&d, "strGridBatteryInfo", 1), QStringLiteral("11.9 V"));
+        QCOMPARE(column0(named_child<QTableWidget>(&d, "strGridBatteryInfo")),
+                 (QStringList{g_battery_info[0], "11.9 V", "7.50 Wh", "100 %", "08:00 h", "7.50 Wh"}));
         QCOMPARE(cell(&d, "strGridDeviceStatusInfo", 1), QStringLiteral("11.9 V"));
-        g_battery_info[1] = saved;
-        g_subsystem_status[1][2] = QStringLiteral("-----");
     }
 
     void disk_page_is_fixed()

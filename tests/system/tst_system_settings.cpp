@@ -24,6 +24,7 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -424,7 +425,11 @@ private slots:
             named_child<QRadioButton>(&d, "rbLanguageSpa")->click();
             named_child<QPushButton>(&d, "btnHome")->click();
         }
-        // The battery page opened afterwards speaks the new language.
+        // The battery page opened afterwards, with a battery fitted, speaks the new language.
+        sim_board board;
+        board.battery_fitted = true;
+        board_install_sim(&board);
+        const auto uninstall = qScopeGuard([] { board_install_sim(nullptr); });
         rvx_dlg_about about;
         QCOMPARE(named_child<QTableWidget>(&about, "strGridBatteryInfo")->item(0, 0)->text(),
                  QStringLiteral("Carga completa"));

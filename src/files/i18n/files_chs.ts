@@ -8,6 +8,26 @@
         <translation>没有可保存的数据</translation>
     </message>
     <message>
+        <source>No reading recorded</source>
+        <translation>没有记录读数</translation>
+    </message>
+    <message>
+        <source>Try again once Run has recorded a reading</source>
+        <translation>请在运行记录读数后再试</translation>
+    </message>
+    <message>
+        <source>The file holds no calibration</source>
+        <translation>该文件不含校准数据</translation>
+    </message>
+    <message>
+        <source>The file holds no reading</source>
+        <translation>该文件不含读数</translation>
+    </message>
+    <message>
+        <source>The file holds no trace</source>
+        <translation>该文件不含迹线数据</translation>
+    </message>
+    <message>
         <source>There is no calibration to save</source>
         <translation>没有可保存的校准</translation>
     </message>

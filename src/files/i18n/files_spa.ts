@@ -8,6 +8,26 @@
         <translation>No hay nada que guardar</translation>
     </message>
     <message>
+        <source>No reading recorded</source>
+        <translation>No se ha registrado ninguna lectura</translation>
+    </message>
+    <message>
+        <source>Try again once Run has recorded a reading</source>
+        <translation>Vuelva a intentarlo cuando Iniciar haya registrado una lectura</translation>
+    </message>
+    <message>
+        <source>The file holds no calibration</source>
+        <translation>El archivo no contiene ninguna calibración</translation>
+    </message>
+    <message>
+        <source>The file holds no reading</source>
+        <translation>El archivo no contiene ninguna lectura</translation>
+    </message>
+    <message>
+        <source>The file holds no trace</source>
+        <translation>El archivo no contiene ninguna traza</translation>
+    </message>
+    <message>
         <source>There is no calibration to save</source>
         <translation>No hay ninguna calibración que guardar</translation>
     </message>
