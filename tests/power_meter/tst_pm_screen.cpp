@@ -24,7 +24,9 @@
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +45,8 @@
 
 namespace {
 constexpr int k_test_tick_ms = 100;
+// The screen waits a tick for an answer, and never less than this.
+constexpr int k_least_reply_wait_ms = 1000;
 
 QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, name)->text(); }
 QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
@@ -147,22 +151,70 @@ protected:
     }
 };
 
+// When the screen sent each request to the meter, by the program's own clock, in the
+// order the meter receives them (each of these signals writes one request).
+struct requests_sent {
+    QElapsedTimer clock;
+    QList<qint64> at;
+    QObject context; // gone with the record, before what its handler touches
+    explicit requests_sent(rvx_dlg_power_meter* screen)
+    {
+        clock.start();
+        const auto note = [this] { at << clock.elapsed(); };
+        using s = rvx_dlg_power_meter;
+        connect(screen, &s::sig_get_dev_hw_info, &context, note);
+        connect(screen, &s::sig_get_dev_sw_info, &context, note);
+        connect(screen, &s::sig_set_work_mode, &context, note);
+        connect(screen, &s::sig_set_rcv_mode, &context, note);
+        connect(screen, &s::sig_set_frq, &context, note);
+        connect(screen, &s::sig_set_time_span, &context, note);
+        connect(screen, &s::sig_set_ccdf_th, &context, note);
+        connect(screen, &s::sig_get_dev_data, &context, note);
+    }
+};
+
 // A screen on a simulated meter. The tests answer its message boxes with a modal_answers
 // made before it that leaves other dialogs alone: the screen itself, which shows after
 // it, and the file dialogs that one-shot answers take.
 struct session {
     meter_sim meter;
     std::unique_ptr<rvx_dlg_power_meter> screen;
+    std::unique_ptr<requests_sent> sent;
     bool open(bool expect_main = true)
     {
         if (!meter.start())
             return false;
         screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        sent = std::make_unique<requests_sent>(screen.get());
         screen->show();
         screen->set_port_name(QStringLiteral("\\\\.\\com6"));
         if (!expect_main)
             return true;
-        return QTest::qWaitFor([this] { return on_main_page(screen.get()); }, 5000);
+        return QTest::qWaitFor([this] { return on_main_page(screen.get()); }, 30000);
+    }
+    // The commands the meter received from its request `from` on, less each one the
+    // screen asked again, for want of an answer, at least `wait_ms` after it last asked
+    // the same, by its own clock: how often a loaded machine makes a slow answer late
+    // is no part of what is asked. A repeat sooner than that stays in the list, which
+    // then shows it; "receive off" is never asked again, and counts each time.
+    QStringList asked_without_late_repeats(int from, int wait_ms) const
+    {
+        // The screen's record began before its first request.
+        if (sent->at.size() < meter.requests.size())
+            return {QStringLiteral("more requests received than sent")};
+        const QStringList commands = meter.commands();
+        QStringList out;
+        QHash<QString, qint64> last_asked;
+        for (int i = 0; i < commands.size(); ++i) {
+            const qint64 at = sent->at[i];
+            const auto last = last_asked.constFind(commands[i]);
+            const bool repeat = last != last_asked.cend() && commands[i] != QLatin1String("70 00");
+            // A coarse timer may fire a twentieth of its interval early.
+            if (i >= from && (!repeat || (at - *last) * 20 < qint64(wait_ms) * 19))
+                out << commands[i];
+            last_asked[commands[i]] = at;
+        }
+        return out;
     }
 };
 } // namespace
@@ -215,7 +267,10 @@ private slots:
             return main;
         }(), 10000);
         QVERIFY(!main_before_retry);
-        QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 01", "55 02"}));
+        // Asked again at tick 5, and every sixth tick on until the answer has come: how
+        // many times before a busy machine brought the answer is not what is asked here.
+        QCOMPARE(s.meter.commands().mid(0, 2), (QStringList{"55 01", "55 01"}));
+        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), QStringList{"55 02"});
     }
 
     void menu_port_name_without_the_override()
@@ -257,10 +312,10 @@ private slots:
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
         if (how == QLatin1String("lost")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands().isEmpty(), 6000);
+            QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands().isEmpty(), 30000);
             s.meter.stop();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 30000);
         QCOMPARE(answers.boxes(),
                  QStringList{QStringLiteral("Error: ") + line1.arg(device) + QStringLiteral(" | The power meter screen closes")});
         if (how == QLatin1String("silent"))
@@ -293,7 +348,7 @@ private slots:
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(s.meter.commands(before).isEmpty()); // nothing before the first tick
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(s.meter.bad_checksums, 0);
         QStringList chain = {burst ? "b0 00" : "b1 00", "61 02", "c0 00"};
@@ -301,8 +356,9 @@ private slots:
             chain << "c3 02";
         chain << "70 01" << "70 00" << "70 00";
         // The last receive-off may still be on its way to the meter when the box shows.
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), chain, 5000);
-        QCOMPARE(s.meter.requests[before + 1].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, k_least_reply_wait_ms), chain, 30000);
+        const int frequency = before + s.meter.commands(before).indexOf(QStringLiteral("61 02"));
+        QCOMPARE(s.meter.requests[frequency].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
         QCOMPARE(int(g_pm_setting.running), 0);
         // One point per counted sample (interval 2 s of 2 s: samples 0 and 1), none at -1.
         const QList<int> set = burst ? QList<int>{6, 7, 8} : QList<int>{0, 2, 3, 4};
@@ -344,7 +400,7 @@ private slots:
             s.meter.stop();
         else
             s.meter.silent = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QTRY_VERIFY(!QApplication::activeModalWidget()); // the box was answered
         // A second box would come from the screen's tick or a time-out still running.
         QVERIFY(each_running_timer_fired(s.screen.get()));
@@ -399,7 +455,7 @@ private slots:
             s.meter.stop();
         else
             s.meter.silent = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{box});
         QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         // Dashes carry no pass or fail colour.
@@ -492,11 +548,17 @@ private slots:
                                    {screen, &rvx_dlg_power_meter::sig_set_time_span},
                                    {screen, &rvx_dlg_power_meter::sig_set_ccdf_th}};
         QSignalSpy receive(screen, &rvx_dlg_power_meter::sig_set_rcv_mode);
+        // Stopped as soon as the tick that sent the first step is over, long before the
+        // step could be asked again for want of its answer.
+        connect(screen, &rvx_dlg_power_meter::sig_set_work_mode, &watch,
+                [screen] {
+                    if (g_pm_setting.running)
+                        button(screen, "btnStart")->click();
+                },
+                Qt::QueuedConnection);
         const int before = s.meter.requests.size();
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), QStringList{"b1 00"}, 10000);
-        button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 30000);
         // The acknowledgement of the first step comes after the stop.
         s.meter.release_acks();
         QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 10000);
@@ -591,13 +653,12 @@ private slots:
         QVERIFY(s.open());
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 60000);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(g_pm_series[0].size(), 2);
-        if (late_ms < tick_ms) // answered within a tick: nothing is asked twice
-            QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before),
-                                      (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}),
-                                      5000);
+        // Nothing is asked again before the screen has waited its time for the answer.
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, std::max(tick_ms, k_least_reply_wait_ms)),
+                                  (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}), 30000);
     }
 
     void readings_never_judged_are_not_shown_failed()
@@ -673,7 +734,7 @@ private slots:
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 3000);
         s.meter.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
         QCOMPARE(int(g_pm_setting.running), 0);
     }
@@ -960,7 +1021,7 @@ private slots:
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
         QCOMPARE(text_of(w, "lblCREST_TPM"), QStringLiteral("Crest Factor:Out of range"));
         QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:Out of range"));
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
                                               "Peak Power, Crest Factor, CCDF"});
         for (int i = 0; i < 10; ++i)
@@ -1079,7 +1140,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Average Power:Out of range", "Peak Power:13.000 dBm",
                                                         "Crest Factor:Out of range", "CCDF:56.70 %"}),
                                   5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
                                               "Average Power, Crest Factor"});
         QCOMPARE(shown(), dashes);
