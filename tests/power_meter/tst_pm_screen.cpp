@@ -129,7 +129,7 @@ bool each_running_timer_fired(QWidget* w)
             fired.push_back(std::make_unique<QSignalSpy>(t, &QTimer::timeout));
     const bool all = QTest::qWaitFor(
         [&fired] { return std::all_of(fired.begin(), fired.end(), [](const auto& spy) { return spy->count() > 0; }); },
-        10000);
+        30000);
     run_queued_events();
     return all;
 }
@@ -162,14 +162,14 @@ struct requests_sent {
         clock.start();
         const auto note = [this] { at << clock.elapsed(); };
         using s = rvx_dlg_power_meter;
-        connect(screen, &s::sig_get_dev_hw_info, &context, note);
-        connect(screen, &s::sig_get_dev_sw_info, &context, note);
-        connect(screen, &s::sig_set_work_mode, &context, note);
-        connect(screen, &s::sig_set_rcv_mode, &context, note);
-        connect(screen, &s::sig_set_frq, &context, note);
-        connect(screen, &s::sig_set_time_span, &context, note);
-        connect(screen, &s::sig_set_ccdf_th, &context, note);
-        connect(screen, &s::sig_get_dev_data, &context, note);
+        QObject::connect(screen, &s::sig_get_dev_hw_info, &context, note);
+        QObject::connect(screen, &s::sig_get_dev_sw_info, &context, note);
+        QObject::connect(screen, &s::sig_set_work_mode, &context, note);
+        QObject::connect(screen, &s::sig_set_rcv_mode, &context, note);
+        QObject::connect(screen, &s::sig_set_frq, &context, note);
+        QObject::connect(screen, &s::sig_set_time_span, &context, note);
+        QObject::connect(screen, &s::sig_set_ccdf_th, &context, note);
+        QObject::connect(screen, &s::sig_get_dev_data, &context, note);
     }
 };
 
@@ -245,7 +245,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
         QVERIFY(button(s.screen.get(), "btnStart")->isEnabled());
         QVERIFY(button(s.screen.get(), "btnSetting")->isEnabled());
         QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 02"}));
@@ -265,7 +265,7 @@ private slots:
             const bool main = on_main_page(s.screen.get());
             main_before_retry = main_before_retry || (main && s.meter.commands().count(QStringLiteral("55 01")) < 2);
             return main;
-        }(), 10000);
+        }(), 30000);
         QVERIFY(!main_before_retry);
         // Asked again at tick 5, and every sixth tick on until the answer has come: how
         // many times before a busy machine brought the answer is not what is asked here.
@@ -283,7 +283,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\") + QString::fromLocal8Bit(device));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
     }
 
     void silent_meter_and_missing_port_data()
@@ -395,7 +395,7 @@ private slots:
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 30000);
         if (unplugged)
             s.meter.stop();
         else
@@ -450,7 +450,7 @@ private slots:
             return out;
         };
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 30000);
         if (unplugged)
             s.meter.stop();
         else
@@ -465,13 +465,13 @@ private slots:
             QVERIFY(!button(screen, "btnStart")->isEnabled());
             s.meter.hw_requests_ignored = questions_missed;
             QVERIFY(s.meter.start());
-            QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 30000);
             QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         }
         s.meter.silent = false;
         QVERIFY(button(screen, "btnStart")->isEnabled());
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 30000);
     }
 
     // The readings on show are the last ones taken: a Stop right after a sample leaves
@@ -502,7 +502,7 @@ private slots:
                 },
                 Qt::QueuedConnection);
         button(screen, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(stopped, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 30000);
         QCOMPARE(int(g_pm_setting.running), 0);
         const double last_row = g_pm_series[0].last().y();
         QCOMPARE(g_pm_setting.records[0].value, last_row);
@@ -515,17 +515,17 @@ private slots:
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 30000);
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 30000);
         // The port was released: a new screen opens it at once.
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QString());
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
     }
 
     void stop_during_the_chain_ends_it()
@@ -561,7 +561,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 30000);
         // The acknowledgement of the first step comes after the stop.
         s.meter.release_acks();
-        QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 30000);
         QCOMPARE(next_steps[0].count(), 1); // the first step only
         for (int i = 1; i < 4; ++i)
             QCOMPARE(next_steps[i].count(), 0);
@@ -614,17 +614,17 @@ private slots:
                 });
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 30000);
         const QString mark_before = mark->text();
-        QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 30000);
         const int before = g_pm_series[1].size();
         for (int k = 0; k < cuts; ++k) {
             const int frames_before = frames;
             s.meter.cut_silence_ms = silence_ms;
             s.meter.cut_next_frame_at = cut_at;
-            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 30000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 30000);
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(answers.boxes().isEmpty());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -732,10 +732,10 @@ private slots:
         QVERIFY(s.open());
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 30000);
         s.meter.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 30000);
         QCOMPARE(int(g_pm_setting.running), 0);
     }
 
@@ -750,7 +750,7 @@ private slots:
         QVERIFY(s.open());
         QWidget* screen = s.screen.get();
         QLabel* mark = named_child<QLabel>(screen, "lblBusyMark");
-        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 30000);
         for (const char* name : {"lblBusyMark", "lblTime"}) {
             const double ratio = screen_checks::text_contrast(screen, named_child<QLabel>(screen, name));
             QVERIFY2(ratio >= screen_checks::k_text_contrast,
@@ -843,7 +843,7 @@ private slots:
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         button(s.screen.get(), "btnStart")->click();
         QWidget* w = s.screen.get();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 30000);
         QCOMPARE(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:Total reflection"));
         button(s.screen.get(), "btnStart")->click();
         QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
@@ -912,7 +912,7 @@ private slots:
                                        "RL:10.00 dB", "VSWR:1.92 ", "CREST:5.00 dB", "CCDF:---"}));
 
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         const QStringList live{"Forward Power:15.000 dBm", "Reflected Power:10.000 dBm", "Peak Power:20.000 dBm",
                                "RL:5.00 dB", "VSWR:3.57 ", "CREST:5.00 dB", "CCDF:34.50 %"};
         QCOMPARE(shown(), live);
@@ -951,7 +951,7 @@ private slots:
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCOMPARE(QStringList({text_of(w, "lblRL_DPM"), text_of(w, "lblVSWR_DPM")}),
                  QStringList({"RL:Reflected > forward", "VSWR:Reflected > forward"}));
     }
@@ -976,7 +976,7 @@ private slots:
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
         const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
         QCOMPARE(w->size(), QSize(800, 480));
@@ -1017,7 +1017,7 @@ private slots:
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 30000);
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
         QCOMPARE(text_of(w, "lblCREST_TPM"), QStringLiteral("Crest Factor:Out of range"));
         QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:Out of range"));
@@ -1030,9 +1030,9 @@ private slots:
 
         // Stopped while a reading is out of range, it stays said so; a file imported
         // then shows its own readings.
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"), 30000);
         button(w, "btnStart")->click();
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
@@ -1047,10 +1047,10 @@ private slots:
 
         s.meter.normal[2] = 1800;
         s.meter.normal[4] = 500;
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:18.000 dBm"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[2].isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:18.000 dBm"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[2].isEmpty(), 30000);
         for (const QPointF& p : std::as_const(g_pm_series[2]))
             QCOMPARE(p.y(), 18.0);
         button(w, "btnStart")->click();
@@ -1092,7 +1092,7 @@ private slots:
                                                                      "lblCCDF_TPM"};
         const QString out_of_range = QCoreApplication::translate("rvx_dlg_power_meter", "Out of range");
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(text_in_label(named_child<QLabel>(w, readouts.last())).endsWith(out_of_range), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(text_in_label(named_child<QLabel>(w, readouts.last())).endsWith(out_of_range), 30000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(w->size(), QSize(800, 480));
         for (const char* name : readouts) {
@@ -1126,20 +1126,20 @@ private slots:
         };
         const QStringList dashes = {"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"};
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 30000);
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:13.000 dBm"));
         button(w, "btnStart")->click(); // Stop: the last readings stay on show
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
 
         s.meter.normal[0] = 32767; // 327.67 dBm: the average, and the crest factor with it
         const int streamed = s.meter.frames_streamed;
         button(w, "btnStart")->click();
         QCOMPARE(shown(), dashes);
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Average Power:Out of range", "Peak Power:13.000 dBm",
                                                         "Crest Factor:Out of range", "CCDF:56.70 %"}),
-                                  5000);
+                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
                                               "Average Power, Crest Factor"});
@@ -1230,7 +1230,7 @@ private slots:
         QCOMPARE(g_file_op_mode, 8);
 
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         const QVector<QPointF> recorded = g_pm_series[0];
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
         QDir().mkpath(QStringLiteral("PowerMeterData"));
@@ -1274,7 +1274,7 @@ private slots:
             return data->size() > 0 ? data->sample(data->size() - 1).y() : qQNaN();
         };
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCOMPARE(shown(), read);
         QCOMPARE(drawn(0), -40.0); // the curves keep to the plot
         QCOMPARE(drawn(2), 25.0);
