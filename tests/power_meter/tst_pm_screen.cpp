@@ -195,13 +195,14 @@ struct session {
     // The commands the meter received from its request `from` on, less each one the
     // screen asked again, for want of an answer, at least `wait_ms` after it last asked
     // the same, by its own clock: how often a loaded machine makes a slow answer late
-    // is no part of what is asked. A repeat sooner than that stays in the list, which
-    // then shows it; "receive off" is never asked again, and counts each time.
-    QStringList asked_without_late_repeats(int from, int wait_ms) const
+    // is no part of what is asked. A repeat sooner than that stays in the list, with the
+    // time it came after, so that the list shows it; "receive off" is never asked
+    // again, and counts each time. Joined, so that a failure shows the whole list.
+    QString asked_without_late_repeats(int from, int wait_ms) const
     {
         // The screen's record began before its first request.
         if (sent->at.size() < meter.requests.size())
-            return {QStringLiteral("more requests received than sent")};
+            return QStringLiteral("more requests received than sent");
         const QStringList commands = meter.commands();
         QStringList out;
         QHash<QString, qint64> last_asked;
@@ -210,11 +211,13 @@ struct session {
             const auto last = last_asked.constFind(commands[i]);
             const bool repeat = last != last_asked.cend() && commands[i] != QLatin1String("70 00");
             // A coarse timer may fire a twentieth of its interval early.
-            if (i >= from && (!repeat || (at - *last) * 20 < qint64(wait_ms) * 19))
+            if (i >= from && !repeat)
                 out << commands[i];
+            else if (i >= from && (at - *last) * 20 < qint64(wait_ms) * 19)
+                out << QStringLiteral("%1 again after %2 ms").arg(commands[i]).arg(at - *last);
             last_asked[commands[i]] = at;
         }
-        return out;
+        return out.join(QStringLiteral(", "));
     }
 };
 } // namespace
@@ -270,7 +273,7 @@ private slots:
         // Asked again at tick 5, and every sixth tick on until the answer has come: how
         // many times before a busy machine brought the answer is not what is asked here.
         QCOMPARE(s.meter.commands().mid(0, 2), (QStringList{"55 01", "55 01"}));
-        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), QStringList{"55 02"});
+        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), QStringLiteral("55 02"));
     }
 
     void menu_port_name_without_the_override()
@@ -356,7 +359,7 @@ private slots:
             chain << "c3 02";
         chain << "70 01" << "70 00" << "70 00";
         // The last receive-off may still be on its way to the meter when the box shows.
-        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, k_least_reply_wait_ms), chain, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, k_least_reply_wait_ms), chain.join(", "), 30000);
         const int frequency = before + s.meter.commands(before).indexOf(QStringLiteral("61 02"));
         QCOMPARE(s.meter.requests[frequency].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
         QCOMPARE(int(g_pm_setting.running), 0);
@@ -658,7 +661,7 @@ private slots:
         QCOMPARE(g_pm_series[0].size(), 2);
         // Nothing is asked again before the screen has waited its time for the answer.
         QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, std::max(tick_ms, k_least_reply_wait_ms)),
-                                  (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}), 30000);
+                                  QStringLiteral("b1 00, 61 02, c0 00, c3 02, 70 01, 70 00, 70 00"), 30000);
     }
 
     void readings_never_judged_are_not_shown_failed()
