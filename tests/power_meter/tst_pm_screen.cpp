@@ -197,7 +197,9 @@ struct session {
     // the same, by its own clock: how often a loaded machine makes a slow answer late
     // is no part of what is asked. A repeat sooner than that stays in the list, with the
     // time it came after, so that the list shows it; "receive off" is never asked
-    // again, and counts each time. Joined, so that a failure shows the whole list.
+    // again, and counts each time. The software identity follows each hardware identity
+    // the meter sends: asked once more for an answer to a hardware question asked again,
+    // it is left out too. Joined, so that a failure shows the whole list.
     QString asked_without_late_repeats(int from, int wait_ms) const
     {
         // The screen's record began before its first request.
@@ -206,14 +208,18 @@ struct session {
         const QStringList commands = meter.commands();
         QStringList out;
         QHash<QString, qint64> last_asked;
+        const QString hardware = QStringLiteral("55 01"), software = QStringLiteral("55 02");
         for (int i = 0; i < commands.size(); ++i) {
             const qint64 at = sent->at[i];
             const auto last = last_asked.constFind(commands[i]);
             const bool repeat = last != last_asked.cend() && commands[i] != QLatin1String("70 00");
+            const bool answer_followed = commands[i] == software
+                && commands.mid(0, i).count(software) < commands.mid(0, i).count(hardware);
             // A coarse timer may fire a twentieth of its interval early.
+            const bool early = repeat && !answer_followed && (at - *last) * 20 < qint64(wait_ms) * 19;
             if (i >= from && !repeat)
                 out << commands[i];
-            else if (i >= from && (at - *last) * 20 < qint64(wait_ms) * 19)
+            else if (i >= from && early)
                 out << QStringLiteral("%1 again after %2 ms").arg(commands[i]).arg(at - *last);
             last_asked[commands[i]] = at;
         }
