@@ -279,7 +279,8 @@ private slots:
         // Asked again at tick 5, and every sixth tick on until the answer has come: how
         // many times before a busy machine brought the answer is not what is asked here.
         QCOMPARE(s.meter.commands().mid(0, 2), (QStringList{"55 01", "55 01"}));
-        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), QStringLiteral("55 02"));
+        const QString then = QStringLiteral("55 02");
+        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), then);
     }
 
     void menu_port_name_without_the_override()
@@ -666,8 +667,9 @@ private slots:
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(g_pm_series[0].size(), 2);
         // Nothing is asked again before the screen has waited its time for the answer.
-        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, std::max(tick_ms, k_least_reply_wait_ms)),
-                                  QStringLiteral("b1 00, 61 02, c0 00, c3 02, 70 01, 70 00, 70 00"), 30000);
+        const QString chain = QStringLiteral("b1 00, 61 02, c0 00, c3 02, 70 01, 70 00, 70 00");
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, std::max(tick_ms, k_least_reply_wait_ms)), chain,
+                                  30000);
     }
 
     void readings_never_judged_are_not_shown_failed()
