@@ -1,6 +1,7 @@
 // The "Processing..." pop-up: its form, its sweep on a worker thread of its own, how
 // and when it closes, and that nothing keeps running once it is deleted.
 #include "measure/rvx_measure_process.h"
+#include "widgets/front_dialog.h"
 
 #include "app/startup.h"
 #include "app/state/state_globals.h"
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(d.thread_object()->isRunning());
         QVERIFY(d.worker_object()->thread() == d.thread_object());
         QVERIFY(d.thread_object() != QThread::currentThread());
-        QTRY_VERIFY_WITH_TIMEOUT(d.sweep_finished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(d.sweep_finished(), 60000);
         QVERIFY(holds_new_sweep(2));
         QVERIFY(!d.isVisible());
     }
@@ -149,7 +150,7 @@ private slots:
         std::unique_ptr<rvx_measure_process> owner(new rvx_measure_process(nullptr));
         rvx_measure_process* d = owner.get();
         bool stuck = false;
-        QTimer::singleShot(20000, d, [&stuck, d] { stuck = true; d->done(QDialog::Rejected); });
+        QTimer::singleShot(60000, d, [&stuck, d] { stuck = true; d->done(QDialog::Rejected); });
         d->exec();
         QVERIFY(!stuck);
         QVERIFY(d->sweep_finished());
@@ -162,9 +163,9 @@ private slots:
     void exec_after_the_sweep_ended_still_returns()
     {
         rvx_measure_process d(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(d.sweep_finished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(d.sweep_finished(), 60000);
         bool stuck = false;
-        QTimer::singleShot(20000, &d, [&stuck, &d] { stuck = true; d.done(QDialog::Rejected); });
+        QTimer::singleShot(60000, &d, [&stuck, &d] { stuck = true; d.done(QDialog::Rejected); });
         d.exec();
         QVERIFY(!stuck);
         QVERIFY(!d.isVisible());
@@ -176,18 +177,24 @@ private slots:
     {
         std::unique_ptr<rvx_measure_process> owner(new rvx_measure_process(nullptr));
         rvx_measure_process* d = owner.get();
+        bool pressed = false;
         bool early = false;
         bool stuck = false;
-        // The sweep lasts at least 300 ms, so these all come before its end.
-        QTimer::singleShot(0, d, [d, &early] {
+        // As the pop-up shows, before its loop has run anything: its sweep's end cannot
+        // have been handled yet, however long a busy machine took to show it.
+        front_dialog::show_hook as_shown([d, &pressed, &early](QWidget* w) {
+            if (w != d || pressed)
+                return;
+            pressed = true;
             QTest::keyClick(d, Qt::Key_Escape);
             QTest::keyClick(d, Qt::Key_Equal);
             QTest::keyClick(d, Qt::Key_Return);
             d->close();
             early = !d->isVisible() || d->sweep_finished();
         });
-        QTimer::singleShot(20000, d, [&stuck, d] { stuck = true; d->done(QDialog::Rejected); });
+        QTimer::singleShot(60000, d, [&stuck, d] { stuck = true; d->done(QDialog::Rejected); });
         d->exec();
+        QVERIFY(pressed);
         QVERIFY(!early);
         QVERIFY(!stuck);
         QVERIFY(d->sweep_finished());

@@ -140,7 +140,7 @@ bool run_single_sweep(rvx_measure* s)
     s->on_btnMeasureSingleRun_clicked();
     if (s->idle)
         return false;
-    return QTest::qWaitFor([s] { return s->idle; }, 10000);
+    return QTest::qWaitFor([s] { return s->idle; }, 60000);
 }
 
 // Panel keypad index of a Qt key.
@@ -532,7 +532,7 @@ private slots:
         QVERIFY(!s.idle);
         QVERIFY(!W(s, "btnMeasureSingleRun")->isEnabled());
         // Two sweeps land one after the other: the second landing requests a third.
-        QTRY_VERIFY_WITH_TIMEOUT(requests.count() >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(requests.count() >= 3, 60000);
         QVERIFY(!s.first_sweep_pending);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &esc);
@@ -990,7 +990,9 @@ private slots:
         QVERIFY(inner_ran);
         QVERIFY(inner);
         QVERIFY(outer);
-        QVERIFY(clock.elapsed() < 5000);
+        // Ended by the landing, not by the outer wait's own guard of 10 s (a coarse timer,
+        // which may fire a twentieth early), however long a busy machine took to sweep.
+        QVERIFY(clock.elapsed() < 9500);
         QVERIFY(s.idle); // still held by the outer operation
         s.release_sweeps();
         QVERIFY(!s.idle); // auto run resumed

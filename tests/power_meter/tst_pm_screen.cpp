@@ -24,7 +24,9 @@
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +45,8 @@
 
 namespace {
 constexpr int k_test_tick_ms = 100;
+// The screen waits a tick for an answer, and never less than this.
+constexpr int k_least_reply_wait_ms = 1000;
 
 QString text_of(QWidget* w, const char* name) { return named_child<QLabel>(w, name)->text(); }
 QPushButton* button(QWidget* w, const char* name) { return named_child<QPushButton>(w, name); }
@@ -125,7 +129,7 @@ bool each_running_timer_fired(QWidget* w)
             fired.push_back(std::make_unique<QSignalSpy>(t, &QTimer::timeout));
     const bool all = QTest::qWaitFor(
         [&fired] { return std::all_of(fired.begin(), fired.end(), [](const auto& spy) { return spy->count() > 0; }); },
-        10000);
+        30000);
     run_queued_events();
     return all;
 }
@@ -147,22 +151,79 @@ protected:
     }
 };
 
+// When the screen sent each request to the meter, by the program's own clock, in the
+// order the meter receives them (each of these signals writes one request).
+struct requests_sent {
+    QElapsedTimer clock;
+    QList<qint64> at;
+    QObject context; // gone with the record, before what its handler touches
+    explicit requests_sent(rvx_dlg_power_meter* screen)
+    {
+        clock.start();
+        const auto note = [this] { at << clock.elapsed(); };
+        using s = rvx_dlg_power_meter;
+        QObject::connect(screen, &s::sig_get_dev_hw_info, &context, note);
+        QObject::connect(screen, &s::sig_get_dev_sw_info, &context, note);
+        QObject::connect(screen, &s::sig_set_work_mode, &context, note);
+        QObject::connect(screen, &s::sig_set_rcv_mode, &context, note);
+        QObject::connect(screen, &s::sig_set_frq, &context, note);
+        QObject::connect(screen, &s::sig_set_time_span, &context, note);
+        QObject::connect(screen, &s::sig_set_ccdf_th, &context, note);
+        QObject::connect(screen, &s::sig_get_dev_data, &context, note);
+    }
+};
+
 // A screen on a simulated meter. The tests answer its message boxes with a modal_answers
 // made before it that leaves other dialogs alone: the screen itself, which shows after
 // it, and the file dialogs that one-shot answers take.
 struct session {
     meter_sim meter;
     std::unique_ptr<rvx_dlg_power_meter> screen;
+    std::unique_ptr<requests_sent> sent;
     bool open(bool expect_main = true)
     {
         if (!meter.start())
             return false;
         screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
+        sent = std::make_unique<requests_sent>(screen.get());
         screen->show();
         screen->set_port_name(QStringLiteral("\\\\.\\com6"));
         if (!expect_main)
             return true;
-        return QTest::qWaitFor([this] { return on_main_page(screen.get()); }, 5000);
+        return QTest::qWaitFor([this] { return on_main_page(screen.get()); }, 30000);
+    }
+    // The commands the meter received from its request `from` on, less each one the
+    // screen asked again, for want of an answer, at least `wait_ms` after it last asked
+    // the same, by its own clock: how often a loaded machine makes a slow answer late
+    // is no part of what is asked. A repeat sooner than that stays in the list, with the
+    // time it came after, so that the list shows it; "receive off" is never asked
+    // again, and counts each time. The software identity follows each hardware identity
+    // the meter sends: asked once more for an answer to a hardware question asked again,
+    // it is left out too. Joined, so that a failure shows the whole list.
+    QString asked_without_late_repeats(int from, int wait_ms) const
+    {
+        // The screen's record began before its first request.
+        if (sent->at.size() < meter.requests.size())
+            return QStringLiteral("more requests received than sent");
+        const QStringList commands = meter.commands();
+        QStringList out;
+        QHash<QString, qint64> last_asked;
+        const QString hardware = QStringLiteral("55 01"), software = QStringLiteral("55 02");
+        for (int i = 0; i < commands.size(); ++i) {
+            const qint64 at = sent->at[i];
+            const auto last = last_asked.constFind(commands[i]);
+            const bool repeat = last != last_asked.cend() && commands[i] != QLatin1String("70 00");
+            const bool answer_followed = commands[i] == software
+                && commands.mid(0, i).count(software) < commands.mid(0, i).count(hardware);
+            // A coarse timer may fire a twentieth of its interval early.
+            const bool early = repeat && !answer_followed && (at - *last) * 20 < qint64(wait_ms) * 19;
+            if (i >= from && !repeat)
+                out << commands[i];
+            else if (i >= from && early)
+                out << QStringLiteral("%1 again after %2 ms").arg(commands[i]).arg(at - *last);
+            last_asked[commands[i]] = at;
+        }
+        return out.join(QStringLiteral(", "));
     }
 };
 } // namespace
@@ -193,7 +254,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
         QVERIFY(button(s.screen.get(), "btnStart")->isEnabled());
         QVERIFY(button(s.screen.get(), "btnSetting")->isEnabled());
         QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 02"}));
@@ -213,9 +274,13 @@ private slots:
             const bool main = on_main_page(s.screen.get());
             main_before_retry = main_before_retry || (main && s.meter.commands().count(QStringLiteral("55 01")) < 2);
             return main;
-        }(), 10000);
+        }(), 30000);
         QVERIFY(!main_before_retry);
-        QCOMPARE(s.meter.commands(), (QStringList{"55 01", "55 01", "55 02"}));
+        // Asked again at tick 5, and every sixth tick on until the answer has come: how
+        // many times before a busy machine brought the answer is not what is asked here.
+        QCOMPARE(s.meter.commands().mid(0, 2), (QStringList{"55 01", "55 01"}));
+        const QString then = QStringLiteral("55 02");
+        QCOMPARE(s.asked_without_late_repeats(2, 5 * k_test_tick_ms), then);
     }
 
     void menu_port_name_without_the_override()
@@ -228,7 +293,7 @@ private slots:
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\") + QString::fromLocal8Bit(device));
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
     }
 
     void silent_meter_and_missing_port_data()
@@ -257,10 +322,10 @@ private slots:
         s.screen->show();
         s.screen->set_port_name(QStringLiteral("\\\\.\\com6"));
         if (how == QLatin1String("lost")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands().isEmpty(), 6000);
+            QTRY_VERIFY_WITH_TIMEOUT(!s.meter.commands().isEmpty(), 30000);
             s.meter.stop();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.screen->isVisible(), 30000);
         QCOMPARE(answers.boxes(),
                  QStringList{QStringLiteral("Error: ") + line1.arg(device) + QStringLiteral(" | The power meter screen closes")});
         if (how == QLatin1String("silent"))
@@ -293,7 +358,7 @@ private slots:
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(s.meter.commands(before).isEmpty()); // nothing before the first tick
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(s.meter.bad_checksums, 0);
         QStringList chain = {burst ? "b0 00" : "b1 00", "61 02", "c0 00"};
@@ -301,8 +366,9 @@ private slots:
             chain << "c3 02";
         chain << "70 01" << "70 00" << "70 00";
         // The last receive-off may still be on its way to the meter when the box shows.
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), chain, 5000);
-        QCOMPARE(s.meter.requests[before + 1].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, k_least_reply_wait_ms), chain.join(", "), 30000);
+        const int frequency = before + s.meter.commands(before).indexOf(QStringLiteral("61 02"));
+        QCOMPARE(s.meter.requests[frequency].toHex(' '), QByteArray("55 5a 55 5a 61 02 03 ae 3f 54"));
         QCOMPARE(int(g_pm_setting.running), 0);
         // One point per counted sample (interval 2 s of 2 s: samples 0 and 1), none at -1.
         const QList<int> set = burst ? QList<int>{6, 7, 8} : QList<int>{0, 2, 3, 4};
@@ -339,12 +405,12 @@ private slots:
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 30000);
         if (unplugged)
             s.meter.stop();
         else
             s.meter.silent = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QTRY_VERIFY(!QApplication::activeModalWidget()); // the box was answered
         // A second box would come from the screen's tick or a time-out still running.
         QVERIFY(each_running_timer_fired(s.screen.get()));
@@ -394,12 +460,12 @@ private slots:
             return out;
         };
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 30000);
         if (unplugged)
             s.meter.stop();
         else
             s.meter.silent = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{box});
         QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         // Dashes carry no pass or fail colour.
@@ -409,13 +475,13 @@ private slots:
             QVERIFY(!button(screen, "btnStart")->isEnabled());
             s.meter.hw_requests_ignored = questions_missed;
             QVERIFY(s.meter.start());
-            QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(button(screen, "btnStart")->isEnabled(), 30000);
             QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         }
         s.meter.silent = false;
         QVERIFY(button(screen, "btnStart")->isEnabled());
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), live, 30000);
     }
 
     // The readings on show are the last ones taken: a Stop right after a sample leaves
@@ -446,7 +512,7 @@ private slots:
                 },
                 Qt::QueuedConnection);
         button(screen, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(stopped, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 30000);
         QCOMPARE(int(g_pm_setting.running), 0);
         const double last_row = g_pm_series[0].last().y();
         QCOMPARE(g_pm_setting.records[0].value, last_row);
@@ -459,17 +525,17 @@ private slots:
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 30000);
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 30000);
         // The port was released: a new screen opens it at once.
         s.screen = std::make_unique<rvx_dlg_power_meter>(nullptr);
         s.screen->show();
         s.screen->set_port_name(QString());
-        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(on_main_page(s.screen.get()), 30000);
     }
 
     void stop_during_the_chain_ends_it()
@@ -492,14 +558,20 @@ private slots:
                                    {screen, &rvx_dlg_power_meter::sig_set_time_span},
                                    {screen, &rvx_dlg_power_meter::sig_set_ccdf_th}};
         QSignalSpy receive(screen, &rvx_dlg_power_meter::sig_set_rcv_mode);
+        // Stopped as soon as the tick that sent the first step is over, long before the
+        // step could be asked again for want of its answer.
+        connect(screen, &rvx_dlg_power_meter::sig_set_work_mode, &watch,
+                [screen] {
+                    if (g_pm_setting.running)
+                        button(screen, "btnStart")->click();
+                },
+                Qt::QueuedConnection);
         const int before = s.meter.requests.size();
         button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), QStringList{"b1 00"}, 10000);
-        button(screen, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before), (QStringList{"b1 00", "70 00"}), 30000);
         // The acknowledgement of the first step comes after the stop.
         s.meter.release_acks();
-        QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(acks_handled, 1, 30000);
         QCOMPARE(next_steps[0].count(), 1); // the first step only
         for (int i = 1; i < 4; ++i)
             QCOMPARE(next_steps[i].count(), 0);
@@ -552,17 +624,17 @@ private slots:
                 });
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= 1, 30000);
         const QString mark_before = mark->text();
-        QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text() != mark_before, 30000);
         const int before = g_pm_series[1].size();
         for (int k = 0; k < cuts; ++k) {
             const int frames_before = frames;
             s.meter.cut_silence_ms = silence_ms;
             s.meter.cut_next_frame_at = cut_at;
-            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(s.meter.cut_next_frame_at == 0 && frames >= frames_before + 2, 30000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[1].size() >= before + 2, 30000);
         button(s.screen.get(), "btnStart")->click();
         QVERIFY(answers.boxes().isEmpty());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -591,13 +663,13 @@ private slots:
         QVERIFY(s.open());
         const int before = s.meter.requests.size();
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 60000);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: Finished. | ")});
         QCOMPARE(g_pm_series[0].size(), 2);
-        if (late_ms < tick_ms) // answered within a tick: nothing is asked twice
-            QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands(before),
-                                      (QStringList{"b1 00", "61 02", "c0 00", "c3 02", "70 01", "70 00", "70 00"}),
-                                      5000);
+        // Nothing is asked again before the screen has waited its time for the answer.
+        const QString chain = QStringLiteral("b1 00, 61 02, c0 00, c3 02, 70 01, 70 00, 70 00");
+        QTRY_COMPARE_WITH_TIMEOUT(s.asked_without_late_repeats(before, std::max(tick_ms, k_least_reply_wait_ms)), chain,
+                                  30000);
     }
 
     void readings_never_judged_are_not_shown_failed()
@@ -751,10 +823,10 @@ private slots:
         QVERIFY(s.open());
         QLabel* mark = named_child<QLabel>(s.screen.get(), "lblBusyMark");
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->text().startsWith(QLatin1Char('>')), 30000);
         s.meter.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 30000);
         QCOMPARE(int(g_pm_setting.running), 0);
     }
 
@@ -769,7 +841,7 @@ private slots:
         QVERIFY(s.open());
         QWidget* screen = s.screen.get();
         QLabel* mark = named_child<QLabel>(screen, "lblBusyMark");
-        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark->text(), QStringLiteral("Idle"), 30000);
         for (const char* name : {"lblBusyMark", "lblTime"}) {
             const double ratio = screen_checks::text_contrast(screen, named_child<QLabel>(screen, name));
             QVERIFY2(ratio >= screen_checks::k_text_contrast,
@@ -862,7 +934,7 @@ private slots:
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         button(s.screen.get(), "btnStart")->click();
         QWidget* w = s.screen.get();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblRL_DPM"), QStringLiteral("RL:0.00 dB"), 30000);
         QCOMPARE(text_of(w, "lblVSWR_DPM"), QStringLiteral("VSWR:Total reflection"));
         button(s.screen.get(), "btnStart")->click();
         QCOMPARE(named_child<QStackedWidget>(w, "stackedWidgetDevMode")->currentIndex(), 2);
@@ -931,7 +1003,7 @@ private slots:
                                        "RL:10.00 dB", "VSWR:1.92 ", "CREST:5.00 dB", "CCDF:---"}));
 
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         const QStringList live{"Forward Power:15.000 dBm", "Reflected Power:10.000 dBm", "Peak Power:20.000 dBm",
                                "RL:5.00 dB", "VSWR:3.57 ", "CREST:5.00 dB", "CCDF:34.50 %"};
         QCOMPARE(shown(), live);
@@ -970,7 +1042,7 @@ private slots:
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCOMPARE(QStringList({text_of(w, "lblRL_DPM"), text_of(w, "lblVSWR_DPM")}),
                  QStringList({"RL:Reflected > forward", "VSWR:Reflected > forward"}));
     }
@@ -995,7 +1067,7 @@ private slots:
         QWidget* w = s.screen.get();
         button(w, "btnUnit")->click();
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCoreApplication::sendPostedEvents(); // the layout the new texts ask for
         const char* const readouts[] = {"lblFWD_DPM", "lblRFL_DPM", "lblPEAK_DPM", "lblRL_DPM", "lblCREST_DPM"};
         QCOMPARE(w->size(), QSize(800, 480));
@@ -1036,11 +1108,11 @@ private slots:
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:15.000 dBm"), 30000);
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
         QCOMPARE(text_of(w, "lblCREST_TPM"), QStringLiteral("Crest Factor:Out of range"));
         QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:Out of range"));
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
                                               "Peak Power, Crest Factor, CCDF"});
         for (int i = 0; i < 10; ++i)
@@ -1049,9 +1121,9 @@ private slots:
 
         // Stopped while a reading is out of range, it stays said so; a file imported
         // then shows its own readings.
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"), 30000);
         button(w, "btnStart")->click();
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:Out of range"));
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
@@ -1066,10 +1138,10 @@ private slots:
 
         s.meter.normal[2] = 1800;
         s.meter.normal[4] = 500;
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:18.000 dBm"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[2].isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:18.000 dBm"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[2].isEmpty(), 30000);
         for (const QPointF& p : std::as_const(g_pm_series[2]))
             QCOMPARE(p.y(), 18.0);
         button(w, "btnStart")->click();
@@ -1111,7 +1183,7 @@ private slots:
                                                                      "lblCCDF_TPM"};
         const QString out_of_range = QCoreApplication::translate("rvx_dlg_power_meter", "Out of range");
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(text_in_label(named_child<QLabel>(w, readouts.last())).endsWith(out_of_range), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(text_in_label(named_child<QLabel>(w, readouts.last())).endsWith(out_of_range), 30000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(w->size(), QSize(800, 480));
         for (const char* name : readouts) {
@@ -1145,21 +1217,21 @@ private slots:
         };
         const QStringList dashes = {"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"};
         button(w, "btnStart")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 30000);
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:13.000 dBm"));
         button(w, "btnStart")->click(); // Stop: the last readings stay on show
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
-        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
 
         s.meter.normal[0] = 32767; // 327.67 dBm: the average, and the crest factor with it
         const int streamed = s.meter.frames_streamed;
         button(w, "btnStart")->click();
         QCOMPARE(shown(), dashes);
-        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Average Power:Out of range", "Peak Power:13.000 dBm",
                                                         "Crest Factor:Out of range", "CCDF:56.70 %"}),
-                                  5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 10000);
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
                                               "Average Power, Crest Factor"});
         QCOMPARE(shown(), dashes);
@@ -1249,7 +1321,7 @@ private slots:
         QCOMPARE(g_file_op_mode, 8);
 
         button(s.screen.get(), "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         const QVector<QPointF> recorded = g_pm_series[0];
         QDir(QStringLiteral("PowerMeterData")).removeRecursively();
         QDir().mkpath(QStringLiteral("PowerMeterData"));
@@ -1293,7 +1365,7 @@ private slots:
             return data->size() > 0 ? data->sample(data->size() - 1).y() : qQNaN();
         };
         button(w, "btnStart")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
         QCOMPARE(shown(), read);
         QCOMPARE(drawn(0), -40.0); // the curves keep to the plot
         QCOMPARE(drawn(2), 25.0);

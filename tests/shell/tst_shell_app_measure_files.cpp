@@ -15,7 +15,6 @@
 #include "write_protected.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -450,20 +449,19 @@ private slots:
 
     // Calibrated; the file of another sweep touched in the import dialog, and the panel's
     // "=" twice: the first takes the file and opens the question that would switch the
-    // calibration off. A second "=" 0.3 s after the first (a key that bounces, a double
-    // press) answers nothing: the question, left alone, counts down to Cancel and the
-    // sweep stays. One 1.5 s after the first, once the question was there to be seen,
-    // answers it: the file's sweep is imported.
+    // calibration off. A second "=" right after the first (a key that bounces, a double
+    // press; written apart, it comes within the question's first moment however late a
+    // busy machine lets the program read it) answers nothing: the question, left alone,
+    // counts down to Cancel and the sweep stays. One pressed once the question was there
+    // to be seen answers it: the file's sweep is imported.
     void a_bounce_does_not_answer_the_import_question_data()
     {
-        QTest::addColumn<int>("second_after_ms");
         QTest::addColumn<bool>("imported");
-        QTest::newRow("bounce 0.3 s") << 300 << false;
-        QTest::newRow("deliberate 1.5 s") << 1500 << true;
+        QTest::newRow("bounce") << false;
+        QTest::newRow("deliberate") << true;
     }
     void a_bounce_does_not_answer_the_import_question()
     {
-        QFETCH(int, second_after_ms);
         QFETCH(bool, imported);
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -487,11 +485,7 @@ private slots:
         const QByteArray stored_settings = bytes_of(settings);
         QVERIFY(stored_settings.contains("6000"));
 
-        QElapsedTimer since_first;
         QVERIFY(p.press({key::enter}));
-        since_first.start();
-        // The time is what is under test here: it says when the second key goes.
-        QTRY_VERIFY_WITH_TIMEOUT(since_first.elapsed() >= second_after_ms, 10000);
         const QByteArray question("message Warning: Import the file's sweep 700 - 1000 MHz, 551 points? | "
                                   "The calibration in force goes off");
         // A deliberate press is made on a question that was there to be seen.

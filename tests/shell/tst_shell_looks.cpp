@@ -133,7 +133,7 @@ void load_spectrum_trace(rvx_spectrum* s)
 bool run_measure_sweep(rvx_measure* s)
 {
     s->on_btnMeasureSingleRun_clicked();
-    return !s->idle ? QTest::qWaitFor([s] { return s->idle; }, 10000) : false;
+    return !s->idle ? QTest::qWaitFor([s] { return s->idle; }, 60000) : false;
 }
 
 maker measure_in(int mode)

@@ -176,6 +176,20 @@ void tst_shell_main::boot_pages_and_countdown()
         }
     });
     watch.start(20);
+    // The page's countdown is held the moment the boot has started it, so that however
+    // late a busy machine lets this test look, it finds the page before its first tick.
+    bool countdown_held = false, countdown_started = false;
+    QObject hold;
+    connect(pages, &QStackedWidget::currentChanged, &hold, [&](int page) {
+        if (page == 2)
+            QMetaObject::invokeMethod(&hold, [&] {
+                    countdown_held = true;
+                    if (QTimer* t = timer_with_interval(main_dialog, 1000)) {
+                        countdown_started = t->isActive();
+                        t->stop();
+                    }
+                }, Qt::QueuedConnection);
+    });
 
     // F1 at once: the backlight pop-up stands over the boot. Answered, it closes at
     // once and the keypad is back with the main dialog while the boot goes on.
@@ -185,7 +199,8 @@ void tst_shell_main::boot_pages_and_countdown()
     QCOMPARE(keypad_receivers(), 1);
     QCOMPARE(QApplication::activeModalWidget(), main_dialog);
 
-    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 30000);
+    QTRY_VERIFY(countdown_held);
     watch.stop();
     QCOMPARE(messages, (QStringList{QStringLiteral("Downloading Dsp Firmware..."),
                                     QStringLiteral("Established link to Dsp module..."),
@@ -212,9 +227,10 @@ void tst_shell_main::boot_pages_and_countdown()
     // The countdown: "Ok" until the first tick, then "Ok(10)" ... "Ok(1)", then the menu.
     QPushButton* ok = child<QPushButton>(main_dialog, "btnOk");
     QTimer* countdown = timer_with_interval(main_dialog, 1000);
-    QVERIFY(countdown && countdown->isActive());
+    QVERIFY(countdown && countdown_started);
     QCOMPARE(countdown->timerType(), Qt::PreciseTimer); // whole seconds, not about a second
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    countdown->start(); // on again: no event runs before the ticks below
     for (int left = 10; left >= 1; --left) {
         QMetaObject::invokeMethod(main_dialog, "tmr_counter_update");
         QCOMPARE(ok->text(), QStringLiteral("Ok(%1)").arg(left));

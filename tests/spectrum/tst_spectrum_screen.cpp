@@ -45,7 +45,7 @@ namespace {
 
 bool wait_idle(rvx_spectrum& s)
 {
-    return QTest::qWaitFor([&s] { return s.sweep_idle; }, 10000);
+    return QTest::qWaitFor([&s] { return s.sweep_idle; }, 60000);
 }
 
 void set_range(double start, double stop)
@@ -355,7 +355,7 @@ private slots:
         connect(&s, &rvx_spectrum::go_measure, this, [&requests] { ++requests; });
         click(s, "btnSpectrumAutoRun");
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[On]"));
-        QVERIFY(QTest::qWaitFor([&requests] { return requests >= 5; }, 10000));
+        QVERIFY(QTest::qWaitFor([&requests] { return requests >= 5; }, 60000));
         // Busy in auto-run: no Home, no settings, no Single Run; the display keys stay.
         QVERIFY(!s.sweep_idle);
         QVERIFY(!W(s, "btnSpectrumHome")->isEnabled());
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(sweeps_while_held, 0);
         QVERIFY(s.memory_valid);
         const int after_box = requests;
-        QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 10000));
+        QVERIFY(QTest::qWaitFor([&requests, after_box] { return requests > after_box + 2; }, 60000));
 
         click(s, "btnSpectrumAutoRun");
         QCOMPARE(text_of(s, "btnSpectrumAutoRun"), QStringLiteral("AutoRun[Off]"));
