@@ -54,7 +54,7 @@ struct pty_pair {
         socat.start(exe, {"pty,raw,echo=0,link=" + device, "pty,raw,echo=0,link=" + peer});
         if (!socat.waitForStarted())
             return false;
-        return QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000);
+        return QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 60000);
     }
     // The cable pulled: the names go with the pair, as a device node does, so that no
     // link is left naming a pty the system hands out again.

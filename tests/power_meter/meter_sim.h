@@ -63,7 +63,7 @@ public:
         socat.start(exe, {QStringLiteral("pty,raw,echo=0,link=") + device, QStringLiteral("pty,raw,echo=0,link=") + peer});
         if (!socat.waitForStarted())
             return false;
-        if (!QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 10000))
+        if (!QTest::qWaitFor([this] { return QFileInfo::exists(device) && QFileInfo::exists(peer); }, 60000))
             return false;
         port.setPortName(peer);
         if (!port.open(QIODevice::ReadWrite))

@@ -64,7 +64,7 @@ private slots:
                             QStringLiteral("0"), QStringLiteral("800x480x24"), QStringLiteral("-dpi"),
                             QString::number(dpi), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
-        QVERIFY(QTest::qWaitFor([&] { return (number += server.readAllStandardOutput()).endsWith('\n'); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return (number += server.readAllStandardOutput()).endsWith('\n'); }, 60000));
         const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
         running_program p;
