@@ -363,8 +363,9 @@ private slots:
         QCOMPARE(screen->right_menu_page, 4);
     }
 
-    // A stop of 98.25 ft shows as "98.3 [Ft]": a limit typed as the screen shows the
-    // stop is the stop, no box; past it the box names the stop held.
+    // A stop of 98.25 ft comes into force as the screen shows it, "98.3 [Ft]": a limit
+    // typed as the screen shows the stop is the stop, no box; past it the box names the
+    // stop held.
     void a_limit_is_typed_as_the_screen_shows_the_stop_data()
     {
         QTest::addColumn<QString>("typed");
@@ -389,9 +390,9 @@ private slots:
         press(k_key_equal);
         if (taken) {
             QVERIFY(boxes.log.isEmpty());
-            QCOMPARE(screen->limit_points[1].x, 98.25);
+            QCOMPARE(screen->limit_points[1].x, 98.3);
         } else {
-            QCOMPARE(boxes.boxes(), QStringList{"Error: Minium Input Range: 0 Feet | Maxium Input Range: 98.25 Feet"});
+            QCOMPARE(boxes.boxes(), QStringList{"Error: Minium Input Range: 0 Feet | Maxium Input Range: 98.3 Feet"});
             QCOMPARE(screen->limit_points[1].x, before);
         }
     }
