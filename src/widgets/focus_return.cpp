@@ -69,20 +69,65 @@ protected:
         const QEvent::Type type = event->type();
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (key->isAutoRepeat())
-            return down_on.value(key->key()) != window;
-        if (type == QEvent::KeyPress)
-            down_on.insert(key->key(), window);
-        else
+            return dropped(key, down_on.value(key->key()) != window);
+        if (type == QEvent::KeyRelease) {
             down_on.remove(key->key());
-        return false;
+            system_down.remove(key->key());
+            return false;
+        }
+        // The same press again: handed on to a parent, or delivered once more.
+        const ulong at = key->timestamp();
+        if (at != 0 && at == judged.at && key->key() == judged.key)
+            return dropped(key, judged.dropped);
+        const bool repeat = is_unmarked_repeat(*key);
+        const bool drop = repeat && down_on.value(key->key()) != window;
+        if (!repeat)
+            down_on.insert(key->key(), window);
+        if (at != 0 && key->spontaneous())
+            judged = {at, key->key(), drop};
+        return dropped(key, drop);
     }
 
 private:
+    // Taken here: a dropped key goes on to no parent either.
+    static bool dropped(QKeyEvent* key, bool drop)
+    {
+        if (drop)
+            key->accept();
+        return drop;
+    }
+
+    // A remote keyboard repeats a held key as presses not marked as repeats, with no
+    // release between: a press from the window system (its own time on it) of a key that
+    // is still down is one. A release lost elsewhere holds the key down no longer than a
+    // keyboard's repeats go on. Keys sent within the program (the panel's, a pad's) come
+    // as presses alone and are no repeats.
+    bool is_unmarked_repeat(const QKeyEvent& key)
+    {
+        const ulong at = key.timestamp();
+        if (!key.spontaneous() || at == 0)
+            return false;
+        const auto held = system_down.constFind(key.key());
+        const bool repeat = held != system_down.constEnd() && at > *held && at - *held < k_repeat_gap_ms;
+        system_down.insert(key.key(), at);
+        return repeat;
+    }
+
+    // Longer than a keyboard waits before it repeats a held key.
+    static constexpr ulong k_repeat_gap_ms = 2000;
     // A window gone since is no window a repeat may reach.
     QHash<int, QPointer<QWidget>> down_on;
+    // Each key down by the window system: the time of its last press or repeat.
+    QHash<int, ulong> system_down;
+    // The last press from the window system, and whether it was dropped.
+    struct {
+        ulong at = 0;
+        int key = 0;
+        bool dropped = false;
+    } judged;
 };
 
 } // namespace

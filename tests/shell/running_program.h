@@ -12,6 +12,7 @@
 #error "Configure again: tests/CMakeLists.txt gives the program's path to the tests that start it"
 #endif
 
+#include <functional>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,8 @@ constexpr uint8_t digit(int d)
 namespace keysym {
 constexpr uint32_t tab = 0xff09;
 constexpr uint32_t down = 0xff54;
+constexpr uint32_t space = 0x20;
+constexpr uint32_t equal = 0x3d;
 } // namespace keysym
 
 // Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
@@ -242,6 +245,18 @@ public:
     bool type_key(uint32_t keysym)
     {
         return keyboard(keysym, 1) && keyboard(keysym, 0);
+    }
+    // A keyboard key held: a remote keyboard sends it as a press, then after its delay
+    // (`meanwhile` waits through it) as `repeats` more presses not told apart from the
+    // first, then one release.
+    bool hold_key(uint32_t keysym, const std::function<bool()>& meanwhile, int repeats)
+    {
+        if (!keyboard(keysym, 1) || !meanwhile())
+            return false;
+        for (int press = 0; press < repeats; ++press)
+            if (!keyboard(keysym, 1))
+                return false;
+        return keyboard(keysym, 0);
     }
 
     // A keyboard's Tab, typed until the widget `name` ("rvx_save_import.strGridSaveImportFile")

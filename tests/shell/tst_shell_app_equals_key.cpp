@@ -165,6 +165,40 @@ private slots:
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_num_input"));
     }
+
+    // DTF parameter, Start Dist. by the keyboard's Tab and Space, 99999 typed on the
+    // panel: the range box. The keyboard's "=" held on it closes the box and does nothing
+    // more. A remote keyboard repeats a held key as further presses, not marked as
+    // repeats; before, the first of them reached the dialog behind and the entry opened
+    // again, empty. Let go, the next "=" acts again.
+    void a_held_keyboard_equals_closes_the_range_box_only()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_parameters(p, k_dtf_measure, "rvx_measure_distance_set"));
+        QVERIFY(p.tab_to("rvx_measure_distance_set.edtmeasureSetDistanceStart"));
+        QVERIFY(p.type_key(program_test::keysym::space));
+        QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+        QVERIFY(p.press({key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::enter}));
+        QVERIFY2(p.wait_for_screen("message Error: Minium Input Range: 0 m | Maxium Input Range: 12.7 m"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.box_takes_keys());
+        // The repeats come after the keyboard's delay, long after the box went.
+        QVERIFY(p.hold_key(program_test::keysym::equal, [&p] { return p.wait_for_screen("hidden rvx_message_box"); }, 3));
+        // A Tab after it: its focus line shows which window took the keys meanwhile.
+        QVERIFY(p.type_key(program_test::keysym::tab));
+        QByteArray line;
+        do
+            line = p.next_screen_line();
+        while (!line.isEmpty() && !line.startsWith("shown ")
+               && line != "focus rvx_measure_distance_set.edtmeasureSetDistanceEnd");
+        QCOMPARE(line, QByteArray("focus rvx_measure_distance_set.edtmeasureSetDistanceEnd"));
+        // Let go and pressed again, "=" acts: the entry of the key now framed.
+        QVERIFY(p.type_key(program_test::keysym::equal));
+        QCOMPARE(next_window_line(p), QByteArray("shown rvx_num_input"));
+    }
 };
 
 QTEST_MAIN(tst_shell_app_equals_key)

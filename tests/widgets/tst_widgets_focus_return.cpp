@@ -1,0 +1,113 @@
+// A key held on one window acts there and on no window in front later, whether the window
+// system marks its repeats or sends them as plain presses; keys let go, pressed anew, or
+// sent within the program act wherever they go.
+#include "widgets/focus_return.h"
+#include "widgets_test_util.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+// A key's press or release as the window system delivers it: spontaneous, with the
+// window system's time on it (0: none), marked as a repeat or not.
+void system_key(QWidget* to, QEvent::Type type, ulong at, bool marked = false)
+{
+    QKeyEvent key(type, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="), marked);
+    key.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&key);
+    QApplication::instance()->notify(to, &key);
+}
+
+// Counts the "=" presses a window's key took.
+class counting_window : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* key) override
+    {
+        if (key->key() == Qt::Key_Equal)
+            ++presses;
+    }
+};
+
+} // namespace
+
+class tst_widgets_focus_return : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { install_key_repeat_rule(); }
+
+    // "=" goes down on the first window, which goes away; what comes next reaches the
+    // window behind. The times are the window system's, in ms.
+    void a_held_key_acts_on_its_window_only_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("taken_behind");
+        QTest::newRow("repeats marked") << "marked" << 0;
+        QTest::newRow("repeats as plain presses") << "plain" << 0;
+        QTest::newRow("let go, pressed again") << "again" << 1;
+        QTest::newRow("its release lost, pressed long after") << "late" << 1;
+        QTest::newRow("presses sent within the program") << "program" << 2;
+    }
+    void a_held_key_acts_on_its_window_only()
+    {
+        QFETCH(QString, next);
+        QFETCH(int, taken_behind);
+        static ulong clock = 1000000; // each row later than the last
+        clock += 100000;
+        counting_window behind;
+        QVERIFY(show_active(&behind));
+        {
+            counting_window front;
+            QVERIFY(show_active(&front));
+            if (next == QLatin1String("program")) {
+                QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
+                QApplication::sendEvent(&front, &sent);
+            } else {
+                system_key(&front, QEvent::KeyPress, clock);
+            }
+            QCOMPARE(front.presses, 1);
+        }
+        if (next == QLatin1String("marked")) {
+            system_key(&behind, QEvent::KeyRelease, clock + 500, true);
+            system_key(&behind, QEvent::KeyPress, clock + 500, true);
+            system_key(&behind, QEvent::KeyRelease, clock + 530, true);
+            system_key(&behind, QEvent::KeyPress, clock + 530, true);
+        } else if (next == QLatin1String("plain")) {
+            system_key(&behind, QEvent::KeyPress, clock + 500);
+            system_key(&behind, QEvent::KeyPress, clock + 530);
+        } else if (next == QLatin1String("again")) {
+            system_key(&behind, QEvent::KeyRelease, clock + 100);
+            system_key(&behind, QEvent::KeyPress, clock + 300);
+        } else if (next == QLatin1String("late")) {
+            system_key(&behind, QEvent::KeyPress, clock + 5000);
+        } else {
+            for (int press = 0; press < 2; ++press) {
+                QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
+                QApplication::sendEvent(&behind, &sent);
+            }
+        }
+        system_key(&behind, QEvent::KeyRelease, clock + 6000);
+        QCOMPARE(behind.presses, taken_behind);
+    }
+
+    // Held on its own window, a key repeats there (a held Backspace), however it repeats.
+    void a_held_key_repeats_on_its_own_window()
+    {
+        counting_window w;
+        QVERIFY(show_active(&w));
+        system_key(&w, QEvent::KeyPress, 50000);
+        system_key(&w, QEvent::KeyPress, 50500);
+        system_key(&w, QEvent::KeyRelease, 50530, true);
+        system_key(&w, QEvent::KeyPress, 50530, true);
+        system_key(&w, QEvent::KeyRelease, 50560);
+        QCOMPARE(w.presses, 3);
+    }
+};
+
+QTEST_MAIN(tst_widgets_focus_return)
+#include "tst_widgets_focus_return.moc"
