@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -102,26 +103,23 @@ private:
 
     // A remote keyboard repeats a held key as presses not marked as repeats, with no
     // release between: a press from the window system (its own time on it) of a key that
-    // is still down is one. A release lost elsewhere holds the key down no longer than a
-    // keyboard's repeats go on. Keys sent within the program (the panel's, a pad's) come
-    // as presses alone and are no repeats.
+    // is still down is one, however long the program took to see it. Keys sent within the
+    // program (the panel's, a pad's) come as presses alone and are no repeats. A release
+    // lost to another program costs the key's next press, when that is on another window;
+    // its release ends it.
     bool is_unmarked_repeat(const QKeyEvent& key)
     {
-        const ulong at = key.timestamp();
-        if (!key.spontaneous() || at == 0)
+        if (!key.spontaneous() || key.timestamp() == 0)
             return false;
-        const auto held = system_down.constFind(key.key());
-        const bool repeat = held != system_down.constEnd() && at > *held && at - *held < k_repeat_gap_ms;
-        system_down.insert(key.key(), at);
+        const bool repeat = system_down.contains(key.key());
+        system_down.insert(key.key());
         return repeat;
     }
 
-    // Longer than a keyboard waits before it repeats a held key.
-    static constexpr ulong k_repeat_gap_ms = 2000;
     // A window gone since is no window a repeat may reach.
     QHash<int, QPointer<QWidget>> down_on;
-    // Each key down by the window system: the time of its last press or repeat.
-    QHash<int, ulong> system_down;
+    // The keys down by the window system.
+    QSet<int> system_down;
     // The last press from the window system, and whether it was dropped.
     struct {
         ulong at = 0;

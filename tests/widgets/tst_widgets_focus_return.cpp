@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("repeats marked") << "marked" << 0;
         QTest::newRow("repeats as plain presses") << "plain" << 0;
         QTest::newRow("let go, pressed again") << "again" << 1;
-        QTest::newRow("its release lost, pressed long after") << "late" << 1;
+        QTest::newRow("its release lost: one press goes, the next acts") << "lost" << 1;
         QTest::newRow("presses sent within the program") << "program" << 2;
     }
     void a_held_key_acts_on_its_window_only()
@@ -83,8 +83,10 @@ private slots:
         } else if (next == QLatin1String("again")) {
             system_key(&behind, QEvent::KeyRelease, clock + 100);
             system_key(&behind, QEvent::KeyPress, clock + 300);
-        } else if (next == QLatin1String("late")) {
+        } else if (next == QLatin1String("lost")) {
             system_key(&behind, QEvent::KeyPress, clock + 5000);
+            system_key(&behind, QEvent::KeyRelease, clock + 5100);
+            system_key(&behind, QEvent::KeyPress, clock + 5200);
         } else {
             for (int press = 0; press < 2; ++press) {
                 QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
