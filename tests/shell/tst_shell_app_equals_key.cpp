@@ -170,9 +170,17 @@ private slots:
     // panel: the range box. The keyboard's "=" held on it closes the box and does nothing
     // more. A remote keyboard repeats a held key as further presses, not marked as
     // repeats; before, the first of them reached the dialog behind and the entry opened
-    // again, empty. Let go, the next "=" acts again.
+    // again, empty. Let go, the next "=" acts again. Alike whether the value was held to
+    // the range from 0 or from the bound it already stood at.
+    void a_held_keyboard_equals_closes_the_range_box_only_data()
+    {
+        QTest::addColumn<bool>("at_bound_before");
+        QTest::newRow("from 0") << false;
+        QTest::newRow("from 12.7, held to the range before") << true;
+    }
     void a_held_keyboard_equals_closes_the_range_box_only()
     {
+        QFETCH(bool, at_bound_before);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         running_program p;
@@ -185,6 +193,17 @@ private slots:
         QVERIFY2(p.wait_for_screen("message Error: Minium Input Range: 0 m | Maxium Input Range: 12.7 m"),
                  p.log.right(3000).constData());
         QVERIFY(p.box_takes_keys());
+        if (at_bound_before) {
+            // The box answered by the panel: the frame stays on Start Dist., and "=" opens
+            // its entry again for the same value.
+            QVERIFY(p.press({key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.press({key::enter}));
+            QVERIFY(p.wait_for_screen("shown rvx_num_input"));
+            QVERIFY(p.press({key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::enter}));
+            QVERIFY(p.wait_for_screen("message Error: Minium Input Range: 0 m | Maxium Input Range: 12.7 m"));
+            QVERIFY(p.box_takes_keys());
+        }
         // The repeats come after the keyboard's delay, long after the box went.
         QVERIFY(p.hold_key(program_test::keysym::equal, [&p] { return p.wait_for_screen("hidden rvx_message_box"); }, 3));
         // A Tab after it: its focus line shows which window took the keys meanwhile.
