@@ -85,6 +85,19 @@ bool answer_yes(const data_file::sweep_header&)
     return true;
 }
 
+// The import of a file kind: 0-4 a measurement mode, 10 calibration, 11 power meter,
+// else spectrum.
+data_file::import_status import_of_kind(const QString& path, int kind, data_file::refusal* why)
+{
+    if (kind <= 4)
+        return measure_data_file::import_file(path, kind, nullptr, answer_yes, why);
+    if (kind == 10)
+        return cal_data_file::import_file(path, answer_yes, why);
+    if (kind == 11)
+        return pm_data_file::import_file(path, why);
+    return spectrum_data_file::import_file(path, why);
+}
+
 // `text` with `from` replaced by `to`; a fixture that edits nothing would test nothing.
 QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to)
 {
@@ -1123,15 +1136,7 @@ private slots:
         make_tpm_recording(5);
         const QString path = write_fixture(dir, text);
         data_file::refusal why;
-        data_file::import_status status = data_file::imported;
-        if (kind <= 4)
-            status = measure_data_file::import_file(path, kind, nullptr, answer_yes, &why);
-        else if (kind == 10)
-            status = cal_data_file::import_file(path, answer_yes, &why);
-        else if (kind == 11)
-            status = pm_data_file::import_file(path, &why);
-        else
-            status = spectrum_data_file::import_file(path, &why);
+        const data_file::import_status status = import_of_kind(path, kind, &why);
         QCOMPARE(int(status), int(data_file::incomplete));
         QTEST(save_import::refusal_line(why), "named");
     }
@@ -1198,15 +1203,7 @@ private slots:
         make_tpm_recording(5);
         const QString path = write_fixture(dir, text);
         data_file::refusal why;
-        data_file::import_status status = data_file::imported;
-        if (kind <= 4)
-            status = measure_data_file::import_file(path, kind, nullptr, answer_yes, &why);
-        else if (kind == 10)
-            status = cal_data_file::import_file(path, answer_yes, &why);
-        else if (kind == 11)
-            status = pm_data_file::import_file(path, &why);
-        else
-            status = spectrum_data_file::import_file(path, &why);
+        const data_file::import_status status = import_of_kind(path, kind, &why);
         QTEST(int(status), "status");
         QTEST(save_import::refusal_line(why), "named");
     }
