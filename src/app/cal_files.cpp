@@ -744,29 +744,53 @@ void clamp_range(const ecal_file& f, double* start, double* stop)
         *stop = f.ef;
 }
 
-// The file's values of one column at the n sweep frequencies from start to stop.
-// The file's points lie evenly from sf to ef; they are interpolated at their own
-// frequencies (through the points around the sweep range, resample_curve), so the
-// terms stay on their frequencies. A standard's phase goes the short way round between
-// two file points, as its reflection does.
-void resample_column(const ecal_file& f, const std::vector<double>& column, double start, double stop,
-                     int n, double* out, curve_kind kind = curve_kind::value)
+// The file points a sweep from start to stop draws on: the first of them (lo) and their
+// frequencies. The file's points lie evenly from sf to ef; the points around the sweep
+// range are interpolated at their own frequencies, so the values stay on their
+// frequencies.
+struct file_window {
+    int lo = 0;
+    std::vector<double> x;
+};
+
+file_window window_of(const ecal_file& f, double start, double stop)
 {
+    file_window w;
+    if (f.m == 1) {
+        w.x.assign(1, f.sf);
+        return w;
+    }
     int first = 0, last = 0;
     ecal_point_span(f.m, f.sf, f.ef, start, stop, &first, &last);
-    if (f.m == 1) {
-        std::fill_n(out, n, column[0]);
-        return;
-    }
     // One point beyond the span covers the stop frequency, which lies past point L.
     const int hi = std::min(last + 1, f.m - 1);
-    const int lo = std::min(first, hi - 1);
-    const int count = hi - lo + 1;
+    w.lo = std::min(first, hi - 1);
     const double step = (f.ef - f.sf) / (f.m - 1);
-    std::vector<double> x(static_cast<size_t>(count));
-    for (int j = 0; j < count; ++j)
-        x[static_cast<size_t>(j)] = f.sf + step * (lo + j);
-    resample_curve(x.data(), &column[static_cast<size_t>(lo)], count, start, stop, n, out, kind);
+    w.x.resize(static_cast<size_t>(hi - w.lo + 1));
+    for (size_t j = 0; j < w.x.size(); ++j)
+        w.x[j] = f.sf + step * (w.lo + static_cast<int>(j));
+    return w;
+}
+
+// The file's values of one column (a term's part) at the n sweep frequencies.
+void resample_column(const ecal_file& f, const std::vector<double>& column, double start, double stop,
+                     int n, double* out)
+{
+    const file_window w = window_of(f, start, stop);
+    resample_curve(w.x.data(), &column[static_cast<size_t>(w.lo)], static_cast<int>(w.x.size()), start, stop, n,
+                   out);
+}
+
+// Standard s of the X file (its phase, magnitude and gain columns) at the n sweep
+// frequencies, re-derived as a standard is (resample_standard): the level whole, the
+// gain never splined across its step.
+void resample_file_standard(const ecal_file& f, int s, double start, double stop, int n, double* const (&out)[3])
+{
+    const file_window w = window_of(f, start, stop);
+    const auto column = [&](int c) { return &f.columns[static_cast<size_t>(s * 3 + c)][static_cast<size_t>(w.lo)]; };
+    resample_standard(w.x.data(), {column(col_phase), column(col_magnitude), column(col_gain)},
+                      static_cast<int>(w.x.size()), start, stop, n,
+                      {out[col_phase], out[col_magnitude], out[col_gain]});
 }
 
 // Takes over the checked files (either may be null) for the sweep range [start, stop].
@@ -784,12 +808,10 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     }
     if (x) {
         for (int s = 0; s < 3; ++s) {
-            for (int c = 0; c < 3; ++c) {
-                double* col = g_cal_raw[s][c];
-                resample_column(*x, x->columns[static_cast<size_t>(s * 3 + c)], start, stop, n, col,
-                                c == col_phase ? curve_kind::phase_deg : curve_kind::value);
+            double* const cols[3] = {g_cal_raw[s][col_phase], g_cal_raw[s][col_magnitude], g_cal_raw[s][col_gain]};
+            resample_file_standard(*x, s, start, stop, n, cols);
+            for (double* col : cols)
                 std::fill(col + n, col + k_raw_points, 0.0);
-            }
         }
         for (int k = 0; k < 3; ++k) {
             resample_column(*x, x->columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());

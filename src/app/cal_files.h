@@ -251,9 +251,10 @@ bool load_last_cal_file(last_cal_outcome* outcome = nullptr);
 // settings keep, stored_sweep_ok) and only then narrows the
 // sweep range of the signal settings into the file's grid, stores the module identity
 // and resamples the file onto the current point count: T1..T3 (T file) or the raw
-// open/short/load sweeps and X1..X3 (X file), each standard's phase the short way round
-// between file points (resample_curve). False, with nothing changed, when the file is
-// missing or refused.
+// open/short/load sweeps and X1..X3 (X file), each standard as resample_standard
+// re-derives one: its phase the short way round between file points, its level (magnitude
+// with the gain taken out) interpolated whole, its gain never splined across a step.
+// False, with nothing changed, when the file is missing or refused.
 bool load_ecal_data_t();
 bool load_ecal_data_x();
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start

@@ -4,6 +4,7 @@
 #include "app/file_io.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "engine/engine_calibration.h"
 #include "shell/services/shell_files.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ QVector<double> curve_x(double span, int n)
 
 double curve_level(double magnitude, double gain_db)
 {
-    double v = magnitude * std::pow(10.0, -gain_db / 20.0);
+    double v = raw_level(magnitude, gain_db);
     if (!(v > 0.0))
         v = 0.00001;
     return 10.0 - 10.0 * std::log10(v);

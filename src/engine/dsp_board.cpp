@@ -3,9 +3,9 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_calibration.h"
 #include "engine/engine_dump.h"
 #include "engine/engine_services.h"
-#include "engine/engine_spline.h"
 
 #include <algorithm>
 #include <atomic>
@@ -199,19 +199,19 @@ void dsp_post_process(double* phase, double* magnitude, double* gain, int n, int
     for (int k = 0; k < n; ++k) {
         if (phase[k] > 350.0 && phase[k] < 360.0)
             phase[k] -= 360.0;
-        magnitude[k] *= std::pow(10.0, -0.05 * gain[k]);
+        magnitude[k] = raw_level(magnitude[k], gain[k]);
         gain[k] = 0.0;
     }
     double axis[k_raw_points];
     fill_sweep_frequencies(start_mhz, stop_mhz, n, axis);
-    // The phase goes the short way round between two measured points, as the reflection
-    // does: a wrap between them (348 then -9 after the step above) is no turn backwards.
-    double resampled[k_raw_points];
-    for (double* col : {phase, magnitude, gain}) {
-        resample_curve(axis, col, n, start_mhz, stop_mhz, big_n, resampled,
-                       col == phase ? curve_kind::phase_deg : curve_kind::value);
-        std::copy(resampled, resampled + big_n, col);
-    }
+    // Re-derived as every standard is: the phase the short way round between two measured
+    // points (348 then -9 after the step above is no turn backwards), the level whole.
+    double resampled[3][k_raw_points];
+    resample_standard(axis, {phase, magnitude, gain}, n, start_mhz, stop_mhz, big_n,
+                      {resampled[col_phase], resampled[col_magnitude], resampled[col_gain]});
+    std::copy_n(resampled[col_phase], big_n, phase);
+    std::copy_n(resampled[col_magnitude], big_n, magnitude);
+    std::copy_n(resampled[col_gain], big_n, gain);
     fill_sweep_frequencies(start_mhz, stop_mhz, big_n, g_freq_axis);
 }
 

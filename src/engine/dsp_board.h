@@ -61,8 +61,8 @@ bool dump_dsp_raw_data_csv(int count);
 
 // Post-processing of a sweep measured with n < N points (columns of one slot):
 // phase wrap, gain folded into the magnitude, resampled onto N points over start..stop
-// by resample_curve, the phase the short way round between measured points
-// (g_freq_axis receives the N-point axis).
+// by resample_standard (the phase the short way round between measured points, the
+// level whole; g_freq_axis receives the N-point axis).
 void dsp_post_process(double* phase, double* magnitude, double* gain, int n, int big_n,
                       double start_mhz, double stop_mhz);
 

@@ -4,8 +4,10 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_dump.h"
+#include "engine/engine_spline.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -117,6 +119,41 @@ void raw_to_reflection(const double* phase, const double* magnitude, const doubl
 {
     for (int i = 0; i < n; ++i)
         out[i] = raw_to_reflection(phase[i], magnitude[i], gain[i]);
+}
+
+double raw_level(double magnitude, double gain_db)
+{
+    return magnitude * std::pow(10.0, -gain_db / 20.0);
+}
+
+double raw_magnitude_for_level(double level, double gain_db)
+{
+    return level * std::pow(10.0, gain_db / 20.0);
+}
+
+void resample_standard(const double* x, raw_columns_in in, int n, double from, double to, int count,
+                       raw_columns_out out)
+{
+    if (!x || !in.phase || !in.magnitude || !in.gain || !out.phase || !out.magnitude || !out.gain || n < 1
+        || count < 1)
+        return;
+    resample_curve(x, in.phase, n, from, to, count, out.phase, curve_kind::phase_deg);
+    std::vector<double> level(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j)
+        level[static_cast<size_t>(j)] = raw_level(in.magnitude[j], in.gain[j]);
+    resample_curve(x, level.data(), n, from, to, count, out.magnitude);
+    const double step = count > 1 ? (to - from) / (count - 1) : 0.0;
+    for (int i = 0; i < count; ++i) {
+        int nearest = 0;
+        if (n > 1) {
+            const double q = from + step * i;
+            // The samples k and k + 1 around q (the first or last two outside them).
+            const int k = static_cast<int>(std::upper_bound(x + 1, x + n - 1, q) - x) - 1;
+            nearest = q - x[k] <= x[k + 1] - q ? k : k + 1;
+        }
+        out.gain[i] = in.gain[nearest];
+        out.magnitude[i] = raw_magnitude_for_level(out.magnitude[i], out.gain[i]);
+    }
 }
 
 void kit_model(const double* freq_mhz, int n, double open_phase, double short_phase, cplx* t1,

@@ -16,6 +16,38 @@ cplx raw_to_reflection(double phase_deg, double magnitude, double gain_db);
 void raw_to_reflection(const double* phase, const double* magnitude, const double* gain, int n,
                        cplx* out);
 
+// The level of a raw point, the modulus of the reflection it makes: its magnitude with
+// the receiver's gain taken out, m * 10^(-g/20). And the magnitude that makes `level` at
+// gain_db.
+double raw_level(double magnitude, double gain_db);
+double raw_magnitude_for_level(double level, double gain_db);
+
+// A measured standard's three raw columns, read and written.
+struct raw_columns_in {
+    const double* phase;     // degrees
+    const double* magnitude; // at the gain beside it
+    const double* gain;      // dB, a receiver setting that steps between bands
+};
+struct raw_columns_out {
+    double* phase;
+    double* magnitude;
+    double* gain;
+};
+// The one way a stored or short measured standard is re-derived at `count` points evenly
+// from `from` to `to` out of its n samples at x (increasing strictly), so that the
+// reflection it makes follows its samples' level and phase wherever the gain steps:
+// - the phase the short way round (resample_curve, phase_deg);
+// - the level (raw_level) interpolated as one value, linear as the correction takes it
+//   (resample_curve): splined apart, magnitude and gain overshoot next to a step, and a
+//   load's level near nothing has no finite value in dB;
+// - the gain never interpolated: each point takes the gain of the sample nearest to it
+//   (the earlier at the middle), as the phase takes its turns;
+// - the magnitude the one that makes the level at that gain.
+// A sample's own frequency gets back its own three numbers; the columns keep their form.
+// The outputs hold count values and may not alias the inputs.
+void resample_standard(const double* x, raw_columns_in in, int n, double from, double to, int count,
+                       raw_columns_out out);
+
 // Calibration-kit model at frequency f (MHz): an open lagging open_phase degrees per
 // GHz, a short lagging short_phase degrees per GHz, an ideal load (0).
 void kit_model(const double* freq_mhz, int n, double open_phase, double short_phase, cplx* t1,

@@ -1,9 +1,9 @@
 #pragma once
 // Interpolating cubic spline with natural end conditions, the in-place resampler that
 // the transform, the measurement screen and the module's characterization reader use to
-// put a curve onto a point count, and resample_curve, by which every sweep column of
-// phase, magnitude or gain (the DSP layer's short sweeps, the stored calibration's
-// files) is taken onto a sweep.
+// put a curve onto a point count, and resample_curve, by which every sweep column (the
+// stored calibration's terms; a standard's phase and level through resample_standard in
+// engine_calibration.h) is taken onto a sweep.
 
 class CCubicSplineInterpolation
 {

@@ -821,6 +821,78 @@ private slots:
         }
     }
 
+    // A kit of eleven points from 1000 to 2000 MHz whose receiver gain steps between 1500
+    // and 1600 MHz, each standard's level and phase straight lines in frequency, re-derived
+    // for 1450 .. 1650 MHz. Every standard keeps the level of its line (what any curve
+    // through the points gives) with the gain of a file point, and a 0.3 mismatch measured
+    // at the gain of each sweep point's own band and corrected with the terms reads its
+    // 10.46 dB return loss.
+    void ecal_standards_re_derived_across_a_gain_step_keep_their_level_data()
+    {
+        QTest::addColumn<double>("step_db");
+        QTest::newRow("1.5 dB") << 1.5;
+        QTest::newRow("3 dB") << 3.0;
+        QTest::newRow("6 dB") << 6.0;
+        QTest::newRow("10 dB") << 10.0;
+    }
+
+    void ecal_standards_re_derived_across_a_gain_step_keep_their_level()
+    {
+        QFETCH(double, step_db);
+        const std::function<double(double)> level[3] = {
+            [](double f) { return 0.9 - 0.0001 * (f - 1000.0); },
+            [](double f) { return 0.85 - 0.00005 * (f - 1000.0); },
+            [](double f) { return 0.05 + 0.00002 * (f - 1000.0); },
+        };
+        const std::function<double(double)> phase[3] = {
+            [](double f) { return 20.0 + 0.1 * (f - 1000.0); },
+            [](double f) { return 190.0 - 0.1 * (f - 1000.0); },
+            [](double f) { return 40.0 + 0.05 * (f - 1000.0); },
+        };
+        const auto gain = [step_db](double f) { return f < 1550.0 ? 0.0 : step_db; };
+        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, linear_value));
+        write_bytes(path_of(k_ecal_x_file), ecal_text("KIT", 11, 1000, 2000, 15, [&](int c, double f) {
+                        const int s = c / 3;
+                        if (c >= 9)
+                            return linear_value(c, f);
+                        if (c % 3 == 0)
+                            return phase[s](f);
+                        return c % 3 == 1 ? level[s](f) * std::pow(10.0, gain(f) / 20.0) : gain(f);
+                    }));
+        g_signal_setting.start_freq = 1450.0;
+        g_signal_setting.stop_freq = 1650.0;
+        g_signal_setting.points_index = 0;
+        QVERIFY(load_ecal_data());
+
+        const int n = points_for_index(0);
+        const double mismatch = 0.3;
+        for (int i = 0; i < n; ++i) {
+            const double f = 1450.0 + 200.0 * i / (n - 1);
+            cplx x[3], t[3], a, b, c;
+            for (int s = 0; s < 3; ++s) {
+                const double g = g_cal_raw[s][col_gain][i];
+                QVERIFY2(g == 0.0 || g == step_db, qPrintable(QStringLiteral("%1 MHz: gain %2 dB").arg(f).arg(g)));
+                const double off_db = 20.0 * std::log10(raw_level(g_cal_raw[s][col_magnitude][i], g) / level[s](f));
+                QVERIFY2(std::fabs(off_db) < 1e-4, qPrintable(QStringLiteral("standard %1 at %2 MHz: level %3 dB off")
+                                                                  .arg(s).arg(f).arg(off_db)));
+                x[s] = std::polar(level[s](f), -phase[s](f) * 3.14159265358979323846 / 180.0);
+            }
+            kit_model(&f, 1, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase, &t[0], &t[1], &t[2]);
+            QVERIFY(solve_error_terms(&x[0], &x[1], &x[2], &t[0], &t[1], &t[2], 1, &a, &b, &c));
+            // The mismatch as the receiver reports it at this point's own gain.
+            const cplx measured = (a * mismatch + b) / (c * mismatch + 1.0);
+            g_cal_raw[slot_measure][col_phase][i] = -std::arg(measured) * 180.0 / 3.14159265358979323846;
+            g_cal_raw[slot_measure][col_magnitude][i] = raw_magnitude_for_level(std::abs(measured), gain(f));
+            g_cal_raw[slot_measure][col_gain][i] = gain(f);
+        }
+        QVERIFY(apply_calibration());
+        for (int i = 0; i < n; ++i) {
+            const double return_loss = -20.0 * std::log10(std::hypot(g_gamma_re[i], g_gamma_im[i]));
+            QVERIFY2(std::fabs(return_loss - 10.4576) < 0.005,
+                     qPrintable(QStringLiteral("%1 dB at %2 MHz").arg(return_loss).arg(1450.0 + 200.0 * i / (n - 1))));
+        }
+    }
+
     // --- memory traces --------------------------------------------------------------------
 
     void memory_trace_round_trip_data()

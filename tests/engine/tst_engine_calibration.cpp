@@ -6,10 +6,12 @@
 #include "engine/engine_calibration.h"
 #include "engine/engine_dtf.h"
 #include "engine/engine_processing.h"
+#include "engine/engine_spline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -102,6 +104,51 @@ private slots:
         // Both parts carry single precision.
         QCOMPARE(x.real(), double(float(x.real())));
         QCOMPARE(x.imag(), double(float(x.imag())));
+    }
+
+    // A standard of six samples 100 MHz apart whose receiver gain steps between the third
+    // and the fourth, re-derived at 301 points over them and 50 MHz beyond each end. Its
+    // level (magnitude with the gain taken out) must be the level interpolated whole, the
+    // gain at each point the gain of the sample nearest to it, never a value between, and
+    // a sample's own frequency gives back its own numbers.
+    void standard_re_derived_across_a_gain_step_keeps_its_level_data()
+    {
+        QTest::addColumn<double>("step_db");
+        QTest::newRow("1.5 dB up") << 1.5;
+        QTest::newRow("3 dB up") << 3.0;
+        QTest::newRow("6 dB up") << 6.0;
+        QTest::newRow("10 dB up") << 10.0;
+        QTest::newRow("6 dB down") << -6.0;
+    }
+    void standard_re_derived_across_a_gain_step_keeps_its_level()
+    {
+        QFETCH(double, step_db);
+        constexpr int n = 6;
+        constexpr int count = 301;
+        const double from = 2950.0, to = 3550.0;
+        double x[n], phase[n], magnitude[n], gain[n], level[n];
+        for (int j = 0; j < n; ++j) {
+            x[j] = 3000.0 + 100.0 * j;
+            phase[j] = std::fmod(350.0 + 4.0 * j, 360.0);
+            gain[j] = j < 3 ? 20.0 : 20.0 + step_db;
+            level[j] = 0.8 + 0.05 * std::sin(x[j] / 170.0);
+            magnitude[j] = level[j] * std::pow(10.0, gain[j] / 20.0);
+        }
+        std::vector<double> p(count), m(count), g(count), whole(count);
+        resample_standard(x, {phase, magnitude, gain}, n, from, to, count, {p.data(), m.data(), g.data()});
+        resample_curve(x, level, n, from, to, count, whole.data());
+        for (int i = 0; i < count; ++i) {
+            const double f = from + (to - from) * i / (count - 1);
+            const double off_db = 20.0 * std::log10(raw_level(m[i], g[i]) / whole[i]);
+            QVERIFY2(std::fabs(off_db) < 1e-9,
+                     qPrintable(QStringLiteral("%1 MHz: the level is %2 dB off").arg(f).arg(off_db)));
+            const int nearest = std::clamp(static_cast<int>(std::floor((f - 3000.0) / 100.0 + 0.5 - 1e-9)), 0, n - 1);
+            QVERIFY2(g[i] == gain[nearest], qPrintable(QStringLiteral("%1 MHz: gain %2 dB").arg(f).arg(g[i])));
+            if (std::fmod(f - 3000.0, 100.0) == 0.0 && f >= 3000.0 && f <= 3500.0) {
+                QVERIFY(std::fabs(m[i] - magnitude[nearest]) <= 1e-12 * magnitude[nearest]);
+                QVERIFY(std::fabs(std::remainder(p[i] - phase[nearest], 360.0)) < 1e-9);
+            }
+        }
     }
 
     void kit_model_values()

@@ -156,9 +156,9 @@ struct state_kept {
 
 // "f.csv" in the code's folder, of the sweep 700..1000 MHz at 551 points: a trace of
 // `mode` (code 6) or a calibration (code 2). Then the calibration in force over the
-// default sweep (1..6000 MHz, 551 points), stored with the settings, and a trace and a
-// memory trace in every mode. False when a step failed.
-bool calibrated_with_file_of_another_sweep(int code, int mode)
+// default sweep (1..6000 MHz, 551 points), measured and stored under `kit` with the
+// settings, and a trace and a memory trace in every mode. False when a step failed.
+bool calibrated_with_file_of_another_sweep(int code, int mode, int kit = 0)
 {
     QDir(g_data_dir).removeRecursively();
     QDir().mkpath(g_data_dir);
@@ -182,7 +182,7 @@ bool calibrated_with_file_of_another_sweep(int code, int mode)
     derive_freq_axis();
     if (!take_reference_calibration())
         return false;
-    g_devtest_setting.cal_kit_type = 0;
+    g_devtest_setting.cal_kit_type = kit;
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
     g_cal_on = 1;
     for (int page : {0, 1, 2})
@@ -1212,19 +1212,23 @@ private slots:
     // With a calibration in force and stored, a calibration file of another sweep
     // imported (Yes) on a disk that cannot keep the calibration: on a full disk, and on
     // one with room for the settings alone. The file's calibration is not taken: the box
-    // says so and that both calibrations are kept; the sweep, the calibration and every
-    // stored file are as before, and a restart reads the calibration in force.
+    // says so and that both calibrations are kept; the sweep, the calibration, its kit
+    // (an import would set the Default one) and every stored file are as before, and a
+    // restart reads the calibration in force.
     void a_calibration_import_the_disk_cannot_keep_is_not_taken_data()
     {
         QTest::addColumn<qint64>("limit");
-        QTest::newRow("full disk") << qint64(0);
-        QTest::newRow("room for the settings alone") << qint64(16384);
+        QTest::addColumn<int>("kit");
+        QTest::newRow("full disk") << qint64(0) << 0;
+        QTest::newRow("room for the settings alone") << qint64(16384) << 0;
+        QTest::newRow("full disk, User Define kit") << qint64(0) << 1;
     }
     void a_calibration_import_the_disk_cannot_keep_is_not_taken()
     {
         QFETCH(qint64, limit);
+        QFETCH(int, kit);
         const state_kept kept;
-        QVERIFY(calibrated_with_file_of_another_sweep(2, 0));
+        QVERIFY(calibrated_with_file_of_another_sweep(2, 0, kit));
         const QMap<QString, QByteArray> stored = stored_settings();
         const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
         modal_answers boxes;
@@ -1243,10 +1247,12 @@ private slots:
         QCOMPARE(g_signal_setting.start_freq, 1.0);
         QCOMPARE(g_signal_setting.stop_freq, 6000.0);
         QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_devtest_setting.cal_kit_type), kit);
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
         QVERIFY(stored_settings() == stored);
         load_all_setting();
         QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(int(g_devtest_setting.cal_kit_type), kit);
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 

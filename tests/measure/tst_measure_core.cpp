@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("reversed beyond dmax") << 3.4 << 10.0 << 2.0 << 1.0 << 2.0;
         QTest::newRow("both negative") << 100.0 << -50.0 << -10.0 << 0.0 << 100.0;
         QTest::newRow("empty") << 100.0 << 20.0 << 20.0 << 19.0 << 20.0;
+        QTest::newRow("start within 1 of dmax, stop in range") << 13.7 << 13.2 << 13.6 << 12.7 << 13.6;
     }
     void clamp_distances()
     {

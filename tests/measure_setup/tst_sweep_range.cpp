@@ -12,12 +12,16 @@
 #include "app/state/state_tables.h"
 #include "app/app_test_util.h"
 #include "engine/engine_calibration.h"
+#include "engine/engine_spline.h"
 #include "file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -305,6 +309,62 @@ private slots:
             QCOMPARE(term_length(g_abc_terms[0]), current_points());
         // As a start on this sweep finds it.
         QCOMPARE(load_last_cal_file(), on);
+    }
+
+    // The full-band kit's files hold the built-in reference sweeps, whose receiver gain
+    // steps between file points (the open's near 955 MHz, the load's near 1315 MHz). A
+    // sweep change over the steps re-derives each standard by its level: at each point the
+    // gain of a file point around it, never one between, and the level the file's levels
+    // give splined whole. The calibration stored for the new sweep keeps that form, and a
+    // start reads it back as it was in force.
+    void a_sweep_change_re_derives_each_standard_by_its_level()
+    {
+        write_kit_files();
+        g_devtest_setting.cal_kit_type = 2;
+        const double start = 900.0, stop = 1400.0;
+        QCOMPARE(int(measure_setup::apply_sweep_change({start, stop, 3}, measure_setup::traces_on_rederive::zero)),
+                 int(measure_setup::sweep_change::rederived));
+        const int n = current_points();
+        QCOMPARE(n, 1103);
+        // The file points the sweep draws on: those it spans and the one past its stop.
+        int first = 0, last = 0;
+        QVERIFY(ecal_point_span(551, 1.0, 6000.0, start, stop, &first, &last));
+        const int count = last + 2 - first;
+        std::vector<double> x(count), level(count), whole(n);
+        double kept[3][3][1103];
+        for (int s = 0; s < 3; ++s) {
+            int steps = 0;
+            for (int j = 0; j < count; ++j) {
+                const double* row = g_sim_cal_tables[s][first + j];
+                x[j] = 1.0 + 5999.0 * (first + j) / 550.0;
+                level[j] = raw_level(row[col_magnitude], row[col_gain]);
+                steps += j > 0 && row[col_gain] != g_sim_cal_tables[s][first + j - 1][col_gain];
+            }
+            QVERIFY(s == 1 || steps > 0);
+            resample_curve(x.data(), level.data(), count, start, stop, n, whole.data());
+            for (int i = 0; i < n; ++i) {
+                const double f = start + (stop - start) * i / (n - 1);
+                const int j = std::min(static_cast<int>((f - x[0]) / (x[1] - x[0])), count - 2);
+                const double gain = g_cal_raw[s][col_gain][i];
+                QVERIFY2(gain == g_sim_cal_tables[s][first + j][col_gain]
+                             || gain == g_sim_cal_tables[s][first + j + 1][col_gain],
+                         qPrintable(QStringLiteral("standard %1 at %2 MHz: gain %3 dB").arg(s).arg(f).arg(gain)));
+                const double off_db = 20.0 * std::log10(raw_level(g_cal_raw[s][col_magnitude][i], gain) / whole[i]);
+                QVERIFY2(std::fabs(off_db) < 1e-6, qPrintable(QStringLiteral("standard %1 at %2 MHz: level %3 dB off")
+                                                                  .arg(s).arg(f).arg(off_db)));
+            }
+            for (int c = 0; c < 3; ++c)
+                std::copy_n(g_cal_raw[s][c], n, kept[s][c]);
+        }
+        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        QVERIFY(load_last_cal_file());
+        for (int s = 0; s < 3; ++s) {
+            for (int i = 0; i < n; ++i) {
+                QCOMPARE(g_cal_raw[s][col_gain][i], kept[s][col_gain][i]);
+                QVERIFY(std::fabs(g_cal_raw[s][col_magnitude][i] - kept[s][col_magnitude][i])
+                        <= 5e-6 * std::fabs(kept[s][col_magnitude][i]));
+            }
+        }
     }
 
     // A row imported from a file holds its own sweep's result: no sweep change keeps it,

@@ -7,8 +7,9 @@
 // the calibration and the user's sweep, and on a full disk it and the electronic
 // calibration fail saying that the calibration in force is kept, which it is. The
 // electronic calibration re-derived for another sweep follows each standard's phase the
-// short way round between its file points. A stored calibration found damaged at start
-// is said once. Keys are touched where the program shows them.
+// short way round between its file points and takes a file point's own gain. A stored
+// calibration found damaged at start is said once. Keys are touched where the program
+// shows them.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -351,8 +352,9 @@ private slots:
     // points around it, never a turn back through the circle. The simulated module
     // scales its phases, so a wrap in its files is a step of less than a turn, over which
     // the spline swings by up to some 17 degrees; a turn back lies 90 degrees off the arc
-    // and more.
-    void an_electronic_calibration_re_derived_follows_the_phase_across_its_wraps()
+    // and more. The receiver's gain steps between file points too: each standard's gain
+    // is a file point's own, as the magnitude carries the level between them.
+    void an_electronic_calibration_re_derived_follows_the_phase_and_keeps_the_gain_steps()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -384,9 +386,20 @@ private slots:
         const double sf = grid[1].value(0), ef = grid[2].value(0);
         const QVector<QVector<double>> file = grid.mid(3);
         QVERIFY(m > 2 && file.size() == m && ef > sf);
+        int gain_steps = 0;
         for (int i = 0; i < 551; ++i) {
             const double f = 1000.0 + 1000.0 * i / 550;
             const int r = std::min(int((f - sf) / (ef - sf) * (m - 1)), m - 2);
+            for (int s = 0; s < 3; ++s) {
+                // The gain, a receiver setting, is one of the two file points' own, never
+                // splined between them (the magnitude then carries the level).
+                const int gain = 3 * s + 2;
+                gain_steps += file[r].value(gain) != file[r + 1].value(gain);
+                QVERIFY2(derived[i].value(gain) == file[r].value(gain) || derived[i].value(gain) == file[r + 1].value(gain),
+                         qPrintable(QStringLiteral("standard %1 at %2 MHz: gain %3 dB between %4 and %5")
+                                        .arg(s).arg(f).arg(derived[i].value(gain))
+                                        .arg(file[r].value(gain)).arg(file[r + 1].value(gain))));
+            }
             for (const int column : {0, 3}) { // the open's and the short's phase
                 // Measured from the middle of the short arc.
                 const double from = file[r].value(column);
@@ -400,6 +413,7 @@ private slots:
                                         .arg(file[r + 1].value(column))));
             }
         }
+        QVERIFY(gain_steps > 0); // the sweep crosses steps of the receiver's gain
     }
 
     // Calibrated with the default kit, with room. Then the disk is full and Short is
