@@ -179,9 +179,9 @@ void rvx_dlg_power_meter_set::write_back(pm_setting& s) const
     s.frq_idx = frq_idx;
     s.ccdf_threshold = ccdf_threshold;
     s.time_span_idx = time_span_idx;
-    s.plot_interval = pm_whole_seconds(plot_interval);
+    s.plot_interval = pm_whole_units(plot_interval);
     s.lmt_en = lmt_en ? 1 : 0;
-    s.plot_total_seconds = pm_whole_seconds(plot_total_seconds);
+    s.plot_total_seconds = pm_whole_units(plot_total_seconds);
     for (int i = 0; i < 10; ++i) {
         s.records[i].plot_lmt_min = plot_lmt[i][0];
         s.records[i].plot_lmt_max = plot_lmt[i][1];
@@ -263,6 +263,9 @@ void rvx_dlg_power_meter_set::on_edtCustomFrequency_clicked()
 {
     const pm_range r = pm_frequency_range(g_pm_setting.dev_type_idx);
     show_input_dlg(&frq, r.highest, r.lowest, 0, range_plain, QObject::tr(" MHz"));
+    // The meter is set in whole MHz: the frequency shown and stored is the one measured at
+    // (the range's bounds are whole, so it stays inside).
+    frq = pm_whole_units(frq);
     ui_update();
 }
 
@@ -278,7 +281,7 @@ void rvx_dlg_power_meter_set::enter_seconds(double* field, const pm_range& r)
     show_input_dlg(field, r.highest, r.lowest, 0, range_plain, QObject::tr(" Seconds"));
     // Whole seconds as Home stores them, shown so as soon as the entry closes. The range's
     // bounds are whole, so the value stays inside it.
-    *field = pm_whole_seconds(*field);
+    *field = pm_whole_units(*field);
     ui_update();
 }
 

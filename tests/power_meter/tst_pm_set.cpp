@@ -96,6 +96,8 @@ private slots:
     {
         entry_columns();
         QTest::newRow("frequency 5000") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "5000" << 4000.0 << "50..4000 MHz";
+        // The meter is set in whole MHz: the user frequency is kept so.
+        QTest::newRow("frequency 1234.56") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "1234.56" << 1234.0 << "";
         QTest::newRow("CCDF 10 accepted") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "10" << 10.0 << "";
         QTest::newRow("CCDF at its bound") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "20" << 20.0 << "";
         QTest::newRow("interval 90 of 360") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "90" << 60.0 << "1..60 Seconds";
