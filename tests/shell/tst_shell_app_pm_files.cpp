@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(stored_setting(work.path(), "nPlotTotalSeconds"), QStringLiteral("2"));
     }
 
-    // A run recorded, then another band chosen in the settings: Home asks before the
+    // A run recorded, then another band chosen in the settings: Return asks before the
     // trend is dropped, and the panel's Escape (Cancel) keeps the trend, which Save
     // Data then writes, and the band it was recorded in, in force and stored.
     void a_settings_change_asks_before_the_trend_goes()
@@ -176,8 +176,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
         QVERIFY(ok_the_box(p)); // "Finished."
         QVERIFY(open_settings_page(p, "rvx_dlg_power_meter_set.btnFrqSel", 1));
-        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.rbFrq3"));
-        QVERIFY(p.press({key::home}));
+        // Touched both: a key could overtake the touch on its way.
+        QVERIFY(p.touch_keys({"rvx_dlg_power_meter_set.rbFrq3", "rvx_dlg_power_meter_set.btnHome"}));
         QVERIFY2(p.wait_for_screen("message Warning: Drop the recorded trend for the new settings? | "
                                    "Cancel keeps it with its band, time span, CCDF and interval"),
                  p.log.right(3000).constData());
