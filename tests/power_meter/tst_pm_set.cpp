@@ -310,6 +310,32 @@ private slots:
         QCOMPARE(named_child<QPushButton>(&again, "edtTotalTime")->text(), QStringLiteral("100"));
     }
 
+    // A trend recorded at 10 s, then interval 2 and total 5 typed: Cancel on the question
+    // keeps the interval the trend was taken at, and the total goes back with it rather
+    // than stay under it; the limit switch, which leaves the trend its meaning, is taken.
+    void cancel_keeps_the_interval_of_the_trend()
+    {
+        g_pm_setting.plot_interval = 10;
+        g_pm_setting.plot_total_seconds = 360;
+        g_pm_series[0] = {QPointF(0, -12.0)};
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        user.typed << QStringLiteral("2") << QStringLiteral("5");
+        user.question_answer = false;
+        named_child<QPushButton>(&d, "edtTimeInterval")->click();
+        named_child<QPushButton>(&d, "edtTotalTime")->click();
+        named_child<QAbstractButton>(&d, "chkLmtEn")->click();
+        named_child<QPushButton>(&d, "btnHome")->click();
+        g_pm_series[0].clear();
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Warning: Drop the recorded trend for the new settings? | "
+                                                          "Cancel keeps it with its band, time span, CCDF and interval")});
+        QCOMPARE(g_pm_setting.plot_interval, 10);
+        QCOMPARE(g_pm_setting.plot_total_seconds, 360);
+        QCOMPARE(int(g_pm_setting.lmt_en), 1);
+        QCOMPARE(stored_tpm(QStringLiteral("nPlotInterval")), QStringLiteral("10"));
+    }
+
     void equal_key_does_nothing()
     {
         rvx_dlg_power_meter_set d(nullptr);
