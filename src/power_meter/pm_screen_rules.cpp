@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 int pm_configuration(const pm_setting& s)
 {
@@ -106,6 +107,11 @@ bool pm_same_recording_meaning(const pm_setting& before, const pm_setting& after
     return before.dev_type_idx == after.dev_type_idx && same_frequency
            && before.time_span_idx == after.time_span_idx && before.ccdf_threshold == after.ccdf_threshold
            && before.plot_interval == after.plot_interval;
+}
+
+bool pm_trend_recorded(const QVector<QPointF> (&series)[10])
+{
+    return std::any_of(std::begin(series), std::end(series), [](const QVector<QPointF>& s) { return !s.isEmpty(); });
 }
 
 QString pm_power_text(double dbm, int unit_idx)

@@ -94,11 +94,11 @@ const char* pm_type_name(int dev_type)
     return dev_type >= 0 && dev_type < 3 ? names[dev_type] : "";
 }
 
-int32_t pm_whole_seconds(double seconds)
+int32_t pm_whole_units(double value)
 {
-    if (std::isnan(seconds))
+    if (std::isnan(value))
         return 0;
-    const double t = std::trunc(seconds);
+    const double t = std::trunc(value);
     return static_cast<int32_t>(std::min(std::max(t, double(std::numeric_limits<int32_t>::min())),
                                          double(std::numeric_limits<int32_t>::max())));
 }

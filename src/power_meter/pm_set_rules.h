@@ -1,7 +1,7 @@
 #pragma once
 // The power-meter settings' value rules without the dialog: entry ranges by meter type
 // (0 TPM, 1 DPM), the bounds that sample interval and total time set each other, the
-// limit groups shown for a type and mode, and the whole seconds that are stored. The
+// limit groups shown for a type and mode, and the whole units that are kept. The
 // ranges are those of the stored settings (app/stored_limits.h), which the settings
 // loader and the power-meter import hold to as well.
 #include "app/stored_limits.h"
@@ -49,6 +49,8 @@ pm_limit_groups pm_limit_groups_for(int dev_type, int mode);
 // Type name of the version page: "TPM", "DPM", "SPM"; empty for any other index.
 const char* pm_type_name(int dev_type);
 
-// Whole seconds stored for a time held in the dialog: truncated toward zero, within
-// the range of the stored integer.
-int32_t pm_whole_seconds(double seconds);
+// Whole units kept for a value held in the dialog: the seconds of the interval and the
+// total time, which the settings store as integers, and the user frequency, MHz, which
+// the meter is set to in whole MHz. Truncated toward zero, within the range of the
+// stored integer.
+int32_t pm_whole_units(double value);

@@ -226,11 +226,19 @@ void rvx_dlg_power_meter::do_sig_get_dev_hw_info_done(const QString& hw_version)
 void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version, const QString& serial,
                                                       int dev_type)
 {
+    // A trend dropped here cannot be asked about (the meter is another already): it is
+    // said once the screen is ready.
+    QString dropped_for;
     if (dev_type >= 0) { // a repeated answer carries nothing new
         const pm_setting before = g_pm_setting;
         g_pm_setting.dev_type_idx = dev_type;
         // Another meter on the port found again: the last one's trend is not this one's.
+        const bool had_trend = pm_trend_recorded(g_pm_series);
         drop_recording_unless_same_meaning(before);
+        if (had_trend && !pm_trend_recorded(g_pm_series))
+            dropped_for = tr("A %1 answered on the port; the trend was of a %2")
+                              .arg(QString::fromLatin1(pm_type_name(dev_type)),
+                                   QString::fromLatin1(pm_type_name(before.dev_type_idx)));
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
         pm_fit_limits(g_pm_setting); // limits kept from another meter type
@@ -250,6 +258,10 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     if (!focusWidget() || !focusWidget()->isVisible())
         ui->btnSetting->setFocus(Qt::OtherFocusReason);
     ui_update();
+    // The keypad is handed back only to a screen that held it (not while its settings
+    // dialog is open in front).
+    if (!dropped_for.isEmpty())
+        run_message_box(keypad_attached(this) ? this : nullptr, 1, tr("The recorded trend was dropped"), dropped_for);
 }
 
 void rvx_dlg_power_meter::do_sig_free_busy_flag_done()

@@ -1,6 +1,7 @@
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "ui_rvx_dlg_power_meter_set.h"
 
+#include "power_meter/pm_screen_rules.h"
 #include "power_meter/pm_set_rules.h"
 
 #include "app/settings_store.h"
@@ -26,7 +27,7 @@ QString value_text(double v)
 } // namespace
 
 rvx_dlg_power_meter_set::rvx_dlg_power_meter_set(QWidget* parent)
-    : QDialog(parent), ui(new Ui::rvx_dlg_power_meter_set)
+    : QDialog(parent), ui(new Ui::rvx_dlg_power_meter_set), opened_with(g_pm_setting)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
@@ -77,13 +78,20 @@ void rvx_dlg_power_meter_set::set_limit_groups()
     }
 }
 
-void rvx_dlg_power_meter_set::load_from_record()
+void rvx_dlg_power_meter_set::take_trend_settings(const pm_setting& s)
 {
-    const pm_setting& s = g_pm_setting;
     frq_type_idx = s.frq_type_idx;
     frq_idx = s.frq_idx;
     frq = s.frq;
     time_span_idx = s.time_span_idx;
+    ccdf_threshold = s.ccdf_threshold;
+    plot_interval = s.plot_interval;
+}
+
+void rvx_dlg_power_meter_set::load_from_record()
+{
+    const pm_setting& s = g_pm_setting;
+    take_trend_settings(s);
     for (int i = 0; i < 10; ++i) {
         plot_lmt[i][0] = s.records[i].plot_lmt_min;
         plot_lmt[i][1] = s.records[i].plot_lmt_max;
@@ -91,8 +99,6 @@ void rvx_dlg_power_meter_set::load_from_record()
         val_lmt[i][1] = s.records[i].val_lmt_max;
     }
     lmt_en = s.lmt_en != 0;
-    ccdf_threshold = s.ccdf_threshold;
-    plot_interval = s.plot_interval;
     plot_total_seconds = s.plot_total_seconds;
 }
 
@@ -166,23 +172,50 @@ void rvx_dlg_power_meter_set::show_input_dlg(double* para_, double fmax_, double
     run_range_entry(this, para_, fmax_, fmin_, foth_, noth_, strUnit_);
 }
 
-void rvx_dlg_power_meter_set::on_btnHome_clicked()
+void rvx_dlg_power_meter_set::write_back(pm_setting& s) const
 {
-    pm_setting& s = g_pm_setting;
     s.frq = frq;
     s.frq_type_idx = frq_type_idx != 0 ? 1 : 0;
     s.frq_idx = frq_idx;
     s.ccdf_threshold = ccdf_threshold;
     s.time_span_idx = time_span_idx;
-    s.plot_interval = pm_whole_seconds(plot_interval);
+    s.plot_interval = pm_whole_units(plot_interval);
     s.lmt_en = lmt_en ? 1 : 0;
-    s.plot_total_seconds = pm_whole_seconds(plot_total_seconds);
+    s.plot_total_seconds = pm_whole_units(plot_total_seconds);
     for (int i = 0; i < 10; ++i) {
         s.records[i].plot_lmt_min = plot_lmt[i][0];
         s.records[i].plot_lmt_max = plot_lmt[i][1];
         s.records[i].val_lmt_min = val_lmt[i][0];
         s.records[i].val_lmt_max = val_lmt[i][1];
     }
+}
+
+bool rvx_dlg_power_meter_set::trend_may_go()
+{
+    pm_setting after = g_pm_setting;
+    write_back(after);
+    // On SIGTERM nobody answers, and the trend goes with the program anyway.
+    if (!pm_trend_recorded(g_pm_series) || pm_same_recording_meaning(opened_with, after) || termination_requested())
+        return true;
+    return run_message_box(this, 1, tr("Drop the recorded trend for the new settings?"),
+                           tr("Cancel keeps it with its band, time span, CCDF and interval"), true);
+}
+
+void rvx_dlg_power_meter_set::keep_trend_settings()
+{
+    take_trend_settings(opened_with);
+    // A total shortened under the interval kept goes back with it.
+    if (plot_total_seconds < plot_interval)
+        plot_total_seconds = opened_with.plot_total_seconds;
+}
+
+void rvx_dlg_power_meter_set::on_btnHome_clicked()
+{
+    // A recorded trend belongs to the band, time span, CCDF threshold and interval it was
+    // taken with: settings that would drop it ask first, and Cancel keeps it with them.
+    if (!trend_may_go())
+        keep_trend_settings();
+    write_back(g_pm_setting);
     const store_failures before = store_failure_counts();
     save_tpm_dev_setting();
     tell_if_not_saved(this, before);
@@ -230,6 +263,9 @@ void rvx_dlg_power_meter_set::on_edtCustomFrequency_clicked()
 {
     const pm_range r = pm_frequency_range(g_pm_setting.dev_type_idx);
     show_input_dlg(&frq, r.highest, r.lowest, 0, range_plain, QObject::tr(" MHz"));
+    // The meter is set in whole MHz: the frequency shown and stored is the one measured at
+    // (the range's bounds are whole, so it stays inside).
+    frq = pm_whole_units(frq);
     ui_update();
 }
 
@@ -240,19 +276,23 @@ void rvx_dlg_power_meter_set::on_edtCCDFthValue_clicked()
     ui_update();
 }
 
+void rvx_dlg_power_meter_set::enter_seconds(double* field, const pm_range& r)
+{
+    show_input_dlg(field, r.highest, r.lowest, 0, range_plain, QObject::tr(" Seconds"));
+    // Whole seconds as Home stores them, shown so as soon as the entry closes. The range's
+    // bounds are whole, so the value stays inside it.
+    *field = pm_whole_units(*field);
+    ui_update();
+}
+
 void rvx_dlg_power_meter_set::on_edtTimeInterval_clicked()
 {
-    const pm_range r = pm_interval_range(plot_total_seconds);
-    show_input_dlg(&plot_interval, r.highest, r.lowest, 0, range_plain, QObject::tr(" Seconds"));
-    ui_update();
+    enter_seconds(&plot_interval, pm_interval_range(plot_total_seconds));
 }
 
 void rvx_dlg_power_meter_set::on_edtTotalTime_clicked()
 {
-    const pm_range r = pm_total_range(plot_interval);
-    show_input_dlg(&plot_total_seconds, r.highest, r.lowest, 0, range_plain,
-                   QObject::tr(" Seconds"));
-    ui_update();
+    enter_seconds(&plot_total_seconds, pm_total_range(plot_interval));
 }
 
 void rvx_dlg_power_meter_set::enter_limit(int reading, int end, const double (&table)[2][2][2],

@@ -3,6 +3,8 @@
 // sample interval and total time, limit ranges and switch, the attached meter's
 // versions, and Load Default. It edits a working copy of g_pm_setting; its only way
 // out, Home ("Return", also Escape and Home keys), writes the copy back and saves it.
+#include "app/state/state_settings.h"
+
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -11,6 +13,7 @@ namespace Ui {
 class rvx_dlg_power_meter_set;
 }
 class QKeyEvent;
+struct pm_range;
 class QPaintEvent;
 
 class rvx_dlg_power_meter_set : public QDialog
@@ -79,11 +82,23 @@ public slots:
     void on_rbFrq10_clicked();
 
 private:
+    // The settings as the dialog opened, which a recorded trend was taken under.
+    pm_setting opened_with;
     void load_from_record();
+    void write_back(pm_setting& s) const;
+    // Whether the settings written back may drop the recorded trend: they leave its
+    // meaning, there is none, or the user said OK to the question.
+    bool trend_may_go();
+    // The band, time span, CCDF threshold and interval the trend was recorded with.
+    void keep_trend_settings();
+    // Those settings of `s` into the working copy.
+    void take_trend_settings(const pm_setting& s);
     void show_versions();
     void set_limit_groups();
     // One end (0 lower, 1 upper) of reading `reading`'s limit pair, in the range of
     // `table` for the meter; then the same end of reading `mirror` (or -1) follows it.
     void enter_limit(int reading, int end, const double (&table)[2][2][2], int mirror);
     void choose_band(int index);
+    // The sample interval or the total time, in whole seconds within `r`.
+    void enter_seconds(double* field, const pm_range& r);
 };

@@ -262,7 +262,8 @@ void rvx_spectrum_set::on_edtSetCenterFrq_clicked()
 
 void rvx_spectrum_set::on_edtSetSpan_clicked()
 {
-    enter_frequency(&span_freq, k_spectrum_span_range, couple_from_center_span);
+    // The range the centre leaves room for: the box names it, and the span taken stays.
+    enter_frequency(&span_freq, spectrum_span_range(center_freq), couple_from_center_span);
 }
 
 void rvx_spectrum_set::on_edtSetFrequencyStart_clicked()

@@ -44,6 +44,14 @@ spectrum_freqs as_kept(spectrum_freqs f, bool move_stop)
 }
 } // namespace
 
+value_range spectrum_span_range(double center)
+{
+    const double c = as_written(clamp_to(center, k_spectrum_center_range));
+    const double room = as_written_at_most(2 * std::min(c - k_band_low, k_band_high - c));
+    const value_range& span = k_spectrum_span_range;
+    return {span.lowest, std::max(span.lowest, std::min(span.highest, room))};
+}
+
 void fit_span_to_band(spectrum_freqs* f)
 {
     const double c = clamp_to(f->center, k_spectrum_center_range);
@@ -55,9 +63,11 @@ void fit_span_to_band(spectrum_freqs* f)
         f->stop = c + s / 2;
     }
     // With the centre and span in range, 3699 shortenings reach a 1 MHz span, which
-    // fits around any centre of the range.
+    // fits around any centre of the range. An edge past the band by binary noise alone
+    // (2150.3 + 1849.7) is in it: the edges are kept inside their ranges afterwards.
+    constexpr double noise = 1e-9;
     for (int passes = 3700;;) {
-        if (f->start >= k_band_low && f->stop <= k_band_high)
+        if (f->start >= k_band_low - noise && f->stop <= k_band_high + noise)
             return;
         if (--passes == 0)
             return;

@@ -17,6 +17,12 @@ struct spectrum_freqs {
 // 3999.5, span 1 .. 3700, start 300 .. 3999, stop 301 .. 4000 MHz, offset -80 .. 30 dBm,
 // attenuation 0 .. 30 dB and the others), which the settings loader holds to too.
 
+// What the span entry can take around the centre `center`: 1 .. 3700 MHz, and no wider
+// than the band leaves on the nearer side of the centre as it is kept (a centre of
+// 300.5 MHz holds a span of 1 MHz alone), so that a span taken is never shortened by
+// the band fit below.
+value_range spectrum_span_range(double center);
+
 // Brings start and stop into the band of 300 to 4000 MHz around a fixed centre by
 // shortening the span 1 MHz at a time. A centre or span outside the entries' ranges
 // (a signal standard, an imported file) is first brought into them, so that the fit

@@ -4,6 +4,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/cal_files.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 
@@ -25,29 +26,29 @@ bool within_shown_range(double x, double lowest, double highest, int decimals)
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner)
 {
-    range_entry_outcome r;
-    r.stored = std::min(std::max(x, fmin), fmax);
-    if (!within_shown_range(x, fmin, fmax)) {
-        if (role == range_lower_end)
-            r.stored = fmin;
-        else if (role == range_upper_end)
-            r.stored = fmax;
-        else
-            r.stored = x < fmin ? fmin : fmax;
-        r.box = true;
-        r.box_min = fmin;
-        r.box_max = fmax;
-    } else if (role == range_lower_end && x >= partner) {
-        r.stored = partner - 1;
-        r.box = true;
-        r.box_min = fmin;
-        r.box_max = partner - 1;
-    } else if (role == range_upper_end && x <= partner) {
-        r.stored = partner + 1;
-        r.box = true;
-        r.box_min = partner + 1;
-        r.box_max = fmax;
+    // What the field can hold now: an end of a pair stays 1 clear of its partner. A
+    // partner outside the range (never left so by an entry) leaves only the one value
+    // 1 from it, which keeps the pair in order.
+    double lo = fmin;
+    double hi = fmax;
+    if (role == range_lower_end) {
+        hi = std::min(fmax, partner - 1);
+        lo = std::min(lo, hi);
+    } else if (role == range_upper_end) {
+        lo = std::max(fmin, partner + 1);
+        hi = std::max(hi, lo);
     }
+    range_entry_outcome r;
+    // The bound nearest to what was typed, never the far one the user did not come near.
+    r.stored = std::min(std::max(x, lo), hi);
+    if (!within_shown_range(x, lo, hi)) {
+        r.box = true;
+        r.box_min = lo;
+        r.box_max = hi;
+    }
+    // As the settings keep it (six significant digits), so that the field shows, and a
+    // restart reads, the value in force.
+    r.stored = as_written_within(r.stored, lo, hi);
     return r;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Numeric entry with a range, as the settings dialogs ask for a value: a typed value
-// outside its range is never refused but replaced by a bound, and the "Error" box
-// shows the range that applied. A limit pair keeps its lower end at least 1 below its
-// upper end.
+// outside what the field can hold is never refused but replaced by the bound nearest to
+// it, and the "Error" box shows that range. A limit pair keeps its lower end at least 1
+// below its upper end.
 #include <QString>
 
 class QObject;
@@ -31,12 +31,14 @@ double shown_bound(double value, int decimals);
 bool within_shown_range(double x, double lowest, double highest, int decimals = k_shown_six_digits);
 
 // The rule for a typed value x in [fmin, fmax] with its role and, for the ends of a
-// pair, the partner's current value:
-// - outside the range (its bounds read as shown in six digits): the lower end stores fmin, the upper end fmax, a plain value the
-//   bound it crossed; the box shows fmin..fmax;
-// - a lower end at or above its partner stores partner - 1 (box fmin..partner - 1), an
-//   upper end at or below it stores partner + 1 (box partner + 1..fmax);
-// - otherwise x as typed (held to the range), no box.
+// pair, the partner's current value. The field can hold [fmin, fmax], an upper end
+// [partner + 1, fmax], a lower end [fmin, partner - 1] (a partner outside the range
+// leaves the one value 1 from it):
+// - outside what it can hold (its bounds read as shown in six digits): the bound nearest
+//   to x (a lower end typed above its range takes partner - 1, not fmin), and the box
+//   shows exactly that range;
+// - otherwise x, no box.
+// The value stored is at the six significant digits the settings keep, inside that range.
 range_entry_outcome check_range_entry(double x, double fmin, double fmax, int role,
                                       double partner);
 

@@ -737,7 +737,7 @@ private slots:
 
     // A DPM's recording, then a TPM plugged in on the port found again: the forward
     // power recorded is not drawn, nor saved, under the TPM's "Average Power", and no
-    // reading of the DPM shows as the TPM's. Nothing of the TPM recorded: Save Data says
+    // reading of the DPM shows as the TPM's; a box says the trend was dropped and why. Nothing of the TPM recorded: Save Data says
     // so and writes no file.
     void a_trend_is_not_kept_under_another_meters_meaning()
     {
@@ -761,6 +761,11 @@ private slots:
         QCOMPARE(g_pm_setting.dev_type_idx, 0);
         for (const auto& series : g_pm_series)
             QVERIFY(series.isEmpty());
+        // Nobody could be asked (the meter is another already): it is said.
+        QTRY_COMPARE_WITH_TIMEOUT(answers.boxes().last(),
+                                  QStringLiteral("Warning: The recorded trend was dropped | "
+                                                 "A TPM answered on the port; the trend was of a DPM"),
+                                  10000);
         const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(curves.size(), 10);
         for (QwtPlotItem* curve : curves)
@@ -776,26 +781,36 @@ private slots:
 
     // A recording belongs to the band, time span, CCDF threshold and interval it was
     // taken with, which a saved file's header states for all its rows: a change in the
-    // settings dialog drops it; a change that leaves each value's meaning (the limits,
-    // nothing at all) keeps it.
+    // settings dialog that would drop it asks first; OK drops it, Cancel keeps it with
+    // the settings it was recorded with (the other changes are taken). A change that
+    // leaves each value's meaning (the limits, nothing at all) keeps it unasked.
     void a_trend_is_not_kept_under_other_settings_data()
     {
         QTest::addColumn<QString>("change"); // the key touched in the settings dialog
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("nothing") << QString() << true;
-        QTest::newRow("limit check") << QStringLiteral("chkLmtEn") << true;
-        QTest::newRow("time span") << QStringLiteral("rbTimeSpan150us") << false;
-        QTest::newRow("band") << QStringLiteral("rbFrq3") << false;
+        QTest::newRow("nothing") << QString() << false << true << true;
+        QTest::newRow("limit check") << QStringLiteral("chkLmtEn") << false << true << true;
+        QTest::newRow("time span, OK") << QStringLiteral("rbTimeSpan150us") << true << true << false;
+        QTest::newRow("band, OK") << QStringLiteral("rbFrq3") << true << true << false;
+        QTest::newRow("time span, Cancel") << QStringLiteral("rbTimeSpan150us") << true << false << true;
+        QTest::newRow("band, Cancel") << QStringLiteral("rbFrq3") << true << false << true;
     }
     void a_trend_is_not_kept_under_other_settings()
     {
         QFETCH(QString, change);
+        QFETCH(bool, asked);
+        QFETCH(bool, answer);
         QFETCH(bool, kept);
         short_recording(true);
         g_pm_setting.time_span_idx = 0;
+        g_pm_setting.frq_idx = 0;
+        g_pm_setting.lmt_en = 0;
         save_tpm_dev_setting();
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
+        answers.question_answer = answer;
         session s;
         QVERIFY(s.open());
         QWidget* screen = s.screen.get();
@@ -805,14 +820,32 @@ private slots:
         act_on_next_modal<rvx_dlg_power_meter_set>([&change](rvx_dlg_power_meter_set* d) {
             if (!change.isEmpty())
                 named_child<QAbstractButton>(d, qPrintable(change))->click();
+            named_child<QAbstractButton>(d, "chkLmtEn")->click(); // a change that is always taken
             button(d, "btnHome")->click();
         });
         button(screen, "btnSetting")->click();
+        QStringList boxes{QStringLiteral("Tip: Finished. | ")};
+        if (asked)
+            boxes << QStringLiteral("Warning: Drop the recorded trend for the new settings? | "
+                                    "Cancel keeps it with its band, time span, CCDF and interval");
+        QCOMPARE(answers.boxes(), boxes);
+        QCOMPARE(int(g_pm_setting.lmt_en), change == QLatin1String("chkLmtEn") ? 0 : 1);
+        // Cancel keeps the setting the trend was recorded with, in force and stored.
+        const bool changed = asked && answer;
+        QCOMPARE(g_pm_setting.time_span_idx, changed && change == QLatin1String("rbTimeSpan150us") ? 2 : 0);
+        QCOMPARE(g_pm_setting.frq_idx, changed && change == QLatin1String("rbFrq3") ? 3 : 0);
         QCOMPARE(g_pm_series[0].size(), kept ? 2 : 0);
         QCOMPARE(text_of(screen, "lblFWD_TPM"),
                  kept ? QStringLiteral("Average Power:-12.340 dBm") : QStringLiteral("Average Power:---"));
         const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(int(static_cast<QwtPlotCurve*>(curves[0])->dataSize()), kept ? 2 : 0);
+        // What is in force is what is stored.
+        const pm_setting in_force = g_pm_setting;
+        QVERIFY(load_tpm_dev_setting());
+        const pm_setting stored = g_pm_setting;
+        g_pm_setting = in_force;
+        QCOMPARE(stored.time_span_idx, in_force.time_span_idx);
+        QCOMPARE(stored.frq_idx, in_force.frq_idx);
     }
 
     void busy_mark_idles_after_unplugging()

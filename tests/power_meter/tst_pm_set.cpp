@@ -53,6 +53,16 @@ double& field_of(rvx_dlg_power_meter_set& d, const QString& name)
     const int reading = name.right(1).toInt();
     return d.val_lmt[reading][name.startsWith(QLatin1String("upper")) ? 1 : 0];
 }
+
+// The key that shows a field of the table (the user frequency shows only while chosen).
+const char* key_of(const QString& name)
+{
+    static const QHash<QString, const char*> keys{
+        {"ccdf", "edtCCDFthValue"},        {"interval", "edtTimeInterval"},   {"total", "edtTotalTime"},
+        {"lower0", "edtLmtMin_Forward"},   {"upper0", "edtLmtMax_Forward"},   {"lower2", "edtLmtMin_PeakPower"},
+        {"upper2", "edtLmtMax_PeakPower"}, {"lower1", "edtLmtMin_ReflectedPower"}, {"upper1", "edtLmtMax_ReflectedPower"}};
+    return keys.value(name, nullptr);
+}
 } // namespace
 
 class tst_pm_set : public QObject {
@@ -86,11 +96,16 @@ private slots:
     {
         entry_columns();
         QTest::newRow("frequency 5000") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "5000" << 4000.0 << "50..4000 MHz";
+        // The meter is set in whole MHz: the user frequency is kept so.
+        QTest::newRow("frequency 1234.56") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "1234.56" << 1234.0 << "";
         QTest::newRow("CCDF 10 accepted") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "10" << 10.0 << "";
         QTest::newRow("CCDF at its bound") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "20" << 20.0 << "";
         QTest::newRow("interval 90 of 360") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "90" << 60.0 << "1..60 Seconds";
         QTest::newRow("interval 30 of 20") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 20.0 << "30" << 20.0 << "1..20 Seconds";
-        QTest::newRow("interval 2.7 kept") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "2.7" << 2.7 << "";
+        // Whole seconds as they are kept, shown so as soon as the entry closes.
+        QTest::newRow("interval 2.7 kept whole") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 360.0 << "2.7" << 2.0 << "";
+        QTest::newRow("interval 59.9 of 60") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 60.0 << "59.9" << 59.0 << "";
+        QTest::newRow("total 100.9 kept whole") << QByteArray("on_edtTotalTime_clicked") << "total" << 2.0 << 360.0 << "100.9" << 100.0 << "";
         // An imported total below 1 s must not let the interval become 0.
         QTest::newRow("interval with total 0") << QByteArray("on_edtTimeInterval_clicked") << "interval" << 2.0 << 0.0 << "5" << 1.0 << "1..1 Seconds";
         QTest::newRow("total 1 with interval 5") << QByteArray("on_edtTotalTime_clicked") << "total" << 5.0 << 360.0 << "1" << 5.0 << "5..7200 Seconds";
@@ -98,8 +113,11 @@ private slots:
         QTest::newRow("total at its bound") << QByteArray("on_edtTotalTime_clicked") << "total" << 2.0 << 360.0 << "7200" << 7200.0 << "";
         QTest::newRow("lower 20 meets upper 20") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "20" << 19.0 << "-40..19 dBm";
         QTest::newRow("upper 0 meets lower 0") << QByteArray("on_edtLmtMax_Forward_clicked") << "upper0" << 2.0 << 360.0 << "0" << 1.0 << "1..25 dBm";
-        QTest::newRow("lower 30 above the range") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "30" << -40.0 << "-40..25 dBm";
-        QTest::newRow("peak upper -50 below") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "-50" << 25.0 << "-40..25 dBm";
+        // Beyond its range a limit takes the bound nearest to what was typed within what
+        // it can hold beside its partner, and the box names that range.
+        QTest::newRow("lower 30 above the range") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "30" << 19.0 << "-40..19 dBm";
+        QTest::newRow("lower -45 below the range") << QByteArray("on_edtLmtMin_Forward_clicked") << "lower0" << 2.0 << 360.0 << "-45" << -40.0 << "-40..19 dBm";
+        QTest::newRow("peak upper -50 below") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "-50" << 1.0 << "1..25 dBm";
         QTest::newRow("peak lower inside") << QByteArray("on_edtLmtMin_PeakPower_clicked") << "lower2" << 2.0 << 360.0 << "-12.5" << -12.5 << "";
         QTest::newRow("cancelled") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << modal_answers::cancel() << 870.0 << "";
     }
@@ -111,9 +129,9 @@ private slots:
         QTest::newRow("frequency 5000") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "5000" << 4200.0 << "300..4200 MHz";
         QTest::newRow("frequency 30") << QByteArray("on_edtCustomFrequency_clicked") << "frq" << 2.0 << 360.0 << "30" << 300.0 << "300..4200 MHz";
         QTest::newRow("CCDF 10") << QByteArray("on_edtCCDFthValue_clicked") << "ccdf" << 2.0 << 360.0 << "10" << 17.0 << "17..57 dBm";
-        QTest::newRow("forward upper 60") << QByteArray("on_edtLmtMax_Forward_clicked") << "upper0" << 2.0 << 360.0 << "60" << 53.0 << "0..53 dBm";
+        QTest::newRow("forward upper 60") << QByteArray("on_edtLmtMax_Forward_clicked") << "upper0" << 2.0 << 360.0 << "60" << 53.0 << "1..53 dBm";
         QTest::newRow("peak upper 56") << QByteArray("on_edtLmtMax_PeakPower_clicked") << "upper2" << 2.0 << 360.0 << "56" << 56.0 << "";
-        QTest::newRow("reflected lower -35") << QByteArray("on_edtLmtMin_ReflectedPower_clicked") << "lower1" << 2.0 << 360.0 << "-35" << -30.0 << "-30..53 dBm";
+        QTest::newRow("reflected lower -35") << QByteArray("on_edtLmtMin_ReflectedPower_clicked") << "lower1" << 2.0 << 360.0 << "-35" << -30.0 << "-30..19 dBm";
         QTest::newRow("reflected upper meets lower") << QByteArray("on_edtLmtMax_ReflectedPower_clicked") << "upper1" << 2.0 << 360.0 << "-1" << 1.0 << "1..53 dBm";
     }
     void dpm_entries() { run_entry(1); }
@@ -270,6 +288,54 @@ private slots:
         QCOMPARE(stored_tpm(QStringLiteral("nTimeSpanIdx")), QStringLiteral("2"));
     }
 
+    // Interval 2.7: the field shows the 2 that Home stores, and the dialog opened again
+    // shows the same.
+    void interval_shown_as_kept_and_reopened_on_it()
+    {
+        {
+            rvx_dlg_power_meter_set d(nullptr);
+            d.show();
+            modal_answers user(&d);
+            user.typed << QStringLiteral("2.7") << QStringLiteral("100.9");
+            named_child<QPushButton>(&d, "edtTimeInterval")->click();
+            named_child<QPushButton>(&d, "edtTotalTime")->click();
+            QCOMPARE(named_child<QPushButton>(&d, "edtTimeInterval")->text(), QStringLiteral("2"));
+            QCOMPARE(named_child<QPushButton>(&d, "edtTotalTime")->text(), QStringLiteral("100"));
+            named_child<QPushButton>(&d, "btnHome")->click();
+        }
+        QCOMPARE(stored_tpm(QStringLiteral("nPlotInterval")), QStringLiteral("2"));
+        QCOMPARE(stored_tpm(QStringLiteral("nPlotTotalSeconds")), QStringLiteral("100"));
+        rvx_dlg_power_meter_set again(nullptr);
+        QCOMPARE(named_child<QPushButton>(&again, "edtTimeInterval")->text(), QStringLiteral("2"));
+        QCOMPARE(named_child<QPushButton>(&again, "edtTotalTime")->text(), QStringLiteral("100"));
+    }
+
+    // A trend recorded at 10 s, then interval 2 and total 5 typed: Cancel on the question
+    // keeps the interval the trend was taken at, and the total goes back with it rather
+    // than stay under it; the limit switch, which leaves the trend its meaning, is taken.
+    void cancel_keeps_the_interval_of_the_trend()
+    {
+        g_pm_setting.plot_interval = 10;
+        g_pm_setting.plot_total_seconds = 360;
+        g_pm_series[0] = {QPointF(0, -12.0)};
+        rvx_dlg_power_meter_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        user.typed << QStringLiteral("2") << QStringLiteral("5");
+        user.question_answer = false;
+        named_child<QPushButton>(&d, "edtTimeInterval")->click();
+        named_child<QPushButton>(&d, "edtTotalTime")->click();
+        named_child<QAbstractButton>(&d, "chkLmtEn")->click();
+        named_child<QPushButton>(&d, "btnHome")->click();
+        g_pm_series[0].clear();
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Warning: Drop the recorded trend for the new settings? | "
+                                                          "Cancel keeps it with its band, time span, CCDF and interval")});
+        QCOMPARE(g_pm_setting.plot_interval, 10);
+        QCOMPARE(g_pm_setting.plot_total_seconds, 360);
+        QCOMPARE(int(g_pm_setting.lmt_en), 1);
+        QCOMPARE(stored_tpm(QStringLiteral("nPlotInterval")), QStringLiteral("10"));
+    }
+
     void equal_key_does_nothing()
     {
         rvx_dlg_power_meter_set d(nullptr);
@@ -406,6 +472,9 @@ private:
         QVERIFY(QMetaObject::invokeMethod(&d, slot.constData()));
         QCOMPARE(user.shown("rvx_num_input"), 1);
         QTEST(field_of(d, field), "stored");
+        // The field shows what is kept as soon as the entry closes.
+        if (const char* key = key_of(field))
+            QCOMPARE(named_child<QPushButton>(&d, key)->text(), QString::number(field_of(d, field), 'g', 6));
         QStringList expected;
         if (!box.isEmpty()) {
             const QString unit = box.section(QLatin1Char(' '), 1);

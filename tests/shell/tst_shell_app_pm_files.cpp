@@ -12,6 +12,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "settings_class.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,106 @@ class tst_shell_app_pm_files : public QObject {
                && p.touch_key("rvx_save_import.btnSaveImportOK");
     }
 
+    // A value of the stored power-meter settings of `dir` ("nPlotInterval").
+    static QString stored_setting(const QString& dir, const char* key)
+    {
+        return settings_class::text(QDir(dir).filePath(g_data_dir + k_tpm_setting_file),
+                                    QStringLiteral("Tpm-Dev-Setting/") + QLatin1String(key));
+    }
+    // The settings dialog opened from the screen, on its page `page` by the key `key`.
+    static bool open_settings_page(running_program& p, const char* key, int page)
+    {
+        const QByteArray shown = "page rvx_dlg_power_meter_set.stackedWidget " + QByteArray::number(page);
+        return p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set")
+               && p.touch_key(key) && p.wait_for_screen(shown.constData());
+    }
+    // A number typed into the entry of the key `field` on the panel and taken with "=".
+    static bool type_number(running_program& p, const char* field, std::initializer_list<uint8_t> keys)
+    {
+        return p.touch_key(field) && p.wait_for_screen("shown rvx_num_input") && p.press(keys)
+               && p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
+    }
+    // The next window shown or hidden after the last wait.
+    static QByteArray next_window_line(running_program& p)
+    {
+        QByteArray line;
+        do
+            line = p.next_screen_line();
+        while (!line.isEmpty() && !line.startsWith("shown ") && !line.startsWith("hidden "));
+        return line;
+    }
+
 private slots:
+    // Measure Time, interval 2.7 typed on the panel: it is the 2 s it shows and Home
+    // stores, so a total of 2 s is then taken without a box (while 2.7 was held, the
+    // total's range began at 2.7 s and 2 was raised to it, yet stored as 2). What the
+    // file holds is what the dialog shows after a restart ended by SIGTERM with the
+    // dialog open.
+    void interval_is_kept_as_shown_across_a_restart()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 10, 360, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(open_power_meter(p));
+            QVERIFY(open_settings_page(p, "rvx_dlg_power_meter_set.btnMeasureTime", 4));
+            QVERIFY(type_number(p, "rvx_dlg_power_meter_set.edtTimeInterval", {key::digit(2), key::dot, key::digit(7)}));
+            QVERIFY(type_number(p, "rvx_dlg_power_meter_set.edtTotalTime", {key::digit(2)}));
+            QVERIFY(p.press({key::home}));
+            QCOMPARE(next_window_line(p), QByteArray("hidden rvx_dlg_power_meter_set"));
+            QCOMPARE(stored_setting(work.path(), "nPlotInterval"), QStringLiteral("2"));
+            QCOMPARE(stored_setting(work.path(), "nPlotTotalSeconds"), QStringLiteral("2"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        // Started again, the dialog opens on what was stored and SIGTERM, which leaves it
+        // as Home does, stores the same.
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(open_settings_page(p, "rvx_dlg_power_meter_set.btnMeasureTime", 4));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(stored_setting(work.path(), "nPlotInterval"), QStringLiteral("2"));
+        QCOMPARE(stored_setting(work.path(), "nPlotTotalSeconds"), QStringLiteral("2"));
+    }
+
+    // A run recorded, then another band chosen in the settings: Return asks before the
+    // trend is dropped, and the panel's Escape (Cancel) keeps the trend, which Save
+    // Data then writes, and the band it was recorded in, in force and stored.
+    void a_settings_change_asks_before_the_trend_goes()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 4, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        QVERIFY(ok_the_box(p)); // "Finished."
+        QVERIFY(open_settings_page(p, "rvx_dlg_power_meter_set.btnFrqSel", 1));
+        // Touched both: a key could overtake the touch on its way.
+        QVERIFY(p.touch_keys({"rvx_dlg_power_meter_set.rbFrq3", "rvx_dlg_power_meter_set.btnHome"}));
+        QVERIFY2(p.wait_for_screen("message Warning: Drop the recorded trend for the new settings? | "
+                                   "Cancel keeps it with its band, time span, CCDF and interval"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.box_takes_keys());
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
+        QCOMPARE(stored_setting(work.path(), "nFrqIdx"), QStringLiteral("0"));
+        QVERIFY(save_data(p));
+        const QStringList saved = pm_files(work.path());
+        QCOMPARE(saved.size(), 1);
+        const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QVERIFY2(bytes.count('\n') > 9, bytes.constData()); // the header and the rows recorded
+        QVERIFY(p.end_by_sigterm());
+    }
+
     void recordings_are_saved_as_read_and_whole()
     {
         QTemporaryDir work;

@@ -31,16 +31,24 @@
 namespace {
 enum entry_kind { centre_entry, span_entry, start_entry, stop_entry, standard_chosen };
 
-// Each typed entry: the value it sets, its range, and how the others follow it.
+// Each typed entry: the value it sets, its range as the dialog gives it with the values
+// held, and how the others follow it.
 struct spectrum_entry {
     double spectrum_freqs::*field;
-    const value_range* range;
+    value_range (*range)(const spectrum_freqs&);
     spectrum_freqs (*couple)(spectrum_freqs);
 };
-const spectrum_entry k_entries[] = {{&spectrum_freqs::center, &k_spectrum_center_range, couple_from_center_span},
-                                    {&spectrum_freqs::span, &k_spectrum_span_range, couple_from_center_span},
-                                    {&spectrum_freqs::start, &k_spectrum_start_range, couple_from_start},
-                                    {&spectrum_freqs::stop, &k_spectrum_stop_range, couple_from_stop}};
+const spectrum_entry k_entries[] = {
+    {&spectrum_freqs::center, [](const spectrum_freqs&) { return k_spectrum_center_range; }, couple_from_center_span},
+    {&spectrum_freqs::span, [](const spectrum_freqs& f) { return spectrum_span_range(f.center); }, couple_from_center_span},
+    {&spectrum_freqs::start, [](const spectrum_freqs&) { return k_spectrum_start_range; }, couple_from_start},
+    {&spectrum_freqs::stop, [](const spectrum_freqs&) { return k_spectrum_stop_range; }, couple_from_stop}};
+
+range_entry_outcome typed_into(const spectrum_entry& e, const spectrum_freqs& f, double typed)
+{
+    const value_range r = e.range(f);
+    return check_range_entry(typed, r.lowest, r.highest, range_plain, 0);
+}
 
 template <typename T>
 T* child(QWidget* w, const char* name)
@@ -108,8 +116,16 @@ private slots:
             << false << 0.0 << 0.0 << 300.0 << 1700.0 << 1000.0 << 1400.0;
         QTest::newRow("span 4000 with centre 2150") << int(span_entry) << 500.0 << 1500.0 << 2150.0 << 500.0 << 4000.0
             << true << 1.0 << 3700.0 << 300.0 << 4000.0 << 2150.0 << 3700.0;
+        // The span entry takes what the centre leaves room for in the band: the box names
+        // that range and the span taken is not shortened afterwards.
+        QTest::newRow("span 4000 with centre 300.5") << int(span_entry) << 300.0 << 301.0 << 300.5 << 1.0 << 4000.0
+            << true << 1.0 << 1.0 << 300.0 << 301.0 << 300.5 << 1.0;
+        QTest::newRow("span 3700 with centre 1000") << int(span_entry) << 500.0 << 1500.0 << 1000.0 << 500.0 << 3700.0
+            << true << 1.0 << 1400.0 << 300.0 << 1700.0 << 1000.0 << 1400.0;
+        QTest::newRow("span 3699.4 with centre 2150.3") << int(span_entry) << 2000.0 << 2300.6 << 2150.3 << 300.6 << 3699.4
+            << false << 0.0 << 0.0 << 300.6 << 4000.0 << 2150.3 << 3699.4;
         QTest::newRow("span 0.5") << int(span_entry) << 500.0 << 1500.0 << 1000.0 << 500.0 << 0.5
-            << true << 1.0 << 3700.0 << 999.5 << 1000.5 << 1000.0 << 1.0;
+            << true << 1.0 << 1400.0 << 999.5 << 1000.5 << 1000.0 << 1.0;
         QTest::newRow("start 1600 above stop 1500") << int(start_entry) << 500.0 << 1500.0 << 1000.0 << 500.0 << 1600.0
             << false << 0.0 << 0.0 << 1600.0 << 1601.0 << 1600.5 << 1.0;
         QTest::newRow("start 3999.5") << int(start_entry) << 500.0 << 1500.0 << 1000.0 << 500.0 << 3999.5
@@ -146,8 +162,7 @@ private slots:
             f = couple_from_ends(f);
         } else {
             const spectrum_entry& e = k_entries[entry];
-            const range_entry_outcome r =
-                check_range_entry(typed, e.range->lowest, e.range->highest, range_plain, 0);
+            const range_entry_outcome r = typed_into(e, f, typed);
             QTEST(r.box, "box");
             if (r.box) {
                 QTEST(r.box_min, "box_min");
@@ -161,6 +176,8 @@ private slots:
         QTEST(f.center, "e_center");
         QTEST(f.span, "e_span");
         QVERIFY(f.start >= 300 && f.stop <= 4000 && f.span > 0);
+        if (entry == span_entry) // the span taken is the span in force
+            QCOMPARE(f.span, typed_into(k_entries[entry], {start, stop, center, span}, typed).stored);
     }
 
     // A frequency derived from the ones typed (at most six digits: 1234.57 with a span of
@@ -197,7 +214,7 @@ private slots:
             f = couple_from_ends(f);
         } else {
             const spectrum_entry& e = k_entries[entry];
-            f.*e.field = check_range_entry(typed, e.range->lowest, e.range->highest, range_plain, 0).stored;
+            f.*e.field = typed_into(e, f, typed).stored;
             f = e.couple(f);
         }
         QVERIFY2(f.stop - f.start >= 1.0 - 1e-9, qPrintable(QStringLiteral("%1..%2").arg(f.start).arg(f.stop)));
@@ -464,6 +481,27 @@ private slots:
         QCOMPARE(user.shown("rvx_num_input"), 5);
         // The entries edit the working copy only.
         QCOMPARE(g_spectrum_setting.center_freq, 1000.0);
+    }
+
+    // Centre 300.5, then span 4000 in the dialog: the box names the one span the centre
+    // leaves room for, and that span is the one taken (the box named 1 .. 3700 MHz).
+    void span_takes_what_the_box_names()
+    {
+        rvx_spectrum_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        user.typed << QStringLiteral("300.5") << QStringLiteral("4000") << QStringLiteral("3000") << QStringLiteral("4000");
+        child<QPushButton>(&d, "edtSetCenterFrq")->click();
+        child<QPushButton>(&d, "edtSetSpan")->click();
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral(
+            "Error: Minium Input Range: 1 MHz | Maxium Input Range: 1 MHz")});
+        QCOMPARE(text_of(&d, "edtSetSpan"), QStringLiteral("1"));
+        child<QPushButton>(&d, "edtSetCenterFrq")->click(); // centre 3000 leaves room for 2000
+        child<QPushButton>(&d, "edtSetSpan")->click();
+        QCOMPARE(user.boxes().last(), QStringLiteral("Error: Minium Input Range: 1 MHz | Maxium Input Range: 2000 MHz"));
+        QCOMPARE(text_of(&d, "edtSetSpan"), QStringLiteral("2000"));
+        QCOMPARE(text_of(&d, "edtSetFrequencyStart"), QStringLiteral("2000"));
+        QCOMPARE(text_of(&d, "edtSetFrequencyEnd"), QStringLiteral("4000"));
     }
 
     void signal_standard_sets_the_range_data()

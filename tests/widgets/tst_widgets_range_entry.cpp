@@ -45,15 +45,23 @@ private slots:
         QTest::newRow("TPM CCDF at its bound") << 20.0 << -40.0 << 20.0 << 0 << 0.0 << 20.0 << false << 0.0 << 0.0;
         QTest::newRow("lower end meets its partner") << 20.0 << -40.0 << 25.0 << 2 << 20.0 << 19.0 << true << -40.0 << 19.0;
         QTest::newRow("upper end meets its partner") << 0.0 << -40.0 << 25.0 << 1 << 0.0 << 1.0 << true << 1.0 << 25.0;
-        QTest::newRow("lower end above the range") << 30.0 << -40.0 << 25.0 << 2 << 20.0 << -40.0 << true << -40.0 << 25.0;
-        QTest::newRow("upper end below the range") << -50.0 << -40.0 << 25.0 << 1 << 0.0 << 25.0 << true << -40.0 << 25.0;
+        // Beyond its range an end takes the bound nearest to what was typed within what
+        // it can hold, never the far end the user did not come near, and the box names
+        // that range.
+        QTest::newRow("lower end above the range") << 30.0 << -40.0 << 25.0 << 2 << 20.0 << 19.0 << true << -40.0 << 19.0;
+        QTest::newRow("upper end below the range") << -50.0 << -40.0 << 25.0 << 1 << 0.0 << 1.0 << true << 1.0 << 25.0;
+        QTest::newRow("lower end below the range") << -45.0 << -40.0 << 25.0 << 2 << 20.0 << -40.0 << true << -40.0 << 19.0;
+        QTest::newRow("upper end above the range") << 30.0 << -40.0 << 25.0 << 1 << 0.0 << 25.0 << true << 1.0 << 25.0;
         QTest::newRow("lower end below its partner") << -10.0 << -40.0 << 25.0 << 2 << 20.0 << -10.0 << false << 0.0 << 0.0;
         // A bound shown rounded in six digits (a centre worked out from start and stop):
         // typed as shown it is the bound; past what is shown it is refused.
-        QTest::newRow("the bound as shown") << 1250.02 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << false << 0.0 << 0.0;
-        QTest::newRow("past the bound as shown") << 1250.03 << 300.0 << 1250.015 << 0 << 0.0 << 1250.015 << true << 300.0 << 1250.015;
-        QTest::newRow("the lower bound as shown") << 0.123456 << 0.1234564 << 10.0 << 0 << 0.0 << 0.1234564 << false << 0.0 << 0.0;
-        QTest::newRow("corrected end may leave the range") << -40.0 << -40.0 << 25.0 << 2 << -40.0 << -41.0 << true << -40.0 << -41.0;
+        // The value stored is the one the settings keep, six significant digits, and a
+        // bound of more digits is approached from inside.
+        QTest::newRow("the bound as shown") << 1250.02 << 300.0 << 1250.015 << 0 << 0.0 << 1250.01 << false << 0.0 << 0.0;
+        QTest::newRow("past the bound as shown") << 1250.03 << 300.0 << 1250.015 << 0 << 0.0 << 1250.01 << true << 300.0 << 1250.015;
+        QTest::newRow("the lower bound as shown") << 0.123456 << 0.1234564 << 10.0 << 0 << 0.0 << 0.123457 << false << 0.0 << 0.0;
+        // A partner at the range's end leaves the one value 1 from it, and the box names it.
+        QTest::newRow("corrected end may leave the range") << -40.0 << -40.0 << 25.0 << 2 << -40.0 << -41.0 << true << -41.0 << -41.0;
     }
     void rule()
     {

@@ -363,5 +363,13 @@
         <source>The power meter screen closes</source>
         <translation>功率计界面将关闭</translation>
     </message>
+    <message>
+        <source>The recorded trend was dropped</source>
+        <translation>已记录的趋势已清除</translation>
+    </message>
+    <message>
+        <source>A %1 answered on the port; the trend was of a %2</source>
+        <translation>端口上应答的是 %1，而趋势来自 %2</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,13 @@
         <source>The power meter screen closes</source>
         <translation>La pantalla del medidor de potencia se cierra</translation>
     </message>
+    <message>
+        <source>The recorded trend was dropped</source>
+        <translation>Se descartó la tendencia registrada</translation>
+    </message>
+    <message>
+        <source>A %1 answered on the port; the trend was of a %2</source>
+        <translation>Respondió un %1 en el puerto; la tendencia era de un %2</translation>
+    </message>
 </context>
 </TS>

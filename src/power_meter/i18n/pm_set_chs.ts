@@ -243,6 +243,14 @@
         <source>Every power meter setting goes back to its default</source>
         <translation>功率计的所有设置都将恢复为默认值</translation>
     </message>
+    <message>
+        <source>Drop the recorded trend for the new settings?</source>
+        <translation>新设置将清除已记录的趋势，是否继续？</translation>
+    </message>
+    <message>
+        <source>Cancel keeps it with its band, time span, CCDF and interval</source>
+        <translation>取消则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>

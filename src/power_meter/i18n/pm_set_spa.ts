@@ -255,6 +255,14 @@ predeterminados</translation>
         <source>Every power meter setting goes back to its default</source>
         <translation>Todos los ajustes del medidor vuelven a sus valores predeterminados</translation>
     </message>
+    <message>
+        <source>Drop the recorded trend for the new settings?</source>
+        <translation>¿Descartar la tendencia registrada por los nuevos ajustes?</translation>
+    </message>
+    <message>
+        <source>Cancel keeps it with its band, time span, CCDF and interval</source>
+        <translation>Cancelar la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>
