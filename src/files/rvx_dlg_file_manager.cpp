@@ -328,16 +328,6 @@ void rvx_dlg_file_manager::refill_keeping_choice(const std::function<void()>& re
     show_select_all_text();
 }
 
-void rvx_dlg_file_manager::CopyToInternalDisk()
-{
-    copy_checked(ui->strGridExternalDisk, external_files, true);
-}
-
-void rvx_dlg_file_manager::CopyToExternalDisk()
-{
-    copy_checked(ui->strGridInternalDisk, internal_files, false);
-}
-
 void rvx_dlg_file_manager::on_btnCopyTo_clicked()
 {
     bool whole = true;

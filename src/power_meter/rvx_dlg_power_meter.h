@@ -42,7 +42,6 @@ public:
 signals:
     void gocheck_batterycharging();
     void open_port(const QString& name);
-    void close_port();
     void sig_get_dev_hw_info();
     void sig_get_dev_sw_info();
     void sig_get_dev_info();
