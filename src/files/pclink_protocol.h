@@ -51,7 +51,6 @@ public:
     // event::refused, the refused frame's header.
     const QByteArray& frame() const { return buf; }
     int received() const { return count; }
-    bool draining() const { return drain; }
     void reset();
 
 private:

@@ -188,11 +188,6 @@ void rvx_dlg_file_manager::show_copy_state()
     }
 }
 
-void rvx_dlg_file_manager::InternalDisk_currentChanged(int index)
-{
-    Q_UNUSED(index);
-}
-
 void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
 {
     // A key that finds nothing to act on says why.

@@ -44,7 +44,6 @@ signals:
     void open_port(const QString& name);
     void sig_get_dev_hw_info();
     void sig_get_dev_sw_info();
-    void sig_get_dev_info();
     void sig_set_work_mode(bool burst);
     void sig_set_rcv_mode(bool on, bool burst);
     void sig_set_frq(int mhz);
