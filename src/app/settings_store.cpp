@@ -1509,16 +1509,6 @@ bool spectrum_setting_storable(const spectrum_setting& s)
     return all_values_kept(spectrum_fields(copy), spectrum_fields(def)) && spectrum_sweep_apart(s);
 }
 
-bool pm_setting_storable(const pm_setting& p)
-{
-    pm_setting copy = p;
-    pm_setting def = pm_setting_defaults(p);
-    if (!all_values_kept(tpm_fields(copy), tpm_fields(def)) || !stored_pm_timing_ok(p.plot_interval, p.plot_total_seconds))
-        return false;
-    return std::all_of(std::begin(p.records), std::end(p.records),
-                       [](const pm_record& r) { return pm_limits_apart(r, true) && pm_limits_apart(r, false); });
-}
-
 bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword2)
 {
     QString k[3];
@@ -1560,8 +1550,4 @@ void load_all_setting()
 bool stored_calibration_damaged_at_start()
 {
     return g_stored_calibration_damaged;
-}
-
-void spectrum_presave_hook()
-{
 }

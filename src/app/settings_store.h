@@ -127,7 +127,9 @@ bool save_tpm_dev_setting();
 bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
                           const QString& keyword2);
 // System, signal, cable and test/DTF files, in this order; true when all four were
-// written (a failure does not stop the others).
+// written (a failure does not stop the others). The screens tell the user of a failure
+// through the store-failure counts (tell_if_not_saved), which each failed settings
+// write bumps.
 bool save_system_setting_all();
 // True when the signal settings file holds the sweep in force (start, stop and points
 // index, as a save would write them), so that the next start reads this sweep.
@@ -158,9 +160,7 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
 // entry applies (or its default) and the pairs apart as the entries keep them, so that
 // the loader keeps the whole record at the next start.
 struct spectrum_setting;
-struct pm_setting;
 bool spectrum_setting_storable(const spectrum_setting& s);
-bool pm_setting_storable(const pm_setting& p);
 
 // Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
 // files, then the last calibration file. The cable loss is taken from the cable's loss
@@ -182,6 +182,3 @@ qint64 clock_offset_value(const QString& text);
 // program is left; the other keys of the file keep their text. Without a system settings
 // file the whole record is written with it. True when the file was written.
 bool save_board_clock();
-
-// Called by the spectrum screen before it saves data; nothing to do on this platform.
-void spectrum_presave_hook();

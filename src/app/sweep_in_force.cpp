@@ -13,11 +13,6 @@ double sweep_edge(double mhz)
     return as_written(mhz);
 }
 
-double sweep_edge_at_least(double mhz)
-{
-    return as_written_at_least(mhz);
-}
-
 void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
 {
     g_signal_setting.start_freq = sweep_edge(start_mhz);

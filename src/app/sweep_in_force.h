@@ -14,11 +14,6 @@
 // as it is.
 double sweep_edge(double mhz);
 
-// The smallest edge of six significant digits that is not below `mhz`: the edge an
-// entry moves to when it must stay at least a span above another (999.001 + 1 is
-// 1000.01, not the 1000 that sweep_edge makes of it).
-double sweep_edge_at_least(double mhz);
-
 // Puts the sweep from start_mhz to stop_mhz (each taken as sweep_edge gives it) at the
 // point-count index into force, and with it what follows from the sweep: the frequency
 // axis, the time step of the distance transform and the cable's loss, taken from the

@@ -11,8 +11,6 @@
 #include "engine/dsp_board.h"
 #include "engine/engine_spline.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -174,12 +172,4 @@ bool ecal_read_characterization()
         return false;
     set_sweep_in_force(header.start, header.stop, k_ecal_points_index);
     return true;
-}
-
-bool write_raw_ecal_data()
-{
-    QFile f(QStringLiteral("RawData/RawData_ecal_data.csv"));
-    const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.close();
-    return opened;
 }

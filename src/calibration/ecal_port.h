@@ -61,5 +61,3 @@ bool ecal_header_usable(const ecal_block_header& h);
 // False, with nothing written or changed, when a block is not read, its header is not
 // usable, a sample of the grid is not a finite number or the file cannot be written.
 bool ecal_read_characterization();
-// Creates or empties "RawData/RawData_ecal_data.csv"; whether it opened.
-bool write_raw_ecal_data();

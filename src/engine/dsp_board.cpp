@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -109,14 +108,6 @@ void dsp_board_init()
     g_dsp_selftest.table1_step = g_dsp_selftest.table2_step = g_dsp_selftest.step_fault = false;
     std::fputs("---DspBrd Init Finished---\n", stdout);
     std::fflush(stdout);
-}
-
-void dsp_print(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
 }
 
 int dsp_uart_read(int, char* buffer, int count, int timeout_ms)

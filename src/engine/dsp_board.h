@@ -33,11 +33,6 @@ bool dsp_read_block(int handle, int code, char* buffer);
 void dsp_load_gain_table();
 void dsp_link_established();
 void dsp_board_init();
-void dsp_print(const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
 int dsp_uart_read(int handle, char* buffer, int count, int timeout_ms);
 int dsp_uart_write(int handle, const char* buffer, int count);
 int serial_open(const char* device);

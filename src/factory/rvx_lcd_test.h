@@ -14,9 +14,6 @@ public:
     explicit rvx_lcd_test(QWidget* parent = nullptr);
     ~rvx_lcd_test() override;
 
-    // 1..12 once a colour is shown, 0 before the first press.
-    int colour_number() const { return counter; }
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 

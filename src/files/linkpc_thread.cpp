@@ -50,13 +50,17 @@ void rvx_linkpc_thread::on_ready_read()
     const QByteArray bytes = link->read_all();
     for (char c : bytes) {
         const pclink::receiver::event ev = receiver.feed(uint8_t(c), clock.elapsed());
-        if (ev != pclink::receiver::event::frame)
+        if (ev == pclink::receiver::event::none)
             continue;
         hw_set_led(0, true);
         ctx.data_dir = g_data_dir;
         ctx.board_id = board_id().left(7);
         bool identified = false;
-        const QByteArray answer = pclink::handle_frame(receiver.frame(), ctx, &identified);
+        // A refused store is answered as soon as its header is read; the rest of it is
+        // dropped as it comes.
+        const QByteArray answer = ev == pclink::receiver::event::frame
+                                      ? pclink::handle_frame(receiver.frame(), ctx, &identified)
+                                      : pclink::refused_frame_answer(receiver.frame());
         if (identified)
             emit connection_established();
         if (!answer.isEmpty())

@@ -50,11 +50,25 @@ QString under_root(const QString& root, const QString& relative)
     return root.isEmpty() ? relative : root + QLatin1Char('/') + relative;
 }
 
+// Only a regular file is opened: a FIFO or a device in a file's place would hold the
+// link, and every request after it, on its open or its read.
+bool is_regular_file(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return true;
+    if (info.exists() && !info.isDir())
+        qWarning("PC link: %s not read: it is not a regular file", qPrintable(path));
+    return false;
+}
+
 // The first `wanted` lines of a file, line ends included; false when it cannot be read.
 // A line longer than k_summary_line_max is cut there and ends the lines read: such a
 // file is none the instrument wrote, and it is not read further.
 bool read_leading_lines(const QString& path, int wanted, QList<QByteArray>* lines)
 {
+    if (!is_regular_file(path))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -87,17 +101,17 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
     else if (kind < k_listed_kinds)
         path = listed_path(ctx, kind, index);
     const QString file = under_root(ctx.root, path);
-    if (path.isEmpty())
+    if (path.isEmpty() || !is_regular_file(file))
         return head;
     // A file far beyond any the instrument writes would hold the link deaf for minutes
-    // and the program's memory twice over: it is not sent (nor read).
+    // and the program's memory twice over: it is not sent (nor read), and the PC is told
+    // as of any file that cannot be read.
     QByteArray data;
     const bounded_read read = read_file_within(file, k_send_file_max, &data);
-    if (read.status == read_status::too_large) {
-        qWarning("PC link: %s not sent, not answered: %lld bytes, more than the %lld the link sends",
+    if (read.status == read_status::too_large)
+        qWarning("PC link: %s not sent, answered with the header unchanged: %lld bytes, more than the %lld "
+                 "the link sends",
                  qPrintable(path), static_cast<long long>(read.size), k_send_file_max);
-        return QByteArray();
-    }
     if (!read)
         return head;
     return file_answer(head, path.toLatin1(), data);
@@ -324,18 +338,35 @@ QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
     case 'u':
         return send_summary(head, ctx, kind, index);
     case 'x': {
-        // Only a stored file is answered: a PC told nothing finds out by listing, as it
-        // does for any request the link cannot serve.
+        // Stored or not, the store is answered with its header: a PC that waited out its
+        // time-out could not tell a refusal from a lost frame. It lists to see what was
+        // stored.
         QString why;
-        if (store_file(frame, ctx, kind, &why))
-            return head;
-        qWarning("PC link: nothing stored, not answered: %s", qPrintable(why));
-        return QByteArray();
+        if (!store_file(frame, ctx, kind, &why))
+            qWarning("PC link: nothing stored, answered with the header unchanged: %s", qPrintable(why));
+        return head;
     }
     default:
         // Unknown letters below 'n' are echoed, the others get no answer.
         return uint8_t(command) < uint8_t('n') ? head : QByteArray();
     }
+}
+
+QByteArray refused_frame_answer(const QByteArray& header)
+{
+    const QByteArray head = header.left(k_header_len);
+    if (head.size() < k_header_len)
+        return QByteArray();
+    const uint32_t name_len = get_u16(head, 6);
+    if (name_len > uint32_t(k_name_capacity))
+        qWarning("PC link: store refused, answered with the header unchanged: a name of %u bytes, longer than "
+                 "the %d the link takes",
+                 name_len, k_name_capacity);
+    else
+        qWarning("PC link: store refused, answered with the header unchanged: a frame of %lld bytes, more than "
+                 "the %d the link takes",
+                 static_cast<long long>(k_header_len) + name_len + get_u32(head, 8) + 1, k_frame_capacity);
+    return head;
 }
 
 } // namespace pclink

@@ -23,8 +23,8 @@ constexpr int64_t k_interbyte_timeout_ms = 500;
 // six such lines still fit the answer's 16-bit length.
 constexpr int k_summary_line_max = 4096;
 // Largest file 's' sends: a picture of the screen, the largest file the instrument
-// writes, stays below 1.6 MB. A larger file is not read; the link does not answer and
-// the program's log says why.
+// writes, stays below 1.6 MB. A larger file is not read: it is refused as one that
+// cannot be read (the header unchanged) and the program's log says why.
 constexpr qint64 k_send_file_max = 4 * 1024 * 1024;
 constexpr uint8_t k_start1 = 0x5A;
 constexpr uint8_t k_start2 = 0xA5;
@@ -38,19 +38,19 @@ extern const int32_t g_hw_version_numbers[3];
 
 // Byte-fed receiver. It hunts for 5A, wants A5 next (a wrong second byte is dropped,
 // not examined as a new start), collects the header and, for 'x', the announced rest.
-// An 'x' header whose name or frame cannot fit is refused: the receiver then drops
-// every byte until the line has been quiet for the inter-byte timeout, so the refused
-// payload is never read as requests.
+// An 'x' header whose name or frame cannot fit is refused (answered by
+// refused_frame_answer): the receiver then drops every byte until the line has been
+// quiet for the inter-byte timeout, so the refused payload is never read as requests.
 class receiver {
 public:
     enum class event { none, frame, refused };
 
     // `now_ms` is any monotonic clock in milliseconds.
     event feed(uint8_t byte, int64_t now_ms);
-    // The frame just completed (valid after event::frame until the next feed).
+    // The frame just completed (valid after event::frame until the next feed); after
+    // event::refused, the refused frame's header.
     const QByteArray& frame() const { return buf; }
     int received() const { return count; }
-    bool draining() const { return drain; }
     void reset();
 
 private:
@@ -94,13 +94,20 @@ QByteArray file_answer(const QByteArray& header, const QByteArray& path, const Q
 QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
                           const QList<QByteArray>& lines, int wanted);
 
-// Runs one complete frame and returns the bytes to send (empty: no answer).
-// `identified` is set when the frame was the identify command. A store is answered
-// (the header unchanged) only when its file was written whole; one that stores nothing
-// (a kind or name the link does not take, a list the list would not read back whole
-// (measure_setup::list_replacement_fault), a write that fails) gets no answer, as an
-// unknown command, and the program's log says why; so does an 's' of a file larger
-// than k_send_file_max.
+// Runs one complete frame and returns the bytes to send (empty: no answer, only for a
+// command letter from 'n' up that the link does not know). `identified` is set when
+// the frame was the identify command. Every store is answered with the header
+// unchanged, also one that stores nothing (a kind or name the link does not take, a
+// list the list would not read back whole (measure_setup::list_replacement_fault), a
+// write that fails): the PC tells a refusal from a lost frame, and a listing tells it
+// what was stored. 'n', 's' and 'u' that cannot be served (no such kind or index, a
+// file that is not a regular file, cannot be read, or is larger than k_send_file_max)
+// answer the header unchanged too. What is refused is logged with its cause.
 QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified = nullptr);
+
+// The answer to a store frame the receiver refused (a name or frame beyond its
+// buffers), given its header: the header unchanged, as every refused store; the log
+// says why.
+QByteArray refused_frame_answer(const QByteArray& header);
 
 } // namespace pclink

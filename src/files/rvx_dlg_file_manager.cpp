@@ -188,11 +188,6 @@ void rvx_dlg_file_manager::show_copy_state()
     }
 }
 
-void rvx_dlg_file_manager::InternalDisk_currentChanged(int index)
-{
-    Q_UNUSED(index);
-}
-
 void rvx_dlg_file_manager::select_all(QTableWidget* table, bool* flag)
 {
     // A key that finds nothing to act on says why.
@@ -326,16 +321,6 @@ void rvx_dlg_file_manager::refill_keeping_choice(const std::function<void()>& re
     g_select_all_internal = all_internal;
     g_select_all_external = all_external;
     show_select_all_text();
-}
-
-void rvx_dlg_file_manager::CopyToInternalDisk()
-{
-    copy_checked(ui->strGridExternalDisk, external_files, true);
-}
-
-void rvx_dlg_file_manager::CopyToExternalDisk()
-{
-    copy_checked(ui->strGridInternalDisk, internal_files, false);
 }
 
 void rvx_dlg_file_manager::on_btnCopyTo_clicked()

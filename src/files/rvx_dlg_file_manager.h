@@ -44,9 +44,6 @@ public slots:
     void btnDeleteAllExternal_clicked();
     void btnSelectAllInternal_clicked();
     void btnSelectAllExternal_clicked();
-    void CopyToExternalDisk();
-    void CopyToInternalDisk();
-    void InternalDisk_currentChanged(int index);
     void show_file_list(QTableWidget* table, const QStringList& names);
 
 protected:

@@ -25,15 +25,6 @@ rvx_keypad_dialog::~rvx_keypad_dialog()
     keypad_detach_self();
 }
 
-QLabel* rvx_keypad_dialog::make_title(const QString& text, const char* object_name)
-{
-    title = new QLabel(text, this);
-    title->setObjectName(QString::fromLatin1(object_name));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(30);
-    return title;
-}
-
 void rvx_keypad_dialog::set_keys(QAbstractButton* ok, QAbstractButton* back)
 {
     ok_key = ok;

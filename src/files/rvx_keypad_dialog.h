@@ -37,8 +37,6 @@ public slots:
     void keyPressEvent(QKeyEvent* event) override;
 
 protected:
-    // The title strip, 30 pixels high, centred text.
-    QLabel* make_title(const QString& text, const char* object_name);
     // A title strip that a designer form built: it takes the display mode's title style.
     void use_title(QLabel* label) { title = label; }
     void set_keys(QAbstractButton* ok, QAbstractButton* back);

@@ -461,14 +461,6 @@ void rvx_measure::set_control_state()
         keys[k]->setEnabled(measure_core::control_enabled(k, state));
 }
 
-bool rvx_measure::check_dftfrq_range()
-{
-    if (!measure_core::is_dtf_mode(g_measure_mode))
-        return true;
-    const int n = point_count();
-    return (g_signal_setting.stop_freq - g_signal_setting.start_freq) * 1000.0 / n >= 1.0;
-}
-
 void rvx_measure::tmr_once_update()
 {
     if (!measure_core::is_dtf_mode(g_measure_mode))

@@ -192,7 +192,6 @@ public slots:
 
     // run control
     void set_control_state();
-    bool check_dftfrq_range();
     bool do_measure();
     void tmr_once_update();
     void measure_over();

@@ -115,7 +115,6 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     worker_host = std::make_unique<rvx_worker_host<rvx_power_meter_thread>>(QThread::TimeCriticalPriority);
     rvx_power_meter_thread* w = worker_host->worker();
     connect(this, &rvx_dlg_power_meter::open_port, w, &rvx_power_meter_thread::do_open_port);
-    connect(this, &rvx_dlg_power_meter::close_port, w, &rvx_power_meter_thread::do_close_port);
     connect(this, &rvx_dlg_power_meter::sig_get_dev_hw_info, w, &rvx_power_meter_thread::do_sig_get_dev_hw_info);
     connect(this, &rvx_dlg_power_meter::sig_get_dev_sw_info, w, &rvx_power_meter_thread::do_sig_get_dev_sw_info);
     connect(this, &rvx_dlg_power_meter::sig_set_work_mode, w, &rvx_power_meter_thread::do_sig_set_work_mode);

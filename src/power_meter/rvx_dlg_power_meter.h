@@ -42,10 +42,8 @@ public:
 signals:
     void gocheck_batterycharging();
     void open_port(const QString& name);
-    void close_port();
     void sig_get_dev_hw_info();
     void sig_get_dev_sw_info();
-    void sig_get_dev_info();
     void sig_set_work_mode(bool burst);
     void sig_set_rcv_mode(bool on, bool burst);
     void sig_set_frq(int mhz);

@@ -44,7 +44,6 @@ public slots:
     // Writes what is pending (a last receive-off), closes and releases the port.
     void do_close_port();
     void on_ready_read();
-    void do_sig_get_dev_info() {}
     void do_sig_set_work_mode(bool bMode_);
     void do_sig_set_rcv_mode(bool bRcvMode_, bool bWorkMode_);
     void do_sig_set_frq(int nFrq_);

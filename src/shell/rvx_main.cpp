@@ -247,12 +247,6 @@ void rvx_main::boot_continue()
     QTimer::singleShot(wait, Qt::PreciseTimer, this, &rvx_main::boot_continue);
 }
 
-bool rvx_main::DoDspRomDownload()
-{
-    delay_ms(500);
-    return true;
-}
-
 void rvx_main::tmr_chk_debugmode_update()
 {
     g_debug_mode = 0;

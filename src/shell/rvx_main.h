@@ -30,7 +30,6 @@ private slots:
     void tmr_chk_debugmode_update();
     void tmr_dsprom_dwn_update();
     void tmr_counter_update();
-    bool DoDspRomDownload();
     void read_device_sn();
     void get_dev_status();
     void system_set_display_mode(QWidget* obj);

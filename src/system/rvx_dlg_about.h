@@ -22,7 +22,6 @@ public:
 
 private slots:
     void tmr_update();
-    void tmr_oneshort_update() {}
     void keyPressEvent(QKeyEvent* e) override;
     void do_uartkeypad_pressed(int index);
     void system_set_display_mode(QWidget* w);

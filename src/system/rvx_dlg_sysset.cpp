@@ -117,11 +117,6 @@ void rvx_dlg_sysset::pgLanguageSelTextSet()
         rb[language_index]->setChecked(true);
 }
 
-void rvx_dlg_sysset::pgDateTimeSetTextSet()
-{
-    date_time_txt_update();
-}
-
 void rvx_dlg_sysset::date_time_txt_update()
 {
     ui->btnSetYear->setText(clock_field_text(field_year, clk.year));

@@ -36,16 +36,12 @@ private slots:
     void ui_update();
     void retranslateUi();
     void pgLanguageSelTextSet();
-    void pgDateTimeSetTextSet();
     void pgBklSelTextSet();
     void pgDisplayModeSelTextSet();
     void pgFanSavModeSelTextSet();
     void pgPwrSavModeSelTextSet();
     void pgEthIpSetTextSet();
     void pgUserInfoSetTextSet();
-    void pgLoadDefaultTextSet() {}
-    void pgTsCalTextSet() {}
-    void save_menu_para_to_ini_file() {}
     void date_time_txt_update();
     void tmr_update();
 

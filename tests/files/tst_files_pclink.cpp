@@ -23,9 +23,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -90,7 +93,7 @@ QStringList all_files(const QString& root)
 
 struct fed {
     QList<QByteArray> frames;
-    int refused = 0;
+    QList<QByteArray> refusal_answers; // what the link answers to each refused frame
 };
 
 // Chunks with the clock time at which they arrive.
@@ -106,7 +109,7 @@ fed feed_all(const timed_chunks& chunks)
             if (ev == pclink::receiver::event::frame)
                 out.frames.append(rx.frame());
             else if (ev == pclink::receiver::event::refused)
-                ++out.refused;
+                out.refusal_answers.append(pclink::refused_frame_answer(rx.frame()));
         }
     }
     return out;
@@ -131,65 +134,72 @@ private slots:
     void summary_lines_are_cut();
     void a_file_beyond_what_the_link_sends_is_not_read_data();
     void a_file_beyond_what_the_link_sends_is_not_read();
+    void what_is_no_regular_file_is_not_opened_data();
+    void what_is_no_regular_file_is_not_opened();
     void storing_data();
     void storing();
-    void store_not_written_is_not_answered_data();
-    void store_not_written_is_not_answered();
+    void store_not_written_is_answered_with_its_header_data();
+    void store_not_written_is_answered_with_its_header();
     void list_the_list_would_refuse_is_not_stored_data();
     void list_the_list_would_refuse_is_not_stored();
     void worker_serves_a_pc_over_a_pty();
     void worker_survives_noise_and_a_vanished_peer();
     void link_stores_only_names_the_save_dialog_takes();
-    void worker_leaves_a_store_it_cannot_write_unanswered();
+    void worker_answers_a_store_it_cannot_write();
 };
 
 void tst_files_pclink::receiver_frames_data()
 {
     QTest::addColumn<timed_chunks>("chunks");
     QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::addColumn<int>("refused");
+    QTest::addColumn<QList<QByteArray>>("refused"); // each refused frame's answer: its header
 
     const QByteArray ver = request('_');
     const QByteArray hw = request('d');
     const QByteArray store = store_request(1, "a.csv", "12");
     const int late = int(pclink::k_interbyte_timeout_ms) + 1;
 
-    QTest::newRow("two requests in one read") << timed_chunks{{ver + hw, 0}} << QList<QByteArray>{ver, hw} << 0;
+    QTest::newRow("two requests in one read") << timed_chunks{{ver + hw, 0}} << QList<QByteArray>{ver, hw} << QList<QByteArray>{};
     QTest::newRow("request split over reads")
-        << timed_chunks{{ver.left(1), 0}, {ver.mid(1, 6), 10}, {ver.mid(7), 20}} << QList<QByteArray>{ver} << 0;
-    QTest::newRow("noise then a request") << timed_chunks{{hex("00 ff a5 13") + ver, 0}} << QList<QByteArray>{ver} << 0;
+        << timed_chunks{{ver.left(1), 0}, {ver.mid(1, 6), 10}, {ver.mid(7), 20}} << QList<QByteArray>{ver} << QList<QByteArray>{};
+    QTest::newRow("noise then a request") << timed_chunks{{hex("00 ff a5 13") + ver, 0}} << QList<QByteArray>{ver} << QList<QByteArray>{};
     QTest::newRow("5A 5A A5 loses the frame")
-        << timed_chunks{{QByteArray(1, char(0x5A)) + ver, 0}} << QList<QByteArray>{} << 0;
+        << timed_chunks{{QByteArray(1, char(0x5A)) + ver, 0}} << QList<QByteArray>{} << QList<QByteArray>{};
     QTest::newRow("wrong second byte then a request")
-        << timed_chunks{{hex("5a 00") + ver, 0}} << QList<QByteArray>{ver} << 0;
-    QTest::newRow("store frame with its payload") << timed_chunks{{store, 0}} << QList<QByteArray>{store} << 0;
+        << timed_chunks{{hex("5a 00") + ver, 0}} << QList<QByteArray>{ver} << QList<QByteArray>{};
+    QTest::newRow("store frame with its payload") << timed_chunks{{store, 0}} << QList<QByteArray>{store} << QList<QByteArray>{};
     QTest::newRow("store frame split in the data")
-        << timed_chunks{{store.left(15), 0}, {store.mid(15), 5}} << QList<QByteArray>{store} << 0;
+        << timed_chunks{{store.left(15), 0}, {store.mid(15), 5}} << QList<QByteArray>{store} << QList<QByteArray>{};
     QTest::newRow("truncated frame is dropped after a pause")
-        << timed_chunks{{ver.left(7), 0}, {hw, late}} << QList<QByteArray>{hw} << 0;
+        << timed_chunks{{ver.left(7), 0}, {hw, late}} << QList<QByteArray>{hw} << QList<QByteArray>{};
     QTest::newRow("truncated frame completed without a pause")
-        << timed_chunks{{ver.left(7), 0}, {hw.left(5), 100}} << QList<QByteArray>{ver.left(7) + hw.left(5)} << 0;
+        << timed_chunks{{ver.left(7), 0}, {hw.left(5), 100}} << QList<QByteArray>{ver.left(7) + hw.left(5)} << QList<QByteArray>{};
     QTest::newRow("name longer than the name buffer is refused and drained")
         << timed_chunks{{request('x', 1, 0, 255, 0) + QByteArray(256, 'a') + ver, 0}, {hw, late}}
-        << QList<QByteArray>{hw} << 1;
+        << QList<QByteArray>{hw} << QList<QByteArray>{request('x', 1, 0, 255, 0)};
     QTest::newRow("frame longer than the buffer is refused and drained")
         << timed_chunks{{request('x', 1, 0, 5, 102400 - 17), 0}, {ver, 10}, {hw, 20 + late}}
-        << QList<QByteArray>{hw} << 1;
+        << QList<QByteArray>{hw} << QList<QByteArray>{request('x', 1, 0, 5, 102400 - 17)};
     QTest::newRow("data length near 4 GiB is refused")
-        << timed_chunks{{request('x', 1, 0, 5, 0xFFFFFFFFu), 0}, {ver, late}} << QList<QByteArray>{ver} << 1;
+        << timed_chunks{{request('x', 1, 0, 5, 0xFFFFFFFFu), 0}, {ver, late}} << QList<QByteArray>{ver}
+        << QList<QByteArray>{request('x', 1, 0, 5, 0xFFFFFFFFu)};
     QTest::newRow("largest frame that fits is taken")
         << timed_chunks{{store_request(1, "a.csv", QByteArray(102400 - 18, 'z')), 0}}
-        << QList<QByteArray>{store_request(1, "a.csv", QByteArray(102400 - 18, 'z'))} << 0;
+        << QList<QByteArray>{store_request(1, "a.csv", QByteArray(102400 - 18, 'z'))} << QList<QByteArray>{};
 }
 
 void tst_files_pclink::receiver_frames()
 {
     QFETCH(timed_chunks, chunks);
     QFETCH(QList<QByteArray>, frames);
-    QFETCH(int, refused);
+    QFETCH(QList<QByteArray>, refused);
+    if (!refused.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^PC link: store refused, answered with the header unchanged: "
+                                               "a (name|frame) of \\d+ bytes, .+")));
     const fed got = feed_all(chunks);
     QCOMPARE(got.frames, frames);
-    QCOMPARE(got.refused, refused);
+    QCOMPARE(got.refusal_answers, refused);
 }
 
 void tst_files_pclink::fixed_answers_data()
@@ -356,8 +366,9 @@ void tst_files_pclink::summary_lines_are_cut()
     QCOMPARE(int(uint8_t(answer[8])) | int(uint8_t(answer[9])) << 8, body.size());
 }
 
-// An 's' of a file far beyond any the instrument writes is not answered (the log says
-// why) and the file is not read: one of the largest size sent is sent whole.
+// An 's' of a file far beyond any the instrument writes is refused as a file that cannot
+// be read, the header unchanged (the log says why), and the file is not read: one of the
+// largest size sent is sent whole.
 void tst_files_pclink::a_file_beyond_what_the_link_sends_is_not_read_data()
 {
     QTest::addColumn<int>("kind");
@@ -388,15 +399,66 @@ void tst_files_pclink::a_file_beyond_what_the_link_sends_is_not_read()
     }
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
     if (!sent)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("PC link: %1 not sent, not answered: %2 bytes, more than the %3 the link sends")
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("PC link: %1 not sent, answered with the header "
+                                                                     "unchanged: %2 bytes, more than the %3 the link sends")
                                                           .arg(file).arg(size).arg(pclink::k_send_file_max)));
     const QByteArray answer = pclink::handle_frame(request('s', kind, 0), ctx);
     if (!sent) {
-        QCOMPARE(answer, QByteArray());
+        QCOMPARE(answer, request('s', kind, 0));
         return;
     }
     QCOMPARE(answer.size(), 13 + file.size() + size);
     QCOMPARE(answer.mid(12, file.size()), file.toLatin1());
+}
+
+// A FIFO in a file's place, as a list file or behind a listed name's link, is not opened:
+// the open would wait for a writer for ever and hold every request after it. The PC gets
+// the header unchanged, as for a file that cannot be read.
+void tst_files_pclink::what_is_no_regular_file_is_not_opened_data()
+{
+    QTest::addColumn<QByteArray>("req");
+    QTest::addColumn<QString>("fifo_at"); // a FIFO there, or a link to one for a listed kind
+    QTest::newRow("cable list is a FIFO") << request('s', 4) << "cfg/cable_para.csv";
+    QTest::newRow("signal list is a FIFO") << request('s', 3) << "cfg/signal_para.csv";
+    QTest::newRow("measurement file links to a FIFO") << request('s', 1, 0) << "MeasureData/A_fifo.csv";
+    QTest::newRow("picture links to a FIFO") << request('s', 2, 0) << "MeasureData/A_fifo.jpg";
+    QTest::newRow("summary of a calibration file linking to a FIFO") << request('u', 0, 0) << "CalibrationData/A_fifo.csv";
+    QTest::newRow("summary of a measurement file linking to a FIFO") << request('u', 1, 0) << "MeasureData/A_fifo.csv";
+}
+
+void tst_files_pclink::what_is_no_regular_file_is_not_opened()
+{
+    QFETCH(QByteArray, req);
+    QFETCH(QString, fifo_at);
+    QTemporaryDir dir;
+    make_tree(dir.path());
+    const QString place = dir.path() + '/' + fifo_at;
+    const bool listed = !fifo_at.startsWith(QLatin1String("cfg/"));
+    const QString fifo = listed ? dir.path() + "/fifo" : place;
+    QFile::remove(place);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    if (listed)
+        QVERIFY(QFile::link(fifo, place));
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: .*not read: it is not a regular file$")));
+
+    std::atomic<bool> done{false};
+    QByteArray answer;
+    std::thread link([&] {
+        answer = pclink::handle_frame(req, ctx);
+        done = true;
+    });
+    const bool in_time = QTest::qWaitFor([&] { return done.load(); }, 10000);
+    // A link held on the FIFO's open is let go by a writer that comes and goes at once.
+    while (!done) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        QThread::msleep(10);
+    }
+    link.join();
+    QVERIFY2(in_time, "the link waited on the FIFO");
+    QCOMPARE(answer, req);
 }
 
 void tst_files_pclink::storing_data()
@@ -442,11 +504,12 @@ void tst_files_pclink::storing()
 
     const QByteArray data = store_payload(kind, QByteArray("New,1\n\0binary\xff", 14));
     const QByteArray req = store_request(kind, name, data);
-    // A stored file is answered with the header unchanged; one refused gets no answer,
-    // and the log says why.
+    // Stored or refused, the store is answered with the header unchanged; the log says
+    // why one was refused.
     if (target.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: .+")));
-    QCOMPARE(pclink::handle_frame(req, ctx), target.isEmpty() ? QByteArray() : req.left(12));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^PC link: nothing stored, answered with the header unchanged: .+")));
+    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
     QStringList want = tree_before;
     if (!target.isEmpty() && !want.contains("a/b/" + target))
         want << "a/b/" + target;
@@ -465,9 +528,9 @@ void tst_files_pclink::storing()
 }
 
 // A store whose file cannot be written (its folder write-protected, the disk full) is
-// not answered as stored: the link leaves it unanswered, as what it cannot serve, the
-// old file stays, and the log says what failed.
-void tst_files_pclink::store_not_written_is_not_answered_data()
+// answered with the header unchanged, as every store; the old file stays, and the log
+// says what failed.
+void tst_files_pclink::store_not_written_is_answered_with_its_header_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("target");
@@ -478,7 +541,7 @@ void tst_files_pclink::store_not_written_is_not_answered_data()
     QTest::newRow("signal list, disk full") << 3 << "cfg/signal_para.csv" << true;
 }
 
-void tst_files_pclink::store_not_written_is_not_answered()
+void tst_files_pclink::store_not_written_is_answered_with_its_header()
 {
     QFETCH(int, kind);
     QFETCH(QString, target);
@@ -501,11 +564,11 @@ void tst_files_pclink::store_not_written_is_not_answered()
             folder = std::make_unique<write_protected>(QFileInfo(path).path());
             QVERIFY(folder->active());
         }
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: cannot write .+")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^PC link: nothing stored, answered with the header unchanged: cannot write .+")));
         answer = pclink::handle_frame(req, ctx);
     }
-    QCOMPARE(answer, QByteArray());
+    QCOMPARE(answer, req.left(12));
     QCOMPARE(read_file(path), QByteArray("as it was\n"));
     // Once it can be written, the same store is stored and answered.
     QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
@@ -514,7 +577,8 @@ void tst_files_pclink::store_not_written_is_not_answered()
 
 // A list store is taken whole or not at all: one with a line the list would not take as
 // a row, a cable the list would not hand on, more rows than it holds, or no row at all
-// is not stored and not answered, and the log says why; the list stays as it was.
+// is not stored, answered with the header unchanged, and the log says why; the list
+// stays as it was.
 void tst_files_pclink::list_the_list_would_refuse_is_not_stored_data()
 {
     QTest::addColumn<int>("kind");
@@ -552,9 +616,11 @@ void tst_files_pclink::list_the_list_would_refuse_is_not_stored()
     const QByteArray before = store_payload(kind, QByteArray());
     write_file(path, before);
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, not answered: the (cable|signal) list holds ") +
-                                                          why + QStringLiteral("$")));
-    QCOMPARE(pclink::handle_frame(store_request(kind, "x", data), ctx), QByteArray());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, answered with the header "
+                                                                         "unchanged: the (cable|signal) list holds ")
+                                                          + why + QStringLiteral("$")));
+    const QByteArray req = store_request(kind, "x", data);
+    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
     QCOMPARE(read_file(path), before);
 }
 
@@ -703,13 +769,16 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     pc.send(hex("a5 5a 00 5a 5a a5 5f 00 00 00 00 00 00 00 00 00")); // wrong start bytes
     QVERIFY(pc.silent(300));
     QCOMPARE(pc.ask(request('d'), 12).left(3), hex("5a a5 64"));
-    pc.send(request('x', 1, 0, 300, 10) + QByteArray(311, 'n')); // name too long
-    QVERIFY(link.settle(pause));
-    pc.send(request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')); // frame too long
-    QVERIFY(link.settle(pause));
+    // Stores refused for a name or frame beyond the link's buffers: each answered with
+    // its header, the rest of it dropped until the line is quiet.
+    for (const QByteArray& refused : {request('x', 1, 0, 300, 10) + QByteArray(311, 'n'),    // name too long
+                                      request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')}) { // frame too long
+        QCOMPARE(pc.ask(refused, 12), refused.left(12));
+        QVERIFY(link.settle(pause));
+    }
     QCOMPARE(pc.ask(request('n', 1, 250), 12), request('n', 1, 250)); // index past the list
-    pc.send(store_request(1, "../escape.csv", "x")); // name leaving its folder: no answer
-    // The next answer is the identify's: the store's would stand before it.
+    const QByteArray escape = store_request(1, "../escape.csv", "x"); // name leaving its folder
+    QCOMPARE(pc.ask(escape, 12), escape.left(12));
     QCOMPARE(pc.ask(request('Z'), 12).mid(2, 8), hex("5a 0c 03 04 05 42 43 59"));
     QVERIFY(!QFileInfo::exists("escape.csv"));
 }
@@ -765,18 +834,18 @@ void tst_files_pclink::link_stores_only_names_the_save_dialog_takes()
                                        "x:y.csv"};
     for (const QByteArray& name : refused) {
         QVERIFY2(!is_data_file_name(QString::fromLatin1(name)), name.constData());
-        pc.send(store_request(1, name, "File Name:,DTF\n")); // not answered
+        const QByteArray store = store_request(1, name, "File Name:,DTF\n");
+        QCOMPARE(pc.ask(store, 12), store.left(12)); // answered, not stored
     }
-    // The first answer is the stored file's: none of the refused ones was answered.
     const QByteArray ok = store_request(1, "DataFile_DTF_ok.csv", "File Name:,DTF\n");
     QCOMPARE(pc.ask(ok, 12), ok.left(12));
     QCOMPARE(QDir("MeasureData").entryList(QDir::Files | QDir::Hidden), QStringList{"DataFile_DTF_ok.csv"});
     QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(1));
 }
 
-// The worker on its line: a store into a folder it cannot write is not answered, and
-// the PC, listing, finds the file is not there; the link goes on serving.
-void tst_files_pclink::worker_leaves_a_store_it_cannot_write_unanswered()
+// The worker on its line: a store into a folder it cannot write is answered with its
+// header, and the PC, listing, finds the file is not there; the link goes on serving.
+void tst_files_pclink::worker_answers_a_store_it_cannot_write()
 {
     QDir("MeasureData").removeRecursively();
     QDir().mkpath("MeasureData");
@@ -788,8 +857,8 @@ void tst_files_pclink::worker_leaves_a_store_it_cannot_write_unanswered()
     {
         write_protected folder(QStringLiteral("MeasureData"));
         QVERIFY(folder.active());
-        pc.send(upload);
-        // The next answer is the count's, and the count is the one file there was.
+        QCOMPARE(pc.ask(upload, 12), upload.left(12));
+        // The count is the one file there was.
         QCOMPARE(pc.ask(request('i', 1), 12), hex("5a a5 69 01 00 00 00 00 00 00 00 00"));
     }
     QCOMPARE(pc.ask(upload, 12), upload.left(12));

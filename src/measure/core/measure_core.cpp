@@ -338,9 +338,4 @@ QColor display_curve_colour(int scheme, int trace_display_mode, int curve)
     return trace_pen_colour(scheme, data ? 0 : 1);
 }
 
-QColor marker_pen_colour(int scheme)
-{
-    return trace_screen_style::marker_color(scheme);
-}
-
 } // namespace measure_core

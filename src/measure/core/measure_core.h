@@ -101,9 +101,6 @@ QColor trace_pen_colour(int scheme, int curve);
 // and Data Memory) takes the scheme's first trace colour; the memory, Data+Memory and
 // Data-Memory take its second.
 QColor display_curve_colour(int scheme, int trace_display_mode, int curve);
-// Colour of the marker lines and labels and of the picker: blue in schemes 0 and 1,
-// green in 2 and 3.
-QColor marker_pen_colour(int scheme);
 
 // ---- panel texts ------------------------------------------------------------------
 

@@ -27,7 +27,6 @@ constexpr int k_limit_count = 5;
 enum marker_kind { marker_normal = 0, marker_delta = 1, marker_peak = 2, marker_valley = 3 };
 
 inline bool is_dtf_mode(int mode) { return mode == 0 || mode == 1; }
-inline bool is_freq_mode(int mode) { return mode >= 2 && mode <= 4; }
 inline bool is_valid_mode(int mode) { return mode >= 0 && mode <= 4; }
 
 // Formatting that never prints a negative zero ("-0.00" for a value that rounds to 0).
