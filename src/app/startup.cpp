@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -26,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -148,6 +148,25 @@ write_failure startup_calibration_not_stored()
     return g_startup_calibration_not_stored;
 }
 
+namespace {
+QStringList g_refused_at_start;
+} // namespace
+
+void note_refused_at_start(const QString& path, const bounded_read& found, const QString& outcome)
+{
+    if (found.status != read_status::too_large && found.status != read_status::not_regular)
+        return;
+    const QString line = QCoreApplication::translate("QObject", "%1: %2. %3")
+                             .arg(QFileInfo(path).fileName(), read_refusal_text(found), outcome);
+    if (!g_refused_at_start.contains(line))
+        g_refused_at_start << line;
+}
+
+QStringList take_refused_at_start()
+{
+    return std::exchange(g_refused_at_start, QStringList());
+}
+
 bool debug_marker_present()
 {
     return QFileInfo(QString::fromLatin1(k_debug_marker_file)).isFile();
@@ -200,10 +219,10 @@ double cpu_ms()
 
 long resident_kb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray status;
+    if (!read_file_within(QStringLiteral("/proc/self/status"), 64 * 1024, &status))
         return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
+    for (const QByteArray& line : status.split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;

@@ -50,13 +50,14 @@ QString under_root(const QString& root, const QString& relative)
     return root.isEmpty() ? relative : root + QLatin1Char('/') + relative;
 }
 
-// The first `wanted` lines of a file, line ends included; false when it cannot be read.
-// A line longer than k_summary_line_max is cut there and ends the lines read: such a
-// file is none the instrument wrote, and it is not read further.
+// The first `wanted` lines of a file, line ends included; false when it cannot be read
+// or is no regular file (a FIFO would hold the link). A line longer than
+// k_summary_line_max is cut there and ends the lines read: such a file is none the
+// instrument wrote, and it is not read further.
 bool read_leading_lines(const QString& path, int wanted, QList<QByteArray>* lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!open_regular_file(path, &f))
         return false;
     for (int i = 0; i < wanted && !f.atEnd(); ++i) {
         lines->append(f.readLine(k_summary_line_max + 1)); // readLine(n) reads n - 1 bytes at most

@@ -7,6 +7,7 @@
 #include "files/pclink_protocol.h"
 #include "shell/services/shell_files.h"
 
+#include "ends_within.h"
 #include "file_size_limit.h"
 #include "pclink_pc.h"
 #include "write_protected.h"
@@ -27,6 +28,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pclink_pc;
@@ -131,6 +133,7 @@ private slots:
     void summary_lines_are_cut();
     void a_file_beyond_what_the_link_sends_is_not_read_data();
     void a_file_beyond_what_the_link_sends_is_not_read();
+    void a_fifo_under_a_data_file_name_is_not_read();
     void storing_data();
     void storing();
     void store_not_written_is_not_answered_data();
@@ -397,6 +400,25 @@ void tst_files_pclink::a_file_beyond_what_the_link_sends_is_not_read()
     }
     QCOMPARE(answer.size(), 13 + file.size() + size);
     QCOMPARE(answer.mid(12, file.size()), file.toLatin1());
+}
+
+// A FIFO listed under a data file's name (a link to it) is neither summarised nor sent:
+// it is not opened, where the read waited for a writer and the link answered nothing
+// more, to any request.
+void tst_files_pclink::a_fifo_under_a_data_file_name_is_not_read()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("MeasureData"))));
+    QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("MeasureData/DataFile_DTF_pipe.csv"))));
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    for (const char code : {'u', 's'}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DataFile_DTF_pipe.csv not read: it is not a regular file$"));
+        QByteArray answer;
+        QVERIFY(ends_within(20000, [&] { answer = pclink::handle_frame(request(code, 1, 0), ctx); }, {fifo}));
+        QVERIFY2(!answer.contains("DataFile_DTF_pipe"), answer.constData());
+    }
 }
 
 void tst_files_pclink::storing_data()
