@@ -12,7 +12,6 @@
 #include "app/sweep_in_force.h"
 #include "engine/engine_dtf.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -930,7 +929,7 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // No save writes such a file: damage, read as no file at all (defaults, and the
         // file written anew), or every start and save would meet it again. The user
         // loses these settings, and is told why.
-        note_refused_at_start(path, found, QCoreApplication::translate("QObject", "Its defaults are in force"));
+        note_refused_at_start(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
         return load_result::missing;
     }
     QStringList keys;

@@ -270,7 +270,8 @@ void rvx_main::read_device_sn()
 {
     bounded_read found;
     load_device_sn(&found);
-    note_refused_at_start(QStringLiteral("BrdId.bin"), found, QObject::tr("The serial number is not known"));
+    note_refused_at_start(QStringLiteral("BrdId.bin"), found,
+                          QT_TRANSLATE_NOOP("QObject", "The serial number is not known"));
 }
 
 void rvx_main::tmr_counter_update()

@@ -100,6 +100,32 @@ private slots:
                 QVERIFY2(is_fifo(path), qPrintable(path));
         }
     }
+
+    // What start-up did not read is said in the language of the settings, though it was
+    // found before that language came into force: Spanish, a FIFO as the cable settings.
+    void what_was_not_read_is_said_in_the_language_in_force()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(g_data_dir));
+        QFile system(dir.filePath(g_data_dir + k_system_setting_file));
+        QVERIFY(system.open(QIODevice::WriteOnly));
+        QVERIFY(system.write("[System-Setting]\nLanguageIndex=2\n") > 0);
+        system.close();
+        const QString cable = dir.filePath(g_data_dir + k_cable_setting_file);
+        QVERIFY(put_in_place(cable, true));
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.wait_for_log(u8"Un archivo guardado no se leyó | CableSetting.ini: No es un archivo normal. "
+                                u8"Rigen sus valores predeterminados\n"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(QFileInfo(cable).isFile());
+    }
 };
 
 QTEST_MAIN(tst_shell_app_not_files)
