@@ -432,15 +432,22 @@ QString kit_file_path(int which)
 {
     return settings_file_path(which == 0 ? k_ecal_t_file : k_ecal_x_file);
 }
+
+// A stored kit file as read within the bound of its kind: one larger, or no regular
+// file, is no kit file and counts as none (never read whole, which could take all the
+// memory there is, before every electronic calibration).
+bool read_kit_file(const QString& path, QByteArray* bytes)
+{
+    return bool(read_file_within(path, k_cal_file_max_bytes, bytes));
+}
+
 } // namespace
 
 void calibration_backup::keep_stored_kit_files()
 {
     k->kit_files_kept = true;
-    for (int f = 0; f < 2; ++f) {
-        const QString path = kit_file_path(f);
-        k->kit_present[f] = QFileInfo::exists(path) && read_file_bytes(path, &k->kit_bytes[f]);
-    }
+    for (int f = 0; f < 2; ++f)
+        k->kit_present[f] = read_kit_file(kit_file_path(f), &k->kit_bytes[f]);
 }
 
 bool calibration_backup::restore_stored()
@@ -450,7 +457,7 @@ bool calibration_backup::restore_stored()
         for (int f = 0; f < 2; ++f) {
             const QString path = kit_file_path(f);
             QByteArray now;
-            const bool present = QFileInfo::exists(path) && read_file_bytes(path, &now);
+            const bool present = read_kit_file(path, &now);
             if (present == k->kit_present[f] && now == k->kit_bytes[f])
                 continue;
             ok = (k->kit_present[f] ? bool(write_file_whole(path, k->kit_bytes[f])) : bool(remove_file_checked(path)))
@@ -545,7 +552,7 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
 
 namespace {
 // The last calibration file taken over, or refused with what was found (*found).
-bool take_last_cal_file(last_cal_outcome* found)
+bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
 {
     const QString path = settings_file_path(k_last_cal_file);
     // Each kind of damage is logged: the user is told once that the stored
@@ -556,8 +563,8 @@ bool take_last_cal_file(last_cal_outcome* found)
     };
     QByteArray bytes;
     const bool exists = QFileInfo::exists(path);
-    const bounded_read read
-        = read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes);
+    const bounded_read read = read_file_within(path, k_cal_file_max_bytes, &bytes);
+    *read_as = read;
     if (!exists || !read) {
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
@@ -567,8 +574,9 @@ bool take_last_cal_file(last_cal_outcome* found)
             *found = last_cal_outcome::missing;
             return false;
         }
-        return damaged(read.status == read_status::too_large ? "it is larger than any calibration file"
-                                                              : "it cannot be read");
+        return damaged(read.status == read_status::too_large     ? "it is larger than any calibration file"
+                       : read.status == read_status::not_regular ? "it is not a regular file"
+                                                                 : "it cannot be read");
     }
 
     const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, 15);
@@ -649,10 +657,13 @@ bool take_last_cal_file(last_cal_outcome* found)
 }
 } // namespace
 
-bool load_last_cal_file(last_cal_outcome* outcome)
+bool load_last_cal_file(last_cal_outcome* outcome, bounded_read* read)
 {
     last_cal_outcome found = last_cal_outcome::damaged;
-    const bool taken = take_last_cal_file(&found);
+    bounded_read read_as;
+    const bool taken = take_last_cal_file(&found, &read_as);
+    if (read)
+        *read = read_as;
     if (taken) {
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
         g_cal_on = 1;
@@ -680,7 +691,7 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
 {
     const QString path = settings_file_path(name);
     QByteArray bytes;
-    if (!read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
+    if (!read_file_within(path, k_cal_file_max_bytes, &bytes))
         return false;
     const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, columns);
     if (csv_table_has_gap(table)) {

@@ -148,6 +148,8 @@ extern const QString k_ecal_x_file;     // "/ecal_dataX.csv"
 // k_csv_line_max_bytes) is refused unread, as damage.
 constexpr int k_cal_file_max_lines = 2048;    // last calibration and both e-cal files
 constexpr int k_memory_file_max_lines = 4096; // each memory trace
+// The bound of a last calibration or e-cal file as a reader takes it.
+constexpr qint64 k_cal_file_max_bytes = text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes);
 // Memory file and tag of a measurement mode 0..4 (empty for any other mode).
 QString memory_trace_file_name(int mode);
 QString memory_trace_tag(int mode);
@@ -241,8 +243,9 @@ enum class last_cal_outcome { taken, missing, other_sweep, damaged };
 // A missing file clears only the calibration state (flags off, raw buffer zero) and
 // writes nothing; the settings are not touched. The frequency axis is left to the
 // settings loaders, which derive it from the sweep they set. The file itself is never
-// changed here. `outcome`, when given, receives what was found.
-bool load_last_cal_file(last_cal_outcome* outcome = nullptr);
+// changed here. `outcome`, when given, receives what was found, and `read` how the file
+// was read (its size, or why it was not: read_file_within).
+bool load_last_cal_file(last_cal_outcome* outcome = nullptr, bounded_read* read = nullptr);
 
 // --- stored full-band calibration ----------------------------------------------------
 // Each reads its file, checks it (point count 1..2044 for T and 1..1536 for X, a grid

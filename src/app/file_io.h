@@ -4,12 +4,14 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
 class QPixmap;
 
 // Why a write or copy failed, as far as the user can act on it: the disk (or folder)
-// takes nothing, or it has no room. `other` is any other fault (a folder gone, a
-// stick pulled, a read error).
-enum class write_failure { none, write_protected, disk_full, other };
+// takes nothing, or it has no room; a copy's source is no regular file (a device, a
+// pipe), which has no end to copy. `other` is any other fault (a folder gone, a stick
+// pulled, a read error).
+enum class write_failure { none, write_protected, disk_full, not_a_file, other };
 
 // What a write, copy or removal came to, handed back with it: done (true as a bool), or
 // why not. The cause travels with the result, so that a message built later, or on
@@ -20,21 +22,21 @@ struct write_result {
 };
 
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
-// full"; empty for none and other, where the failed action is all that is known.
+// full", "It is not a regular file"; empty for none and other, where the failed action
+// is all that is known.
 QString write_failure_text(write_failure cause);
 // The cause in those words, or, when it is none the user can act on, the writer's own
 // `error` text.
 QString write_failure_reason(write_failure cause, const QString& error);
 
-// The whole file; false when it cannot be opened or read. For a file whose kind bounds
-// its size, read_file_within.
-bool read_file_bytes(const QString& path, QByteArray* bytes);
-
-// Every file the program reads whole is read within the size its kind can hold (its
-// line cap times its longest line, or the largest the program writes of it): a larger
-// file is none of that kind, and reading it whole could take all the memory there is.
-// What a bounded read came to, with the file's size in bytes as found.
-enum class read_status { read, cannot_open, too_large };
+// Every file the program reads is read within the size its kind can hold (its line cap
+// times its longest line, or the largest the program writes of it): a larger file is
+// none of that kind, and reading it whole could take all the memory there is. Only a
+// regular file is read: a FIFO would hold the reader until a writer came (for ever, at
+// start-up), a device never ends. What a bounded read came to, with the file's size in
+// bytes as found (for a file that grew while it was read, its size then, or at least
+// the bytes read).
+enum class read_status { read, cannot_open, too_large, not_regular };
 struct bounded_read {
     read_status status = read_status::cannot_open;
     qint64 size = 0;
@@ -47,15 +49,28 @@ constexpr qint64 text_file_bound(int lines, int line_bytes)
     return static_cast<qint64>(lines) * line_bytes;
 }
 
-// Whether the file at `path` is no larger than `max_bytes`, asked before any byte of it
-// is read; a larger one is logged with both sizes (too_large). cannot_open for a file
-// that is not there or a folder (nothing logged).
+// Whether the file at `path` is a regular file no larger than `max_bytes`, asked before
+// any byte of it is read (stat, which waits on nothing); a larger one or one that is no
+// regular file is logged (too_large with both sizes, not_regular). cannot_open for a
+// file that is not there (nothing logged).
 bounded_read file_within(const QString& path, qint64 max_bytes);
 
-// The whole file when it is no larger than `max_bytes` (file_within first; a file that
-// grows while it is read stops the read one byte past the bound, too_large as well).
-// `bytes` is left as it was unless the read succeeded.
+// Opens the regular file at `path` for reading into `file` without waiting on it: opened
+// non-blocking, then the opened file itself is asked (so that nothing put in its place
+// between a check and the open is read). not_regular (logged) for a FIFO, a device or a
+// socket, cannot_open when it cannot be opened; its size otherwise.
+bounded_read open_regular_file(const QString& path, QFile* file);
+
+// The whole file when it is a regular file no larger than `max_bytes`
+// (open_regular_file, then its size), read into a buffer of the file's size plus one
+// byte: the byte that tells a file that grew. One that grows past the bound while it is
+// read is too_large as well, with its size as it then stands. `bytes` is left as it was
+// unless the read succeeded. Every read of a stored file goes through here.
 bounded_read read_file_within(const QString& path, qint64 max_bytes, QByteArray* bytes);
+
+// Why a file was not read, in the user's words: "It is not a regular file", "It is too
+// large: 3.22 GB", "It cannot be read"; empty for a file read.
+QString read_refusal_text(const bounded_read& found);
 
 // A size as a message names it: "3.00 GB", "2.30 MB", "900 bytes" (decimal units, the
 // digits of the language in force).

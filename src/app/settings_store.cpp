@@ -7,6 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/startup.h"
 #include "app/stored_limits.h"
 #include "app/sweep_in_force.h"
 #include "engine/engine_dtf.h"
@@ -719,10 +720,10 @@ int last_store_failure()
     return g_last_store_failure.load();
 }
 
-bool settings_file_oversized(const QString& path)
+bool settings_file_refused(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > k_settings_file_max_bytes;
+    const read_status found = file_within(path, k_settings_file_max_bytes).status;
+    return found == read_status::too_large || found == read_status::not_regular;
 }
 
 bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
@@ -741,7 +742,7 @@ bool read_ini_entries(const QString& path, const QString& group, const QStringLi
     if (damaged)
         damaged->clear();
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !read_file_within(path, k_settings_file_max_bytes, &bytes))
+    if (!read_file_within(path, k_settings_file_max_bytes, &bytes))
         return false;
     // Parsed here rather than by the settings class: the file may hold a value whose
     // decoding would crash it, and handing it a screened copy would need a write.
@@ -921,14 +922,14 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                         const QVector<field>& defaults, QStringList* refused = nullptr)
 {
     const QString path = settings_file_path(file);
-    if (!QFileInfo::exists(path))
+    const bounded_read found = file_within(path, k_settings_file_max_bytes);
+    if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
-    if (settings_file_oversized(path)) {
-        // Far more than any save writes: damage, read as no file at all (defaults, and
-        // the file written anew), or every start and save would parse it again.
-        qWarning("settings file %s is %lld bytes, far more than the program writes: damaged; defaults used "
-                 "and the file written anew",
-                 qPrintable(path), static_cast<long long>(QFileInfo(path).size()));
+    if (found.status == read_status::too_large || found.status == read_status::not_regular) {
+        // No save writes such a file: damage, read as no file at all (defaults, and the
+        // file written anew), or every start and save would meet it again. The user
+        // loses these settings, and is told why.
+        note_refused_at_start(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
         return load_result::missing;
     }
     QStringList keys;
@@ -1276,7 +1277,7 @@ bool save_board_clock()
     // A file holding the clock alone would read every other system setting as 0; an
     // oversized one is replaced, not read, so it counts as none.
     const QString path = settings_file_path(k_system_setting_file);
-    if (!QFileInfo::exists(path) || settings_file_oversized(path))
+    if (!QFileInfo::exists(path) || settings_file_refused(path))
         return save_system_setting();
     QString clock = QString::number(hw_clock_offset_ms());
     return save_fields(k_system_setting_file, g_system_group, {f_clock(&clock)});
@@ -1530,6 +1531,7 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
 
 namespace {
 bool g_stored_calibration_damaged = false;
+bounded_read g_stored_calibration_read;
 } // namespace
 
 void load_all_setting()
@@ -1543,11 +1545,19 @@ void load_all_setting()
     follow_band_loss();
     load_devtest_setting();
     last_cal_outcome found = last_cal_outcome::missing;
-    load_last_cal_file(&found);
+    load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
 }
 
 bool stored_calibration_damaged_at_start()
 {
     return g_stored_calibration_damaged;
+}
+
+QString stored_calibration_refusal_at_start()
+{
+    const read_status status = g_stored_calibration_read.status;
+    if (!g_stored_calibration_damaged || (status != read_status::too_large && status != read_status::not_regular))
+        return QString();
+    return read_refusal_text(g_stored_calibration_read);
 }

@@ -54,12 +54,14 @@ QString settings_file_path(const QString& file_name);
 // under 1 MB; a bigger file is damage, which would otherwise cost seconds and hundreds
 // of megabytes at every start and save.
 constexpr qint64 k_settings_file_max_bytes = 4 * 1024 * 1024;
-// True for a file at `path` larger than k_settings_file_max_bytes.
-bool settings_file_oversized(const QString& path);
+// True for a file at `path` that is there but is no settings file to read: larger than
+// k_settings_file_max_bytes, or not a regular file (a FIFO would hold its reader).
+bool settings_file_refused(const QString& path);
 
 // Sets `entries` under `group` in the INI file at `path` and replaces the file in one
 // step. Of the keys the file held, those of `own_keys` under `group` stay (every key
-// when `own_keys` is null); an oversized file is replaced, not read. False (and the file
+// when `own_keys` is null); an oversized file, or one that is no regular file (a FIFO,
+// which would hold the write until a writer came), is replaced, not read. False (and the file
 // unchanged) when the existing file cannot be read or the new one cannot be written;
 // `error` then says why.
 bool write_ini_entries(const QString& path, const QString& group,
@@ -169,6 +171,9 @@ void load_all_setting();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();
+// Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
+// file"); empty when it was read (and refused for what it holds) or was not there.
+QString stored_calibration_refusal_at_start();
 
 // --- the board clock ----------------------------------------------------------------------
 // The board clock's offset (hw_clock_offset_ms) is kept in the system settings file under

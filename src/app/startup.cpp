@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -22,10 +21,12 @@
 #include <QStackedWidget>
 #include <QTextCodec>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -148,6 +149,37 @@ write_failure startup_calibration_not_stored()
     return g_startup_calibration_not_stored;
 }
 
+namespace {
+// Kept as found and put in words when told: the settings are read before the language
+// of the texts is in force.
+struct refused_file {
+    QString name;
+    bounded_read found;
+    const char* outcome;
+};
+QVector<refused_file> g_refused_at_start;
+} // namespace
+
+void note_refused_at_start(const QString& path, const bounded_read& found, const char* outcome)
+{
+    if (found.status != read_status::too_large && found.status != read_status::not_regular)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    for (const refused_file& r : g_refused_at_start)
+        if (r.name == name)
+            return;
+    g_refused_at_start.append({name, found, outcome});
+}
+
+QStringList take_refused_at_start()
+{
+    QStringList lines;
+    for (const refused_file& r : std::exchange(g_refused_at_start, {}))
+        lines << QCoreApplication::translate("QObject", "%1: %2. %3")
+                     .arg(r.name, read_refusal_text(r.found), QCoreApplication::translate("QObject", r.outcome));
+    return lines;
+}
+
 bool debug_marker_present()
 {
     return QFileInfo(QString::fromLatin1(k_debug_marker_file)).isFile();
@@ -200,10 +232,10 @@ double cpu_ms()
 
 long resident_kb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray status;
+    if (!read_file_within(QStringLiteral("/proc/self/status"), 64 * 1024, &status))
         return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
+    for (const QByteArray& line : status.split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;

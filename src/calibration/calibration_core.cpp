@@ -164,7 +164,7 @@ write_result write_kit_files(const QString& dir, const QByteArray& t_text, const
     QByteArray old_t;
     // A file larger than any kit file is none to put back.
     const bool had_t
-        = bool(read_file_within(t_path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &old_t));
+        = bool(read_file_within(t_path, k_cal_file_max_bytes, &old_t));
     const write_result t_written = write_file_whole(t_path, t_text);
     if (!t_written)
         return t_written;

@@ -37,12 +37,16 @@ qint64 max_bytes(int max_lines)
     return text_file_bound(max_lines, k_csv_line_max_bytes);
 }
 
-import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows)
+import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows,
+                        refusal* why)
 {
     QByteArray bytes;
     const bounded_read read = read_file_within(path, max_bytes(max_lines), &bytes);
-    if (read.status == read_status::too_large)
+    if (read.status == read_status::too_large) {
+        if (why)
+            why->size = read.size;
         return too_large;
+    }
     if (!read)
         return cannot_open;
     bool cut = false;

@@ -66,6 +66,7 @@ struct refusal {
     int unit = 0;               // 0 metres, 1 feet
     write_failure store_cause = write_failure::none; // why it was not stored (not_stored)
     bool calibration_was_in_force = false;            // what not_stored kept
+    qint64 size = 0; // the file's size as its read found it (too_large): also one that grew meanwhile
 };
 
 // Field `field` of line `row` (both from 0) as a number in [lowest, highest]: true with
@@ -89,8 +90,10 @@ qint64 max_bytes(int max_lines);
 // most `columns` fields each. `max_lines` is the longest file of its format (each
 // format's max_lines): a file larger than max_bytes(max_lines) is too_large, not read;
 // one with more lines (blank lines at its end aside) is too_long, one that cannot be
-// opened cannot_open; else imported, with `rows` filled.
-import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows);
+// opened (or is no regular file) cannot_open; else imported, with `rows` filled. `why`,
+// when given, receives the size of a file too large.
+import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows,
+                        refusal* why = nullptr);
 
 // The largest point count of the point table (2207): the most rows a measurement or
 // calibration file holds. This instrument sweeps at most 1103, but a file of a larger

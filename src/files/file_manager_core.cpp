@@ -104,6 +104,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             ++out.failed;
             out.write_protected |= copied.cause == write_failure::write_protected;
             out.disk_full |= copied.cause == write_failure::disk_full;
+            out.not_a_file += copied.cause == write_failure::not_a_file ? 1 : 0;
             qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
         }
     }
@@ -242,6 +243,11 @@ file_op_report report_copy(const copy_result& done)
         not_copied << write_failure_text(write_failure::write_protected);
     if (done.disk_full)
         not_copied << write_failure_text(write_failure::disk_full);
+    // A device or FIFO under a data file's name has no end to copy, and nothing of it is.
+    if (done.not_a_file == 1)
+        not_copied << fm_tr("1 file is not a regular file");
+    else if (done.not_a_file > 1)
+        not_copied << fm_tr("%1 files are not regular files").arg(done.not_a_file);
     if (done.vanished == 1)
         not_copied << fm_tr("1 file is no longer there");
     else if (done.vanished > 1)

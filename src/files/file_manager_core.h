@@ -70,6 +70,7 @@ struct copy_result {
     int failed = 0;        // could not be written: nothing of them is left there
     bool write_protected = false; // some of them because the disk takes nothing
     bool disk_full = false;       // some of them because the disk has no room
+    int not_a_file = 0;    // of them, no regular file (a device, a FIFO): not read, nothing written
     int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     bool no_disk = false;  // no external disk was found: nothing was copied either way
@@ -95,7 +96,7 @@ struct file_op_report {
     bool not_done = true;
 };
 // A copy that went through, even in part, is "File Operation Finished"; the second line
-// says which files were not copied and why. One that copied nothing of the files chosen
+// says which files were not copied and why (a source that is no regular file as such). One that copied nothing of the files chosen
 // says so ("No file was copied"), not that none was chosen. A file that could not be copied, because
 // the disk refused it or because it was gone, makes it an error that counts them.
 file_op_report report_copy(const copy_result& done);

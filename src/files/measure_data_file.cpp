@@ -237,7 +237,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (mode < 0 || mode > 4)
         return wrong_type;
     QVector<QStringList> rows;
-    const import_status read = data_file::read_rows(path, 9, max_lines(), &rows);
+    const import_status read = data_file::read_rows(path, 9, max_lines(), &rows, why);
     if (read != imported)
         return read;
     if (sweep)

@@ -50,27 +50,14 @@ QString under_root(const QString& root, const QString& relative)
     return root.isEmpty() ? relative : root + QLatin1Char('/') + relative;
 }
 
-// Only a regular file is opened: a FIFO or a device in a file's place would hold the
-// link, and every request after it, on its open or its read.
-bool is_regular_file(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isFile())
-        return true;
-    if (info.exists() && !info.isDir())
-        qWarning("PC link: %s not read: it is not a regular file", qPrintable(path));
-    return false;
-}
-
-// The first `wanted` lines of a file, line ends included; false when it cannot be read.
-// A line longer than k_summary_line_max is cut there and ends the lines read: such a
-// file is none the instrument wrote, and it is not read further.
+// The first `wanted` lines of a file, line ends included; false when it cannot be read
+// or is no regular file (a FIFO would hold the link). A line longer than
+// k_summary_line_max is cut there and ends the lines read: such a file is none the
+// instrument wrote, and it is not read further.
 bool read_leading_lines(const QString& path, int wanted, QList<QByteArray>* lines)
 {
-    if (!is_regular_file(path))
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!open_regular_file(path, &f))
         return false;
     for (int i = 0; i < wanted && !f.atEnd(); ++i) {
         lines->append(f.readLine(k_summary_line_max + 1)); // readLine(n) reads n - 1 bytes at most
@@ -101,7 +88,7 @@ QByteArray send_file(const QByteArray& head, context& ctx, int kind, int index)
     else if (kind < k_listed_kinds)
         path = listed_path(ctx, kind, index);
     const QString file = under_root(ctx.root, path);
-    if (path.isEmpty() || !is_regular_file(file))
+    if (path.isEmpty())
         return head;
     // A file far beyond any the instrument writes would hold the link deaf for minutes
     // and the program's memory twice over: it is not sent (nor read), and the PC is told

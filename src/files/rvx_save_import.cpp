@@ -468,7 +468,9 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));
         return true;
     case data_file::too_large:
-        show_box(2, QObject::tr("The file is too large: %1").arg(file_size_text(QFileInfo(path).size())),
+        // The size the read found, not the file's size asked again (a file that grew
+        // while it was read may say 0 bytes by then).
+        show_box(2, QObject::tr("The file is too large: %1").arg(file_size_text(why.size)),
                  QObject::tr("A file of this kind holds at most %1").arg(file_size_text(data_file::max_bytes(max_lines))));
         return true;
     case data_file::span_below_minimum:

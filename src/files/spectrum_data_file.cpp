@@ -132,7 +132,7 @@ int max_lines()
 data_file::import_status import_file(const QString& path, data_file::refusal* why)
 {
     QVector<QStringList> rows;
-    const data_file::import_status read = data_file::read_rows(path, 3, max_lines(), &rows);
+    const data_file::import_status read = data_file::read_rows(path, 3, max_lines(), &rows, why);
     if (read != data_file::imported)
         return read;
     if (data_file::text_at(rows, 0, 1) != k_tag)

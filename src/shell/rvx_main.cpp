@@ -262,7 +262,10 @@ void rvx_main::get_dev_status()
 
 void rvx_main::read_device_sn()
 {
-    load_device_sn();
+    bounded_read found;
+    load_device_sn(&found);
+    note_refused_at_start(QStringLiteral("BrdId.bin"), found,
+                          QT_TRANSLATE_NOOP("QObject", "The serial number is not known"));
 }
 
 void rvx_main::tmr_counter_update()
@@ -293,7 +296,21 @@ void rvx_main::on_btnOk_clicked()
     while (countdown_timer->isActive())
         countdown_timer->stop();
     // Over the menu, once it is drawn.
-    QTimer::singleShot(0, this, &rvx_main::tell_refused_calibration);
+    QTimer::singleShot(0, this, [this] {
+        tell_refused_calibration();
+        tell_refused_files();
+    });
+}
+
+void rvx_main::tell_refused_files()
+{
+    const QStringList refused = take_refused_at_start();
+    if (refused.isEmpty())
+        return;
+    run_message_box(this, 1,
+                    refused.size() == 1 ? QObject::tr("A stored file was not read")
+                                        : QObject::tr("%1 stored files were not read").arg(refused.size()),
+                    refused.join(QStringLiteral("; ")));
 }
 
 void rvx_main::tell_refused_calibration()
@@ -311,6 +328,13 @@ void rvx_main::tell_refused_calibration()
     if (!stored_calibration_damaged_at_start() || g_cal_on)
         return;
     refused_calibration_told = true;
+    // A file that was not read at all is no damaged calibration: its cause and size.
+    const QString unread = stored_calibration_refusal_at_start();
+    if (!unread.isEmpty()) {
+        run_message_box(this, 1, QObject::tr("The stored calibration was not loaded"),
+                        QObject::tr("%1. Cal.Off until a new calibration is made").arg(unread));
+        return;
+    }
     run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),
                     QObject::tr("Cal.Off until a new calibration is made"));
 }

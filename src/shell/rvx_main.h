@@ -65,6 +65,9 @@ private:
     // a calibration re-derived at start that could not be stored, is said, once (the
     // log holds why).
     void tell_refused_calibration();
+    // Then the files start-up did not read (no regular file, or too large) and what
+    // stands in their place (take_refused_at_start), once.
+    void tell_refused_files();
     // Keeps the texts of the language whole: widens the countdown and power-off
     // buttons, and lets the mode captions break when the row would not fit.
     void fit_texts();

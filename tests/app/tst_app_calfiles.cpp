@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "engine/engine_calibration.h"
+#include "ends_within.h"
 #include "sparse_file.h"
 #include "write_protected.h"
 
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -511,21 +514,29 @@ private slots:
         QCOMPARE(int(found), int(last_cal_outcome::taken));
     }
 
-    // A file of gigabytes in the place of each stored calibration or memory file, its
+    // A file of a kind with a bound (gigabytes of zeros, not a byte of them stored), its
     // start that of a good file, is refused before it is read: its loader logs the size,
     // takes nothing and leaves the file; the last calibration counts as damage, told at
-    // the next start.
+    // the next start. A FIFO in the file's place is refused unopened, where it held the
+    // reader until a writer came. The stored kit files an electronic calibration keeps
+    // (to put back should its store fail) are read within their bound as well: a kit
+    // file of gigabytes was read whole before every calibration.
     void a_file_larger_than_its_kind_is_not_read_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("last calibration") << k_last_cal_file;
-        QTest::newRow("full-band T") << k_ecal_t_file;
-        QTest::newRow("full-band X") << k_ecal_x_file;
-        QTest::newRow("memory trace") << QStringLiteral("/last_memory_file_crl.csv");
+        QTest::addColumn<bool>("fifo");
+        for (const bool fifo : {false, true}) {
+            const char* what = fifo ? "FIFO" : "gigabytes";
+            QTest::addRow("last calibration, %s", what) << k_last_cal_file << fifo;
+            QTest::addRow("full-band T, %s", what) << k_ecal_t_file << fifo;
+            QTest::addRow("full-band X, %s", what) << k_ecal_x_file << fifo;
+            QTest::addRow("memory trace, %s", what) << QStringLiteral("/last_memory_file_crl.csv") << fifo;
+        }
     }
     void a_file_larger_than_its_kind_is_not_read()
     {
         QFETCH(QString, file);
+        QFETCH(bool, fifo);
         make_calibration();
         QVERIFY(save_last_cal_file());
         write_good_ecal_files();
@@ -533,23 +544,48 @@ private slots:
         g_trace_pages[0][4][0] = -7.0;
         copy_data_to_memory(4);
         QVERIFY(save_memory_trace_file());
-        QVERIFY(make_sparse_file(path_of(file), file_bytes(path_of(file))));
+        const QString path = path_of(file);
+        if (fifo)
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else
+            QVERIFY(make_sparse_file(path, file_bytes(path)));
         const state_snapshot before = snapshot();
         g_trace_pages[1][4][0] = 9.0;
         const qint64 bound = qint64(file.startsWith("/last_memory") ? 4096 : 2048) * k_csv_line_max_bytes;
-        const QString logged = QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
-                                   .arg(path_of(file)).arg(k_sparse_file_size).arg(bound);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+        const QString logged = fifo ? path + QStringLiteral(" not read: it is not a regular file")
+                                    : QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                          .arg(path).arg(k_sparse_file_size).arg(bound);
+        const bool kit = file == k_ecal_t_file || file == k_ecal_x_file;
+        // Read once by the loader, and by a kit file's keeping and putting back.
+        for (int read = 0; read < (kit ? 3 : 1); ++read)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
         if (file == k_last_cal_file) {
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(path_of(file) + " refused: it is larger than any calibration file"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(path + (fifo ? " refused: it is not a regular file"
+                                                         : " refused: it is larger than any calibration file")));
             last_cal_outcome found = last_cal_outcome::taken;
-            QVERIFY(!load_last_cal_file(&found));
+            bounded_read read;
+            bool loaded = true;
+            QVERIFY(ends_within(20000, [&] { loaded = load_last_cal_file(&found, &read); }, {path}));
+            QVERIFY(!loaded);
             QCOMPARE(int(found), int(last_cal_outcome::damaged));
+            QCOMPARE(int(read.status), int(fifo ? read_status::not_regular : read_status::too_large));
             QCOMPARE(int(g_cal_on), 0);
-        } else if (file == k_ecal_t_file || file == k_ecal_x_file) {
-            QVERIFY(!load_ecal_data());
+        } else if (kit) {
+            bool loaded = true;
+            QVERIFY(ends_within(20000, [&] { loaded = load_ecal_data(); }, {path}));
+            QVERIFY(!loaded);
+            bool put_back = false;
+            QVERIFY(ends_within(20000, [&] {
+                calibration_backup in_force;
+                in_force.keep_stored_kit_files();
+                put_back = in_force.restore_stored();
+            }, {path}));
+            QVERIFY(put_back);
         } else {
-            QVERIFY(!load_memory_trace_file());
+            bool loaded = true;
+            QVERIFY(ends_within(20000, [&] { loaded = load_memory_trace_file(); }, {path}));
+            QVERIFY(!loaded);
             QCOMPARE(g_trace_pages[1][4][0], 9.0);
         }
         const state_snapshot after = snapshot();
@@ -557,7 +593,12 @@ private slots:
         QCOMPARE(after.stop, before.stop);
         QCOMPARE(after.id, before.id);
         QCOMPARE(after.a, before.a);
-        QCOMPARE(QFileInfo(path_of(file)).size(), k_sparse_file_size);
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+        if (fifo)
+            QVERIFY(S_ISFIFO(st.st_mode));
+        else
+            QCOMPARE(qint64(st.st_size), k_sparse_file_size);
     }
 
     // --- stored full-band calibration ---------------------------------------------------

@@ -1,7 +1,9 @@
 // The one writer of the files the program keeps, on a disk that fills up: a write that
 // fails leaves the old file byte for byte and says so; one that fits replaces it whole.
 #include "app/file_io.h"
+#include "file_bytes.h"
 
+#include "ends_within.h"
 #include "file_size_limit.h"
 #include "sparse_file.h"
 #include "write_protected.h"
@@ -13,6 +15,8 @@
 
 #include <cerrno>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,9 +232,11 @@ private slots:
         QVERIFY(step == "remove" ? remove_file_checked(target) : write_file_whole(target, "new,\n"));
     }
 
-    // A file is read whole only within the bound its kind gives, checked before a byte
-    // is read: a larger one (a sparse file of gigabytes, one byte over, a device that
-    // reads without end) is refused with its size, logged, and the caller's bytes stay.
+    // A file is read whole only within the bound its kind gives, and only a regular
+    // file: a larger one (a sparse file of gigabytes, one byte over, one that reads more
+    // than its size says) is refused with its size, one that is no regular file (a
+    // device that reads without end, a FIFO that would hold the reader until a writer
+    // came) before a byte is read; each is logged, and the caller's bytes stay.
     void a_file_is_read_only_within_its_bound_data()
     {
         QTest::addColumn<QString>("file"); // in the test's folder; empty: none
@@ -239,13 +245,19 @@ private slots:
         QTest::addColumn<QString>("logged");
         const int read = int(read_status::read);
         const int too_large = int(read_status::too_large);
+        const int not_regular = int(read_status::not_regular);
         QTest::newRow("at the bound") << "f.csv" << qint64(1000) << read << QString();
+        QTest::newRow("empty") << "f.csv" << qint64(0) << read << QString();
         QTest::newRow("one byte over") << "f.csv" << qint64(1001) << too_large
                                        << "not read: 1001 bytes, more than the 1000 a file of its kind holds";
         QTest::newRow("a few gigabytes") << "f.csv" << k_sparse_file_size << too_large
                                          << QStringLiteral("not read: %1 bytes, more than the 1000 a file of its kind holds").arg(k_sparse_file_size);
-        QTest::newRow("a device without end") << "/dev/zero" << qint64(0) << too_large
-                                              << "not read: it grew past the 1000 bytes a file of its kind holds";
+        // Its size says 0 bytes; what it reads is many times the bound.
+        QTest::newRow("reads past the size it has") << "/proc/self/maps" << qint64(0) << too_large
+                                                     << "bytes, more than the 1000 a file of its kind holds";
+        QTest::newRow("a device without end") << "/dev/zero" << qint64(0) << not_regular
+                                              << "not read: it is not a regular file";
+        QTest::newRow("a FIFO") << "fifo" << qint64(0) << not_regular << "not read: it is not a regular file";
         QTest::newRow("no file") << QString() << qint64(0) << int(read_status::cannot_open) << QString();
     }
     void a_file_is_read_only_within_its_bound()
@@ -257,13 +269,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString path = file.startsWith('/') ? file : dir.filePath(file.isEmpty() ? QStringLiteral("none") : file);
-        const QByteArray head = rows_of(600);
-        if (!file.isEmpty() && !file.startsWith('/'))
+        const QByteArray head = rows_of(600).left(int(qMin<qint64>(size, 600)));
+        if (file == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (!file.isEmpty() && !file.startsWith('/'))
             QVERIFY(make_sparse_file(path, head, size));
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
         QByteArray bytes("kept");
-        const bounded_read found = read_file_within(path, 1000, &bytes);
+        bounded_read found;
+        QVERIFY(ends_within(20000, [&] { found = read_file_within(path, 1000, &bytes); }, {path}));
         QCOMPARE(int(found.status), status);
         QCOMPARE(bool(found), status == int(read_status::read));
         if (found) {
@@ -273,8 +288,59 @@ private slots:
         } else {
             QCOMPARE(bytes, QByteArray("kept"));
         }
-        if (status == int(read_status::too_large) && size > 0)
-            QCOMPARE(found.size, size);
+        if (status == int(read_status::too_large))
+            QVERIFY2(found.size > 1000 && (size == 0 || found.size == size), qPrintable(QString::number(found.size)));
+        // The cause in the user's words, with the size found.
+        if (status == int(read_status::too_large))
+            QCOMPARE(read_refusal_text(found), QStringLiteral("It is too large: %1").arg(file_size_text(found.size)));
+        else if (status == int(read_status::not_regular))
+            QCOMPARE(read_refusal_text(found), QStringLiteral("It is not a regular file"));
+    }
+
+    // A read holds the memory the file needs, not its bound: a settings file of a few
+    // hundred bytes, read within 4 MB at every save, kept a 4 MB buffer.
+    void a_read_holds_the_file_not_its_bound()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("small.ini"));
+        const QByteArray text = rows_of(600);
+        QVERIFY(write_file_whole(path, text));
+        QByteArray bytes;
+        QVERIFY(read_file_within(path, 4 * 1024 * 1024, &bytes));
+        QCOMPARE(bytes, text);
+        QVERIFY2(bytes.capacity() <= text.size() + 1, qPrintable(QString::number(bytes.capacity())));
+    }
+
+    // A copy takes only a regular file: a device or a FIFO under a data file's name is
+    // refused as such before a byte is read, and nothing is written in its place (a copy
+    // of the device read as an empty file was reported done; one of a FIFO never ended).
+    void a_copy_takes_only_a_regular_file_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("a device") << "/dev/null";
+        QTest::newRow("a FIFO") << "fifo";
+    }
+    void a_copy_takes_only_a_regular_file()
+    {
+        QFETCH(QString, source);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Under a data file's name, as the file manager lists it.
+        const QString from = dir.filePath(QStringLiteral("DTF_0001.csv"));
+        if (source == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(from).constData(), 0600) == 0);
+        else
+            QVERIFY(QFile::link(source, from));
+        const QString to = dir.filePath(QStringLiteral("copy.csv"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not read: it is not a regular file$"));
+        write_result copied;
+        QString error;
+        QVERIFY(ends_within(20000, [&] { copied = copy_file_whole(from, to, &error); }, {from}));
+        QCOMPARE(int(copied.cause), int(write_failure::not_a_file));
+        QVERIFY(error.contains(QStringLiteral("it is not a regular file")));
+        QVERIFY(!QFileInfo::exists(to));
+        QCOMPARE(write_failure_text(copied.cause), QStringLiteral("It is not a regular file"));
     }
 };
 

@@ -1,12 +1,15 @@
 // Settings INI files: text forms, round trips, missing files and keys, values that do
 // not parse or lie outside their tables, and whole-file writes.
 #include "app/board.h"
+#include "app/file_io.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app_test_util.h"
 #include "damaged_ini.h"
+#include "ends_within.h"
 #include "file_size_limit.h"
 #include "settings_class.h"
 #include "write_protected.h"
@@ -24,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -1080,12 +1085,49 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings file .* bytes, far more .*damaged")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: .* bytes, more than the 4194304 a file of its kind holds$")));
+        take_refused_at_start();
         QVERIFY(!c.load());
         const QByteArray after = file_bytes(path_of(c.file));
         QVERIFY2(after.size() < 20000, QByteArray::number(after.size()).constData());
         QVERIFY(!after.contains("JunkKey"));
         QCOMPARE(stored_text(c.file, own), default_text);
+        // Said on the screen at start, with the cause and the size.
+        QCOMPARE(take_refused_at_start(),
+                 QStringList{QStringLiteral("%1: It is too large: %2. Its defaults are in force")
+                                 .arg(QFileInfo(path_of(c.file)).fileName(), file_size_text(bytes.size()))});
+    }
+
+    // A FIFO in a settings file's place is no settings file: neither the load nor a save
+    // opens it (either would wait for a writer, at start or at the first save, for ever).
+    // The load gives the defaults and writes the file anew, told once; a save replaces it.
+    void a_settings_file_that_is_no_file_is_replaced_data() { add_settings_file_rows(); }
+    void a_settings_file_that_is_no_file_is_replaced()
+    {
+        QFETCH(int, index);
+        const settings_file_case& c = settings_file_cases()[size_t(index)];
+        const QString path = path_of(c.file);
+        const QString logged = QFileInfo(path).filePath() + QStringLiteral(" not read: it is not a regular file");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        take_refused_at_start();
+        // Refused by the load, and by the write of the defaults that replaces it.
+        for (int refused = 0; refused < 2; ++refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
+        bool loaded = true;
+        QVERIFY(ends_within(20000, [&] { loaded = c.load(); }, {path}));
+        QVERIFY(!loaded);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(take_refused_at_start(),
+                 QStringList{QFileInfo(path).fileName() + QStringLiteral(": It is not a regular file. Its defaults are in force")});
+
+        QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
+        bool saved = false;
+        QVERIFY(ends_within(20000, [&] { saved = c.save(); }, {path}));
+        QVERIFY(saved);
+        QVERIFY(QFileInfo(path).isFile());
+        const QString own = QString::fromLatin1(c.group).mid(1) + QLatin1String(c.own_key);
+        QVERIFY(!stored_text(c.file, own).isEmpty());
     }
 
     void unreadable_file_is_not_replaced()

@@ -3,6 +3,7 @@
 // side bar, the file page and keys, leaving, and a DTF sweep that the calibration made
 // possible, reached from the main menu and from the measurement screen.
 #include "calibration/calibration_core.h"
+#include "file_bytes.h"
 #include "calibration/rvx_calibration.h"
 #include "files/cal_data_file.h"
 

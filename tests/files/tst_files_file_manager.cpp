@@ -160,6 +160,7 @@ private slots:
     void a_failed_action_keeps_the_ticks_data();
     void a_failed_action_keeps_the_ticks();
     void copy_to_a_write_protected_stick_says_so();
+    void a_device_under_a_data_file_name_is_not_copied();
     void copy_reports_data();
     void copy_reports();
     void copy_onto_files_of_those_names_says_so();
@@ -866,6 +867,30 @@ void tst_files_file_manager::copy_to_a_write_protected_stick_says_so()
     }
     QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk is write-protected"});
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
+    d.close();
+}
+
+// A device under a data file's name (a link to /dev/null on the stick) is listed, but
+// it is no file to copy: it is refused as such, nothing is written in its place, and the
+// box says so, where it was copied as an empty file and "File Operation Finished".
+void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
+{
+    write_file("mnt/usb/DataFile_DTF_1.csv", "one");
+    QVERIFY(QFile::link("/dev/null", "mnt/usb/DataFile_DTF_2.csv"));
+    rvx_dlg_file_manager d;
+    QVERIFY(show_active(&d));
+    child<QTabWidget>(&d, "tabDisk")->setCurrentIndex(0);
+    QTableWidget* external = child<QTableWidget>(&d, "strGridExternalDisk");
+    QCOMPARE(external->rowCount(), 2);
+    click_row(external, 0);
+    click_row(external, 1);
+    modal_answers answers(&d);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DataFile_DTF_2.csv not read: it is not a regular file$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*DataFile_DTF_2.csv: it is not a regular file$"));
+    child<QPushButton>(&d, "btnCopyTo")->click();
+    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | 1 file is not a regular file"});
+    QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("one"));
+    QVERIFY(!QFileInfo::exists("MeasureData/DataFile_DTF_2.csv"));
     d.close();
 }
 

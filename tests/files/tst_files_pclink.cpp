@@ -440,7 +440,7 @@ void tst_files_pclink::what_is_no_regular_file_is_not_opened()
     if (listed)
         QVERIFY(QFile::link(fifo, place));
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: .*not read: it is not a regular file$")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is not a regular file$")));
 
     std::atomic<bool> done{false};
     QByteArray answer;

@@ -2,6 +2,7 @@
 // numeric entry, range messages that keep the dialog open, the signal standard and the
 // cable list, the unit that waits for OK, and what OK writes or refuses.
 #include "measure/rvx_measure.h"
+#include "file_bytes.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "measure_setup/rvx_param_list_dialog.h"

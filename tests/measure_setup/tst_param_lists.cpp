@@ -2,6 +2,7 @@
 // back with hand edits kept), the most-used-first order, what OK hands back and counts,
 // and the keys.
 #include "measure_setup/core/param_list.h"
+#include "file_bytes.h"
 #include "measure_setup/rvx_measure_cable_style.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 

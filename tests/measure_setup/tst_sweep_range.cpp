@@ -2,6 +2,7 @@
 // their message, the minimum span of a DTF sweep, and what a changed sweep does to the
 // calibration (off, or re-derived from the stored full-band kit files).
 #include "measure_setup/core/sweep_range.h"
+#include "file_bytes.h"
 
 #include "measure/core/measure_core.h"
 

@@ -5,6 +5,7 @@
 // which offers the built-in list, and a damaged standard in it is refused where it is
 // picked. Played by the user on the panel and by a PC on a pseudo-terminal.
 #include "program_with_pc.h"
+#include "file_bytes.h"
 
 #include "app/file_io.h"
 #include "app/settings_store.h"

@@ -161,7 +161,8 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         if (said) {
-            QVERIFY(p.wait_for_log("far more than the program writes: damaged; defaults used"));
+            QVERIFY(p.wait_for_log("SystemSetting.ini not read: " + QByteArray::number(text.size())
+                                   + " bytes, more than the 4194304 a file of its kind holds"));
             QVERIFY(QFileInfo(path).size() < 100000);
         }
         QVERIFY(p.press({key::f2}));

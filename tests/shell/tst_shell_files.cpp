@@ -2,12 +2,15 @@
 #include "app/state/state_globals.h"
 #include "shell/services/shell_files.h"
 
+#include "ends_within.h"
 #include "sparse_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,31 +175,51 @@ void tst_shell_files::power_meter_port_without_file()
 }
 
 // A serial or port file of gigabytes, a good line at its start, is not read (nor
-// scanned line by line to its end): the log names its size and the defaults stand.
+// scanned line by line to its end): the log names its size and the defaults stand. A
+// FIFO in the file's place is refused unopened (it would hold the reader, and with it
+// the start or the power meter's screen, until a writer came).
 void tst_shell_files::a_file_larger_than_its_kind_is_not_read_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("head");
-    QTest::newRow("serial number") << "BrdId.bin" << QByteArray("123456789\n");
-    QTest::newRow("power-meter port") << "port_pm.ini" << QByteArray("com9\n");
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("serial number, gigabytes") << "BrdId.bin" << QByteArray("123456789\n") << false;
+    QTest::newRow("power-meter port, gigabytes") << "port_pm.ini" << QByteArray("com9\n") << false;
+    QTest::newRow("serial number, FIFO") << "BrdId.bin" << QByteArray() << true;
+    QTest::newRow("power-meter port, FIFO") << "port_pm.ini" << QByteArray() << true;
 }
 
 void tst_shell_files::a_file_larger_than_its_kind_is_not_read()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, head);
+    QFETCH(bool, fifo);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    QVERIFY(make_sparse_file(path, head));
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
-                                                      .arg(path).arg(k_sparse_file_size).arg(k_small_file_max_bytes)));
+    if (fifo) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(path + QStringLiteral(" not read: it is not a regular file")));
+    } else {
+        QVERIFY(make_sparse_file(path, head));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1 not read: %2 bytes, more than the %3 a file of its kind holds")
+                                                          .arg(path).arg(k_sparse_file_size).arg(k_small_file_max_bytes)));
+    }
+    const read_status expected = fifo ? read_status::not_regular : read_status::too_large;
     if (name == QLatin1String("BrdId.bin")) {
         ::board_identity out;
         out.serial = QStringLiteral("unchanged");
-        QVERIFY(!read_board_identity(path, &out));
+        bool read = true;
+        bounded_read found;
+        QVERIFY(ends_within(20000, [&] { read = read_board_identity(path, &out, &found); }, {path}));
+        QVERIFY(!read);
         QCOMPARE(out.serial, QStringLiteral("unchanged"));
+        QCOMPARE(int(found.status), int(expected));
+        if (!fifo)
+            QCOMPARE(found.size, k_sparse_file_size);
     } else {
-        QCOMPARE(power_meter_port_from_file(path), default_power_meter_port());
+        QString port;
+        QVERIFY(ends_within(20000, [&] { port = power_meter_port_from_file(path); }, {path}));
+        QCOMPARE(port, default_power_meter_port());
     }
 }
 

@@ -2,6 +2,7 @@
 // entries, and the dialog's working copy: what it shows, what Ok stores and that Back
 // and its keys store nothing.
 #include "spectrum/rvx_spectrum_set.h"
+#include "file_bytes.h"
 #include "measure_setup/rvx_measure_signal_style.h"
 #include "spectrum/spectrum_set_rules.h"
 

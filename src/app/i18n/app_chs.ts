@@ -15,6 +15,26 @@
         <source>Fully charged</source>
         <translation>已充满</translation>
     </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>It is too large: %1</source>
+        <translation>文件过大：%1</translation>
+    </message>
+    <message>
+        <source>It cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force</source>
+        <translation>已使用其默认值</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1：%2。%3</translation>
+    </message>
 </context>
 <context>
     <name>stored_names</name>

@@ -15,6 +15,26 @@
         <source>Fully charged</source>
         <translation>Carga completa</translation>
     </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>It is too large: %1</source>
+        <translation>Es demasiado grande: %1</translation>
+    </message>
+    <message>
+        <source>It cannot be read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force</source>
+        <translation>Rigen sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>%1: %2. %3</source>
+        <translation>%1: %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>stored_names</name>

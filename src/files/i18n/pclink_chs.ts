@@ -242,6 +242,14 @@
         <source>%1 files are no longer there</source>
         <translation>有 %1 个文件已不存在</translation>
     </message>
+    <message>
+        <source>1 file is not a regular file</source>
+        <translation>1 个文件不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 files are not regular files</source>
+        <translation>%1 个文件不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

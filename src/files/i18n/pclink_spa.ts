@@ -250,6 +250,14 @@
         <source>%1 files are no longer there</source>
         <translation>%1 archivos ya no están</translation>
     </message>
+    <message>
+        <source>1 file is not a regular file</source>
+        <translation>1 archivo no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 files are not regular files</source>
+        <translation>%1 archivos no son archivos normales</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

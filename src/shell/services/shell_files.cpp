@@ -2,7 +2,6 @@
 
 #include "app/state/state_globals.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -61,14 +60,15 @@ board_identity board_identity_from_field(const QString& field)
     return id;
 }
 
-bool read_board_identity(const QString& path, board_identity* out)
+bool read_board_identity(const QString& path, board_identity* out, bounded_read* found)
 {
-    if (!file_within(path, k_small_file_max_bytes))
+    QByteArray bytes;
+    const bounded_read read = read_file_within(path, k_small_file_max_bytes, &bytes);
+    if (found)
+        *found = read;
+    if (!read)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
+    QTextStream in(bytes);
     in.setCodec("UTF-8");
     QString line;
     if (!read_short_line(in, &line))
@@ -80,10 +80,10 @@ bool read_board_identity(const QString& path, board_identity* out)
     return true;
 }
 
-void load_device_sn()
+void load_device_sn(bounded_read* found)
 {
     board_identity id;
-    if (!read_board_identity(QStringLiteral("BrdId.bin"), &id))
+    if (!read_board_identity(QStringLiteral("BrdId.bin"), &id, found))
         return;
     g_device_sn = id.serial;
     set_board_id(id.id);
@@ -97,12 +97,10 @@ QString default_power_meter_port()
 QString power_meter_port_from_file(const QString& path)
 {
     QString port = default_power_meter_port();
-    if (!file_within(path, k_small_file_max_bytes))
+    QByteArray bytes;
+    if (!read_file_within(path, k_small_file_max_bytes, &bytes))
         return port;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return port;
-    QTextStream in(&file);
+    QTextStream in(bytes);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
         QString line;

@@ -9,8 +9,9 @@
 
 // The most a small text file of the working directory ("BrdId.bin", "port_pm.ini",
 // "port_ecal.ini") holds: a name or a serial number on a line or two, far below 64
-// lines of the longest line read (4096 characters). A larger file is none of these; it
-// is not read (file_within logs why) and the default stands.
+// lines of the longest line read (4096 characters). A larger file, or one that is no
+// regular file, is none of these; it is not read (read_file_within logs why) and the
+// default stands.
 constexpr qint64 k_small_file_max_bytes = text_file_bound(64, 4096);
 
 // Serial number and the 8-byte device identity derived from it.
@@ -29,20 +30,21 @@ board_identity board_identity_from_field(const QString& field);
 
 // Reads the first comma-separated field of the first line of the file (empty fields
 // dropped, surrounding blanks ignored) and derives the identity from it. False when the
-// file is missing, unreadable or larger than k_small_file_max_bytes, or its first line is
-// longer than a serial line can be.
-bool read_board_identity(const QString& path, board_identity* out);
+// file is missing, unreadable, no regular file or larger than k_small_file_max_bytes, or
+// its first line is longer than a serial line can be. `found`, when given, receives how
+// the file was read.
+bool read_board_identity(const QString& path, board_identity* out, bounded_read* found = nullptr);
 
 // read_board_identity("BrdId.bin") into g_device_sn and the first 8 bytes of the device
 // identity (set_board_id); both keep their values when the file cannot be read.
-void load_device_sn();
+void load_device_sn(bounded_read* found = nullptr);
 
 // The port name of the power meter: "\\.\com6" unless the file names another. Every
 // line of the file whose first non-empty comma-separated field is a plain port name
 // replaces it, so the last such line wins; empty lines and lines without a field are
 // skipped, and so is a name that would reach outside the serial devices (path
 // separators, control characters or anything but ASCII). A file larger than
-// k_small_file_max_bytes is not read: the default stands.
+// k_small_file_max_bytes, or no regular file, is not read: the default stands.
 QString power_meter_port_from_file(const QString& path);
 
 // The default power-meter port, "\\.\com6".
