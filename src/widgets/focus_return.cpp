@@ -1,11 +1,14 @@
 #include "widgets/focus_return.h"
 
+#include "widgets/keypad_link.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -45,16 +48,19 @@ private:
 
     // The window the closed one came over, or, when that is gone too (a box over a
     // dialog that closed with it), the one that came before it; unless another window
-    // has become the active one meanwhile.
+    // has become the active one meanwhile. Either way, once the key or touch that closed
+    // the window has done the rest of its work (a list filled afresh, a key hidden), the
+    // frame of that window stands on a key.
     static void give_back(const QWidget* closed, QPointer<QWidget> behind)
     {
-        const QWidget* active = QApplication::activeWindow();
-        if (active && active != closed && active->isVisible())
-            return;
         for (int hops = 0; behind && !behind->isVisible() && hops < 16; ++hops)
             behind = behind->property(k_behind).value<QPointer<QWidget>>();
-        if (behind && behind->isVisible())
+        if (!behind || !behind->isVisible())
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || active == closed || !active->isVisible())
             behind->activateWindow();
+        QTimer::singleShot(0, behind, [behind] { frame_on_a_key(behind); });
     }
 };
 

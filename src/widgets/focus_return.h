@@ -2,8 +2,10 @@
 // The focus goes back where it was when a window over it closes, however it closed (a
 // key, a touch, a box's own time-out, the program closing a dialog it opened): the
 // window in front again is made the active one, and with it the key that had its focus
-// shows its frame and takes the keyboard's keys. The platform itself may leave no
-// window active once the active one goes.
+// shows its frame and takes the keyboard's keys; where that focus shows nowhere once the
+// closing key's work is done (a list filled afresh), a key of it takes the frame
+// (frame_on_a_key). The platform itself may leave no window active once the active one
+// goes.
 
 // Watches every window of the application from now on; a second call does nothing.
 // Programs and tests that link the message box have it from the application's start.
