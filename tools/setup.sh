@@ -18,7 +18,7 @@ jobs=$((10#$jobs))
 packages=(build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev
   libqwt-qt5-dev libgsl-dev libfftw3-dev libbenchmark-dev
-  socat xvfb xauth fonts-wqy-microhei fonts-dejavu-core)
+  socat xvfb xauth libxcb1-dev fonts-wqy-microhei fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,14 @@
 #include "widgets/focus_return.h"
 
+#include "widgets/keypad_link.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -45,16 +48,19 @@ private:
 
     // The window the closed one came over, or, when that is gone too (a box over a
     // dialog that closed with it), the one that came before it; unless another window
-    // has become the active one meanwhile.
+    // has become the active one meanwhile. Either way, once the key or touch that closed
+    // the window has done the rest of its work (a list filled afresh, a key hidden), the
+    // frame of that window stands on a key.
     static void give_back(const QWidget* closed, QPointer<QWidget> behind)
     {
-        const QWidget* active = QApplication::activeWindow();
-        if (active && active != closed && active->isVisible())
-            return;
         for (int hops = 0; behind && !behind->isVisible() && hops < 16; ++hops)
             behind = behind->property(k_behind).value<QPointer<QWidget>>();
-        if (behind && behind->isVisible())
+        if (!behind || !behind->isVisible())
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || active == closed || !active->isVisible())
             behind->activateWindow();
+        QTimer::singleShot(0, behind, [behind] { frame_on_a_key(behind); });
     }
 };
 
@@ -72,22 +78,37 @@ protected:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QWidget* window = static_cast<QWidget*>(watched)->window();
+        // A repeat, and a release, act only where the key went down: a release that
+        // closes or accepts nothing it did not see pressed (a key that closed a box goes
+        // up over the window beneath).
+        const auto own_window = [&] {
+            const auto it = keys.constFind(key->key());
+            return it != keys.constEnd() && it->window == window;
+        };
         if (key->isAutoRepeat())
-            return dropped(key, down_on.value(key->key()) != window);
+            return dropped(key, !own_window());
+        const ulong at = key->timestamp();
+        const bool from_system = key->spontaneous() && at != 0;
         if (type == QEvent::KeyRelease) {
-            down_on.remove(key->key());
+            const bool drop = !own_window();
+            // Handed on to a parent, a key is no longer spontaneous: its time stays.
+            if (from_system)
+                keys[key->key()].released_at = at;
             system_down.remove(key->key());
-            return false;
+            // A press after it is another press, even in the same millisecond.
+            judged = {};
+            return dropped(key, drop);
         }
         // The same press again: handed on to a parent, or delivered once more.
-        const ulong at = key->timestamp();
-        if (at != 0 && at == judged.at && key->key() == judged.key)
+        if (from_system && at == judged.at && key->key() == judged.key)
             return dropped(key, judged.dropped);
         const bool repeat = is_unmarked_repeat(*key);
-        const bool drop = repeat && down_on.value(key->key()) != window;
+        const bool drop = repeat && !own_window();
+        key_state& state = keys[key->key()];
         if (!repeat)
-            down_on.insert(key->key(), window);
-        if (at != 0 && key->spontaneous())
+            state.window = window;
+        state.released_at = 0;
+        if (from_system)
             judged = {at, key->key(), drop};
         return dropped(key, drop);
     }
@@ -101,26 +122,36 @@ private:
         return drop;
     }
 
-    // A remote keyboard repeats a held key as presses not marked as repeats, with no
-    // release between: a press from the window system (its own time on it) of a key that
-    // is still down is one, however long the program took to see it. Keys sent within the
-    // program (the panel's, a pad's) come as presses alone and are no repeats. A release
-    // lost to another program costs the key's next press, when that is on another window;
-    // its release ends it.
+    // A held key comes as a press, then repeats, then one release. The window system
+    // marks the repeats, or does not: a remote keyboard sends them as presses with no
+    // release between, and X as release and press at the same time, which Qt marks
+    // only when it finds the press already queued as it reads the release. So a press
+    // from the window system (its own time on it) is a repeat when its key is still
+    // down, however long the program took to see it, or when it has the time of the
+    // key's release just before. Keys sent within the program (the panel's, a pad's)
+    // come as presses alone and are no repeats. A release lost to another program costs
+    // the key's next press, when that is on another window; its release ends it.
     bool is_unmarked_repeat(const QKeyEvent& key)
     {
         if (!key.spontaneous() || key.timestamp() == 0)
             return false;
-        const bool repeat = system_down.contains(key.key());
+        const bool down = system_down.contains(key.key());
         system_down.insert(key.key());
-        return repeat;
+        return down || keys.value(key.key()).released_at == key.timestamp();
     }
 
-    // A window gone since is no window a repeat may reach.
-    QHash<int, QPointer<QWidget>> down_on;
+    struct key_state {
+        // Where its press went down; a window gone since is no window its repeats or
+        // its release may reach.
+        QPointer<QWidget> window;
+        // The window system's time of its last release; 0: down since.
+        ulong released_at = 0;
+    };
+    QHash<int, key_state> keys;
     // The keys down by the window system.
     QSet<int> system_down;
-    // The last press from the window system, and whether it was dropped.
+    // The last press from the window system, and whether it was dropped; none after a
+    // release.
     struct {
         ulong at = 0;
         int key = 0;

@@ -9,6 +9,7 @@
 #include "widgets/rvx_message_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -449,6 +450,43 @@ void frame_to_accept_key(QObject* owner)
     // The window's focus child moves even while the window is not active yet: its frame
     // shows there as the window comes back in front.
     ok->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Whether the focus of `window` shows where "=" acts: a widget still shown and enabled,
+// and a list with a current row (a list filled afresh has none, and shows no frame).
+bool frame_shows(const QWidget* window)
+{
+    const QWidget* focus = window->focusWidget();
+    if (!takes_frame_now(window, focus))
+        return false;
+    const auto* view = qobject_cast<const QAbstractItemView*>(focus);
+    return !view || view->currentIndex().isValid();
+}
+
+// The first key of `window`, in the Tab order, that can take the frame now.
+QWidget* first_key(QWidget* window)
+{
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (is_key(w) && (w->focusPolicy() & Qt::TabFocus) && takes_frame_now(window, w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+void frame_on_a_key(QWidget* window)
+{
+    if (!window || !window->isVisible() || frame_shows(window))
+        return;
+    QWidget* key = usable_accept_key(window);
+    if (!key)
+        key = first_key(window);
+    // The window's focus child moves even while the window is not active: its frame
+    // shows there as the window comes back in front.
+    if (key)
+        key->setFocus(Qt::OtherFocusReason);
 }
 
 void frame_stays_on_entry_key(QObject* owner)

@@ -82,6 +82,13 @@ void frame_to_accept_key(QObject* owner);
 // there when its press is over, so that "=" opens the entry again instead of finishing
 // the dialog with a value nobody typed.
 void frame_stays_on_entry_key(QObject* owner);
+// The window in front again once a window over it (a box, a dialog) has closed,
+// however it closed, and what the key or touch that closed it did next is done: when
+// its focus shows nowhere (no widget has it, the one that had it is hidden or disabled
+// now, a list filled afresh has no current row), the frame goes to the key the window
+// named with set_accept_key, or else to its first key, so that the frame stands where
+// the panel's "=" acts. A focus that shows (a key, a field, a list's row) stays.
+void frame_on_a_key(QWidget* window);
 // A box that closed by itself (its count ran out) as the user reached for it: for `ms`
 // from now the panel's keys are dropped, so that an "=" meant for the box does not act
 // on the dialog behind it. The screen trace then says "keys again <class>" of the

@@ -62,6 +62,7 @@ constexpr uint32_t tab = 0xff09;
 constexpr uint32_t down = 0xff54;
 constexpr uint32_t space = 0x20;
 constexpr uint32_t equal = 0x3d;
+constexpr uint32_t escape = 0xff1b;
 } // namespace keysym
 
 // Keypad frame of a key code: 0x5A 0xA5 <code> <firmware version>.
@@ -99,6 +100,21 @@ inline qint64 process_cpu_ms(qint64 pid)
     return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
 }
 
+// Measurement data files `names` in the data folder of the program's `work_dir`, each
+// a line long; true once all are written.
+inline bool put_measure_files(const QString& work_dir, std::initializer_list<const char*> names)
+{
+    const QDir data(QDir(work_dir).filePath(QStringLiteral("MeasureData")));
+    if (!data.mkpath(QStringLiteral(".")))
+        return false;
+    for (const char* name : names) {
+        QFile f(data.filePath(QLatin1String(name)));
+        if (!f.open(QIODevice::WriteOnly) || f.write("File Name:,x\n") <= 0)
+            return false;
+    }
+    return true;
+}
+
 // A TCP port on the loopback that nothing listens on now.
 inline int free_local_port()
 {
@@ -124,6 +140,11 @@ public:
     QMap<QString, QString> extra_environment;
     QByteArray out; // standard output so far
     QByteArray log; // standard error so far
+    // Where the keyboard's keys (keysym, down) and the touches (point, down) go when the
+    // program shows on an X server (start with `x_display`): the panel's VNC keyboard and
+    // touch are not there.
+    std::function<bool(uint32_t keysym, bool down)> x_keys;
+    std::function<bool(const QPoint& at, bool down)> x_touch;
 
     running_program() = default;
     running_program(const running_program&) = delete;
@@ -146,8 +167,8 @@ public:
     // Starts the program in `work_dir` with the keypad on a new pty pair; true once it
     // has booted (it reports the DSP link, or `booted` where it stops earlier, as in
     // debug mode's factory dialog), holds its keypad port and takes touches. With
-    // `x_display` it shows on that X server instead, as on a desktop, and takes no
-    // touches.
+    // `x_display` it shows on that X server instead, as on a desktop, and takes touches
+    // and keys only through x_touch and x_keys.
     bool start(const QString& work_dir, const QString& x_display = QString(),
                const char* booted = "Link To DspBrd Established")
     {
@@ -309,6 +330,17 @@ public:
         }
         return true;
     }
+    // From the device-status page: the DTF screen's File, Delete, the first file of the
+    // list touched (ticked, the frame on the list) and "=": "Confirm Delete ?" shows.
+    bool ask_to_delete_the_first_file()
+    {
+        return open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure")
+               && touch_key("rvx_measure.btnMeasureFile") && wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+               && touch_key("rvx_measure.btnMeasureFileDel") && wait_for_screen("shown rvx_save_import")
+               && touch_row("rvx_save_import.strGridSaveImportFile", 0)
+               && wait_for_screen("focus rvx_save_import.strGridSaveImportFile", 10000) && press({key::enter})
+               && wait_for_screen("message Tip: Confirm Delete ? | ");
+    }
     // From the device-status page: calibrated from the menu's Calibration screen, and
     // back on the menu by its Home key.
     bool calibrate_from_menu()
@@ -391,6 +423,16 @@ public:
             return true;
         }, ms);
         return found ? line : QByteArray();
+    }
+    // The next line of the screen trace that `wanted` takes, skipping the others; empty
+    // when none comes.
+    QByteArray next_screen_line_where(const std::function<bool(const QByteArray&)>& wanted, int ms = 60000)
+    {
+        QByteArray line;
+        do
+            line = next_screen_line(ms);
+        while (!line.isEmpty() && !wanted(line));
+        return line;
     }
     bool wait_for_output(const char* text, int ms = 20000)
     {
@@ -510,6 +552,8 @@ private:
     }
     bool pointer(const QPoint& at, int buttons)
     {
+        if (x_touch)
+            return x_touch(at, buttons != 0);
         QByteArray ev(6, 0);
         ev[0] = 5;
         ev[1] = char(buttons);
@@ -521,6 +565,8 @@ private:
     }
     bool keyboard(uint32_t keysym, int down)
     {
+        if (x_keys)
+            return x_keys(keysym, down != 0);
         QByteArray ev(8, 0);
         ev[0] = 4;
         ev[1] = char(down);

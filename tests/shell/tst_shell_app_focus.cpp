@@ -261,6 +261,45 @@ private slots:
         const QStringList walked = from_key(tab_ring(p, window, focused), ring.first());
         QVERIFY2(walked == ring, qPrintable(walked.join(QLatin1Char(' '))));
     }
+
+    // File, Delete, a row touched (ticked, the frame on the list) and "=": "Confirm
+    // Delete ?". However the box closes, the list filled afresh after it has no current
+    // row to frame, and the frame goes to the dialog's Delete key, which "=" presses.
+    // Before, it stayed on the list, where nothing showed it.
+    void a_box_closed_leaves_the_frame_on_a_key_data()
+    {
+        QTest::addColumn<QByteArray>("closed_by");
+        QTest::newRow("Home") << QByteArray("home");
+        QTest::newRow("keyboard Escape") << QByteArray("escape");
+        QTest::newRow("Cancel touched") << QByteArray("touch");
+        QTest::newRow("=, then the report by =") << QByteArray("equals");
+    }
+    void a_box_closed_leaves_the_frame_on_a_key()
+    {
+        QFETCH(QByteArray, closed_by);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(program_test::put_measure_files(work.path(), {"a.csv", "b.csv"}));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.ask_to_delete_the_first_file(), p.log.right(3000).constData());
+        QVERIFY(p.box_takes_keys());
+        if (closed_by == "home") {
+            QVERIFY(p.press({key::home}));
+        } else if (closed_by == "escape") {
+            QVERIFY(p.type_key(program_test::keysym::escape));
+        } else if (closed_by == "touch") {
+            QVERIFY(p.touch_key("rvx_message_box.btnCancelA"));
+        } else {
+            QVERIFY(p.press({key::enter}));
+            QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+            QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+        }
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
+        QCOMPARE(QDir(work.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files).size(),
+                 closed_by == "equals" ? 1 : 2);
+    }
 };
 
 QTEST_MAIN(tst_shell_app_focus)

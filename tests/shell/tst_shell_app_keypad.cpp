@@ -250,11 +250,7 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QDir data(work.filePath(QStringLiteral("MeasureData")));
-    QVERIFY(data.mkpath(QStringLiteral(".")));
-    for (const char* name : {"a.csv", "b.csv"}) {
-        QFile f(data.filePath(QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("File Name:,x\n") > 0);
-    }
+    QVERIFY(program_test::put_measure_files(work.path(), {"a.csv", "b.csv"}));
     running_program p;
     QVERIFY(p.start(work.path()));
     if (power_off) {
@@ -262,15 +258,8 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
         QVERIFY(p.touch_key("rvx_main.btnExit"));
         QVERIFY(p.wait_for_screen("message Tip: power off the device ? | "));
     } else {
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
-        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileDel") && p.wait_for_screen("shown rvx_save_import"));
         // The row touched is ticked, and the frame stands on the list: "=" is the dialog's OK.
-        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.wait_for_screen("focus rvx_save_import.strGridSaveImportFile", 10000));
-        QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.wait_for_screen("message Tip: Confirm Delete ? | "), p.log.right(3000).constData());
+        QVERIFY2(p.ask_to_delete_the_first_file(), p.log.right(3000).constData());
     }
     QVERIFY2(put_frame(p, frame_on(frame)), p.log.right(3000).constData());
 

@@ -4,14 +4,13 @@
 // right edge (the battery) is cut off.
 #include "running_program.h"
 #include "settings_class.h"
+#include "x_server.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,16 +55,9 @@ private slots:
         QVERIFY(QDir::setCurrent(here));
         QVERIFY(saved);
 
-        // An X server that tells its display number once it is ready.
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        QVERIFY2(!xvfb.isEmpty(), "Xvfb is not installed (tools/setup.sh installs it)");
-        QProcess server;
-        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("800x480x24"), QStringLiteral("-dpi"),
-                            QString::number(dpi), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        QVERIFY(QTest::qWaitFor([&] { return (number += server.readAllStandardOutput()).endsWith('\n'); }, 60000));
-        const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        program_test::x_server server;
+        const QString display = server.start(dpi);
+        QVERIFY(!display.isEmpty());
 
         running_program p;
         QVERIFY(p.start(work.path(), display));
@@ -85,8 +77,6 @@ private slots:
                  sizes.join(", ").constData());
         p.app.kill();
         p.app.waitForFinished();
-        server.terminate();
-        server.waitForFinished();
     }
 };
 

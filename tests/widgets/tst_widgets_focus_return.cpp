@@ -1,6 +1,7 @@
 // A key held on one window acts there and on no window in front later, whether the window
-// system marks its repeats or sends them as plain presses; keys let go, pressed anew, or
-// sent within the program act wherever they go.
+// system marks its repeats, sends them as plain presses, or as a release and a press at
+// one time that nobody marked; its release acts only where it went down. Keys let go,
+// pressed anew, or sent within the program act wherever they go.
 #include "widgets/focus_return.h"
 #include "widgets_test_util.h"
 
@@ -11,8 +12,9 @@
 
 namespace {
 
-// A key's press or release as the window system delivers it: spontaneous, with the
-// window system's time on it (0: none), marked as a repeat or not.
+// A key's press or release as the window system delivers it to the widget `to`, which
+// hands it on to its parents: spontaneous, with the window system's time on it (0:
+// none), marked as a repeat or not.
 void system_key(QWidget* to, QEvent::Type type, ulong at, bool marked = false)
 {
     QKeyEvent key(type, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="), marked);
@@ -21,16 +23,31 @@ void system_key(QWidget* to, QEvent::Type type, ulong at, bool marked = false)
     QApplication::instance()->notify(to, &key);
 }
 
-// Counts the "=" presses a window's key took.
+// Counts the "=" presses and releases a window took: its key (`key`, which has the focus
+// and takes none) hands each on to it, as the window system's keys go from the focus
+// widget up to its window.
 class counting_window : public QWidget {
 public:
     int presses = 0;
+    int releases = 0;
+    QWidget* const key = new QWidget(this);
+
+    counting_window()
+    {
+        key->setFocusPolicy(Qt::StrongFocus);
+        key->setFocus();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* key) override
     {
         if (key->key() == Qt::Key_Equal)
             ++presses;
+    }
+    void keyReleaseEvent(QKeyEvent* key) override
+    {
+        if (key->key() == Qt::Key_Equal)
+            ++releases;
     }
 };
 
@@ -49,6 +66,8 @@ private slots:
         QTest::addColumn<int>("taken_behind");
         QTest::newRow("repeats marked") << "marked" << 0;
         QTest::newRow("repeats as plain presses") << "plain" << 0;
+        QTest::newRow("repeats as release and press at one time, unmarked") << "pairs" << 0;
+        QTest::newRow("pressed, let go and pressed in one millisecond") << "same ms" << 0;
         QTest::newRow("let go, pressed again") << "again" << 1;
         QTest::newRow("its release lost: one press goes, the next acts") << "lost" << 1;
         QTest::newRow("presses sent within the program") << "program" << 2;
@@ -68,33 +87,81 @@ private slots:
                 QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
                 QApplication::sendEvent(&front, &sent);
             } else {
-                system_key(&front, QEvent::KeyPress, clock);
+                system_key(front.key, QEvent::KeyPress, clock);
             }
             QCOMPARE(front.presses, 1);
         }
         if (next == QLatin1String("marked")) {
-            system_key(&behind, QEvent::KeyRelease, clock + 500, true);
-            system_key(&behind, QEvent::KeyPress, clock + 500, true);
-            system_key(&behind, QEvent::KeyRelease, clock + 530, true);
-            system_key(&behind, QEvent::KeyPress, clock + 530, true);
+            system_key(behind.key, QEvent::KeyRelease, clock + 500, true);
+            system_key(behind.key, QEvent::KeyPress, clock + 500, true);
+            system_key(behind.key, QEvent::KeyRelease, clock + 530, true);
+            system_key(behind.key, QEvent::KeyPress, clock + 530, true);
         } else if (next == QLatin1String("plain")) {
-            system_key(&behind, QEvent::KeyPress, clock + 500);
-            system_key(&behind, QEvent::KeyPress, clock + 530);
+            system_key(behind.key, QEvent::KeyPress, clock + 500);
+            system_key(behind.key, QEvent::KeyPress, clock + 530);
+        } else if (next == QLatin1String("pairs")) {
+            // X's repeats, read before their press was queued.
+            system_key(behind.key, QEvent::KeyRelease, clock + 500);
+            system_key(behind.key, QEvent::KeyPress, clock + 500);
+            system_key(behind.key, QEvent::KeyRelease, clock + 530);
+            system_key(behind.key, QEvent::KeyPress, clock + 530);
+        } else if (next == QLatin1String("same ms")) {
+            system_key(behind.key, QEvent::KeyRelease, clock);
+            system_key(behind.key, QEvent::KeyPress, clock);
         } else if (next == QLatin1String("again")) {
-            system_key(&behind, QEvent::KeyRelease, clock + 100);
-            system_key(&behind, QEvent::KeyPress, clock + 300);
+            system_key(behind.key, QEvent::KeyRelease, clock + 100);
+            system_key(behind.key, QEvent::KeyPress, clock + 300);
         } else if (next == QLatin1String("lost")) {
-            system_key(&behind, QEvent::KeyPress, clock + 5000);
-            system_key(&behind, QEvent::KeyRelease, clock + 5100);
-            system_key(&behind, QEvent::KeyPress, clock + 5200);
+            system_key(behind.key, QEvent::KeyPress, clock + 5000);
+            system_key(behind.key, QEvent::KeyRelease, clock + 5100);
+            system_key(behind.key, QEvent::KeyPress, clock + 5200);
         } else {
             for (int press = 0; press < 2; ++press) {
                 QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
                 QApplication::sendEvent(&behind, &sent);
             }
         }
-        system_key(&behind, QEvent::KeyRelease, clock + 6000);
+        system_key(behind.key, QEvent::KeyRelease, clock + 6000);
         QCOMPARE(behind.presses, taken_behind);
+        // Its release goes up where it went down: a window that saw no press of it takes none.
+        QCOMPARE(behind.releases, taken_behind > 0 ? 1 : 0);
+    }
+
+    // A release acts on the window its press went down on, and nowhere else: not on the
+    // window in front once the press closed its own, not where no press was seen.
+    void a_release_acts_only_where_its_key_went_down_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<int>("released_here");
+        QTest::newRow("pressed here") << "here" << 1;
+        QTest::newRow("pressed here within the program") << "program" << 1;
+        QTest::newRow("pressed on a window gone since") << "gone" << 0;
+        QTest::newRow("pressed on a window still there") << "other" << 0;
+        QTest::newRow("no press seen (another program had it)") << "none" << 0;
+    }
+    void a_release_acts_only_where_its_key_went_down()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(int, released_here);
+        static ulong clock = 5000000;
+        clock += 100000;
+        counting_window here;
+        QVERIFY(show_active(&here));
+        counting_window other;
+        if (pressed == QLatin1String("here")) {
+            system_key(here.key, QEvent::KeyPress, clock);
+        } else if (pressed == QLatin1String("program")) {
+            QKeyEvent sent(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
+            QApplication::sendEvent(&here, &sent);
+        } else if (pressed == QLatin1String("gone")) {
+            counting_window front;
+            QVERIFY(show_active(&front));
+            system_key(front.key, QEvent::KeyPress, clock);
+        } else if (pressed == QLatin1String("other")) {
+            system_key(other.key, QEvent::KeyPress, clock);
+        }
+        system_key(here.key, QEvent::KeyRelease, clock + 100);
+        QCOMPARE(here.releases, released_here);
     }
 
     // Held on its own window, a key repeats there (a held Backspace), however it repeats.
@@ -102,12 +169,14 @@ private slots:
     {
         counting_window w;
         QVERIFY(show_active(&w));
-        system_key(&w, QEvent::KeyPress, 50000);
-        system_key(&w, QEvent::KeyPress, 50500);
-        system_key(&w, QEvent::KeyRelease, 50530, true);
-        system_key(&w, QEvent::KeyPress, 50530, true);
-        system_key(&w, QEvent::KeyRelease, 50560);
-        QCOMPARE(w.presses, 3);
+        system_key(w.key, QEvent::KeyPress, 50000);
+        system_key(w.key, QEvent::KeyPress, 50500);
+        system_key(w.key, QEvent::KeyRelease, 50530, true);
+        system_key(w.key, QEvent::KeyPress, 50530, true);
+        system_key(w.key, QEvent::KeyRelease, 50560);
+        system_key(w.key, QEvent::KeyPress, 50560);
+        system_key(w.key, QEvent::KeyRelease, 50590);
+        QCOMPARE(w.presses, 4);
     }
 };
 
