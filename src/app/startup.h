@@ -69,6 +69,9 @@ bool apply_debug_mode();
 // it was not taken and the calibration loaded stays (none when it was stored or none
 // was re-derived): the menu says so once.
 write_failure startup_calibration_not_stored();
+// And what it left (calibration_backup::left), for the same box.
+struct calibration_left;
+const calibration_left& startup_calibration_left();
 
 // Qt's xcb platform loads an OpenGL integration (Mesa, LLVM: some 50 MB and 50 ms at
 // start) that nothing in this program paints with. Sets QT_XCB_GL_INTEGRATION=none
