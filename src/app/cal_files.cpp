@@ -11,6 +11,7 @@
 #include "engine/engine_dtf.h"
 #include "engine/engine_spline.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QtGlobal>
 
@@ -340,11 +341,81 @@ bool save_last_cal_file()
         note_calibration_store_failure(write_failure(last_store_failure()));
         return false;
     }
+    // Kept with the kit it was measured with. A record that changes is unknown while the
+    // file is replaced: a start in between, or after a write that failed, takes no
+    // calibration rather than one under a kit it was not measured with.
+    const calibration_kit kit = calibration_kit_in_force();
+    const calibration_kit recorded = g_stored_cal_kit;
+    const calibration_kit unknown{k_cal_kit_unknown, 0.0, 0.0};
+    const bool record_changes = !same_calibration_kit(recorded, kit) || !stored_calibration_kit_stored(kit);
+    if (record_changes) {
+        g_stored_cal_kit = unknown;
+        if (!save_stored_calibration_kit(unknown)) {
+            g_stored_cal_kit = recorded;
+            qWarning("calibration not stored: the kit it was measured with could not be recorded");
+            note_calibration_store_failure(write_failure(last_store_failure()));
+            return false;
+        }
+    }
     const write_result written = write_file(settings_file_path(k_last_cal_file), out);
-    if (written)
-        return true;
-    note_calibration_store_failure(written.cause);
-    return false;
+    if (!written) {
+        note_calibration_store_failure(written.cause);
+        return false;
+    }
+    if (record_changes) {
+        if (!save_stored_calibration_kit(kit)) {
+            qWarning("calibration stored, but the kit it was measured with could not be recorded");
+            note_calibration_store_failure(write_failure(last_store_failure()));
+            return false;
+        }
+        g_stored_cal_kit = kit;
+    }
+    return true;
+}
+
+calibration_kit calibration_kit_in_force()
+{
+    return {g_devtest_setting.cal_kit_type, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};
+}
+
+bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b)
+{
+    return a.type >= 0 && a.type == b.type && same_as_written(a.open_phase, b.open_phase)
+           && same_as_written(a.short_phase, b.short_phase);
+}
+
+bool stored_calibration_kit_in_force()
+{
+    return same_calibration_kit(g_stored_cal_kit, calibration_kit_in_force());
+}
+
+void take_unrecorded_calibration_kit()
+{
+    if (g_stored_cal_kit.type == k_cal_kit_unrecorded && QFileInfo::exists(settings_file_path(k_last_cal_file)))
+        g_stored_cal_kit = calibration_kit_in_force();
+}
+
+bool stored_calibration_comes_back()
+{
+    stored_start next;
+    if (!read_stored_start(&next))
+        return false;
+    const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
+    const calibration_kit measured_with = next.cal_kit_type == k_cal_kit_unrecorded
+        ? kit
+        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
+    QByteArray bytes;
+    const QString path = settings_file_path(k_last_cal_file);
+    if (!same_calibration_kit(measured_with, kit) || !QFileInfo::exists(path)
+        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
+    bool start_ok = false, stop_ok = false, index_ok = false;
+    const double start = csv_cell_number(table, 0, 0, &start_ok);
+    const double stop = csv_cell_number(table, 1, 0, &stop_ok);
+    const int points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
+    return start_ok && stop_ok && index_ok && points_index == next.points_index && same_as_written(start, next.start)
+           && same_as_written(stop, next.stop);
 }
 
 namespace {
@@ -363,7 +434,8 @@ struct calibration_backup::kept {
     double start = 0.0, stop = 0.0;
     int points_index = 0;
     QString id;
-    int kit_type = 0;
+    calibration_kit kit{};        // in force
+    calibration_kit stored_kit{}; // the stored calibration's
     std::vector<double> raw; // slots 0..2 of g_cal_raw
     gsl_matrix_complex* terms[9] = {};
     bool cal_on = false;
@@ -375,6 +447,22 @@ struct calibration_backup::kept {
     bool kit_files_kept = false;
     QByteArray kit_bytes[2];
     bool kit_present[2] = {};
+    // The last calibration file as stored, when kept: bytes, and whether it was there
+    // and could be read whole.
+    bool cal_file_kept = false;
+    QByteArray cal_bytes;
+    bool cal_present = false;
+    bool cal_readable = false;
+    qint64 cal_size = 0; // and of one that cannot be read (a folder, damage too large)
+    QDateTime cal_time;
+    // Whether the signal settings held the sweep in force, and the test/DTF settings the
+    // stored calibration's kit, when the object was made: only what was stored is put back.
+    bool sweep_was_stored = false;
+    bool kit_record_kept = false;
+    calibration_kit kit_record{}; // as the file recorded it (unrecorded: no record)
+    // What restore_stored could not put back.
+    bool put_back_failed = false;
+    bool kit_files_not_put_back = false;
 };
 
 calibration_backup::calibration_backup() : k(new kept)
@@ -384,7 +472,8 @@ calibration_backup::calibration_backup() : k(new kept)
     k->stop = g_signal_setting.stop_freq;
     k->points_index = g_signal_setting.points_index;
     k->id = g_ecal_id;
-    k->kit_type = g_devtest_setting.cal_kit_type;
+    k->kit = calibration_kit_in_force();
+    k->stored_kit = g_stored_cal_kit;
     k->raw.assign(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]);
     for (int t = 0; t < 3; ++t) {
         k->terms[t] = copy_term(g_x_terms[t]);
@@ -396,6 +485,15 @@ calibration_backup::calibration_backup() : k(new kept)
     k->pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
     std::copy(std::begin(g_trace_measured), std::end(g_trace_measured), k->measured);
     std::copy(std::begin(g_trace_imported), std::end(g_trace_imported), k->imported);
+    k->sweep_was_stored = signal_sweep_stored();
+    // A record the file lacks (written before there was one) is put back as none.
+    const calibration_kit unrecorded{k_cal_kit_unrecorded, 0.0, 0.0};
+    for (const calibration_kit& record : {g_stored_cal_kit, unrecorded}) {
+        if (!k->kit_record_kept && stored_calibration_kit_stored(record)) {
+            k->kit_record_kept = true;
+            k->kit_record = record;
+        }
+    }
 }
 
 calibration_backup::~calibration_backup()
@@ -408,7 +506,10 @@ void calibration_backup::restore()
 {
     set_sweep_in_force(k->start, k->stop, k->points_index);
     g_ecal_id = k->id;
-    g_devtest_setting.cal_kit_type = k->kit_type;
+    g_devtest_setting.cal_kit_type = k->kit.type;
+    g_devtest_setting.cal_open_phase = k->kit.open_phase;
+    g_devtest_setting.cal_short_phase = k->kit.short_phase;
+    g_stored_cal_kit = k->stored_kit;
     std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
     for (int t = 0; t < 3; ++t) {
         replace_term(g_x_terms[t], copy_term(k->terms[t]));
@@ -450,9 +551,47 @@ void calibration_backup::keep_stored_kit_files()
         k->kit_present[f] = read_kit_file(kit_file_path(f), &k->kit_bytes[f]);
 }
 
+namespace {
+bool read_last_cal_file(QByteArray* bytes)
+{
+    return bool(read_file_within(settings_file_path(k_last_cal_file),
+                                 text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), bytes));
+}
+} // namespace
+
+void calibration_backup::keep_stored_calibration()
+{
+    const QFileInfo info(settings_file_path(k_last_cal_file));
+    k->cal_file_kept = true;
+    k->cal_present = info.exists();
+    k->cal_readable = !k->cal_present || (info.isFile() && read_last_cal_file(&k->cal_bytes));
+    k->cal_size = info.size();
+    k->cal_time = info.lastModified();
+}
+
 bool calibration_backup::restore_stored()
 {
     bool ok = true;
+    if (k->cal_file_kept) {
+        const QString path = settings_file_path(k_last_cal_file);
+        const QFileInfo info(path);
+        QByteArray now;
+        const bool same = info.exists() == k->cal_present
+                          && (!k->cal_present
+                              || (k->cal_readable ? read_last_cal_file(&now) && now == k->cal_bytes
+                                                  : info.size() == k->cal_size && info.lastModified() == k->cal_time));
+        if (!same) {
+            const bool back = k->cal_readable
+                && (k->cal_present ? bool(write_file_whole(path, k->cal_bytes)) : bool(remove_file_checked(path)));
+            // A file the change left is of its kit, which no record may name.
+            if (!back) {
+                g_stored_cal_kit = {k_cal_kit_unknown, 0.0, 0.0};
+                k->kit_record_kept = true;
+                k->kit_record = g_stored_cal_kit;
+            }
+            ok = back && ok;
+        }
+    }
     if (k->kit_files_kept) {
         for (int f = 0; f < 2; ++f) {
             const QString path = kit_file_path(f);
@@ -460,20 +599,39 @@ bool calibration_backup::restore_stored()
             const bool present = read_kit_file(path, &now);
             if (present == k->kit_present[f] && now == k->kit_bytes[f])
                 continue;
-            ok = (k->kit_present[f] ? bool(write_file_whole(path, k->kit_bytes[f])) : bool(remove_file_checked(path)))
-                 && ok;
+            const bool back
+                = k->kit_present[f] ? bool(write_file_whole(path, k->kit_bytes[f])) : bool(remove_file_checked(path));
+            k->kit_files_not_put_back = k->kit_files_not_put_back || !back;
+            ok = back && ok;
         }
     }
     // The last calibration stores the settings of its sweep first: the stored one
     // belongs to the sweep put back.
-    if (!signal_sweep_stored())
+    if (k->sweep_was_stored && !signal_sweep_stored())
         ok = save_signal_setting() && ok;
+    if (k->kit_record_kept && !stored_calibration_kit_stored(k->kit_record))
+        ok = save_stored_calibration_kit(k->kit_record) && ok;
+    k->put_back_failed = k->put_back_failed || !ok;
     return ok;
+}
+
+calibration_left calibration_backup::left() const
+{
+    calibration_left l;
+    l.in_force = g_cal_on != 0;
+    l.stored = QFileInfo(settings_file_path(k_last_cal_file)).isFile();
+    l.put_back = !k->put_back_failed;
+    if (!l.put_back) {
+        l.next_start_calibrated = stored_calibration_comes_back();
+        l.kit_files_changed = k->kit_files_not_put_back;
+    }
+    return l;
 }
 
 write_failure commit_calibration(calibration_backup& before)
 {
     const int failures = store_failure_counts().calibration;
+    before.keep_stored_calibration();
     if (save_last_cal_file())
         return write_failure::none;
     // The disk's cause when the disk refused it; terms that fit no sweep name none.
@@ -632,6 +790,13 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
     }
     if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n))
         return damaged("it holds no usable calibration");
+    if (!stored_calibration_kit_in_force()) {
+        // Measured under another kit: its terms would correct every trace with a kit
+        // the user left. It comes back under its kit.
+        qInfo("%s not taken: it was measured under another calibration kit", qPrintable(path));
+        *found = last_cal_outcome::other_kit;
+        return false;
+    }
 
     if (raw_only) {
         // A failed solve installs neutral terms; the terms in force stay instead.

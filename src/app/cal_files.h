@@ -10,6 +10,7 @@
 // anything, so a file that is refused leaves the shared state as it was (except where
 // stated: a last calibration that does not match the sweep clears the calibration).
 #include "app/file_io.h"
+#include "app/state/state_settings.h"
 #include "app/stored_limits.h"
 
 #include <QByteArray>
@@ -177,6 +178,39 @@ bool calibration_data_usable(const double* raw, const double* terms, int n);
 // stored_cal_term_range.
 bool calibration_terms_follow_raw(const double* raw, const double* terms, int n);
 
+// --- the kit of a calibration ----------------------------------------------------------
+// A stored calibration comes back into force only under the kit it was measured with:
+// that kit (type and both phases) is recorded beside the kit in force in the test/DTF
+// settings (g_stored_cal_kit), written with the calibration, and read by every start.
+// The kit in force: cal_kit_type and the two phases of the test/DTF settings.
+calibration_kit calibration_kit_in_force();
+// One kit: the same type (a kit type, never unrecorded or unknown) and the same phases
+// as the settings keep them (same_as_written).
+bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b);
+// Whether the stored calibration's recorded kit is the kit in force.
+bool stored_calibration_kit_in_force();
+// At start, once the settings are read: a stored calibration whose kit was never
+// recorded (written before the kit was) counts as measured under the kit the settings
+// hold, so that an upgrade keeps it; it is recorded so with the next save of those
+// settings. Nothing is written here.
+void take_unrecorded_calibration_kit();
+// Whether the next start would take the stored calibration, as the settings and the
+// last calibration file stand now: the file's sweep is the stored sweep and its kit the
+// stored kit. The file's data are not judged.
+bool stored_calibration_comes_back();
+
+// What a calibration change that was not taken leaves, for the box that says so.
+struct calibration_left {
+    bool in_force = false; // a calibration is in force (the one before)
+    bool stored = false;   // a calibration is stored (the last calibration file is there)
+    // What the change had stored is all put back; when not, whether the next start
+    // still finds the stored calibration, and whether the full-band kit files kept the
+    // change's standards.
+    bool put_back = true;
+    bool next_start_calibrated = true;
+    bool kit_files_changed = false;
+};
+
 // --- the calibration in force ---------------------------------------------------------
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the
@@ -198,10 +232,19 @@ public:
     // Keeps the two full-band kit files as they are stored now (or that they are
     // missing), for a change that rewrites them before its calibration is stored.
     void keep_stored_kit_files();
+    // Keeps the last calibration file as it is stored now (or that it is missing), for a
+    // change that may rewrite it before it fails.
+    void keep_stored_calibration();
     // Puts back in store what a change stored before its calibration failed to be: the
-    // kit files (when kept) and the sweep of the signal settings, written again when they
-    // no longer hold the sweep restore() put in force. False when one cannot be written.
+    // last calibration file and the kit files (when kept), the sweep of the signal
+    // settings and the kits of the test/DTF settings, written again when they no longer
+    // hold what restore() put in force. A last calibration file that cannot be put back
+    // is recorded as of an unknown kit, so that no start takes it. False when one cannot
+    // be written.
     bool restore_stored();
+    // What is left after restore() and restore_stored(): a calibration in force, one
+    // stored, and what could not be put back.
+    calibration_left left() const;
 
 private:
     struct kept;
@@ -222,22 +265,28 @@ write_failure commit_calibration(calibration_backup& before);
 // Writes the current sweep (start, stop, points index), the raw open/short/load sweeps
 // and the terms A, B, C. The signal settings file is written first when it holds
 // another sweep, so that the calibration is stored only together with the settings the
-// next start matches it against. Writes nothing and returns false when the terms do not
-// hold one value per point of the current sweep (so terms of another point count are
-// never stored as a calibration), when those settings cannot be stored (the stored
-// calibration, which matches the stored settings, is kept) or when the file cannot be
-// written; the last two count as a calibration store failure.
+// next start matches it against. The kit in force is recorded as the calibration's
+// (g_stored_cal_kit) in the test/DTF settings: when the record changes it is first
+// written as unknown, then the file, then the kit, so that no start ever finds a
+// calibration under a kit it was not measured with. Writes nothing and returns false
+// when the terms do not hold one value per point of the current sweep (so terms of
+// another point count are never stored as a calibration), when those settings cannot
+// be stored (the stored calibration, which matches the stored settings, is kept) or
+// when the file cannot be written; the last two count as a calibration store failure.
 bool save_last_cal_file();
 
 // What load_last_cal_file found: the file taken; no file; a file of another sweep (a
 // calibration kept for the sweep it was made on, which comes back with that sweep); a
 // file that cannot be a calibration of any sweep (unreadable, cut short, holes, text
 // where numbers belong, numbers no calibration gives), each kind logged as it is found.
-enum class last_cal_outcome { taken, missing, other_sweep, damaged };
+// A file measured under another kit than the one in force stays as it is, off, and
+// comes back under its kit.
+enum class last_cal_outcome { taken, missing, other_sweep, other_kit, damaged };
 
 // Restores the calibration of the current sweep. Returns true and sets "Cal.On" (and
 // the three standard flags) only for a file made for this start, stop and points
-// index (file_sweep_in_force) that carries a full sweep the calibration data rule above accepts.
+// index (file_sweep_in_force) under the kit in force (stored_calibration_kit_in_force)
+// that carries a full sweep the calibration data rule above accepts.
 // Any file that is opened clears the calibration first (flags off, raw calibration
 // buffer and trace pages zero); A, B, C change only when the file is taken.
 // A missing file clears only the calibration state (flags off, raw buffer zero) and

@@ -1046,6 +1046,20 @@ QVector<field> devtest_fields(devtest_setting& d)
     return f;
 }
 
+// The kit the stored calibration was measured with, beside the kit in force.
+QVector<field> stored_kit_fields(calibration_kit& k)
+{
+    return {f_int("/CalStoredKitType", &k.type, k_stored_cal_kit_range),
+            f_num("/CalStoredPhaseOpen", &k.open_phase, k_kit_phase_range),
+            f_num("/CalStoredPhaseShort", &k.short_phase, k_kit_phase_range)};
+}
+
+// Every key of the test/DTF settings file.
+QVector<field> devtest_file_fields(devtest_setting& d, calibration_kit& k)
+{
+    return devtest_fields(d) << stored_kit_fields(k);
+}
+
 QVector<field> gain_fields(double* g)
 {
     return {f_num("/3dB", &g[0], stored_gain_range(0)),    f_num("/6dB", &g[1], stored_gain_range(1)),
@@ -1224,6 +1238,7 @@ QStringList file_keys(const QString& file)
     signal_setting signal;
     cable_setting cable;
     devtest_setting devtest;
+    calibration_kit kit{};
     double gain[6];
     spectrum_setting spectrum;
     pm_setting pm;
@@ -1238,7 +1253,7 @@ QStringList file_keys(const QString& file)
     else if (file == k_cable_setting_file)
         fields = cable_fields(cable);
     else if (file == k_devtest_setting_file)
-        fields = devtest_fields(devtest);
+        fields = devtest_file_fields(devtest, kit);
     else if (file == k_gain_setting_file)
         fields = gain_fields(gain);
     else if (file == k_spectrum_setting_file)
@@ -1300,7 +1315,7 @@ bool save_cable_setting()
 
 bool save_devtest_setting()
 {
-    return save_fields(k_devtest_setting_file, g_devtest_group, devtest_fields(g_devtest_setting));
+    return save_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(g_devtest_setting, g_stored_cal_kit));
 }
 
 bool save_gain_table()
@@ -1333,20 +1348,85 @@ bool save_system_setting_all()
     return ok;
 }
 
+namespace {
+// Whether a settings file holds `entries` under `group` as a save would write them.
+bool entries_stored(const QString& file, const QString& group, const QVector<ini_entry>& entries)
+{
+    QStringList keys;
+    for (const ini_entry& e : entries)
+        keys << e.key;
+    QStringList texts;
+    if (!read_ini_entries(settings_file_path(file), group, keys, &texts))
+        return false;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (texts.value(i) != entries[i].text)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool signal_sweep_stored()
 {
     // The sweep is the last three keys of the record: start, stop, points index.
-    const QVector<ini_entry> sweep = entries_of(signal_fields(g_signal_setting)).mid(3);
-    QStringList keys;
-    for (const ini_entry& e : sweep)
-        keys << e.key;
-    QStringList texts;
-    if (!read_ini_entries(settings_file_path(k_signal_setting_file), g_signal_group, keys, &texts))
-        return false;
-    for (int i = 0; i < sweep.size(); ++i) {
-        if (texts.value(i) != sweep[i].text)
-            return false;
+    return entries_stored(k_signal_setting_file, g_signal_group, entries_of(signal_fields(g_signal_setting)).mid(3));
+}
+
+bool stored_calibration_kit_stored(const calibration_kit& kit)
+{
+    calibration_kit copy = kit;
+    const QVector<ini_entry> record = entries_of(stored_kit_fields(copy));
+    // No record is what a file without one, or no file, gives.
+    if (kit.type == k_cal_kit_unrecorded) {
+        QStringList texts;
+        const QString path = settings_file_path(k_devtest_setting_file);
+        return !QFileInfo::exists(path)
+               || (read_ini_entries(path, g_devtest_group, {record[0].key}, &texts)
+                   && (texts.value(0).isEmpty() || texts.value(0) == record[0].text));
     }
+    return entries_stored(k_devtest_setting_file, g_devtest_group, record);
+}
+
+bool save_stored_calibration_kit(const calibration_kit& kit)
+{
+    calibration_kit copy = kit;
+    // A file holding the record alone would read every other test/DTF setting as its
+    // default; a refused one (too large, not a regular file) is replaced, not read, so it
+    // counts as none.
+    const QString path = settings_file_path(k_devtest_setting_file);
+    if (!QFileInfo::exists(path) || settings_file_refused(path))
+        return save_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(g_devtest_setting, copy));
+    return save_fields(k_devtest_setting_file, g_devtest_group, stored_kit_fields(copy));
+}
+
+bool read_stored_start(stored_start* out)
+{
+    signal_setting signal = g_signal_setting;
+    signal_setting signal_def = signal_setting_defaults();
+    devtest_setting devtest = g_devtest_setting;
+    devtest_setting devtest_def = devtest_setting_defaults();
+    calibration_kit kit{k_cal_kit_unrecorded, 0.0, 0.0};
+    calibration_kit no_kit = kit;
+    QStringList refused;
+    if (load_fields(k_signal_setting_file, g_signal_group, signal_fields(signal), signal_fields(signal_def))
+            != load_result::loaded
+        || load_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(devtest, kit),
+                       devtest_file_fields(devtest_def, no_kit), &refused)
+               != load_result::loaded)
+        return false;
+    check_signal(signal);
+    for (const field& f : stored_kit_fields(no_kit))
+        if (refused.contains(f.key))
+            kit = no_kit;
+    out->start = signal.start_freq;
+    out->stop = signal.stop_freq;
+    out->points_index = signal.points_index;
+    out->kit_type = devtest.cal_kit_type;
+    out->open_phase = devtest.cal_open_phase;
+    out->short_phase = devtest.cal_short_phase;
+    out->cal_kit_type = kit.type;
+    out->cal_open_phase = kit.open_phase;
+    out->cal_short_phase = kit.short_phase;
     return true;
 }
 
@@ -1452,9 +1532,16 @@ bool load_devtest_setting()
         save_devtest_setting();
     };
     devtest_setting def = devtest_setting_defaults();
+    calibration_kit no_kit{k_cal_kit_unrecorded, 0.0, 0.0};
+    QStringList refused;
     const bool loaded = load_or_create(k_devtest_setting_file, g_devtest_group,
-                                       devtest_fields(g_devtest_setting), devtest_fields(def), create);
+                                       devtest_file_fields(g_devtest_setting, g_stored_cal_kit),
+                                       devtest_file_fields(def, no_kit), create, &refused);
     check_devtest(g_devtest_setting);
+    // A kit recorded in part is none: the calibration's kit is taken as unrecorded.
+    for (const field& f : stored_kit_fields(no_kit))
+        if (refused.contains(f.key))
+            g_stored_cal_kit = no_kit;
     return loaded;
 }
 
@@ -1544,6 +1631,7 @@ void load_all_setting()
     // The loss is the cable line's for the sweep loaded.
     follow_band_loss();
     load_devtest_setting();
+    take_unrecorded_calibration_kit();
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;

@@ -136,6 +136,27 @@ bool save_system_setting_all();
 // True when the signal settings file holds the sweep in force (start, stop and points
 // index, as a save would write them), so that the next start reads this sweep.
 bool signal_sweep_stored();
+// True when the test/DTF settings file records `kit` as the stored calibration's kit,
+// as a save would write it (an unrecorded kit: no record, or no file).
+struct calibration_kit;
+bool stored_calibration_kit_stored(const calibration_kit& kit);
+// Records `kit` there alone, the file's other keys as they are (without a file, the
+// whole test/DTF record with it). True when the file was written.
+bool save_stored_calibration_kit(const calibration_kit& kit);
+// The sweep and the kits the next start would read from the signal and test/DTF settings
+// files, by the loaders' own rules; false when either file is missing or cannot be read.
+struct stored_start {
+    double start = 0.0;
+    double stop = 0.0;
+    int points_index = 0;
+    int kit_type = 0;
+    double open_phase = 0.0;
+    double short_phase = 0.0;
+    int cal_kit_type = -1;
+    double cal_open_phase = 0.0;
+    double cal_short_phase = 0.0;
+};
+bool read_stored_start(stored_start* out);
 
 // --- load routines: true when the record came from its file ---------------------------
 // A missing file gives the record its defaults and writes the file (result false); for

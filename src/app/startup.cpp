@@ -50,6 +50,7 @@ namespace {
 
 // Why the calibration re-derived at start could not be stored (none: it was, or none was).
 write_failure g_startup_calibration_not_stored = write_failure::none;
+calibration_left g_startup_calibration_left;
 
 // Creates one directory level when it is missing; true when it was missing.
 bool ensure_directory(const QString& path)
@@ -180,6 +181,11 @@ QStringList take_refused_at_start()
     return lines;
 }
 
+const calibration_left& startup_calibration_left()
+{
+    return g_startup_calibration_left;
+}
+
 bool debug_marker_present()
 {
     return QFileInfo(QString::fromLatin1(k_debug_marker_file)).isFile();
@@ -198,6 +204,7 @@ bool apply_debug_mode()
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
         g_cal_on = 1;
         g_startup_calibration_not_stored = commit_calibration(loaded);
+        g_startup_calibration_left = loaded.left();
     } else {
         g_cal_on = 0;
         g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;

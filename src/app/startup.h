@@ -70,6 +70,9 @@ bool apply_debug_mode();
 // it was not taken and the calibration loaded stays (none when it was stored or none
 // was re-derived): the menu says so once.
 write_failure startup_calibration_not_stored();
+// And what it left (calibration_backup::left), for the same box.
+struct calibration_left;
+const calibration_left& startup_calibration_left();
 
 // What start-up refused of the files it reads, said once on the screen: a file that is
 // no regular file or is larger than its kind holds is not read, and `outcome` (a text

@@ -192,6 +192,9 @@ value_range stored_end_distance_range();
 // Define, 2 RaroDur) and the measurement screen's scale choice of a mode.
 constexpr value_range k_window_range{0, 3};
 constexpr value_range k_cal_kit_range{0, 2};
+// The kit type recorded for the stored calibration: a kit type, or -1 (none recorded) or
+// -2 (unknown; see calibration_kit in app/state/state_settings.h).
+constexpr value_range k_stored_cal_kit_range{-2, 2};
 constexpr value_range k_scale_type_range{0, 2};
 // Phase of the kit's open and short standards at 1 GHz, degrees: one turn either way.
 // The calibration parameter dialog's two phase entries.

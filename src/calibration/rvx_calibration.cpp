@@ -71,13 +71,13 @@ void set_full_band_sweep()
 // there was one, and the stored one, which only a finished sequence replaces.
 QString kept_text(const calibration_backup& in_force)
 {
-    return calibration_kept_text(in_force.was_in_force());
+    return calibration_kept_text(in_force.left());
 }
 
 // The second line of a failed sequence's box: why, when the disk said, and what is kept.
 QString failure_text(write_failure cause, const calibration_backup& in_force)
 {
-    return calibration_kept_line(cause, in_force.was_in_force());
+    return calibration_kept_line(cause, in_force.left());
 }
 
 QString power_mode_text(int index)
@@ -459,7 +459,7 @@ void rvx_calibration::measure_kit_standard()
     if (not_stored == write_failure::none)
         return;
     ui_update();
-    const QStringList lines = calibration_not_stored_lines(not_stored, before.was_in_force());
+    const QStringList lines = calibration_not_stored_lines(not_stored, before.left());
     show_failure(lines.value(0), lines.value(1));
 }
 
@@ -517,13 +517,17 @@ void rvx_calibration::run_full_band_sequence()
         const write_failure not_stored = commit_calibration(in_force);
         ui_update();
         if (not_stored != write_failure::none)
-            show_failure(tr("RaroDur calibration failed"), failure_text(not_stored, in_force));
+            show_failure(tr("The full-band calibration could not be saved"), failure_text(not_stored, in_force));
         return;
     }
     // Kit files that give no calibration are not kept either.
     in_force.restore_stored();
     ui_update();
-    show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
+    // The standards the user measured: either their files could not be stored, or they
+    // make no calibration.
+    show_failure(not_written != write_failure::none ? tr("The full-band calibration could not be saved")
+                                                    : tr("The standards measured make no calibration"),
+                 failure_text(not_written, in_force));
 }
 
 // --- parameter dialog ---------------------------------------------------------------------
@@ -623,18 +627,21 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     if (completed && load_ecal_data()) {
         std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
         g_cal_on = 1;
+        // Measured with the electronic kit, and stored as measured under it; a store that
+        // fails puts the kit before back with the calibration.
+        g_devtest_setting.cal_kit_type = 2;
         const write_failure not_stored = commit_calibration(in_force);
         if (not_stored == write_failure::none) {
-            // The kit type goes with the calibration it describes, stored after it: the
-            // next start never loads the calibration kept before under the electronic kit.
+            // The kit type in force goes with the calibration it describes, stored after
+            // it: the next start never loads the calibration kept before under the
+            // electronic kit, and this one only under it.
             const store_failures before = store_failure_counts();
-            g_devtest_setting.cal_kit_type = 2;
             save_devtest_setting();
             ui_update();
             tell_if_not_saved(nullptr, before);
         } else {
             ui_update();
-            show_failure(tr("RaroDur calibration failed"), failure_text(not_stored, in_force));
+            show_failure(tr("The RaroDur calibration could not be saved"), failure_text(not_stored, in_force));
         }
     } else if (started) {
         // The module's standards were measured but make no calibration: the one in force
@@ -643,7 +650,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         in_force.restore();
         in_force.restore_stored();
         ui_update();
-        show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
+        show_failure(not_written != write_failure::none ? tr("The RaroDur calibration could not be saved")
+                                                        : tr("RaroDur calibration failed"),
+                     failure_text(not_written, in_force));
     }
     // A module refused before anything was measured leaves everything as it was.
     keypad_attach(this);

@@ -190,7 +190,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (not_stored != write_failure::none) {
         if (why) {
             why->store_cause = not_stored;
-            why->calibration_was_in_force = before.was_in_force();
+            why->calibration_left_after = before.left();
         }
         return data_file::not_stored;
     }

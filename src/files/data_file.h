@@ -1,6 +1,7 @@
 #pragma once
 // What the data files of every category share: the outcome of an import, the date
 // line, whole-file writes and the reading of a file into rows of fields.
+#include "app/cal_files.h"
 #include "app/file_io.h"
 
 #include <QByteArray>
@@ -65,7 +66,7 @@ struct refusal {
     double velocity = 0.0;      // the cable's velocity in force
     int unit = 0;               // 0 metres, 1 feet
     write_failure store_cause = write_failure::none; // why it was not stored (not_stored)
-    bool calibration_was_in_force = false;            // what not_stored kept
+    calibration_left calibration_left_after;          // what not_stored kept
     qint64 size = 0; // the file's size as its read found it (too_large): also one that grew meanwhile
 };
 

@@ -478,7 +478,7 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, dtf_min_span_message(sweep.stop - sweep.start, sweep.points_index));
         return true;
     case data_file::not_stored: {
-        const QStringList lines = calibration_not_stored_lines(why.store_cause, why.calibration_was_in_force);
+        const QStringList lines = calibration_not_stored_lines(why.store_cause, why.calibration_left_after);
         show_box(2, lines.value(0), lines.value(1));
         return true;
     }

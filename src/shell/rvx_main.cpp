@@ -321,7 +321,7 @@ void rvx_main::tell_refused_calibration()
     if (not_stored != write_failure::none) {
         // The full-band calibration re-derived at start, not taken: the one loaded stays.
         refused_calibration_told = true;
-        const QStringList lines = calibration_not_stored_lines(not_stored, g_cal_on != 0);
+        const QStringList lines = calibration_not_stored_lines(not_stored, startup_calibration_left());
         run_message_box(this, 2, lines.value(0), lines.value(1));
         return;
     }

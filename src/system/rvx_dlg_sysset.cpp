@@ -513,10 +513,14 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
 {
     stop_timer();
     // What a yes resets, so that nobody loses a language, a sweep or a calibration
-    // unawares. The stored calibration comes back only with the sweep it was made over.
+    // unawares. The stored calibration comes back only with the sweep it was made over,
+    // and under the kit it was measured with.
     const signal_setting defaults = signal_setting_defaults();
+    const devtest_setting kit = devtest_setting_defaults();
     const bool calibration_goes
-        = g_cal_on && !file_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index);
+        = g_cal_on
+          && (!file_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index)
+              || !same_calibration_kit(g_stored_cal_kit, {kit.cal_kit_type, kit.cal_open_phase, kit.cal_short_phase}));
     const QString resets
         = calibration_goes ? QObject::tr("The language, the display mode and every setting go back to their "
                                          "defaults, and the calibration in force goes off")

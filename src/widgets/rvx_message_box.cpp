@@ -1,5 +1,6 @@
 #include "widgets/rvx_message_box.h"
 
+#include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/file_io.h"
@@ -413,23 +414,39 @@ QStringList not_saved_lines(const store_failures& before)
     return lines;
 }
 
-QString calibration_kept_text(bool was_in_force)
+QString calibration_kept_text(const calibration_left& left)
 {
-    return was_in_force ? QObject::tr("The calibration in force and the stored one are kept")
-                        : QObject::tr("The stored calibration is kept");
+    // What the change stored stays where it could not be put back: the next start is told.
+    if (!left.put_back && !left.next_start_calibrated)
+        return left.in_force ? QObject::tr("The calibration in force is kept until the program ends: the stored "
+                                           "one could not be put back, and the next start finds none")
+                             : QObject::tr("The stored calibration could not be put back: the next start finds none");
+    QString kept;
+    if (left.in_force && left.stored)
+        kept = QObject::tr("The calibration in force and the stored one are kept");
+    else if (left.in_force)
+        kept = QObject::tr("The calibration in force is kept; none is stored");
+    else if (left.stored)
+        kept = QObject::tr("The stored calibration is kept");
+    else
+        kept = QObject::tr("No calibration is in force or stored");
+    if (left.put_back)
+        return kept;
+    return left.kit_files_changed
+        ? QObject::tr("%1. The RaroDur kit files could not be put back: they hold the standards just measured").arg(kept)
+        : QObject::tr("%1. Some stored settings could not be put back").arg(kept);
 }
 
-QString calibration_kept_line(write_failure cause, bool was_in_force)
+QString calibration_kept_line(write_failure cause, const calibration_left& left)
 {
     const QString why = write_failure_text(cause);
-    return why.isEmpty() ? calibration_kept_text(was_in_force)
-                         : QObject::tr("%1. %2", "the cause, then what is kept")
-                               .arg(why, calibration_kept_text(was_in_force));
+    return why.isEmpty() ? calibration_kept_text(left)
+                         : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, calibration_kept_text(left));
 }
 
-QStringList calibration_not_stored_lines(write_failure cause, bool was_in_force)
+QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left)
 {
-    return {QObject::tr("The calibration could not be saved"), calibration_kept_line(cause, was_in_force)};
+    return {QObject::tr("The calibration could not be saved"), calibration_kept_line(cause, left)};
 }
 
 bool tell_if_not_saved(QObject* owner, const store_failures& before)

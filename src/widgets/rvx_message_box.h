@@ -20,6 +20,7 @@
 class QObject;
 class QTimer;
 struct store_failures;
+struct calibration_left;
 namespace Ui {
 class rvx_message_box;
 }
@@ -119,15 +120,16 @@ bool run_message_box(QObject* owner, int level, const QString& line1,
 // saved" and "The calibration could not be saved"; empty when all was stored.
 QStringList not_saved_lines(const store_failures& before);
 // What a calibration change that could not be stored or made no calibration leaves
-// (commit_calibration puts the one before back): the calibration in force and the
-// stored one when one was in force, else the stored one.
-QString calibration_kept_text(bool was_in_force);
+// (commit_calibration puts the one before back), as calibration_backup::left() found
+// it: the calibration in force and the stored one, each only where there is one; or,
+// where what the change stored could not be put back, what the next start finds.
+QString calibration_kept_text(const calibration_left& left);
 // The second line of its box: why, when the disk said ("The disk is full"), then what
 // is kept.
-QString calibration_kept_line(write_failure cause, bool was_in_force);
+QString calibration_kept_line(write_failure cause, const calibration_left& left);
 // The two lines of a calibration that could not be stored: "The calibration could not
 // be saved", then calibration_kept_line.
-QStringList calibration_not_stored_lines(write_failure cause, bool was_in_force);
+QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left);
 // Shows those lines in one error box with the keypad handed over from `owner`, as
 // run_message_box does; nothing when all was stored, or while the program ends on
 // SIGTERM with nobody to read it. True when all was stored.

@@ -118,6 +118,7 @@ private slots:
         QDir(g_data_dir).removeRecursively();
         QVERIFY(QDir().mkdir(g_data_dir));
         load_default_system_para();
+        g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
         g_cal_on = 0;
         std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
         g_measure_mode = 0;
@@ -343,6 +344,159 @@ private slots:
         load_all_setting();
         QCOMPARE(g_signal_setting.points_index, kept ? 2 : 1);
         QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // Calibrated with the Default kit and stored; then another kit taken and stored, as
+    // the parameter dialog's Ok does. The next start leaves the calibration off, and so
+    // does the sweep changed away and back; the file stays. The Default kit again, and
+    // the next start finds the calibration in force.
+    void a_calibration_comes_back_only_under_its_kit_data()
+    {
+        QTest::addColumn<int>("kit_type");
+        QTest::addColumn<double>("open_phase");
+        QTest::addColumn<double>("short_phase");
+        QTest::newRow("User Define") << 1 << -20.0 << -20.0;
+        QTest::newRow("Default, open phase 40") << 0 << 40.0 << 12.0;
+        QTest::newRow("Default, short phase 12.5") << 0 << 12.0 << 12.5;
+        QTest::newRow("RaroDur") << 2 << 12.0 << 12.0;
+    }
+    void a_calibration_comes_back_only_under_its_kit()
+    {
+        QFETCH(int, kit_type);
+        QFETCH(double, open_phase);
+        QFETCH(double, short_phase);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        calibration_backup before;
+        g_cal_on = 1;
+        QCOMPARE(int(commit_calibration(before)), int(write_failure::none));
+        const QByteArray stored = file_bytes(path_of(k_last_cal_file));
+
+        g_devtest_setting.cal_kit_type = kit_type;
+        g_devtest_setting.cal_open_phase = open_phase;
+        g_devtest_setting.cal_short_phase = short_phase;
+        QVERIFY(save_devtest_setting());
+        g_cal_on = 1;
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_cal_raw[0][1][10], 0.0);
+        last_cal_outcome found = last_cal_outcome::taken;
+        QVERIFY(!load_last_cal_file(&found));
+        QCOMPARE(int(found), int(last_cal_outcome::other_kit));
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored);
+
+        g_devtest_setting.cal_kit_type = 0;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 12.0;
+        QVERIFY(save_devtest_setting());
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A calibration stored before its kit was recorded (no such keys in the settings)
+    // counts as measured under the kit stored beside it: it stays in force across the
+    // upgrade, and a kit changed after it leaves it off at the next start.
+    void a_calibration_stored_without_its_kit_is_of_the_kit_stored_then()
+    {
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        // As the previous version left the settings: no kit beside the calibration.
+        QByteArray ini;
+        for (const QByteArray& line : file_bytes(path_of(k_devtest_setting_file)).split('\n'))
+            if (!line.startsWith("CalStored"))
+                ini += line + '\n';
+        QVERIFY(ini.contains("CalKitType=1"));
+        write_bytes(path_of(k_devtest_setting_file), ini);
+        g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
+
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_stored_cal_kit.type, 1);
+        // Nothing is written at start.
+        QVERIFY(file_bytes(path_of(k_devtest_setting_file)) == ini);
+
+        g_devtest_setting.cal_kit_type = 0;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 12.0;
+        QVERIFY(save_devtest_setting());
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 0);
+    }
+
+    // A new calibration under another kit whose store fails: the kit record is written
+    // first (as unknown) and put back, or the file cannot be written at all. Either way
+    // the calibration before stays in force and in store, recorded under its own kit,
+    // and the next start finds it.
+    void a_calibration_not_stored_leaves_the_kit_record_as_it_was_data()
+    {
+        QTest::addColumn<QString>("protected_file");
+        QTest::newRow("the calibration file") << k_last_cal_file;
+        QTest::newRow("the test settings, where the kit is recorded") << k_devtest_setting_file;
+    }
+    void a_calibration_not_stored_leaves_the_kit_record_as_it_was()
+    {
+        QFETCH(QString, protected_file);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored = file_bytes(path_of(k_last_cal_file));
+        const QByteArray settings = file_bytes(path_of(k_devtest_setting_file));
+
+        g_cal_on = 1;
+        calibration_backup before;
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        make_calibration();
+        calibration_left left;
+        {
+            write_protected protect(path_of(protected_file));
+            QVERIFY(protect.active());
+            QVERIFY(commit_calibration(before) != write_failure::none);
+            left = before.left();
+        }
+        QVERIFY(left.in_force && left.stored && left.put_back);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+        QCOMPARE(g_stored_cal_kit.type, 0);
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored);
+        QVERIFY(file_bytes(path_of(k_devtest_setting_file)) == settings);
+        g_cal_on = 0;
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // What a calibration that could not be stored leaves is what is there: no stored
+    // calibration on an empty disk, none in force when none was.
+    void what_a_calibration_not_stored_leaves_is_what_is_there_data()
+    {
+        QTest::addColumn<bool>("stored_before");
+        QTest::addColumn<bool>("in_force_before");
+        QTest::newRow("nothing stored, none in force") << false << false;
+        QTest::newRow("stored, none in force") << true << false;
+        QTest::newRow("stored and in force") << true << true;
+    }
+    void what_a_calibration_not_stored_leaves_is_what_is_there()
+    {
+        QFETCH(bool, stored_before);
+        QFETCH(bool, in_force_before);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        if (stored_before)
+            QVERIFY(save_last_cal_file());
+        g_cal_on = in_force_before ? 1 : 0;
+        calibration_backup before;
+        make_calibration();
+        g_cal_on = 1;
+        calibration_left left;
+        {
+            write_protected protect(g_data_dir);
+            QVERIFY(protect.active());
+            QVERIFY(commit_calibration(before) != write_failure::none);
+            left = before.left();
+        }
+        QCOMPARE(left.stored, stored_before);
+        QCOMPARE(left.in_force, in_force_before);
+        QVERIFY(left.put_back);
     }
 
     void raw_only_calibration_recomputes_terms()

@@ -272,9 +272,9 @@ private slots:
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QCOMPARE(log.size(), 2);
-        const QString kept = QStringLiteral("The stored calibration is kept");
+        const QString kept = QStringLiteral("No calibration is in force or stored");
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
-                 QStringLiteral("Error: RaroDur calibration failed | ")
+                 QStringLiteral("Error: The RaroDur calibration could not be saved | ")
                      + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(log.size(), 3);
         QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
         QCOMPARE(log[2].title + ": " + log[2].line1 + " | " + log[2].line2,
-                 QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+                 QStringLiteral("Error: The RaroDur calibration could not be saved | The disk is full. "
                                 "The calibration in force and the stored one are kept"));
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]);
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(QDir(last_cal).removeRecursively());
         QCOMPARE(log.size(), 2);
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
-                 QStringLiteral("Error: RaroDur calibration failed | The stored calibration is kept"));
+                 QStringLiteral("Error: The RaroDur calibration could not be saved | No calibration is in force or stored"));
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));

@@ -388,7 +388,9 @@ private slots:
             << true << "+-+" << not_done + "The calibration in force and the stored one are kept";
         QTest::newRow("in force, the load cancelled") << true << "++-"
                                                      << not_done + "The calibration in force and the stored one are kept";
-        QTest::newRow("none in force, the short skipped") << false << "+-+" << not_done + "The stored calibration is kept";
+        // Nothing is stored either: no box claims a stored calibration.
+        QTest::newRow("none in force, the short skipped")
+            << false << "+-+" << not_done + "No calibration is in force or stored";
     }
     void an_unfinished_full_band_sequence_keeps_the_calibration_in_force()
     {
@@ -478,7 +480,7 @@ private slots:
             button(s, "btnCalibrationOpen")->click();
         }
         QVERIFY(!driver.timed_out);
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The full-band calibration could not be saved | The disk is full. "
                                                       "The calibration in force and the stored one are kept"));
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
@@ -514,7 +516,7 @@ private slots:
             button(s, "btnCalibrationOpen")->click();
         }
         QVERIFY(!driver.timed_out);
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | The disk is full. "
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The full-band calibration could not be saved | The disk is full. "
                                                       "The calibration in force and the stored one are kept"));
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.points_index, 3);
@@ -544,8 +546,8 @@ private slots:
         button(s, "btnCalibrationOpen")->click();
         QCOMPARE(kit.lift(), protect ? QByteArray("X before\n") : QByteArray());
         QVERIFY(!driver.log.isEmpty());
-        const QString kept = QStringLiteral("The stored calibration is kept");
-        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: RaroDur calibration failed | ")
+        const QString kept = QStringLiteral("No calibration is in force or stored");
+        QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The full-band calibration could not be saved | ")
                                             + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);

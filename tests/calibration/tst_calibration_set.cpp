@@ -286,6 +286,7 @@ private slots:
         driver.guard();
         driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         QFile::remove(g_data_dir + k_last_cal_file);
+        const QString kit_settings = stored_kit_settings(); // the calibration's kit only
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(g_devtest_setting.cal_kit_type, files ? 2 : 1);
         QCOMPARE(g_signal_setting.points_index, files ? 0 : 2);
@@ -300,7 +301,7 @@ private slots:
             QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
             QVERIFY2(driver.log[0].lines.contains(QStringLiteral("RaroDur calibration failed")),
                      qPrintable(driver.log[0].lines.join(QLatin1Char('|'))));
-            QVERIFY(!QFileInfo::exists(settings_file_path(k_devtest_setting_file)));
+            QCOMPARE(stored_kit_settings(), kit_settings);
         }
     }
 

@@ -1525,8 +1525,9 @@ private slots:
                 child<QPushButton>(d, "btnSaveImportOK")->click();
             });
         }
+        // Nothing is stored: none is claimed.
         QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
-                                                      "The stored calibration is kept"));
+                                                      "No calibration is in force or stored"));
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }

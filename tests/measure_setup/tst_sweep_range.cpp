@@ -62,6 +62,7 @@ private slots:
         QFile::remove(g_data_dir + k_ecal_t_file);
         QFile::remove(g_data_dir + k_ecal_x_file);
         QFile::remove(g_data_dir + k_last_cal_file);
+        g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
     }
 
     // Every edge of the entry rule: what is reported, what the edited and the other
@@ -242,7 +243,7 @@ private slots:
         QCOMPARE(int(done), outcome);
         if (done == measure_setup::sweep_change::kit_refused)
             QCOMPARE(measure_setup::kit_refused_lines().value(1),
-                     full_disk ? QStringLiteral("The disk is full. The calibration in force and the stored one are kept")
+                     full_disk ? QStringLiteral("The disk is full. The calibration in force is kept; none is stored")
                                : QStringLiteral("Its files are missing or damaged, or do not cover this sweep"));
         const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
@@ -366,6 +367,56 @@ private slots:
                         <= 5e-6 * std::fabs(kept[s][col_magnitude][i]));
             }
         }
+    }
+
+    // Calibrated with the Default kit and stored; User Define taken, as the calibration
+    // dialog's Ok takes it: the calibration goes off, and the sweep changed away and back
+    // leaves it off, as the next start does. The Default kit taken back (a change of the
+    // kit alone) puts it in force again, as a start finds it.
+    void a_stored_calibration_returns_only_under_its_kit()
+    {
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        g_cal_on = 1;
+        const auto zero = measure_setup::traces_on_rederive::zero;
+        const measure_setup::sweep_def calibrated = measure_setup::stored_sweep();
+        const int off = int(measure_setup::sweep_change::calibration_off);
+
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        QCOMPARE(int(measure_setup::apply_sweep_change(calibrated, zero)), off);
+        QCOMPARE(int(measure_setup::apply_sweep_change({1.0, 6000.0, 0}, zero)), off);
+        QCOMPARE(int(measure_setup::apply_sweep_change(calibrated, zero)), off);
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_cal_raw[1][0][100], 0.0);
+        QVERIFY(!load_last_cal_file());
+
+        g_devtest_setting.cal_kit_type = 0;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 12.0;
+        QCOMPARE(int(measure_setup::apply_sweep_change(calibrated, zero)),
+                 int(measure_setup::sweep_change::stored_in_force));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(load_last_cal_file());
+    }
+
+    // The full-band kit's calibration re-derived for a new sweep cannot be stored while
+    // no calibration is in force or stored: the box that refuses the change claims none.
+    void a_refused_re_derivation_claims_no_calibration_that_is_not_there()
+    {
+        write_kit_files();
+        g_devtest_setting.cal_kit_type = 2;
+        g_cal_on = 0;
+        measure_setup::sweep_change done;
+        {
+            file_size_limit::scope full{rlim_t(0)};
+            QVERIFY(full.active());
+            done = measure_setup::apply_sweep_change({1000.0, 1600.0, 0}, measure_setup::traces_on_rederive::zero);
+        }
+        QCOMPARE(int(done), int(measure_setup::sweep_change::kit_refused));
+        QCOMPARE(measure_setup::kit_refused_lines().value(1),
+                 QStringLiteral("The disk is full. No calibration is in force or stored"));
+        QCOMPARE(int(g_cal_on), 0);
     }
 
     // A row imported from a file holds its own sweep's result: no sweep change keeps it,

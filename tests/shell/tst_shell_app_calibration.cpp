@@ -8,8 +8,10 @@
 // calibration fail saying that the calibration in force is kept, which it is. The
 // electronic calibration re-derived for another sweep follows each standard's phase the
 // short way round between its file points and takes a file point's own gain. A stored
-// calibration found damaged at start is said once. Keys are touched where the program
-// shows them.
+// calibration found damaged at start is said once. A calibration comes back only under
+// the kit it was measured with, across a restart and a sweep changed away and back, and
+// a store that fails names no stored calibration where there is none. Keys are touched
+// where the program shows them.
 #include "running_program.h"
 
 #include <QDateTime>
@@ -84,6 +86,15 @@ bool set_points(running_program& p, const char* points_key)
            && p.touch_key((QByteArray("rvx_measure_frequency_set.") + points_key).constData())
            && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK")
            && p.wait_for_screen("hidden rvx_measure_frequency_set");
+}
+
+// On the calibration screen: Calibration Parameter, a kit's key ("rbCalKitPNA"), Ok.
+bool choose_kit(running_program& p, const char* kit_key)
+{
+    return p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
+           && p.touch_keys({(QByteArray("rvx_calibration_set.") + kit_key).constData(),
+                            "rvx_calibration_set.btnCalibrationSetOK"})
+           && p.wait_for_screen("hidden rvx_calibration_set");
 }
 
 // A Single Run that the screen refuses for want of a calibration, its box answered.
@@ -294,16 +305,18 @@ private slots:
     // Calibrated with the default kit, then by the electronic calibration (the full-band
     // kit), with room. Then the disk is full: Open runs the full-band sequence, whose
     // three standards are measured, and the electronic calibration is asked for again;
-    // neither can store its files. Each says so, and that the calibration in force and
-    // the stored one are kept; and it is kept: Ecal asks again before it would replace
-    // it, as it asks only while a calibration is in force.
+    // neither can store its files. Each names the calibration the user made, the disk's
+    // cause and that the calibration in force and the stored one are kept; and it is
+    // kept: Ecal asks again before it would replace it, as it asks only while a
+    // calibration is in force.
     void a_calibration_that_fails_on_a_full_disk_keeps_the_one_in_force()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QByteArray replace("message Warning: Replace the calibration in force? | The stored calibration is replaced too");
-        const QByteArray failed("message Error: RaroDur calibration failed | The disk is full. "
-                                "The calibration in force and the stored one are kept");
+        const QByteArray kept("The disk is full. The calibration in force and the stored one are kept");
+        const QByteArray full_band_failed("message Error: The full-band calibration could not be saved | " + kept);
+        const QByteArray electronic_failed("message Error: The RaroDur calibration could not be saved | " + kept);
         {
             running_program p;
             QVERIFY(p.start(work.path()));
@@ -330,11 +343,11 @@ private slots:
                      p.log.right(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
         }
-        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
         QVERIFY2(p.answer(replace), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-        QVERIFY2(p.answer(failed), p.log.right(2000).constData());
+        QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
         QVERIFY2(decline(p, replace), p.log.right(2000).constData());
         QVERIFY(p.end_by_sigterm());
@@ -455,6 +468,72 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QCOMPARE(saved_calibration_rows(p, work.path()), stored);
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated with the Default kit; Calibration Parameter, User Define, Ok: Cal.Off.
+    // The program killed and started again: the measurement still refuses a sweep for
+    // want of a calibration, and so it does after the point count changed away and back
+    // to the calibrated sweep. Calibration Parameter, Default, Ok: the stored calibration
+    // is in force again, and a sweep runs on it.
+    void a_calibration_comes_back_only_under_its_kit()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(choose_kit(p, "rbCalKitUserDef"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            p.app.kill();
+            QVERIFY(p.app.waitForFinished(10000));
+        }
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+        QVERIFY(set_points(p, "rbPoint137"));
+        QVERIFY(set_points(p, "rbPoint551"));
+        QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(choose_kit(p, "rbCalKitPNA"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Nothing calibrated, nothing stored; then the disk is full and Open, Short and Load
+    // are measured: the box says the calibration could not be saved, why, and that there
+    // is no calibration in force or stored, not that a stored one is kept.
+    void a_first_calibration_on_a_full_disk_claims_no_stored_one()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.end_by_sigterm());
+        }
+        running_program p;
+        p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        for (const char* standard : {"Open", "Short", "Load"}) {
+            QVERIFY(p.touch_key((QByteArray("rvx_calibration.btnCalibration") + (standard[0] == 'L' ? "50oms" : standard))
+                                    .constData()));
+            QVERIFY(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
+        }
+        QVERIFY2(p.answer("message Error: The calibration could not be saved | The disk is full. "
+                          "No calibration is in force or stored"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!QFile::exists(QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))));
     }
 
     // A stored calibration of the sweep in force whose data lines stop short: the start

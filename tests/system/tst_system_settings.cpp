@@ -820,21 +820,28 @@ private slots:
 
     // The question says that the calibration in force goes off when it does: the
     // stored calibration comes back only where the default sweep is the one it was made
-    // over.
+    // over, and the default kit the one it was measured with.
     void default_tells_that_the_calibration_goes_data()
     {
         QTest::addColumn<bool>("calibrated");
         QTest::addColumn<bool>("default_sweep");
+        QTest::addColumn<bool>("user_kit");
         QTest::addColumn<bool>("told");
-        QTest::newRow("calibrated over another sweep") << true << false << true;
-        QTest::newRow("calibrated over the default sweep") << true << true << false;
-        QTest::newRow("not calibrated") << false << false << false;
+        QTest::newRow("calibrated over another sweep") << true << false << false << true;
+        QTest::newRow("calibrated over the default sweep") << true << true << false << false;
+        QTest::newRow("calibrated over the default sweep, User Define kit") << true << true << true << true;
+        QTest::newRow("not calibrated") << false << false << false << false;
     }
     void default_tells_that_the_calibration_goes()
     {
         QFETCH(bool, calibrated);
         QFETCH(bool, default_sweep);
+        QFETCH(bool, user_kit);
         QFETCH(bool, told);
+        if (user_kit) {
+            g_devtest_setting.cal_kit_type = 1;
+            g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        }
         const signal_setting defaults = signal_setting_defaults();
         if (default_sweep)
             set_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index);

@@ -1,5 +1,6 @@
 // Message box: defaults, countdown (a question left alone answers no), keys per page,
 // panel keys through the keypad worker, check box, F1, size and screenshots.
+#include "app/cal_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
@@ -555,6 +556,20 @@ private slots:
              {"QObject", "Every line of the user information goes back to its default", nullptr}},
             {{"QObject", "The stick holds no firmware file", nullptr},
              {"QObject", "Firmware files (*.bin) are listed from the stick's top folder", nullptr}},
+            {{"rvx_calibration", "The full-band calibration could not be saved", nullptr},
+             {"QObject", "The calibration in force is kept until the program ends: the stored one could not be put "
+                         "back, and the next start finds none", nullptr}},
+            {{"rvx_calibration", "The RaroDur calibration could not be saved", nullptr},
+             {"QObject", "%1. The RaroDur kit files could not be put back: they hold the standards just measured",
+              "The calibration in force and the stored one are kept"}},
+            {{"QObject", "The calibration could not be saved", nullptr},
+             {"QObject", "The stored calibration could not be put back: the next start finds none", nullptr}},
+            {{"QObject", "The calibration could not be saved", nullptr},
+             {"QObject", "%1. Some stored settings could not be put back", "The stored calibration is kept"}},
+            {{"QObject", "The calibration could not be saved", nullptr},
+             {"QObject", "The calibration in force is kept; none is stored", nullptr}},
+            {{"QObject", "The calibration could not be saved", nullptr},
+             {"QObject", "No calibration is in force or stored", nullptr}},
         };
         QStringList faults;
         const auto shown = [&faults, language](const text& t) {
@@ -583,6 +598,58 @@ private slots:
         }
         use_language_font(1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What a calibration that was not taken leaves, as its box tells it: each
+    // calibration only where there is one, and what could not be put back with what the
+    // next start finds.
+    void what_a_calibration_not_taken_leaves_is_told_data()
+    {
+        QTest::addColumn<bool>("in_force");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("put_back");
+        QTest::addColumn<bool>("next_start_calibrated");
+        QTest::addColumn<bool>("kit_files_changed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("both") << true << true << true << true << false
+                              << "The disk is full. The calibration in force and the stored one are kept";
+        QTest::newRow("in force only") << true << false << true << true << false
+                                       << "The disk is full. The calibration in force is kept; none is stored";
+        QTest::newRow("stored only") << false << true << true << true << false
+                                     << "The disk is full. The stored calibration is kept";
+        QTest::newRow("neither") << false << false << true << true << false
+                                 << "The disk is full. No calibration is in force or stored";
+        QTest::newRow("not put back, in force, the next start finds none")
+            << true << true << false << false << false
+            << "The disk is full. The calibration in force is kept until the program ends: the stored one could not "
+               "be put back, and the next start finds none";
+        QTest::newRow("not put back, none in force, the next start finds none")
+            << false << true << false << false << false
+            << "The disk is full. The stored calibration could not be put back: the next start finds none";
+        QTest::newRow("kit files not put back")
+            << true << true << false << true << true
+            << "The disk is full. The calibration in force and the stored one are kept. The RaroDur kit files could "
+               "not be put back: they hold the standards just measured";
+        QTest::newRow("settings not put back")
+            << false << true << false << true << false
+            << "The disk is full. The stored calibration is kept. Some stored settings could not be put back";
+    }
+    void what_a_calibration_not_taken_leaves_is_told()
+    {
+        calibration_left left;
+        QFETCH(bool, in_force);
+        QFETCH(bool, stored);
+        QFETCH(bool, put_back);
+        QFETCH(bool, next_start_calibrated);
+        QFETCH(bool, kit_files_changed);
+        QFETCH(QString, told);
+        left.in_force = in_force;
+        left.stored = stored;
+        left.put_back = put_back;
+        left.next_start_calibrated = next_start_calibrated;
+        left.kit_files_changed = kit_files_changed;
+        QCOMPARE(calibration_not_stored_lines(write_failure::disk_full, left),
+                 (QStringList{QStringLiteral("The calibration could not be saved"), told}));
     }
 
     void screenshots_data() { add_display_mode_rows(); }

@@ -12,6 +12,7 @@ user_info g_user_info{};
 signal_setting g_signal_setting{};
 cable_setting g_cable_setting{};
 devtest_setting g_devtest_setting{};
+calibration_kit g_stored_cal_kit{k_cal_kit_unrecorded, 0.0, 0.0};
 double g_gain_table[6] = {};
 spectrum_setting g_spectrum_setting{};
 pm_setting g_pm_setting{};

@@ -64,6 +64,18 @@ struct devtest_setting {
     scale_range_t scale_range[5];
 };
 
+// A calibration kit: its type (as cal_kit_type) and the phases of its open and short.
+struct calibration_kit {
+    int32_t type;
+    double open_phase;
+    double short_phase;
+};
+// The kit types of a stored calibration's kit that stand for none: a calibration stored
+// before its kit was recorded (taken as measured under the kit stored beside it when the
+// settings are first read), and one whose kit is unknown (it comes back under no kit).
+constexpr int32_t k_cal_kit_unrecorded = -1;
+constexpr int32_t k_cal_kit_unknown = -2;
+
 struct spectrum_setting {
     double start_freq;
     double stop_freq;
@@ -134,6 +146,10 @@ extern user_info g_user_info;
 extern signal_setting g_signal_setting;
 extern cable_setting g_cable_setting;
 extern devtest_setting g_devtest_setting;
+// The kit the stored calibration (the last calibration file) was measured with, kept in
+// the test/DTF settings file beside the kit in force. No settings reset changes it: it
+// describes the file, which stays.
+extern calibration_kit g_stored_cal_kit;
 extern double g_gain_table[6];
 extern spectrum_setting g_spectrum_setting;
 extern pm_setting g_pm_setting;

@@ -152,6 +152,14 @@
         <translation>RaroDur 校准失败</translation>
     </message>
     <message>
+        <source>The full-band calibration could not be saved</source>
+        <translation>无法保存全频段校准</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration could not be saved</source>
+        <translation>无法保存 RaroDur 校准</translation>
+    </message>
+    <message>
         <source>The screenshot could not be written</source>
         <translation>无法写入截图</translation>
     </message>

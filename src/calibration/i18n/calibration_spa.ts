@@ -152,6 +152,14 @@
         <translation>Falló la calibración RaroDur</translation>
     </message>
     <message>
+        <source>The full-band calibration could not be saved</source>
+        <translation>No se pudo guardar la calibración de banda completa</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration could not be saved</source>
+        <translation>No se pudo guardar la calibración RaroDur</translation>
+    </message>
+    <message>
         <source>The screenshot could not be written</source>
         <translation>No se pudo guardar la captura</translation>
     </message>

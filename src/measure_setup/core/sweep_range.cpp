@@ -110,6 +110,8 @@ namespace {
 // Why the last sweep change was refused when its calibration could not be stored (none:
 // the kit's files refused it), for kit_refused_lines.
 write_failure g_rederived_not_stored = write_failure::none;
+// And what that refusal left.
+calibration_left g_rederived_left;
 } // namespace
 
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
@@ -122,10 +124,10 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     set_sweep(sweep);
     if (g_devtest_setting.cal_kit_type != 2) {
         switch_calibration_off();
-        // The running instrument and a restarted one agree: back on the sweep of the
-        // stored calibration, that calibration is in force again, as at start. A change
-        // of the kit alone keeps the sweep and is no return to it.
-        if (!sweep_equal(sweep, before) && load_last_cal_file())
+        // The running instrument and a restarted one agree: back on the sweep and the
+        // kit of the stored calibration, that calibration is in force again, as at
+        // start; under any other kit it stays off.
+        if (load_last_cal_file())
             return sweep_change::stored_in_force;
         return sweep_change::calibration_off;
     }
@@ -143,15 +145,17 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
         for (int m = 0; m < k_measure_modes; ++m)
             drop_imported_row(m);
     g_rederived_not_stored = commit_calibration(in_force);
-    if (g_rederived_not_stored != write_failure::none)
+    if (g_rederived_not_stored != write_failure::none) {
+        g_rederived_left = in_force.left();
         return sweep_change::kit_refused; // the sweep and calibration before, in force and stored
+    }
     return sweep_change::rederived;
 }
 
 QStringList kit_refused_lines()
 {
     if (g_rederived_not_stored != write_failure::none)
-        return {QObject::tr("RaroDur calibration failed"), calibration_kept_line(g_rederived_not_stored, true)};
+        return {QObject::tr("RaroDur calibration failed"), calibration_kept_line(g_rederived_not_stored, g_rederived_left)};
     return {QObject::tr("RaroDur calibration failed"),
             QObject::tr("Its files are missing or damaged, or do not cover this sweep")};
 }

@@ -80,8 +80,9 @@ enum class traces_on_rederive { zero, keep };
 // What a sweep change did to the calibration.
 enum class sweep_change {
     rederived,       // re-derived from the stored full-band kit: "Cal.On"
-    stored_in_force, // any other kit, and the sweep is the one the last calibration was
-                     // stored for: that calibration is in force again, "Cal.On"
+    stored_in_force, // any other kit, and the sweep and kit are those the last
+                     // calibration was stored for: that calibration is in force again,
+                     // "Cal.On"
     calibration_off, // any other kit: the calibration went off
     kit_refused      // the full-band kit's files are missing or damaged, or leave no
                      // sweep of this one: nothing changed (kit_refused_lines says so)
@@ -92,9 +93,9 @@ enum class sweep_change {
 // (load_ecal_data, which may narrow start and stop to the files' range), stores it as
 // the last calibration and sets "Cal.On" and the three standard flags; with any other
 // kit switches the calibration off (flags cleared, raw calibration buffer and every
-// trace page zeroed) and, when the sweep has changed to the one the last calibration
-// was stored for, puts that calibration in force again (load_last_cal_file), as the
-// next start would. With the full-band kit and files that cannot give a calibration
+// trace page zeroed) and, when the sweep and the kit are those the last calibration was
+// stored for, puts that calibration in force again (load_last_cal_file), as the next
+// start would. With the full-band kit and files that cannot give a calibration
 // for the sweep, or a re-derived calibration that cannot be stored, puts the previous
 // sweep back and changes nothing: the caller refuses the change with kit_refused_lines,
 // as the kit the user chose cannot be had. A trace

@@ -167,6 +167,30 @@
         <translation>已保存的校准保持不变</translation>
     </message>
     <message>
+        <source>The calibration in force is kept; none is stored</source>
+        <translation>当前使用的校准保持不变；没有已保存的校准</translation>
+    </message>
+    <message>
+        <source>No calibration is in force or stored</source>
+        <translation>没有当前使用的校准，也没有已保存的校准</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept until the program ends: the stored one could not be put back, and the next start finds none</source>
+        <translation>当前使用的校准保持到程序结束：已保存的校准无法恢复，下次启动时将没有校准</translation>
+    </message>
+    <message>
+        <source>The stored calibration could not be put back: the next start finds none</source>
+        <translation>已保存的校准无法恢复：下次启动时将没有校准</translation>
+    </message>
+    <message>
+        <source>%1. The RaroDur kit files could not be put back: they hold the standards just measured</source>
+        <translation>%1。RaroDur 校准件文件无法恢复：其中是刚测量的标准件</translation>
+    </message>
+    <message>
+        <source>%1. Some stored settings could not be put back</source>
+        <translation>%1。部分已保存的设置无法恢复</translation>
+    </message>
+    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1。%2</translation>

@@ -167,6 +167,30 @@
         <translation>Se conserva la calibración guardada</translation>
     </message>
     <message>
+        <source>The calibration in force is kept; none is stored</source>
+        <translation>Se conserva la calibración en uso; no hay ninguna guardada</translation>
+    </message>
+    <message>
+        <source>No calibration is in force or stored</source>
+        <translation>No hay calibración en uso ni guardada</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept until the program ends: the stored one could not be put back, and the next start finds none</source>
+        <translation>La calibración en uso se conserva hasta que se cierre el programa: la guardada no se pudo restituir y el próximo arranque no encontrará ninguna</translation>
+    </message>
+    <message>
+        <source>The stored calibration could not be put back: the next start finds none</source>
+        <translation>No se pudo restituir la calibración guardada: el próximo arranque no encontrará ninguna</translation>
+    </message>
+    <message>
+        <source>%1. The RaroDur kit files could not be put back: they hold the standards just measured</source>
+        <translation>%1. No se pudieron restituir los archivos del kit RaroDur: contienen los estándares recién medidos</translation>
+    </message>
+    <message>
+        <source>%1. Some stored settings could not be put back</source>
+        <translation>%1. No se pudieron restituir algunos ajustes guardados</translation>
+    </message>
+    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1. %2</translation>
