@@ -609,7 +609,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         }
         if (go) {
             if (const write_result written = data_file::write_text(path, bytes); !written)
-                show_box(2, QObject::tr("The file could not be written"), write_failure_text(written.cause));
+                show_box(2, QObject::tr("The file could not be written"), refusal_cause(path, written));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

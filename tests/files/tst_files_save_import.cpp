@@ -375,7 +375,7 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("calibrated");
-        QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick
+        QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick, or "folder" protected
         QTest::addColumn<QString>("box");
         QTest::newRow("picture with no capture handed over")
             << 4 << false << "" << "Error: There is nothing to save | ";
@@ -389,6 +389,9 @@ private slots:
             << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
         QTest::newRow("calibration on a full stick")
             << 1 << true << "full" << "Error: The file could not be written | The disk is full";
+        // The instrument's own disk takes files; its folder does not: the folder is named.
+        QTest::newRow("calibration in a write-protected folder")
+            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected";
     }
     void failed_saves_are_errors()
     {
@@ -408,8 +411,9 @@ private slots:
         if (fault == "pulled")
             QDir(QStringLiteral("mnt/usb")).removeRecursively();
         std::unique_ptr<write_protected> locked;
-        if (fault == "protected") {
-            locked = std::make_unique<write_protected>(QStringLiteral("mnt/usb"));
+        if (fault == "protected" || fault == "folder") {
+            locked = std::make_unique<write_protected>(fault == "folder" ? QStringLiteral("CalibrationData")
+                                                                         : QStringLiteral("mnt/usb"));
             QVERIFY(locked->active());
         }
         modal_answers boxes;
@@ -418,7 +422,7 @@ private slots:
             file_size_limit::scope full{fault == "full" ? rlim_t(0) : RLIM_INFINITY};
             QVERIFY(full.active());
             run_dialog(code, [&](rvx_save_import* d) {
-                d->storage = fault.isEmpty() ? 0 : 1;
+                d->storage = fault.isEmpty() || fault == "folder" ? 0 : 1;
                 child<QPushButton>(d, "btnSaveImportOK")->click();
             });
         }
