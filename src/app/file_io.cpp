@@ -218,7 +218,8 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_block(out, bytes.constData(), bytes.size())
         && out.size() == bytes.size() && out.commit())
         return {};
-    const write_result failed{failure_cause(path, errno)};
+    const int err = errno;
+    const write_result failed{failure_cause(path, err), err};
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
     out.cancelWriting();
@@ -253,7 +254,8 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
     }
     if (ok && copied == in.size() && out.size() == copied && out.commit())
         return {};
-    const write_result failed{read_ok ? failure_cause(to, errno) : write_failure::other};
+    const int err = errno;
+    const write_result failed{read_ok ? failure_cause(to, err) : write_failure::other, read_ok ? err : 0};
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, !read_ok ? in.errorString() : out.errorString());
@@ -267,7 +269,8 @@ write_result remove_file_checked(const QString& path)
     errno = injected;
     if (injected == 0 && QFile::remove(path))
         return {};
-    return {failure_cause(path, errno)};
+    const int err = errno;
+    return {failure_cause(path, err), err};
 }
 
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)

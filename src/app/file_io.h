@@ -18,6 +18,7 @@ enum class write_failure { none, write_protected, disk_full, not_a_file, other }
 // another thread, names the fault of this write and no other.
 struct write_result {
     write_failure cause = write_failure::none;
+    int error = 0; // errno as the failing call left it (0: none known), for the finer cause
     explicit operator bool() const { return cause == write_failure::none; }
 };
 

@@ -11,6 +11,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 const char k_external_disk_folder[] = "mnt/usb/";
 
@@ -64,6 +66,28 @@ const category_rule k_categories[] = {
 const char* const k_spectrum_keywords[] = {"SpectrumImageFile", "SpectrumDataFile", "DataFile_Spectrum"};
 constexpr int k_spectrum_category = 12;
 
+// "Kept: a.csv, b.csv (The file is write-protected)": one part per cause, in the order
+// first met, naming its files; `bare` for files kept for no known cause.
+QStringList kept_by_cause(const QVector<kept_file>& kept, const char* bare, const char* with_cause)
+{
+    QStringList causes;
+    QVector<QStringList> names;
+    for (const kept_file& k : kept) {
+        int at = int(causes.indexOf(k.cause));
+        if (at < 0) {
+            causes << k.cause;
+            names.append(QStringList());
+            at = int(causes.size()) - 1;
+        }
+        names[at] << k.name;
+    }
+    QStringList parts;
+    for (int i = 0; i < causes.size(); ++i)
+        parts << (causes[i].isEmpty() ? fm_tr(bare).arg(names_text(names[i]))
+                                      : fm_tr(with_cause).arg(names_text(names[i]), causes[i]));
+    return parts;
+}
+
 copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
 {
     copy_result out;
@@ -100,11 +124,10 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
                                         : write_result{write_failure::other}; // no folder to copy into
         if (copied) {
             ++out.copied;
+            out.copied_names << e.file_name;
         } else {
             ++out.failed;
-            out.write_protected |= copied.cause == write_failure::write_protected;
-            out.disk_full |= copied.cause == write_failure::disk_full;
-            out.not_a_file += copied.cause == write_failure::not_a_file ? 1 : 0;
+            out.not_written.append({e.file_name, refusal_cause(destination, copied)});
             qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
         }
     }
@@ -238,16 +261,10 @@ file_op_report report_copy(const copy_result& done)
     if (done.no_disk)
         return {1, ext_storage_not_found_text(), QString()};
     QStringList not_copied;
-    // The cause the disk gave, never a guess: freeing room helps no write-protected disk.
-    if (done.write_protected)
-        not_copied << write_failure_text(write_failure::write_protected);
-    if (done.disk_full)
-        not_copied << write_failure_text(write_failure::disk_full);
-    // A device or FIFO under a data file's name has no end to copy, and nothing of it is.
-    if (done.not_a_file == 1)
-        not_copied << fm_tr("1 file is not a regular file");
-    else if (done.not_a_file > 1)
-        not_copied << fm_tr("%1 files are not regular files").arg(done.not_a_file);
+    // The cause the system gave for each file, never a guess: freeing room helps no
+    // write-protected disk.
+    not_copied << kept_by_cause(done.not_written, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                                QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
     if (done.vanished == 1)
         not_copied << fm_tr("1 file is no longer there");
     else if (done.vanished > 1)
@@ -263,6 +280,10 @@ file_op_report report_copy(const copy_result& done)
         not_copied << fm_tr("Files of unknown type were not copied");
     if (!done.name_problem.isEmpty())
         not_copied << done.name_problem;
+    // Some files could not be copied, others were: which went is part of what the disk
+    // now holds.
+    if (done.failed + done.vanished > 0 && !done.copied_names.isEmpty())
+        not_copied << fm_tr("Copied: %1").arg(names_text(done.copied_names));
     file_op_report out;
     for (const QString& note : not_copied)
         out.line2 = out.line2.isEmpty() ? note : fm_tr("%1; %2").arg(out.line2, note);
@@ -281,6 +302,46 @@ file_op_report report_copy(const copy_result& done)
     return out;
 }
 
+QString refusal_cause(const QString& path, const write_result& failed)
+{
+    // A full disk, or a source that is no regular file (a device, a FIFO: nothing of it
+    // is read), whatever errno came with it.
+    if (failed.cause == write_failure::disk_full || failed.cause == write_failure::not_a_file)
+        return write_failure_text(failed.cause);
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    switch (failed.error) {
+    case EROFS:
+        return write_failure_text(write_failure::write_protected);
+    case EISDIR:
+        return fm_tr("It is a folder, not a file");
+    case EACCES:
+    case EPERM:
+        // Which of them refused: the folder, whose entries the removal changes, or the
+        // file itself (made immutable). The stick's own folder is the stick.
+        if (folder.isDir() && !folder.isWritable())
+            return folder.canonicalFilePath() == QFileInfo(QString::fromLatin1(k_external_disk_folder)).canonicalFilePath()
+                       ? write_failure_text(write_failure::write_protected)
+                       : fm_tr("The folder is write-protected");
+        if (file.exists() && !file.isWritable())
+            return fm_tr("The file is write-protected");
+        break;
+    default:
+        break;
+    }
+    // A cause no words of ours name: the system's own, or none rather than a guess.
+    return failed.error != 0 ? QString::fromLocal8Bit(std::strerror(failed.error)) : QString();
+}
+
+QString names_text(const QStringList& names)
+{
+    constexpr int k_named = 3;
+    if (names.size() <= k_named)
+        return names.join(QStringLiteral(", "));
+    return fm_tr("%1 and %2 more").arg(names.mid(0, k_named).join(QStringLiteral(", ")),
+                                        QString::number(names.size() - k_named));
+}
+
 remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk)
 {
     remove_result out;
@@ -294,9 +355,10 @@ remove_result remove_files(const QVector<file_entry>& entries, bool on_external_
         const write_result removed = remove_file_checked(e.file_path);
         if (removed) {
             ++out.removed;
+            out.removed_names << e.file_name;
         } else {
             ++out.kept;
-            out.write_protected |= removed.cause == write_failure::write_protected;
+            out.kept_files.append({e.file_name, refusal_cause(e.file_path, removed)});
         }
     }
     return out;
@@ -308,8 +370,15 @@ file_op_report report_delete(const remove_result& done)
         return {1, ext_storage_not_found_text(), QString()};
     if (done.kept <= 0)
         return {};
-    // The cause the disk gave, or none: a guess would send the user after the wrong fault.
+    // Each cause the system gave, with the files it kept; then what went.
+    QStringList parts = kept_by_cause(done.kept_files, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1"),
+                                      QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1 (%2)"));
+    parts << (done.removed_names.isEmpty() ? fm_tr("No file was deleted")
+                                           : fm_tr("Deleted: %1").arg(names_text(done.removed_names)));
+    QString line2;
+    for (const QString& part : parts)
+        line2 = line2.isEmpty() ? part : fm_tr("%1; %2").arg(line2, part);
     return {2,
             done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept),
-            done.write_protected ? write_failure_text(write_failure::write_protected) : QString()};
+            line2};
 }

@@ -2,6 +2,8 @@
 // What the file manager lists, where a copied file goes and how copies and deletions
 // run, without a window. Folders are relative to the working directory (the
 // instrument's disk): the data folders inside, "mnt/usb/" the external disk.
+#include "app/file_io.h"
+
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -62,15 +64,28 @@ QVector<file_entry> list_matching_files(const QStringList& folders, const QStrin
 QVector<file_entry> list_internal_files(int filter_index, const QString (&keywords)[k_keyword_count]);
 QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count]);
 
+// A file a removal or copy left as it was, and why in the words the user is told: the
+// cause the system gave for this file ("The file is write-protected", "The folder is
+// write-protected", "The disk is write-protected", a name the data folders refuse).
+struct kept_file {
+    QString name;
+    QString cause;
+};
+
+// The words for the cause the system gave (`failed`) for the file `path`: a disk that
+// takes no change (read-only), a folder that takes none, a file that takes none (made
+// immutable), a folder in the file's place, a full disk; else the system's own text;
+// empty when it gave none.
+QString refusal_cause(const QString& path, const write_result& failed);
+
 struct copy_result {
     int chosen = 0;        // the entries handed to the copy
     int copied = 0;        // written whole at the destination
     int already_there = 0; // a file of that name was there already: left as it was
     int unknown = 0;       // of unknown type, left where they are
     int failed = 0;        // could not be written: nothing of them is left there
-    bool write_protected = false; // some of them because the disk takes nothing
-    bool disk_full = false;       // some of them because the disk has no room
-    int not_a_file = 0;    // of them, no regular file (a device, a FIFO): not read, nothing written
+    QVector<kept_file> not_written; // those, each with the cause the system gave
+    QStringList copied_names;       // written whole, as listed
     int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     bool no_disk = false;  // no external disk was found: nothing was copied either way
@@ -96,7 +111,8 @@ struct file_op_report {
     bool not_done = true;
 };
 // A copy that went through, even in part, is "File Operation Finished"; the second line
-// says which files were not copied and why (a source that is no regular file as such). One that copied nothing of the files chosen
+// says which files were not copied and why (each cause the system gave with its files),
+// and, when some were not, which were. One that copied nothing of the files chosen
 // says so ("No file was copied"), not that none was chosen. A file that could not be copied, because
 // the disk refused it or because it was gone, makes it an error that counts them.
 file_op_report report_copy(const copy_result& done);
@@ -104,15 +120,18 @@ file_op_report report_copy(const copy_result& done);
 struct remove_result {
     int removed = 0;
     int kept = 0;         // still there: the disk refused the removal
-    bool write_protected = false; // some of them because the disk or folder takes no change
     bool no_disk = false; // the external disk was not found: nothing was removed
+    QStringList removed_names;      // as listed, in the order removed
+    QVector<kept_file> kept_files;  // as listed, each with its cause
 };
 // Removes the entries' files that still exist; a file that vanished meanwhile is
 // neither removed nor kept. Files on the external disk are removed only after the disk
 // was found (hw_probe_external_disk): a pulled stick's files are not there to see, yet
 // they are not deleted.
 remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk = false);
-// A deletion that went through says nothing; one that left files says how many, and
-// that the disk is write-protected when it was; one without the disk says it was not
-// found.
+// A deletion that went through says nothing; one that left files says how many, then
+// each cause with the files it kept, and which files went ("Deleted: ..."), or that
+// none did; one without the disk says it was not found.
 file_op_report report_delete(const remove_result& done);
+// "a.csv, b.csv", the first few names of a long list and how many more.
+QString names_text(const QStringList& names);

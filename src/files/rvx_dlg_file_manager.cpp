@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTableWidget>
 
 bool g_select_all_internal = false;
@@ -52,6 +53,8 @@ rvx_dlg_file_manager::rvx_dlg_file_manager(QWidget* parent)
         list->setSelectionMode(QAbstractItemView::NoSelection);
         tick_on_touch(list);
     }
+    // A touch on a tab, the one shown too (no change of page then), reads the stick again.
+    connect(ui->tabDisk, &QTabWidget::tabBarClicked, this, &rvx_dlg_file_manager::tab_touched);
     keypad_attach(this);
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
@@ -169,6 +172,23 @@ void rvx_dlg_file_manager::on_tabDisk_currentChanged(int index)
         look_for_stick();
     show_select_all_text();
     show_copy_state();
+}
+
+void rvx_dlg_file_manager::tab_touched(int index)
+{
+    if (index != 0)
+        return;
+    // The page first, so that the box stands over the list it speaks of.
+    ui->tabDisk->setCurrentIndex(0);
+    // What is on the stick now, put back or changed since the last look; the ticks of
+    // files still there stay.
+    g_external_disk_found = hw_probe_external_disk() != 0 ? 1 : 0;
+    refill_keeping_choice([this] { update_external_filist(); });
+    show_stick_state();
+    show_copy_state();
+    // An empty list is not all there is to say: without the stick, say so, as Copy does.
+    if (!g_external_disk_found)
+        run_message_box(this, 1, ext_storage_not_found_text());
 }
 
 void rvx_dlg_file_manager::show_copy_state()

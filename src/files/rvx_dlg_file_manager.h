@@ -56,6 +56,7 @@ private slots:
     void on_tabDisk_currentChanged(int index);
     void on_btnFilter_clicked();
     void on_btnCopyTo_clicked();
+    void tab_touched(int index);
 
 private:
     void fill_list(QTableWidget* table, QVector<file_entry>* entries, const QVector<file_entry>& listed);

@@ -2,6 +2,7 @@
 
 #include "files/cal_data_file.h"
 #include "files/data_file_name.h"
+#include "files/file_manager_core.h"
 #include "widgets/name_display.h"
 #include "files/measure_data_file.h"
 #include "files/pm_data_file.h"
@@ -498,34 +499,30 @@ bool rvx_save_import::delete_checked()
 {
     if (!show_box(0, QObject::tr("Confirm Delete ?"), QString(), true))
         return false;
-    bool all_removed = true;
-    QString cause; // why the first file that stayed stayed, when that is known
-    QTableWidget* table = ui->strGridSaveImportFile;
+    QVector<file_entry> ticked;
+    QVector<kept_file> refused; // names the data folders do not take: never touched
+    const QTableWidget* table = ui->strGridSaveImportFile;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item || item->checkState() != Qt::Checked)
             continue;
-        const QString path = folder() + item->text();
-        QString why;
-        if (!is_data_file_name(item->text()))
-            why = data_file_name_problem(item->text());
-        else if (!QFileInfo(path).isFile())
-            continue;
-        else if (const write_result removed = remove_file_checked(path))
-            continue;
+        if (is_data_file_name(item->text()))
+            ticked.append({item->text(), folder() + item->text(), 0});
         else
-            why = write_failure_text(removed.cause);
-        all_removed = false;
-        if (cause.isEmpty())
-            cause = why;
+            refused.append({item->text(), data_file_name_problem(item->text())});
     }
-    // A file that stayed is not reported as deleted; the cause is the disk's or the
-    // name's, never a guess.
-    if (all_removed)
+    remove_result done = remove_files(ticked);
+    done.kept += int(refused.size());
+    done.kept_files = refused + done.kept_files;
+    // A file that stayed is not reported as deleted, nor one that went passed over: the
+    // box names each cause the system gave with its files, and what was deleted.
+    if (done.kept == 0) {
         show_box(0, QObject::tr("File Operation Finished"));
-    else
-        show_box(2, QObject::tr("The file could not be deleted"), cause);
-    return all_removed;
+        return true;
+    }
+    const file_op_report told = report_delete(done);
+    show_box(told.level, told.line1, told.line2);
+    return false;
 }
 
 bool rvx_save_import::nothing_picked() const
@@ -614,7 +611,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         }
         if (go) {
             if (const write_result written = data_file::write_text(path, bytes); !written)
-                show_box(2, QObject::tr("The file could not be written"), write_failure_text(written.cause));
+                show_box(2, QObject::tr("The file could not be written"), refusal_cause(path, written));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

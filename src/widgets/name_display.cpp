@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -145,6 +146,46 @@ E* watch_with(QWidget* w)
     return elider;
 }
 
+// The room a cell `width` pixels wide gives its text: the item's text rectangle (less
+// the check box, the icon, the style's padding) less the margin the view keeps inside
+// it on either side, and a pixel that the view's own text layout may round up.
+int cell_text_room(const QTableWidget* table, const QTableWidgetItem* item, int width)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.widget = table;
+    option.rect = QRect(0, 0, width, table->rowHeight(item->row()));
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // A text wider than any cell: the style gives a shorter one no more room than it needs.
+    option.text = QString(std::max(1, width), QLatin1Char('W'));
+    if (item->data(Qt::CheckStateRole).isValid())
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!item->icon().isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = table->iconSize();
+    }
+    const QStyle* style = table->style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return std::max(0, text.width() - 2 * margin - 1);
+}
+
+// The width a column needs to show the item's text whole as its view draws it: the
+// text's own width (its fraction of a pixel too: the view elides a text whose laid-out
+// width passes the room by any part of one), and what the cell takes besides (the check
+// box, the icon, the style's padding and margins), and the grid line that the view
+// draws inside the column.
+int cell_width_for_text(const QTableWidget* table, const QTableWidgetItem* item)
+{
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+    const int text = int(std::ceil(QFontMetricsF(font).horizontalAdvance(item->text())));
+    const int probe = text + 1000; // wide enough that the style gives the text all it needs
+    const int grid = table->showGrid() ? 1 : 0;
+    return text + (probe - cell_text_room(table, item, probe)) + grid;
+}
+
 // Keeps a one-column file list as wide as its widest name: the stretched column is
 // never narrower than the header's minimum section, and the list scrolls by pixels (by
 // items, one column could not scroll at all). While it scrolls, the caption stands at
@@ -158,15 +199,13 @@ public:
 
     void fit()
     {
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        option.font = table->font();
-        option.widget = table;
+        // Each row as the view draws it, not as the delegate's size hint has it: that
+        // leaves out the grid line and rounds the text's width down, and the widest
+        // name lost its middle to "...".
         int widest = 0;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const QModelIndex index = table->model()->index(row, 0);
-            widest = std::max(widest, table->itemDelegate()->sizeHint(option, index).width());
-        }
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, 0); item && !item->text().isEmpty())
+                widest = std::max(widest, cell_width_for_text(table, item));
         QHeaderView* header = table->horizontalHeader();
         header->setMinimumSectionSize(widest > 0 ? widest : -1);
         const bool scrolls = widest > table->viewport()->width();
@@ -187,37 +226,11 @@ private:
     Qt::Alignment own_alignment;
 };
 
-// The room a cell gives its text: the item's text rectangle (the column's width less
-// the check box, the icon, the style's padding) less the margin the view keeps inside
-// it on either side, and a pixel that the view's own text layout may round up.
-int cell_text_room(const QTableWidget* table, const QTableWidgetItem* item)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table->viewport());
-    option.font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.widget = table;
-    option.rect = QRect(0, 0, table->columnWidth(item->column()), table->rowHeight(item->row()));
-    option.features = QStyleOptionViewItem::HasDisplay;
-    // A text wider than any cell: the style gives a shorter one no more room than it needs.
-    option.text = QString(std::max(1, table->columnWidth(item->column())), QLatin1Char('W'));
-    if (item->data(Qt::CheckStateRole).isValid())
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    if (!item->icon().isNull()) {
-        option.features |= QStyleOptionViewItem::HasDecoration;
-        option.decorationSize = table->iconSize();
-    }
-    const QStyle* style = table->style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    return std::max(0, text.width() - 2 * margin - 1);
-}
-
 void elide_cell(const QTableWidget* table, QTableWidgetItem* item)
 {
     const QString whole = item->data(k_whole_cell_role).toString();
     const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
-    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item));
+    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item, table->columnWidth(item->column())));
     if (item->text() != shown)
         item->setText(shown);
 }

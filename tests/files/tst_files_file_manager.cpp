@@ -147,6 +147,8 @@ private slots:
     void every_internal_file_is_listed_and_deleted();
     void a_stick_put_back_is_usable_without_reopening_data();
     void a_stick_put_back_is_usable_without_reopening();
+    void a_touch_on_the_stick_tab_reads_the_stick_data();
+    void a_touch_on_the_stick_tab_reads_the_stick();
     void a_key_with_nothing_to_act_on_says_why_data();
     void a_key_with_nothing_to_act_on_says_why();
     void copies_by_category();
@@ -173,6 +175,8 @@ private slots:
     void removal_counts_the_files_a_protected_folder_keeps_data();
     void removal_counts_the_files_a_protected_folder_keeps();
     void delete_in_a_write_protected_folder_says_so();
+    void a_delete_that_keeps_a_protected_file_names_both_data();
+    void a_delete_that_keeps_a_protected_file_names_both();
     void filter_narrows_lists_and_stores_keywords();
     void no_external_disk_disables_its_side();
     void stored_keywords_show_in_the_caption();
@@ -184,6 +188,8 @@ private slots:
     void settings_open_the_manager();
     void the_disk_shown_is_marked_and_named_data();
     void the_disk_shown_is_marked_and_named();
+    void the_widest_name_shows_whole_data();
+    void the_widest_name_shows_whole();
     void screenshots_data();
     void screenshots();
 };
@@ -394,6 +400,8 @@ void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening()
     answers.then([&](QDialog* d) {
         QTableWidget* external = child<QTableWidget>(d, "strGridExternalDisk");
         click_tab(d, 0);
+        if (absent_at_opening)
+            expected << QStringLiteral("Warning: External Storage Not Found. | ");
         if (!absent_at_opening) {
             QCOMPARE(rows(external).size(), 2);
             QVERIFY(QDir().rename("mnt/usb", "mnt/pulled")); // the stick pulled
@@ -425,6 +433,58 @@ void tst_files_file_manager::a_stick_put_back_is_usable_without_reopening()
     QCOMPARE(listed_again, (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
     QCOMPARE(answers.boxes(), expected);
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files), QStringList());
+    settings.close();
+}
+
+// File Management with the stick pulled: a touch on the External Disk tab, the page
+// shown or not, looks for the stick and says it is not there, rather than showing an
+// empty list; the stick put back, the next touch on the same tab lists its files.
+void tst_files_file_manager::a_touch_on_the_stick_tab_reads_the_stick_data()
+{
+    QTest::addColumn<bool>("absent_at_opening");
+    QTest::newRow("absent at opening") << true;
+    QTest::newRow("pulled while its page is shown") << false;
+}
+
+void tst_files_file_manager::a_touch_on_the_stick_tab_reads_the_stick()
+{
+    QFETCH(bool, absent_at_opening);
+    write_file("mnt/usb/DataFile_DTF_1.csv");
+    write_file("mnt/usb/DataFile_DTF_2.csv");
+    QDir("mnt/pulled").removeRecursively();
+    if (absent_at_opening)
+        QVERIFY(QDir().rename("mnt/usb", "mnt/pulled"));
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    QStringList seen_before, seen_without, seen_after;
+    QStringList boxes_without;
+    bool usable_after = false;
+    answers.then([&](QDialog* d) {
+        QTableWidget* external = child<QTableWidget>(d, "strGridExternalDisk");
+        if (!absent_at_opening) {
+            click_tab(d, 0);
+            seen_before = rows(external);
+            QVERIFY(QDir().rename("mnt/usb", "mnt/pulled")); // pulled while its page shows
+        }
+        click_tab(d, 0);
+        seen_without = rows(external);
+        boxes_without = answers.boxes();
+        QVERIFY(QDir().rename("mnt/pulled", "mnt/usb")); // put back
+        click_tab(d, 0); // the same tab, already shown
+        seen_after = rows(external);
+        usable_after = external->isEnabled() && child<QWidget>(d, "tabExternalDisk")->isEnabled();
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    if (!absent_at_opening)
+        QCOMPARE(seen_before, (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+    QCOMPARE(seen_without, QStringList());
+    QCOMPARE(boxes_without, QStringList{"Warning: External Storage Not Found. | "});
+    QCOMPARE(seen_after, (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+    QVERIFY(usable_after);
+    QCOMPARE(answers.boxes(), QStringList{"Warning: External Storage Not Found. | "});
     settings.close();
 }
 
@@ -475,7 +535,11 @@ void tst_files_file_manager::a_key_with_nothing_to_act_on_says_why()
     });
     click(&settings, "btnFileManager");
     QVERIFY(answers.done());
-    QCOMPARE(answers.boxes(), QStringList{box});
+    // The touch on the stick's tab has said already that it is not there.
+    QStringList told{box};
+    if (stick == QLatin1String("none"))
+        told.prepend(box);
+    QCOMPARE(answers.boxes(), told);
     QCOMPARE(files(), before);
     settings.close();
 }
@@ -756,7 +820,8 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
         QVERIFY(full.active());
         child<QPushButton>(&d, "btnCopyTo")->click();
     }
-    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk is full"});
+    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | Not copied: DataFile_DTF_big.csv, "
+                                          "DataFile_DTF_small.csv (The disk is full)"});
     // The stick holds what it held, no part of either file; the sources are untouched.
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
     QCOMPARE(read_file("MeasureData/DataFile_DTF_small.csv"), small);
@@ -784,9 +849,12 @@ void tst_files_file_manager::a_failed_action_keeps_the_ticks_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("copy to a pulled stick") << int(stick_pulled) << "Warning: External Storage Not Found. | ";
     QTest::newRow("copy to a full stick")
-        << int(disk_full) << "Error: 2 files could not be copied | The disk is full";
+        << int(disk_full)
+        << "Error: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The disk is full)";
     QTest::newRow("delete in a write-protected folder")
-        << int(folder_locked) << "Error: 2 files could not be deleted | The disk is write-protected";
+        << int(folder_locked)
+        << "Error: 2 files could not be deleted | Kept: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The folder is "
+           "write-protected); No file was deleted";
     QTest::newRow("copy in of files of unknown type")
         << int(unknown_type) << "Tip: No file was copied | Files of unknown type were not copied";
 }
@@ -865,7 +933,8 @@ void tst_files_file_manager::copy_to_a_write_protected_stick_says_so()
         QVERIFY(locked.active());
         child<QPushButton>(&d, "btnCopyTo")->click();
     }
-    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | The disk is write-protected"});
+    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, "
+                                          "DataFile_DTF_2.csv (The disk is write-protected)"});
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
     d.close();
 }
@@ -888,45 +957,62 @@ void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DataFile_DTF_2.csv not read: it is not a regular file$"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*DataFile_DTF_2.csv: it is not a regular file$"));
     child<QPushButton>(&d, "btnCopyTo")->click();
-    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | 1 file is not a regular file"});
+    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is not a regular file); "
+                                             "Copied: DataFile_DTF_1.csv"});
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("MeasureData/DataFile_DTF_2.csv"));
     d.close();
 }
 
-// What the box says after a copy: which files were not copied and why, in the right
-// number, whatever else happened to the others.
+// What the box says after a copy: which files were not copied and why (each cause the
+// system gave, with its files), in the right number, and which were when some were not,
+// whatever else happened to the others.
 void tst_files_file_manager::copy_reports_data()
 {
-    QTest::addColumn<int>("copied");
+    QTest::addColumn<int>("copied"); // named c1.csv, c2.csv ...
     QTest::addColumn<int>("there");
     QTest::addColumn<int>("unknown");
-    QTest::addColumn<int>("failed");
+    QTest::addColumn<QStringList>("failed"); // "name|cause"
     QTest::addColumn<int>("gone");
-    QTest::addColumn<int>("causes"); // 1: write-protected, 2: full, 3: both
     QTest::addColumn<QString>("box");
     const QString one = QStringLiteral("1 file was not copied: a file of that name is already on the disk");
-    QTest::newRow("all copied") << 2 << 0 << 0 << 0 << 0 << 0 << "0 File Operation Finished | ";
-    QTest::newRow("one there already, alone") << 0 << 1 << 0 << 0 << 0 << 0 << "0 File Operation Finished | " + one;
+    const QString full = QStringLiteral("The disk is full");
+    const QString locked = QStringLiteral("The disk is write-protected");
+    QTest::newRow("all copied") << 2 << 0 << 0 << QStringList() << 0 << "0 File Operation Finished | ";
+    QTest::newRow("one there already, alone")
+        << 0 << 1 << 0 << QStringList() << 0 << "0 File Operation Finished | " + one;
     QTest::newRow("two there already, one copied")
-        << 1 << 2 << 0 << 0 << 0 << 0
+        << 1 << 2 << 0 << QStringList() << 0
         << "0 File Operation Finished | 2 files were not copied: files of those names are already on the disk";
     QTest::newRow("one there, one of unknown type")
-        << 1 << 1 << 1 << 0 << 0 << 0 << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
+        << 1 << 1 << 1 << QStringList() << 0
+        << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
     QTest::newRow("a full disk says so")
-        << 0 << 1 << 0 << 1 << 0 << 2 << "2 A file could not be copied | The disk is full; " + one;
+        << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 0
+        << "2 A file could not be copied | Not copied: a.csv (The disk is full); " + one;
     QTest::newRow("a write-protected disk says so, not that it is full")
-        << 0 << 0 << 0 << 2 << 0 << 1 << "2 2 files could not be copied | The disk is write-protected";
-    QTest::newRow("both causes") << 0 << 0 << 0 << 2 << 0 << 3
-                                 << "2 2 files could not be copied | The disk is write-protected; The disk is full";
-    // A fault the disk gave no cause for is told as what failed, not as a guess.
-    QTest::newRow("no known cause") << 0 << 0 << 0 << 1 << 0 << 0 << "2 A file could not be copied | ";
-    QTest::newRow("nothing to copy") << 0 << 0 << 0 << 0 << 0 << 0 << "0 No File Selected | ";
+        << 0 << 0 << 0 << QStringList{"a.csv|" + locked, "b.csv|" + locked} << 0
+        << "2 2 files could not be copied | Not copied: a.csv, b.csv (The disk is write-protected)";
+    QTest::newRow("both causes, one copied")
+        << 1 << 0 << 0 << QStringList{"a.csv|" + locked, "b.csv|" + full} << 0
+        << "2 2 files could not be copied | Not copied: a.csv (The disk is write-protected); Not copied: b.csv "
+           "(The disk is full); Copied: c1.csv";
+    // A fault the system gave no cause for is told as what failed, not as a guess.
+    QTest::newRow("no known cause") << 0 << 0 << 0 << QStringList{"a.csv|"} << 0
+                                    << "2 A file could not be copied | Not copied: a.csv";
+    QTest::newRow("nothing to copy") << 0 << 0 << 0 << QStringList() << 0 << "0 No File Selected | ";
     // A file gone since the listing was not copied: never "finished", never "none selected".
-    QTest::newRow("one gone, one copied") << 1 << 0 << 0 << 0 << 1 << 0 << "2 A file could not be copied | 1 file is no longer there";
-    QTest::newRow("two gone alone") << 0 << 0 << 0 << 0 << 2 << 0 << "2 2 files could not be copied | 2 files are no longer there";
+    QTest::newRow("one gone, one copied")
+        << 1 << 0 << 0 << QStringList() << 1 << "2 A file could not be copied | 1 file is no longer there; Copied: c1.csv";
+    QTest::newRow("two gone alone")
+        << 0 << 0 << 0 << QStringList() << 2 << "2 2 files could not be copied | 2 files are no longer there";
     QTest::newRow("one gone, one on a full disk")
-        << 0 << 0 << 0 << 1 << 1 << 2 << "2 2 files could not be copied | The disk is full; 1 file is no longer there";
+        << 0 << 0 << 0 << QStringList{"a.csv|" + full} << 1
+        << "2 2 files could not be copied | Not copied: a.csv (The disk is full); 1 file is no longer there";
+    QTest::newRow("many copied, one not")
+        << 5 << 0 << 0 << QStringList{"a.csv|" + full} << 0
+        << "2 A file could not be copied | Not copied: a.csv (The disk is full); Copied: c1.csv, c2.csv, c3.csv and "
+           "2 more";
 }
 
 void tst_files_file_manager::copy_reports()
@@ -934,18 +1020,19 @@ void tst_files_file_manager::copy_reports()
     QFETCH(int, copied);
     QFETCH(int, there);
     QFETCH(int, unknown);
-    QFETCH(int, failed);
+    QFETCH(QStringList, failed);
     QFETCH(int, gone);
-    QFETCH(int, causes);
     QFETCH(QString, box);
     copy_result done;
-    done.write_protected = causes & 1;
-    done.disk_full = causes & 2;
     done.vanished = gone;
     done.copied = copied;
+    for (int i = 1; i <= copied; ++i)
+        done.copied_names << QStringLiteral("c%1.csv").arg(i);
     done.already_there = there;
     done.unknown = unknown;
-    done.failed = failed;
+    done.failed = int(failed.size());
+    for (const QString& f : failed)
+        done.not_written.append({f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1)});
     const file_op_report told = report_copy(done);
     QCOMPARE(QStringLiteral("%1 %2 | %3").arg(told.level).arg(told.line1, told.line2), box);
 }
@@ -1123,7 +1210,8 @@ void tst_files_file_manager::a_file_gone_since_the_listing_is_counted()
     QVERIFY(QFile::remove("MeasureData/DataFile_DTF_2.csv")); // gone meanwhile
     modal_answers answers(&d);
     child<QPushButton>(&d, "btnCopyTo")->click();
-    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | 1 file is no longer there"});
+    QCOMPARE(answers.boxes(),
+             QStringList{"Error: A file could not be copied | 1 file is no longer there; Copied: DataFile_DTF_1.csv"});
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("mnt/usb/DataFile_DTF_2.csv"));
     d.close();
@@ -1142,9 +1230,13 @@ void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps_d
     QTest::addColumn<QStringList>("report");
     QTest::newRow("write-protected folder")
         << true << 1 << 2 << QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}
-        << QStringList{"2 files could not be deleted", "The disk is write-protected"};
+        << QStringList{"2 files could not be deleted",
+                       "Kept: DataFile_DTF_1.csv, DataFile_DTF_2.csv (The folder is write-protected); Deleted: "
+                       "CalFile_1.csv"};
     QTest::newRow("a folder in a file's place")
-        << false << 3 << 1 << QStringList() << QStringList{"A file could not be deleted", ""};
+        << false << 3 << 1 << QStringList()
+        << QStringList{"A file could not be deleted", "Kept: DataFile_DTF_dir.csv (It is a folder, not a file); "
+                                                      "Deleted: CalFile_1.csv, DataFile_DTF_1.csv, DataFile_DTF_2.csv"};
 }
 
 void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps()
@@ -1180,7 +1272,9 @@ void tst_files_file_manager::removal_counts_the_files_a_protected_folder_keeps()
     const file_op_report told = report_delete(done);
     QCOMPARE(QStringList({told.line1, told.line2}), report);
     QCOMPARE(told.level, 2);
-    QVERIFY(report_delete({3, 0}).line1.isEmpty()); // a deletion that went through is silent
+    remove_result all_gone;
+    all_gone.removed = 3;
+    QVERIFY(report_delete(all_gone).line1.isEmpty()); // a deletion that went through is silent
 }
 
 // Delete Selected on a write-protected folder says the files could not be deleted, as
@@ -1215,9 +1309,60 @@ void tst_files_file_manager::delete_in_a_write_protected_folder_says_so()
     child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(answers.done());
     QCOMPARE(answers.boxes(), (QStringList{"Tip: Confirm Delete ? | ",
-                                           "Error: 2 files could not be deleted | The disk is write-protected",
+                                           "Error: 2 files could not be deleted | Kept: DataFile_DTF_1.csv, "
+                                           "DataFile_DTF_2.csv (The folder is write-protected); No file was deleted",
                                            "Tip: Confirm Delete ? | "}));
     QCOMPARE(QDir("MeasureData").entryList(QDir::Files), QStringList());
+    settings.close();
+}
+
+// File, Delete of two ticked files, one of them write-protected itself (not the disk,
+// not its folder): the other goes, the protected one stays listed and ticked, and the
+// box names the cause the system gave for that file and says which one was deleted.
+void tst_files_file_manager::a_delete_that_keeps_a_protected_file_names_both_data()
+{
+    QTest::addColumn<bool>("on_the_stick");
+    QTest::newRow("internal disk") << false;
+    QTest::newRow("stick") << true;
+}
+
+void tst_files_file_manager::a_delete_that_keeps_a_protected_file_names_both()
+{
+    QFETCH(bool, on_the_stick);
+    const QString folder = on_the_stick ? QStringLiteral("mnt/usb/") : QStringLiteral("MeasureData/");
+    write_file(folder + "DataFile_DTF_kept.csv", "kept");
+    write_file(folder + "DataFile_DTF_gone.csv", "goes");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    answers.question_answer = true;
+    QStringList listed_after;
+    QList<bool> ticked_after;
+    answers.then([&](QDialog* d) {
+        if (on_the_stick)
+            click_tab(d, 0);
+        QTableWidget* list = child<QTableWidget>(d, on_the_stick ? "strGridExternalDisk" : "strGridInternalDisk");
+        QCOMPARE(rows(list), (QStringList{"DataFile_DTF_gone.csv", "DataFile_DTF_kept.csv"}));
+        click_row(list, 0);
+        click_row(list, 1);
+        {
+            write_protected locked(folder + "DataFile_DTF_kept.csv");
+            QVERIFY(locked.active());
+            click(d, "btnDeleteAll");
+        }
+        listed_after = rows(list);
+        ticked_after = checks(list);
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(), (QStringList{"Tip: Confirm Delete ? | ",
+                                           "Error: A file could not be deleted | Kept: DataFile_DTF_kept.csv (The file "
+                                           "is write-protected); Deleted: DataFile_DTF_gone.csv"}));
+    QCOMPARE(listed_after, QStringList{"DataFile_DTF_kept.csv"});
+    QCOMPARE(ticked_after, QList<bool>{true});
+    QCOMPARE(read_file(folder + "DataFile_DTF_kept.csv"), QByteArray("kept"));
+    QVERIFY(!QFileInfo::exists(folder + "DataFile_DTF_gone.csv"));
     settings.close();
 }
 
@@ -1326,6 +1471,50 @@ void tst_files_file_manager::the_disk_shown_is_marked_and_named()
     if (language != 1)
         QVERIFY2(names[0] != QStringLiteral("Shown: internal disk"), "the disk's name is not translated");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    settings.close();
+}
+
+// Both lists scroll sideways to show their widest name whole, in every language and
+// scheme: a name of a site's file and a shorter long one, on each disk, are each drawn
+// whole (no "..." in their middle, nothing past the column's edge), however far the
+// list is scrolled.
+void tst_files_file_manager::the_widest_name_shows_whole_data()
+{
+    add_mode_and_language_rows();
+}
+
+void tst_files_file_manager::the_widest_name_shows_whole()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    display_mode_scope dm(mode);
+    language_scope lang(catalogue, language);
+    QVERIFY(lang.loaded);
+    const QStringList names{"Sector_Norte_Antena_12_Cable_Secundario_Descendente_20261216_101500.csv",
+                            "Sector_Norte_Antena_12_Cable_Principal_20261216_101500.csv"};
+    for (const QString& folder : {QStringLiteral("MeasureData/"), QStringLiteral("mnt/usb/")})
+        for (const QString& n : names)
+            write_file(folder + n);
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    QStringList cut;
+    QStringList listed[2];
+    answers.then([&](QDialog* d) {
+        for (int tab : {1, 0}) {
+            click_tab(d, tab);
+            QTableWidget* list = child<QTableWidget>(d, tab == 0 ? "strGridExternalDisk" : "strGridInternalDisk");
+            listed[tab] = rows(list);
+            cut << screen_checks::scrolled_cell_problems(d);
+        }
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    for (const QStringList& l : listed)
+        QCOMPARE(l, (QStringList{names[1], names[0]}));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     settings.close();
 }
 

@@ -375,7 +375,7 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("calibrated");
-        QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick
+        QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick, or "folder" protected
         QTest::addColumn<QString>("box");
         QTest::newRow("picture with no capture handed over")
             << 4 << false << "" << "Error: There is nothing to save | ";
@@ -389,6 +389,9 @@ private slots:
             << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
         QTest::newRow("calibration on a full stick")
             << 1 << true << "full" << "Error: The file could not be written | The disk is full";
+        // The instrument's own disk takes files; its folder does not: the folder is named.
+        QTest::newRow("calibration in a write-protected folder")
+            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected";
     }
     void failed_saves_are_errors()
     {
@@ -408,8 +411,9 @@ private slots:
         if (fault == "pulled")
             QDir(QStringLiteral("mnt/usb")).removeRecursively();
         std::unique_ptr<write_protected> locked;
-        if (fault == "protected") {
-            locked = std::make_unique<write_protected>(QStringLiteral("mnt/usb"));
+        if (fault == "protected" || fault == "folder") {
+            locked = std::make_unique<write_protected>(fault == "folder" ? QStringLiteral("CalibrationData")
+                                                                         : QStringLiteral("mnt/usb"));
             QVERIFY(locked->active());
         }
         modal_answers boxes;
@@ -418,7 +422,7 @@ private slots:
             file_size_limit::scope full{fault == "full" ? rlim_t(0) : RLIM_INFINITY};
             QVERIFY(full.active());
             run_dialog(code, [&](rvx_save_import* d) {
-                d->storage = fault.isEmpty() ? 0 : 1;
+                d->storage = fault.isEmpty() || fault == "folder" ? 0 : 1;
                 child<QPushButton>(d, "btnSaveImportOK")->click();
             });
         }
@@ -931,30 +935,39 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("MeasureData/a.csv")));
     }
 
-    // A delete that leaves a file says why, as the disk or the name rule told it, never
-    // a guess; the file stays listed and on the disk, ticked and named in the field, so
-    // that the delete can be tried again.
+    // A delete that leaves a file says why, as the system or the name rule told it for
+    // that file, never a guess, and which ticked files went; the file stays listed and on
+    // the disk, ticked and named in the field, so that the delete can be tried again.
     void a_delete_that_leaves_a_file_names_the_cause_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("protect");
+        QTest::addColumn<int>("protect"); // 0 nothing, 1 the folder, 2 the file itself
+        QTest::addColumn<QString>("other"); // ticked as well, and deleted; empty for none
         QTest::addColumn<QString>("box");
         QTest::newRow("write-protected folder")
-            << "a.csv" << true << "Error: The file could not be deleted | The disk is write-protected";
+            << "a.csv" << 1 << ""
+            << "Error: A file could not be deleted | Kept: a.csv (The folder is write-protected); No file was deleted";
         QTest::newRow("a name the rule refuses")
-            << "b..csv" << false
-            << "Error: The file could not be deleted | A file name cannot begin or end with a dot or a blank, nor "
-               "hold \"..\"";
+            << "b..csv" << 0 << ""
+            << "Error: A file could not be deleted | Kept: b..csv (A file name cannot begin or end with a dot or a "
+               "blank, nor hold \"..\"); No file was deleted";
+        QTest::newRow("two ticked, one of them write-protected")
+            << "a.csv" << 2 << "c.csv"
+            << "Error: A file could not be deleted | Kept: a.csv (The file is write-protected); Deleted: c.csv";
     }
     void a_delete_that_leaves_a_file_names_the_cause()
     {
         QFETCH(QString, name);
-        QFETCH(bool, protect);
+        QFETCH(int, protect);
+        QFETCH(QString, other);
         QFETCH(QString, box);
         write_bytes(QStringLiteral("MeasureData/") + name, "kept");
+        if (!other.isEmpty())
+            write_bytes(QStringLiteral("MeasureData/") + other, "goes");
         std::unique_ptr<write_protected> locked;
-        if (protect) {
-            locked = std::make_unique<write_protected>(QStringLiteral("MeasureData"));
+        if (protect > 0) {
+            locked = std::make_unique<write_protected>(protect == 1 ? QStringLiteral("MeasureData")
+                                                                    : QStringLiteral("MeasureData/") + name);
             QVERIFY(locked->active());
         }
         modal_answers boxes;
@@ -963,6 +976,9 @@ private slots:
         bool still_ticked = false;
         QString field;
         run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            if (!other.isEmpty())
+                click_row(d, 1);
             click_row(d, 0);
             child<QPushButton>(d, "btnSaveImportOK")->click();
             listed = rows_of(d);
@@ -976,6 +992,8 @@ private slots:
         QVERIFY(still_ticked);
         QCOMPARE(field, name);
         QCOMPARE(read_bytes(QStringLiteral("MeasureData/") + name), QByteArray("kept"));
+        if (!other.isEmpty())
+            QVERIFY(!QFileInfo::exists(QStringLiteral("MeasureData/") + other));
     }
 
     // What the dialog saves it imports again, in every category, measurement mode and
@@ -1254,6 +1272,38 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(int(g_devtest_setting.cal_kit_type), kit);
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+    }
+
+    // Import Data's and Delete's lists scroll sideways to show their widest name whole,
+    // in every language and scheme: a site's long name and a shorter long one are each
+    // drawn whole (no "..." in them, nothing past the column's edge), its extension and
+    // the part that tells the two apart in sight, however far the list is scrolled.
+    void the_widest_name_shows_whole_data() { add_mode_and_language_rows(); }
+    void the_widest_name_shows_whole()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        display_mode_scope dm(mode);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        // Longer than the dialog's list is wide, as a site's names grow.
+        const QStringList names{
+            "Sector_Norte_Antena_12_Cable_Secundario_Descendente_Conector_N_Cambiado_Tras_La_Tormenta_20261216_101500.csv",
+            "Sector_Norte_Antena_12_Cable_Principal_Conector_N_Cambiado_Tras_La_Tormenta_20261216_101500.csv"};
+        for (const QString& n : names)
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        for (int code : {6, 7}) {
+            QStringList cut;
+            QStringList listed;
+            run_dialog(code, [&](rvx_save_import* d) {
+                child<QPushButton>(d, "btnSortByName")->click();
+                listed = rows_of(d);
+                cut << screen_checks::scrolled_cell_problems(d);
+            });
+            QCOMPARE(listed, (QStringList{names[1], names[0]}));
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("code %1: ").arg(code) + cut.join(QLatin1Char('\n'))));
+        }
     }
 
     // The question, in each language and for both kinds of file, is translated, whole

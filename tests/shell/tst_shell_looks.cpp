@@ -447,6 +447,21 @@ QWidget* calibration_progress()
     return d;
 }
 
+// A pop-up that closes itself by its own timer (the disk probe after 100 ms, a key's
+// pop-up, a box's countdown) held open as `make` builds it: its timers stopped before
+// any of them can run, its closing refused, so that a slow window system, which may
+// expose it only after its timer ran out, still shows it while it is looked at.
+std::function<QWidget*()> held_open(std::function<QWidget*()> make)
+{
+    return [make] {
+        QWidget* w = make();
+        for (QTimer* t : w->findChildren<QTimer*>())
+            t->stop();
+        w->installEventFilter(new keep_open(w));
+        return w;
+    };
+}
+
 QWidget* main_menu_page(int page)
 {
     auto* m = new rvx_main(nullptr);
@@ -806,17 +821,17 @@ const std::vector<screen_view>& views()
         {"factory_fan_test", [] { return new rvx_fan_test(nullptr); }, {}},
         {"factory_external_io_test", [] { return new rvx_external_io_test(nullptr); }, {}},
         {"factory_lcd_test", [] { return new rvx_lcd_test(nullptr); }, {}},
-        {"message_box", message_box, {}},
+        {"message_box", held_open(message_box), {}},
         {"number_input", [] { return new rvx_num_input(nullptr); }, {}},
         {"char_input", [] { return new rvx_char_input(nullptr); }, {}},
         {"char_input_name_selected", [] { return new rvx_char_input(nullptr); }, select_the_name},
-        {"popup", popup, {}},
+        {"popup", held_open(popup), {}},
         {"backlight", [] { return new rvx_system_set_backlight(nullptr); }, {}},
         {"backlight_tab", [] { return new rvx_system_set_backlight(nullptr); }, tab_to("btnBklLv2")},
         // The lowest level: one bar lit, three not.
         {"backlight_lowest", [] { return new rvx_system_set_backlight(nullptr); }, press({"btnBklLv1"})},
-        {"power_mode_process", [] { return new rvx_system_set_pwrmode_process(nullptr); }, {}},
-        {"external_disk", [] { return new rvx_enumerate_external_disk(nullptr); }, {}},
+        {"power_mode_process", held_open([] { return new rvx_system_set_pwrmode_process(nullptr); }), {}},
+        {"external_disk", held_open([] { return new rvx_enumerate_external_disk(nullptr); }), {}},
         // Last, so that the long names show in no other view's list.
         {"file_import_long_name", with_file(QStringLiteral("MeasureData/") + k_long_data_name, file_dialog(6)),
          pick_file_named("strGridSaveImportFile", k_long_data_name)},

@@ -10,11 +10,13 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "shell/shell_test_support.h"
+#include "widgets/modal_answers.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include <QDir>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 class tst_system_looks : public QObject {
@@ -74,6 +76,46 @@ private slots:
             save_shot(&d, QStringLiteral("help_update") + tag);
         }
         QCOMPARE(unfit.join(QLatin1Char('\n')), QString());
+    }
+
+    // The firmware picker's list scrolls sideways to show its widest name whole, in
+    // every language and scheme: a long image name and a shorter long one are each drawn
+    // whole, ".bin" and the part that tells them apart in sight, however far it scrolls.
+    void the_widest_firmware_name_shows_whole_data() { add_mode_and_language_rows(); }
+    void the_widest_firmware_name_shows_whole()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        display_mode_scope dm(mode);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        const QStringList names{"fw_Sector_Norte_Antena_12_Cable_Secundario_Descendente_20261216_101500.bin",
+                                "fw_Sector_Norte_Antena_12_Cable_Principal_20261216_101500.bin"};
+        for (const QString& n : names) {
+            QFile f(QStringLiteral("mnt/usb/") + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QStringList cut;
+        QStringList listed;
+        // By the user's path: Device Information, Update Firmware, the stick looked for.
+        rvx_dlg_about about;
+        QVERIFY(show_active(&about));
+        modal_answers answers(&about);
+        answers.then([&](QDialog* d) {
+            auto* table = named_child<QTableWidget>(d, "strGridHelpUpdateFile");
+            for (int r = 0; r < table->rowCount(); ++r)
+                listed << table->item(r, 0)->text();
+            cut << screen_checks::scrolled_cell_problems(d);
+            d->close();
+        });
+        QTest::mouseClick(named_child<QPushButton>(&about, "btnUpdateFw"), Qt::LeftButton);
+        QVERIFY(answers.done());
+        for (const QString& n : names)
+            QFile::remove(QStringLiteral("mnt/usb/") + n);
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QStringLiteral("fw_2016_12_20.bin"), names[1], names[0]}));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The user information's values end at the table's edge: none runs past it unseen.

@@ -32,6 +32,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QItemSelectionModel>
@@ -3602,6 +3603,122 @@ QRect device_screen()
     const QSize device(800, 480);
     return QRect(avail.topLeft() + QPoint((avail.width() - device.width()) / 2, (avail.height() - device.height()) / 2),
                  device);
+}
+
+namespace {
+
+// What a paint engine is handed as text: the text and its box, in the device's pixels.
+struct painted_text {
+    QString text;
+    QRectF box;
+};
+
+// A paint engine that draws nothing and keeps every text handed to it. It claims every
+// feature, so that the painter hands it the texts themselves, not their outlines.
+class text_keeping_engine : public QPaintEngine {
+public:
+    text_keeping_engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    std::vector<painted_text> texts;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override
+    {
+        const QRectF box(p.x(), p.y() - ti.ascent(), ti.width(), ti.ascent() + ti.descent());
+        texts.push_back({ti.text(), painter()->combinedTransform().mapRect(box)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+// A device of a widget's size and resolution whose engine keeps the texts painted on it.
+class text_keeping_device : public QPaintDevice {
+public:
+    explicit text_keeping_device(const QWidget* like) : size(like->size()), dpi_x(like->logicalDpiX()),
+        dpi_y(like->logicalDpiY()) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable text_keeping_engine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return size.width();
+        case PdmHeight: return size.height();
+        case PdmWidthMM: return qRound(size.width() * 25.4 / dpi_x);
+        case PdmHeightMM: return qRound(size.height() * 25.4 / dpi_y);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmPhysicalDpiX: return dpi_x;
+        case PdmDpiY: case PdmPhysicalDpiY: return dpi_y;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size;
+    int dpi_x, dpi_y;
+};
+
+} // namespace
+
+QStringList scrolled_cell_problems(QWidget* window)
+{
+    QStringList out;
+    for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
+        if (!t->isVisibleTo(window) || t->window() != window || t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            continue;
+        QWidget* port = t->viewport();
+        const int across = t->horizontalScrollBar()->value();
+        const int down = t->verticalScrollBar()->value();
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                if (!item || trimmed_empty(item->text()) || t->isRowHidden(r) || t->isColumnHidden(c))
+                    continue;
+                t->scrollToItem(item, QAbstractItemView::EnsureVisible);
+                const QRect cell = t->visualItemRect(item);
+                text_keeping_device device(port);
+                port->render(&device, QPoint(), QRegion(port->rect()), QWidget::DrawChildren);
+                // The pieces drawn on the cell's line, left to right.
+                std::vector<painted_text> pieces;
+                for (const painted_text& p : device.engine.texts)
+                    if (cell.contains(QPoint(cell.center().x(), int(p.box.center().y())))
+                        && p.box.right() > cell.left() && p.box.left() < cell.right())
+                        pieces.push_back(p);
+                std::sort(pieces.begin(), pieces.end(),
+                          [](const painted_text& a, const painted_text& b) { return a.box.left() < b.box.left(); });
+                QString drawn;
+                QRectF box;
+                for (const painted_text& p : pieces) {
+                    drawn += p.text;
+                    box = box.isNull() ? p.box : box.united(p.box);
+                }
+                const QString head = who(t) + QStringLiteral(" cell %1,%2 \"%3\": ").arg(r).arg(c).arg(item->text());
+                if (drawn != item->text())
+                    out << head + QStringLiteral("drawn as \"%1\" in its %2 pixels").arg(drawn).arg(cell.width());
+                else if (box.left() < cell.left() || box.right() > cell.right() + 1)
+                    out << head + QStringLiteral("drawn from %1 to %2, past its cell's %3 to %4")
+                                      .arg(box.left()).arg(box.right()).arg(cell.left()).arg(cell.right() + 1);
+            }
+        // Scrolled as far as it goes, the list shows the end of every row.
+        t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem* item = t->item(r, c); item && !trimmed_empty(item->text())
+                    && !t->isRowHidden(r) && !t->isColumnHidden(c)
+                    && t->visualItemRect(item).right() >= port->width())
+                    out << who(t) + QStringLiteral(" cell %1,%2 \"%3\": ends %4 pixels past the list's reach")
+                                        .arg(r).arg(c).arg(item->text())
+                                        .arg(t->visualItemRect(item).right() - port->width() + 1);
+        t->horizontalScrollBar()->setValue(across);
+        t->verticalScrollBar()->setValue(down);
+    }
+    return out;
 }
 
 } // namespace screen_checks

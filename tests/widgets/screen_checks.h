@@ -234,6 +234,13 @@ QStringList cut_text_problems(QWidget* window);
 // whatever the font's metrics and the cell's padding promise; a text wrapped onto more
 // lines must show all of its pixels.
 QStringList cut_cell_problems(QWidget* window);
+// Per table widget cell with text in a list that scrolls sideways (its horizontal scroll
+// bar not turned off), every row of it, scrolled into sight in turn: the text its view
+// draws (as the paint engine is handed it, whatever part of the cell is in sight) against
+// the cell's own text. A text elided ("...") or drawn past its cell's edge is cut, and
+// so is a cell whose end lies past where the list scrolls to: such a list is there to
+// show its widest name whole, in every language and scheme.
+QStringList scrolled_cell_problems(QWidget* window);
 // The share of a text's pixels, and the pixels, that may differ between two drawings of it.
 constexpr double k_ink_count_tolerance = 0.03;
 constexpr int k_ink_count_slack = 2;

@@ -235,20 +235,56 @@
         <translation>%1；%2</translation>
     </message>
     <message>
+        <source>It is a folder, not a file</source>
+        <translation>它是一个文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>The folder is write-protected</source>
+        <translation>文件夹有写保护</translation>
+    </message>
+    <message>
+        <source>The file is write-protected</source>
+        <translation>文件有写保护</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Not copied: %1</source>
+        <translation>未复制：%1</translation>
+    </message>
+    <message>
+        <source>Not copied: %1 (%2)</source>
+        <translation>未复制：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>已复制：%1</translation>
+    </message>
+    <message>
+        <source>Kept: %1</source>
+        <translation>保留：%1</translation>
+    </message>
+    <message>
+        <source>Kept: %1 (%2)</source>
+        <translation>保留：%1（%2）</translation>
+    </message>
+    <message>
+        <source>No file was deleted</source>
+        <translation>没有文件被删除</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>已删除：%1</translation>
+    </message>
+    <message>
         <source>1 file is no longer there</source>
         <translation>有一个文件已不存在</translation>
     </message>
     <message>
         <source>%1 files are no longer there</source>
         <translation>有 %1 个文件已不存在</translation>
-    </message>
-    <message>
-        <source>1 file is not a regular file</source>
-        <translation>1 个文件不是普通文件</translation>
-    </message>
-    <message>
-        <source>%1 files are not regular files</source>
-        <translation>%1 个文件不是普通文件</translation>
     </message>
 </context>
 <context>

@@ -243,20 +243,56 @@
         <translation>%1; %2</translation>
     </message>
     <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>The folder is write-protected</source>
+        <translation>La carpeta está protegida contra escritura</translation>
+    </message>
+    <message>
+        <source>The file is write-protected</source>
+        <translation>El archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Not copied: %1</source>
+        <translation>No copiado: %1</translation>
+    </message>
+    <message>
+        <source>Not copied: %1 (%2)</source>
+        <translation>No copiado: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Kept: %1</source>
+        <translation>Conservado: %1</translation>
+    </message>
+    <message>
+        <source>Kept: %1 (%2)</source>
+        <translation>Conservado: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No file was deleted</source>
+        <translation>No se borró ningún archivo</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>Borrado: %1</translation>
+    </message>
+    <message>
         <source>1 file is no longer there</source>
         <translation>Un archivo ya no está</translation>
     </message>
     <message>
         <source>%1 files are no longer there</source>
         <translation>%1 archivos ya no están</translation>
-    </message>
-    <message>
-        <source>1 file is not a regular file</source>
-        <translation>1 archivo no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>%1 files are not regular files</source>
-        <translation>%1 archivos no son archivos normales</translation>
     </message>
 </context>
 <context>
