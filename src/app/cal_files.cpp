@@ -375,6 +375,10 @@ struct calibration_backup::kept {
     bool kit_files_kept = false;
     QByteArray kit_bytes[2];
     bool kit_present[2] = {};
+    // The last calibration file as stored, when kept.
+    bool last_cal_kept = false;
+    QByteArray last_cal_bytes;
+    bool last_cal_present = false;
 };
 
 calibration_backup::calibration_backup() : k(new kept)
@@ -443,9 +447,28 @@ void calibration_backup::keep_stored_kit_files()
     }
 }
 
+void calibration_backup::keep_stored_calibration()
+{
+    k->last_cal_kept = true;
+    const QString path = settings_file_path(k_last_cal_file);
+    k->last_cal_present = QFileInfo::exists(path)
+                          && read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes),
+                                              &k->last_cal_bytes);
+}
+
 bool calibration_backup::restore_stored()
 {
     bool ok = true;
+    if (k->last_cal_kept) {
+        const QString path = settings_file_path(k_last_cal_file);
+        QByteArray now;
+        const bool present = QFileInfo::exists(path)
+                             && read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes),
+                                                 &now);
+        if (present != k->last_cal_present || now != k->last_cal_bytes)
+            ok = (k->last_cal_present ? bool(write_file_whole(path, k->last_cal_bytes))
+                                      : bool(remove_file_checked(path)));
+    }
     if (k->kit_files_kept) {
         for (int f = 0; f < 2; ++f) {
             const QString path = kit_file_path(f);
@@ -906,6 +929,17 @@ bool load_ecal_data()
     qWarning("stored calibration refused: its standards do not determine the error terms");
     backup.restore();
     return false;
+}
+
+bool stored_kit_reach(double* start, double* stop)
+{
+    ecal_file t, x;
+    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x)
+        || !ecal_pair_matches(t, x))
+        return false;
+    *start = as_written_at_least(t.sf);
+    *stop = as_written_at_most(t.ef);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

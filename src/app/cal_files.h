@@ -196,8 +196,11 @@ public:
     // Keeps the two full-band kit files as they are stored now (or that they are
     // missing), for a change that rewrites them before its calibration is stored.
     void keep_stored_kit_files();
+    // Keeps the last calibration file as it is stored now (or that it is missing), for a
+    // change that stores a calibration and may then have to be taken back whole.
+    void keep_stored_calibration();
     // Puts back in store what a change stored before its calibration failed to be: the
-    // kit files (when kept) and the sweep of the signal settings, written again when they
+    // kit files and the last calibration file (when kept) and the sweep of the signal settings, written again when they
     // no longer hold the sweep restore() put in force. False when one cannot be written.
     bool restore_stored();
 
@@ -267,6 +270,10 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 // when the standards of the files do not determine terms the calibration data rule
 // takes.
 bool load_ecal_data();
+// The frequencies the stored full-band kit reaches: its files' grid, the edges as the
+// sweep keeps them (rounded into the grid), which load_ecal_data narrows a sweep into.
+// False when a file is missing or refused or the two cover different grids.
+bool stored_kit_reach(double* start, double* stop);
 
 // --- memory traces ---------------------------------------------------------------------
 // The memory trace of a measurement mode (0..4) is page 1 of its row with its own

@@ -76,6 +76,9 @@ struct store_failures {
     int calibration = 0;
 };
 store_failures store_failure_counts();
+// The names of the settings files ("SignalSetting.ini") whose stores failed since
+// `before`, each once, in the order they failed.
+QStringList settings_files_not_stored(const store_failures& before);
 // Counts a last calibration file that could not be written, for `cause`.
 void note_calibration_store_failure(write_failure cause);
 // The cause of the last failed store counted (write_failure of file_io.h, as an int
@@ -169,6 +172,9 @@ void load_all_setting();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();
+// The settings files load_all_setting could not write (it writes the files it finds
+// missing: a first start on a write-protected disk), each once, and in *cause why.
+QStringList settings_files_not_stored_at_start(write_failure* cause);
 
 // --- the board clock ----------------------------------------------------------------------
 // The board clock's offset (hw_clock_offset_ms) is kept in the system settings file under

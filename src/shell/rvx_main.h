@@ -66,6 +66,7 @@ private:
     // a calibration re-derived at start that could not be stored, is said, once (the
     // log holds why).
     void tell_refused_calibration();
+    void tell_settings_not_stored_at_start();
     // Keeps the texts of the language whole: widens the countdown and power-off
     // buttons, and lets the mode captions break when the row would not fit.
     void fit_texts();
@@ -84,4 +85,5 @@ private:
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
     bool refused_calibration_told = false;
+    bool settings_not_stored_told = false;
 };
