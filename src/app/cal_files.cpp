@@ -1106,6 +1106,17 @@ bool load_ecal_data()
     return false;
 }
 
+bool stored_kit_reach(double* start, double* stop)
+{
+    ecal_file t, x;
+    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x)
+        || !ecal_pair_matches(t, x))
+        return false;
+    *start = as_written_at_least(t.sf);
+    *stop = as_written_at_most(t.ef);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------
 // Memory traces
 

@@ -320,6 +320,10 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 // when the standards of the files do not determine terms the calibration data rule
 // takes.
 bool load_ecal_data();
+// The frequencies the stored full-band kit reaches: its files' grid, the edges as the
+// sweep keeps them (rounded into the grid), which load_ecal_data narrows a sweep into.
+// False when a file is missing or refused or the two cover different grids.
+bool stored_kit_reach(double* start, double* stop);
 
 // --- memory traces ---------------------------------------------------------------------
 // The memory trace of a measurement mode (0..4) is page 1 of its row with its own

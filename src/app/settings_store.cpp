@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QTextCodec>
 #include <QVariant>
@@ -680,6 +682,10 @@ QByteArray merged_ini_text(const QByteArray& original, const QString& group, con
 }
 
 std::atomic<int> g_settings_failures{0};
+// The file of each settings store that failed, in the order counted: the n-th failure's
+// file is at n - 1, so that a screen names the files of the failures since it acted.
+QMutex g_failed_files_lock;
+QStringList g_failed_files;
 std::atomic<int> g_calibration_failures{0};
 std::atomic<int> g_last_store_failure{int(write_failure::none)};
 
@@ -709,6 +715,24 @@ store_failures store_failure_counts()
     return {g_settings_failures.load(), g_calibration_failures.load()};
 }
 
+namespace {
+// The files of the failures counted from `from` up to (not including) `to`, each once.
+QStringList failed_files_between(int from, int to)
+{
+    QMutexLocker lock(&g_failed_files_lock);
+    QStringList names;
+    for (int i = std::max(from, 0); i < std::min(to, int(g_failed_files.size())); ++i)
+        if (!names.contains(g_failed_files.at(i)))
+            names << g_failed_files.at(i);
+    return names;
+}
+} // namespace
+
+QStringList settings_files_not_stored(const store_failures& before)
+{
+    return failed_files_between(before.settings, store_failure_counts().settings);
+}
+
 void note_calibration_store_failure(write_failure cause)
 {
     g_last_store_failure = int(cause);
@@ -731,6 +755,8 @@ bool write_ini_entries(const QString& path, const QString& group, const QVector<
 {
     if (update_ini_file(path, group, entries, own_keys, error))
         return true;
+    QMutexLocker lock(&g_failed_files_lock);
+    g_failed_files << QFileInfo(path).fileName();
     ++g_settings_failures;
     return false;
 }
@@ -1619,10 +1645,15 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
 namespace {
 bool g_stored_calibration_damaged = false;
 bounded_read g_stored_calibration_read;
+// The settings failures counted while load_all_setting ran, and the cause of the last.
+int g_start_failures_from = 0;
+int g_start_failures_to = 0;
+write_failure g_start_failure_cause = write_failure::none;
 } // namespace
 
 void load_all_setting()
 {
+    g_start_failures_from = store_failure_counts().settings;
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -1635,11 +1666,21 @@ void load_all_setting()
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+    g_start_failures_to = store_failure_counts().settings;
+    g_start_failure_cause = write_failure(last_store_failure());
 }
 
 bool stored_calibration_damaged_at_start()
 {
     return g_stored_calibration_damaged;
+}
+
+QStringList settings_files_not_stored_at_start(write_failure* cause)
+{
+    const QStringList files = failed_files_between(g_start_failures_from, g_start_failures_to);
+    if (cause)
+        *cause = files.isEmpty() ? write_failure::none : g_start_failure_cause;
+    return files;
 }
 
 QString stored_calibration_refusal_at_start()

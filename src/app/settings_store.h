@@ -78,6 +78,9 @@ struct store_failures {
     int calibration = 0;
 };
 store_failures store_failure_counts();
+// The names of the settings files ("SignalSetting.ini") whose stores failed since
+// `before`, each once, in the order they failed.
+QStringList settings_files_not_stored(const store_failures& before);
 // Counts a last calibration file that could not be written, for `cause`.
 void note_calibration_store_failure(write_failure cause);
 // The cause of the last failed store counted (write_failure of file_io.h, as an int
@@ -195,6 +198,9 @@ bool stored_calibration_damaged_at_start();
 // Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
 // file"); empty when it was read (and refused for what it holds) or was not there.
 QString stored_calibration_refusal_at_start();
+// The settings files load_all_setting could not write (it writes the files it finds
+// missing: a first start on a write-protected disk), each once, and in *cause why.
+QStringList settings_files_not_stored_at_start(write_failure* cause);
 
 // --- the board clock ----------------------------------------------------------------------
 // The board clock's offset (hw_clock_offset_ms) is kept in the system settings file under

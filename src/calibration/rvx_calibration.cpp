@@ -80,6 +80,18 @@ QString failure_text(write_failure cause, const calibration_backup& in_force)
     return calibration_kept_line(cause, in_force.left());
 }
 
+// The second line when the electronic kit could not be stored after its calibration: the
+// file, why, and what is in force and stored now.
+QString kit_not_stored_text(const QString& files, write_failure cause, const calibration_backup& in_force,
+                            bool put_back)
+{
+    const QString why = write_failure_text(cause);
+    const QString kept = put_back ? kept_text(in_force)
+                                  : rvx_calibration::tr("The calibration in force is kept; the stored one could not be put back");
+    return rvx_calibration::tr("The kit could not be saved in %1").arg(files) + QStringLiteral(". ")
+           + (why.isEmpty() ? kept : why + QStringLiteral(". ") + kept);
+}
+
 QString power_mode_text(int index)
 {
     switch (index) {
@@ -614,6 +626,8 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     // puts back the calibration in force, its sweep and its traces.
     calibration_backup in_force;
     in_force.keep_stored_kit_files();
+    in_force.keep_stored_calibration();
+    const int kit_before = g_devtest_setting.cal_kit_type;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     const int points_index = g_signal_setting.points_index;
@@ -632,13 +646,23 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         g_devtest_setting.cal_kit_type = 2;
         const write_failure not_stored = commit_calibration(in_force);
         if (not_stored == write_failure::none) {
-            // The kit type in force goes with the calibration it describes, stored after
-            // it: the next start never loads the calibration kept before under the
-            // electronic kit, and this one only under it.
+            // The kit type goes with the calibration it describes, stored after it: the
+            // next start never loads the calibration kept before under the electronic kit,
+            // and this one only under it. A kit that cannot be stored is not put in force,
+            // nor the calibration that needs it: the next start would find the kit before
+            // with this calibration.
             const store_failures before = store_failure_counts();
-            save_devtest_setting();
-            ui_update();
-            tell_if_not_saved(nullptr, before);
+            if (save_devtest_setting() || kit_before == 2) {
+                ui_update();
+                tell_if_not_saved(nullptr, before);
+            } else {
+                const QString files = settings_files_not_stored(before).join(QStringLiteral(", "));
+                const auto cause = write_failure(last_store_failure());
+                in_force.restore();
+                const bool put_back = in_force.restore_stored();
+                ui_update();
+                show_failure(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force, put_back));
+            }
         } else {
             ui_update();
             show_failure(tr("The RaroDur calibration could not be saved"), failure_text(not_stored, in_force));

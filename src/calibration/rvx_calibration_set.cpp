@@ -160,8 +160,11 @@ void rvx_calibration_set::on_gpbSelCalKitType_clicked()
 
 void rvx_calibration_set::chk_mindtf_frq_range()
 {
-    if (!measure_core::span_ok(start_freq, stop_freq, points_index))
-        show_box(0, box_kind::not_done, measure_core::min_delta_f_message(stop_freq - start_freq, points_index),
+    // Judged on the sweep in force, which the full-band kit may have narrowed.
+    const measure_setup::sweep_def in_force = measure_setup::stored_sweep();
+    if (!measure_core::span_ok(in_force.start, in_force.stop, in_force.points_index))
+        show_box(0, box_kind::not_done,
+                 measure_core::min_delta_f_message(in_force.stop - in_force.start, in_force.points_index),
                  tr("for DTF mode"));
 }
 
@@ -176,20 +179,23 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     const store_failures before = store_failure_counts();
     if (changed || signal_name != g_signal_setting.signal_name) {
         if (changed) {
+            // Taken whole with its settings, or not at all.
+            measure_setup::stored_sweep_change change;
             // The kit first, so that the sweep change sees the newly chosen kit type.
-            const devtest_setting kit_before = g_devtest_setting;
             g_devtest_setting.cal_kit_type = cal_kit_type;
             g_devtest_setting.cal_open_phase = cal_open_phase;
             g_devtest_setting.cal_short_phase = cal_short_phase;
-            if (measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::keep)
-                == measure_setup::sweep_change::kit_refused) {
-                // The full-band kit cannot be had: nothing is taken, the dialog stays open.
-                g_devtest_setting = kit_before;
+            g_signal_setting.signal_name = signal_name;
+            if (measure_setup::change_refused(change.apply(sweep, measure_setup::traces_on_rederive::keep))) {
+                // The full-band kit cannot be had, or the settings cannot be stored:
+                // nothing is taken, the dialog stays open.
                 keypad_attach_self();
                 const QStringList lines = measure_setup::kit_refused_lines();
                 show_box(2, lines.value(0), lines.value(1));
                 return;
             }
+            // The keypad is off this dialog while OK runs: the box takes it alone.
+            measure_setup::tell_if_narrowed(nullptr, sweep);
         }
         g_signal_setting.signal_name = signal_name;
         save_system_setting_all();

@@ -169,6 +169,8 @@ data_file::import_status import_file(const QString& path, const data_file::calib
 
     // In force only once stored: a disk that cannot keep it leaves the one before.
     calibration_backup before;
+    before.keep_stored_calibration();
+    const int kit_before = g_devtest_setting.cal_kit_type;
     set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
@@ -194,8 +196,20 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         }
         return data_file::not_stored;
     }
-    // The kit type and the rest of the settings follow the calibration they go with.
+    // The kit type and the rest of the settings follow the calibration they go with; a
+    // kit that cannot be stored takes the calibration back with it, or the next start
+    // would find this calibration under the kit before.
+    const store_failures failures = store_failure_counts();
     save_system_setting_all();
+    if (kit_before != 0 && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
+        if (why) {
+            why->store_cause = write_failure(last_store_failure());
+            why->calibration_was_in_force = before.was_in_force();
+        }
+        before.restore();
+        before.restore_stored();
+        return data_file::not_stored;
+    }
     return data_file::imported;
 }
 

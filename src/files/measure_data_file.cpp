@@ -255,10 +255,12 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (measure_setup::sweep_change_turns_calibration_off(sweep_in_file)
         && !(ask && ask(data_file::sweep_header{file.start, file.stop, file.points_index, true})))
         return data_file::declined;
-    if (!file_sweep_in_force(file.start, file.stop, file.points_index)
-        && measure_setup::apply_sweep_change(sweep_in_file, measure_setup::traces_on_rederive::keep)
-               == measure_setup::sweep_change::kit_refused)
-        return data_file::kit_refused;
+    // A sweep the settings cannot keep is not taken either (kit_refused_lines says which).
+    if (!file_sweep_in_force(file.start, file.stop, file.points_index)) {
+        measure_setup::stored_sweep_change change;
+        if (measure_setup::change_refused(change.apply(sweep_in_file, measure_setup::traces_on_rederive::keep)))
+            return data_file::kit_refused;
+    }
     if (file.distances_held) {
         g_devtest_setting.start_distance = file.start_distance;
         g_devtest_setting.end_distance = file.end_distance;

@@ -178,6 +178,19 @@ dtf_refusal check_dtf_params(const dtf_params& p)
     return dtf_refusal::none;
 }
 
+bool dtf_under_kit(const dtf_params& p, dtf_params* coming, double* reach_start, double* reach_stop)
+{
+    *coming = p;
+    const sweep_def wanted{p.start_freq, p.stop_freq, p.points_index};
+    sweep_def under{0.0, 0.0, 0};
+    if (g_devtest_setting.cal_kit_type != 2 || sweep_equal(wanted, stored_sweep())
+        || !sweep_under_kit(wanted, &under, reach_start, reach_stop))
+        return false;
+    coming->start_freq = under.start;
+    coming->stop_freq = under.stop;
+    return under.start != p.start_freq || under.stop != p.stop_freq;
+}
+
 namespace {
 // Whether a distance of the dialog, in `unit`, is the stored one in that unit: a unit
 // switch alone (there and back too) keeps the range. The dialog keeps a converted
@@ -197,7 +210,10 @@ dtf_applied apply_dtf_params(const dtf_params& p)
     const double loss_before = g_cable_setting.cable_rl;
     const sweep_def sweep{p.start_freq, p.stop_freq, p.points_index};
     if (!sweep_equal(sweep, stored_sweep())) {
-        if (apply_sweep_change(sweep, traces_on_rederive::zero) == sweep_change::kit_refused)
+        // Stored before anything else of the dialog is taken: a sweep that cannot be
+        // stored leaves everything as it was.
+        stored_sweep_change change;
+        if (change_refused(change.apply(sweep, traces_on_rederive::zero)))
             return dtf_applied::kit_refused;
         changed = true;
     }

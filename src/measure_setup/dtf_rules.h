@@ -91,6 +91,11 @@ dtf_params stored_dtf_params();
 // their entries accept (never stored: the settings must hold what the fields allow).
 enum class dtf_refusal { none, span, max_distance, distances };
 dtf_refusal check_dtf_params(const dtf_params& p);
+// The parameters as OK puts them into force: under the stored full-band kit (kit type 2)
+// a changed sweep is narrowed into the kit's reach (sweep_under_kit), which
+// *reach_start and *reach_stop receive. True when it is narrowed, so that OK judges
+// `*coming` (check_dtf_params) and tells or refuses the narrowing.
+bool dtf_under_kit(const dtf_params& p, dtf_params* coming, double* reach_start, double* reach_stop);
 
 // OK after the checks passed: a changed sweep goes through the sweep range rule
 // (traces zeroed); a changed window alone keeps the calibration, which belongs to the

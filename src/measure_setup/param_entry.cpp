@@ -7,6 +7,10 @@
 #include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/state/state_settings.h"
+#include "app/sweep_in_force.h"
+#include "widgets/rvx_message_box.h"
+
 #include <QObject>
 
 namespace measure_setup {
@@ -49,6 +53,21 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
         frame_to_accept_key(owner);
     }
     return accepted;
+}
+
+void tell_if_narrowed(QObject* owner, const sweep_def& wanted)
+{
+    if (g_devtest_setting.cal_kit_type != 2)
+        return;
+    const sweep_def in_force = stored_sweep();
+    if (in_force.start == sweep_edge(wanted.start) && in_force.stop == sweep_edge(wanted.stop))
+        return;
+    sweep_def coming{0.0, 0.0, 0};
+    double lo = 0.0, hi = 0.0;
+    if (!sweep_under_kit(wanted, &coming, &lo, &hi))
+        return;
+    const QStringList lines = kit_narrowed_lines(wanted, in_force, lo, hi);
+    run_message_box(owner, 1, lines.value(0), lines.value(1));
 }
 
 } // namespace measure_setup

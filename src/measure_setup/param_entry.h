@@ -19,4 +19,10 @@ bool run_frequency_entry(QObject* owner, bool stop_field, double* start, double*
 // the list was left without a choice (nothing changes).
 bool run_standard_pick(QObject* owner, double* start, double* stop, QString* name);
 
+struct sweep_def;
+// After a sweep change taken under the stored full-band kit: when the sweep in force is
+// narrower than `wanted` (the kit's reach), a warning that names the kit's reach, the
+// sweep asked for and the one in force (kit_narrowed_lines).
+void tell_if_narrowed(QObject* owner, const sweep_def& wanted);
+
 } // namespace measure_setup

@@ -253,6 +253,31 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     case measure_setup::dtf_refusal::none:
         break;
     }
+    // Judged again on the sweep as it comes into force: the full-band kit narrows it to
+    // its reach, which may leave less than this dialog takes.
+    measure_setup::dtf_params coming;
+    double reach_start = 0.0, reach_stop = 0.0;
+    if (measure_setup::dtf_under_kit(work, &coming, &reach_start, &reach_stop)) {
+        switch (measure_setup::check_dtf_params(coming)) {
+        case measure_setup::dtf_refusal::span:
+        case measure_setup::dtf_refusal::max_distance: {
+            const QStringList lines = measure_setup::kit_reach_refused_lines(reach_start, reach_stop);
+            run_message_box(this, 2, lines.value(0), lines.value(1));
+            return;
+        }
+        case measure_setup::dtf_refusal::distances: {
+            double lo, hi;
+            measure_setup::stop_distance_bounds(
+                measure_setup::dtf_max_distance(coming.points_index, coming.start_freq, coming.stop_freq,
+                                                coming.cable_vf, coming.unit_index),
+                &lo, &hi);
+            run_range_box(this, lo, hi, QLatin1Char(' ') + unit_word());
+            return;
+        }
+        case measure_setup::dtf_refusal::none:
+            break;
+        }
+    }
     const store_failures before = store_failure_counts();
     const measure_setup::dtf_applied applied = measure_setup::apply_dtf_params(work);
     if (applied == measure_setup::dtf_applied::kit_refused) {
@@ -261,6 +286,7 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
         return;
     }
     changed = applied == measure_setup::dtf_applied::changed;
+    measure_setup::tell_if_narrowed(this, {work.start_freq, work.stop_freq, work.points_index});
     tell_if_not_saved(this, before);
     leave();
 }

@@ -72,14 +72,17 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
     changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep());
     if (changed || signal_name != g_signal_setting.signal_name) {
         const store_failures before = store_failure_counts();
-        if (changed
-            && measure_setup::apply_sweep_change(sweep, measure_setup::traces_on_rederive::zero)
-                == measure_setup::sweep_change::kit_refused) {
-            // Nothing is taken: the dialog stays open on the values the user chose.
-            changed = false;
-            const QStringList lines = measure_setup::kit_refused_lines();
-            run_message_box(this, 2, lines.value(0), lines.value(1));
-            return;
+        if (changed) {
+            measure_setup::stored_sweep_change change;
+            g_signal_setting.signal_name = signal_name;
+            if (measure_setup::change_refused(change.apply(sweep, measure_setup::traces_on_rederive::zero))) {
+                // Nothing is taken: the dialog stays open on the values the user chose.
+                changed = false;
+                const QStringList lines = measure_setup::kit_refused_lines();
+                run_message_box(this, 2, lines.value(0), lines.value(1));
+                return;
+            }
+            measure_setup::tell_if_narrowed(this, sweep);
         }
         g_signal_setting.signal_name = signal_name;
         save_system_setting_all();

@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
+#include "app/termination.h"
 #include "calibration/rvx_calibration.h"
 #include "engine/dsp_board.h"
 #include "measure/rvx_measure.h"
@@ -299,6 +300,7 @@ void rvx_main::on_btnOk_clicked()
     QTimer::singleShot(0, this, [this] {
         tell_refused_calibration();
         tell_refused_files();
+        tell_settings_not_stored_at_start();
     });
 }
 
@@ -337,6 +339,21 @@ void rvx_main::tell_refused_calibration()
     }
     run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),
                     QObject::tr("Cal.Off until a new calibration is made"));
+}
+
+void rvx_main::tell_settings_not_stored_at_start()
+{
+    // Settings files start-up could not write (a write-protected disk at the first
+    // start): said once, with the files, why and what the next start finds.
+    if (settings_not_stored_told || termination_requested())
+        return;
+    settings_not_stored_told = true;
+    write_failure cause = write_failure::none;
+    const QStringList files = settings_files_not_stored_at_start(&cause);
+    if (files.isEmpty())
+        return;
+    const QStringList lines = settings_not_saved_lines(files, cause);
+    run_message_box(this, 2, lines.value(0), lines.value(1));
 }
 
 // ---- status line, colours, keys ----------------------------------------------------

@@ -68,6 +68,8 @@ private:
     // Then the files start-up did not read (no regular file, or too large) and what
     // stands in their place (take_refused_at_start), once.
     void tell_refused_files();
+    // Then the settings files start-up could not write, once.
+    void tell_settings_not_stored_at_start();
     // Keeps the texts of the language whole: widens the countdown and power-off
     // buttons, and lets the mode captions break when the row would not fit.
     void fit_texts();
@@ -86,4 +88,5 @@ private:
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
     bool refused_calibration_told = false;
+    bool settings_not_stored_told = false;
 };

@@ -29,6 +29,9 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 constexpr int k_tick_ms = 1000;
 // The fan control is refreshed on the 121st tick and every 121 ticks after.
@@ -526,13 +529,41 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
                                          "defaults, and the calibration in force goes off")
                            : QObject::tr("The language, the display mode and every setting go back to their defaults");
     if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"), resets, true)) {
+        // Taken whole or not at all: defaults the disk cannot keep would leave a sweep,
+        // kit and calibration in force that the next start does not find.
+        calibration_backup in_force;
+        const user_info user_before = g_user_info;
+        const system_setting system_before = g_system_setting;
+        const signal_setting signal_before = g_signal_setting;
+        const cable_setting cable_before = g_cable_setting;
+        const devtest_setting devtest_before = g_devtest_setting;
+        std::vector<double> gain_before(std::begin(g_gain_table), std::end(g_gain_table));
+        std::vector<double> raw_before(&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double));
         load_default_system_para();
         // The default sweep comes into force as every sweep does, its loss and axis with it.
         set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);
         load_last_cal_file();
         const store_failures before = store_failure_counts();
-        save_system_setting_all();
-        tell_if_not_saved(this, before);
+        if (!save_system_setting_all()) {
+            const QStringList files = settings_files_not_stored(before);
+            const auto cause = write_failure(last_store_failure());
+            g_user_info = user_before;
+            g_system_setting = system_before;
+            g_signal_setting = signal_before;
+            g_devtest_setting = devtest_before;
+            in_force.restore();
+            g_cable_setting = cable_before;
+            std::copy(gain_before.begin(), gain_before.end(), g_gain_table);
+            std::copy(raw_before.begin(), raw_before.end(), &g_cal_raw[0][0][0]);
+            // What the defaults replaced in store goes back.
+            save_system_setting_all();
+            const QString kept = QObject::tr("Nothing was reset: every setting in force is kept");
+            const QString why = write_failure_text(cause);
+            run_message_box(this, 2, settings_not_saved_line(files),
+                            why.isEmpty() ? kept : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, kept));
+            timer->start(k_tick_ms);
+            return;
+        }
         language_index = g_system_setting.language_index;
         backlight_index = g_system_setting.backlight_index;
         display_mode_index = g_system_setting.display_mode_index;

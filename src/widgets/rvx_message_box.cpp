@@ -401,17 +401,33 @@ QStringList not_saved_lines(const store_failures& before)
     const bool calibration = now.calibration != before.calibration;
     if (!settings && !calibration)
         return {};
-    QStringList lines;
-    if (settings && calibration)
-        lines << QObject::tr("The settings and the calibration could not be saved");
-    else
-        lines << (settings ? QObject::tr("The settings could not be saved")
-                           : QObject::tr("The calibration could not be saved"));
-    // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
-    const QString cause = write_failure_text(write_failure(last_store_failure()));
-    if (!cause.isEmpty())
-        lines << cause;
-    return lines;
+    // The files by name: the user learns what the next start will not find.
+    const QStringList files = settings_files_not_stored(before);
+    const auto cause = write_failure(last_store_failure());
+    if (!calibration)
+        return settings_not_saved_lines(files, cause);
+    if (!settings) {
+        // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
+        const QString why = write_failure_text(cause);
+        return why.isEmpty() ? QStringList{QObject::tr("The calibration could not be saved")}
+                             : QStringList{QObject::tr("The calibration could not be saved"), why};
+    }
+    return {QObject::tr("The settings (%1) and the calibration could not be saved").arg(files.join(QStringLiteral(", "))),
+            settings_not_saved_lines(files, cause).value(1)};
+}
+
+QStringList settings_not_saved_lines(const QStringList& files, write_failure cause)
+{
+    // Why, when the disk said, then what the next start finds.
+    const QString why = write_failure_text(cause);
+    const QString outcome = QObject::tr("At the next start they return to their stored or default values");
+    return {settings_not_saved_line(files),
+            why.isEmpty() ? outcome : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, outcome)};
+}
+
+QString settings_not_saved_line(const QStringList& files)
+{
+    return QObject::tr("The settings could not be saved: %1").arg(files.join(QStringLiteral(", ")));
 }
 
 QString calibration_kept_text(const calibration_left& left)

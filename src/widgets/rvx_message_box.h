@@ -119,6 +119,12 @@ bool run_message_box(QObject* owner, int level, const QString& line1,
 // (store_failure_counts() taken when the user acted), "The settings could not be
 // saved" and "The calibration could not be saved"; empty when all was stored.
 QStringList not_saved_lines(const store_failures& before);
+// The first line of a box for settings files that could not be stored, naming them
+// ("SignalSetting.ini"): "The settings could not be saved: " and the names.
+QString settings_not_saved_line(const QStringList& files);
+// Both lines of that box: the files, then why (when the disk said) and that at the next
+// start they return to their stored or default values.
+QStringList settings_not_saved_lines(const QStringList& files, write_failure cause);
 // What a calibration change that could not be stored or made no calibration leaves
 // (commit_calibration puts the one before back), as calibration_backup::left() found
 // it: the calibration in force and the stored one, each only where there is one; or,

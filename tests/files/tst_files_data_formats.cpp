@@ -15,6 +15,7 @@
 #include "measure/core/measure_core.h"
 #include "measure_setup/core/sweep_range.h"
 #include "sparse_file.h"
+#include "write_protected.h"
 
 #include <QDir>
 #include <QFile>
@@ -1460,6 +1461,38 @@ private slots:
     }
 
     // --- calibration file --------------------------------------------------------------
+    // A calibration imported under another kit comes with the default kit; one whose kit
+    // cannot be stored is not taken: the kit, the calibration in force and the stored
+    // one stay as they were.
+    void a_calibration_whose_kit_cannot_be_stored_is_not_imported()
+    {
+        QTemporaryDir dir;
+        make_calibration();
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        load_default_system_para();
+        g_devtest_setting.cal_kit_type = 2;
+        g_cal_on = 0;
+        QVERIFY(QDir().mkpath(g_data_dir));
+        QVERIFY(save_system_setting_all());
+        QFile::remove(g_data_dir + k_last_cal_file);
+        const QByteArray devtest = read_all(g_data_dir + k_devtest_setting_file);
+        const QByteArray signal = read_all(g_data_dir + k_signal_setting_file);
+        data_file::refusal why;
+        {
+            write_protected protect(g_data_dir + k_devtest_setting_file);
+            QVERIFY(protect.active());
+            QCOMPARE(int(cal_data_file::import_file(path, answer_yes, &why)), int(data_file::not_stored));
+        }
+        QCOMPARE(int(why.store_cause), int(write_failure::write_protected));
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QVERIFY(!g_cal_on);
+        QCOMPARE(g_signal_setting.points_index, signal_setting_defaults().points_index);
+        QVERIFY(!QFile::exists(g_data_dir + k_last_cal_file));
+        QCOMPARE(read_all(g_data_dir + k_devtest_setting_file), devtest);
+        QCOMPARE(read_all(g_data_dir + k_signal_setting_file), signal);
+    }
+
     void cal_file_round_trip_restores_the_calibration()
     {
         QTemporaryDir dir;

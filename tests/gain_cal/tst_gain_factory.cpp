@@ -499,8 +499,10 @@ private slots:
         QCOMPARE(answers.log.size(), stores ? 2 : 1);
         if (stores) {
             QCOMPARE(answers.log[0].cls, QStringLiteral("rvx_message_box"));
-            QCOMPARE(answers.log[0].line1, QStringLiteral("The settings could not be saved"));
-            QCOMPARE(answers.log[0].line2, QStringLiteral("The disk is full"));
+            QCOMPARE(answers.log[0].line1, QStringLiteral("The settings could not be saved: SystemSetting.ini, "
+                                                          "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini"));
+            QCOMPARE(answers.log[0].line2,
+                     QStringLiteral("The disk is full. At the next start they return to their stored or default values"));
         }
         QCOMPARE(answers.log.last().cls, QStringLiteral("rvx_save_import"));
     }

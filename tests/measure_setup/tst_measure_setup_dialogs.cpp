@@ -16,6 +16,8 @@
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
+#include "app/app_test_util.h"
+#include "measure_setup/core/sweep_range.h"
 #include "file_size_limit.h"
 
 #include <QFile>
@@ -159,30 +161,128 @@ private slots:
         QCOMPARE(QFile::exists(settings_path(k_signal_setting_file)), changed);
     }
 
-    // A standard's range obeys the entry rule; its name is kept even after Back.
-    // A full disk: the point count chosen holds for this run, the stored one stays as it
-    // was, and OK says once that the settings could not be saved.
-    void a_point_count_the_disk_cannot_keep_is_said_so()
+    // A sweep the disk cannot keep is not taken: the box names the settings file, why,
+    // and that the sweep, the kit and the calibration in force are kept; the dialog stays
+    // open, and the sweep, the calibration, the traces and the stored file are as they
+    // were, so that a restart finds what is in force.
+    void a_sweep_the_disk_cannot_keep_is_not_taken_data()
     {
+        QTest::addColumn<bool>("dtf");
+        QTest::newRow("Frequency Parameter") << false;
+        QTest::newRow("DTF Parameter") << true;
+    }
+    void a_sweep_the_disk_cannot_keep_is_not_taken()
+    {
+        QFETCH(bool, dtf);
+        g_devtest_setting.cal_kit_type = 0;
         g_signal_setting.points_index = 3;
         QVERIFY(save_system_setting_all());
         QByteArray stored;
         QVERIFY(read_file_bytes(settings_path(k_signal_setting_file), &stored));
-        rvx_measure_frequency_set d(nullptr);
-        d.show();
-        modal_answers user(&d);
+        std::unique_ptr<QDialog> d(dtf ? static_cast<QDialog*>(new rvx_measure_distance_set(nullptr))
+                                       : new rvx_measure_frequency_set(nullptr));
+        d->show();
+        modal_answers user(d.get());
         {
             file_size_limit::scope full{0};
             QVERIFY(full.active());
-            click(&d, "rbPoint275");
-            click(&d, "btnMeasureSetOK");
+            click(d.get(), "rbPoint551");
+            click(d.get(), "btnMeasureSetOK");
         }
-        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved | The disk is full"});
-        QVERIFY(!d.isVisible());
-        QCOMPARE(g_signal_setting.points_index, 1);
+        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SignalSetting.ini | The disk is "
+                                           "full. The sweep, the kit and the calibration in force are kept"});
+        QVERIFY(d->isVisible());
+        QCOMPARE(g_signal_setting.points_index, 3);
+        QVERIFY(g_cal_on);
+        QVERIFY(traces_hold(-1.0));
         QByteArray after;
         QVERIFY(read_file_bytes(settings_path(k_signal_setting_file), &after));
         QCOMPARE(after, stored);
+    }
+
+    // Under the stored full-band kit the dialogs judge the sweep as it comes into force:
+    // a sweep narrowed to the kit's reach is told with both ranges; one the narrowing
+    // leaves below the dialog's minimum span, or outside the reach, is refused with the
+    // kit's range, that the sweep in force is kept, and the way out.
+    void the_kits_reach_is_told_data()
+    {
+        QTest::addColumn<bool>("dtf");
+        QTest::addColumn<QByteArray>("grid_start");
+        QTest::addColumn<QByteArray>("grid_stop");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("box");
+        const QString narrowed("Warning: The RaroDur kit reaches 1805 ... 1880 MHz | The sweep 1700 ... 2200 MHz is "
+                               "narrowed to 1805 ... 1880 MHz");
+        const QString way_out(" | The sweep in force is kept. For a wider sweep choose another kit in Calibration "
+                              "Parameter");
+        QTest::newRow("Frequency Parameter, narrowed") << false << QByteArray("1805") << QByteArray("1880") << "1700"
+                                                       << "2200" << "rbPoint551" << narrowed;
+        QTest::newRow("DTF Parameter, narrowed") << true << QByteArray("1805") << QByteArray("1880") << "1700"
+                                                 << "2200" << "rbPoint137" << narrowed;
+        QTest::newRow("DTF Parameter, narrowed below its span")
+            << true << QByteArray("1000.04") << QByteArray("1234.56") << "1150" << "1300" << "rbPoint1103"
+            << "Error: The RaroDur kit reaches 1000.04 ... 1234.56 MHz only" + way_out;
+        QTest::newRow("Frequency Parameter, beyond the reach")
+            << false << QByteArray("1805") << QByteArray("1880") << "2000" << "3000" << "rbPoint551"
+            << "Error: The RaroDur kit reaches 1805 ... 1880 MHz only" + way_out;
+    }
+    void the_kits_reach_is_told()
+    {
+        QFETCH(bool, dtf);
+        QFETCH(QByteArray, grid_start);
+        QFETCH(QByteArray, grid_stop);
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(QString, points);
+        QFETCH(QString, box);
+        QVERIFY(write_reference_kit_files(grid_start, grid_stop));
+        g_devtest_setting.cal_kit_type = 2;
+        const measure_setup::sweep_def before = measure_setup::stored_sweep();
+        std::unique_ptr<QDialog> d(dtf ? static_cast<QDialog*>(new rvx_measure_distance_set(nullptr))
+                                       : new rvx_measure_frequency_set(nullptr));
+        d->show();
+        modal_answers user(d.get());
+        click(d.get(), qPrintable(points));
+        user.then_type(start);
+        click(d.get(), "edtmeasureSetFrequencyStart");
+        user.then_type(stop);
+        click(d.get(), "edtmeasureSetFrequencyEnd");
+        QTRY_VERIFY(user.done());
+        click(d.get(), "btnMeasureSetOK");
+        QCOMPARE(user.boxes(), QStringList{box});
+        const bool taken = box.startsWith(QLatin1String("Warning"));
+        QCOMPARE(d->isVisible(), !taken);
+        if (taken)
+            QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), {1805.0, 1880.0, points == "rbPoint551" ? 2 : 0}));
+        else
+            QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
+    }
+
+    // What is not a sweep change still comes into force on a full disk, and its box names
+    // the file and that it goes back at the next start.
+    void a_signal_name_the_disk_cannot_keep_is_said_so()
+    {
+        QVERIFY(save_system_setting_all());
+        rvx_measure_frequency_set d(nullptr);
+        d.show();
+        modal_answers user(&d);
+        // A standard over the sweep in force: the name alone changes.
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "CDMA800 Downlink,1,6000,0,\n"));
+        user.then_take_row(0);
+        d.on_edtmeasureSetSignalType_clicked();
+        QTRY_VERIFY(user.done());
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            click(&d, "btnMeasureSetOK");
+        }
+        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SystemSetting.ini, "
+                                           "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini | The disk is "
+                                           "full. At the next start they return to their stored or default values"});
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("CDMA800 Downlink"));
     }
 
     void a_signal_standard_obeys_the_range_rule_data()
@@ -1023,9 +1123,56 @@ private slots:
         // Translated, both lines.
         const QStringList lines = user.log[0].lines;
         QCOMPARE(lines.contains(QStringLiteral("RaroDur calibration failed")), language == 1);
-        QCOMPARE(lines.contains(QStringLiteral("Its files are missing or damaged, or do not cover this sweep")),
+        QCOMPARE(lines.contains(QStringLiteral("Its files are missing or damaged. The sweep in force is kept; choose "
+                                               "another kit in Calibration Parameter")),
                  language == 1);
         QVERIFY(d.isVisible());
+    }
+
+    // The boxes of the kit's reach (a sweep narrowed, one refused) and of a sweep the disk
+    // cannot keep read whole, stay on the panel and are translated in every language.
+    void the_reach_and_store_boxes_fit_in_every_language_data() { add_language_rows(); }
+    void the_reach_and_store_boxes_fit_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        QVERIFY(scope.loaded);
+        QVERIFY(write_reference_kit_files("1805", "1880"));
+        struct shown_case {
+            int kit;
+            const char* start;
+            const char* stop;
+            const char* english; // its first line in English
+        };
+        const shown_case cases[] = {{2, "1700", "2200", "The RaroDur kit reaches 1805 ... 1880 MHz"},
+                                    {2, "2000", "3000", "The RaroDur kit reaches 1805 ... 1880 MHz only"},
+                                    {0, "100", "200", "The settings could not be saved: SignalSetting.ini"}};
+        for (const shown_case& c : cases) {
+            load_default_system_para();
+            g_devtest_setting.cal_kit_type = c.kit;
+            rvx_measure_frequency_set d(nullptr);
+            d.show();
+            modal_answers user(&d);
+            user.then_type(QString::fromLatin1(c.start));
+            click(&d, "edtmeasureSetFrequencyStart");
+            user.then_type(QString::fromLatin1(c.stop));
+            click(&d, "edtmeasureSetFrequencyEnd");
+            QTRY_VERIFY(user.done());
+            QStringList faults;
+            user.act = [&](QDialog* box) {
+                faults = clipped_texts(box) + off_screen(box);
+                modal_answers::answer_box(box, true);
+            };
+            {
+                file_size_limit::scope full{c.kit == 0 ? rlim_t(0) : RLIM_INFINITY};
+                QVERIFY(full.active());
+                click(&d, "btnMeasureSetOK");
+            }
+            QCOMPARE(user.log.size(), 3);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+            QCOMPARE(user.log.last().lines.contains(QString::fromLatin1(c.english)), language == 1);
+        }
     }
 
     void dtf_ok_data()

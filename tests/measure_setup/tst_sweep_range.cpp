@@ -8,6 +8,7 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -15,9 +16,11 @@
 #include "engine/engine_calibration.h"
 #include "engine/engine_spline.h"
 #include "file_size_limit.h"
+#include "write_protected.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -36,17 +39,7 @@ bool all_zero(const double* p, size_t n)
 // Kit files of 551 points over 1..6000 MHz that hold the built-in reference sweeps.
 void write_kit_files()
 {
-    QByteArray t = "KIT,\n551,\n1,\n6000,\n";
-    QByteArray x = t;
-    for (int r = 0; r < 551; ++r) {
-        t += "1,0,-1,0,0,0,\n";
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                x += QByteArray::number(g_sim_cal_tables[s][r][c], 'g', 10) + ',';
-        x += "0,0,0,0,0,0,\n";
-    }
-    QVERIFY(write_file_whole(g_data_dir + k_ecal_t_file, t));
-    QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
+    QVERIFY(write_reference_kit_files());
 }
 
 } // namespace
@@ -244,7 +237,8 @@ private slots:
         if (done == measure_setup::sweep_change::kit_refused)
             QCOMPARE(measure_setup::kit_refused_lines().value(1),
                      full_disk ? QStringLiteral("The disk is full. The calibration in force is kept; none is stored")
-                               : QStringLiteral("Its files are missing or damaged, or do not cover this sweep"));
+                               : QStringLiteral("Its files are missing or damaged. The sweep in force is kept; "
+                                                "choose another kit in Calibration Parameter"));
         const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
         for (int k = 0; k < 3; ++k)
@@ -438,6 +432,120 @@ private slots:
         QVERIFY(!g_trace_measured[2] && !g_trace_imported[2]);
         QCOMPARE(g_trace_pages[0][0][10], -20.0); // the swept row is kept
         QVERIFY(g_trace_measured[0]);
+    }
+    // A change whose settings cannot be stored is not put in force: the sweep, the kit,
+    // the calibration and the traces stay as they were, and so does every stored file
+    // (what was written before the failing one is put back); the box names the file and
+    // what is kept.
+    void a_change_the_settings_cannot_keep_is_not_taken_data()
+    {
+        QTest::addColumn<int>("kit_after");
+        QTest::addColumn<bool>("new_sweep");
+        QTest::addColumn<QString>("failing"); // the settings file that cannot be written
+        QTest::newRow("a new sweep, signal settings") << 0 << true << k_signal_setting_file;
+        QTest::newRow("User Define, test settings") << 1 << false << k_devtest_setting_file;
+        // The calibration re-derived and stored with its sweep before the kit fails.
+        QTest::newRow("RaroDur and a new sweep, test settings") << 2 << true << k_devtest_setting_file;
+    }
+    void a_change_the_settings_cannot_keep_is_not_taken()
+    {
+        QFETCH(int, kit_after);
+        QFETCH(bool, new_sweep);
+        QFETCH(QString, failing);
+        write_kit_files();
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        g_cal_on = 1;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
+        QVERIFY(save_system_setting_all());
+        const QStringList files{k_signal_setting_file, k_devtest_setting_file, k_last_cal_file};
+        QMap<QString, QByteArray> stored;
+        for (const QString& f : files)
+            QVERIFY(read_file_bytes(g_data_dir + f, &stored[f]));
+        const measure_setup::sweep_def before = measure_setup::stored_sweep();
+        const double raw = g_cal_raw[1][0][100];
+
+        measure_setup::sweep_change done;
+        {
+            write_protected protect(g_data_dir + failing);
+            QVERIFY(protect.active());
+            measure_setup::stored_sweep_change change;
+            g_devtest_setting.cal_kit_type = kit_after;
+            if (kit_after == 1)
+                g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+            done = change.apply(new_sweep ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before,
+                                measure_setup::traces_on_rederive::zero);
+        }
+        QCOMPARE(int(done), int(measure_setup::sweep_change::not_stored));
+        QCOMPARE(measure_setup::kit_refused_lines(),
+                 QStringList({QStringLiteral("The settings could not be saved: ") + failing.mid(1),
+                              QStringLiteral("The disk is write-protected. The sweep, the kit and the calibration "
+                                             "in force are kept")}));
+        QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+        QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
+        QVERIFY(g_cal_on);
+        QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), 3);
+        QCOMPARE(g_cal_raw[1][0][100], raw);
+        QCOMPARE(g_trace_pages[8][5][4095], -3.0);
+        for (const QString& f : files) {
+            QByteArray now;
+            QVERIFY(read_file_bytes(g_data_dir + f, &now));
+            QVERIFY2(now == stored.value(f), qPrintable(f));
+        }
+    }
+
+    // The stored full-band kit reaches its files' grid: a sweep reaching beyond it comes
+    // into force narrowed, which the box tells with both ranges; one that leaves no sweep
+    // inside it is refused with the kit's range, what is kept and the way out.
+    void a_sweep_beyond_the_kits_reach_data()
+    {
+        QTest::addColumn<QByteArray>("grid_start");
+        QTest::addColumn<QByteArray>("grid_stop");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("narrowed at both ends")
+            << QByteArray("1805") << QByteArray("1880") << 1700.0 << 2200.0
+            << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz",
+                           "The sweep 1700 ... 2200 MHz is narrowed to 1805 ... 1880 MHz"};
+        QTest::newRow("narrowed at the stop")
+            << QByteArray("1000.04") << QByteArray("1234.56") << 1150.0 << 1300.0
+            << QStringList{"The RaroDur kit reaches 1000.04 ... 1234.56 MHz",
+                           "The sweep 1150 ... 1300 MHz is narrowed to 1150 ... 1234.56 MHz"};
+        QTest::newRow("outside its reach")
+            << QByteArray("1805") << QByteArray("1880") << 2000.0 << 3000.0
+            << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz only",
+                           "The sweep in force is kept. For a wider sweep choose another kit in Calibration "
+                           "Parameter"};
+    }
+    void a_sweep_beyond_the_kits_reach()
+    {
+        QFETCH(QByteArray, grid_start);
+        QFETCH(QByteArray, grid_stop);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(QStringList, lines);
+        QVERIFY(write_reference_kit_files(grid_start, grid_stop));
+        g_devtest_setting.cal_kit_type = 2;
+        const measure_setup::sweep_def before = measure_setup::stored_sweep();
+        const measure_setup::sweep_def wanted{start, stop, 2};
+        measure_setup::sweep_def coming{0.0, 0.0, 0};
+        double lo = 0.0, hi = 0.0;
+        QVERIFY(measure_setup::sweep_under_kit(wanted, &coming, &lo, &hi));
+        QCOMPARE(lo, grid_start.toDouble());
+        QCOMPARE(hi, grid_stop.toDouble());
+        const measure_setup::sweep_change done =
+            measure_setup::apply_sweep_change(wanted, measure_setup::traces_on_rederive::zero);
+        if (done == measure_setup::sweep_change::rederived) {
+            QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), coming));
+            QCOMPARE(measure_setup::kit_narrowed_lines(wanted, coming, lo, hi), lines);
+        } else {
+            QCOMPARE(int(done), int(measure_setup::sweep_change::kit_refused));
+            QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
+            QCOMPARE(measure_setup::kit_refused_lines(), lines);
+        }
     }
 };
 

@@ -13,6 +13,7 @@
 // a store that fails names no stored calibration where there is none. Keys are touched
 // where the program shows them.
 #include "running_program.h"
+#include "write_protected.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -152,6 +153,15 @@ bool type_frequency(running_program& p, const char* field, int mhz)
     return p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
 }
 
+// On a measurement screen, Frequency Parameter: start and stop typed (MHz), then Ok.
+bool ok_frequency_range(running_program& p, int start, int stop)
+{
+    return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
+           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyStart", start)
+           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", stop)
+           && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK");
+}
+
 // On the calibration screen: Save Data (F4) under the proposed name; the data rows of
 // the calibration file written into `work`'s CalibrationData (after its five header
 // lines), which is removed again; empty when none was written.
@@ -176,6 +186,45 @@ QList<QByteArray> saved_calibration_rows(running_program& p, const QString& work
 QList<QByteArray> stored_calibration_rows(const QString& work)
 {
     return bytes_of(QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))).split('\n').mid(3);
+}
+
+// The settings file `name` ("SignalSetting.ini") of the instrument's disk in `work`.
+QString settings_file(const QString& work, const char* name)
+{
+    return QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(name));
+}
+
+// The stored sweep, kit and calibration: the signal and test settings and the last
+// calibration, with their bytes.
+QMap<QString, QByteArray> stored_sweep_and_kit(const QString& work)
+{
+    QMap<QString, QByteArray> out;
+    for (const char* name : {"SignalSetting.ini", "DevTestSetting.ini", "last_cal_file.csv"})
+        out.insert(QLatin1String(name), bytes_of(settings_file(work, name)));
+    return out;
+}
+
+// A device in `work` calibrated with the default kit over 1..6000 MHz at 551 points.
+bool calibrated_device(const QString& work)
+{
+    running_program p;
+    return p.start(work) && p.calibrate_from_menu() && p.end_by_sigterm();
+}
+
+// On Frequency RL of the running program: a single sweep runs at 551 points, without
+// asking for a calibration, and is saved.
+bool sweeps_calibrated_at_551(running_program& p, const QString& work)
+{
+    return swept(saved(p, work, true), "551");
+}
+
+// A start in `work` finds a calibration in force over 551 points.
+bool starts_calibrated_at_551(const QString& work)
+{
+    running_program p;
+    const bool swept = p.start(work) && p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL")
+                       && sweeps_calibrated_at_551(p, work);
+    return p.end_by_sigterm() && swept;
 }
 
 // Room on the disk again for the running program: its file-size limit lifted.
@@ -381,10 +430,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
-        QVERIFY(type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyStart", 1000));
-        QVERIFY(type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", 2000));
-        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(ok_frequency_range(p, 1000, 2000));
         QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
         QVERIFY(p.end_by_sigterm());
 
@@ -564,6 +610,164 @@ private slots:
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(p.log.count(told), 1);
         QCOMPARE(bytes_of(cal_file), damaged);
+    }
+
+    // Calibrated with the default kit at 551 points. Then one settings file cannot be
+    // written (write-protected): a change of the sweep in Frequency, DTF or Calibration
+    // Parameter, or of the kit, is not taken. The box names the file, why, and that the
+    // sweep, the kit and the calibration in force are kept; and they are: Back, then a
+    // single sweep runs at 551 points without asking for a calibration. Every stored file
+    // of the sweep and the kit is as it was, and a restart finds the same.
+    void a_change_that_cannot_be_stored_is_not_taken_data()
+    {
+        QTest::addColumn<QByteArray>("dialog");    // its class
+        QTest::addColumn<QByteArray>("choice");    // the key touched in it
+        QTest::addColumn<QByteArray>("file");      // the settings file that cannot be written
+        QTest::newRow("Frequency Parameter, points") << QByteArray("rvx_measure_frequency_set")
+                                                     << QByteArray("rbPoint275") << QByteArray("SignalSetting.ini");
+        QTest::newRow("DTF Parameter, points") << QByteArray("rvx_measure_distance_set") << QByteArray("rbPoint1103")
+                                               << QByteArray("SignalSetting.ini");
+        QTest::newRow("Calibration Parameter, points") << QByteArray("rvx_calibration_set")
+                                                       << QByteArray("rbPoint275") << QByteArray("SignalSetting.ini");
+        QTest::newRow("Calibration Parameter, kit") << QByteArray("rvx_calibration_set")
+                                                    << QByteArray("rbCalKitUserDef") << QByteArray("DevTestSetting.ini");
+    }
+    void a_change_that_cannot_be_stored_is_not_taken()
+    {
+        QFETCH(QByteArray, dialog);
+        QFETCH(QByteArray, choice);
+        QFETCH(QByteArray, file);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device(work.path()));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        QVERIFY(!stored.value(QStringLiteral("last_cal_file.csv")).isEmpty());
+        const bool calibration_dialog = dialog == "rvx_calibration_set";
+        const QByteArray back = dialog + (calibration_dialog ? ".btnCalibrationSetBack" : ".btnMeasureSetBack");
+        const QByteArray ok = dialog + (calibration_dialog ? ".btnCalibrationSetOK" : ".btnMeasureSetOK");
+        {
+            write_protected protect(settings_file(work.path(), file.constData()));
+            QVERIFY(protect.active());
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            if (calibration_dialog) {
+                QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet"));
+            } else {
+                QVERIFY(p.enter_menu());
+                QVERIFY(open_measurement(p, dialog == "rvx_measure_frequency_set" ? "rvx_main.btnMeasureFrequencyRL"
+                                                                                  : "rvx_main.btnMeasureDistanceRL"));
+                QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
+            }
+            QVERIFY(p.wait_for_screen(("shown " + dialog).constData()));
+            QVERIFY(p.touch_key((dialog + '.' + choice).constData()));
+            QVERIFY(p.touch_key(ok.constData()));
+            QVERIFY2(p.answer("message Error: The settings could not be saved: " + file
+                              + " | The disk is write-protected. The sweep, the kit and the calibration in force "
+                                "are kept"),
+                     p.log.right(2000).constData());
+            QVERIFY(p.touch_key(back.constData()));
+            QVERIFY(p.wait_for_screen(("hidden " + dialog).constData()));
+            if (calibration_dialog) {
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+                QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+                QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            }
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY(starts_calibrated_at_551(work.path()));
+    }
+
+    // Calibrated with the default kit; then the electronic calibration while the test
+    // settings, which keep the kit, cannot be written. Its kit is not taken, nor the
+    // calibration that needs it: the box says that the kit could not be saved, where and
+    // why, and that the calibration in force and the stored one are kept. They are, in
+    // the running program, in store (no kit file left behind) and after a restart.
+    void an_electronic_kit_that_cannot_be_stored_is_not_taken()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device(work.path()));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        {
+            write_protected protect(settings_file(work.path(), "DevTestSetting.ini"));
+            QVERIFY(protect.active());
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+            QVERIFY2(p.answer("message Error: RaroDur calibration failed | The kit could not be saved in "
+                              "DevTestSetting.ini. The disk is write-protected. The calibration in force and the "
+                              "stored one are kept"),
+                     p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY(!QFile::exists(settings_file(work.path(), "ecal_dataT.csv")));
+        QVERIFY(!QFile::exists(settings_file(work.path(), "ecal_dataX.csv")));
+        QVERIFY(starts_calibrated_at_551(work.path()));
+    }
+
+    // The electronic calibration over 1000..1100 MHz. Frequency Parameter at 900..1200
+    // MHz: the sweep comes into force narrowed to the kit's reach, and a box says so with
+    // both ranges. DTF Parameter at 1050..1300 MHz and 1103 points: narrowed, 50 MHz
+    // would be less than 1103 points take, so it is refused with the kit's range, that
+    // the sweep in force is kept and the way out. The sweep in force is still the
+    // narrowed one: a single sweep of 551 points runs under the kit's calibration.
+    void the_electronic_kits_reach_is_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
+        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY(ok_frequency_range(p, 900, 1200));
+        QVERIFY2(p.answer("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz | The sweep 900 ... 1200 MHz "
+                          "is narrowed to 1000 ... 1100 MHz"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.press({key::home}));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure"));
+
+        // Back on the menu's measurement page.
+        QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.rbPoint1103"));
+        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1050));
+        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY2(p.answer("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in force is "
+                          "kept. For a wider sweep choose another kit in Calibration Parameter"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetBack"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY2(text.contains("Signal Start Frequency:,1000\n") && text.contains("Signal Stop Frequency:,1100\n"),
+                 text.left(200).constData());
+        QVERIFY(p.end_by_sigterm());
     }
 };
 

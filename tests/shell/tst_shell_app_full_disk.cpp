@@ -54,6 +54,18 @@ QByteArray box(const char* title, const QString& line1, const QString& line2 = Q
     return QStringLiteral("message %1: %2 | %3").arg(tr_in("QObject", title), line1, line2).toUtf8();
 }
 
+// The box of a settings store the full disk refused: the four settings files named, why,
+// and that they return to their stored values at the next start.
+QByteArray settings_lost_box()
+{
+    return box("Error",
+               tr_in("QObject", "The settings could not be saved: %1")
+                   .arg(QStringLiteral("SystemSetting.ini, SignalSetting.ini, CableSetting.ini, DevTestSetting.ini")),
+               QCoreApplication::translate("QObject", "%1. %2", "the cause, then what is kept")
+                   .arg(tr_in("QObject", "The disk is full"),
+                        tr_in("QObject", "At the next start they return to their stored or default values")));
+}
+
 // The pictures below `dir` (the capture files, the stored pictures and anything written
 // beside them under a temporary name) with their bytes.
 QMap<QString, QByteArray> pictures_below(const QString& dir)
@@ -153,7 +165,7 @@ private slots:
             // program keeps (the smallest, the keywords, exists already).
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
-            const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"), tr_in("QObject", "The disk is full"));
+            const QByteArray settings_lost = settings_lost_box();
             QVERIFY(p.enter_menu());
             QVERIFY(p.press({key::f2}));
             QVERIFY(p.answer(settings_lost));
@@ -210,8 +222,7 @@ private slots:
         running_program p;
         p.app.limit = 100;
         QVERIFY(p.start(work.path()));
-        const QByteArray settings_lost = box("Error", tr_in("QObject", "The settings could not be saved"),
-                                             tr_in("QObject", "The disk is full"));
+        const QByteArray settings_lost = settings_lost_box();
         QVERIFY(p.enter_menu());
         QVERIFY(p.press({key::f1}));
         QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));

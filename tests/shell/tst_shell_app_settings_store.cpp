@@ -59,8 +59,8 @@ QByteArray error_box(const QString& line1, const QString& line2 = QString())
     return QStringLiteral("message Error: %1 | %2").arg(line1, line2).toUtf8();
 }
 
-const QString k_settings_lost = QStringLiteral("The settings could not be saved");
-const QString k_both_lost = QStringLiteral("The settings and the calibration could not be saved");
+const QString k_sweep_not_stored = QStringLiteral("The settings could not be saved: SignalSetting.ini");
+const QString k_all_kept = QStringLiteral(". The sweep, the kit and the calibration in force are kept");
 const QString k_protected = QStringLiteral("The disk is write-protected");
 
 } // namespace
@@ -70,14 +70,17 @@ class tst_shell_app_settings_store : public QObject {
 
     // On the calibration screen: the point count chosen in the parameter dialog (its
     // radio key, "rbPoint551"), then Open, Short and Load, each prompt answered at once.
-    // `settings_lost` when the dialog is to say that the settings were not stored.
+    // `settings_lost` when the settings of the new sweep cannot be stored: the dialog
+    // refuses it, saying what is kept, and is left with Back; nothing is measured.
     bool calibrate(running_program& p, const char* points_key, bool settings_lost)
     {
         if (!p.touch_key("rvx_calibration.btnCalibrationSet") || !p.wait_for_screen("shown rvx_calibration_set")
             || !p.touch_key(points_key) || !p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
             return false;
-        if (settings_lost && !p.answer(error_box(k_settings_lost, k_protected)))
-            return false;
+        if (settings_lost)
+            return p.answer(error_box(k_sweep_not_stored, k_protected + k_all_kept))
+                   && p.touch_key("rvx_calibration_set.btnCalibrationSetBack")
+                   && p.wait_for_screen("hidden rvx_calibration_set");
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
         return p.measure_standards();
@@ -181,7 +184,8 @@ private slots:
         // The settings are stored with the new calibration; the temporary folder is not
         // needed.
         QTest::newRow("temporary folder write-protected") << true;
-        // They cannot be stored: the calibration that agrees with the stored ones stays.
+        // They cannot be stored: the new sweep is not taken, and the calibration that
+        // agrees with the stored settings stays.
         QTest::newRow("signal settings write-protected") << false;
     }
     void calibration_is_kept_with_the_settings_of_its_sweep()
@@ -216,13 +220,10 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint551", !settings_writable));
+            // Not stored, so not taken: the sweep and the calibration in force stay, and
+            // the stored ones.
             if (settings_writable)
                 QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal_file).startsWith("1,\n6000,\n2,\n"), 10000);
-            else
-                // Not stored, so not taken: the calibration before (none at 551 points)
-                // stays, and the stored one.
-                QVERIFY(p.answer(error_box(QStringLiteral("The calibration could not be saved"),
-                                           k_protected + QStringLiteral(". The stored calibration is kept"))));
             QVERIFY(p.end_by_sigterm());
             if (settings_writable)
                 QVERIFY2(!p.log.contains("could not be saved"), p.log.constData());
@@ -249,6 +250,34 @@ private slots:
             bytes_of(QDir(work.path()).filePath(QStringLiteral("MeasureData/") + saved.first())).split('\n');
         QVERIFY(lines.size() > 4);
         QCOMPARE(lines[3].split(',').value(1).trimmed(), settings_writable ? QByteArray("551") : QByteArray("275"));
+    }
+
+    // A first start whose settings folder takes no file (a write-protected disk): the
+    // menu says once which settings files could not be written, why, and that the next
+    // start returns to their stored or default values; a screen opened and left says
+    // nothing more.
+    void a_first_start_that_cannot_store_its_settings_says_so_once()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString folder = QDir(work.path()).filePath(g_data_dir);
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray told = error_box(QStringLiteral("The settings could not be saved: UserInfoSetting.ini, "
+                                                         "SystemSetting.ini, SignalSetting.ini, CableSetting.ini, "
+                                                         "DevTestSetting.ini"),
+                                          k_protected + QStringLiteral(". At the next start they return to their "
+                                                                       "stored or default values"));
+        write_protected protect(folder);
+        QVERIFY(protect.active());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer(told), p.log.right(3000).constData());
+        QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(p.log.count(told), 1);
     }
 };
 

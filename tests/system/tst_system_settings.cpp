@@ -24,6 +24,8 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include "file_size_limit.h"
+
 #include <QScopeGuard>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -816,6 +818,44 @@ private slots:
         QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("1"));
         QCOMPARE(stored_system_value("/PowerModeIndex"), QStringLiteral("0"));
         QCOMPARE(stored_system_value("/FanModeIndex"), QStringLiteral("1"));
+    }
+
+    // Defaults the disk cannot keep are not taken: on a full disk, after a yes, the
+    // sweep, the kit and the calibration stay in force as they are stored,
+    // and the box names the files, why, and that nothing was reset.
+    void default_the_disk_cannot_keep_is_not_taken()
+    {
+        set_sweep_in_force(700, 1000, 0);
+        g_devtest_setting.cal_kit_type = 1;
+        rvx_calibration_thread cal;
+        for (int slot = 0; slot < 3; ++slot) {
+            g_sweep_slot = slot;
+            cal.do_calibration();
+        }
+        QVERIFY(g_cal_on);
+        QVERIFY(save_last_cal_file());
+        QVERIFY(save_system_setting_all());
+        const double raw = g_cal_raw[1][0][10];
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        modal_answers answer(&d);
+        answer.question_answer = true;
+        {
+            file_size_limit::scope full{0};
+            QVERIFY(full.active());
+            named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        }
+        QCOMPARE(answer.boxes().size(), 2);
+        QCOMPARE(answer.boxes().value(1),
+                 QStringLiteral("Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
+                                "CableSetting.ini, DevTestSetting.ini | The disk is full. Nothing was reset: every "
+                                "setting in force is kept"));
+        QCOMPARE(g_signal_setting.start_freq, 700.0);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QVERIFY(g_cal_on);
+        QCOMPARE(g_cal_raw[1][0][10], raw);
+        d.close();
     }
 
     // The question says that the calibration in force goes off when it does: the

@@ -1,6 +1,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/cal_files.h"
+#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -112,13 +113,33 @@ namespace {
 write_failure g_rederived_not_stored = write_failure::none;
 // And what that refusal left.
 calibration_left g_rederived_left;
+// The sweep the last change asked for, which the kit's files refused.
+sweep_def g_refused_sweep{0.0, 0.0, 0};
+// When the last change was refused because its settings could not be stored: which
+// files, why, whether a calibration was in force, whether what was stored of it before
+// the failing file could be put back.
+struct settings_refusal {
+    bool refused = false;
+    QStringList files;
+    write_failure cause = write_failure::none;
+    bool calibration_in_force = false;
+    bool put_back = true;
+};
+settings_refusal g_settings_refusal;
 } // namespace
+
+bool change_refused(sweep_change change)
+{
+    return change == sweep_change::kit_refused || change == sweep_change::not_stored;
+}
 
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
 {
     const sweep_def before = stored_sweep();
     const std::vector<double> axis_before(std::begin(g_freq_axis), std::end(g_freq_axis));
     g_rederived_not_stored = write_failure::none;
+    g_settings_refusal = settings_refusal();
+    g_refused_sweep = sweep;
     // The calibration re-derived for the new sweep is in force only once stored.
     calibration_backup in_force;
     set_sweep(sweep);
@@ -152,12 +173,119 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     return sweep_change::rederived;
 }
 
+namespace {
+QString mhz(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// "A. B" of a cause and what follows, or either alone.
+QString cause_then(write_failure cause, const QString& outcome)
+{
+    const QString why = write_failure_text(cause);
+    return why.isEmpty() ? outcome : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, outcome);
+}
+} // namespace
+
+struct stored_sweep_change::kept {
+    calibration_backup calibration;
+    signal_setting signal = g_signal_setting;
+    cable_setting cable = g_cable_setting;
+    devtest_setting devtest = g_devtest_setting;
+    std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
+};
+
+stored_sweep_change::stored_sweep_change() : k(new kept)
+{
+    k->calibration.keep_stored_calibration();
+}
+
+stored_sweep_change::~stored_sweep_change() = default;
+
+void stored_sweep_change::restore()
+{
+    g_signal_setting = k->signal;
+    g_devtest_setting = k->devtest;
+    k->calibration.restore();
+    g_cable_setting = k->cable;
+    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+}
+
+sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederive traces)
+{
+    const sweep_change change = apply_sweep_change(sweep, traces);
+    if (change_refused(change)) {
+        restore();
+        return change;
+    }
+    const store_failures before = store_failure_counts();
+    const bool kit_changed = g_devtest_setting.cal_kit_type != k->devtest.cal_kit_type
+                             || g_devtest_setting.cal_open_phase != k->devtest.cal_open_phase
+                             || g_devtest_setting.cal_short_phase != k->devtest.cal_short_phase;
+    const bool signal_stored = signal_sweep_stored() || save_signal_setting();
+    const bool kit_stored = signal_stored && (!kit_changed || save_devtest_setting());
+    if (signal_stored && kit_stored)
+        return change;
+    settings_refusal refusal;
+    refusal.refused = true;
+    refusal.files = settings_files_not_stored(before);
+    refusal.cause = write_failure(last_store_failure());
+    refusal.calibration_in_force = k->calibration.was_in_force();
+    restore();
+    // What was stored before the failing file goes back (the last calibration, the signal
+    // settings), so that the next start finds what is in force.
+    refusal.put_back = k->calibration.restore_stored();
+    g_rederived_not_stored = write_failure::none;
+    g_settings_refusal = refusal;
+    return sweep_change::not_stored;
+}
+
+bool sweep_under_kit(const sweep_def& wanted, sweep_def* coming, double* reach_start, double* reach_stop)
+{
+    if (!stored_kit_reach(reach_start, reach_stop))
+        return false;
+    *coming = wanted;
+    coming->start = std::max(wanted.start, *reach_start);
+    coming->stop = std::min(wanted.stop, *reach_stop);
+    return true;
+}
+
+QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming, double reach_start,
+                               double reach_stop)
+{
+    return {QObject::tr("The RaroDur kit reaches %1 ... %2 MHz").arg(mhz(reach_start), mhz(reach_stop)),
+            QObject::tr("The sweep %1 ... %2 MHz is narrowed to %3 ... %4 MHz")
+                .arg(mhz(wanted.start), mhz(wanted.stop), mhz(coming.start), mhz(coming.stop))};
+}
+
+QStringList kit_reach_refused_lines(double reach_start, double reach_stop)
+{
+    return {QObject::tr("The RaroDur kit reaches %1 ... %2 MHz only").arg(mhz(reach_start), mhz(reach_stop)),
+            QObject::tr("The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter")};
+}
+
 QStringList kit_refused_lines()
 {
+    if (g_settings_refusal.refused) {
+        const settings_refusal& r = g_settings_refusal;
+        const QString kept = !r.put_back
+            ? QObject::tr("The sweep and the kit in force are kept; the settings stored before could not be put back")
+            : r.calibration_in_force ? QObject::tr("The sweep, the kit and the calibration in force are kept")
+                                     : QObject::tr("The sweep and the kit in force are kept");
+        return {settings_not_saved_line(r.files), cause_then(r.cause, kept)};
+    }
     if (g_rederived_not_stored != write_failure::none)
         return {QObject::tr("RaroDur calibration failed"), calibration_kept_line(g_rederived_not_stored, g_rederived_left)};
+    // Files that reach the frequencies but leave no sweep of the one asked for: their reach
+    // and the way out; files that give no reach, or none that solves, are damaged.
+    sweep_def coming{0.0, 0.0, 0};
+    double lo = 0.0, hi = 0.0;
+    if (sweep_under_kit(g_refused_sweep, &coming, &lo, &hi)
+        && !stored_sweep_ok(coming.start, coming.stop, coming.points_index))
+        return kit_reach_refused_lines(lo, hi);
     return {QObject::tr("RaroDur calibration failed"),
-            QObject::tr("Its files are missing or damaged, or do not cover this sweep")};
+            QObject::tr("Its files are missing or damaged. The sweep in force is kept; choose another kit in "
+                        "Calibration Parameter")};
 }
 
 } // namespace measure_setup

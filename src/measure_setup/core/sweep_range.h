@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace measure_setup {
 
 // Puts `value` into [lo, hi] (a NaN becomes lo) in *out; true when it had to: the
@@ -84,9 +86,13 @@ enum class sweep_change {
                      // calibration was stored for: that calibration is in force again,
                      // "Cal.On"
     calibration_off, // any other kit: the calibration went off
-    kit_refused      // the full-band kit's files are missing or damaged, or leave no
+    kit_refused,     // the full-band kit's files are missing or damaged, or leave no
                      // sweep of this one: nothing changed (kit_refused_lines says so)
+    not_stored       // the settings that hold the sweep or the kit could not be stored:
+                     // nothing changed, in force or in store (stored_sweep_change)
 };
+// Whether the change was refused: nothing of it is in force, kit_refused_lines says why.
+bool change_refused(sweep_change change);
 
 // Applies a changed sweep: writes it into g_signal_setting; then with the stored
 // full-band kit (cal_kit_type 2) re-derives the calibration for the new sweep
@@ -104,10 +110,52 @@ enum class sweep_change {
 // written everything it owns.
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces);
 
-// The two lines of the box that refuses a sweep change for the full-band kit's files:
-// "RaroDur calibration failed" and what to do about it; or, when the last change was
-// refused because the calibration re-derived for it could not be stored (the sweep and
-// the calibration before stay, in force and stored), why and what is kept.
+// A change of the sweep, and of the kit the calibration dialog sets beside it, taken
+// whole or not at all: what cannot be stored is not put in force, or the next start
+// would find another sweep, kit or calibration than the one the user saw. Made before
+// anything of the change is written; the caller then writes the kit (and the signal
+// name) into the settings records and calls apply().
+class stored_sweep_change {
+public:
+    // Takes what is in force now: the sweep with the calibration and the traces
+    // (calibration_backup), the signal, cable and test records, the raw buffers, and the
+    // stored last calibration.
+    stored_sweep_change();
+    ~stored_sweep_change();
+    stored_sweep_change(const stored_sweep_change&) = delete;
+    stored_sweep_change& operator=(const stored_sweep_change&) = delete;
+    // apply_sweep_change, then stores the signal settings when they do not hold the sweep
+    // now in force and the test settings when the kit changed. A refused change, and one
+    // whose settings cannot be stored, puts back everything taken, in force and in
+    // store (files written before the failing one are written back); the result then
+    // says which (kit_refused_lines the box).
+    sweep_change apply(const sweep_def& sweep, traces_on_rederive traces);
+    // Puts back in force what was taken (the records, the sweep, the calibration).
+    void restore();
+
+private:
+    struct kept;
+    std::unique_ptr<kept> k;
+};
+
+// The sweep as it comes into force under the stored full-band kit: `wanted` narrowed into
+// the kit's reach (stored_kit_reach), which *reach_start and *reach_stop receive. False
+// when the kit's files give no reach (they are missing or refused).
+bool sweep_under_kit(const sweep_def& wanted, sweep_def* coming, double* reach_start, double* reach_stop);
+// The two lines of the box that tells a sweep narrowed to the kit's reach: the kit's
+// range, and the sweep asked for and the one in force.
+QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming, double reach_start,
+                               double reach_stop);
+// The two lines of the box that refuses a sweep the kit's reach would leave too narrow
+// (or not at all): the kit's range, that the sweep in force is kept, and the way out.
+QStringList kit_reach_refused_lines(double reach_start, double reach_stop);
+
+// The two lines of the box that refuses the last sweep change (change_refused): for the
+// full-band kit's files, what the kit reaches or that they are missing or damaged, that
+// the sweep in force is kept, and the way out (another kit in Calibration Parameter);
+// when the calibration re-derived for it could not be stored, why and what is kept; when
+// its settings could not be stored, which, why, and that the sweep, the kit and the
+// calibration in force are kept.
 QStringList kit_refused_lines();
 
 // Switches the calibration off: "Cal.On" and the three standard flags cleared, the raw

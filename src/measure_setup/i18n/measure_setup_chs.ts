@@ -306,8 +306,36 @@
         <translation>RaroDur 校准失败</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged, or do not cover this sweep</source>
-        <translation>其文件缺失或已损坏，或不覆盖此扫描范围</translation>
+        <source>Its files are missing or damaged. The sweep in force is kept; choose another kit in Calibration Parameter</source>
+        <translation>其文件缺失或已损坏。当前扫描范围保持不变；请在校准参数中选择其他校准件</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit reaches %1 ... %2 MHz</source>
+        <translation>RaroDur 校准件覆盖 %1 ... %2 MHz</translation>
+    </message>
+    <message>
+        <source>The sweep %1 ... %2 MHz is narrowed to %3 ... %4 MHz</source>
+        <translation>扫描范围 %1 ... %2 MHz 已缩小为 %3 ... %4 MHz</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit reaches %1 ... %2 MHz only</source>
+        <translation>RaroDur 校准件仅覆盖 %1 ... %2 MHz</translation>
+    </message>
+    <message>
+        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
+        <translation>当前扫描范围保持不变。如需更宽的扫描范围，请在校准参数中选择其他校准件</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
+        <translation>当前扫描范围和校准件保持不变；之前保存的设置无法恢复</translation>
+    </message>
+    <message>
+        <source>The sweep, the kit and the calibration in force are kept</source>
+        <translation>当前扫描范围、校准件和校准均保持不变</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept</source>
+        <translation>当前扫描范围和校准件保持不变</translation>
     </message>
 </context>
 </TS>

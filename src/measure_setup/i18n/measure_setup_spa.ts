@@ -306,8 +306,36 @@
         <translation>Falló la calibración RaroDur</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged, or do not cover this sweep</source>
-        <translation>Sus archivos faltan o están dañados, o no cubren este barrido</translation>
+        <source>Its files are missing or damaged. The sweep in force is kept; choose another kit in Calibration Parameter</source>
+        <translation>Sus archivos faltan o están dañados. Se conserva el barrido en uso; elija otro kit en Parámetros de Calibración</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit reaches %1 ... %2 MHz</source>
+        <translation>El kit RaroDur abarca %1 ... %2 MHz</translation>
+    </message>
+    <message>
+        <source>The sweep %1 ... %2 MHz is narrowed to %3 ... %4 MHz</source>
+        <translation>El barrido %1 ... %2 MHz se reduce a %3 ... %4 MHz</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit reaches %1 ... %2 MHz only</source>
+        <translation>El kit RaroDur solo abarca %1 ... %2 MHz</translation>
+    </message>
+    <message>
+        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
+        <translation>Se conserva el barrido en uso. Para un barrido más amplio elija otro kit en Parámetros de Calibración</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
+        <translation>Se conservan el barrido y el kit en uso; no se pudieron restaurar los ajustes guardados antes</translation>
+    </message>
+    <message>
+        <source>The sweep, the kit and the calibration in force are kept</source>
+        <translation>Se conservan el barrido, el kit y la calibración en uso</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept</source>
+        <translation>Se conservan el barrido y el kit en uso</translation>
     </message>
 </context>
 </TS>

@@ -444,5 +444,9 @@
         <source>Firmware files (*.bin) are listed from the stick&apos;s top folder</source>
         <translation>仅列出U盘根目录中的固件文件 (*.bin)</translation>
     </message>
+    <message>
+        <source>Nothing was reset: every setting in force is kept</source>
+        <translation>未重置任何设置：当前使用的所有设置均保持不变</translation>
+    </message>
 </context>
 </TS>

@@ -444,5 +444,9 @@
         <source>Firmware files (*.bin) are listed from the stick&apos;s top folder</source>
         <translation>Se listan los archivos de firmware (*.bin) de la carpeta principal de la memoria USB</translation>
     </message>
+    <message>
+        <source>Nothing was reset: every setting in force is kept</source>
+        <translation>No se restableció nada: se conservan todos los ajustes en uso</translation>
+    </message>
 </context>
 </TS>

@@ -111,8 +111,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>The settings and the calibration could not be saved</source>
-        <translation>无法保存设置和校准</translation>
+        <source>The settings (%1) and the calibration could not be saved</source>
+        <translation>无法保存设置（%1）和校准</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -151,8 +151,8 @@
         <translation>负载校准中...</translation>
     </message>
     <message>
-        <source>The settings could not be saved</source>
-        <translation>无法保存设置</translation>
+        <source>The settings could not be saved: %1</source>
+        <translation>无法保存设置：%1</translation>
     </message>
     <message>
         <source>The calibration could not be saved</source>
@@ -194,6 +194,10 @@
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>At the next start they return to their stored or default values</source>
+        <translation>下次启动时恢复为已保存的值或默认值</translation>
     </message>
 </context>
 </TS>

@@ -111,8 +111,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>The settings and the calibration could not be saved</source>
-        <translation>No se pudieron guardar los ajustes ni la calibración</translation>
+        <source>The settings (%1) and the calibration could not be saved</source>
+        <translation>No se pudieron guardar los ajustes (%1) ni la calibración</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -151,8 +151,8 @@
         <translation>Calibración con carga...</translation>
     </message>
     <message>
-        <source>The settings could not be saved</source>
-        <translation>No se pudieron guardar los ajustes</translation>
+        <source>The settings could not be saved: %1</source>
+        <translation>No se pudieron guardar los ajustes: %1</translation>
     </message>
     <message>
         <source>The calibration could not be saved</source>
@@ -194,6 +194,10 @@
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>At the next start they return to their stored or default values</source>
+        <translation>En el próximo arranque vuelven a sus valores guardados o predeterminados</translation>
     </message>
 </context>
 </TS>
