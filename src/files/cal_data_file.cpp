@@ -202,12 +202,13 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     const store_failures failures = store_failure_counts();
     save_system_setting_all();
     if (kit_before != 0 && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
-        if (why) {
-            why->store_cause = write_failure(last_store_failure());
-            why->calibration_was_in_force = before.was_in_force();
-        }
+        const auto cause = write_failure(last_store_failure());
         before.restore();
         before.restore_stored();
+        if (why) {
+            why->store_cause = cause;
+            why->calibration_left_after = before.left();
+        }
         return data_file::not_stored;
     }
     return data_file::imported;
