@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -33,6 +34,13 @@ class tst_measure_core : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings folder, as start-up makes it: a sweep whose settings cannot be stored
+    // is not taken.
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir));
+    }
+
     void init()
     {
         load_default_system_para();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -28,6 +29,13 @@ class tst_measure_dialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings folder, as start-up makes it: a sweep whose settings cannot be stored
+    // is not taken.
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir));
+    }
+
     void init()
     {
         load_default_system_para();
