@@ -442,16 +442,31 @@ private slots:
         QTest::addColumn<int>("kit_after");
         QTest::addColumn<bool>("new_sweep");
         QTest::addColumn<QString>("failing"); // the settings file that cannot be written
-        QTest::newRow("a new sweep, signal settings") << 0 << true << k_signal_setting_file;
-        QTest::newRow("User Define, test settings") << 1 << false << k_devtest_setting_file;
-        // The calibration re-derived and stored with its sweep before the kit fails.
-        QTest::newRow("RaroDur and a new sweep, test settings") << 2 << true << k_devtest_setting_file;
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList kept{QStringLiteral("The disk is write-protected. The sweep, the kit and the calibration in "
+                                              "force are kept")};
+        const int not_stored = int(measure_setup::sweep_change::not_stored);
+        QTest::newRow("a new sweep, signal settings")
+            << 0 << true << k_signal_setting_file << not_stored
+            << QStringList{QStringLiteral("The settings could not be saved: SignalSetting.ini")} + kept;
+        QTest::newRow("User Define, test settings")
+            << 1 << false << k_devtest_setting_file << not_stored
+            << QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
+        // The calibration re-derived for the new sweep is stored with the kit it is of,
+        // recorded in the test settings: that store fails first, and takes the change back.
+        QTest::newRow("RaroDur and a new sweep, test settings")
+            << 2 << true << k_devtest_setting_file << int(measure_setup::sweep_change::kit_refused)
+            << QStringList{QStringLiteral("RaroDur calibration failed"),
+                           QStringLiteral("The disk is write-protected. The calibration in force and the stored one are kept")};
     }
     void a_change_the_settings_cannot_keep_is_not_taken()
     {
         QFETCH(int, kit_after);
         QFETCH(bool, new_sweep);
         QFETCH(QString, failing);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, lines);
         write_kit_files();
         make_calibration();
         QVERIFY(save_last_cal_file());
@@ -477,11 +492,8 @@ private slots:
             done = change.apply(new_sweep ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before,
                                 measure_setup::traces_on_rederive::zero);
         }
-        QCOMPARE(int(done), int(measure_setup::sweep_change::not_stored));
-        QCOMPARE(measure_setup::kit_refused_lines(),
-                 QStringList({QStringLiteral("The settings could not be saved: ") + failing.mid(1),
-                              QStringLiteral("The disk is write-protected. The sweep, the kit and the calibration "
-                                             "in force are kept")}));
+        QCOMPARE(int(done), outcome);
+        QCOMPARE(measure_setup::kit_refused_lines(), lines);
         QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
         QCOMPARE(g_devtest_setting.cal_kit_type, 0);
         QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);

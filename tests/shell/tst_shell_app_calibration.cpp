@@ -683,7 +683,7 @@ private slots:
 
     // Calibrated with the default kit; then the electronic calibration while the test
     // settings, which keep the kit, cannot be written. Its kit is not taken, nor the
-    // calibration that needs it: the box says that the kit could not be saved, where and
+    // calibration that needs it: the box says that the calibration could not be saved,
     // why, and that the calibration in force and the stored one are kept. They are, in
     // the running program, in store (no kit file left behind) and after a restart.
     void an_electronic_kit_that_cannot_be_stored_is_not_taken()
@@ -702,9 +702,10 @@ private slots:
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-            QVERIFY2(p.answer("message Error: RaroDur calibration failed | The kit could not be saved in "
-                              "DevTestSetting.ini. The disk is write-protected. The calibration in force and the "
-                              "stored one are kept"),
+            // The calibration is stored with the kit it was measured with, recorded in
+            // the test settings: that store is refused, and the calibration with it.
+            QVERIFY2(p.answer("message Error: The RaroDur calibration could not be saved | The disk is "
+                              "write-protected. The calibration in force and the stored one are kept"),
                      p.log.right(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
