@@ -156,6 +156,8 @@ private slots:
         }
         const QMap<QString, QByteArray> before = files_below(work.path());
         QVERIFY2(before.keys().filter(QStringLiteral("MeasureData/")).size() == 1, qPrintable(before.keys().join(' ')));
+        // The one data file, named in the copy's box.
+        const QString data_file = QFileInfo(before.keys().filter(QStringLiteral("MeasureData/")).value(0)).fileName();
         QVERIFY(before.contains(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv")));
 
         {
@@ -184,7 +186,8 @@ private slots:
             QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
             QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
             QVERIFY(p.answer(box("Error", tr_in("rvx_dlg_file_manager", "A file could not be copied"),
-                                  tr_in("QObject", "The disk is full"))));
+                                  tr_in("rvx_dlg_file_manager", "Not copied: %1 (%2)")
+                                      .arg(data_file, tr_in("QObject", "The disk is full")))));
             QVERIFY(p.end_by_sigterm());
         }
         // Nothing was cut, emptied or left half-written.

@@ -522,7 +522,7 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("write-protected folder") << false
                                                 << QByteArray("message Error: The file could not be written | "
-                                                              "The disk is write-protected");
+                                                              "The folder is write-protected");
         QTest::newRow("full disk") << true
                                    << QByteArray("message Error: The file could not be written | The disk is full");
     }
