@@ -7,6 +7,7 @@
 #include "files/pclink_protocol.h"
 #include "shell/services/shell_files.h"
 
+#include "ends_within.h"
 #include "file_size_limit.h"
 #include "pclink_pc.h"
 #include "write_protected.h"
@@ -23,9 +24,7 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -442,22 +441,8 @@ void tst_files_pclink::what_is_no_regular_file_is_not_opened()
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is not a regular file$")));
 
-    std::atomic<bool> done{false};
     QByteArray answer;
-    std::thread link([&] {
-        answer = pclink::handle_frame(req, ctx);
-        done = true;
-    });
-    const bool in_time = QTest::qWaitFor([&] { return done.load(); }, 10000);
-    // A link held on the FIFO's open is let go by a writer that comes and goes at once.
-    while (!done) {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-        QThread::msleep(10);
-    }
-    link.join();
-    QVERIFY2(in_time, "the link waited on the FIFO");
+    QVERIFY2(ends_within(10000, [&] { answer = pclink::handle_frame(req, ctx); }, {fifo}), "the link waited on the FIFO");
     QCOMPARE(answer, req);
 }
 
