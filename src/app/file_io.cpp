@@ -22,12 +22,30 @@ namespace {
 
 // A test's stand-in for a disk that refuses (write_fault_for_test); 0 on the instrument.
 std::atomic<int> g_injected_errno{0};
+// Which writes of the scope fail: the numbers counted (only those to files of the name,
+// when one is given), and the first and last that fail (0: no last).
+std::atomic<int> g_fault_seen{0};
+std::atomic<int> g_fault_first{1};
+std::atomic<int> g_fault_last{0};
+QString g_fault_file_name; // set before g_injected_errno, read only while that is set
+
+// The errno a write or removal of `target` fails with under a test's scope; 0 when it
+// goes through.
+int injected_fault(const QString& target)
+{
+    const int err = g_injected_errno.load();
+    if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
+        return 0;
+    const int n = ++g_fault_seen;
+    const int last = g_fault_last.load();
+    return n >= g_fault_first.load() && (last == 0 || n <= last) ? err : 0;
+}
 
 // Writes `n` bytes of `data` into `out`; false, with errno as the system call left it,
 // when not all of them went.
 bool write_block(QSaveFile& out, const char* data, qint64 n)
 {
-    if (const int err = g_injected_errno.load(std::memory_order_relaxed)) {
+    if (const int err = injected_fault(out.fileName())) {
         errno = err;
         return false;
     }
@@ -61,14 +79,24 @@ write_failure failure_cause(const QString& target, int err)
 
 } // namespace
 
-write_fault_for_test::write_fault_for_test(int err)
+write_fault_for_test::write_fault_for_test(int err, int first, int last, const QString& file_name)
 {
+    g_fault_file_name = file_name;
+    g_fault_seen = 0;
+    g_fault_first = first;
+    g_fault_last = last;
     g_injected_errno = err;
 }
 
 write_fault_for_test::~write_fault_for_test()
 {
     g_injected_errno = 0;
+    g_fault_file_name.clear();
+}
+
+int write_fault_for_test::writes_seen() const
+{
+    return g_fault_seen.load();
 }
 
 QString write_failure_text(write_failure cause)
@@ -265,7 +293,7 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
 
 write_result remove_file_checked(const QString& path)
 {
-    const int injected = g_injected_errno.load(std::memory_order_relaxed);
+    const int injected = injected_fault(path);
     errno = injected;
     if (injected == 0 && QFile::remove(path))
         return {};
