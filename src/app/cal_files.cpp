@@ -269,7 +269,7 @@ write_result write_file(const QString& path, const QByteArray& bytes)
     const write_result written = write_file_whole(path, bytes, &error);
     if (!written)
         qWarning("%s", qPrintable(error));
-    return written;
+    return {write_failure_at(path, written.cause), written.error};
 }
 
 void append_value(QByteArray& out, double v)

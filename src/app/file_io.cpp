@@ -291,6 +291,14 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
     return failed;
 }
 
+write_failure write_failure_at(const QString& path, write_failure cause)
+{
+    if (cause != write_failure::other)
+        return cause;
+    const QFileInfo there(path);
+    return there.exists() && !there.isFile() ? write_failure::not_a_file : cause;
+}
+
 write_result remove_file_checked(const QString& path)
 {
     const int injected = injected_fault(path);

@@ -87,6 +87,11 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
 // full disk, a stick pulled), so that `to` is whole or as it was. False then.
 write_result copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
 
+// The cause of a write to `path` that failed for `cause`, as a message names it: a cause
+// the disk gave stands; otherwise, where something that is no regular file stands in the
+// file's place (a folder, a socket, a device), not_a_file.
+write_failure write_failure_at(const QString& path, write_failure cause);
+
 // Removes the file `path`. False when it is still there, with the cause as the disk
 // told it: write_protected when the disk or folder takes no change, other for any fault
 // the user cannot act on (a folder in its place, a file gone).

@@ -694,9 +694,11 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
 {
     QByteArray original;
     // An oversized file is damage: nothing of it is worth the time and memory of
-    // reading it, and the new text replaces it whole.
+    // reading it, and the new text replaces it whole. So is anything that is no regular
+    // file (a socket cannot even be opened): it holds no settings to keep.
+    const QFileInfo there(path);
     if (read_file_within(path, k_settings_file_max_bytes, &original).status == read_status::cannot_open
-        && QFileInfo::exists(path)) {
+        && there.exists() && there.isFile()) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         g_last_store_failure = int(write_failure::other);
         return false;
@@ -704,7 +706,8 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
     const write_result written = write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
     if (written)
         return true;
-    g_last_store_failure = int(written.cause);
+    // A folder in its place is named as what it is.
+    g_last_store_failure = int(write_failure_at(path, written.cause));
     return false;
 }
 

@@ -143,6 +143,43 @@ private slots:
         QCOMPARE(bool(done), cause == int(write_failure::none));
     }
 
+    // A write that fails where something that is no regular file stands in the file's
+    // place names that, not a fault the user cannot act on; a cause the disk gave stands.
+    void a_write_onto_what_is_no_file_names_it_data()
+    {
+        QTest::addColumn<QString>("in_place"); // what stands at the file's name
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("a folder") << "folder" << int(write_failure::other) << int(write_failure::not_a_file);
+        QTest::newRow("a device") << "/dev/null" << int(write_failure::other) << int(write_failure::not_a_file);
+        QTest::newRow("a regular file") << "file" << int(write_failure::other) << int(write_failure::other);
+        QTest::newRow("nothing") << "" << int(write_failure::other) << int(write_failure::other);
+        QTest::newRow("a folder on a full disk") << "folder" << int(write_failure::disk_full)
+                                                 << int(write_failure::disk_full);
+    }
+    void a_write_onto_what_is_no_file_names_it()
+    {
+        QFETCH(QString, in_place);
+        QFETCH(int, given);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = dir.filePath(QStringLiteral("SystemSetting.ini"));
+        if (in_place == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (in_place == "file")
+            QVERIFY(write_file_whole(path, "kept\n"));
+        else if (!in_place.isEmpty())
+            path = in_place;
+        if (in_place == "folder" && given == int(write_failure::other)) {
+            // As a store onto it fails.
+            const write_result done = write_file_whole(path, "new\n");
+            QVERIFY(!done);
+            QCOMPARE(int(write_failure_at(path, done.cause)), cause);
+        }
+        QCOMPARE(int(write_failure_at(path, write_failure(given))), cause);
+    }
+
     // A test's stand-in for a refusing disk may fail only some writes: the n-th from its
     // start on, only the n-th, or only those to one file's name, so that a change that
     // stores several files is seen failing after its first ones went. The writes it lets

@@ -14,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -27,6 +32,21 @@ bool put_in_place(const QString& path, bool fifo)
     if (fifo)
         return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
     return make_sparse_file(path, "[System-Setting]\n");
+}
+
+// A Unix socket bound at `path` (the file stays when the socket is closed).
+bool put_socket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= int(sizeof a.sun_path))
+        return false;
+    std::memcpy(a.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return bound;
 }
 
 bool is_fifo(const QString& path)
@@ -99,6 +119,37 @@ private slots:
             for (const QString& path : {cal, memory, board, port})
                 QVERIFY2(is_fifo(path), qPrintable(path));
         }
+    }
+
+    // A socket where the user-information settings belong (no file can even open it):
+    // start-up reads none, says so with the cause, and stores the defaults in its place,
+    // saying nothing of settings that could not be saved, which would name no cause.
+    void a_socket_in_a_settings_files_place_is_replaced_and_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(g_data_dir));
+        const QString user_info = dir.filePath(g_data_dir + k_user_info_file);
+        QVERIFY(put_socket(user_info));
+        QVERIFY(QFileInfo::exists(user_info) && !QFileInfo(user_info).isFile());
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer("message Warning: A stored file was not read | UserInfoSetting.ini: It is not a regular "
+                          "file. Its defaults are in force"),
+                 p.log.right(2000).constData());
+        // No box follows: the next window is the one the menu opens.
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
+        QCOMPARE(p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("shown "); }),
+                 QByteArray("shown rvx_dlg_sysset"));
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!p.log.contains("could not be saved"));
+        QVERIFY(QFileInfo(user_info).isFile());
+        QFile stored(user_info);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().contains("Company=Unknown"));
     }
 
     // What start-up did not read is said in the language of the settings, though it was
