@@ -262,9 +262,8 @@ void rvx_dlg_sysset::on_btnHome_clicked()
     g_system_setting.display_mode_index = display_mode_index;
     g_system_setting.power_mode_index = power_mode_index;
     g_system_setting.fan_mode_index = fan_mode_index;
-    const store_failures before = store_failure_counts();
-    save_system_setting_all();
-    tell_if_not_saved(this, before);
+    // Everything this dialog sets is the system record's.
+    save_settings_or_tell(this, record_system);
     keypad_detach(this);
     close();
 }

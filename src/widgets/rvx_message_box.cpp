@@ -4,6 +4,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/file_io.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/styling.h"
 #include "app/termination.h"
@@ -475,10 +476,17 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before)
     return false;
 }
 
-bool save_settings_or_tell(QObject* owner)
+bool save_settings_or_tell(QObject* owner, settings_records records)
 {
     const store_failures before = store_failure_counts();
-    save_system_setting_all();
+    save_settings_records(records);
+    return tell_if_not_saved(owner, before);
+}
+
+bool save_settings_or_tell(QObject* owner, const settings_snapshot& since)
+{
+    const store_failures before = store_failure_counts();
+    save_changed_settings(since);
     return tell_if_not_saved(owner, before);
 }
 

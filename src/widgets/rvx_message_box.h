@@ -12,6 +12,7 @@
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys.
 #include "app/file_io.h"
+#include "app/settings_store.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,6 +22,7 @@ class QObject;
 class QTimer;
 struct store_failures;
 struct calibration_left;
+class settings_snapshot;
 namespace Ui {
 class rvx_message_box;
 }
@@ -140,10 +142,13 @@ QStringList calibration_not_stored_lines(write_failure cause, const calibration_
 // run_message_box does; nothing when all was stored, or while the program ends on
 // SIGTERM with nobody to read it. True when all was stored.
 bool tell_if_not_saved(QObject* owner, const store_failures& before);
-// Stores the system, signal, cable and test/DTF settings (save_system_setting_all) and
-// tells the user, as tell_if_not_saved, what the disk could not keep. True when all was
-// stored.
-bool save_settings_or_tell(QObject* owner);
+// Stores the files of `records` (save_settings_records) and tells the user, as
+// tell_if_not_saved, what the disk could not keep: an action that changed one record
+// stores, and names, that one alone. True when all was stored.
+bool save_settings_or_tell(QObject* owner, settings_records records);
+// The same for the records changed since `since` (save_changed_settings): what a screen
+// changed since it opened and has not stored yet.
+bool save_settings_or_tell(QObject* owner, const settings_snapshot& since);
 
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The

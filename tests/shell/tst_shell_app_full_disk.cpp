@@ -2,7 +2,8 @@
 // of a file it keeps fails): a device set to Spanish with 275 points has been calibrated
 // and has saved a data file and a memory trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
-// panel that nothing could be written; so do F9 and F10 in the backlight pop-up, and Save
+// panel that nothing could be written, naming only the files each action changed; so do
+// F9 and F10 in the backlight pop-up, and Save
 // Data and Import Data, which store the settings before their dialog opens. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
@@ -54,17 +55,19 @@ QByteArray box(const char* title, const QString& line1, const QString& line2 = Q
     return QStringLiteral("message %1: %2 | %3").arg(tr_in("QObject", title), line1, line2).toUtf8();
 }
 
-// The box of a settings store the full disk refused: the four settings files named, why,
-// and that they return to their stored values at the next start.
-QByteArray settings_lost_box()
+// The box of a settings store the full disk refused: the files of the records the action
+// changed named ("SystemSetting.ini"), why, and that they return to their stored values
+// at the next start.
+QByteArray settings_lost_box(const QString& files)
 {
-    return box("Error",
-               tr_in("QObject", "The settings could not be saved: %1")
-                   .arg(QStringLiteral("SystemSetting.ini, SignalSetting.ini, CableSetting.ini, DevTestSetting.ini")),
+    return box("Error", tr_in("QObject", "The settings could not be saved: %1").arg(files),
                QCoreApplication::translate("QObject", "%1. %2", "the cause, then what is kept")
                    .arg(tr_in("QObject", "The disk is full"),
                         tr_in("QObject", "At the next start they return to their stored or default values")));
 }
+const QString k_system_file = QStringLiteral("SystemSetting.ini");
+const QString k_test_file = QStringLiteral("DevTestSetting.ini");
+
 
 // The pictures below `dir` (the capture files, the stored pictures and anything written
 // beside them under a temporary name) with their bytes.
@@ -97,6 +100,15 @@ class tst_shell_app_full_disk : public QObject {
     {
         return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
             && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
+    }
+    // On a measurement screen: the filter keys' page, Average (a test setting, in force at
+    // once), and back to the first page.
+    bool switch_averaging(running_program& p)
+    {
+        return p.touch_key("rvx_measure.btnMeasureDigitalFilter")
+            && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 6")
+            && p.touch_key("rvx_measure.btnMeasureFilterAverage") && p.touch_key("rvx_measure.btnMeasureFilterBack")
+            && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0");
     }
     // One run of the program in `work`, writes failing past `limit` bytes (-1: room):
     // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
@@ -167,16 +179,18 @@ private slots:
             // program keeps (the smallest, the keywords, exists already).
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
-            const QByteArray settings_lost = settings_lost_box();
             QVERIFY(p.enter_menu());
+            // F2 changes the display mode alone: its file alone is named.
             QVERIFY(p.press({key::f2}));
-            QVERIFY(p.answer(settings_lost));
+            QVERIFY(p.answer(settings_lost_box(k_system_file)));
             QVERIFY(open_measurement(p));
             QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"), tr_in("QObject", "The disk is full"))));
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
             QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"), tr_in("QObject", "The disk is full"))));
+            // Averaging switched on: Return stores the test settings, which hold it.
+            QVERIFY(switch_averaging(p));
             QVERIFY(p.press({key::home}));
-            QVERIFY(p.answer(settings_lost));
+            QVERIFY(p.answer(settings_lost_box(k_test_file)));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
             QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
@@ -225,17 +239,22 @@ private slots:
         running_program p;
         p.app.limit = 100;
         QVERIFY(p.start(work.path()));
-        const QByteArray settings_lost = settings_lost_box();
+        // The backlight is a system setting: its file alone is named.
+        const QByteArray system_lost = settings_lost_box(k_system_file);
         QVERIFY(p.enter_menu());
         QVERIFY(p.press({key::f1}));
         QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
-        QVERIFY2(p.press({key::f9}) && p.answer(settings_lost), p.log.right(2000).constData());
-        QVERIFY2(p.press({key::f10}) && p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f9}) && p.answer(system_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f10}) && p.answer(system_lost), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
-        QVERIFY(p.answer(settings_lost));
+        QVERIFY(p.answer(system_lost));
         QVERIFY(p.wait_for_screen("hidden rvx_system_set_backlight"));
 
+        // Averaging switched on, a test setting the screen has not stored: Save Data and
+        // Import Data store it, and name its file alone.
+        const QByteArray settings_lost = settings_lost_box(k_test_file);
         QVERIFY(open_measurement(p));
+        QVERIFY(switch_averaging(p));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData"));

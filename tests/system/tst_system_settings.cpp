@@ -309,8 +309,10 @@ private slots:
             named_child<QPushButton>(&d, "btnHome")->click();
         QVERIFY(!d.isVisible());
         QVERIFY(!keypad_connected(&d));
-        QVERIFY(all_saved());
-        QVERIFY(!QFile::exists(settings_file_path(k_user_info_file)));
+        // Everything the dialog sets is a system setting: that file is stored, no other.
+        QVERIFY(QFile::exists(settings_file_path(k_system_setting_file)));
+        for (const QString& f : {k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file, k_user_info_file})
+            QVERIFY2(!QFile::exists(settings_file_path(f)), qPrintable(f));
         QCOMPARE(g_system_setting.language_index, 2);
         QCOMPARE(stored_system_value("/LanguageIndex"), QStringLiteral("2"));
         QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("3"));

@@ -1,6 +1,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -135,8 +136,7 @@ bool change_refused(sweep_change change)
 
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
 {
-    const sweep_def before = stored_sweep();
-    const std::vector<double> axis_before(std::begin(g_freq_axis), std::end(g_freq_axis));
+    const settings_snapshot before;
     g_rederived_not_stored = write_failure::none;
     g_settings_refusal = settings_refusal();
     g_refused_sweep = sweep;
@@ -154,8 +154,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     }
     // load_ecal_data changes nothing when it refuses the files.
     if (!load_ecal_data()) {
-        set_sweep(before);
-        std::copy(axis_before.begin(), axis_before.end(), g_freq_axis);
+        before.restore();
         return sweep_change::kit_refused;
     }
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
@@ -189,10 +188,8 @@ QString cause_then(write_failure cause, const QString& outcome)
 
 struct stored_sweep_change::kept {
     calibration_backup calibration;
-    signal_setting signal = g_signal_setting;
-    cable_setting cable = g_cable_setting;
-    devtest_setting devtest = g_devtest_setting;
-    std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
+    settings_snapshot settings;
+    calibration_kit kit = calibration_kit_in_force();
 };
 
 stored_sweep_change::stored_sweep_change() : k(new kept)
@@ -204,11 +201,8 @@ stored_sweep_change::~stored_sweep_change() = default;
 
 void stored_sweep_change::restore()
 {
-    g_signal_setting = k->signal;
-    g_devtest_setting = k->devtest;
     k->calibration.restore();
-    g_cable_setting = k->cable;
-    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+    k->settings.restore();
 }
 
 sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederive traces)
@@ -219,9 +213,9 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
         return change;
     }
     const store_failures before = store_failure_counts();
-    const bool kit_changed = g_devtest_setting.cal_kit_type != k->devtest.cal_kit_type
-                             || g_devtest_setting.cal_open_phase != k->devtest.cal_open_phase
-                             || g_devtest_setting.cal_short_phase != k->devtest.cal_short_phase;
+    const bool kit_changed = g_devtest_setting.cal_kit_type != k->kit.type
+                             || g_devtest_setting.cal_open_phase != k->kit.open_phase
+                             || g_devtest_setting.cal_short_phase != k->kit.short_phase;
     const bool signal_stored = signal_sweep_stored() || save_signal_setting();
     const bool kit_stored = signal_stored && (!kit_changed || save_devtest_setting());
     if (signal_stored && kit_stored)
