@@ -199,16 +199,28 @@ void take_unrecorded_calibration_kit();
 // stored kit. The file's data are not judged.
 bool stored_calibration_comes_back();
 
+// What the next start comes up with, as the stored files stand now: the sweep the signal
+// settings give and whether the stored calibration comes back with it
+// (stored_calibration_comes_back). `known` is false when those settings cannot be read.
+struct next_start_state {
+    bool known = false;
+    double start = 0.0;
+    double stop = 0.0;
+    int points_index = 0;
+    bool calibrated = false;
+};
+next_start_state next_start_finds();
+
 // What a calibration change that was not taken leaves, for the box that says so.
 struct calibration_left {
     bool in_force = false; // a calibration is in force (the one before)
     bool stored = false;   // a calibration is stored (the last calibration file is there)
-    // What the change had stored is all put back; when not, whether the next start
-    // still finds the stored calibration, and whether the full-band kit files kept the
-    // change's standards.
+    // What the change had stored is all put back; when not, the files left as the change
+    // wrote them ("SignalSetting.ini", "ecal_dataX.csv") and what the next start comes up
+    // with, the stored calibration or none.
     bool put_back = true;
-    bool next_start_calibrated = true;
-    bool kit_files_changed = false;
+    QStringList not_put_back;
+    next_start_state next_start;
 };
 
 // --- the calibration in force ---------------------------------------------------------

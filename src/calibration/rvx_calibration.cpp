@@ -81,13 +81,12 @@ QString failure_text(write_failure cause, const calibration_backup& in_force)
 }
 
 // The second line when the electronic kit could not be stored after its calibration: the
-// file, why, and what is in force and stored now.
-QString kit_not_stored_text(const QString& files, write_failure cause, const calibration_backup& in_force,
-                            bool put_back)
+// file, why, and what is in force and stored now (where the put-back failed, the files it
+// left and what the next start finds).
+QString kit_not_stored_text(const QString& files, write_failure cause, const calibration_backup& in_force)
 {
     const QString why = write_failure_text(cause);
-    const QString kept = put_back ? kept_text(in_force)
-                                  : rvx_calibration::tr("The calibration in force is kept; the stored one could not be put back");
+    const QString kept = kept_text(in_force);
     return rvx_calibration::tr("The kit could not be saved in %1").arg(files) + QStringLiteral(". ")
            + (why.isEmpty() ? kept : why + QStringLiteral(". ") + kept);
 }
@@ -659,9 +658,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
                 const QString files = settings_files_not_stored(before).join(QStringLiteral(", "));
                 const auto cause = write_failure(last_store_failure());
                 in_force.restore();
-                const bool put_back = in_force.restore_stored();
+                in_force.restore_stored();
                 ui_update();
-                show_failure(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force, put_back));
+                show_failure(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force));
             }
         } else {
             ui_update();

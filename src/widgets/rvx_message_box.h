@@ -22,6 +22,7 @@ class QObject;
 class QTimer;
 struct store_failures;
 struct calibration_left;
+struct next_start_state;
 class settings_snapshot;
 namespace Ui {
 class rvx_message_box;
@@ -127,6 +128,11 @@ QString settings_not_saved_line(const QStringList& files);
 // Both lines of that box: the files, then why (when the disk said) and that at the next
 // start they return to their stored or default values.
 QStringList settings_not_saved_lines(const QStringList& files, write_failure cause);
+// What a put-back that failed leaves: each of `files` (names as the settings folder holds
+// them) with what it keeps ("SignalSetting.ini keeps 1 ... 3000 MHz, 551 points"; the
+// defaults, with `defaults`), then what the next start comes up with ("the next start
+// comes up at that sweep with the calibration off").
+QString put_back_failed_text(const QStringList& files, const next_start_state& next, bool defaults = false);
 // What a calibration change that could not be stored or made no calibration leaves
 // (commit_calibration puts the one before back), as calibration_backup::left() found
 // it: the calibration in force and the stored one, each only where there is one; or,

@@ -348,6 +348,17 @@ public:
         return open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && measure_standards()
                && touch_key("rvx_calibration.btnCalibrationHome") && wait_for_screen("hidden rvx_calibration");
     }
+    // On a parameter dialog: the frequency field `field` touched, `mhz` typed on the
+    // panel's digit keys and taken with "=".
+    bool type_frequency(const char* field, int mhz)
+    {
+        if (!touch_key(field) || !wait_for_screen("shown rvx_num_input"))
+            return false;
+        for (const QChar digit : QString::number(mhz))
+            if (!press({key::digit(digit.digitValue())}))
+                return false;
+        return press({key::enter}) && wait_for_screen("hidden rvx_num_input");
+    }
     // On Frequency Parameter: the signal-standard list opened, its row `row` touched and
     // taken with OK, back on the dialog.
     bool take_signal_standard(int row)

@@ -142,23 +142,12 @@ QVector<QVector<double>> number_rows(const QByteArray& text, int first)
     return rows;
 }
 
-// On a parameter dialog: the frequency field `field` touched, `mhz` typed and taken.
-bool type_frequency(running_program& p, const char* field, int mhz)
-{
-    if (!p.touch_key(field) || !p.wait_for_screen("shown rvx_num_input"))
-        return false;
-    for (const QChar digit : QString::number(mhz))
-        if (!p.press({key::digit(digit.digitValue())}))
-            return false;
-    return p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
-}
-
 // On a measurement screen, Frequency Parameter: start and stop typed (MHz), then Ok.
 bool ok_frequency_range(running_program& p, int start, int stop)
 {
     return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
-           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyStart", start)
-           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", stop)
+           && p.type_frequency("rvx_measure_frequency_set.edtmeasureSetFrequencyStart", start)
+           && p.type_frequency("rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", stop)
            && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK");
 }
 
@@ -734,8 +723,8 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
-        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
-        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -756,8 +745,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
         QVERIFY(p.touch_key("rvx_measure_distance_set.rbPoint1103"));
-        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1050));
-        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1050));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in force is "
                           "kept. For a wider sweep choose another kit in Calibration Parameter"),

@@ -117,14 +117,14 @@ calibration_left g_rederived_left;
 // The sweep the last change asked for, which the kit's files refused.
 sweep_def g_refused_sweep{0.0, 0.0, 0};
 // When the last change was refused because its settings could not be stored: which
-// files, why, whether a calibration was in force, whether what was stored of it before
-// the failing file could be put back.
+// files, why, whether a calibration was in force, and what was left once what was stored
+// of it before the failing file was put back.
 struct settings_refusal {
     bool refused = false;
     QStringList files;
     write_failure cause = write_failure::none;
     bool calibration_in_force = false;
-    bool put_back = true;
+    calibration_left left;
 };
 settings_refusal g_settings_refusal;
 } // namespace
@@ -228,7 +228,8 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
     restore();
     // What was stored before the failing file goes back (the last calibration, the signal
     // settings), so that the next start finds what is in force.
-    refusal.put_back = k->calibration.restore_stored();
+    k->calibration.restore_stored();
+    refusal.left = k->calibration.left();
     g_rederived_not_stored = write_failure::none;
     g_settings_refusal = refusal;
     return sweep_change::not_stored;
@@ -262,8 +263,14 @@ QStringList kit_refused_lines()
 {
     if (g_settings_refusal.refused) {
         const settings_refusal& r = g_settings_refusal;
-        const QString kept = !r.put_back
-            ? QObject::tr("The sweep and the kit in force are kept; the settings stored before could not be put back")
+        // In force until the program ends only, where what the change stored stays: the
+        // files left and what the next start comes up with.
+        const QString kept = !r.left.put_back
+            ? QObject::tr("%1. %2", "what is kept, then what the next start finds")
+                  .arg(r.calibration_in_force
+                           ? QObject::tr("The sweep, the kit and the calibration in force are kept until the program ends")
+                           : QObject::tr("The sweep and the kit in force are kept until the program ends"),
+                       put_back_failed_text(r.left.not_put_back, r.left.next_start))
             : r.calibration_in_force ? QObject::tr("The sweep, the kit and the calibration in force are kept")
                                      : QObject::tr("The sweep and the kit in force are kept");
         return {settings_not_saved_line(r.files), cause_then(r.cause, kept)};
