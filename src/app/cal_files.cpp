@@ -1258,6 +1258,24 @@ write_result save_memory_trace_file()
     return write_file(settings_file_path(memory_trace_file_name(mode)), out);
 }
 
+write_result store_data_as_memory()
+{
+    const int mode = g_measure_mode;
+    if (mode < 0 || mode > 4)
+        return {write_failure::other};
+    const std::vector<double> values(g_trace_pages[1][mode], g_trace_pages[1][mode] + k_trace_points);
+    const std::vector<double> axis(g_memory_x_axis[mode], g_memory_x_axis[mode] + k_trace_points);
+    const std::vector<double> phases(g_memory_phase_deg[mode], g_memory_phase_deg[mode] + k_trace_points);
+    copy_data_to_memory(mode);
+    const write_result written = save_memory_trace_file();
+    if (!written) {
+        std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
+        std::copy(axis.begin(), axis.end(), g_memory_x_axis[mode]);
+        std::copy(phases.begin(), phases.end(), g_memory_phase_deg[mode]);
+    }
+    return written;
+}
+
 namespace {
 // The memory file of `mode` as a table, with the settings its header names; false when
 // there is none or its header is not one of the mode's.

@@ -368,6 +368,11 @@ bool memory_sweep_in_force(int mode, const memory_sweep& sweep);
 // Writes the memory trace of the current measurement mode (0..4) with its header;
 // false for other modes (cause other) or when the file cannot be written.
 write_result save_memory_trace_file();
+// Data->Mem of the current mode, kept whole or not at all: the displayed trace becomes
+// the memory (copy_data_to_memory) and its file is written; when the file cannot be
+// written, the memory before (its values, distances and phases) stays in force, as it
+// stays in store, and the result says why.
+write_result store_data_as_memory();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
 // names settings memory_sweep_in_force takes and holds a complete trace whose numbers
 // lie in the ranges of stored_limits.h; its distances are converted into the unit in

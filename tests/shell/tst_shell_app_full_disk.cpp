@@ -2,8 +2,8 @@
 // of a file it keeps fails): a device set to Spanish with 275 points has been calibrated
 // and has saved a data file and a memory trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
-// panel that nothing could be written, naming only the files each action changed; so do
-// F9 and F10 in the backlight pop-up, and Save
+// panel that nothing could be written, naming only the files each action changed, and
+// Data->Mem keeps the memory before; so do F9 and F10 in the backlight pop-up, and Save
 // Data and Import Data, which store the settings before their dialog opens. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
@@ -190,8 +190,11 @@ private slots:
             QVERIFY(p.answer(settings_lost_box(k_system_file)));
             QVERIFY(open_measurement(p));
             QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"), tr_in("QObject", "The disk is full"))));
+            // The memory taken before stays in force, as it stays in its file.
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"), tr_in("QObject", "The disk is full"))));
+            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"),
+                                 QCoreApplication::translate("QObject", "%1. %2", "the cause, then what is kept")
+                                     .arg(tr_in("QObject", "The disk is full"), tr_in("QObject", "The memory before is kept")))));
             // Averaging switched on: Return stores the test settings, which hold it.
             QVERIFY(switch_averaging(p));
             QVERIFY(p.press({key::home}));

@@ -3,6 +3,8 @@
 // Numbers and texts of the measurement screen that need no window: the DTF distance
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
+#include "app/file_io.h"
+
 #include <QString>
 #include <QStringList>
 #include <qnamespace.h>
@@ -122,6 +124,9 @@ QString distance_unit_word(int unit_index);
 // shows again once that range is in force; a memory of the range in force that was
 // refused is a damaged file.
 QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken);
+// The two lines of Data->Mem when its file could not be written: that, then why (when the
+// disk said) and what stays, the memory before (`had_memory`) or none.
+QStringList memory_not_stored_lines(write_failure cause, bool had_memory);
 // Shortest form of at most six significant digits ("25", "2500.5").
 QString frequency_text(double value);
 

@@ -155,6 +155,14 @@
         <source>It shows again once that range is in force</source>
         <translation>恢复该范围后即可再次显示</translation>
     </message>
+    <message>
+        <source>The memory before is kept</source>
+        <translation>之前的存储数据保持不变</translation>
+    </message>
+    <message>
+        <source>No memory is taken</source>
+        <translation>未存入存储数据</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>

@@ -155,6 +155,14 @@
         <source>It shows again once that range is in force</source>
         <translation>Se mostrará de nuevo cuando ese rango vuelva a estar en uso</translation>
     </message>
+    <message>
+        <source>The memory before is kept</source>
+        <translation>Se conserva la memoria anterior</translation>
+    </message>
+    <message>
+        <source>No memory is taken</source>
+        <translation>No se toma ninguna memoria</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>
