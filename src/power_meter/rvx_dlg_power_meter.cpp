@@ -148,6 +148,9 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     init_timer->start(g_tick_ms);
     reply_timer = new QTimer(this);
     reply_timer->setSingleShot(true);
+    // Never asked again before the meter had its whole time to answer: a coarse timer
+    // may fire a twentieth early, and a busy machine adds its own jitter to that.
+    reply_timer->setTimerType(Qt::PreciseTimer);
     connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
 
     keypad_attach(this);
