@@ -195,6 +195,10 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     QProcess pair;
     pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + a, QStringLiteral("pty,raw,echo=0,link=") + b});
     QVERIFY(pair.waitForStarted());
+    const on_return end_the_pair([&pair] {
+        pair.terminate();
+        pair.waitForFinished(3000);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), 5000);
 
     qputenv("RVX_PORT_KEYPAD", QFile::encodeName(a));
@@ -242,9 +246,6 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
 
     thread.quit();
     QVERIFY(thread.wait(5000));
-    panel.close();
-    pair.terminate();
-    pair.waitForFinished(3000);
 }
 
 QTEST_GUILESS_MAIN(tst_shell_keypad)
