@@ -1217,7 +1217,8 @@ private slots:
     }
 
     // Every reading of a page said out of range, in each language: each label shows its
-    // whole text inside its place.
+    // whole text inside its place, and so does the box that then stops the run, naming
+    // them all and what is kept.
     void out_of_range_readings_fit_in_every_language_data()
     {
         QTest::addColumn<QString>("catalogue");
@@ -1261,8 +1262,21 @@ private slots:
             QCOMPARE(label->text(), text_in_label(label));
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
         }
-        if (g_pm_setting.running)
-            button(w, "btnStart")->click();
+        // No whole frame comes: the run stops with a box that passes the screen checks.
+        QStringList box_problems;
+        bool box_checked = false;
+        answers.then([&](QDialog* box) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            box_problems = screen_checks::screen_problems(box, screen_checks::device_screen());
+            box_checked = true;
+            modal_answers::ok_or_close(box);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(box_checked, 30000);
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log[0].line2,
+                 QCoreApplication::translate("rvx_dlg_power_meter", "The run stopped; no sample had been recorded"));
+        QVERIFY2(box_problems.isEmpty(), qPrintable(box_problems.join(QLatin1Char('\n'))));
+        QCOMPARE(int(g_pm_setting.running), 0);
     }
 
     // A new run shows none of the last run's readings as current: dashes until its own
