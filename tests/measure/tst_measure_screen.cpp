@@ -1703,19 +1703,26 @@ private slots:
         s.open_timer->stop();
         s.show();
         modal_answers driver(&s);
-        driver.act = [](QDialog* d) {
-            if (qobject_cast<rvx_preview_screen*>(d))
+        QImage previewed;
+        driver.act = [&previewed](QDialog* d) {
+            if (qobject_cast<rvx_preview_screen*>(d)) {
+                QWidget* area = W(*d, "wdgPreviewScreen");
+                previewed = area->palette().brush(QPalette::Active, area->backgroundRole()).textureImage();
                 QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
-            else if (qobject_cast<rvx_save_import*>(d))
+            } else if (qobject_cast<rvx_save_import*>(d)) {
                 QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
-            else
+            } else {
                 d->close();
+            }
         };
         front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &f3);
         QCOMPARE(QImage(QStringLiteral("orginal_capture.png")).size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        // The preview showed the half-size picture written, as it was written.
+        QCOMPARE(previewed.convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral("scaled_capture.png")).convertToFormat(QImage::Format_RGB32));
         QVERIFY2(title.text.startsWith(QStringLiteral("SN:----------   ")), qPrintable(title.text));
         QCOMPARE(g_file_op_mode, 4);
         const QStringList jpg = QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"});
