@@ -243,7 +243,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
                                    QString::fromLatin1(pm_type_name(before.dev_type_idx)));
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
-        pm_fit_limits(g_pm_setting); // limits kept from another meter type
+        pm_fit_to_meter_type(g_pm_setting); // limits and CCDF threshold kept from another meter type
     }
     if (closing)
         return;
@@ -406,13 +406,16 @@ void rvx_dlg_power_meter::on_reply_timeout()
     }
     // A meter that streams readings no meter measures answers: say which they are.
     if (sample_awaited && impossible_heard)
-        fail_run(tr("The power meter's readings are out of range."), out_of_range_captions());
+        fail_run(tr("The power meter's readings are out of range: %1").arg(out_of_range_captions()));
     else
         fail_run(tr("The power meter does not answer."));
 }
 
-void rvx_dlg_power_meter::fail_run(const QString& text, const QString& detail)
+void rvx_dlg_power_meter::fail_run(const QString& text)
 {
+    const bool stopped = g_pm_setting.running;
+    // Stopping keeps the series: what the box says is kept is what Save Data stores.
+    const int kept = g_pm_series[pm_reading_set_of(pm_configuration(g_pm_setting)).index[0]].size();
     reply_timer->stop();
     resend = nullptr;
     readings_held = 0;
@@ -421,7 +424,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text, const QString& detail)
         on_btnStart_clicked();
     ui_update();
     draw_busy_info();
-    run_message_box(this, 2, text, detail);
+    run_message_box(this, 2, text, stopped ? pm_run_stopped_text(kept) : QString());
 }
 
 void rvx_dlg_power_meter::do_sig_port_error()
@@ -750,6 +753,9 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
     if (imported) {
         readings_held = pm_take_imported(g_pm_setting, g_pm_series);
         readings_out_of_range = 0;
+        // A file's CCDF threshold may be one its meter type cannot take (a file saved
+        // while another type's threshold was held): the next run sends this meter's.
+        pm_fit_to_meter_type(g_pm_setting);
     }
     ui_update();
 }

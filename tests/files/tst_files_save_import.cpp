@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <qwt_plot_curve.h>
@@ -1467,10 +1468,9 @@ private slots:
     {
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(QColor(10, 200, 30));
-        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
         for (bool ok : {true, false}) {
             g_preview_accepted = ok ? 0 : 1;
-            rvx_preview_screen d(nullptr);
+            rvx_preview_screen d(QPixmap::fromImage(shot), nullptr);
             QCOMPARE(d.size(), QSize(450, 350));
             QVERIFY(d.isModal());
             QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
@@ -1499,6 +1499,48 @@ private slots:
             QCoreApplication::sendEvent(&d, &key);
             QCOMPARE(int(g_preview_accepted), int(ok));
         }
+    }
+
+    // The preview shows the picture the screenshot round hands it and opens no file:
+    // whatever stands at "scaled_capture.png" by then (another picture, a FIFO that
+    // would hold a reader for ever, a link to it, nothing) is neither shown nor read.
+    void preview_shows_the_picture_in_hand_data()
+    {
+        QTest::addColumn<QString>("found"); // what stands at scaled_capture.png
+        QTest::newRow("another picture") << QStringLiteral("picture");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a link to a FIFO") << QStringLiteral("link");
+        QTest::newRow("nothing") << QString();
+    }
+    void preview_shows_the_picture_in_hand()
+    {
+        QFETCH(QString, found);
+        const QString path = QStringLiteral("scaled_capture.png");
+        const QString fifo = QStringLiteral("preview_fifo");
+        QFile::remove(path);
+        QFile::remove(fifo);
+        if (found == QLatin1String("picture")) {
+            QImage other(400, 240, QImage::Format_RGB32);
+            other.fill(QColor(200, 10, 30));
+            QVERIFY(other.save(path, "PNG"));
+        } else if (found == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (found == QLatin1String("link")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        QImage taken(400, 240, QImage::Format_RGB32);
+        taken.fill(QColor(10, 200, 30));
+        {
+            rvx_preview_screen d(QPixmap::fromImage(taken), nullptr);
+            QWidget* area = child(&d, "wdgPreviewScreen");
+            const QImage shown = area->palette().brush(QPalette::Active, area->backgroundRole()).textureImage();
+            QCOMPARE(shown.size(), QSize(400, 240));
+            QCOMPARE(shown.pixelColor(5, 5), QColor(10, 200, 30));
+            QCOMPARE(shown.pixelColor(395, 235), QColor(10, 200, 30));
+        }
+        QFile::remove(path);
+        QFile::remove(fifo);
     }
 
     // --- end to end ----------------------------------------------------------------------
@@ -1651,8 +1693,7 @@ private slots:
         }
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(Qt::darkCyan);
-        shot.save(QStringLiteral("scaled_capture.png"), "PNG");
-        rvx_preview_screen p(nullptr);
+        rvx_preview_screen p(QPixmap::fromImage(shot), nullptr);
         QVERIFY(show_active(&p));
         save_shot(&p, QStringLiteral("preview") + suffix);
         QVERIFY2(clipped_texts(&p).isEmpty(), qPrintable(clipped_texts(&p).join(QLatin1Char('|'))));

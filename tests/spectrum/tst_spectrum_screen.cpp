@@ -288,6 +288,23 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumTitle"), QStringLiteral("Spectrum"));
     }
 
+    // The screen's clamp slot holds the spectrum row of the page named within -120..0
+    // dB, its first n values only; another mode's row is not its own.
+    void check_plot_data_clamps_the_spectrum_row()
+    {
+        rvx_spectrum s(nullptr);
+        const double levels[4] = {5.0, -130.0, -50.0, 5.0};
+        std::copy(levels, levels + 4, g_trace_pages[1][5]);
+        s.check_plot_data(5, 1, 3);
+        QCOMPARE(g_trace_pages[1][5][0], 0.0);
+        QCOMPARE(g_trace_pages[1][5][1], -120.0);
+        QCOMPARE(g_trace_pages[1][5][2], -50.0);
+        QCOMPARE(g_trace_pages[1][5][3], 5.0); // beyond n
+        g_trace_pages[1][4][0] = 5.0;
+        s.check_plot_data(4, 1, 1);
+        QCOMPARE(g_trace_pages[1][4][0], 5.0);
+    }
+
     void main_menu_slot_runs_the_screen_modally()
     {
         rvx_main menu(nullptr);

@@ -80,8 +80,8 @@ int compose_display(int display_mode, const double* data, const double* memory, 
                     double* shown, double* combination, double* unsmoothed, int n);
 
 // The other representation of a trace: VSWR of a return-loss row (modes 0, 2), return
-// loss of a VSWR row (modes 1, 3), within the clamps of the processing (return loss
-// -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.
+// loss of a VSWR row (modes 1, 3), within the clamps of the processing (clamp_mode_row:
+// return loss -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.
 bool partner_trace(int mode, const double* in, double* out, int n);
 int partner_mode(int mode);
 
