@@ -61,7 +61,7 @@ bool settings_file_refused(const QString& path);
 // Sets `entries` under `group` in the INI file at `path` and replaces the file in one
 // step. Of the keys the file held, those of `own_keys` under `group` stay (every key
 // when `own_keys` is null); an oversized file, or one that is no regular file (a FIFO,
-// which would hold the write until a writer came), is replaced, not read. False (and the file
+// which would hold the write until a writer came; a link), is replaced, not read. False (and the file
 // unchanged) when the existing file cannot be read or the new one cannot be written;
 // `error` then says why.
 bool write_ini_entries(const QString& path, const QString& group,

@@ -113,8 +113,9 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             continue;
         }
         const QString destination = folder + e.file_name;
-        // An existing file is never replaced; a new one is whole or absent.
-        if (QFileInfo::exists(destination)) {
+        // An existing file is never replaced, nor a link under its name (one pointing
+        // at nothing included); a new one is whole or absent.
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
             ++out.already_there;
             continue;
         }

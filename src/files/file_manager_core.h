@@ -93,7 +93,8 @@ struct copy_result {
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is counted (vanished); an existing destination
-// is never replaced (already_there); a file whose name breaks the data-folder name rule
+// is never replaced, nor a link under its name (already_there); a source that is no
+// regular file (a link, a FIFO, a device) is not read and counted failed; a file whose name breaks the data-folder name rule
 // is not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
 // The external disk is looked for first (hw_probe_external_disk), either way: without
 // it nothing is copied (no_disk), and its folder is never made, which would leave the
