@@ -438,6 +438,11 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::cannot_open:
         show_box(2, cannot_open);
         return false;
+    case data_file::not_regular:
+        // The file listed was swapped for a FIFO or a device: the true cause, and the
+        // dialog stays for another file, as for one that cannot be opened.
+        show_box(2, QObject::tr("The file was not imported"), read_refusal_text({read_status::not_regular, 0}));
+        return false;
     case data_file::wrong_type:
         show_box(2, wrong_type);
         return true;

@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <qwt_plot_curve.h>
@@ -587,6 +588,39 @@ private slots:
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // A file listed, then swapped for a FIFO before OK (another program, a PC link): no
+    // import reads it, nor waits on it for a writer; the box names the true cause, not a
+    // file of another kind, and the dialog stays for another file. Nothing is imported.
+    void a_listed_file_swapped_for_a_fifo_names_its_cause_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("calibration") << 2;
+        QTest::newRow("measurement") << 6;
+        QTest::newRow("power meter") << 10;
+        QTest::newRow("spectrum") << 14;
+    }
+    void a_listed_file_swapped_for_a_fifo_names_its_cause()
+    {
+        QFETCH(int, code);
+        const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+        write_bytes(path, "File Name:,DTF\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("f.csv"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("Error: The file was not imported | It is not a regular file")});
+        QVERIFY(open);
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+        QVERIFY(QFile::remove(path));
     }
 
     // Tab to the list, Down to the second file, the panel's "=": the file the list shows
