@@ -213,6 +213,11 @@ void rvx_measure::show_message(int level, const QString& line1, const QString& l
     run_message_box(this, level, line1, line2);
 }
 
+void rvx_measure::show_message(int level, const QString& line1, const QString& line2, box_kind kind)
+{
+    run_message_box(this, level, kind, line1, line2);
+}
+
 int rvx_measure::point_count() const
 {
     return points_for_index(points_index);

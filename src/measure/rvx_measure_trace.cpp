@@ -237,7 +237,8 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (written)
         show_message(0, QObject::tr("Data copy to memory finished"));
     else
-        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause));
+        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause),
+                     box_kind::state_lost);
     release_sweeps();
 }
 

@@ -260,7 +260,8 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     // The keypad is handed back only to a screen that held it (not while its settings
     // dialog is open in front).
     if (!dropped_for.isEmpty())
-        run_message_box(keypad_attached(this) ? this : nullptr, 1, tr("The recorded trend was dropped"), dropped_for);
+        run_message_box(keypad_attached(this) ? this : nullptr, 1, box_kind::state_lost,
+                        tr("The recorded trend was dropped"), dropped_for);
 }
 
 void rvx_dlg_power_meter::do_sig_free_busy_flag_done()

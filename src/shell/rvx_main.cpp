@@ -309,7 +309,7 @@ void rvx_main::tell_refused_files()
     const QStringList refused = take_refused_at_start();
     if (refused.isEmpty())
         return;
-    run_message_box(this, 1,
+    run_message_box(this, 1, box_kind::state_lost,
                     refused.size() == 1 ? QObject::tr("A stored file was not read")
                                         : QObject::tr("%1 stored files were not read").arg(refused.size()),
                     refused.join(QStringLiteral("; ")));
@@ -324,7 +324,7 @@ void rvx_main::tell_refused_calibration()
         // The full-band calibration re-derived at start, not taken: the one loaded stays.
         refused_calibration_told = true;
         const QStringList lines = calibration_not_stored_lines(not_stored, startup_calibration_left());
-        run_message_box(this, 2, lines.value(0), lines.value(1));
+        run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
     if (!stored_calibration_damaged_at_start() || g_cal_on)
@@ -333,11 +333,11 @@ void rvx_main::tell_refused_calibration()
     // A file that was not read at all is no damaged calibration: its cause and size.
     const QString unread = stored_calibration_refusal_at_start();
     if (!unread.isEmpty()) {
-        run_message_box(this, 1, QObject::tr("The stored calibration was not loaded"),
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration was not loaded"),
                         QObject::tr("%1. Cal.Off until a new calibration is made").arg(unread));
         return;
     }
-    run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),
+    run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration is damaged and was not loaded"),
                     QObject::tr("Cal.Off until a new calibration is made"));
 }
 
@@ -353,7 +353,7 @@ void rvx_main::tell_settings_not_stored_at_start()
     if (files.isEmpty())
         return;
     const QStringList lines = settings_not_saved_lines(files, cause);
-    run_message_box(this, 2, lines.value(0), lines.value(1));
+    run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
 // ---- status line, colours, keys ----------------------------------------------------

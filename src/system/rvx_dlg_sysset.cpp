@@ -401,7 +401,9 @@ void rvx_dlg_sysset::on_rbFanMode2_clicked()
     if (g_system_setting.fan_mode_index != 0)
         return;
     fan_mode_index = g_system_setting.fan_mode_index;
-    run_message_box(this, 1, QObject::tr("Temperature too high !"), QObject::tr("Switch to auto mode"));
+    // The fan mode chosen was replaced: said until Ok.
+    run_message_box(this, 1, box_kind::state_lost, QObject::tr("Temperature too high !"),
+                    QObject::tr("Switch to auto mode"));
     ui_update();
 }
 

@@ -177,7 +177,9 @@ void rvx_message_box::set_timeout(int ticks)
 
 void rvx_message_box::set_kind(box_kind kind)
 {
-    reports_not_done = kind == box_kind::not_done;
+    reports_not_done = kind == box_kind::not_done || kind == box_kind::state_lost;
+    if (kind == box_kind::state_lost)
+        set_auto_close(false);
     if (kind == box_kind::question)
         set_page(0);
     else if (is_question())
@@ -253,6 +255,8 @@ void rvx_message_box::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
+    if (!b_auto_close)
+        qCInfo(lc_message_trace, "waits rvx_message_box");
     if (!deaf_at_first())
         start_taking_keys();
     else if (!keys_open)
@@ -470,8 +474,9 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before)
     const QStringList lines = not_saved_lines(before);
     if (lines.isEmpty())
         return true;
+    // What the user changed is lost at the latest at the next start: said until Ok.
     if (!termination_requested())
-        run_message_box(owner, 2, lines.value(0), lines.value(1));
+        run_message_box(owner, 2, box_kind::state_lost, lines.value(0), lines.value(1));
     return false;
 }
 

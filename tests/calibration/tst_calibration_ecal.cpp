@@ -276,6 +276,7 @@ private slots:
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
                  QStringLiteral("Error: The RaroDur calibration could not be saved | ")
                      + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
+        QVERIFY(log[1].waits); // the calibration measured is kept nowhere: said until Ok
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);

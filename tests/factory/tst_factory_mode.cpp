@@ -291,6 +291,7 @@ private slots:
             QVERIFY(full.active());
             press(&d, Qt::Key_F3);
             QCOMPARE(answer.boxes(), QStringList{"Error: save version snapshot failed. | The disk is full"});
+            QCOMPARE(answer.waiting_boxes(), answer.boxes());
         }
         QCOMPARE(file_bytes(QStringLiteral("version_capture.png")), older);
         QCOMPARE(QDir().entryList({QStringLiteral("version_capture*")}, QDir::Files | QDir::Hidden),

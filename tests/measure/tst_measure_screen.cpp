@@ -881,6 +881,8 @@ private slots:
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
+        // The memory is not kept for the next start: said until Ok.
+        QVERIFY(driver.log[0].waits);
         QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
     }
 

@@ -465,6 +465,8 @@ private slots:
             click(s, "btnSpectrumDisplayMemory");
             QCOMPARE(answers.boxes().value(answers.boxes().size() - 1),
                      QStringLiteral("Warning: No Valid Memory | The change of range cleared the memory"));
+            // The first word of a memory lost: it stands until Ok.
+            QCOMPARE(answers.waiting_boxes().value(answers.waiting_boxes().size() - 1), answers.boxes().last());
         }
         // The axis runs over the range in force, whatever else changed.
         QCOMPARE(g_x_axis[0], g_spectrum_setting.start_freq);

@@ -715,6 +715,8 @@ private slots:
         named_child<QRadioButton>(&d, "rbFanMode2")->click();
         if (refuses) {
             QCOMPARE(answer.boxes(), QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
+            // The mode chosen was replaced: the box stands until Ok.
+            QCOMPARE(answer.waiting_boxes(), answer.boxes());
             QVERIFY(checked(&d, "rbFanMode0"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 0);
@@ -850,6 +852,8 @@ private slots:
                  QStringLiteral("Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
                                 "CableSetting.ini, DevTestSetting.ini | The disk is full. Nothing was reset: every "
                                 "setting in force is kept"));
+        // Nothing was lost: a refusal like any other, which counts down.
+        QCOMPARE(answer.waiting_boxes(), QStringList());
         QCOMPARE(g_signal_setting.start_freq, 700.0);
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);

@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel"));
     }
 
+    // A report that something held, or to be kept, is gone stands until Ok: however long
+    // nobody looks (twenty ticks of its timer, twenty seconds), no count runs on its key
+    // and it does not go by itself; "=" closes it once it takes keys.
+    void a_report_of_lost_state_waits_for_ok()
+    {
+        rvx_message_box box;
+        box.set_kind(box_kind::state_lost);
+        box.show();
+        for (int i = 0; i < 20; ++i)
+            tick(box);
+        QVERIFY(box.isVisible());
+        QCOMPARE(text_of(box, "btnOkB"), QStringLiteral("Ok"));
+        QVERIFY(box.findChild<QPushButton*>(QStringLiteral("btnOkB"))->isVisible());
+        QVERIFY(!box.findChild<QPushButton*>(QStringLiteral("btnCancelA"))->isVisible());
+        QTRY_VERIFY(box.takes_keys());
+        QTest::keyClick(&box, Qt::Key_Equal);
+        QVERIFY(!box.isVisible());
+        QVERIFY(box.b_ok);
+    }
+
     void timeout_zero_closes_at_the_first_tick()
     {
         rvx_message_box box;
