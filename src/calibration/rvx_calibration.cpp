@@ -624,6 +624,8 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     status_timer->stop();
     g_ecal_port_name = QString::fromLatin1(
         calibration_core::port_from_file(QStringLiteral("port_ecal.ini"), g_ecal_port_name.toLatin1()));
+    // A port file refused is said before the module is driven on the port kept.
+    tell_files_not_read(this);
     keypad_detach(this);
 
     auto* sequence = new rvx_calibration_ecal_process(nullptr);

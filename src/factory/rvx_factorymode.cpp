@@ -147,6 +147,8 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     tmr_update();
 
     keypad_attach(this);
+    // The marker file's text and the serial-number file, when refused, are said over it.
+    tell_files_not_read_when_shown(this);
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

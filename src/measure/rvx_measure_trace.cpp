@@ -202,8 +202,9 @@ void rvx_measure::tell_no_memory()
     const int m = g_measure_mode;
     // The stored memory is the one that comes back: say what range it belongs to.
     memory_sweep taken;
-    const bool stored = stored_memory_sweep(m, &taken);
-    const QStringList lines = measure_core::no_memory_lines(m, stored, taken);
+    bounded_read found;
+    const bool stored = stored_memory_sweep(m, &taken, &found);
+    const QStringList lines = measure_core::no_memory_lines(m, stored, taken, found);
     show_message(1, lines.value(0), lines.value(1));
 }
 

@@ -151,6 +151,8 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
 
     keypad_attach(this);
+    // Its settings file and the port file, when either was refused, are said over it.
+    tell_files_not_read_when_shown(this);
     // A recording is stopped first, as the user must before Return.
     leave_on_termination(this, [this] {
         if (g_pm_setting.running)

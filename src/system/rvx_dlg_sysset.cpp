@@ -488,6 +488,8 @@ void rvx_dlg_sysset::load_ini_file_para_to_menu()
     load_user_info_setting();
     copy_user_info();
     update_user_info();
+    // A user-information file refused (no regular file, too large): its defaults show.
+    tell_files_not_read(this);
 }
 
 void rvx_dlg_sysset::pgUserInfoSetTextSet()

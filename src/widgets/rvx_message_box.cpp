@@ -4,6 +4,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/styling.h"
 #include "app/termination.h"
@@ -485,6 +486,53 @@ bool save_settings_or_tell(QObject* owner)
     const store_failures before = store_failure_counts();
     save_system_setting_all();
     return tell_if_not_saved(owner, before);
+}
+
+void tell_files_not_read(QObject* owner)
+{
+    if (termination_requested())
+        return;
+    const QStringList refused = take_refused_files();
+    if (refused.isEmpty())
+        return;
+    run_message_box(owner, 1, box_kind::state_lost,
+                    refused.size() == 1 ? QObject::tr("A stored file was not read")
+                                        : QObject::tr("%1 stored files were not read").arg(refused.size()),
+                    refused.join(QStringLiteral("; ")));
+}
+
+namespace {
+// Tells, once its screen has shown, what the screen's files refused.
+class tell_when_shown : public QObject
+{
+public:
+    explicit tell_when_shown(QWidget* screen) : QObject(screen), screen(screen) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == screen && event->type() == QEvent::Show) {
+            screen->removeEventFilter(this);
+            // Once the screen's own show is done, from its event loop: the box stands
+            // over the screen it is about. A screen gone meanwhile hands the keypad to
+            // nobody: the menu tells it as it comes back.
+            QTimer::singleShot(0, screen, [s = screen] {
+                if (s->isVisible())
+                    tell_files_not_read(s);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* screen;
+};
+} // namespace
+
+void tell_files_not_read_when_shown(QWidget* screen)
+{
+    new tell_when_shown(screen);
 }
 
 void run_low_battery_warning(QObject* owner)

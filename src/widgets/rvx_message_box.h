@@ -154,6 +154,16 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before);
 // stored.
 bool save_settings_or_tell(QObject* owner);
 
+// The stored files read since it was last said and refused (take_refused_files): one
+// box, "A stored file was not read" or "%1 stored files were not read", then each file
+// with why and what stands in its place, which waits for Ok; the keypad handed over
+// from `owner` as run_message_box does. Nothing when none was refused, or while the
+// program ends on SIGTERM.
+void tell_files_not_read(QObject* owner);
+// The same over `screen` once it shows: a screen that reads its files as it is built
+// says what it refused once it can be seen.
+void tell_files_not_read_when_shown(QWidget* screen);
+
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The
 // status timers keep ticking while it is open, so a tick that finds it open shows no

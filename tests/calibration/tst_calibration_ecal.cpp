@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace cal_test;
 
@@ -256,6 +257,23 @@ private slots:
         run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyS2"});
         QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyS2"));
+    }
+
+    // A port file that is no file (a FIFO) is neither read nor waited on: said before the
+    // module is driven, in a box that waits for Ok, and the port in force is kept.
+    void a_port_file_that_is_no_file_is_said_and_the_port_kept()
+    {
+        QVERIFY(::mkfifo("port_ecal.ini", 0600) == 0);
+        fake_module module(k_ecal_no_id);
+        module_scope scope(&module);
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log[0].title + ": " + log[0].line1 + " | " + log[0].line2,
+                 QStringLiteral("Warning: A stored file was not read | port_ecal.ini: It is not a regular file. "
+                                "The module's port in force is kept"));
+        QVERIFY(log[0].waits);
+        QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
+        QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyUSB4"));
     }
 
     // Files that cannot be stored make the sequence a failure that names the cause the
