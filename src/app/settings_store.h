@@ -6,8 +6,10 @@
 // class would write it, goes through write_file_whole), and every save reports whether
 // the file was written. A file keeps its own keys (those its save routines write) when a
 // save writes only some of them; anything else it held (junk, keys of another program)
-// is dropped at the first save. A file larger than k_settings_file_max_bytes is damage:
-// its loader gives the defaults, logs it and writes the file anew.
+// is dropped at the first save. A file larger than k_settings_file_max_bytes, or one that
+// is no regular file, is damage: its loader gives the defaults, logs it, writes the file
+// anew in its place and notes it for the user (note_refused_file: told once, by start-up
+// or by the screen that reads the file).
 //
 // A loader that finds its file missing gives its record the defaults and writes the
 // file. Every value read from a file is held to the range its entry applies

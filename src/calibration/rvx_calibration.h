@@ -93,6 +93,9 @@ private:
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());
+    // A calibration the user measured that could not be kept (not stored, its kit not
+    // recorded): the box waits for Ok.
+    void show_not_kept(const QString& text, const QString& cause);
 
     Ui::rvx_calibration* ui;
     QThread* battery_qthread = nullptr;

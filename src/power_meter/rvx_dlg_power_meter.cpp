@@ -154,6 +154,8 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
 
     keypad_attach(this);
+    // Its settings file and the port file, when either was refused, are said over it.
+    tell_files_not_read_when_shown(this);
     // A recording is stopped first, as the user must before Return.
     leave_on_termination(this, [this] {
         if (g_pm_setting.running)
@@ -263,7 +265,8 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     // The keypad is handed back only to a screen that held it (not while its settings
     // dialog is open in front).
     if (!dropped_for.isEmpty())
-        run_message_box(keypad_attached(this) ? this : nullptr, 1, tr("The recorded trend was dropped"), dropped_for);
+        run_message_box(keypad_attached(this) ? this : nullptr, 1, box_kind::state_lost,
+                        tr("The recorded trend was dropped"), dropped_for);
 }
 
 void rvx_dlg_power_meter::do_sig_free_busy_flag_done()

@@ -108,8 +108,9 @@ void rvx_spectrum::choose_display(int mode)
     display_mode = c.mode;
     display_page = c.page;
     if (c.refused) {
-        // Why: the memory this screen keeps goes with a change of its range.
-        run_message_box(this, 1, tr("No Valid Memory"),
+        // Why: the memory this screen keeps goes with a change of its range, which this
+        // box is the first to tell: then it waits for Ok.
+        run_message_box(this, 1, memory_cleared ? box_kind::state_lost : box_kind::not_done, tr("No Valid Memory"),
                         memory_cleared ? tr("The change of range cleared the memory")
                                        : tr("No trace has been copied to memory"));
         return;

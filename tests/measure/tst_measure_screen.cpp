@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <sys/stat.h>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -757,6 +759,31 @@ private slots:
         }
     }
 
+    // The screen's memory file a FIFO: said once as the screen shows, in a box that
+    // waits for Ok; a memory key then names that file and its cause rather than a
+    // memory never taken; the FIFO is left as it is.
+    void a_memory_file_that_is_no_file_is_said_and_named()
+    {
+        const QString path = settings_file_path(memory_trace_file_name(2));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        modal_answers answers(&s);
+        s.show();
+        QTRY_COMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | last_memory_file_frl.csv: "
+                                                             "It is not a regular file. No memory trace is loaded")});
+        QCOMPARE(answers.waiting_boxes(), answers.boxes());
+        QVERIFY(!s.current_memory_valid());
+        s.on_btnMeasureDisplayMemory_clicked();
+        QTRY_COMPARE(answers.log.size(), 2);
+        QCOMPARE(answers.boxes().last(),
+                 QStringLiteral("Warning: No Valid Memory | last_memory_file_frl.csv: It is not a regular file"));
+        QCOMPARE(s.trace_display_mode, 0);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
+
     void memory_display_modes()
     {
         calibrate();
@@ -912,6 +939,8 @@ private slots:
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
+        // The memory is not kept for the next start: said until Ok.
+        QVERIFY(driver.log[0].waits);
         QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
     }
 

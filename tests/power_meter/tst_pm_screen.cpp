@@ -802,6 +802,7 @@ private slots:
                                   QStringLiteral("Warning: The recorded trend was dropped | "
                                                  "A TPM answered on the port; the trend was of a DPM"),
                                   10000);
+        QCOMPARE(answers.waiting_boxes(), QStringList{answers.boxes().last()});
         const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(curves.size(), 10);
         for (QwtPlotItem* curve : curves)

@@ -267,8 +267,12 @@ QString distance_unit_word(int unit_index)
     return unit_index == 1 ? QObject::tr("Feet") : QObject::tr("m");
 }
 
-QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken)
+QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken, const bounded_read& found)
 {
+    if (found.status == read_status::too_large || found.status == read_status::not_regular)
+        return {QObject::tr("No Valid Memory"),
+                QObject::tr("%1: %2", "a file, then why it was not read")
+                    .arg(memory_trace_file_name(mode).mid(1), read_refusal_text(found))};
     if (!stored)
         return {QObject::tr("No Valid Memory"),
                 QObject::tr("No trace of %1 has been copied to memory").arg(measure_mode_title(mode))};
