@@ -7,7 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/startup.h"
+#include "app/refused_files.h"
 #include "app/stored_limits.h"
 #include "app/sweep_in_force.h"
 #include "engine/engine_dtf.h"
@@ -956,9 +956,11 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         return load_result::missing;
     if (found.status == read_status::too_large || found.status == read_status::not_regular) {
         // No save writes such a file: damage, read as no file at all (defaults, and the
-        // file written anew), or every start and save would meet it again. The user
-        // loses these settings, and is told why.
-        note_refused_at_start(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
+        // file replaced by them, never written through), or every start, screen and save
+        // would meet it again; what the instrument holds is then what a restart reads.
+        // The user loses these settings, and is told why by start-up or by the screen
+        // that reads the file.
+        note_refused_file(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
         return load_result::missing;
     }
     QStringList keys;

@@ -193,7 +193,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
                 // nothing is taken, the dialog stays open.
                 keypad_attach_self();
                 const QStringList lines = measure_setup::kit_refused_lines();
-                show_box(2, lines.value(0), lines.value(1));
+                show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
             // The keypad is off this dialog while OK runs: the box takes it alone.

@@ -31,7 +31,9 @@ enum import_status {
     too_large,                // more bytes than the longest file of its format can hold
     not_stored,               // a calibration the disk could not store: the one before
                               // stays in force and in store
-    no_rows                   // a whole header and not one row: nothing was recorded
+    no_rows,                  // a whole header and not one row: nothing was recorded
+    not_regular               // no regular file (a FIFO, a device, a socket put in the
+                              // place of the file listed): nothing of it is read
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message
@@ -90,9 +92,9 @@ qint64 max_bytes(int max_lines);
 // The file's lines as parse_csv_table splits them (an empty field stays a field), at
 // most `columns` fields each. `max_lines` is the longest file of its format (each
 // format's max_lines): a file larger than max_bytes(max_lines) is too_large, not read;
-// one with more lines (blank lines at its end aside) is too_long, one that cannot be
-// opened (or is no regular file) cannot_open; else imported, with `rows` filled. `why`,
-// when given, receives the size of a file too large.
+// one with more lines (blank lines at its end aside) is too_long, one that is no
+// regular file not_regular, one that cannot be opened cannot_open; else imported, with
+// `rows` filled. `why`, when given, receives the size of a file too large.
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows,
                         refusal* why = nullptr);
 

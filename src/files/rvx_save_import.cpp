@@ -432,11 +432,16 @@ bool rvx_save_import::import_file(const QString& path)
         if (not_saved.isEmpty())
             show_box(0, QObject::tr("File Operation Finished"));
         else
-            show_box(2, not_saved.value(0), not_saved.value(1));
+            show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
     }
     case data_file::cannot_open:
         show_box(2, cannot_open);
+        return false;
+    case data_file::not_regular:
+        // The file listed was swapped for a FIFO or a device: the true cause, and the
+        // dialog stays for another file, as for one that cannot be opened.
+        show_box(2, QObject::tr("The file was not imported"), read_refusal_text({read_status::not_regular, 0}));
         return false;
     case data_file::wrong_type:
         show_box(2, wrong_type);
@@ -480,7 +485,7 @@ bool rvx_save_import::import_file(const QString& path)
         return true;
     case data_file::not_stored: {
         const QStringList lines = calibration_not_stored_lines(why.store_cause, why.calibration_left_after);
-        show_box(2, lines.value(0), lines.value(1));
+        show_box(2, box_kind::state_lost, lines.value(0), lines.value(1));
         return true;
     }
     case data_file::declined:
@@ -488,7 +493,7 @@ bool rvx_save_import::import_file(const QString& path)
         return false;
     case data_file::kit_refused: {
         const QStringList lines = measure_setup::kit_refused_lines();
-        show_box(2, lines.value(0), lines.value(1));
+        show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
         return true;
     }
     }
@@ -611,7 +616,9 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         }
         if (go) {
             if (const write_result written = data_file::write_text(path, bytes); !written)
-                show_box(2, QObject::tr("The file could not be written"), refusal_cause(path, written));
+                // What the user meant to keep is not on the disk: said until Ok.
+                show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
+                         refusal_cause(path, written));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

@@ -202,8 +202,9 @@ void rvx_measure::tell_no_memory()
     const int m = g_measure_mode;
     // The stored memory is the one that comes back: say what range it belongs to.
     memory_sweep taken;
-    const bool stored = stored_memory_sweep(m, &taken);
-    const QStringList lines = measure_core::no_memory_lines(m, stored, taken);
+    bounded_read found;
+    const bool stored = stored_memory_sweep(m, &taken, &found);
+    const QStringList lines = measure_core::no_memory_lines(m, stored, taken, found);
     show_message(1, lines.value(0), lines.value(1));
 }
 
@@ -239,8 +240,9 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (written) {
         show_message(0, QObject::tr("Data copy to memory finished"));
     } else {
+        // What the user meant to keep is not kept: said until Ok.
         const QStringList lines = measure_core::memory_not_stored_lines(written.cause, had_memory);
-        show_message(2, lines.value(0), lines.value(1));
+        show_message(2, lines.value(0), lines.value(1), box_kind::state_lost);
     }
     release_sweeps();
 }

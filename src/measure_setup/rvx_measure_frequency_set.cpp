@@ -81,7 +81,7 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
                 // Nothing is taken: the dialog stays open on the values the user chose.
                 changed = false;
                 const QStringList lines = measure_setup::kit_refused_lines();
-                run_message_box(this, 2, lines.value(0), lines.value(1));
+                run_message_box(this, 2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
             measure_setup::tell_if_narrowed(this, sweep);

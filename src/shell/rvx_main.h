@@ -65,9 +65,6 @@ private:
     // a calibration re-derived at start that could not be stored, is said, once (the
     // log holds why).
     void tell_refused_calibration();
-    // Then the files start-up did not read (no regular file, or too large) and what
-    // stands in their place (take_refused_at_start), once.
-    void tell_refused_files();
     // Then the settings files start-up could not write, once.
     void tell_settings_not_stored_at_start();
     // Keeps the texts of the language whole: widens the countdown and power-off

@@ -401,7 +401,9 @@ void rvx_dlg_sysset::on_rbFanMode2_clicked()
     if (g_system_setting.fan_mode_index != 0)
         return;
     fan_mode_index = g_system_setting.fan_mode_index;
-    run_message_box(this, 1, QObject::tr("Temperature too high !"), QObject::tr("Switch to auto mode"));
+    // The fan mode chosen was replaced: said until Ok.
+    run_message_box(this, 1, box_kind::state_lost, QObject::tr("Temperature too high !"),
+                    QObject::tr("Switch to auto mode"));
     ui_update();
 }
 
@@ -486,6 +488,8 @@ void rvx_dlg_sysset::load_ini_file_para_to_menu()
     load_user_info_setting();
     copy_user_info();
     update_user_info();
+    // A user-information file refused (no regular file, too large): its defaults show.
+    tell_files_not_read(this);
 }
 
 void rvx_dlg_sysset::pgUserInfoSetTextSet()
@@ -553,7 +557,10 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
                       .arg(QObject::tr("Every setting in force is kept until the program ends"),
                            put_back_failed_text(left, next_start_finds(), true));
             const QString why = write_failure_text(cause);
-            run_message_box(this, 2, settings_not_saved_line(files),
+            // Files left with the defaults: the next start finds other than what is in
+            // force, which is said until Ok.
+            run_message_box(this, 2, left.isEmpty() ? box_kind::not_done : box_kind::state_lost,
+                            settings_not_saved_line(files),
                             why.isEmpty() ? kept : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, kept));
             timer->start(k_tick_ms);
             return;

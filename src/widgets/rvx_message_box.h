@@ -7,6 +7,9 @@
 // reconnect. The box counts down once a second and closes itself after n_timeout ticks
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
+// A report that something the instrument held or was to keep is gone (box_kind::
+// state_lost) has no countdown: it waits for Ok, and the screen trace says
+// "waits rvx_message_box" as it shows.
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
@@ -39,6 +42,12 @@ enum class box_kind {
     not_done, // a report that something was not done (could not be written, refused,
               // nothing to act on) or a warning: OK alone, no key in its first moment
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
+    // A report that something the instrument held, or was to keep, is gone: a stored
+    // file not read (its defaults or a built-in list in its place), a calibration gone
+    // off or not kept, a recording or memory dropped, a setting replaced, a change or
+    // file that could not be stored. OK alone, no key in its first moment, and no
+    // countdown: a user who looked away (at the cable, not the screen) still finds it.
+    state_lost,
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -141,6 +150,10 @@ QString calibration_kept_text(const calibration_left& left);
 // The second line of its box: why, when the disk said ("The disk is full"), then what
 // is kept.
 QString calibration_kept_line(write_failure cause, const calibration_left& left);
+// The kind of a box that tells what such a change left: where what it stored could not
+// be put back, the next start finds other than what is in force, which is state lost
+// (box_kind::state_lost, waiting for Ok); otherwise `kind`.
+box_kind calibration_left_kind(const calibration_left& left, box_kind kind = box_kind::not_done);
 // The two lines of a calibration that could not be stored: "The calibration could not
 // be saved", then calibration_kept_line.
 QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left);
@@ -155,6 +168,16 @@ bool save_settings_or_tell(QObject* owner, settings_records records);
 // The same for the records changed since `since` (save_changed_settings): what a screen
 // changed since it opened and has not stored yet.
 bool save_settings_or_tell(QObject* owner, const settings_snapshot& since);
+
+// The stored files read since it was last said and refused (take_refused_files): one
+// box, "A stored file was not read" or "%1 stored files were not read", then each file
+// with why and what stands in its place, which waits for Ok; the keypad handed over
+// from `owner` as run_message_box does. Nothing when none was refused, or while the
+// program ends on SIGTERM.
+void tell_files_not_read(QObject* owner);
+// The same over `screen` once it shows: a screen that reads its files as it is built
+// says what it refused once it can be seen.
+void tell_files_not_read_when_shown(QWidget* screen);
 
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The

@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <qwt_plot_curve.h>
@@ -377,21 +378,25 @@ private slots:
         QTest::addColumn<bool>("calibrated");
         QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick, or "folder" protected
         QTest::addColumn<QString>("box");
+        // What the user meant to keep and the disk did not take is said until Ok; a save
+        // with nothing to save, or no stick to save on, lost nothing.
+        QTest::addColumn<bool>("waits");
         QTest::newRow("picture with no capture handed over")
-            << 4 << false << "" << "Error: There is nothing to save | ";
+            << 4 << false << "" << "Error: There is nothing to save | " << false;
         QTest::newRow("calibration with none in force")
-            << 1 << false << "" << "Error: There is no calibration to save | ";
+            << 1 << false << "" << "Error: There is no calibration to save | " << false;
         // A header alone is no recording.
         QTest::newRow("power meter data with no reading recorded")
-            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading";
-        QTest::newRow("data on a pulled stick") << 5 << false << "pulled" << "Warning: External Storage Not Found. | ";
+            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading" << false;
+        QTest::newRow("data on a pulled stick")
+            << 5 << false << "pulled" << "Warning: External Storage Not Found. | " << false;
         QTest::newRow("calibration on a write-protected stick")
-            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
+            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected" << true;
         QTest::newRow("calibration on a full stick")
-            << 1 << true << "full" << "Error: The file could not be written | The disk is full";
+            << 1 << true << "full" << "Error: The file could not be written | The disk is full" << true;
         // The instrument's own disk takes files; its folder does not: the folder is named.
         QTest::newRow("calibration in a write-protected folder")
-            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected";
+            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected" << true;
     }
     void failed_saves_are_errors()
     {
@@ -399,6 +404,7 @@ private slots:
         QFETCH(bool, calibrated);
         QFETCH(QString, fault);
         QFETCH(QString, box);
+        QFETCH(bool, waits);
         if (calibrated)
             QVERIFY(take_reference_calibration());
         else
@@ -427,6 +433,7 @@ private slots:
             });
         }
         QCOMPARE(boxes.boxes(), QStringList{box});
+        QCOMPARE(boxes.waiting_boxes(), waits ? QStringList{box} : QStringList());
         for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
@@ -587,6 +594,39 @@ private slots:
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // A file listed, then swapped for a FIFO before OK (another program, a PC link): no
+    // import reads it, nor waits on it for a writer; the box names the true cause, not a
+    // file of another kind, and the dialog stays for another file. Nothing is imported.
+    void a_listed_file_swapped_for_a_fifo_names_its_cause_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("calibration") << 2;
+        QTest::newRow("measurement") << 6;
+        QTest::newRow("power meter") << 10;
+        QTest::newRow("spectrum") << 14;
+    }
+    void a_listed_file_swapped_for_a_fifo_names_its_cause()
+    {
+        QFETCH(int, code);
+        const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+        write_bytes(path, "File Name:,DTF\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("f.csv"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("Error: The file was not imported | It is not a regular file")});
+        QVERIFY(open);
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+        QVERIFY(QFile::remove(path));
     }
 
     // Tab to the list, Down to the second file, the panel's "=": the file the list shows
@@ -1262,6 +1302,7 @@ private slots:
         }
         QCOMPARE(boxes.boxes().value(1), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                         "The calibration in force and the stored one are kept"));
+        QCOMPARE(boxes.waiting_boxes(), QStringList{boxes.boxes().value(1)});
         QCOMPARE(g_signal_setting.start_freq, 1.0);
         QCOMPARE(g_signal_setting.stop_freq, 6000.0);
         QCOMPARE(int(g_cal_on), 1);
@@ -1467,10 +1508,9 @@ private slots:
     {
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(QColor(10, 200, 30));
-        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
         for (bool ok : {true, false}) {
             g_preview_accepted = ok ? 0 : 1;
-            rvx_preview_screen d(nullptr);
+            rvx_preview_screen d(QPixmap::fromImage(shot), nullptr);
             QCOMPARE(d.size(), QSize(450, 350));
             QVERIFY(d.isModal());
             QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
@@ -1499,6 +1539,48 @@ private slots:
             QCoreApplication::sendEvent(&d, &key);
             QCOMPARE(int(g_preview_accepted), int(ok));
         }
+    }
+
+    // The preview shows the picture the screenshot round hands it and opens no file:
+    // whatever stands at "scaled_capture.png" by then (another picture, a FIFO that
+    // would hold a reader for ever, a link to it, nothing) is neither shown nor read.
+    void preview_shows_the_picture_in_hand_data()
+    {
+        QTest::addColumn<QString>("found"); // what stands at scaled_capture.png
+        QTest::newRow("another picture") << QStringLiteral("picture");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a link to a FIFO") << QStringLiteral("link");
+        QTest::newRow("nothing") << QString();
+    }
+    void preview_shows_the_picture_in_hand()
+    {
+        QFETCH(QString, found);
+        const QString path = QStringLiteral("scaled_capture.png");
+        const QString fifo = QStringLiteral("preview_fifo");
+        QFile::remove(path);
+        QFile::remove(fifo);
+        if (found == QLatin1String("picture")) {
+            QImage other(400, 240, QImage::Format_RGB32);
+            other.fill(QColor(200, 10, 30));
+            QVERIFY(other.save(path, "PNG"));
+        } else if (found == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (found == QLatin1String("link")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        QImage taken(400, 240, QImage::Format_RGB32);
+        taken.fill(QColor(10, 200, 30));
+        {
+            rvx_preview_screen d(QPixmap::fromImage(taken), nullptr);
+            QWidget* area = child(&d, "wdgPreviewScreen");
+            const QImage shown = area->palette().brush(QPalette::Active, area->backgroundRole()).textureImage();
+            QCOMPARE(shown.size(), QSize(400, 240));
+            QCOMPARE(shown.pixelColor(5, 5), QColor(10, 200, 30));
+            QCOMPARE(shown.pixelColor(395, 235), QColor(10, 200, 30));
+        }
+        QFile::remove(path);
+        QFile::remove(fifo);
     }
 
     // --- end to end ----------------------------------------------------------------------
@@ -1578,6 +1660,7 @@ private slots:
         // Nothing is stored: none is claimed.
         QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                       "No calibration is in force or stored"));
+        QCOMPARE(boxes.waiting_boxes(), QStringList{boxes.boxes().last()});
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }
@@ -1651,8 +1734,7 @@ private slots:
         }
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(Qt::darkCyan);
-        shot.save(QStringLiteral("scaled_capture.png"), "PNG");
-        rvx_preview_screen p(nullptr);
+        rvx_preview_screen p(QPixmap::fromImage(shot), nullptr);
         QVERIFY(show_active(&p));
         save_shot(&p, QStringLiteral("preview") + suffix);
         QVERIFY2(clipped_texts(&p).isEmpty(), qPrintable(clipped_texts(&p).join(QLatin1Char('|'))));

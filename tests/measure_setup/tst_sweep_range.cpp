@@ -16,6 +16,7 @@
 #include "engine/engine_calibration.h"
 #include "engine/engine_spline.h"
 #include "file_size_limit.h"
+#include "widgets/rvx_message_box.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -504,6 +505,8 @@ private slots:
         }
         QCOMPARE(int(done), outcome);
         QCOMPARE(measure_setup::kit_refused_lines(), lines);
+        // All put back: nothing is lost, and the box reports what was not done.
+        QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::not_done));
         QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
         QCOMPARE(g_devtest_setting.cal_kit_type, 0);
         QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
@@ -563,6 +566,8 @@ private slots:
         QCOMPARE(int(done), int(measure_setup::sweep_change::not_stored));
         QCOMPARE(measure_setup::kit_refused_lines(),
                  (QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini"), kept}));
+        // What the next start finds is not what is in force: the box waits for Ok.
+        QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::state_lost));
         // In force until the program ends: the sweep, the kit and the calibration before.
         QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
         QCOMPARE(g_devtest_setting.cal_kit_type, 0);
@@ -625,6 +630,7 @@ private slots:
             QCOMPARE(int(done), int(measure_setup::sweep_change::kit_refused));
             QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
             QCOMPARE(measure_setup::kit_refused_lines(), lines);
+            QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::not_done));
         }
     }
 };

@@ -385,6 +385,18 @@ public:
         return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_message_box");
     }
+    // The box whose trace line is `message` shows and waits for Ok: the screen trace's
+    // next line after its message says it runs no countdown (a box that counts down
+    // closes by itself, and a user who looked at the cable instead would never read it).
+    bool box_waits(const QByteArray& message)
+    {
+        return wait_for_screen(message.constData()) && next_screen_line(20000) == "waits rvx_message_box";
+    }
+    // The same, then answered with "=" once it takes keys.
+    bool answer_waiting(const QByteArray& message)
+    {
+        return box_waits(message) && box_takes_keys() && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
+    }
     // Waits until the message box shown last takes keys: at once for a notice, a moment
     // after it showed for a question (a key before that is dropped as a bounce). Other
     // lines may come before or after that one (the focus as the box is made active, a

@@ -332,7 +332,8 @@ private slots:
                       .arg(text_in(language, "Error"),
                            text_in(language, "The settings could not be saved: %1").arg(k_test_file), kept)
                       .toUtf8();
-            QVERIFY2(p.answer(told), p.log.right(3000).constData());
+            // What the next start finds is not what is in force: said until Ok.
+            QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
             QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetBack"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
@@ -382,9 +383,10 @@ private slots:
             QVERIFY(p.wait_for_screen("message Tip: Load Default Parameters? | The language, the display mode and "
                                       "every setting go back to their defaults"));
             QVERIFY(p.box_takes_keys() && p.press({key::enter}));
-            QVERIFY2(p.answer("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
-                              "full. Every setting in force is kept until the program ends. SystemSetting.ini keeps "
-                              "its defaults: the next start comes up at 1 ... 6000 MHz with the calibration off"),
+            QVERIFY2(p.answer_waiting("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
+                                      "full. Every setting in force is kept until the program ends. SystemSetting.ini "
+                                      "keeps its defaults: the next start comes up at 1 ... 6000 MHz with the "
+                                      "calibration off"),
                      p.log.right(3000).constData());
             QVERIFY(p.end_by_sigterm());
         }

@@ -331,6 +331,10 @@
         <source>The calibration in force goes off</source>
         <translation>当前使用的校准将关闭</translation>
     </message>
+    <message>
+        <source>The file was not imported</source>
+        <translation>文件未导入</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

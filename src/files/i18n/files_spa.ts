@@ -331,6 +331,10 @@
         <source>The calibration in force goes off</source>
         <translation>La calibración en uso se desactiva</translation>
     </message>
+    <message>
+        <source>The file was not imported</source>
+        <translation>El archivo no se importó</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -163,6 +163,11 @@
         <source>No memory is taken</source>
         <translation>No se toma ninguna memoria</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file, then why it was not read</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>

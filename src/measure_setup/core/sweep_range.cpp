@@ -289,4 +289,13 @@ QStringList kit_refused_lines()
                         "Calibration Parameter")};
 }
 
+box_kind kit_refused_kind()
+{
+    if (g_settings_refusal.refused)
+        return calibration_left_kind(g_settings_refusal.left);
+    if (g_rederived_not_stored != write_failure::none)
+        return calibration_left_kind(g_rederived_left);
+    return box_kind::not_done;
+}
+
 } // namespace measure_setup

@@ -279,14 +279,6 @@
         <translation>使用内置列表？</translation>
     </message>
     <message>
-        <source>The list file is too large: %1</source>
-        <translation>列表文件过大：%1</translation>
-    </message>
-    <message>
-        <source>The built-in list is shown; the file is kept as it is</source>
-        <translation>显示内置列表；文件保持原样</translation>
-    </message>
-    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 超出范围 %3..%4</translation>
     </message>
@@ -340,6 +332,18 @@
     <message>
         <source>The sweep and the kit in force are kept until the program ends</source>
         <translation>当前扫描范围和校准件保持到程序结束</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown; the file is kept as it is</source>
+        <translation>显示内置列表；文件保持原样</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown and stored in its place</source>
+        <translation>显示内置列表并以其替换该文件</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown</source>
+        <translation>显示内置列表</translation>
     </message>
 </context>
 </TS>

@@ -279,14 +279,6 @@
         <translation>¿Usar la lista incorporada?</translation>
     </message>
     <message>
-        <source>The list file is too large: %1</source>
-        <translation>El archivo de la lista es demasiado grande: %1</translation>
-    </message>
-    <message>
-        <source>The built-in list is shown; the file is kept as it is</source>
-        <translation>Se muestra la lista incorporada; el archivo se conserva tal como está</translation>
-    </message>
-    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
@@ -340,6 +332,18 @@
     <message>
         <source>The sweep and the kit in force are kept until the program ends</source>
         <translation>Se conservan el barrido y el kit en uso hasta que se cierre el programa</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown; the file is kept as it is</source>
+        <translation>Se muestra la lista incorporada; el archivo se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown and stored in its place</source>
+        <translation>Se muestra la lista incorporada y se guarda en su lugar</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown</source>
+        <translation>Se muestra la lista incorporada</translation>
     </message>
 </context>
 </TS>
