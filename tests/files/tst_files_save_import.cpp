@@ -7,6 +7,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
+#include "measure_setup/core/sweep_range.h"
 #include "measure/rvx_measure.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
@@ -15,11 +16,13 @@
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "file_size_limit.h"
+#include "reference_kit_files.h"
 #include "write_protected.h"
 #include "widgets/screen_checks.h"
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -115,13 +118,30 @@ QStringList rows_of(rvx_save_import* d)
     return out;
 }
 
-// The built-in reference sweeps taken as a measured calibration.
+// Each message box `boxes` meets: a picture of it (`shot` and the data row), what of it
+// is cut, off the panel or untranslated in `language` noted in `problems`, and the answer
+// OK or Cancel as `ok` says.
+void check_every_box(modal_answers& boxes, QStringList* problems, const QString& shot, int language, bool ok)
+{
+    boxes.act = [problems, shot, language, ok](QDialog* d) {
+        if (!qobject_cast<rvx_message_box*>(d))
+            return;
+        save_shot(d, QStringLiteral("%1_%2").arg(shot, QLatin1String(QTest::currentDataTag())));
+        *problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                  << screen_checks::untranslated_text_problems(d, language);
+        modal_answers::answer_box(d, ok);
+    };
+}
+
+// The built-in reference sweeps taken as a measured calibration, in force ("Cal.On").
 bool take_reference_calibration()
 {
     for (int s = 0; s < 3; ++s)
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
     return calculate_abc(1);
 }
 
@@ -211,6 +231,8 @@ private slots:
         load_default_tpm_para();
         g_measure_mode = 0;
         g_pm_setting.dev_type_idx = 0;
+        g_cal_on = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
         for (const QString& f : k_folders) {
             QDir(f).removeRecursively();
             QDir().mkpath(f);
@@ -429,6 +451,37 @@ private slots:
         QCOMPARE(boxes.boxes(), QStringList{box});
         for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // No calibration in force, whatever the buffers hold: the standards zeroed beside the
+    // whole terms of a calibration switched off, or, never calibrated, the terms start-up
+    // computes at 137 points on a 137-point sweep. Save Data writes nothing and says there
+    // is no calibration to save.
+    void a_calibration_save_with_none_in_force_writes_nothing_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("switched_off"); // else never calibrated
+        QTest::newRow("switched off, 551 points") << 2 << true;
+        QTest::newRow("never calibrated, 137 points") << 0 << false;
+    }
+    void a_calibration_save_with_none_in_force_writes_nothing()
+    {
+        QFETCH(int, points_index);
+        QFETCH(bool, switched_off);
+        g_signal_setting.points_index = points_index;
+        derive_freq_axis();
+        if (switched_off) {
+            QVERIFY(take_reference_calibration());
+            measure_setup::switch_calibration_off();
+        } else {
+            compute_startup_calibration();
+        }
+        QCOMPARE(term_length(g_abc_terms[0]), current_points());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+        QCOMPARE(boxes.boxes(), QStringList{"Error: There is no calibration to save | "});
+        QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void overwrite_question()
@@ -1320,14 +1373,7 @@ private slots:
             modal_answers boxes;
             boxes.others = modal_answers::leave_alone;
             QStringList problems;
-            boxes.act = [&](QDialog* d) {
-                if (!qobject_cast<rvx_message_box*>(d))
-                    return;
-                save_shot(d, QStringLiteral("calibration_question_%1_%2").arg(code).arg(QTest::currentDataTag()));
-                problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
-                         << screen_checks::untranslated_text_problems(d, language);
-                modal_answers::answer_box(d, false);
-            };
+            check_every_box(boxes, &problems, QStringLiteral("calibration_question_%1").arg(code), language, false);
             run_dialog(code, [](rvx_save_import* d) {
                 click_row(d, 0);
                 child<QPushButton>(d, "btnSaveImportOK")->click();
