@@ -2,6 +2,7 @@
 #include "ui_rvx_calibration_set.h"
 
 #include "calibration/calibration_core.h"
+#include "calibration/rvx_calibration.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -141,6 +142,14 @@ void rvx_calibration_set::on_rbCalKitUserDef_clicked()
 
 void rvx_calibration_set::on_chkSelECalKit_clicked()
 {
+    // The electronic kit's calibration replaces the one in force and the stored one, as
+    // the Ecal key's does: only on the same word. No keeps the kit chosen before.
+    if (cal_kit_type != 2 && g_devtest_setting.cal_kit_type != 2) {
+        if (!replacing_calibration_agreed(this)) {
+            ui_update();
+            return;
+        }
+    }
     cal_kit_type = 2;
     ui->gpbSelCalKitType->setChecked(false);
     ui->chkSelECalKit->setChecked(true);

@@ -36,6 +36,8 @@ enum class box_kind {
     not_done, // a report that something was not done (could not be written, refused,
               // nothing to act on) or a warning: OK alone, no key in its first moment
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
+    keeping_question, // a question whose Cancel keeps what OK drops (a calibration): it
+                      // opens on Cancel, so that "=" pressed at once keeps it too
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -100,6 +102,7 @@ private:
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     bool keys_open = false;  // the box has been on the screen long enough to take keys
     bool reports_not_done = false; // a report of something not done (box_kind::not_done)
+    bool opens_on_cancel = false;  // the frame starts on Cancel (box_kind::keeping_question)
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

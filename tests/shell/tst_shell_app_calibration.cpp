@@ -66,6 +66,18 @@ bool swept(const QByteArray& text, const QByteArray& points)
     return text.split('\n').value(3) == "Signal Resolution Pnts:," + points && any;
 }
 
+// The question asked before the calibration in force is replaced by the electronic kit's.
+const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
+                                    "The stored calibration is replaced too");
+
+// The question whose trace line is `message`, answered by a touch on its OK once it takes
+// keys: it opens on Cancel, which "=" would press.
+bool agree(running_program& p, const QByteArray& message)
+{
+    return p.wait_for_screen(message.constData()) && p.box_takes_keys() && p.touch_key("rvx_message_box.btnOkA")
+           && p.wait_for_screen("hidden rvx_message_box");
+}
+
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
 bool decline(running_program& p, const QByteArray& message)
@@ -336,7 +348,7 @@ private slots:
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(agree(p, k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"})
@@ -362,7 +374,7 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        const QByteArray replace("message Warning: Replace the calibration in force? | The stored calibration is replaced too");
+        const QByteArray replace(k_replace_question);
         const QByteArray kept("The disk is full. The calibration in force and the stored one are kept");
         const QByteArray full_band_failed("message Error: The full-band calibration could not be saved | " + kept);
         const QByteArray electronic_failed("message Error: The RaroDur calibration could not be saved | " + kept);
@@ -372,7 +384,7 @@ private slots:
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.answer(replace));
+            QVERIFY(agree(p, replace));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             QVERIFY(p.end_by_sigterm());
         }
@@ -394,7 +406,7 @@ private slots:
         }
         QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(p.answer(replace), p.log.right(2000).constData());
+        QVERIFY2(agree(p, replace), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -425,7 +437,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(agree(p, k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
@@ -700,7 +712,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            QVERIFY(agree(p, k_replace_question));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             // The calibration is stored with the kit it was measured with, recorded in
             // the test settings: that store is refused, and the calibration with it.
