@@ -327,7 +327,18 @@ void rvx_main::tell_refused_calibration()
         run_message_box(this, 2, lines.value(0), lines.value(1));
         return;
     }
-    if (!stored_calibration_damaged_at_start() || g_cal_on)
+    if (g_cal_on)
+        return;
+    if (stored_calibration_kit_unread_at_start()) {
+        // Which kit it was measured with is not known: it stays off, and the file stays.
+        refused_calibration_told = true;
+        run_message_box(this, 1, QObject::tr("The stored calibration was not loaded"),
+                        QObject::tr("The calibration kit could not be read from %1. Cal.Off until a new "
+                                    "calibration is made")
+                            .arg(k_devtest_setting_file.mid(1)));
+        return;
+    }
+    if (!stored_calibration_damaged_at_start())
         return;
     refused_calibration_told = true;
     // A file that was not read at all is no damaged calibration: its cause and size.
