@@ -12,6 +12,7 @@
 #include "calibration/rvx_calibration.h"
 #include "engine/dsp_board.h"
 #include "measure/rvx_measure.h"
+#include "measure_setup/core/sweep_range.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/shell_files.h"
@@ -298,6 +299,7 @@ void rvx_main::on_btnOk_clicked()
         countdown_timer->stop();
     // Over the menu, once it is drawn.
     QTimer::singleShot(0, this, [this] {
+        tell_start_sweep();
         tell_refused_calibration();
         tell_refused_files();
         tell_settings_not_stored_at_start();
@@ -313,6 +315,13 @@ void rvx_main::tell_refused_files()
                     refused.size() == 1 ? QObject::tr("A stored file was not read")
                                         : QObject::tr("%1 stored files were not read").arg(refused.size()),
                     refused.join(QStringLiteral("; ")));
+}
+
+void rvx_main::tell_start_sweep()
+{
+    const QStringList lines = measure_setup::take_start_sweep_lines();
+    if (!lines.isEmpty() && !termination_requested())
+        run_message_box(this, 1, lines.value(0), lines.value(1));
 }
 
 void rvx_main::tell_refused_calibration()

@@ -1327,6 +1327,42 @@ private slots:
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 
+    // The boxes of an import under the RaroDur kit, in each language: a Freq RL file of
+    // a sweep beyond the kit's reach refused, and a calibration file taken, whose box
+    // says the Default kit is in force now. Translated, whole and on the panel.
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language_data() { add_language_rows(); }
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        for (int code : {6, 2}) {
+            const state_kept kept;
+            QVERIFY(calibrated_with_file_of_another_sweep(code, 2, 2));
+            QVERIFY(write_reference_kit_files("1805", "1880"));
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            QStringList problems;
+            check_every_box(boxes, &problems, QStringLiteral("kit_import_%1").arg(code), language, true);
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            // The calibration file asks first, then says it is done.
+            QCOMPARE(boxes.shown("rvx_message_box"), code == 2 ? 2 : 1);
+            if (language == 1)
+                QCOMPARE(boxes.boxes().last(),
+                         code == 2 ? QStringLiteral("Tip: File Operation Finished | The calibration kit is now Default, "
+                                                    "in place of RaroDur")
+                                   : QStringLiteral("Error: The file's sweep 700 ... 1000 MHz lies beyond the RaroDur "
+                                                    "kit's reach, 1805 ... 1880 MHz | Nothing was imported. To import "
+                                                    "it, choose another kit in Calibration Parameter"));
+            QCOMPARE(g_devtest_setting.cal_kit_type, code == 2 ? 0 : 2);
+            QCOMPARE(g_signal_setting.start_freq, code == 2 ? 700.0 : 1.0);
+        }
+    }
+
     // Import Data's and Delete's lists scroll sideways to show their widest name whole,
     // in every language and scheme: a site's long name and a shorter long one are each
     // drawn whole (no "..." in them, nothing past the column's edge), its extension and
