@@ -374,6 +374,19 @@ bool save_last_cal_file()
     return true;
 }
 
+bool calibration_in_force()
+{
+    if (!g_cal_on || !g_cal_std_done[0] || !g_cal_std_done[1] || !g_cal_std_done[2])
+        return false;
+    const int n = current_points();
+    if (n > k_raw_points)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (term_length(g_abc_terms[k]) != n)
+            return false;
+    return true;
+}
+
 calibration_kit calibration_kit_in_force()
 {
     return {g_devtest_setting.cal_kit_type, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};

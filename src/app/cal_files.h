@@ -224,6 +224,12 @@ struct calibration_left {
 };
 
 // --- the calibration in force ---------------------------------------------------------
+// Whether a calibration is in force: "Cal.On" with the three standards measured, and
+// terms of one value per point of the sweep in force. Whatever the buffers hold without
+// it (standards zeroed, the terms of a calibration switched off or of the start-up
+// computation) is no calibration, and nothing saves it as one.
+bool calibration_in_force();
+
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the
 // frequency axis and the cable's loss that follow it), the module identity, the kit

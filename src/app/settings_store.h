@@ -220,6 +220,12 @@ void load_all_setting();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();
+// Whether load_all_setting left a stored calibration off because the test/DTF settings
+// could not say which kit it goes with: the file missing, refused or unreadable, the
+// calibration's kit record damaged or in part, or the kit in force read in part. Only a
+// file of an older installation (its kit whole, no record at all) counts as naming the
+// calibration's kit. The calibration stays off, the file as it was; the user is told once.
+bool stored_calibration_kit_unread_at_start();
 // Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
 // file"); empty when it was read (and refused for what it holds) or was not there.
 QString stored_calibration_refusal_at_start();

@@ -121,6 +121,14 @@ QString calibration_component_text(int slot)
     }
 }
 
+bool replacing_calibration_agreed(QObject* owner)
+{
+    if (!g_cal_on)
+        return true;
+    return run_message_box(owner, 1, box_kind::keeping_question, rvx_calibration::tr("Replace the calibration in force?"),
+                           rvx_calibration::tr("The stored calibration is replaced too"));
+}
+
 rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_calibration)
 {
     ui->setupUi(this);
@@ -623,8 +631,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     }
     // The sequence replaces the calibration in force and the stored one: only on the
     // user's word, and silence is no yes.
-    if (g_cal_on && !run_message_box(this, 1, tr("Replace the calibration in force?"),
-                                     tr("The stored calibration is replaced too"), true))
+    if (!replacing_calibration_agreed(this))
         return;
     status_timer->stop();
     g_ecal_port_name = QString::fromLatin1(

@@ -32,8 +32,10 @@ enum import_status {
     not_stored,               // a calibration the disk could not store: the one before
                               // stays in force and in store
     no_rows,                  // a whole header and not one row: nothing was recorded
-    not_regular               // no regular file (a FIFO, a device, a socket put in the
+    not_regular,              // no regular file (a FIFO, a device, a socket put in the
                               // place of the file listed): nothing of it is read
+    beyond_kit_reach          // a sweep the stored full-band kit in force does not hold:
+                              // taken, the file's values would stand at other frequencies
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message
@@ -70,6 +72,8 @@ struct refusal {
     write_failure store_cause = write_failure::none; // why it was not stored (not_stored)
     calibration_left calibration_left_after;          // what not_stored kept
     qint64 size = 0; // the file's size as its read found it (too_large): also one that grew meanwhile
+    double kit_reach_start = 0.0; // what the full-band kit in force reaches, MHz (beyond_kit_reach)
+    double kit_reach_stop = 0.0;
 };
 
 // Field `field` of line `row` (both from 0) as a number in [lowest, highest]: true with

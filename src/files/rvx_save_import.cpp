@@ -394,6 +394,7 @@ bool rvx_save_import::import_file(const QString& path)
     data_file::refusal why;
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
+    const int kit_before = g_devtest_setting.cal_kit_type;
     // A calibration in force goes only on the user's word, who is told the file's sweep.
     const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
         const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
@@ -430,7 +431,8 @@ bool rvx_save_import::import_file(const QString& path)
         imported = true;
         const QStringList not_saved = not_saved_lines(before);
         if (not_saved.isEmpty())
-            show_box(0, QObject::tr("File Operation Finished"));
+            show_box(0, QObject::tr("File Operation Finished"),
+                     kit_before == 2 && g_devtest_setting.cal_kit_type != 2 ? kit_left_line() : QString());
         else
             show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
@@ -494,6 +496,11 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::kit_refused: {
         const QStringList lines = measure_setup::kit_refused_lines();
         show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
+        return true;
+    }
+    case data_file::beyond_kit_reach: {
+        const QStringList lines = beyond_kit_reach_lines(sweep.start, sweep.stop, why.kit_reach_start, why.kit_reach_stop);
+        show_box(2, lines.value(0), lines.value(1));
         return true;
     }
     }

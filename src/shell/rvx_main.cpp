@@ -12,6 +12,7 @@
 #include "calibration/rvx_calibration.h"
 #include "engine/dsp_board.h"
 #include "measure/rvx_measure.h"
+#include "measure_setup/core/sweep_range.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/shell_files.h"
@@ -296,12 +297,20 @@ void rvx_main::on_btnOk_clicked()
         countdown_timer->stop();
     // Over the menu, once it is drawn.
     QTimer::singleShot(0, this, [this] {
+        tell_start_sweep();
         tell_refused_calibration();
         // The files start-up did not read (no regular file, or too large) and what
         // stands in their place.
         tell_files_not_read(this);
         tell_settings_not_stored_at_start();
     });
+}
+
+void rvx_main::tell_start_sweep()
+{
+    const QStringList lines = measure_setup::take_start_sweep_lines();
+    if (!lines.isEmpty() && !termination_requested())
+        run_message_box(this, 1, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
 void rvx_main::tell_refused_calibration()
@@ -316,7 +325,18 @@ void rvx_main::tell_refused_calibration()
         run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
-    if (!stored_calibration_damaged_at_start() || g_cal_on)
+    if (g_cal_on)
+        return;
+    if (stored_calibration_kit_unread_at_start()) {
+        // Which kit it was measured with is not known: it stays off, and the file stays.
+        refused_calibration_told = true;
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration was not loaded"),
+                        QObject::tr("The calibration kit could not be read from %1. Cal.Off until a new "
+                                    "calibration is made")
+                            .arg(k_devtest_setting_file.mid(1)));
+        return;
+    }
+    if (!stored_calibration_damaged_at_start())
         return;
     refused_calibration_told = true;
     // A file that was not read at all is no damaged calibration: its cause and size.

@@ -182,7 +182,8 @@ void rvx_message_box::set_kind(box_kind kind)
     reports_not_done = kind == box_kind::not_done || kind == box_kind::state_lost;
     if (kind == box_kind::state_lost)
         set_auto_close(false);
-    if (kind == box_kind::question)
+    opens_on_cancel = kind == box_kind::keeping_question;
+    if (kind == box_kind::question || kind == box_kind::keeping_question)
         set_page(0);
     else if (is_question())
         set_page(1);
@@ -255,6 +256,8 @@ void rvx_message_box::showEvent(QShowEvent* event)
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
     QDialog::showEvent(event);
+    if (opens_on_cancel && is_question())
+        ui->btnCancelA->setFocus(Qt::OtherFocusReason);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
     if (!b_auto_close)

@@ -48,6 +48,8 @@ enum class box_kind {
     // file that could not be stored. OK alone, no key in its first moment, and no
     // countdown: a user who looked away (at the cable, not the screen) still finds it.
     state_lost,
+    keeping_question, // a question whose Cancel keeps what OK drops (a calibration): it
+                      // opens on Cancel, so that "=" pressed at once keeps it too
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -112,6 +114,7 @@ private:
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     bool keys_open = false;  // the box has been on the screen long enough to take keys
     bool reports_not_done = false; // a report of something not done (box_kind::not_done)
+    bool opens_on_cancel = false;  // the frame starts on Cancel (box_kind::keeping_question)
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

@@ -7,6 +7,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
+#include "measure_setup/core/sweep_range.h"
 #include "measure/rvx_measure.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
@@ -15,11 +16,13 @@
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "file_size_limit.h"
+#include "reference_kit_files.h"
 #include "write_protected.h"
 #include "widgets/screen_checks.h"
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -116,13 +119,30 @@ QStringList rows_of(rvx_save_import* d)
     return out;
 }
 
-// The built-in reference sweeps taken as a measured calibration.
+// Each message box `boxes` meets: a picture of it (`shot` and the data row), what of it
+// is cut, off the panel or untranslated in `language` noted in `problems`, and the answer
+// OK or Cancel as `ok` says.
+void check_every_box(modal_answers& boxes, QStringList* problems, const QString& shot, int language, bool ok)
+{
+    boxes.act = [problems, shot, language, ok](QDialog* d) {
+        if (!qobject_cast<rvx_message_box*>(d))
+            return;
+        save_shot(d, QStringLiteral("%1_%2").arg(shot, QLatin1String(QTest::currentDataTag())));
+        *problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                  << screen_checks::untranslated_text_problems(d, language);
+        modal_answers::answer_box(d, ok);
+    };
+}
+
+// The built-in reference sweeps taken as a measured calibration, in force ("Cal.On").
 bool take_reference_calibration()
 {
     for (int s = 0; s < 3; ++s)
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
     return calculate_abc(1);
 }
 
@@ -212,6 +232,8 @@ private slots:
         load_default_tpm_para();
         g_measure_mode = 0;
         g_pm_setting.dev_type_idx = 0;
+        g_cal_on = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
         for (const QString& f : k_folders) {
             QDir(f).removeRecursively();
             QDir().mkpath(f);
@@ -436,6 +458,37 @@ private slots:
         QCOMPARE(boxes.waiting_boxes(), waits ? QStringList{box} : QStringList());
         for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // No calibration in force, whatever the buffers hold: the standards zeroed beside the
+    // whole terms of a calibration switched off, or, never calibrated, the terms start-up
+    // computes at 137 points on a 137-point sweep. Save Data writes nothing and says there
+    // is no calibration to save.
+    void a_calibration_save_with_none_in_force_writes_nothing_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("switched_off"); // else never calibrated
+        QTest::newRow("switched off, 551 points") << 2 << true;
+        QTest::newRow("never calibrated, 137 points") << 0 << false;
+    }
+    void a_calibration_save_with_none_in_force_writes_nothing()
+    {
+        QFETCH(int, points_index);
+        QFETCH(bool, switched_off);
+        g_signal_setting.points_index = points_index;
+        derive_freq_axis();
+        if (switched_off) {
+            QVERIFY(take_reference_calibration());
+            measure_setup::switch_calibration_off();
+        } else {
+            compute_startup_calibration();
+        }
+        QCOMPARE(term_length(g_abc_terms[0]), current_points());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+        QCOMPARE(boxes.boxes(), QStringList{"Error: There is no calibration to save | "});
+        QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void overwrite_question()
@@ -1315,6 +1368,42 @@ private slots:
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 
+    // The boxes of an import under the RaroDur kit, in each language: a Freq RL file of
+    // a sweep beyond the kit's reach refused, and a calibration file taken, whose box
+    // says the Default kit is in force now. Translated, whole and on the panel.
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language_data() { add_language_rows(); }
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        for (int code : {6, 2}) {
+            const state_kept kept;
+            QVERIFY(calibrated_with_file_of_another_sweep(code, 2, 2));
+            QVERIFY(write_reference_kit_files("1805", "1880"));
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            QStringList problems;
+            check_every_box(boxes, &problems, QStringLiteral("kit_import_%1").arg(code), language, true);
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            // The calibration file asks first, then says it is done.
+            QCOMPARE(boxes.shown("rvx_message_box"), code == 2 ? 2 : 1);
+            if (language == 1)
+                QCOMPARE(boxes.boxes().last(),
+                         code == 2 ? QStringLiteral("Tip: File Operation Finished | The calibration kit is now Default, "
+                                                    "in place of RaroDur")
+                                   : QStringLiteral("Error: The file's sweep 700 ... 1000 MHz lies beyond the RaroDur "
+                                                    "kit's reach, 1805 ... 1880 MHz | Nothing was imported. To import "
+                                                    "it, choose another kit in Calibration Parameter"));
+            QCOMPARE(g_devtest_setting.cal_kit_type, code == 2 ? 0 : 2);
+            QCOMPARE(g_signal_setting.start_freq, code == 2 ? 700.0 : 1.0);
+        }
+    }
+
     // Import Data's and Delete's lists scroll sideways to show their widest name whole,
     // in every language and scheme: a site's long name and a shorter long one are each
     // drawn whole (no "..." in them, nothing past the column's edge), its extension and
@@ -1361,14 +1450,7 @@ private slots:
             modal_answers boxes;
             boxes.others = modal_answers::leave_alone;
             QStringList problems;
-            boxes.act = [&](QDialog* d) {
-                if (!qobject_cast<rvx_message_box*>(d))
-                    return;
-                save_shot(d, QStringLiteral("calibration_question_%1_%2").arg(code).arg(QTest::currentDataTag()));
-                problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
-                         << screen_checks::untranslated_text_problems(d, language);
-                modal_answers::answer_box(d, false);
-            };
+            check_every_box(boxes, &problems, QStringLiteral("calibration_question_%1").arg(code), language, false);
             run_dialog(code, [](rvx_save_import* d) {
                 click_row(d, 0);
                 child<QPushButton>(d, "btnSaveImportOK")->click();

@@ -218,8 +218,8 @@ private slots:
         QTest::addColumn<QString>("box");
         const QString narrowed("Warning: The RaroDur kit reaches 1805 ... 1880 MHz | The sweep 1700 ... 2200 MHz is "
                                "narrowed to 1805 ... 1880 MHz");
-        const QString way_out(" | The sweep in force is kept. For a wider sweep choose another kit in Calibration "
-                              "Parameter");
+        const QString way_out(" | The sweep in force is kept. Choose a sweep within that range, or another kit in "
+                              "Calibration Parameter");
         QTest::newRow("Frequency Parameter, narrowed") << false << QByteArray("1805") << QByteArray("1880") << "1700"
                                                        << "2200" << "rbPoint551" << narrowed;
         QTest::newRow("DTF Parameter, narrowed") << true << QByteArray("1805") << QByteArray("1880") << "1700"

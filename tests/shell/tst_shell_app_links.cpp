@@ -135,6 +135,12 @@ private slots:
         // the name.
         QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
         QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
+        // The memory trace behind a link is no file the screen reads, and it says so.
+        QVERIFY2(p.answer(QStringLiteral("message Warning: A stored file was not read | "
+                                         "last_memory_file_dtf.csv: %1. No memory trace is loaded")
+                              .arg(cause)
+                              .toUtf8()),
+                 p.log.right(2000).constData());
         QVERIFY(p.press({key::f6}));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
         QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import"));

@@ -314,8 +314,8 @@
         <translation>RaroDur 校准件仅覆盖 %1 ... %2 MHz</translation>
     </message>
     <message>
-        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
-        <translation>当前扫描范围保持不变。如需更宽的扫描范围，请在校准参数中选择其他校准件</translation>
+        <source>The sweep in force is kept. Choose a sweep within that range, or another kit in Calibration Parameter</source>
+        <translation>当前扫描范围保持不变。请选择该范围内的扫描范围，或在校准参数中选择其他校准件</translation>
     </message>
     <message>
         <source>The sweep, the kit and the calibration in force are kept</source>
@@ -344,6 +344,10 @@
     <message>
         <source>The built-in list is shown</source>
         <translation>显示内置列表</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration of the new sweep could not be saved</source>
+        <translation>无法保存新扫描范围的 RaroDur 校准</translation>
     </message>
 </context>
 </TS>

@@ -314,8 +314,8 @@
         <translation>El kit RaroDur solo abarca %1 ... %2 MHz</translation>
     </message>
     <message>
-        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
-        <translation>Se conserva el barrido en uso. Para un barrido más amplio elija otro kit en Parámetros de Calibración</translation>
+        <source>The sweep in force is kept. Choose a sweep within that range, or another kit in Calibration Parameter</source>
+        <translation>Se conserva el barrido en uso. Elija un barrido dentro de ese rango, u otro kit en Parámetros de Calibración</translation>
     </message>
     <message>
         <source>The sweep, the kit and the calibration in force are kept</source>
@@ -344,6 +344,10 @@
     <message>
         <source>The built-in list is shown</source>
         <translation>Se muestra la lista incorporada</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration of the new sweep could not be saved</source>
+        <translation>No se pudo guardar la calibración RaroDur del nuevo barrido</translation>
     </message>
 </context>
 </TS>

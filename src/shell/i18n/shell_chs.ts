@@ -235,5 +235,9 @@
         <source>The power meter's default port is used</source>
         <translation>使用功率计的默认端口</translation>
     </message>
+    <message>
+        <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
+        <translation>无法从 %1 读取校准件。在重新校准之前保持未校准状态</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,9 @@
         <source>The power meter's default port is used</source>
         <translation>Se usa el puerto predeterminado del medidor de potencia</translation>
     </message>
+    <message>
+        <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
+        <translation>No se pudo leer el kit de calibración de %1. Cal.No hasta que se haga una nueva calibración</translation>
+    </message>
 </context>
 </TS>
