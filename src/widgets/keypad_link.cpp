@@ -14,13 +14,16 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -454,15 +457,27 @@ void frame_to_accept_key(QObject* owner)
 
 namespace {
 
+// Whether row `index` of `view` stands in sight, and with it the frame it shows: its
+// middle within the list's height, some of it within its width (a list of long names
+// scrolls sideways).
+bool row_in_sight(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QRect row = view->visualRect(index);
+    const QRect sight = view->viewport()->rect();
+    return index.isValid() && row.isValid() && row.center().y() >= sight.top() && row.center().y() <= sight.bottom()
+           && row.right() >= sight.left() && row.left() <= sight.right();
+}
+
 // Whether the focus of `window` shows where "=" acts: a widget still shown and enabled,
-// and a list with a current row (a list filled afresh has none, and shows no frame).
+// and a list with a current row in sight (a list filled afresh has none, and a list
+// scrolled away from it shows its frame nowhere).
 bool frame_shows(const QWidget* window)
 {
     const QWidget* focus = window->focusWidget();
     if (!takes_frame_now(window, focus))
         return false;
     const auto* view = qobject_cast<const QAbstractItemView*>(focus);
-    return !view || view->currentIndex().isValid();
+    return !view || row_in_sight(view, view->currentIndex());
 }
 
 // The first key of `window`, in the Tab order, that can take the frame now.
@@ -487,6 +502,128 @@ void frame_on_a_key(QWidget* window)
     // shows there as the window comes back in front.
     if (key)
         key->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Keeps the focus frame of every window that takes the panel's keys on something that
+// shows it (frame_shows), whatever moved the focus or scrolled the frame away: a touch on
+// a list's scroll bar or header, which gives the focus to the list beneath without a row
+// to frame, leaves it where it was; a Tab onto a list with no row in sight frames the
+// first row in sight; anything else (the list scrolled away from its framed row) puts it
+// on a key (frame_on_a_key). Each is judged once what moved the focus or scrolled the
+// list has done its work (the touch has made its row current).
+class frame_watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            // The focus is given before the touch reaches anyone: the touch tells where it
+            // landed. A touch a widget leaves to its parent is the same touch.
+            const ulong at = static_cast<QMouseEvent*>(event)->timestamp();
+            if (!(touched && at == touched_at && w->isAncestorOf(touched)))
+                touched = w;
+            touched_at = at;
+            break;
+        }
+        case QEvent::FocusOut:
+            if (!w->isWindow())
+                left = w;
+            break;
+        case QEvent::FocusIn:
+            if (!w->isWindow() && takes_panel_keys(w->window()))
+                focus_moved(w, static_cast<QFocusEvent*>(event)->reason());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void focus_moved(QWidget* w, Qt::FocusReason reason)
+    {
+        const QPointer<QWidget> to(w);
+        const QPointer<QWidget> from(left && left->window() == w->window() ? left.data() : nullptr);
+        left = nullptr;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            follow_scrolling(view);
+        // After the touch or key that moved the focus has done its work.
+        QTimer::singleShot(0, w, [this, to, from, reason] {
+            if (to)
+                judge(to, from, reason);
+        });
+    }
+
+    // A list that has the focus and scrolls its framed row out of sight leaves the frame
+    // nowhere: judged again after each scroll.
+    void follow_scrolling(QAbstractItemView* view)
+    {
+        if (view->property(k_scrolling_followed).toBool())
+            return;
+        view->setProperty(k_scrolling_followed, true);
+        const QPointer<QAbstractItemView> guarded(view);
+        const auto scrolled = [this, guarded] {
+            QTimer::singleShot(0, guarded, [this, guarded] {
+                if (guarded && guarded->hasFocus())
+                    judge(guarded, nullptr, Qt::OtherFocusReason);
+            });
+        };
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, scrolled);
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, view, scrolled);
+    }
+
+    void judge(QWidget* to, QWidget* from, Qt::FocusReason reason)
+    {
+        QWidget* window = to->window();
+        if (!window->isVisible() || window->focusWidget() != to)
+            return;
+        auto* area = qobject_cast<QAbstractScrollArea*>(to);
+        // A touch on the list's scroll bar or header, not on its rows: the focus stays
+        // where the user had it.
+        if (reason == Qt::MouseFocusReason && area && touched && touched != area->viewport()
+            && !area->viewport()->isAncestorOf(touched) && takes_frame_now(window, from)) {
+            from->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (frame_shows(window))
+            return;
+        auto* view = qobject_cast<QAbstractItemView*>(to);
+        if (view && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            // Tab walks onto the list: its frame on the first row in sight, chosen by nobody.
+            QModelIndex first = view->indexAt(QPoint(0, 0));
+            if (first.isValid() && !row_in_sight(view, first))
+                first = view->indexAt(QPoint(0, view->visualRect(first).bottom() + 1));
+            if (row_in_sight(view, first)) {
+                view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+        frame_on_a_key(window);
+    }
+
+    static constexpr const char* k_scrolling_followed = "rvx_frame_follows_scrolling";
+    QPointer<QWidget> touched; // where the last touch landed
+    ulong touched_at = 0;      // and when
+    QPointer<QWidget> left;    // the widget that lost the focus last
+};
+
+} // namespace
+
+void install_frame_watch()
+{
+    static QPointer<frame_watch> installed;
+    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    installed = new frame_watch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 void frame_stays_on_entry_key(QObject* owner)

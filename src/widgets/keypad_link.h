@@ -85,10 +85,19 @@ void frame_stays_on_entry_key(QObject* owner);
 // The window in front again once a window over it (a box, a dialog) has closed,
 // however it closed, and what the key or touch that closed it did next is done: when
 // its focus shows nowhere (no widget has it, the one that had it is hidden or disabled
-// now, a list filled afresh has no current row), the frame goes to the key the window
-// named with set_accept_key, or else to its first key, so that the frame stands where
-// the panel's "=" acts. A focus that shows (a key, a field, a list's row) stays.
+// now, a list filled afresh has no current row, a list scrolled its current row out of
+// sight), the frame goes to the key the window named with set_accept_key, or else to
+// its first key, so that the frame stands where the panel's "=" acts. A focus that shows
+// (a key, a field, a list's row in sight) stays.
 void frame_on_a_key(QWidget* window);
+// From now on the focus frame of every window that takes the panel's keys shows where
+// "=" acts, whatever moved the focus: a touch on a list's scroll bar or header (which
+// gives the list the focus without a row to frame) leaves the focus where it was; a Tab
+// onto a list with no framed row in sight frames its first row in sight; a list
+// scrolled away from its framed row, or any other focus that shows no frame, gives the
+// frame to a key (frame_on_a_key). A second call does nothing. Programs and tests that
+// link the message box have it from the application's start.
+void install_frame_watch();
 // A box that closed by itself (its count ran out) as the user reached for it: for `ms`
 // from now the panel's keys are dropped, so that an "=" meant for the box does not act
 // on the dialog behind it. The screen trace then says "keys again <class>" of the

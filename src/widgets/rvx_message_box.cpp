@@ -28,6 +28,9 @@
 Q_COREAPP_STARTUP_FUNCTION(install_focus_return)
 // A key held as a box closes does not go on to act on the window behind it.
 Q_COREAPP_STARTUP_FUNCTION(install_key_repeat_rule)
+// Whatever moves the focus (a touch on a list's scroll bar), its frame shows where "="
+// acts.
+Q_COREAPP_STARTUP_FUNCTION(install_frame_watch)
 
 namespace {
 // The screen trace (app/startup.h) also names what each message box says, so that a
