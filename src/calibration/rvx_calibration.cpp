@@ -612,8 +612,8 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     }
     // The sequence replaces the calibration in force and the stored one: only on the
     // user's word, and silence is no yes.
-    if (g_cal_on && !run_message_box(this, 1, tr("Replace the calibration in force?"),
-                                     tr("The stored calibration is replaced too"), true))
+    if (g_cal_on && !run_message_box(this, 1, box_kind::drop_question, tr("Replace the calibration in force?"),
+                                     tr("The stored calibration is replaced too")))
         return;
     status_timer->stop();
     g_ecal_port_name = QString::fromLatin1(

@@ -153,7 +153,15 @@ void rvx_message_box::set_page(int page)
     if (page < 0 || page >= ui->stackedWidget->count())
         return;
     ui->stackedWidget->setCurrentIndex(page);
-    set_accept_key(this, page == 0 ? ui->btnOkA : ui->btnOkB);
+    // After the check box is touched the frame comes back to the key the box opens on.
+    set_accept_key(this, accept_key());
+}
+
+QPushButton* rvx_message_box::accept_key() const
+{
+    if (!is_question())
+        return ui->btnOkB;
+    return keeps_by_default ? ui->btnCancelA : ui->btnOkA;
 }
 
 void rvx_message_box::set_check_visible(bool visible)
@@ -181,7 +189,8 @@ void rvx_message_box::set_timeout(int ticks)
 void rvx_message_box::set_kind(box_kind kind)
 {
     reports_not_done = kind == box_kind::not_done;
-    if (kind == box_kind::question)
+    keeps_by_default = kind == box_kind::drop_question;
+    if (kind == box_kind::question || kind == box_kind::drop_question)
         set_page(0);
     else if (is_question())
         set_page(1);
@@ -253,6 +262,10 @@ void rvx_message_box::showEvent(QShowEvent* event)
 {
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
+    // The frame opens on the key that keeps what OK would drop; the window takes it as
+    // its focus when it becomes the active one.
+    if (is_question() && keeps_by_default)
+        accept_key()->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
@@ -280,8 +293,9 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Equal:
-        // Cancel with the focus frame (a Tab, or a touch slid off it) is what "=" presses.
-        press_equals_key(this, is_question() ? ui->btnOkA : ui->btnOkB);
+        // Cancel with the focus frame (a Tab, or a touch slid off it) is what "=" presses;
+        // with the frame on the check box, the key the box opened on.
+        press_equals_key(this, accept_key());
         break;
     case Qt::Key_Escape:
     case Qt::Key_Home:

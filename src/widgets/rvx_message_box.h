@@ -7,6 +7,8 @@
 // reconnect. The box counts down once a second and closes itself after n_timeout ticks
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
+// A question whose OK drops what is recorded or stored opens with the frame on Cancel,
+// where the panel's "=" acts: a habitual "=" keeps it.
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
@@ -18,6 +20,7 @@
 #include <QStringList>
 
 class QObject;
+class QPushButton;
 class QTimer;
 struct store_failures;
 struct calibration_left;
@@ -36,6 +39,10 @@ enum class box_kind {
     not_done, // a report that something was not done (could not be written, refused,
               // nothing to act on) or a warning: OK alone, no key in its first moment
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
+    // A question whose OK drops something recorded or stored (a file, a calibration, a
+    // trend, settings): as a question, opening with the frame on Cancel, the key that
+    // keeps it, so that "=" keeps it too; OK takes a touch.
+    drop_question,
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -59,6 +66,7 @@ public:
     void set_message(bool second_line, const QString& text);
     void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
     // The kind of box: a question shows OK and Cancel (page 0), the others OK alone.
+    // A question that drops something opens with the frame on Cancel.
     void set_kind(box_kind kind);
     void set_check_visible(bool visible);
     void set_check_text(const QString& text);
@@ -89,6 +97,9 @@ private slots:
 
 private:
     bool is_question() const;
+    // The key the box opens on and "=" presses from the check box: OK, or on a question
+    // that drops something, Cancel.
+    QPushButton* accept_key() const;
     bool deaf_at_first() const;
     void fit_to_texts();
     void start_taking_keys();
@@ -100,6 +111,7 @@ private:
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     bool keys_open = false;  // the box has been on the screen long enough to take keys
     bool reports_not_done = false; // a report of something not done (box_kind::not_done)
+    bool keeps_by_default = false; // a question that drops something: the frame on Cancel
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

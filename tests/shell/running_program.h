@@ -377,6 +377,14 @@ public:
         return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_message_box");
     }
+    // The question whose trace line is `message`, answered with a touch on its OK: a
+    // question whose OK drops something (a calibration, a file) opens with the frame on
+    // Cancel, which "=" presses.
+    bool answer_ok(const QByteArray& message)
+    {
+        return wait_for_screen(message.constData()) && box_takes_keys() && touch_key("rvx_message_box.btnOkA")
+            && wait_for_screen("hidden rvx_message_box");
+    }
     // Waits until the message box shown last takes keys: at once for a notice, a moment
     // after it showed for a question (a key before that is dropped as a bounce). Other
     // lines may come before or after that one (the focus as the box is made active, a

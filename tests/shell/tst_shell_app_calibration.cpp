@@ -318,6 +318,44 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // Calibrated; then Ecal, whose question opens with the frame on Cancel: the panel's
+    // "=" out of habit keeps the calibration, in force and stored, and the kit, across a
+    // restart ended by SIGTERM; no electronic calibration runs.
+    void a_habitual_equals_on_ecal_keeps_the_calibration()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QMap<QString, QByteArray> stored;
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            // Stored before the touch on Ecal was taken.
+            stored = stored_sweep_and_kit(work.path());
+            QVERIFY(!stored.value(QStringLiteral("last_cal_file.csv")).isEmpty());
+            const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
+                return l.startsWith("focus rvx_message_box.");
+            }, 20000);
+            QCOMPARE(framed, QByteArray("focus rvx_message_box.btnCancelA"));
+            QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY(!p.log.contains("shown rvx_calibration_ecal_process"));
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        // The calibration comes back: a Single Run sweeps and is saved.
+        QVERIFY2(!saved(p, work.path(), true).isEmpty(), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Calibrated at 275 points (1..6000 MHz) with the default kit; then the electronic
     // calibration, which leaves the full-band kit. Open runs the full-band sequence; its
     // three prompts cancelled leave the calibration in force and the user's sweep: a
@@ -336,7 +374,7 @@ private slots:
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"})
@@ -372,7 +410,7 @@ private slots:
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.answer(replace));
+            QVERIFY(p.answer_ok(replace));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             QVERIFY(p.end_by_sigterm());
         }
@@ -394,7 +432,7 @@ private slots:
         }
         QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(p.answer(replace), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok(replace), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -425,7 +463,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
@@ -700,7 +738,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.answer("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             // The calibration is stored with the kit it was measured with, recorded in
             // the test settings: that store is refused, and the calibration with it.

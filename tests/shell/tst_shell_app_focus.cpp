@@ -378,16 +378,18 @@ private slots:
     }
 
     // File, Delete, a row touched (ticked, the frame on the list) and "=": "Confirm
-    // Delete ?". However the box closes, the list filled afresh after it has no current
-    // row to frame, and the frame goes to the dialog's Delete key, which "=" presses.
-    // Before, it stayed on the list, where nothing showed it.
+    // Delete ?", which opens with its frame on Cancel. However the box closes, the list
+    // filled afresh after it has no current row to frame, and the frame goes to the
+    // dialog's Delete key, which "=" presses. Before, it stayed on the list, where
+    // nothing showed it. Only Ok touched deletes the file.
     void a_box_closed_leaves_the_frame_on_a_key_data()
     {
         QTest::addColumn<QByteArray>("closed_by");
         QTest::newRow("Home") << QByteArray("home");
         QTest::newRow("keyboard Escape") << QByteArray("escape");
         QTest::newRow("Cancel touched") << QByteArray("touch");
-        QTest::newRow("=, then the report by =") << QByteArray("equals");
+        QTest::newRow("= on Cancel") << QByteArray("equals");
+        QTest::newRow("Ok touched, then the report by =") << QByteArray("ok");
     }
     void a_box_closed_leaves_the_frame_on_a_key()
     {
@@ -405,15 +407,17 @@ private slots:
             QVERIFY(p.type_key(program_test::keysym::escape));
         } else if (closed_by == "touch") {
             QVERIFY(p.touch_key("rvx_message_box.btnCancelA"));
-        } else {
+        } else if (closed_by == "equals") {
             QVERIFY(p.press({key::enter}));
+        } else {
+            QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
             QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.log.right(3000).constData());
             QVERIFY(p.box_takes_keys() && p.press({key::enter}));
         }
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
         QCOMPARE(QDir(work.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files).size(),
-                 closed_by == "equals" ? 1 : 2);
+                 closed_by == "ok" ? 1 : 2);
     }
 };
 
