@@ -11,6 +11,7 @@
 #include "ui_rvx_message_box.h"
 #include "widgets/focus_return.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,26 +53,6 @@ void fit_button_width(QPushButton* button)
     if (need > button->width() && need > button->minimumWidth())
         button->setFixedWidth(need);
 }
-// The text with a zero-width space after each character of every word wider than a
-// line (a long file name): the wrap may break such a word anywhere, which shows
-// nothing, so that it no longer widens the box.
-QString breakable_words(const QString& text, const QFontMetrics& fm)
-{
-    QStringList words = text.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (fm.horizontalAdvance(word) <= k_max_line_px)
-            continue;
-        QString spaced;
-        for (const QChar c : qAsConst(word)) {
-            spaced += c;
-            if (!c.isHighSurrogate())
-                spaced += QChar(0x200B);
-        }
-        word = spaced;
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 // Lets the box lay out and paint its new text, but not the user's touches and keys:
 // until the box shows they would reach the screen behind it, under the click that is
 // opening the box.
@@ -140,7 +121,7 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
     line->setMinimumWidth(wrap ? k_max_line_px : 0);
-    line->setText(wrap ? breakable_words(shown, fm) : shown);
+    line->setText(wrap ? breakable_words(shown, fm, k_max_line_px) : shown);
     // A layout asks a wrapped label for a height at no particular width: give it the
     // height of all its lines at the narrowest it may be, or they are cut off.
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
