@@ -1,6 +1,7 @@
 #include "app/cal_files.h"
 
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -370,6 +371,19 @@ bool save_last_cal_file()
         }
         g_stored_cal_kit = kit;
     }
+    return true;
+}
+
+bool calibration_in_force()
+{
+    if (!g_cal_on || !g_cal_std_done[0] || !g_cal_std_done[1] || !g_cal_std_done[2])
+        return false;
+    const int n = current_points();
+    if (n > k_raw_points)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (term_length(g_abc_terms[k]) != n)
+            return false;
     return true;
 }
 
@@ -1234,14 +1248,19 @@ write_result save_memory_trace_file()
 
 namespace {
 // The memory file of `mode` as a table, with the settings its header names; false when
-// there is none or its header is not one of the mode's.
-bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep, file_distances* range)
+// there is none or its header is not one of the mode's. `found`, when given, receives
+// how the file was read.
+bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep, file_distances* range,
+                      bounded_read* found = nullptr)
 {
     if (mode < 0 || mode > 4)
         return false;
     QByteArray bytes;
-    if (!read_file_within(settings_file_path(memory_trace_file_name(mode)),
-                          text_file_bound(k_memory_file_max_lines, k_csv_line_max_bytes), &bytes))
+    const bounded_read read = read_file_within(settings_file_path(memory_trace_file_name(mode)),
+                                               text_file_bound(k_memory_file_max_lines, k_csv_line_max_bytes), &bytes);
+    if (found)
+        *found = read;
+    if (!read)
         return false;
     *table = parse_csv_table(bytes, k_memory_file_max_lines, 3);
     sweep->start_mhz = csv_cell_number(*table, 1, 1);
@@ -1258,11 +1277,11 @@ bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep
 }
 } // namespace
 
-bool stored_memory_sweep(int mode, memory_sweep* taken)
+bool stored_memory_sweep(int mode, memory_sweep* taken, bounded_read* found)
 {
     QVector<QStringList> table;
     file_distances range;
-    return read_memory_file(mode, &table, taken, &range);
+    return read_memory_file(mode, &table, taken, &range, found);
 }
 
 bool load_memory_trace_file(memory_sweep* taken)
@@ -1271,7 +1290,13 @@ bool load_memory_trace_file(memory_sweep* taken)
     QVector<QStringList> table;
     memory_sweep sweep;
     file_distances range;
-    if (!read_memory_file(mode, &table, &sweep, &range) || !memory_sweep_in_force(mode, sweep))
+    bounded_read found;
+    const bool read = read_memory_file(mode, &table, &sweep, &range, &found);
+    // A file that is no memory file at all (a FIFO, one of gigabytes) is not written
+    // over: no memory trace is in force, and the user is told once.
+    note_refused_file(settings_file_path(memory_trace_file_name(mode)), found,
+                      QT_TRANSLATE_NOOP("QObject", "No memory trace is loaded"));
+    if (!read || !memory_sweep_in_force(mode, sweep))
         return false;
     const bool dtf = mode <= 1;
     const int unit = g_system_setting.unit_index;

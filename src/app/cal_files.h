@@ -212,6 +212,12 @@ struct calibration_left {
 };
 
 // --- the calibration in force ---------------------------------------------------------
+// Whether a calibration is in force: "Cal.On" with the three standards measured, and
+// terms of one value per point of the sweep in force. Whatever the buffers hold without
+// it (standards zeroed, the terms of a calibration switched off or of the start-up
+// computation) is no calibration, and nothing saves it as one.
+bool calibration_in_force();
+
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the
 // frequency axis and the cable's loss that follow it), the module identity, the kit
@@ -360,9 +366,11 @@ write_result save_memory_trace_file();
 // names settings memory_sweep_in_force takes and holds a complete trace whose numbers
 // lie in the ranges of stored_limits.h; its distances are converted into the unit in
 // force. `taken`, when given, receives the file's settings. Otherwise returns false and
-// changes nothing.
+// changes nothing; a file refused unread (no regular file, too large) is noted for the
+// user (note_refused_file) and left as it is.
 bool load_memory_trace_file(memory_sweep* taken = nullptr);
 // The settings the stored memory trace of `mode` (0..4) was taken with, as its file's
 // header names them, whether or not they are in force: false when the mode keeps no
-// memory file or its header is not one of the mode's.
-bool stored_memory_sweep(int mode, memory_sweep* taken);
+// memory file or its header is not one of the mode's. `found`, when given, receives how
+// the file was read (a file refused unread: no regular file, too large).
+bool stored_memory_sweep(int mode, memory_sweep* taken, bounded_read* found = nullptr);

@@ -2,14 +2,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPixmap>
-#include <QSaveFile>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -17,59 +13,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// A test's stand-in for a disk that refuses (write_fault_for_test); 0 on the instrument.
-std::atomic<int> g_injected_errno{0};
-
-// Writes `n` bytes of `data` into `out`; false, with errno as the system call left it,
-// when not all of them went.
-bool write_block(QSaveFile& out, const char* data, qint64 n)
-{
-    if (const int err = g_injected_errno.load(std::memory_order_relaxed)) {
-        errno = err;
-        return false;
-    }
-    return out.write(data, n) == n;
-}
-
-// The cause of a write to (or removal of) `target` that failed with `err` (errno as
-// the failing step left it). A write-protected folder or file may fail before any
-// system call that sets errno (QSaveFile refuses an existing file it may not write), so
-// the target and its folder are asked as well.
-write_failure failure_cause(const QString& target, int err)
-{
-    switch (err) {
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-        return write_failure::disk_full;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return write_failure::write_protected;
-    default:
-        break;
-    }
-    const QFileInfo file(target);
-    const QFileInfo folder(file.absolutePath());
-    if ((file.exists() && !file.isWritable()) || (folder.isDir() && !folder.isWritable()))
-        return write_failure::write_protected;
-    return write_failure::other;
-}
-
-} // namespace
-
-write_fault_for_test::write_fault_for_test(int err)
-{
-    g_injected_errno = err;
-}
-
-write_fault_for_test::~write_fault_for_test()
-{
-    g_injected_errno = 0;
-}
 
 QString write_failure_text(write_failure cause)
 {
@@ -103,7 +46,7 @@ void log_too_large(const QString& path, qint64 size, qint64 max_bytes)
 bounded_read file_within(const QString& path, qint64 max_bytes)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {read_status::cannot_open, 0};
     if (!S_ISREG(st.st_mode)) {
         if (!S_ISDIR(st.st_mode))
@@ -120,10 +63,14 @@ bounded_read file_within(const QString& path, qint64 max_bytes)
 bounded_read open_regular_file(const QString& path, QFile* file)
 {
     // Non-blocking: opening a FIFO for reading waits for a writer; a regular file reads
-    // the same either way.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {read_status::cannot_open, 0};
+    // the same either way. A link at the path is not followed (ELOOP).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno != ELOOP)
+            return {read_status::cannot_open, 0};
+        log_not_regular(path);
+        return {read_status::not_regular, 0};
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -208,28 +155,9 @@ QString write_failure_reason(write_failure cause, const QString& error)
     return text.isEmpty() ? error : text;
 }
 
-write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error)
-{
-    // Unbuffered: every byte reaches the temporary file inside write(), where a full
-    // disk shows. A buffered file writes its last block only inside commit(), which
-    // does not check that write and would rename a short file into place.
-    QSaveFile out(path);
-    errno = 0;
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_block(out, bytes.constData(), bytes.size())
-        && out.size() == bytes.size() && out.commit())
-        return {};
-    const int err = errno;
-    const write_result failed{failure_cause(path, err), err};
-    if (error)
-        *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
-    out.cancelWriting();
-    return failed;
-}
-
 write_result copy_file_whole(const QString& from, const QString& to, QString* error)
 {
     QFile in;
-    QSaveFile out(to);
     // A source that cannot be read is no fault of the disk written to; one that is no
     // regular file has no end, and a FIFO would hold the copy until a writer came.
     const bounded_read source = open_regular_file(from, &in);
@@ -238,39 +166,36 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
             *error = QStringLiteral("cannot copy %1: it is not a regular file").arg(from);
         return {write_failure::not_a_file};
     }
-    bool read_ok = bool(source);
-    errno = 0;
-    bool ok = read_ok && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!source) {
+        if (error)
+            *error = QStringLiteral("cannot copy %1 to %2: %3").arg(from, to, in.errorString());
+        return {write_failure::other};
+    }
+    whole_file_writer out(to);
+    write_result done = out.open();
     qint64 copied = 0;
     QByteArray block(64 * 1024, Qt::Uninitialized);
-    while (ok) {
+    bool read_ok = true;
+    while (done) {
         const qint64 n = in.read(block.data(), block.size());
         if (n == 0)
             break;
         read_ok = n > 0;
-        errno = 0;
-        ok = read_ok && write_block(out, block.constData(), n);
+        if (!read_ok)
+            break;
+        done = out.write(block.constData(), n);
         copied += n;
     }
-    if (ok && copied == in.size() && out.size() == copied && out.commit())
-        return {};
-    const int err = errno;
-    const write_result failed{read_ok ? failure_cause(to, err) : write_failure::other, read_ok ? err : 0};
+    // A source that ended short of its size was not read whole.
+    read_ok = read_ok && (!done || copied == in.size());
+    if (done && read_ok)
+        done = out.commit();
+    if (done && read_ok)
+        return done;
     if (error)
         *error = QStringLiteral("cannot copy %1 to %2: %3")
-                     .arg(from, to, !read_ok ? in.errorString() : out.errorString());
-    out.cancelWriting();
-    return failed;
-}
-
-write_result remove_file_checked(const QString& path)
-{
-    const int injected = g_injected_errno.load(std::memory_order_relaxed);
-    errno = injected;
-    if (injected == 0 && QFile::remove(path))
-        return {};
-    const int err = errno;
-    return {failure_cause(path, err), err};
+                     .arg(from, to, !read_ok ? in.errorString() : out.error_string());
+    return read_ok ? done : write_result{write_failure::other};
 }
 
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)

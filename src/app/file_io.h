@@ -1,26 +1,14 @@
 #pragma once
 // Whole-file reads and writes for the files the program keeps (settings, calibration,
-// memory traces): a file is replaced in one step or left as it was.
+// memory traces): a file is replaced in one step or left as it was. The writer itself
+// (write_file_whole, remove_file_checked) lies below the engine, in app/writer.
+#include "app/writer/file_writer.h"
+
 #include <QByteArray>
 #include <QString>
 
 class QFile;
 class QPixmap;
-
-// Why a write or copy failed, as far as the user can act on it: the disk (or folder)
-// takes nothing, or it has no room; a copy's source is no regular file (a device, a
-// pipe), which has no end to copy. `other` is any other fault (a folder gone, a stick
-// pulled, a read error).
-enum class write_failure { none, write_protected, disk_full, not_a_file, other };
-
-// What a write, copy or removal came to, handed back with it: done (true as a bool), or
-// why not. The cause travels with the result, so that a message built later, or on
-// another thread, names the fault of this write and no other.
-struct write_result {
-    write_failure cause = write_failure::none;
-    int error = 0; // errno as the failing call left it (0: none known), for the finer cause
-    explicit operator bool() const { return cause == write_failure::none; }
-};
 
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
 // full", "It is not a regular file"; empty for none and other, where the failed action
@@ -34,7 +22,9 @@ QString write_failure_reason(write_failure cause, const QString& error);
 // times its longest line, or the largest the program writes of it): a larger file is
 // none of that kind, and reading it whole could take all the memory there is. Only a
 // regular file is read: a FIFO would hold the reader until a writer came (for ever, at
-// start-up), a device never ends. What a bounded read came to, with the file's size in
+// start-up), a device never ends, and a symbolic link is not followed (what it points
+// at, wherever that lies, is no file of the instrument's; the writer replaces the link
+// rather than write through it). What a bounded read came to, with the file's size in
 // bytes as found (for a file that grew while it was read, its size then, or at least
 // the bytes read).
 enum class read_status { read, cannot_open, too_large, not_regular };
@@ -51,15 +41,15 @@ constexpr qint64 text_file_bound(int lines, int line_bytes)
 }
 
 // Whether the file at `path` is a regular file no larger than `max_bytes`, asked before
-// any byte of it is read (stat, which waits on nothing); a larger one or one that is no
-// regular file is logged (too_large with both sizes, not_regular). cannot_open for a
+// any byte of it is read (lstat, which waits on nothing and follows no link); a larger
+// one or one that is no regular file is logged (too_large with both sizes, not_regular). cannot_open for a
 // file that is not there (nothing logged).
 bounded_read file_within(const QString& path, qint64 max_bytes);
 
 // Opens the regular file at `path` for reading into `file` without waiting on it: opened
-// non-blocking, then the opened file itself is asked (so that nothing put in its place
-// between a check and the open is read). not_regular (logged) for a FIFO, a device or a
-// socket, cannot_open when it cannot be opened; its size otherwise.
+// non-blocking and not through a link, then the opened file itself is asked (so that
+// nothing put in its place between a check and the open is read). not_regular (logged)
+// for a FIFO, a device, a socket or a symbolic link, cannot_open when it cannot be opened; its size otherwise.
 bounded_read open_regular_file(const QString& path, QFile* file);
 
 // The whole file when it is a regular file no larger than `max_bytes`
@@ -77,33 +67,14 @@ QString read_refusal_text(const bounded_read& found);
 // digits of the language in force).
 QString file_size_text(qint64 bytes);
 
-// Writes `bytes` under a temporary name beside `path` and renames it into place, so a
-// reader sees the old file or the new one, never a part. False, with the old file
-// untouched and `error` (when given) saying why, when it cannot be written.
-write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
-// Copies the file `from` to `to` the same way: written beside `to` under a temporary
-// name, checked and renamed into place, or removed when it cannot be written whole (a
-// full disk, a stick pulled), so that `to` is whole or as it was. False then.
+// Copies the file `from` to `to` the same way (whole_file_writer): written beside `to`
+// under a temporary name, checked and renamed onto `to`, or removed when it cannot be
+// written whole (a full disk, a stick pulled), so that `to` is whole or as it was. A
+// source that is no regular file (a link among them) is not_a_file, and not read.
+// False then.
 write_result copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
-
-// Removes the file `path`. False when it is still there, with the cause as the disk
-// told it: write_protected when the disk or folder takes no change, other for any fault
-// the user cannot act on (a folder in its place, a file gone).
-write_result remove_file_checked(const QString& path);
 
 // Stores `picture` as PNG the same way: encoded in memory and written by
 // write_file_whole, so that a full disk leaves the old file (or none), never a cut
 // picture. False then. `png`, when given, receives the bytes written.
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png = nullptr);
-
-// For tests: while one lives, every write, copy and removal above fails at its system
-// call with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that
-// each cause a disk can give is seen without such a disk. Scopes do not nest.
-class write_fault_for_test {
-public:
-    explicit write_fault_for_test(int err);
-    ~write_fault_for_test();
-    write_fault_for_test(const write_fault_for_test&) = delete;
-    write_fault_for_test& operator=(const write_fault_for_test&) = delete;
-};

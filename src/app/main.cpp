@@ -8,6 +8,7 @@
 #include "factory/factory_firmware_picker.h"
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
+#include "measure_setup/core/sweep_range.h"
 #include "shell/rvx_main.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/uartkeypad_thread.h"
@@ -88,6 +89,9 @@ int main(int argc, char* argv[])
     qCInfo(lc_startup, "board clock %s", qPrintable(hw_clock_now().toString(Qt::ISODate)));
 
     apply_startup_language();
+    // A stored sweep the full-band kit in force does not hold is judged as the dialogs
+    // judge one, in the language of the box that tells it.
+    measure_setup::hold_stored_sweep_to_kit();
     fill_battery_info();
     print_startup_banner();
     run_board_start_hooks();

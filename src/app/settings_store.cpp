@@ -7,7 +7,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/startup.h"
+#include "app/refused_files.h"
 #include "app/stored_limits.h"
 #include "app/sweep_in_force.h"
 #include "engine/engine_dtf.h"
@@ -943,9 +943,11 @@ enum class load_result { loaded, missing, unreadable };
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their
-// default are listed in `refused`.
+// default are listed in `refused`, and those of them the file holds no value for (no
+// key, or an empty one) in `absent`.
 load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
-                        const QVector<field>& defaults, QStringList* refused = nullptr)
+                        const QVector<field>& defaults, QStringList* refused = nullptr,
+                        QStringList* absent = nullptr)
 {
     const QString path = settings_file_path(file);
     const bounded_read found = file_within(path, k_settings_file_max_bytes);
@@ -953,9 +955,11 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         return load_result::missing;
     if (found.status == read_status::too_large || found.status == read_status::not_regular) {
         // No save writes such a file: damage, read as no file at all (defaults, and the
-        // file written anew), or every start and save would meet it again. The user
-        // loses these settings, and is told why.
-        note_refused_at_start(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
+        // file replaced by them, never written through), or every start, screen and save
+        // would meet it again; what the instrument holds is then what a restart reads.
+        // The user loses these settings, and is told why by start-up or by the screen
+        // that reads the file.
+        note_refused_file(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
         return load_result::missing;
     }
     QStringList keys;
@@ -974,6 +978,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         copy_value(defaults[i], f);
         if (refused)
             *refused << f.key;
+        if (absent && texts.value(i).isEmpty() && !damaged.contains(f.key))
+            *absent << f.key;
         if (damaged.contains(f.key))
             qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(f.key));
         else if (!texts.value(i).isEmpty())
@@ -1084,6 +1090,38 @@ QVector<field> stored_kit_fields(calibration_kit& k)
 QVector<field> devtest_file_fields(devtest_setting& d, calibration_kit& k)
 {
     return devtest_fields(d) << stored_kit_fields(k);
+}
+
+// Whether the kit in force (type and both phases) was read whole: none of its keys refused.
+bool kit_in_force_read(const QStringList& refused)
+{
+    for (const char* key : {"/CalKitType", "/CalIninPhaseOpen", "/CalIninPhaseShort"})
+        if (refused.contains(QLatin1String(key)))
+            return false;
+    return true;
+}
+
+// The kit of the stored calibration as a test/DTF settings file gives it, `read` as its
+// keys were loaded, `refused` and `absent` as load_fields listed them. A whole record is
+// taken. A file of an older installation, its own kit whole and no record at all, records
+// none (k_cal_kit_unrecorded): its calibration counts as measured under the kit the file
+// names. Anything else (a record in part, a damaged field, a record whose file does not
+// say under which kit it was kept) is a kit nobody knows, under which no calibration
+// comes back.
+calibration_kit stored_kit_as_read(const calibration_kit& read, const QStringList& refused, const QStringList& absent)
+{
+    calibration_kit none{k_cal_kit_unrecorded, 0.0, 0.0};
+    bool record_whole = true;
+    bool record_absent = true;
+    for (const field& f : stored_kit_fields(none)) {
+        record_whole = record_whole && !refused.contains(f.key);
+        record_absent = record_absent && absent.contains(f.key);
+    }
+    if (record_whole)
+        return read;
+    if (record_absent && kit_in_force_read(refused))
+        return none;
+    return {k_cal_kit_unknown, 0.0, 0.0};
 }
 
 QVector<field> gain_fields(double* g)
@@ -1434,16 +1472,15 @@ bool read_stored_start(stored_start* out)
     calibration_kit kit{k_cal_kit_unrecorded, 0.0, 0.0};
     calibration_kit no_kit = kit;
     QStringList refused;
+    QStringList absent;
     if (load_fields(k_signal_setting_file, g_signal_group, signal_fields(signal), signal_fields(signal_def))
             != load_result::loaded
         || load_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(devtest, kit),
-                       devtest_file_fields(devtest_def, no_kit), &refused)
+                       devtest_file_fields(devtest_def, no_kit), &refused, &absent)
                != load_result::loaded)
         return false;
     check_signal(signal);
-    for (const field& f : stored_kit_fields(no_kit))
-        if (refused.contains(f.key))
-            kit = no_kit;
+    kit = stored_kit_as_read(kit, refused, absent);
     out->start = signal.start_freq;
     out->stop = signal.stop_freq;
     out->points_index = signal.points_index;
@@ -1551,24 +1588,53 @@ bool load_cable_setting()
     return loaded;
 }
 
+namespace {
+// What the last load of the test/DTF settings could not read while a calibration is
+// stored: the kit it was measured with (no file, a refused one, a damaged record), or
+// the kit in force.
+bool g_stored_kit_unread = false;
+bool g_kit_in_force_unread = false;
+} // namespace
+
 bool load_devtest_setting()
 {
-    const auto create = [] {
+    // Without a file to say under which kit the stored calibration was measured (none,
+    // one refused, one that cannot be read), that kit is unknown: no calibration comes
+    // back under the defaults, and a file written now records so.
+    const bool calibration_stored = QFileInfo::exists(settings_file_path(k_last_cal_file));
+    const calibration_kit unknown{k_cal_kit_unknown, 0.0, 0.0};
+    g_stored_kit_unread = false;
+    g_kit_in_force_unread = false;
+    const auto create = [&] {
         g_devtest_setting = devtest_setting_defaults();
+        if (calibration_stored) {
+            g_stored_cal_kit = unknown;
+            g_stored_kit_unread = true;
+        }
         save_devtest_setting();
     };
     devtest_setting def = devtest_setting_defaults();
     calibration_kit no_kit{k_cal_kit_unrecorded, 0.0, 0.0};
     QStringList refused;
-    const bool loaded = load_or_create(k_devtest_setting_file, g_devtest_group,
-                                       devtest_file_fields(g_devtest_setting, g_stored_cal_kit),
-                                       devtest_file_fields(def, no_kit), create, &refused);
+    QStringList absent;
+    const load_result r = load_fields(k_devtest_setting_file, g_devtest_group,
+                                      devtest_file_fields(g_devtest_setting, g_stored_cal_kit),
+                                      devtest_file_fields(def, no_kit), &refused, &absent);
+    if (r == load_result::missing)
+        create();
+    else if (r == load_result::unreadable && calibration_stored) {
+        g_stored_cal_kit = unknown;
+        g_stored_kit_unread = true;
+    }
+    if (r != load_result::loaded)
+        return false;
     check_devtest(g_devtest_setting);
-    // A kit recorded in part is none: the calibration's kit is taken as unrecorded.
-    for (const field& f : stored_kit_fields(no_kit))
-        if (refused.contains(f.key))
-            g_stored_cal_kit = no_kit;
-    return loaded;
+    const calibration_kit read = stored_kit_as_read(g_stored_cal_kit, refused, absent);
+    // Unknown for damage found now, not for a record that says unknown.
+    g_stored_kit_unread = calibration_stored && read.type == k_cal_kit_unknown && g_stored_cal_kit.type != k_cal_kit_unknown;
+    g_kit_in_force_unread = calibration_stored && !kit_in_force_read(refused);
+    g_stored_cal_kit = read;
+    return true;
 }
 
 bool load_gain_table()
@@ -1644,6 +1710,7 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
 
 namespace {
 bool g_stored_calibration_damaged = false;
+bool g_stored_calibration_kit_unread = false;
 bounded_read g_stored_calibration_read;
 // The settings failures counted while load_all_setting ran, and the cause of the last.
 int g_start_failures_from = 0;
@@ -1666,6 +1733,11 @@ void load_all_setting()
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+    // A calibration whose kit cannot be read never comes back, at any sweep; one kept
+    // off by a kit in force read in part is off for want of it.
+    g_stored_calibration_kit_unread
+        = (g_stored_kit_unread && (found == last_cal_outcome::other_kit || found == last_cal_outcome::other_sweep))
+          || (g_kit_in_force_unread && found == last_cal_outcome::other_kit);
     g_start_failures_to = store_failure_counts().settings;
     g_start_failure_cause = write_failure(last_store_failure());
 }
@@ -1673,6 +1745,11 @@ void load_all_setting()
 bool stored_calibration_damaged_at_start()
 {
     return g_stored_calibration_damaged;
+}
+
+bool stored_calibration_kit_unread_at_start()
+{
+    return g_stored_calibration_kit_unread;
 }
 
 QStringList settings_files_not_stored_at_start(write_failure* cause)

@@ -6,8 +6,10 @@
 // class would write it, goes through write_file_whole), and every save reports whether
 // the file was written. A file keeps its own keys (those its save routines write) when a
 // save writes only some of them; anything else it held (junk, keys of another program)
-// is dropped at the first save. A file larger than k_settings_file_max_bytes is damage:
-// its loader gives the defaults, logs it and writes the file anew.
+// is dropped at the first save. A file larger than k_settings_file_max_bytes, or one that
+// is no regular file, is damage: its loader gives the defaults, logs it, writes the file
+// anew in its place and notes it for the user (note_refused_file: told once, by start-up
+// or by the screen that reads the file).
 //
 // A loader that finds its file missing gives its record the defaults and writes the
 // file. Every value read from a file is held to the range its entry applies
@@ -61,7 +63,7 @@ bool settings_file_refused(const QString& path);
 // Sets `entries` under `group` in the INI file at `path` and replaces the file in one
 // step. Of the keys the file held, those of `own_keys` under `group` stay (every key
 // when `own_keys` is null); an oversized file, or one that is no regular file (a FIFO,
-// which would hold the write until a writer came), is replaced, not read. False (and the file
+// which would hold the write until a writer came; a link), is replaced, not read. False (and the file
 // unchanged) when the existing file cannot be read or the new one cannot be written;
 // `error` then says why.
 bool write_ini_entries(const QString& path, const QString& group,
@@ -195,6 +197,12 @@ void load_all_setting();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();
+// Whether load_all_setting left a stored calibration off because the test/DTF settings
+// could not say which kit it goes with: the file missing, refused or unreadable, the
+// calibration's kit record damaged or in part, or the kit in force read in part. Only a
+// file of an older installation (its kit whole, no record at all) counts as naming the
+// calibration's kit. The calibration stays off, the file as it was; the user is told once.
+bool stored_calibration_kit_unread_at_start();
 // Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
 // file"); empty when it was read (and refused for what it holds) or was not there.
 QString stored_calibration_refusal_at_start();

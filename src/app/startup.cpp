@@ -22,12 +22,10 @@
 #include <QStackedWidget>
 #include <QTextCodec>
 #include <QTimer>
-#include <QVector>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
-#include <utility>
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -149,37 +147,6 @@ void install_engine_services()
 write_failure startup_calibration_not_stored()
 {
     return g_startup_calibration_not_stored;
-}
-
-namespace {
-// Kept as found and put in words when told: the settings are read before the language
-// of the texts is in force.
-struct refused_file {
-    QString name;
-    bounded_read found;
-    const char* outcome;
-};
-QVector<refused_file> g_refused_at_start;
-} // namespace
-
-void note_refused_at_start(const QString& path, const bounded_read& found, const char* outcome)
-{
-    if (found.status != read_status::too_large && found.status != read_status::not_regular)
-        return;
-    const QString name = QFileInfo(path).fileName();
-    for (const refused_file& r : g_refused_at_start)
-        if (r.name == name)
-            return;
-    g_refused_at_start.append({name, found, outcome});
-}
-
-QStringList take_refused_at_start()
-{
-    QStringList lines;
-    for (const refused_file& r : std::exchange(g_refused_at_start, {}))
-        lines << QCoreApplication::translate("QObject", "%1: %2. %3")
-                     .arg(r.name, read_refusal_text(r.found), QCoreApplication::translate("QObject", r.outcome));
-    return lines;
 }
 
 const calibration_left& startup_calibration_left()

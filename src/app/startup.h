@@ -74,15 +74,6 @@ write_failure startup_calibration_not_stored();
 struct calibration_left;
 const calibration_left& startup_calibration_left();
 
-// What start-up refused of the files it reads, said once on the screen: a file that is
-// no regular file or is larger than its kind holds is not read, and `outcome` (a text
-// of the "QObject" catalogue, marked with QT_TRANSLATE_NOOP: its defaults, say) stands
-// in its place. Any other status is not noted, nor a file noted already.
-void note_refused_at_start(const QString& path, const bounded_read& found, const char* outcome);
-// The lines noted so far, in the language now in force, once (the list is empty
-// afterwards): "<file name>: <why>. <outcome>" (read_refusal_text, with the size found).
-QStringList take_refused_at_start();
-
 // Qt's xcb platform loads an OpenGL integration (Mesa, LLVM: some 50 MB and 50 ms at
 // start) that nothing in this program paints with. Sets QT_XCB_GL_INTEGRATION=none
 // before the application object exists, unless the user set the variable or

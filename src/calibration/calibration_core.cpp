@@ -2,6 +2,7 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_calibration.h"
@@ -201,7 +202,9 @@ QByteArray port_from_ini(const QByteArray& text, const QByteArray& current)
 QByteArray port_from_file(const QString& path, const QByteArray& current)
 {
     QByteArray text;
-    return read_file_within(path, k_small_file_max_bytes, &text) ? port_from_ini(text, current) : current;
+    const bounded_read read = read_file_within(path, k_small_file_max_bytes, &text);
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The module's port in force is kept"));
+    return read ? port_from_ini(text, current) : current;
 }
 
 QColor cal_state_color(bool on, int mode)

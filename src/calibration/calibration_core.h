@@ -64,7 +64,8 @@ write_result write_kit_files(const QString& dir, const QByteArray& t_text, const
 // dropped, the first field of the last line that has one; `current` when no line has.
 QByteArray port_from_ini(const QByteArray& text, const QByteArray& current);
 // The port the file at `path` names by that rule; `current` when there is no file or it
-// is larger than a port file can be (k_small_file_max_bytes, not read).
+// is larger than a port file can be (k_small_file_max_bytes, not read) or no regular
+// file; one refused is noted for the user (note_refused_file).
 QByteArray port_from_file(const QString& path, const QByteArray& current);
 
 // --- calibration state -----------------------------------------------------------------

@@ -122,6 +122,14 @@ QString calibration_component_text(int slot)
     }
 }
 
+bool replacing_calibration_agreed(QObject* owner)
+{
+    if (!g_cal_on)
+        return true;
+    return run_message_box(owner, 1, box_kind::drop_question, rvx_calibration::tr("Replace the calibration in force?"),
+                           rvx_calibration::tr("The stored calibration is replaced too"));
+}
+
 rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_calibration)
 {
     ui->setupUi(this);
@@ -434,6 +442,11 @@ void rvx_calibration::show_failure(const QString& text, const QString& cause)
     run_message_box(nullptr, 2, text, cause);
 }
 
+void rvx_calibration::show_not_kept(const QString& text, const QString& cause)
+{
+    run_message_box(nullptr, 2, box_kind::state_lost, text, cause);
+}
+
 void rvx_calibration::do_calibration(int slot)
 {
     if (slot < slot_open || slot > slot_load || g_sweep_slot != slot)
@@ -472,7 +485,7 @@ void rvx_calibration::measure_kit_standard()
         return;
     ui_update();
     const QStringList lines = calibration_not_stored_lines(not_stored, before.left());
-    show_failure(lines.value(0), lines.value(1));
+    show_not_kept(lines.value(0), lines.value(1));
 }
 
 void rvx_calibration::run_full_band_sequence()
@@ -529,7 +542,7 @@ void rvx_calibration::run_full_band_sequence()
         const write_failure not_stored = commit_calibration(in_force);
         ui_update();
         if (not_stored != write_failure::none)
-            show_failure(tr("The full-band calibration could not be saved"), failure_text(not_stored, in_force));
+            show_not_kept(tr("The full-band calibration could not be saved"), failure_text(not_stored, in_force));
         return;
     }
     // Kit files that give no calibration are not kept either.
@@ -537,9 +550,10 @@ void rvx_calibration::run_full_band_sequence()
     ui_update();
     // The standards the user measured: either their files could not be stored, or they
     // make no calibration.
-    show_failure(not_written != write_failure::none ? tr("The full-band calibration could not be saved")
-                                                    : tr("The standards measured make no calibration"),
-                 failure_text(not_written, in_force));
+    if (not_written != write_failure::none)
+        show_not_kept(tr("The full-band calibration could not be saved"), failure_text(not_written, in_force));
+    else
+        show_failure(tr("The standards measured make no calibration"), failure_text(not_written, in_force));
 }
 
 // --- parameter dialog ---------------------------------------------------------------------
@@ -612,12 +626,13 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     }
     // The sequence replaces the calibration in force and the stored one: only on the
     // user's word, and silence is no yes.
-    if (g_cal_on && !run_message_box(this, 1, box_kind::drop_question, tr("Replace the calibration in force?"),
-                                     tr("The stored calibration is replaced too")))
+    if (!replacing_calibration_agreed(this))
         return;
     status_timer->stop();
     g_ecal_port_name = QString::fromLatin1(
         calibration_core::port_from_file(QStringLiteral("port_ecal.ini"), g_ecal_port_name.toLatin1()));
+    // A port file refused is said before the module is driven on the port kept.
+    tell_files_not_read(this);
     keypad_detach(this);
 
     auto* sequence = new rvx_calibration_ecal_process(nullptr);
@@ -661,11 +676,11 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
                 in_force.restore();
                 const bool put_back = in_force.restore_stored();
                 ui_update();
-                show_failure(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force, put_back));
+                show_not_kept(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force, put_back));
             }
         } else {
             ui_update();
-            show_failure(tr("The RaroDur calibration could not be saved"), failure_text(not_stored, in_force));
+            show_not_kept(tr("The RaroDur calibration could not be saved"), failure_text(not_stored, in_force));
         }
     } else if (started) {
         // The module's standards were measured but make no calibration: the one in force
@@ -674,9 +689,10 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         in_force.restore();
         in_force.restore_stored();
         ui_update();
-        show_failure(not_written != write_failure::none ? tr("The RaroDur calibration could not be saved")
-                                                        : tr("RaroDur calibration failed"),
-                     failure_text(not_written, in_force));
+        if (not_written != write_failure::none)
+            show_not_kept(tr("The RaroDur calibration could not be saved"), failure_text(not_written, in_force));
+        else
+            show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
     }
     // A module refused before anything was measured leaves everything as it was.
     keypad_attach(this);

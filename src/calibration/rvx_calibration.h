@@ -24,6 +24,12 @@ class rvx_calibration;
 QString calibration_prompt_text(int slot);
 // "Open", "Short", "Load" for slots 0..2, "-----" otherwise.
 QString calibration_component_text(int slot);
+// The question asked before the calibration in force is dropped for the electronic kit's,
+// which replaces the stored one too: by the Ecal key, and by the electronic kit chosen in
+// Calibration Parameter. True when none is in force, or on OK; the question opens on
+// Cancel, the key that keeps it, and silence keeps it too. The keypad is handed from
+// `owner` (null: none) to the box.
+bool replacing_calibration_agreed(QObject* owner);
 
 class rvx_calibration : public QDialog
 {
@@ -93,6 +99,9 @@ private:
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());
+    // A calibration the user measured that could not be kept (not stored, its kit not
+    // recorded): the box waits for Ok.
+    void show_not_kept(const QString& text, const QString& cause);
 
     Ui::rvx_calibration* ui;
     QThread* battery_qthread = nullptr;

@@ -2,6 +2,7 @@
 #include "ui_rvx_calibration_set.h"
 
 #include "calibration/calibration_core.h"
+#include "calibration/rvx_calibration.h"
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -28,6 +29,19 @@ rvx_calibration_set::rvx_calibration_set(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     ui->btnCalibrationSetBack->setDefault(true);
+    take_in_force();
+    set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
+    finish_setup();
+    ui->lblCalibrationSetTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
+}
+
+rvx_calibration_set::~rvx_calibration_set()
+{
+    delete ui;
+}
+
+void rvx_calibration_set::take_in_force()
+{
     start_freq = g_signal_setting.start_freq;
     stop_freq = g_signal_setting.stop_freq;
     // Only the offered point counts can be chosen; another stored index (the 2207 points
@@ -40,14 +54,6 @@ rvx_calibration_set::rvx_calibration_set(QWidget* parent)
     cal_kit_type = g_devtest_setting.cal_kit_type;
     signal_name = g_signal_setting.signal_name;
     ui_update();
-    set_keys(ui->btnCalibrationSetOK, ui->btnCalibrationSetBack);
-    finish_setup();
-    ui->lblCalibrationSetTitle->setStyleSheet(g_title_label_styles[current_display_mode()]);
-}
-
-rvx_calibration_set::~rvx_calibration_set()
-{
-    delete ui;
 }
 
 void rvx_calibration_set::ui_update()
@@ -141,6 +147,14 @@ void rvx_calibration_set::on_rbCalKitUserDef_clicked()
 
 void rvx_calibration_set::on_chkSelECalKit_clicked()
 {
+    // The electronic kit's calibration replaces the one in force and the stored one, as
+    // the Ecal key's does: only on the same word. No keeps the kit chosen before.
+    if (cal_kit_type != 2 && g_devtest_setting.cal_kit_type != 2) {
+        if (!replacing_calibration_agreed(this)) {
+            ui_update();
+            return;
+        }
+    }
     cal_kit_type = 2;
     ui->gpbSelCalKitType->setChecked(false);
     ui->chkSelECalKit->setChecked(true);
@@ -188,8 +202,10 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
             g_signal_setting.signal_name = signal_name;
             if (measure_setup::change_refused(change.apply(sweep, measure_setup::traces_on_rederive::keep))) {
                 // The full-band kit cannot be had, or the settings cannot be stored:
-                // nothing is taken, the dialog stays open.
+                // nothing is taken, and the dialog stays open on what is in force, which
+                // the box says is kept.
                 keypad_attach_self();
+                take_in_force();
                 const QStringList lines = measure_setup::kit_refused_lines();
                 show_box(2, lines.value(0), lines.value(1));
                 return;

@@ -47,6 +47,8 @@ public slots:
     void on_chkSelECalKit_clicked();
 
 private:
+    // The working copies from what is in force, shown.
+    void take_in_force();
     // A phase typed on the keypad, held to the stored kit's range with the range box.
     void enter_phase(double* phase);
 

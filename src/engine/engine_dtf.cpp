@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_fft.h"
+#include "engine/engine_processing.h"
 #include "engine/engine_spline.h"
 
 #include <algorithm>
@@ -347,12 +348,7 @@ void dtf_process(const double* gamma_re, const double* gamma_im, const dtf_setup
     } else if (!spline_resample_to(bins, x_axis, rl, count)) {
         linear_resample(bins, x_axis, rl, count);
     }
-    for (int i = 0; i < count; ++i) {
-        if (rl[i] >= -0.25)
-            rl[i] = -0.25;
-        const double rho = std::pow(10.0, rl[i] / 20.0);
-        vswr[i] = (1.0 + rho) / (1.0 - rho);
-    }
+    hold_return_loss_vswr(rl, count, vswr);
 }
 
 void process_dtf(int count)

@@ -1,6 +1,6 @@
 #include "engine/engine_dump.h"
 
-#include <QSaveFile>
+#include "app/writer/file_writer.h"
 
 void dump_append(QByteArray& out, double v, bool trailing_comma)
 {
@@ -11,14 +11,7 @@ void dump_append(QByteArray& out, double v, bool trailing_comma)
 
 bool dump_write(const QString& path, const QByteArray& data)
 {
-    // Unbuffered, so that a write that fails (a full disk) fails here and not unseen
-    // inside commit().
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The program's one writer: whole or not at all, and never through a link that
+    // stands under a dump's name.
+    return bool(write_file_whole(path, data));
 }

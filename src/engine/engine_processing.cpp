@@ -4,6 +4,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
+#include "engine/return_loss.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,11 +85,16 @@ void frequency_rl_vswr(const double* gamma_re, const double* gamma_im, int n, do
 {
     for (int i = 0; i < n; ++i)
         rl[i] = 20.0 * std::log10(magnitude(gamma_re[i], gamma_im[i]));
+    hold_return_loss_vswr(rl, n, vswr);
+}
+
+void hold_return_loss_vswr(double* rl, int n, double* vswr)
+{
+    const double highest = g_mode_clamp_limits[0][1];
     for (int i = 0; i < n; ++i) {
-        if (rl[i] >= -0.25)
-            rl[i] = -0.25;
-        const double rho = std::pow(10.0, rl[i] / 20.0);
-        vswr[i] = (1.0 + rho) / (1.0 - rho);
+        if (rl[i] >= highest)
+            rl[i] = highest;
+        vswr[i] = vswr_of_return_loss(-rl[i]);
     }
 }
 
@@ -147,10 +153,15 @@ void clamp_measure_result(int count)
 
 void clamp_measure_result(int count, int m)
 {
-    if (count <= 0 || m < 0 || m > 4)
+    if (m >= 0 && m <= 4)
+        clamp_mode_row(g_trace_pages[0][m], std::min(count, k_trace_points), m);
+}
+
+void clamp_mode_row(double* row, int n, int mode)
+{
+    if (!row || n <= 0 || mode < 0 || mode > 4)
         return;
-    clamp_row(g_trace_pages[0][m], std::min(count, k_trace_points), g_mode_clamp_limits[m][0],
-              g_mode_clamp_limits[m][1]);
+    clamp_row(row, n, g_mode_clamp_limits[mode][0], g_mode_clamp_limits[mode][1]);
 }
 
 void process_measurement(int flag)

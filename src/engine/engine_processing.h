@@ -12,6 +12,9 @@ extern const double g_mode_clamp_limits[5][2];
 // return loss is held at or below -0.25 dB.
 void frequency_rl_vswr(const double* gamma_re, const double* gamma_im, int n, double* rl,
                        double* vswr);
+// Holds n return-loss values (dB, negative) at or below -0.25 dB, the upper clamp, and
+// writes the VSWR of each held value (vswr_of_return_loss): a finite VSWR, 69.49 at most.
+void hold_return_loss_vswr(double* rl, int n, double* vswr);
 // Cable loss 10*log10|Gamma| (one-way loss of a shorted or open cable).
 void cable_loss(const double* gamma_re, const double* gamma_im, int n, double* cl);
 // Phase in degrees, 0 <= phi < 360, with the instrument's degree constant.
@@ -20,6 +23,10 @@ double phase_deg(double re, double im);
 void stretch_row(double* row, int n, double factor, double threshold);
 // Clamps to [lower, upper]; NaN stays NaN.
 void clamp_row(double* row, int n, double lower, double upper);
+// The range clamp of a trace row of mode 0..4: its first n values into the mode's
+// g_mode_clamp_limits. Another mode (the spectrum's 5 included), n <= 0 or no row
+// changes nothing. Every clamp of a measurement trace to its mode's range is this one.
+void clamp_mode_row(double* row, int n, int mode);
 // Mean of row and previous when no point differs by more than max_diff; returns
 // whether it was applied.
 bool average_rows(double* row, const double* previous, int n, double max_diff);

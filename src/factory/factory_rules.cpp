@@ -1,6 +1,7 @@
 #include "factory/factory_rules.h"
 
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
@@ -33,7 +34,10 @@ QString software_version_text(bool debug_mode)
 QString read_debug_para0(const QString& path)
 {
     // Through the settings store's reader: it never lets the settings class decode a
-    // damaged value, which could crash it at every start in debug mode.
+    // damaged value, which could crash it at every start in debug mode. One larger than
+    // a settings file is none, which the user is told.
+    note_refused_file(path, file_within(path, k_settings_file_max_bytes),
+                      QT_TRANSLATE_NOOP("QObject", "The title shows none of its text"));
     QStringList texts;
     if (!read_ini_entries(path, QStringLiteral("/DebugMode-Setting"), {QStringLiteral("/Para0")}, &texts,
                           nullptr, "UTF8"))

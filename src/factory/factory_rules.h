@@ -25,7 +25,8 @@ QString factory_base_title(const QString& para0, const QString& form_title, cons
 QString software_version_text(bool debug_mode);
 
 // Key Para0 of group DebugMode-Setting of the INI file (UTF-8); empty when the file or
-// the key is missing.
+// the key is missing, and when the file is refused (too large, no regular file), which
+// is noted for the user (note_refused_file).
 QString read_debug_para0(const QString& path);
 
 // A serial number factory mode may store: exactly nine decimal digits, the form every

@@ -147,6 +147,8 @@ rvx_factorymode::rvx_factorymode(QWidget* parent)
     tmr_update();
 
     keypad_attach(this);
+    // The marker file's text and the serial-number file, when refused, are said over it.
+    tell_files_not_read_when_shown(this);
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());
@@ -213,7 +215,8 @@ void rvx_factorymode::save_version_snapshot()
     if (written)
         run_message_box(this, 0, QObject::tr("save version snapshot finished."));
     else
-        run_message_box(this, 2, QObject::tr("save version snapshot failed."), write_failure_text(written.cause));
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("save version snapshot failed."),
+                        write_failure_text(written.cause));
 }
 
 void rvx_factorymode::wait_until_idle()
@@ -317,7 +320,7 @@ void rvx_factorymode::store_serial(const QString& serial)
         return;
     }
     if (const write_result written = write_serial_file(k_serial_file, serial); !written) {
-        run_message_box(this, 2, QObject::tr("The serial number could not be saved."),
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("The serial number could not be saved."),
                         write_failure_text(written.cause));
         return;
     }

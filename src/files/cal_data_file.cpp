@@ -29,12 +29,11 @@ void append(QByteArray& out, double v)
 
 QByteArray file_text(const QString& date_time)
 {
-    const int n = current_points();
-    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3 || n > k_raw_points)
+    // What is in force, not what the buffers hold: without a calibration they hold
+    // zeroed standards beside the terms of one no longer in force.
+    if (g_signal_setting.points_index < 0 || g_signal_setting.points_index > 3 || !calibration_in_force())
         return QByteArray();
-    for (int k = 0; k < 3; ++k)
-        if (term_length(g_abc_terms[k]) != n)
-            return QByteArray();
+    const int n = current_points();
     QByteArray out;
     out.reserve(n * 160 + 160);
     const auto header = [&out](const QString& key, const QString& value) {

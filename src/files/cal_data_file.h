@@ -9,8 +9,8 @@
 
 namespace cal_data_file {
 
-// The file text of the current calibration; empty when the terms do not hold one value
-// per point of the current sweep.
+// The file text of the calibration in force; empty when none is (calibration_in_force
+// of cal_files.h), whatever the buffers hold.
 QByteArray file_text(const QString& date_time);
 
 // Writes the file whole or not at all; false when nothing was written.

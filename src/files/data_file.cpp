@@ -47,6 +47,10 @@ import_status read_rows(const QString& path, int columns, int max_lines, QVector
             why->size = read.size;
         return too_large;
     }
+    // A FIFO or a device put in the place of the file listed is no document of any
+    // kind: its cause, not a wrong type, is what the user is told.
+    if (read.status == read_status::not_regular)
+        return not_regular;
     if (!read)
         return cannot_open;
     bool cut = false;

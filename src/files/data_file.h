@@ -31,7 +31,11 @@ enum import_status {
     too_large,                // more bytes than the longest file of its format can hold
     not_stored,               // a calibration the disk could not store: the one before
                               // stays in force and in store
-    no_rows                   // a whole header and not one row: nothing was recorded
+    no_rows,                  // a whole header and not one row: nothing was recorded
+    not_regular,              // no regular file (a FIFO, a device, a socket put in the
+                              // place of the file listed): nothing of it is read
+    beyond_kit_reach          // a sweep the stored full-band kit in force does not hold:
+                              // taken, the file's values would stand at other frequencies
 };
 
 // What made an import refuse a file, where the status alone does not say it (a message
@@ -68,6 +72,8 @@ struct refusal {
     write_failure store_cause = write_failure::none; // why it was not stored (not_stored)
     calibration_left calibration_left_after;          // what not_stored kept
     qint64 size = 0; // the file's size as its read found it (too_large): also one that grew meanwhile
+    double kit_reach_start = 0.0; // what the full-band kit in force reaches, MHz (beyond_kit_reach)
+    double kit_reach_stop = 0.0;
 };
 
 // Field `field` of line `row` (both from 0) as a number in [lowest, highest]: true with
@@ -90,9 +96,9 @@ qint64 max_bytes(int max_lines);
 // The file's lines as parse_csv_table splits them (an empty field stays a field), at
 // most `columns` fields each. `max_lines` is the longest file of its format (each
 // format's max_lines): a file larger than max_bytes(max_lines) is too_large, not read;
-// one with more lines (blank lines at its end aside) is too_long, one that cannot be
-// opened (or is no regular file) cannot_open; else imported, with `rows` filled. `why`,
-// when given, receives the size of a file too large.
+// one with more lines (blank lines at its end aside) is too_long, one that is no
+// regular file not_regular, one that cannot be opened cannot_open; else imported, with
+// `rows` filled. `why`, when given, receives the size of a file too large.
 import_status read_rows(const QString& path, int columns, int max_lines, QVector<QStringList>* rows,
                         refusal* why = nullptr);
 

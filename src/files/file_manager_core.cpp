@@ -2,7 +2,12 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
+#include "files/cal_data_file.h"
+#include "files/data_file.h"
 #include "files/data_file_name.h"
+#include "files/measure_data_file.h"
+#include "files/pm_data_file.h"
+#include "files/spectrum_data_file.h"
 #include "shell/services/shell_services.h"
 
 #include <QCoreApplication>
@@ -106,6 +111,18 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             ++out.vanished;
             continue;
         }
+        // A data file larger than any file of its kind is none of that kind, which no
+        // import takes: copied neither in nor out, and said with its size. (What is no
+        // regular file at all the copy itself refuses, with that cause.)
+        const qint64 bound = import_size_bound(e);
+        if (bound >= 0 && QFileInfo(e.file_path).isFile()) {
+            const bounded_read found = file_within(e.file_path, bound);
+            if (found.status == read_status::too_large) {
+                ++out.failed;
+                out.not_written.append({e.file_name, read_refusal_text(found)});
+                continue;
+            }
+        }
         // A name the save dialog could neither import nor delete stays outside.
         if (to_internal && !is_data_file_name(e.file_name)) {
             if (out.name_problem.isEmpty())
@@ -113,8 +130,9 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             continue;
         }
         const QString destination = folder + e.file_name;
-        // An existing file is never replaced; a new one is whole or absent.
-        if (QFileInfo::exists(destination)) {
+        // An existing file is never replaced, nor a link under its name (one pointing
+        // at nothing included); a new one is whole or absent.
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
             ++out.already_there;
             continue;
         }
@@ -244,6 +262,28 @@ QVector<file_entry> list_external_files(int filter_index, const QString (&keywor
 {
     return list_matching_files({QString::fromLatin1(k_external_disk_folder)}, file_filter(filter_index).patterns,
                                filter_keywords(filter_index, keywords));
+}
+
+qint64 import_size_bound(const file_entry& e)
+{
+    if (!e.file_name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return -1;
+    switch (e.category) {
+    case 1:
+        return data_file::max_bytes(cal_data_file::max_lines());
+    case 3:
+        return data_file::max_bytes(pm_data_file::max_lines());
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return data_file::max_bytes(measure_data_file::max_lines());
+    case k_spectrum_category:
+        return data_file::max_bytes(spectrum_data_file::max_lines());
+    default:
+        return -1;
+    }
 }
 
 copy_result copy_to_internal(const QVector<file_entry>& entries)

@@ -78,6 +78,12 @@ struct kept_file {
 // empty when it gave none.
 QString refusal_cause(const QString& path, const write_result& failed);
 
+// The most bytes a data file of the entry's kind holds, as the save/import dialog's
+// import reads it (data_file::max_bytes of its format): a calibration, measurement,
+// power-meter or spectrum file (".csv" of categories 1, 3..8 and 12); -1 for a file no
+// import reads (a picture, a document, a name of no data kind).
+qint64 import_size_bound(const file_entry& e);
+
 struct copy_result {
     int chosen = 0;        // the entries handed to the copy
     int copied = 0;        // written whole at the destination
@@ -93,8 +99,12 @@ struct copy_result {
 
 // Copies the entries into the internal folders of their categories or onto the
 // external disk. A source that vanished is counted (vanished); an existing destination
-// is never replaced (already_there); a file whose name breaks the data-folder name rule
+// is never replaced, nor a link under its name (already_there); a source that is no
+// regular file (a link, a FIFO, a device) is not read and counted failed; a file whose name breaks the data-folder name rule
 // is not copied in; a copy that cannot be written whole leaves nothing and is counted failed.
+// Either way a copy refuses what the import refuses by its size or kind: a data file
+// larger than import_size_bound, or one that is no regular file, is not copied and is
+// counted failed, with its cause and size ("It is too large: 9.00 MB").
 // The external disk is looked for first (hw_probe_external_disk), either way: without
 // it nothing is copied (no_disk), and its folder is never made, which would leave the
 // files on the instrument's own disk in place of a stick.

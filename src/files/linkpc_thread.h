@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 class serial_link;
 
@@ -36,8 +37,16 @@ signals:
 private:
     // A new connection starts with no half frame and no listing.
     void start_afresh();
+    // Answers what the receiver made of the bytes: a frame, a store refused at its
+    // header or one cut short.
+    void serve(pclink::receiver::event ev);
+    // While the receiver awaits bytes, wakes when the line has been quiet for the
+    // inter-byte timeout, so that a store cut short is answered without a next byte.
+    void arm_quiet_timer();
+    void on_quiet();
 
     serial_link* link = nullptr; // a child: it moves to the worker's thread with it
+    QTimer* quiet = nullptr;     // a child, likewise
     pclink::receiver receiver;
     pclink::context ctx;
     QElapsedTimer clock;

@@ -252,11 +252,22 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     // file of another sweep would switch the calibration in force off, which only the
     // user's word does.
     const measure_setup::sweep_def sweep_in_file{file.start, file.stop, file.points_index};
+    // Its values belong to its frequencies: a sweep the kit in force would narrow is not
+    // taken, or they would be shown and saved at others.
+    const bool other_sweep = !file_sweep_in_force(file.start, file.stop, file.points_index);
+    double reach_start = 0.0, reach_stop = 0.0;
+    if (other_sweep && !measure_setup::kit_holds_sweep(sweep_in_file, &reach_start, &reach_stop)) {
+        if (why) {
+            why->kit_reach_start = reach_start;
+            why->kit_reach_stop = reach_stop;
+        }
+        return data_file::beyond_kit_reach;
+    }
     if (measure_setup::sweep_change_turns_calibration_off(sweep_in_file)
         && !(ask && ask(data_file::sweep_header{file.start, file.stop, file.points_index, true})))
         return data_file::declined;
     // A sweep the settings cannot keep is not taken either (kit_refused_lines says which).
-    if (!file_sweep_in_force(file.start, file.stop, file.points_index)) {
+    if (other_sweep) {
         measure_setup::stored_sweep_change change;
         if (measure_setup::change_refused(change.apply(sweep_in_file, measure_setup::traces_on_rederive::keep)))
             return data_file::kit_refused;

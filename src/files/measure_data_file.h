@@ -91,7 +91,9 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // A sweep other than the current one (file_sweep_in_force of cal_files.h: the current
 // one as the file writes it is no other) goes through the sweep change rule (sweep_range.h):
 // the calibration goes off, or with the full-band kit is derived for the file's sweep;
-// kit_refused when that kit's files cannot give it. Before the calibration in force
+// kit_refused when that kit's files cannot give it, beyond_kit_reach when they reach less
+// than the file's sweep (measure_setup::kit_holds_sweep; `why` receives the reach), for
+// taken narrowed its values would stand at other frequencies. Before the calibration in force
 // goes off (sweep_change_turns_calibration_off) `ask` is asked with the file's sweep;
 // without its yes the import is declined. A file longer than max_lines is too_long. A
 // refused or declined file changes nothing. `sweep`, when given, receives the file's

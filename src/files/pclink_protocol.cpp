@@ -120,9 +120,9 @@ QByteArray send_summary(const QByteArray& head, context& ctx, int kind, int inde
     return summary_answer(head, path.toLatin1(), lines, wanted);
 }
 
-// Stores the data of a store frame; false, with `why` saying so, when nothing was
-// stored.
-bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* why)
+// Stores the data of a store frame; the refusal, with `why` saying so, when nothing
+// was stored.
+refusal store_file(const QByteArray& frame, const context& ctx, int kind, QString* why)
 {
     const int name_len = int(get_u16(frame, 6));
     const QByteArray data = frame.mid(k_header_len + name_len, int(get_u32(frame, 8)));
@@ -134,7 +134,7 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
         const QString fault = measure_setup::list_replacement_fault(data, fields);
         if (!fault.isEmpty()) {
             *why = QStringLiteral("the %1 list holds %2").arg(kind == 4 ? QStringLiteral("cable") : QStringLiteral("signal"), fault);
-            return false;
+            return refusal::list;
         }
         target = list_file_path(ctx.data_dir, kind); // the name is not used
     } else if (kind < k_listed_kinds) {
@@ -144,42 +144,76 @@ bool store_file(const QByteArray& frame, const context& ctx, int kind, QString* 
             name.truncate(zero);
         if (!is_storable_name(name, kind)) {
             *why = QStringLiteral("the name \"%1\" is not one the data folders take").arg(QString::fromLatin1(name));
-            return false;
+            return refusal::name;
         }
         target = kind_folder(kind) + QString::fromLatin1(name);
     } else {
         *why = QStringLiteral("there is no file kind %1").arg(kind);
-        return false;
+        return refusal::kind;
     }
     // Whole or not at all: a reader never meets half a list or data file.
     const QString path = under_root(ctx.root, target);
-    return bool(kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why) : write_file_whole(path, data, why));
+    const bool written = bool(kind >= k_listed_kinds ? measure_setup::store_list_file(path, data, why)
+                                                     : write_file_whole(path, data, why));
+    return written ? refusal::none : refusal::write;
+}
+
+QByteArray logged_refusal(const QByteArray& header, refusal why, const QString& cause)
+{
+    qWarning("PC link: nothing stored, answered with refusal %d: %s", int(why), qPrintable(cause));
+    return refusal_answer(header, why);
 }
 
 } // namespace
+
+QByteArray refusal_answer(const QByteArray& header, refusal why)
+{
+    QByteArray head = header.left(k_header_len);
+    const uint8_t code = uint8_t(why);
+    head[4] = char(uint8_t(head[4]) == code ? code | k_refusal_flip : code);
+    return head;
+}
 
 void receiver::reset()
 {
     count = 0;
     expected = k_header_len;
-    drain = false;
+    drain_left = 0;
+}
+
+receiver::event receiver::expire(int64_t now_ms)
+{
+    if (!waiting() || now_ms - last_ms <= k_interbyte_timeout_ms)
+        return event::none;
+    // Only a store's header tells that a frame was under way and how long: one cut in
+    // its header may be noise, and a refused frame's rest was answered already.
+    const bool store_cut = count >= k_header_len;
+    if (store_cut) {
+        done = buf.left(k_header_len);
+        cut_count = count;
+    }
+    reset();
+    return store_cut ? event::cut_short : event::none;
 }
 
 receiver::event receiver::feed(uint8_t byte, int64_t now_ms)
 {
-    if ((count > 0 || drain) && now_ms - last_ms > k_interbyte_timeout_ms)
-        reset();
+    const event given_up = expire(now_ms);
     last_ms = now_ms;
-    if (drain)
+    if (drain_left > 0) {
+        --drain_left;
         return event::none;
+    }
+    // From here on a late byte only starts a frame or is dropped: it completes none, so
+    // the event of the frame given up before it is the byte's one event.
     if (count == 0) {
         if (byte != k_start1)
-            return event::none;
+            return given_up;
         expected = k_header_len;
         buf.clear();
         buf.append(char(byte));
         count = 1;
-        return event::none;
+        return given_up;
     }
     if (count == 1 && byte != k_start2) {
         count = 0;
@@ -192,7 +226,8 @@ receiver::event receiver::feed(uint8_t byte, int64_t now_ms)
         const int64_t total = k_header_len + name_len + int64_t(get_u32(buf, 8)) + 1;
         if (name_len > k_name_capacity || total > k_frame_capacity) {
             count = 0;
-            drain = true;
+            drain_left = total - k_header_len;
+            done = buf;
             return event::refused;
         }
         expected = int(total);
@@ -201,6 +236,7 @@ receiver::event receiver::feed(uint8_t byte, int64_t now_ms)
     if (count < expected)
         return event::none;
     count = 0;
+    done.swap(buf);
     return event::frame;
 }
 
@@ -325,13 +361,11 @@ QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified)
     case 'u':
         return send_summary(head, ctx, kind, index);
     case 'x': {
-        // Stored or not, the store is answered with its header: a PC that waited out its
-        // time-out could not tell a refusal from a lost frame. It lists to see what was
-        // stored.
+        // A store kept is answered with its header, one that kept nothing with the header
+        // marked: a PC never reports as stored what is not there.
         QString why;
-        if (!store_file(frame, ctx, kind, &why))
-            qWarning("PC link: nothing stored, answered with the header unchanged: %s", qPrintable(why));
-        return head;
+        const refusal refused = store_file(frame, ctx, kind, &why);
+        return refused == refusal::none ? head : logged_refusal(head, refused, why);
     }
     default:
         // Unknown letters below 'n' are echoed, the others get no answer.
@@ -345,15 +379,24 @@ QByteArray refused_frame_answer(const QByteArray& header)
     if (head.size() < k_header_len)
         return QByteArray();
     const uint32_t name_len = get_u16(head, 6);
-    if (name_len > uint32_t(k_name_capacity))
-        qWarning("PC link: store refused, answered with the header unchanged: a name of %u bytes, longer than "
-                 "the %d the link takes",
-                 name_len, k_name_capacity);
-    else
-        qWarning("PC link: store refused, answered with the header unchanged: a frame of %lld bytes, more than "
-                 "the %d the link takes",
-                 static_cast<long long>(k_header_len) + name_len + get_u32(head, 8) + 1, k_frame_capacity);
-    return head;
+    const QString why = name_len > uint32_t(k_name_capacity)
+                            ? QStringLiteral("a name of %1 bytes, longer than the %2 the link takes")
+                                  .arg(name_len)
+                                  .arg(k_name_capacity)
+                            : QStringLiteral("a frame of %1 bytes, more than the %2 the link takes")
+                                  .arg(static_cast<qint64>(k_header_len) + name_len + get_u32(head, 8) + 1)
+                                  .arg(k_frame_capacity);
+    return logged_refusal(head, refusal::too_large, why);
+}
+
+QByteArray cut_short_answer(const QByteArray& header, int received)
+{
+    const QByteArray head = header.left(k_header_len);
+    if (head.size() < k_header_len)
+        return QByteArray();
+    const qint64 total = static_cast<qint64>(k_header_len) + get_u16(head, 6) + get_u32(head, 8) + 1;
+    return logged_refusal(head, refusal::cut_short,
+                          QStringLiteral("the frame stopped after %1 of its %2 bytes").arg(received).arg(total));
 }
 
 } // namespace pclink

@@ -36,28 +36,66 @@ constexpr int k_kinds = 5;
 extern const int32_t g_sw_version_numbers[3];
 extern const int32_t g_hw_version_numbers[3];
 
+// Why a store kept nothing. A store kept is answered with its header unchanged; one
+// that kept nothing with its header marked in the spare byte (byte 4) by the cause's
+// code, so that the PC tests one byte and learns the cause as well.
+enum class refusal : uint8_t {
+    none = 0,
+    kind = 1,      // a file kind the link does not store (above 4)
+    name = 2,      // a name the data folders do not take (one that would leave its folder,
+                   // of another type, hidden ...)
+    list = 3,      // a list holding no row, or a line the instrument would not read as one
+    write = 4,     // the file could not be written (write-protected, a full disk, a folder
+                   // or a link where the file would go)
+    too_large = 5, // a name or frame beyond the link's buffers
+    cut_short = 6, // the frame stopped before its announced end
+};
+// Set beside the code when the request's own spare byte already held the code, so that
+// a refusal always differs from the header sent; the cause is byte 4 without this bit.
+constexpr uint8_t k_refusal_flip = 0x80;
+
+// The answer to a store that kept nothing: `header` (the request's 12 bytes) with byte
+// 4 := the code of `why`, or the code with k_refusal_flip when byte 4 already held the
+// code. It differs from the header sent in byte 4 and only there.
+QByteArray refusal_answer(const QByteArray& header, refusal why);
+
 // Byte-fed receiver. It hunts for 5A, wants A5 next (a wrong second byte is dropped,
 // not examined as a new start), collects the header and, for 'x', the announced rest.
-// An 'x' header whose name or frame cannot fit is refused (answered by
-// refused_frame_answer): the receiver then drops every byte until the line has been
-// quiet for the inter-byte timeout, so the refused payload is never read as requests.
+// An 'x' header whose name or frame cannot fit is refused at once (event refused): the
+// receiver then drops exactly the bytes the header announced (name, data, closing byte)
+// and reads the next request from the byte after them. A frame, or a refused frame's
+// rest, on which the line stays quiet for longer than k_interbyte_timeout_ms is given
+// up: a store whose header was read whole is then cut short (event cut_short), told by
+// the first byte that comes late or by expire().
 class receiver {
 public:
-    enum class event { none, frame, refused };
+    enum class event { none, frame, refused, cut_short };
 
-    // `now_ms` is any monotonic clock in milliseconds.
+    // `now_ms` is any monotonic clock in milliseconds. A byte that comes late gives up
+    // the frame before it (the event is that frame's) and is then taken as the first of
+    // a new one.
     event feed(uint8_t byte, int64_t now_ms);
-    // The frame just completed (valid after event::frame until the next feed); after
-    // event::refused, the refused frame's header.
-    const QByteArray& frame() const { return buf; }
-    int received() const { return count; }
+    // Gives up what the line has been quiet on for longer than the timeout as of
+    // `now_ms`: cut_short for a store whose header was read whole, else none.
+    event expire(int64_t now_ms);
+    // True while a frame or a refused frame's rest is awaited: the owner calls expire()
+    // once the line has been quiet from quiet_since() for the timeout.
+    bool waiting() const { return count > 0 || drain_left > 0; }
+    int64_t quiet_since() const { return last_ms; }
+    // After event::frame the whole frame; after refused or cut_short its header. Valid
+    // until the next feed or expire.
+    const QByteArray& frame() const { return done; }
+    // After cut_short, the bytes of that frame that had come.
+    int cut_after() const { return cut_count; }
     void reset();
 
 private:
     QByteArray buf;
-    int count = 0;         // bytes of the current frame; 0 while hunting
+    QByteArray done;
+    int count = 0;          // bytes of the current frame; 0 while hunting
     int expected = k_header_len;
-    bool drain = false;    // a refused frame's bytes are being dropped
+    int64_t drain_left = 0; // bytes of a refused frame still to drop
+    int cut_count = 0;
     int64_t last_ms = 0;
 };
 
@@ -96,18 +134,20 @@ QByteArray summary_answer(const QByteArray& header, const QByteArray& path,
 
 // Runs one complete frame and returns the bytes to send (empty: no answer, only for a
 // command letter from 'n' up that the link does not know). `identified` is set when
-// the frame was the identify command. Every store is answered with the header
-// unchanged, also one that stores nothing (a kind or name the link does not take, a
-// list the list would not read back whole (measure_setup::list_replacement_fault), a
-// write that fails): the PC tells a refusal from a lost frame, and a listing tells it
-// what was stored. 'n', 's' and 'u' that cannot be served (no such kind or index, a
-// file that is not a regular file, cannot be read, or is larger than k_send_file_max)
-// answer the header unchanged too. What is refused is logged with its cause.
+// the frame was the identify command. A store kept is answered with the header
+// unchanged; every store that keeps nothing with refusal_answer: a kind or name the
+// link does not take, a list the list would not read back whole
+// (measure_setup::list_replacement_fault), a write that fails. 'n', 's' and 'u' that
+// cannot be served (no such kind or index, a file that is not a regular file, cannot be
+// read, or is larger than k_send_file_max) answer the header unchanged, which no name,
+// file or summary answer can be. What is refused is logged with its cause.
 QByteArray handle_frame(const QByteArray& frame, context& ctx, bool* identified = nullptr);
 
 // The answer to a store frame the receiver refused (a name or frame beyond its
-// buffers), given its header: the header unchanged, as every refused store; the log
-// says why.
+// buffers), given its header: refusal too_large; the log says why.
 QByteArray refused_frame_answer(const QByteArray& header);
+// The answer to a store the receiver gave up on, cut short after `received` of its
+// bytes, given its header: refusal cut_short; the log says so.
+QByteArray cut_short_answer(const QByteArray& header, int received);
 
 } // namespace pclink

@@ -56,6 +56,8 @@ rvx_dlg_file_manager::rvx_dlg_file_manager(QWidget* parent)
     // A touch on a tab, the one shown too (no change of page then), reads the stick again.
     connect(ui->tabDisk, &QTabWidget::tabBarClicked, this, &rvx_dlg_file_manager::tab_touched);
     keypad_attach(this);
+    // The keyword file, when it was refused, is said over the lists.
+    tell_files_not_read_when_shown(this);
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
     set_button_style(children());

@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <QPixmap>
 
-rvx_preview_screen::rvx_preview_screen(QWidget* parent)
-    : rvx_keypad_dialog(parent, "rvx_preview_screen", 450, 350), ui(new Ui::rvx_preview_screen)
+rvx_preview_screen::rvx_preview_screen(const QPixmap& picture, QWidget* parent)
+    : rvx_keypad_dialog(parent, "rvx_preview_screen", 450, 350), ui(new Ui::rvx_preview_screen), picture(picture)
 {
     ui->setupUi(this);
     use_title(ui->lblPreviewScreenTitle);
@@ -23,9 +23,9 @@ rvx_preview_screen::~rvx_preview_screen()
 
 void rvx_preview_screen::ui_update()
 {
-    // The half-size capture of an 800 x 480 screen fills the 400 x 240 area exactly; a
-    // missing file leaves the area plain.
-    const QPixmap picture(QStringLiteral("scaled_capture.png"));
+    // The half-size capture of an 800 x 480 screen fills the 400 x 240 area exactly. It
+    // is the picture in hand: a file read back here could be anything put in its place
+    // since (a FIFO holding the reader, a link), and is read through no check.
     if (picture.isNull())
         return;
     QPalette palette = ui->wdgPreviewScreen->palette();

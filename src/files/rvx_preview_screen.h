@@ -1,7 +1,10 @@
 #pragma once
-// Preview of a screenshot ("scaled_capture.png") before it is stored; Ok sets
-// g_preview_accepted, Back clears it.
+// Preview of a screenshot before it is stored: the half-size picture the screenshot
+// round holds (the one it wrote as "scaled_capture.png"), handed over rather than read
+// back from the disk. Ok sets g_preview_accepted, Back clears it.
 #include "files/rvx_keypad_dialog.h"
+
+#include <QPixmap>
 
 namespace Ui {
 class rvx_preview_screen;
@@ -10,7 +13,8 @@ class rvx_preview_screen;
 class rvx_preview_screen : public rvx_keypad_dialog {
     Q_OBJECT
 public:
-    explicit rvx_preview_screen(QWidget* parent = nullptr);
+    // Shows `picture` (a null one leaves the area plain).
+    explicit rvx_preview_screen(const QPixmap& picture, QWidget* parent = nullptr);
     ~rvx_preview_screen() override;
 
 public slots:
@@ -20,4 +24,5 @@ public slots:
 
 private:
     Ui::rvx_preview_screen* ui;
+    QPixmap picture;
 };

@@ -394,6 +394,7 @@ bool rvx_save_import::import_file(const QString& path)
     data_file::refusal why;
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
+    const int kit_before = g_devtest_setting.cal_kit_type;
     // A calibration in force goes only on the user's word, who is told the file's sweep.
     const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
         const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
@@ -430,13 +431,19 @@ bool rvx_save_import::import_file(const QString& path)
         imported = true;
         const QStringList not_saved = not_saved_lines(before);
         if (not_saved.isEmpty())
-            show_box(0, QObject::tr("File Operation Finished"));
+            show_box(0, QObject::tr("File Operation Finished"),
+                     kit_before == 2 && g_devtest_setting.cal_kit_type != 2 ? kit_left_line() : QString());
         else
-            show_box(2, not_saved.value(0), not_saved.value(1));
+            show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
     }
     case data_file::cannot_open:
         show_box(2, cannot_open);
+        return false;
+    case data_file::not_regular:
+        // The file listed was swapped for a FIFO or a device: the true cause, and the
+        // dialog stays for another file, as for one that cannot be opened.
+        show_box(2, QObject::tr("The file was not imported"), read_refusal_text({read_status::not_regular, 0}));
         return false;
     case data_file::wrong_type:
         show_box(2, wrong_type);
@@ -480,7 +487,7 @@ bool rvx_save_import::import_file(const QString& path)
         return true;
     case data_file::not_stored: {
         const QStringList lines = calibration_not_stored_lines(why.store_cause, why.calibration_left_after);
-        show_box(2, lines.value(0), lines.value(1));
+        show_box(2, box_kind::state_lost, lines.value(0), lines.value(1));
         return true;
     }
     case data_file::declined:
@@ -488,6 +495,11 @@ bool rvx_save_import::import_file(const QString& path)
         return false;
     case data_file::kit_refused: {
         const QStringList lines = measure_setup::kit_refused_lines();
+        show_box(2, lines.value(0), lines.value(1));
+        return true;
+    }
+    case data_file::beyond_kit_reach: {
+        const QStringList lines = beyond_kit_reach_lines(sweep.start, sweep.stop, why.kit_reach_start, why.kit_reach_stop);
         show_box(2, lines.value(0), lines.value(1));
         return true;
     }
@@ -611,7 +623,9 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         }
         if (go) {
             if (const write_result written = data_file::write_text(path, bytes); !written)
-                show_box(2, QObject::tr("The file could not be written"), refusal_cause(path, written));
+                // What the user meant to keep is not on the disk: said until Ok.
+                show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
+                         refusal_cause(path, written));
             else if (finished_due)
                 show_box(0, QObject::tr("File Operation Finished"));
         }

@@ -228,6 +228,19 @@ QStringList nothing_to_save_lines(int code)
     }
 }
 
+QStringList beyond_kit_reach_lines(double start, double stop, double reach_start, double reach_stop)
+{
+    return {QObject::tr("The file's sweep %1 ... %2 MHz lies beyond the RaroDur kit's reach, %3 ... %4 MHz")
+                .arg(general_number(start), general_number(stop), general_number(reach_start),
+                     general_number(reach_stop)),
+            QObject::tr("Nothing was imported. To import it, choose another kit in Calibration Parameter")};
+}
+
+QString kit_left_line()
+{
+    return QObject::tr("The calibration kit is now Default, in place of RaroDur");
+}
+
 QString no_rows_text(int code)
 {
     switch (category_of(code)) {

@@ -48,6 +48,14 @@ QString refusal_line(const data_file::refusal& why);
 // file's own: its sweep reaches less than its stop distance at any velocity.
 QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity);
 
+// The two lines of a measurement file refused for a sweep the stored full-band kit in
+// force does not hold (data_file::beyond_kit_reach): the file's sweep and the kit's reach,
+// then that nothing was imported and the way to import it.
+QStringList beyond_kit_reach_lines(double start, double stop, double reach_start, double reach_stop);
+// The second line of a calibration import's box when it took the place of the RaroDur
+// kit: the import's calibration is of the Default kit, which is now in force.
+QString kit_left_line();
+
 // Untranslated title (context "QObject") of the code.
 const char* title_source(int code);
 // Folder of the code's category on local storage ("MeasureData/" ...).

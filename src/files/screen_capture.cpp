@@ -17,7 +17,7 @@
 #include <QWidget>
 
 QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QString& capture_file,
-                                write_result* failed)
+                                write_result* failed, QPixmap* half_shown)
 {
     const QString time_text = time_label->text();
     // A stored serial of any length takes no more room than a serial of nine digits
@@ -36,8 +36,11 @@ QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QStri
     write_result written = write_picture_whole(capture_file, shot, &picture);
     if (written)
         written = write_picture_whole(QStringLiteral("scaled_capture.png"), half);
-    if (written)
+    if (written) {
+        if (half_shown)
+            *half_shown = half;
         return picture;
+    }
     if (failed)
         *failed = written;
     return QByteArray();
@@ -46,8 +49,9 @@ QByteArray write_screen_capture(QWidget* screen, QLabel* time_label, const QStri
 void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
 {
     write_result failed;
+    QPixmap half;
     const QByteArray picture =
-        write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code), &failed);
+        write_screen_capture(screen, time_label, save_import::capture_file(save_picture_code), &failed, &half);
     if (picture.isEmpty()) {
         // Without the capture files the preview would show an older picture: say so and
         // store nothing.
@@ -57,7 +61,9 @@ void take_screenshot(QWidget* screen, QLabel* time_label, int save_picture_code)
     }
     g_file_op_mode = save_picture_code;
     keypad_detach(screen);
-    rvx_preview_screen* preview = new rvx_preview_screen(nullptr);
+    // The half-size picture just written whole, not the file read back: the picture
+    // taken, and no file read outside the checked reader.
+    rvx_preview_screen* preview = new rvx_preview_screen(half, nullptr);
     preview->exec();
     delete preview;
     if (g_preview_accepted) {

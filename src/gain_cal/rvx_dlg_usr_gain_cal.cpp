@@ -45,6 +45,8 @@ rvx_dlg_usr_gain_cal::rvx_dlg_usr_gain_cal(QWidget* parent)
     ui->btnWriteFile->setEnabled(false);
     system_set_display_mode(this);
     keypad_attach(this);
+    // The gain file, when it was refused, is said over the dialog.
+    tell_files_not_read_when_shown(this);
     leave_on_termination(this, [this] { on_btnBack_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);
@@ -209,7 +211,8 @@ void rvx_dlg_usr_gain_cal::on_btnWriteFile_clicked()
         std::copy(previous, previous + k_stage_count, g_gain_table);
         // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
         const QString cause = write_failure_text(write_failure(last_store_failure()));
-        run_message_box(this, 2, QObject::tr("Gain file not written"),
+        // The gains just measured are kept nowhere: said until Ok.
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("Gain file not written"),
                         cause.isEmpty() ? QObject::tr("The previous calibration is kept")
                                         : QObject::tr("%1: the previous calibration is kept").arg(cause));
         return;

@@ -331,6 +331,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
     const bool captured = capture_into_pages();
 
     QString line1, line2;
+    box_kind kind = box_kind::not_done;
     if (captured) {
         const double level = compute_vpp(trace_row(0));
         show_left_values(frontend.start_freq, level);
@@ -341,6 +342,8 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
         last_raw_file = write_raw_data(raw_data_stem(frontend, false, hw_clock_now()),
                                        capture_rows(trace_row(0), trace_row(1), points), &why);
         if (last_raw_file.isEmpty()) {
+            // The levels captured are kept nowhere: said until Ok.
+            kind = box_kind::state_lost;
             line1 = QObject::tr("The raw data file was not written");
             line2 = why;
         }
@@ -349,7 +352,7 @@ void rvx_gain_calibration::on_btnMeasureGetADC_clicked()
         line2 = QObject::tr("No raw data file was written");
     }
     if (!line1.isEmpty())
-        run_message_box(this, 2, line1, line2);
+        run_message_box(this, 2, kind, line1, line2);
     set_capture_keys_enabled(true, true);
     capturing = false;
     show_busy(false);
@@ -394,6 +397,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
 
     QString line1, line2;
     int level = 0;
+    box_kind kind = box_kind::done;
     if (captured) {
         points = n;
         ui->lblMeasurePointVision->setText(QString::number(points));
@@ -406,6 +410,7 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
                                        sweep_rows(frontend.start_freq, frontend.step_freq, levels.data(), n), &why);
         if (last_raw_file.isEmpty()) {
             level = 2;
+            kind = box_kind::state_lost;
             line1 = QObject::tr("The raw data file was not written");
             line2 = why;
         } else {
@@ -413,10 +418,11 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
         }
     } else {
         level = 2;
+        kind = box_kind::not_done;
         line1 = QObject::tr("Capture failed");
         line2 = QObject::tr("No raw data file was written");
     }
-    run_message_box(this, level, line1, line2);
+    run_message_box(this, level, kind, line1, line2);
     set_capture_keys_enabled(true, true);
     capturing = false;
     show_busy(false);

@@ -166,6 +166,8 @@ rvx_measure::rvx_measure(QWidget* parent)
     open_timer->start(100);
 
     keypad_connect();
+    // The memory file, when it was refused, is said over the screen.
+    tell_files_not_read_when_shown(this);
     leave_on_termination(this, [this] { on_btnMeasureHome_clicked(); });
 
     dialog_pre_show_hook(this);
@@ -211,6 +213,11 @@ void rvx_measure::keypad_disconnect()
 void rvx_measure::show_message(int level, const QString& line1, const QString& line2)
 {
     run_message_box(this, level, line1, line2);
+}
+
+void rvx_measure::show_message(int level, const QString& line1, const QString& line2, box_kind kind)
+{
+    run_message_box(this, level, kind, line1, line2);
 }
 
 int rvx_measure::point_count() const
@@ -267,6 +274,8 @@ void rvx_measure::recheck_memory()
     if (m < 0 || m > 4)
         return;
     memory_valid[m] = load_memory_trace_file(&memory_sweeps[m]);
+    // Another mode's memory file, refused, is said the first time it is met.
+    tell_files_not_read(this);
 }
 
 // ---- sweep hand-over ------------------------------------------------------------------

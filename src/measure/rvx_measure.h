@@ -19,6 +19,7 @@
 
 #include <vector>
 
+enum class box_kind;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -145,7 +146,9 @@ public:
     // Runs a modal dialog with the keypad handed over to it.
     void keypad_connect();
     void keypad_disconnect();
+    // The kind the level gives (kind_of_level), or `kind`.
     void show_message(int level, const QString& line1, const QString& line2 = QString());
+    void show_message(int level, const QString& line1, const QString& line2, box_kind kind);
 
     // Point count of points_index.
     int point_count() const;

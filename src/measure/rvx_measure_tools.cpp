@@ -13,6 +13,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_processing.h"
 #include "widgets/name_display.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
@@ -113,7 +114,7 @@ void rvx_measure::check_plot_data(int nPageIdx, int nLineIdx, int n)
 {
     if (nPageIdx < 0 || nPageIdx > 4 || nLineIdx < 0 || nLineIdx > 8)
         return;
-    mt::clamp_trace(g_trace_pages[nLineIdx][nPageIdx], std::min(n, k_trace_points), nPageIdx);
+    clamp_mode_row(g_trace_pages[nLineIdx][nPageIdx], std::min(n, k_trace_points), nPageIdx);
 }
 
 void rvx_measure::on_btnMeasureAutoScale_clicked()

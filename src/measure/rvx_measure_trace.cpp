@@ -202,8 +202,9 @@ void rvx_measure::tell_no_memory()
     const int m = g_measure_mode;
     // The stored memory is the one that comes back: say what range it belongs to.
     memory_sweep taken;
-    const bool stored = stored_memory_sweep(m, &taken);
-    const QStringList lines = measure_core::no_memory_lines(m, stored, taken);
+    bounded_read found;
+    const bool stored = stored_memory_sweep(m, &taken, &found);
+    const QStringList lines = measure_core::no_memory_lines(m, stored, taken, found);
     show_message(1, lines.value(0), lines.value(1));
 }
 
@@ -237,7 +238,8 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     if (written)
         show_message(0, QObject::tr("Data copy to memory finished"));
     else
-        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause));
+        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause),
+                     box_kind::state_lost);
     release_sweeps();
 }
 

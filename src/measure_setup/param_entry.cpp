@@ -67,7 +67,8 @@ void tell_if_narrowed(QObject* owner, const sweep_def& wanted)
     if (!sweep_under_kit(wanted, &coming, &lo, &hi))
         return;
     const QStringList lines = kit_narrowed_lines(wanted, in_force, lo, hi);
-    run_message_box(owner, 1, lines.value(0), lines.value(1));
+    // The sweep taken is not the one asked for: said until Ok.
+    run_message_box(owner, 1, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
 } // namespace measure_setup

@@ -95,11 +95,10 @@ void rvx_param_list_dialog::show_rows_in_force()
 
 void rvx_param_list_dialog::read_list_file()
 {
-    bounded_read read;
-    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, false, &read);
+    // A file refused is noted by the reader and said once the list shows.
+    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows);
     row_count = list.rows.size();
     offer_pending = list.rows.isEmpty();
-    too_large_size = read.status == read_status::too_large ? read.size : -1;
 }
 
 void rvx_param_list_dialog::showEvent(QShowEvent* event)
@@ -111,12 +110,19 @@ void rvx_param_list_dialog::showEvent(QShowEvent* event)
     // list many times over).
     if (selected_row >= 0)
         grid->scrollTo(grid->model()->index(selected_row, 0), QAbstractItemView::PositionAtCenter);
-    if (too_large_size >= 0)
-        QTimer::singleShot(0, this, &rvx_param_list_dialog::tell_too_large);
+    // After the show: the boxes stand over the list they are about, one after the other.
+    if (!told) {
+        told = true;
+        QTimer::singleShot(0, this, &rvx_param_list_dialog::tell_once_shown);
+    }
+}
+
+void rvx_param_list_dialog::tell_once_shown()
+{
+    tell_files_not_read(this);
     if (offer_pending) {
         offer_pending = false;
-        // After the show: the question stands over the list it is about.
-        QTimer::singleShot(0, this, &rvx_param_list_dialog::offer_builtin_list);
+        offer_builtin_list();
     }
 }
 
@@ -129,14 +135,6 @@ void rvx_param_list_dialog::offer_builtin_list()
     list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, true);
     row_count = list.rows.size();
     show_rows_in_force();
-}
-
-void rvx_param_list_dialog::tell_too_large()
-{
-    const qint64 size = too_large_size;
-    too_large_size = -1;
-    show_box(2, tr("The list file is too large: %1").arg(file_size_text(size)),
-             tr("The built-in list is shown; the file is kept as it is"));
 }
 
 void rvx_param_list_dialog::ui_update()

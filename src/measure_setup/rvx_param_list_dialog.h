@@ -66,8 +66,9 @@ private:
     // Says that the list file holds no row it can read and offers the built-in list;
     // Yes stores it (the file's lines kept after it), Cancel leaves the list empty.
     void offer_builtin_list();
-    // Says that the list file is larger than any list and that the built-in one shows.
-    void tell_too_large();
+    // Once shown: what was refused of the list file (too large, no regular file) and
+    // what shows in its place, then the offer of the built-in list when it is due.
+    void tell_once_shown();
     // The whole name of the row in focus (the current row), under the list.
     void show_row_name();
     // Room under the list for the longest name it holds, so that the list keeps its
@@ -82,5 +83,5 @@ private:
     measure_setup::param_list list;
     QStringList in_force_texts;
     bool offer_pending = false; // the file read held no row: ask once, when shown
-    qint64 too_large_size = -1; // the file was too large to read: say so once, when shown
+    bool told = false;          // tell_once_shown has run
 };

@@ -1,10 +1,9 @@
 #include "power_meter/pm_protocol.h"
 
 #include "app/stored_limits.h"
+#include "engine/return_loss.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace pm_protocol {
 
@@ -123,8 +122,7 @@ void derive_normal_readings(readings& r, int dev_type)
         v[4] = v[0] - v[1];
         // No return loss (an open or shorted feeder) or a reflected power read above the
         // forward one is total reflection: the VSWR is infinite, never the 1 of a match.
-        const double rho = std::pow(10.0, -v[4] / 20.0);
-        v[5] = rho < 1.0 ? (1.0 + rho) / (1.0 - rho) : std::numeric_limits<double>::infinity();
+        v[5] = vswr_of_return_loss(v[4]);
         r.mask |= (1u << 4) | (1u << 5);
     }
 }

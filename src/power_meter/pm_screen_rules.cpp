@@ -128,6 +128,16 @@ pm_match pm_match_of(double return_loss_db)
     return return_loss_db == 0.0 ? pm_match::total_reflection : pm_match::measured;
 }
 
+QString pm_run_stopped_text(int samples)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("rvx_dlg_power_meter", text); };
+    if (samples <= 0)
+        return tr("The run stopped; no sample had been recorded");
+    if (samples == 1)
+        return tr("The run stopped; the sample recorded before is kept");
+    return tr("The run stopped; the %1 samples recorded before are kept").arg(samples);
+}
+
 QString pm_match_text(int reading, double return_loss_db, double vswr)
 {
     // The screen's own words, in its translation context.

@@ -77,6 +77,12 @@ pm_match pm_match_of(double return_loss_db);
 // for both), never a number nor the dashes of no reading.
 QString pm_match_text(int reading, double return_loss_db, double vswr);
 
+// The line under a box that tells why a run ended early: that the run stopped, and
+// what of it is kept, by the samples it recorded before: "The run stopped; the 12
+// samples recorded before are kept", "...; the sample recorded before is kept", or
+// "The run stopped; no sample had been recorded".
+QString pm_run_stopped_text(int samples);
+
 // Trend timing as a run uses it: interval at least 1 s, total at least 2 s.
 int pm_effective_interval(const pm_setting& s);
 int pm_effective_total(const pm_setting& s);

@@ -70,6 +70,19 @@ void pm_fit_limits(pm_setting& s)
     }
 }
 
+void pm_fit_ccdf_threshold(pm_setting& s)
+{
+    const pm_range r = pm_ccdf_range(s.dev_type_idx);
+    const double held = std::isnan(s.ccdf_threshold) ? 17.0 : s.ccdf_threshold;
+    s.ccdf_threshold = std::clamp(held, r.lowest, r.highest);
+}
+
+void pm_fit_to_meter_type(pm_setting& s)
+{
+    pm_fit_limits(s);
+    pm_fit_ccdf_threshold(s);
+}
+
 pm_limit_groups pm_limit_groups_for(int dev_type, int mode)
 {
     if (dev_type == 0)

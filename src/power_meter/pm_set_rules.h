@@ -35,6 +35,15 @@ pm_range pm_limit_range(const double (&table)[2][2][2], int dev_type, int mode);
 // ends: limits kept from another meter type may lie outside, and an entry (which keeps
 // its end 1 dB clear of the other) would then offer an upside-down range.
 void pm_fit_limits(pm_setting& s);
+// Brings the CCDF threshold into the range of the meter type (pm_ccdf_range), to its
+// nearer end: a DPM's 57 dBm becomes a TPM's 20, a TPM's -40 a DPM's 17. One that is no
+// number takes the defaults' 17 dBm, which every meter takes.
+void pm_fit_ccdf_threshold(pm_setting& s);
+// What a setting may hold from another meter type (the limits and the CCDF threshold)
+// fitted to the type in s.dev_type_idx: whenever a meter names its type, and after an
+// import, so that the meter is never sent, nor the screen shows, a value outside its
+// range.
+void pm_fit_to_meter_type(pm_setting& s);
 
 // Titles and visibility of the limit groups gpbLmtRange1..3 for a type and mode. The
 // titles are source texts of the dialog's translation context; a null title leaves the

@@ -148,9 +148,14 @@ rvx_dlg_power_meter::rvx_dlg_power_meter(QWidget* parent)
     init_timer->start(g_tick_ms);
     reply_timer = new QTimer(this);
     reply_timer->setSingleShot(true);
+    // Never asked again before the meter had its whole time to answer: a coarse timer
+    // may fire a twentieth early, and a busy machine adds its own jitter to that.
+    reply_timer->setTimerType(Qt::PreciseTimer);
     connect(reply_timer, &QTimer::timeout, this, &rvx_dlg_power_meter::on_reply_timeout);
 
     keypad_attach(this);
+    // Its settings file and the port file, when either was refused, are said over it.
+    tell_files_not_read_when_shown(this);
     // A recording is stopped first, as the user must before Return.
     leave_on_termination(this, [this] {
         if (g_pm_setting.running)
@@ -240,7 +245,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
                                    QString::fromLatin1(pm_type_name(before.dev_type_idx)));
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
-        pm_fit_limits(g_pm_setting); // limits kept from another meter type
+        pm_fit_to_meter_type(g_pm_setting); // limits and CCDF threshold kept from another meter type
     }
     if (closing)
         return;
@@ -260,7 +265,8 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     // The keypad is handed back only to a screen that held it (not while its settings
     // dialog is open in front).
     if (!dropped_for.isEmpty())
-        run_message_box(keypad_attached(this) ? this : nullptr, 1, tr("The recorded trend was dropped"), dropped_for);
+        run_message_box(keypad_attached(this) ? this : nullptr, 1, box_kind::state_lost,
+                        tr("The recorded trend was dropped"), dropped_for);
 }
 
 void rvx_dlg_power_meter::do_sig_free_busy_flag_done()
@@ -403,13 +409,16 @@ void rvx_dlg_power_meter::on_reply_timeout()
     }
     // A meter that streams readings no meter measures answers: say which they are.
     if (sample_awaited && impossible_heard)
-        fail_run(tr("The power meter's readings are out of range."), out_of_range_captions());
+        fail_run(tr("The power meter's readings are out of range: %1").arg(out_of_range_captions()));
     else
         fail_run(tr("The power meter does not answer."));
 }
 
-void rvx_dlg_power_meter::fail_run(const QString& text, const QString& detail)
+void rvx_dlg_power_meter::fail_run(const QString& text)
 {
+    const bool stopped = g_pm_setting.running;
+    // Stopping keeps the series: what the box says is kept is what Save Data stores.
+    const int kept = g_pm_series[pm_reading_set_of(pm_configuration(g_pm_setting)).index[0]].size();
     reply_timer->stop();
     resend = nullptr;
     readings_held = 0;
@@ -418,7 +427,7 @@ void rvx_dlg_power_meter::fail_run(const QString& text, const QString& detail)
         on_btnStart_clicked();
     ui_update();
     draw_busy_info();
-    run_message_box(this, 2, text, detail);
+    run_message_box(this, 2, text, stopped ? pm_run_stopped_text(kept) : QString());
 }
 
 void rvx_dlg_power_meter::do_sig_port_error()
@@ -747,6 +756,9 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
     if (imported) {
         readings_held = pm_take_imported(g_pm_setting, g_pm_series);
         readings_out_of_range = 0;
+        // A file's CCDF threshold may be one its meter type cannot take (a file saved
+        // while another type's threshold was held): the next run sends this meter's.
+        pm_fit_to_meter_type(g_pm_setting);
     }
     ui_update();
 }

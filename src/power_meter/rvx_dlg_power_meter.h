@@ -104,8 +104,10 @@ private:
     bool is_awaited_ack(int step);
     void on_reply_timeout();
     void end_chain_with_receive_on();
-    // Stops a run that lost its meter, keeping the series, with one "Error" box.
-    void fail_run(const QString& text, const QString& detail = QString());
+    // Stops a run that lost its meter, keeping the series, with one "Error" box: `text`
+    // says what happened, the line under it that the run stopped and what of it is kept
+    // (pm_run_stopped_text; nothing when no run was under way).
+    void fail_run(const QString& text);
     // Why the meter was not found, as give_up_opening tells it.
     enum class no_meter { not_opened, silent, port_lost };
     // The box that says why no meter was found, on which port, and that the screen closes;

@@ -12,6 +12,7 @@
 #include "calibration/rvx_calibration.h"
 #include "engine/dsp_board.h"
 #include "measure/rvx_measure.h"
+#include "measure_setup/core/sweep_range.h"
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "shell/popups/rvx_system_set_backlight.h"
 #include "shell/services/shell_files.h"
@@ -263,10 +264,8 @@ void rvx_main::get_dev_status()
 
 void rvx_main::read_device_sn()
 {
-    bounded_read found;
-    load_device_sn(&found);
-    note_refused_at_start(QStringLiteral("BrdId.bin"), found,
-                          QT_TRANSLATE_NOOP("QObject", "The serial number is not known"));
+    // A file refused is said over the menu with the others start-up did not read.
+    load_device_sn();
 }
 
 void rvx_main::tmr_counter_update()
@@ -298,21 +297,20 @@ void rvx_main::on_btnOk_clicked()
         countdown_timer->stop();
     // Over the menu, once it is drawn.
     QTimer::singleShot(0, this, [this] {
+        tell_start_sweep();
         tell_refused_calibration();
-        tell_refused_files();
+        // The files start-up did not read (no regular file, or too large) and what
+        // stands in their place.
+        tell_files_not_read(this);
         tell_settings_not_stored_at_start();
     });
 }
 
-void rvx_main::tell_refused_files()
+void rvx_main::tell_start_sweep()
 {
-    const QStringList refused = take_refused_at_start();
-    if (refused.isEmpty())
-        return;
-    run_message_box(this, 1,
-                    refused.size() == 1 ? QObject::tr("A stored file was not read")
-                                        : QObject::tr("%1 stored files were not read").arg(refused.size()),
-                    refused.join(QStringLiteral("; ")));
+    const QStringList lines = measure_setup::take_start_sweep_lines();
+    if (!lines.isEmpty() && !termination_requested())
+        run_message_box(this, 1, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
 void rvx_main::tell_refused_calibration()
@@ -324,20 +322,31 @@ void rvx_main::tell_refused_calibration()
         // The full-band calibration re-derived at start, not taken: the one loaded stays.
         refused_calibration_told = true;
         const QStringList lines = calibration_not_stored_lines(not_stored, startup_calibration_left());
-        run_message_box(this, 2, lines.value(0), lines.value(1));
+        run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
-    if (!stored_calibration_damaged_at_start() || g_cal_on)
+    if (g_cal_on)
+        return;
+    if (stored_calibration_kit_unread_at_start()) {
+        // Which kit it was measured with is not known: it stays off, and the file stays.
+        refused_calibration_told = true;
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration was not loaded"),
+                        QObject::tr("The calibration kit could not be read from %1. Cal.Off until a new "
+                                    "calibration is made")
+                            .arg(k_devtest_setting_file.mid(1)));
+        return;
+    }
+    if (!stored_calibration_damaged_at_start())
         return;
     refused_calibration_told = true;
     // A file that was not read at all is no damaged calibration: its cause and size.
     const QString unread = stored_calibration_refusal_at_start();
     if (!unread.isEmpty()) {
-        run_message_box(this, 1, QObject::tr("The stored calibration was not loaded"),
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration was not loaded"),
                         QObject::tr("%1. Cal.Off until a new calibration is made").arg(unread));
         return;
     }
-    run_message_box(this, 1, QObject::tr("The stored calibration is damaged and was not loaded"),
+    run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration is damaged and was not loaded"),
                     QObject::tr("Cal.Off until a new calibration is made"));
 }
 
@@ -353,7 +362,7 @@ void rvx_main::tell_settings_not_stored_at_start()
     if (files.isEmpty())
         return;
     const QStringList lines = settings_not_saved_lines(files, cause);
-    run_message_box(this, 2, lines.value(0), lines.value(1));
+    run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
 // ---- status line, colours, keys ----------------------------------------------------
@@ -523,6 +532,8 @@ void rvx_main::back_from_screen(int page)
     // now rather than the time the screen opened at, until the next tick.
     draw_date_time();
     status_timer->start(2000);
+    // A file the screen's road read and refused, which no screen on it has told yet.
+    tell_files_not_read(this);
 }
 
 void rvx_main::on_btnMainMeasure_clicked()
@@ -558,6 +569,7 @@ void rvx_main::on_btnMainSystemSet_clicked()
     keypad_attach(this);
     system_set_display_mode(this);
     ui_update();
+    tell_files_not_read(this);
 }
 
 void rvx_main::on_btnMainHelp_clicked()

@@ -61,13 +61,13 @@ private:
     void show_menu_page(int page);
     void warn_low_battery();
     void boot_continue();
-    // Once the menu first shows: a stored calibration the start refused as damaged, or
-    // a calibration re-derived at start that could not be stored, is said, once (the
-    // log holds why).
+    // Once the menu first shows: a stored calibration the start refused as damaged or for
+    // a kit it could not read, or a calibration re-derived at start that could not be
+    // stored, is said, once (the log holds why).
     void tell_refused_calibration();
-    // Then the files start-up did not read (no regular file, or too large) and what
-    // stands in their place (take_refused_at_start), once.
-    void tell_refused_files();
+    // Before that, a stored sweep the full-band kit in force did not hold: narrowed into
+    // its reach, or kept as it was (take_start_sweep_lines), once.
+    void tell_start_sweep();
     // Then the settings files start-up could not write, once.
     void tell_settings_not_stored_at_start();
     // Keeps the texts of the language whole: widens the countdown and power-off

@@ -114,6 +114,8 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     status_timer->start(2000);
 
     keypad_attach(this);
+    // The settings file, when it was refused, is said over the screen.
+    tell_files_not_read_when_shown(this);
     leave_on_termination(this, [this] { on_btnSpectrumHome_clicked(); });
     dialog_pre_show_hook(this);
     move_to_screen_center(this);

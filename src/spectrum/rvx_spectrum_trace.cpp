@@ -4,6 +4,7 @@
 #include "spectrum/rvx_spectrum_form.h"
 
 #include "app/state/state_globals.h"
+#include "engine/engine_processing.h"
 #include "files/save_import_rules.h"
 #include "widgets/plot.h"
 #include "widgets/rvx_message_box.h"
@@ -75,13 +76,8 @@ void rvx_spectrum::check_plot_data(int nPageIdx, int nLineIdx, int n)
 {
     if (nPageIdx != spectrum_core::k_mode || nLineIdx < 0 || nLineIdx >= k_trace_page_count)
         return;
-    double* row = g_trace_pages[nLineIdx][spectrum_core::k_mode];
-    for (int i = 0; i < std::min(n, k_trace_points); ++i) {
-        if (row[i] > 0.0)
-            row[i] = 0.0;
-        else if (row[i] < -120.0)
-            row[i] = -120.0;
-    }
+    clamp_row(g_trace_pages[nLineIdx][spectrum_core::k_mode], std::min(n, k_trace_points), spectrum_core::k_default_bottom,
+              0.0);
 }
 
 // ---- Data->Mem and display page ------------------------------------------------------
@@ -112,8 +108,9 @@ void rvx_spectrum::choose_display(int mode)
     display_mode = c.mode;
     display_page = c.page;
     if (c.refused) {
-        // Why: the memory this screen keeps goes with a change of its range.
-        run_message_box(this, 1, tr("No Valid Memory"),
+        // Why: the memory this screen keeps goes with a change of its range, which this
+        // box is the first to tell: then it waits for Ok.
+        run_message_box(this, 1, memory_cleared ? box_kind::state_lost : box_kind::not_done, tr("No Valid Memory"),
                         memory_cleared ? tr("The change of range cleared the memory")
                                        : tr("No trace has been copied to memory"));
         return;

@@ -401,7 +401,9 @@ void rvx_dlg_sysset::on_rbFanMode2_clicked()
     if (g_system_setting.fan_mode_index != 0)
         return;
     fan_mode_index = g_system_setting.fan_mode_index;
-    run_message_box(this, 1, QObject::tr("Temperature too high !"), QObject::tr("Switch to auto mode"));
+    // The fan mode chosen was replaced: said until Ok.
+    run_message_box(this, 1, box_kind::state_lost, QObject::tr("Temperature too high !"),
+                    QObject::tr("Switch to auto mode"));
     ui_update();
 }
 
@@ -486,6 +488,8 @@ void rvx_dlg_sysset::load_ini_file_para_to_menu()
     load_user_info_setting();
     copy_user_info();
     update_user_info();
+    // A user-information file refused (no regular file, too large): its defaults show.
+    tell_files_not_read(this);
 }
 
 void rvx_dlg_sysset::pgUserInfoSetTextSet()

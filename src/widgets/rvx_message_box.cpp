@@ -4,6 +4,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/styling.h"
 #include "app/termination.h"
@@ -169,7 +170,9 @@ void rvx_message_box::set_timeout(int ticks)
 
 void rvx_message_box::set_kind(box_kind kind)
 {
-    reports_not_done = kind == box_kind::not_done;
+    reports_not_done = kind == box_kind::not_done || kind == box_kind::state_lost;
+    if (kind == box_kind::state_lost)
+        set_auto_close(false);
     keeps_by_default = kind == box_kind::drop_question;
     if (kind == box_kind::question || kind == box_kind::drop_question)
         set_page(0);
@@ -250,6 +253,8 @@ void rvx_message_box::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
+    if (!b_auto_close)
+        qCInfo(lc_message_trace, "waits rvx_message_box");
     if (!deaf_at_first())
         start_taking_keys();
     else if (!keys_open)
@@ -468,8 +473,9 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before)
     const QStringList lines = not_saved_lines(before);
     if (lines.isEmpty())
         return true;
+    // What the user changed is lost at the latest at the next start: said until Ok.
     if (!termination_requested())
-        run_message_box(owner, 2, lines.value(0), lines.value(1));
+        run_message_box(owner, 2, box_kind::state_lost, lines.value(0), lines.value(1));
     return false;
 }
 
@@ -478,6 +484,53 @@ bool save_settings_or_tell(QObject* owner)
     const store_failures before = store_failure_counts();
     save_system_setting_all();
     return tell_if_not_saved(owner, before);
+}
+
+void tell_files_not_read(QObject* owner)
+{
+    if (termination_requested())
+        return;
+    const QStringList refused = take_refused_files();
+    if (refused.isEmpty())
+        return;
+    run_message_box(owner, 1, box_kind::state_lost,
+                    refused.size() == 1 ? QObject::tr("A stored file was not read")
+                                        : QObject::tr("%1 stored files were not read").arg(refused.size()),
+                    refused.join(QStringLiteral("; ")));
+}
+
+namespace {
+// Tells, once its screen has shown, what the screen's files refused.
+class tell_when_shown : public QObject
+{
+public:
+    explicit tell_when_shown(QWidget* screen) : QObject(screen), screen(screen) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == screen && event->type() == QEvent::Show) {
+            screen->removeEventFilter(this);
+            // Once the screen's own show is done, from its event loop: the box stands
+            // over the screen it is about. A screen gone meanwhile hands the keypad to
+            // nobody: the menu tells it as it comes back.
+            QTimer::singleShot(0, screen, [s = screen] {
+                if (s->isVisible())
+                    tell_files_not_read(s);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* screen;
+};
+} // namespace
+
+void tell_files_not_read_when_shown(QWidget* screen)
+{
+    new tell_when_shown(screen);
 }
 
 void run_low_battery_warning(QObject* owner)

@@ -9,6 +9,10 @@
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
 // A question whose OK drops what is recorded or stored opens with the frame on Cancel,
 // where the panel's "=" acts: a habitual "=" keeps it.
+//
+// A report that something the instrument held or was to keep is gone (box_kind::
+// state_lost) has no countdown: it waits for Ok, and the screen trace says
+// "waits rvx_message_box" as it shows.
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
@@ -43,6 +47,12 @@ enum class box_kind {
     // trend, settings): as a question, opening with the frame on Cancel, the key that
     // keeps it, so that "=" keeps it too; OK takes a touch.
     drop_question,
+    // A report that something the instrument held, or was to keep, is gone: a stored
+    // file not read (its defaults or a built-in list in its place), a calibration gone
+    // off or not kept, a recording or memory dropped, a setting replaced, a change or
+    // file that could not be stored. OK alone, no key in its first moment, and no
+    // countdown: a user who looked away (at the cable, not the screen) still finds it.
+    state_lost,
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -156,6 +166,16 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before);
 // tells the user, as tell_if_not_saved, what the disk could not keep. True when all was
 // stored.
 bool save_settings_or_tell(QObject* owner);
+
+// The stored files read since it was last said and refused (take_refused_files): one
+// box, "A stored file was not read" or "%1 stored files were not read", then each file
+// with why and what stands in its place, which waits for Ok; the keypad handed over
+// from `owner` as run_message_box does. Nothing when none was refused, or while the
+// program ends on SIGTERM.
+void tell_files_not_read(QObject* owner);
+// The same over `screen` once it shows: a screen that reads its files as it is built
+// says what it refused once it can be seen.
+void tell_files_not_read_when_shown(QWidget* screen);
 
 // The low-battery warning of the full-screen screens: "POWER IS LOW,PLEASE CHARGE THE
 // BATTERY!" with the check box "No More Alarm", which clears g_low_battery_alarm. The

@@ -424,6 +424,80 @@ private slots:
         QCOMPARE(int(g_cal_on), 0);
     }
 
+    // Calibrated and stored under User Define. Then the test settings cannot say under
+    // which kit it was measured: the file refused (a FIFO, one larger than a settings file
+    // can be, a folder), empty, the record damaged or in part, or the kit in force read in
+    // part. The calibration stays off, whatever kit the settings now hold (the defaults'
+    // Default among them), the next start does not take it either, the file is as it was,
+    // and the start says why. A file of an older installation, the kit whole and no record
+    // at all, keeps its calibration, and says nothing.
+    void a_kit_record_that_cannot_be_read_brings_no_calibration_back_data()
+    {
+        QTest::addColumn<QString>("change"); // what becomes of the test settings file
+        QTest::addColumn<bool>("comes_back");
+        QTest::newRow("a FIFO") << "fifo" << false;
+        QTest::newRow("larger than a settings file") << "large" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("empty") << "empty" << false;
+        QTest::newRow("CalStoredKitType=9") << "CalStoredKitType=9" << false;
+        QTest::newRow("CalStoredPhaseOpen=x") << "CalStoredPhaseOpen=x" << false;
+        QTest::newRow("CalStoredPhaseShort missing") << "-CalStoredPhaseShort" << false;
+        QTest::newRow("CalIninPhaseOpen=x, no record") << "CalIninPhaseOpen=x,-CalStored" << false;
+        QTest::newRow("CalIninPhaseShort=x") << "CalIninPhaseShort=x" << false;
+        QTest::newRow("an older installation: no record") << "-CalStored" << true;
+    }
+    void a_kit_record_that_cannot_be_read_brings_no_calibration_back()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, comes_back);
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored = file_bytes(path_of(k_last_cal_file));
+        const QString ini_path = path_of(k_devtest_setting_file);
+        QByteArray ini = file_bytes(ini_path);
+        QVERIFY(ini.contains("CalStoredKitType=1"));
+        if (change == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(ini_path));
+            QCOMPARE(::mkfifo(QFile::encodeName(ini_path).constData(), 0644), 0);
+        } else if (change == QLatin1String("large")) {
+            QVERIFY(make_sparse_file(ini_path, ini));
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(ini_path) && QDir().mkpath(ini_path));
+        } else if (change == QLatin1String("empty")) {
+            write_bytes(ini_path, QByteArray());
+        } else {
+            for (const QString& edit : change.split(QLatin1Char(','))) {
+                QByteArray edited;
+                const QByteArray key = edit.section(QLatin1Char('='), 0, 0).toLatin1();
+                for (const QByteArray& line : ini.split('\n')) {
+                    if (key.startsWith('-') && line.startsWith(key.mid(1)))
+                        continue; // the key is not there
+                    edited += (!key.startsWith('-') && line.startsWith(key + '=') ? edit.toLatin1() : line) + '\n';
+                }
+                QVERIFY(edited != ini);
+                ini = edited;
+            }
+            write_bytes(ini_path, ini);
+        }
+        QCOMPARE(stored_calibration_comes_back(), comes_back);
+        g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
+        g_cal_on = 1;
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), int(comes_back));
+        QCOMPARE(stored_calibration_kit_unread_at_start(), !comes_back);
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored);
+        // Nor at the start after, whatever this one wrote in the file's place.
+        QCOMPARE(stored_calibration_comes_back(), comes_back);
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), int(comes_back));
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored);
+        if (change == QLatin1String("folder"))
+            QVERIFY(QDir(ini_path).removeRecursively());
+    }
+
     // A new calibration under another kit whose store fails: the kit record is written
     // first (as unknown) and put back, or the file cannot be written at all. Either way
     // the calibration before stays in force and in store, recorded under its own kit,

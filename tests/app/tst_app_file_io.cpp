@@ -1,19 +1,40 @@
 // The one writer of the files the program keeps, on a disk that fills up: a write that
 // fails leaves the old file byte for byte and says so; one that fits replaces it whole.
+// Every store of the program, whatever stands under its file's name (a link to a FIFO,
+// a device or a file outside, a FIFO), replaces the name and changes nothing it leads to.
 #include "app/file_io.h"
 #include "file_bytes.h"
 
+#include "app/cal_files.h"
+#include "app/settings_store.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
+#include "calibration/calibration_core.h"
+#include "engine/engine_calibration.h"
+#include "engine/engine_dump.h"
+#include "factory/factory_rules.h"
+#include "files/data_file.h"
+#include "files/file_manager_core.h"
+#include "files/pclink_protocol.h"
+#include "gain_cal/gain_factory.h"
+#include "measure_setup/core/param_list.h"
+
+#include "../files/pclink_pc.h"
 #include "ends_within.h"
 #include "file_size_limit.h"
+#include "outside_targets.h"
 #include "sparse_file.h"
 #include "write_protected.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -35,6 +56,131 @@ QByteArray file_bytes(const QString& path)
     QByteArray bytes;
     read_file_bytes(path, &bytes);
     return bytes;
+}
+
+// The type of the entry at `path` itself (lstat): 'f' a regular file, 'l' a link, 'p' a
+// FIFO, 'd' a folder, '-' nothing.
+char entry_type(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return '-';
+    return S_ISREG(st.st_mode) ? 'f' : S_ISLNK(st.st_mode) ? 'l' : S_ISFIFO(st.st_mode) ? 'p' : S_ISDIR(st.st_mode) ? 'd' : '?';
+}
+
+// A calibration of the current sweep from the built-in reference sweeps.
+bool make_calibration()
+{
+    const int n = current_points();
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < n; ++i)
+                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    return calculate_abc(1);
+}
+
+// One store of the program: the file it writes (relative to the working directory, in
+// the folders start-up makes) and the store itself, which returns the path it wrote, or
+// nothing when it was refused. A store that reads its file first (to keep what it does
+// not write) logs that what stands there is not read.
+struct store_case {
+    const char* name;
+    QString path;
+    std::function<QString()> store;
+    bool reads_first = false;
+};
+
+QString done_at(bool done, const QString& path)
+{
+    return done ? path : QString();
+}
+
+// Every store, each through the function its callers use.
+const QVector<store_case>& stores()
+{
+    static const QVector<store_case> all = [] {
+        QVector<store_case> s;
+        const auto plain = [&s](const char* name, const QString& path, std::function<bool(const QString&)> store,
+                                bool reads_first = false) {
+            s.append({name, path, [path, store] { return done_at(store(path), path); }, reads_first});
+        };
+        plain("the checked writer", "MeasureData/written.csv",
+              [](const QString& p) { return bool(write_file_whole(p, "new,\n")); });
+        plain("a copy", "MeasureData/copy.csv", [](const QString& p) {
+            return write_file_whole("source.csv", "copied,\n") && copy_file_whole("source.csv", p);
+        });
+        plain("a picture", "MeasureData/ImageFile_DTF_1.jpg", [](const QString& p) {
+            QPixmap picture(16, 16);
+            picture.fill(Qt::red);
+            return bool(write_picture_whole(p, picture));
+        });
+        plain("a debug dump", "RawData/RawData_coe.csv", [](const QString& p) { return dump_write(p, "1,2,\n"); });
+        plain("the system settings", settings_file_path(k_signal_setting_file),
+              [](const QString&) { return save_system_setting_all(); }, true);
+        plain("the user information", settings_file_path(k_user_info_file),
+              [](const QString&) { return save_user_info_setting(); }, true);
+        plain("the gain table", settings_file_path(k_gain_setting_file), [](const QString&) { return save_gain_table(); }, true);
+        plain("the spectrum settings", settings_file_path(k_spectrum_setting_file),
+              [](const QString&) { return save_spectrum_setting(); }, true);
+        plain("the power-meter settings", settings_file_path(k_tpm_setting_file),
+              [](const QString&) { return save_tpm_dev_setting(); }, true);
+        plain("the file manager's keywords", settings_file_path(k_keyword_setting_file),
+              [](const QString&) { return save_keyword_setting("a", "b", "c"); }, true);
+        plain("the last calibration", settings_file_path(k_last_cal_file),
+              [](const QString&) { return make_calibration() && save_last_cal_file(); });
+        plain("a memory trace", settings_file_path(memory_trace_file_name(4)), [](const QString&) {
+            g_measure_mode = 4;
+            g_trace_pages[0][4][0] = -7.0;
+            copy_data_to_memory(4);
+            return bool(save_memory_trace_file());
+        });
+        plain("the full-band kit files", settings_file_path(k_ecal_t_file), [](const QString&) {
+            return bool(calibration_core::write_kit_files(g_data_dir, "KIT T,\n", "KIT X,\n"));
+        }, true);
+        plain("a data file", "MeasureData/DataFile_DTF_1.csv",
+              [](const QString& p) { return bool(data_file::write_text(p, "File Name:,DataFile_DTF\n")); });
+        plain("the cable list", measure_setup::cable_list_path(), [](const QString& p) {
+            return bool(measure_setup::store_list_file(p, "RG58,0.66,1,2,3,4,0\n"));
+        });
+        plain("a PC-link store", "MeasureData/m.csv", [](const QString& p) {
+            pclink::context ctx{QDir::currentPath(), g_data_dir, QByteArray(), {}};
+            pclink::handle_frame(pclink_pc::store_request(1, "m.csv", "stored,\n"), ctx);
+            // Read only once it is a file: a link to a device would hold the read.
+            return entry_type(p) == 'f' && file_bytes(p) == "stored,\n";
+        });
+        plain("the serial number", "BrdId.bin", [](const QString& p) { return bool(write_serial_file(p, "123456789")); });
+        // A raw-data file takes the next free name: a link under the first is passed over.
+        s.append({"a gain raw-data file", "RawData/gain_raw.csv", [] {
+                      QString why;
+                      return write_raw_data("RawData/gain_raw", "1,2,\n", &why);
+                  }});
+        return s;
+    }();
+    return all;
+}
+
+const store_case* store_named(const QString& name)
+{
+    for (const store_case& c : stores())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+// The folders start-up makes, the settings in their defaults.
+bool fresh_instrument()
+{
+    for (const char* folder : {"MeasureData", "CalibrationData", "RawData", "mnt/usb"})
+        QDir(folder).removeRecursively();
+    QDir(g_data_dir).removeRecursively();
+    QFile::remove("BrdId.bin");
+    QFile::remove("source.csv");
+    load_default_system_para();
+    g_measure_mode = 0;
+    for (const char* folder : {"MeasureData", "CalibrationData", "RawData", "mnt/usb"})
+        if (!QDir().mkpath(folder))
+            return false;
+    return QDir().mkpath(g_data_dir);
 }
 
 } // namespace
@@ -67,6 +213,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("data.csv"));
         const QByteArray old_bytes = "the old file,\n" + rows_of(3000);
         QVERIFY(write_file_whole(path, old_bytes));
+        // The file's permissions, which the new one keeps.
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
 
         const QByteArray new_bytes = rows_of(size);
         QString error;
@@ -82,6 +230,9 @@ private slots:
         QCOMPARE(f.readAll(), fits ? new_bytes : old_bytes);
         QCOMPARE(error.isEmpty(), fits);
         QCOMPARE(written.cause, fits ? write_failure::none : write_failure::disk_full);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.csv")});
     }
@@ -258,6 +409,8 @@ private slots:
         QTest::newRow("a device without end") << "/dev/zero" << qint64(0) << not_regular
                                               << "not read: it is not a regular file";
         QTest::newRow("a FIFO") << "fifo" << qint64(0) << not_regular << "not read: it is not a regular file";
+        // What a link leads to is none of the instrument's files, wherever it lies.
+        QTest::newRow("a link to a file") << "link" << qint64(600) << not_regular << "not read: it is not a regular file";
         QTest::newRow("no file") << QString() << qint64(0) << int(read_status::cannot_open) << QString();
     }
     void a_file_is_read_only_within_its_bound()
@@ -272,6 +425,8 @@ private slots:
         const QByteArray head = rows_of(600).left(int(qMin<qint64>(size, 600)));
         if (file == QLatin1String("fifo"))
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (file == QLatin1String("link"))
+            QVERIFY(make_sparse_file(path + ".target", head, size) && QFile::link(path + ".target", path));
         else if (!file.isEmpty() && !file.startsWith('/'))
             QVERIFY(make_sparse_file(path, head, size));
         if (!logged.isEmpty())
@@ -280,6 +435,11 @@ private slots:
         bounded_read found;
         QVERIFY(ends_within(20000, [&] { found = read_file_within(path, 1000, &bytes); }, {path}));
         QCOMPARE(int(found.status), status);
+        if (file == QLatin1String("link")) {
+            // Asked before a read as well.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
+            QCOMPARE(int(file_within(path, 1000).status), status);
+        }
         QCOMPARE(bool(found), status == int(read_status::read));
         if (found) {
             QCOMPARE(found.size, size);
@@ -342,7 +502,121 @@ private slots:
         QVERIFY(!QFileInfo::exists(to));
         QCOMPARE(write_failure_text(copied.cause), QStringLiteral("It is not a regular file"));
     }
+
+    // No store writes through what stands under its file's name: a link is replaced by
+    // the new file (what it leads to, a FIFO, a device, a file or a folder outside, or
+    // nothing, stays as it was: no file is made outside either), and a FIFO at the name is
+    // replaced without being opened. The store is done, and reads back as a regular file.
+    void no_store_writes_through_what_stands_at_its_name_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("kind");
+        for (const store_case& c : stores())
+            for (const QString& kind : outside_targets::kinds())
+                QTest::addRow("%s, %s", c.name, qPrintable(kind)) << QString::fromLatin1(c.name) << kind;
+    }
+    void no_store_writes_through_what_stands_at_its_name()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, kind);
+        const store_case* c = store_named(store);
+        QVERIFY(c);
+        QVERIFY(fresh_instrument());
+        outside_targets targets;
+        QVERIFY(targets.ready());
+        QVERIFY(targets.put(kind, c->path));
+        const char before = entry_type(c->path);
+        if (c->reads_first)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not read: it is not a regular file$"));
+        QString written;
+        QVERIFY2(ends_within(20000, [&] { written = c->store(); }, targets.fifos()), "the store waited on a FIFO");
+        QVERIFY2(!written.isEmpty(), "the store was refused");
+        QCOMPARE(entry_type(written), 'f');
+        QVERIFY(!file_bytes(written).isEmpty());
+        // In place of what was no file of the instrument's: the usual permissions.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(written).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
+        // The name itself took the new file, unless the store chose another name.
+        QCOMPARE(entry_type(c->path), written == c->path ? 'f' : before);
+        QCOMPARE(targets.changes(), QString());
+        // Nothing was left beside it under a temporary name.
+        const QStringList left = QDir(QFileInfo(written).path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
+                                     .filter(QRegularExpression("^\\."));
+        QCOMPARE(left, QStringList());
+    }
+
+    // The file manager takes a link on no side. One under a copy's source is no regular
+    // file and is not read (a file outside is none of the instrument's), so nothing is
+    // written; one under the destination's name stands for a file already there and is
+    // left, with what it leads to. A deletion takes the link away, never its target.
+    void the_file_manager_takes_no_link_for_a_file_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("at_source");
+        QTest::addColumn<QString>("kind");
+        const char* kinds[] = {outside_targets::fifo, outside_targets::device, outside_targets::file,
+                               outside_targets::nothing};
+        for (const char* operation : {"copy to the stick", "copy to the instrument"})
+            for (bool at_source : {true, false})
+                for (const char* kind : kinds) {
+                    // A link to nothing is no file the lists show.
+                    if (at_source && kind == outside_targets::nothing)
+                        continue;
+                    QTest::addRow("%s, link at the %s, %s", operation, at_source ? "source" : "destination", kind)
+                        << QString::fromLatin1(operation) << at_source << QString::fromLatin1(kind);
+                }
+        for (const char* kind : {outside_targets::fifo, outside_targets::device, outside_targets::file})
+            QTest::addRow("delete, %s", kind) << "delete" << true << QString::fromLatin1(kind);
+    }
+    void the_file_manager_takes_no_link_for_a_file()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, at_source);
+        QFETCH(QString, kind);
+        QVERIFY(fresh_instrument());
+        outside_targets targets;
+        QVERIFY(targets.ready());
+        const bool to_stick = operation != QLatin1String("copy to the instrument");
+        const QString name = QStringLiteral("DataFile_DTF_1.csv");
+        const QString source = (to_stick ? QStringLiteral("MeasureData/") : QStringLiteral("mnt/usb/")) + name;
+        const QString destination = (to_stick ? QStringLiteral("mnt/usb/") : QStringLiteral("MeasureData/")) + name;
+        if (at_source)
+            QVERIFY(targets.put(kind, source));
+        else
+            QVERIFY(write_file_whole(source, "File Name:,DataFile_DTF\n") && targets.put(kind, destination));
+        const QString link = QFile::symLinkTarget(at_source ? source : destination);
+        const QVector<file_entry> entries{{name, source, file_category(name)}};
+
+        if (operation == QLatin1String("delete")) {
+            const remove_result removed = remove_files(entries);
+            QCOMPARE(removed.removed, 1);
+            QCOMPARE(entry_type(source), '-');
+            QCOMPARE(targets.changes(), QString());
+            return;
+        }
+        if (at_source) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not read: it is not a regular file$"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*: it is not a regular file$"));
+        }
+        copy_result done;
+        QVERIFY(ends_within(20000, [&] { done = to_stick ? copy_to_external(entries) : copy_to_internal(entries); },
+                            targets.fifos()));
+        QCOMPARE(done.copied, 0);
+        if (at_source) {
+            QCOMPARE(done.failed, 1);
+            QCOMPARE(done.not_written.value(0).cause, QStringLiteral("It is not a regular file"));
+            QCOMPARE(entry_type(destination), '-');
+        } else {
+            QCOMPARE(done.already_there, 1);
+            QCOMPARE(file_bytes(source), QByteArray("File Name:,DataFile_DTF\n"));
+        }
+        QCOMPARE(QFile::symLinkTarget(at_source ? source : destination), link);
+        QCOMPARE(targets.changes(), QString());
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_app_file_io)
+QTEST_MAIN(tst_app_file_io)
 #include "tst_app_file_io.moc"

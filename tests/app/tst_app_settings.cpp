@@ -3,7 +3,7 @@
 #include "app/board.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
-#include "app/startup.h"
+#include "app/refused_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -1086,14 +1086,14 @@ private slots:
         f.write(bytes);
         f.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: .* bytes, more than the 4194304 a file of its kind holds$")));
-        take_refused_at_start();
+        take_refused_files();
         QVERIFY(!c.load());
         const QByteArray after = file_bytes(path_of(c.file));
         QVERIFY2(after.size() < 20000, QByteArray::number(after.size()).constData());
         QVERIFY(!after.contains("JunkKey"));
         QCOMPARE(stored_text(c.file, own), default_text);
         // Said on the screen at start, with the cause and the size.
-        QCOMPARE(take_refused_at_start(),
+        QCOMPARE(take_refused_files(),
                  QStringList{QStringLiteral("%1: It is too large: %2. Its defaults are in force")
                                  .arg(QFileInfo(path_of(c.file)).fileName(), file_size_text(bytes.size()))});
     }
@@ -1109,7 +1109,7 @@ private slots:
         const QString path = path_of(c.file);
         const QString logged = QFileInfo(path).filePath() + QStringLiteral(" not read: it is not a regular file");
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        take_refused_at_start();
+        take_refused_files();
         // Refused by the load, and by the write of the defaults that replaces it.
         for (int refused = 0; refused < 2; ++refused)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));
@@ -1117,7 +1117,7 @@ private slots:
         QVERIFY(ends_within(20000, [&] { loaded = c.load(); }, {path}));
         QVERIFY(!loaded);
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(take_refused_at_start(),
+        QCOMPARE(take_refused_files(),
                  QStringList{QFileInfo(path).fileName() + QStringLiteral(": It is not a regular file. Its defaults are in force")});
 
         QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);

@@ -80,6 +80,24 @@ bool put_file(const QString& name, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// A test/DTF settings file as a save writes it once `key`, of the stored calibration's
+// kit record, was found damaged: the record as unknown; any other key leaves `bytes`.
+QByteArray with_kit_record_unknown(const QByteArray& bytes, const QString& key)
+{
+    if (!key.startsWith(QLatin1String("/CalStored")))
+        return bytes;
+    QByteArray out;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.startsWith("CalStoredKitType="))
+            out += "CalStoredKitType=-2\n";
+        else if (line.startsWith("CalStoredPhase"))
+            out += line.left(line.indexOf('=') + 1) + "0\n";
+        else if (!line.isEmpty())
+            out += line + '\n';
+    }
+    return out;
+}
+
 // The defaults file of `file` with `key` set to `text` as the settings class writes it.
 bool write_key(const settings_file& file, const QByteArray& defaults, const QString& key, const QString& text)
 {
@@ -368,9 +386,11 @@ private slots:
             // Loading writes nothing, in any file.
             QVERIFY2(all_files() == before, qPrintable(text));
             // The key took its default and every other value of the record is the
-            // file's: written back, the file is the defaults file.
+            // file's: written back, the file is the defaults file. A key of the stored
+            // calibration's kit record beyond its range leaves no record to take: the
+            // kit is unknown (-2, no phases).
             f.save();
-            QVERIFY2(file_bytes(path_of(file)) == defaults[file],
+            QVERIFY2(file_bytes(path_of(file)) == with_kit_record_unknown(defaults[file], key),
                      qPrintable(QStringLiteral("%1=%2 gave %3").arg(key, text, stored(f, key))));
         }
     }

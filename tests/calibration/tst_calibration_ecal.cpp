@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace cal_test;
 
@@ -271,6 +272,23 @@ private slots:
         QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyS2"));
     }
 
+    // A port file that is no file (a FIFO) is neither read nor waited on: said before the
+    // module is driven, in a box that waits for Ok, and the port in force is kept.
+    void a_port_file_that_is_no_file_is_said_and_the_port_kept()
+    {
+        QVERIFY(::mkfifo("port_ecal.ini", 0600) == 0);
+        fake_module module(k_ecal_no_id);
+        module_scope scope(&module);
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log[0].title + ": " + log[0].line1 + " | " + log[0].line2,
+                 QStringLiteral("Warning: A stored file was not read | port_ecal.ini: It is not a regular file. "
+                                "The module's port in force is kept"));
+        QVERIFY(log[0].waits);
+        QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
+        QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyUSB4"));
+    }
+
     // Files that cannot be stored make the sequence a failure that names the cause the
     // disk gave (none where it gave none the user can act on), and leave the stored
     // pair as it was.
@@ -289,6 +307,7 @@ private slots:
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
                  QStringLiteral("Error: The RaroDur calibration could not be saved | ")
                      + (cause.isEmpty() ? kept : cause + QStringLiteral(". ") + kept));
+        QVERIFY(log[1].waits); // the calibration measured is kept nowhere: said until Ok
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);

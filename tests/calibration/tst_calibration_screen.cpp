@@ -193,6 +193,7 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                        "The stored calibration is kept"));
+        QCOMPARE(driver.waiting_boxes(), QStringList{driver.boxes().last()});
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
         QCOMPARE(stored, earlier);
@@ -482,6 +483,8 @@ private slots:
         QVERIFY(!driver.timed_out);
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The full-band calibration could not be saved | The disk is full. "
                                                       "The calibration in force and the stored one are kept"));
+        // Like the prompts before it (which wait for the standard), it stands until Ok.
+        QCOMPARE(driver.waiting_boxes().last(), driver.boxes().last());
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.On"));
         QVERIFY(dot_shows(s, "widCalibrationLoad", green_dot()));
@@ -518,6 +521,8 @@ private slots:
         QVERIFY(!driver.timed_out);
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The full-band calibration could not be saved | The disk is full. "
                                                       "The calibration in force and the stored one are kept"));
+        // Like the prompts before it (which wait for the standard), it stands until Ok.
+        QCOMPARE(driver.waiting_boxes().last(), driver.boxes().last());
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.points_index, 3);
         QCOMPARE(g_cal_raw[2][0][900], raw);

@@ -280,7 +280,14 @@ private slots:
         }
         rvx_calibration_set d(nullptr);
         d.show();
-        d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
+        {
+            // The calibration in force goes only on the user's word.
+            modal_answers agree(&d);
+            agree.guard();
+            d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
+            QCOMPARE(agree.boxes(), QStringList{"Warning: Replace the calibration in force? | The stored calibration "
+                                                "is replaced too"});
+        }
         d.findChild<QRadioButton*>(QStringLiteral("rbPoint137"))->click();
         modal_answers driver(&d);
         driver.guard();
@@ -380,9 +387,15 @@ private slots:
         QCOMPARE(group->isChecked(), kit != 2);
         QCOMPARE(stored->isChecked(), kit == 2);
 
-        // The stored kit twice stays chosen; the group's check goes back to its radio.
-        stored->click();
-        stored->click();
+        // The stored kit twice stays chosen, asked for once over the calibration in force
+        // (of another kit); the group's check goes back to its radio.
+        {
+            modal_answers agree(&d);
+            agree.guard();
+            stored->click();
+            stored->click();
+            QCOMPARE(agree.shown("rvx_message_box"), kit == 2 ? 0 : 1);
+        }
         QCOMPARE(d.cal_kit_type, 2);
         QVERIFY(stored->isChecked());
         QVERIFY(!group->isChecked());
@@ -398,6 +411,47 @@ private slots:
         QCOMPARE(d.cal_short_phase, 12.0);
         QCOMPARE(d.cal_kit_type, 0);
         QVERIFY(!button(d, "edtCalibrationInitPhase_Short")->isEnabled());
+    }
+
+    // With a calibration in force under another kit, the RaroDur kit ticked asks as the
+    // Ecal key does; No (Cancel, or silence) keeps the kit chosen before, and Ok then
+    // changes nothing. Without a calibration in force nothing is asked.
+    void the_electronic_kit_ticked_asks_before_the_calibration_goes_data()
+    {
+        QTest::addColumn<bool>("cal_on");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("in force, No") << true << false;
+        QTest::newRow("in force, Yes") << true << true;
+        QTest::newRow("none in force") << false << true;
+    }
+    void the_electronic_kit_ticked_asks_before_the_calibration_goes()
+    {
+        QFETCH(bool, cal_on);
+        QFETCH(bool, yes);
+        g_cal_on = cal_on;
+        const QString stored = stored_kit_settings();
+        rvx_calibration_set d(nullptr);
+        d.show();
+        auto* tick = d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"));
+        {
+            modal_answers answers(&d);
+            answers.guard();
+            answers.question_answer = yes;
+            tick->click();
+            QCOMPARE(answers.shown("rvx_message_box"), cal_on ? 1 : 0);
+        }
+        QCOMPARE(d.cal_kit_type, yes ? 2 : 1);
+        QCOMPARE(tick->isChecked(), yes);
+        QCOMPARE(d.findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"))->isChecked(), !yes);
+        if (yes)
+            return;
+        modal_answers none(&d);
+        none.guard();
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(none.log.size(), 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QVERIFY(g_cal_on);
+        QCOMPARE(stored_kit_settings(), stored);
     }
 
     void opened_from_the_screens_parameter_key()

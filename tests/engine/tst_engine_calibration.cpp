@@ -7,6 +7,7 @@
 #include "engine/engine_dtf.h"
 #include "engine/engine_processing.h"
 #include "engine/engine_spline.h"
+#include "engine/return_loss.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -457,6 +459,90 @@ private slots:
         g_trace_pages[0][5][0] = 500.0;
         clamp_measure_result(10);
         QCOMPARE(g_trace_pages[0][5][0], 500.0);
+    }
+
+    // The one conversion of a return loss into a VSWR, which the sweeps, the partner
+    // rows and a DPM's readings share. The loss is given as a loss (a trace's -20 dB
+    // is 20 here); at 0 dB and below there is no finite VSWR.
+    void vswr_of_a_return_loss_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::addColumn<double>("loss");
+        QTest::addColumn<double>("vswr");
+        // Finite values: (1 + r) / (1 - r), r = 10 ** (-loss / 20), in Python's doubles.
+        QTest::newRow("20 dB") << 20.0 << 1.2222222222222223;
+        QTest::newRow("6 dB") << 6.0 << 3.00952047507449;
+        QTest::newRow("the processing's highest loss, 0.25 dB") << 0.25 << 69.49191409056554;
+        QTest::newRow("a hundredth of a dB: large, finite") << 0.01 << 1737.178119495161;
+        QTest::newRow("0 dB: total reflection") << 0.0 << inf;
+        QTest::newRow("-0 dB") << -0.0 << inf;
+        QTest::newRow("negative: reflected above forward") << -3.0 << inf;
+        QTest::newRow("very large: a match") << 1000.0 << 1.0;
+        QTest::newRow("infinite: no reflection") << inf << 1.0;
+        QTest::newRow("not a number stays so") << nan << nan;
+    }
+    void vswr_of_a_return_loss()
+    {
+        QFETCH(double, loss);
+        QFETCH(double, vswr);
+        const double got = vswr_of_return_loss(loss);
+        if (std::isnan(vswr))
+            QVERIFY2(std::isnan(got), qPrintable(QString::number(got)));
+        else if (std::isinf(vswr))
+            QVERIFY2(std::isinf(got) && got > 0, qPrintable(QString::number(got)));
+        else
+            QVERIFY2(std::fabs(got - vswr) < 1e-12 * vswr, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    // A trace's return loss is held at -0.25 dB before its VSWR is taken, so that a
+    // sweep's VSWR row is always finite and within the VSWR clamp.
+    void held_return_loss_gives_a_finite_vswr()
+    {
+        double rl[5] = {-20.0, -0.25, -0.1, 0.0, 3.0};
+        double vswr[5];
+        hold_return_loss_vswr(rl, 5, vswr);
+        QCOMPARE(rl[0], -20.0);
+        for (int i = 1; i < 5; ++i) {
+            QCOMPARE(rl[i], -0.25);
+            QVERIFY(std::fabs(vswr[i] - 69.4919) < 1e-4);
+        }
+        QVERIFY(std::fabs(vswr[0] - 1.2222222) < 1e-6);
+    }
+
+    // The one range clamp of a trace row, by mode: the processing's after each sweep
+    // and the measurement screen's check_plot_data.
+    void range_clamp_of_each_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("RL above") << 0 << -0.1 << -0.25;
+        QTest::newRow("RL below") << 2 << -75.0 << -70.0;
+        QTest::newRow("RL bound") << 0 << -0.25 << -0.25;
+        QTest::newRow("RL lower bound") << 2 << -70.0 << -70.0;
+        QTest::newRow("VSWR below") << 1 << 0.5 << 1.0;
+        QTest::newRow("VSWR above") << 3 << 80.0 << 70.0;
+        QTest::newRow("VSWR infinite") << 3 << std::numeric_limits<double>::infinity() << 70.0;
+        QTest::newRow("CL above") << 4 << 0.3 << 0.0;
+        QTest::newRow("CL below") << 4 << -50.0 << -40.0;
+        QTest::newRow("spectrum untouched") << 5 << 99.0 << 99.0;
+        QTest::newRow("no mode") << -1 << 99.0 << 99.0;
+    }
+    void range_clamp_of_each_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        double v[3] = {in, in, std::nan("")};
+        clamp_mode_row(v, 1, mode);
+        QCOMPARE(v[0], out);
+        QCOMPARE(v[1], in); // only the first n values
+        clamp_mode_row(v + 1, 0, mode);
+        QCOMPARE(v[1], in); // n of 0 changes nothing
+        clamp_mode_row(v + 2, 1, mode);
+        QVERIFY(std::isnan(v[2])); // a NaN stays
+        clamp_mode_row(nullptr, 3, mode); // no row: nothing to do
     }
 
     void phase_values_data()

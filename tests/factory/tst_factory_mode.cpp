@@ -9,6 +9,7 @@
 #include "factory/rvx_set_sn.h"
 #include "factory_support.h"
 #include "file_size_limit.h"
+#include "sparse_file.h"
 #include "shell/services/shell_files.h"
 #include "system/rvx_help_update.h"
 #include "widgets/modal_answers.h"
@@ -25,6 +26,8 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace factory_test;
 
@@ -127,6 +130,28 @@ private slots:
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblTitle"))->textFormat(), Qt::PlainText);
         d.tmr_update();  // the temperature never piles up
         QCOMPARE(title_of(d), title);
+    }
+
+    // The marker file of gigabytes and the serial-number file a FIFO: neither is read,
+    // and factory mode says so as it shows, in one box that waits for Ok; its title shows
+    // none of the marker's text.
+    void files_it_could_not_read_are_said_as_it_shows()
+    {
+        QVERIFY(make_sparse_file(QStringLiteral("DebugModeSetLv1.ini"), "[DebugMode-Setting]\nPara0=Line 7\n"));
+        QVERIFY(::mkfifo("BrdId.bin", 0600) == 0);
+        rvx_factorymode d;
+        modal_answers answer(&d);
+        d.show();
+        QTRY_COMPARE(answer.log.size(), 1);
+        QCOMPARE(answer.boxes(),
+                 QStringList{QStringLiteral("Warning: 2 stored files were not read | DebugModeSetLv1.ini: It is too large: "
+                                            "%1. The title shows none of its text; BrdId.bin: It is not a regular "
+                                            "file. The serial number is not known")
+                                 .arg(file_size_text(k_sparse_file_size))});
+        QCOMPARE(answer.waiting_boxes(), answer.boxes());
+        QVERIFY(!title_of(d).contains(QLatin1String("Line 7")));
+        QCOMPARE(g_device_sn, QStringLiteral("----------"));
+        d.close();
     }
 
     void version_rows()
@@ -291,6 +316,7 @@ private slots:
             QVERIFY(full.active());
             press(&d, Qt::Key_F3);
             QCOMPARE(answer.boxes(), QStringList{"Error: save version snapshot failed. | The disk is full"});
+            QCOMPARE(answer.waiting_boxes(), answer.boxes());
         }
         QCOMPARE(file_bytes(QStringLiteral("version_capture.png")), older);
         QCOMPARE(QDir().entryList({QStringLiteral("version_capture*")}, QDir::Files | QDir::Hidden),

@@ -36,6 +36,31 @@ inline QByteArray store_request(int kind, const QByteArray& name, const QByteArr
     return request('x', kind, 0, name.size(), uint32_t(data.size())) + name + data + QByteArray(1, '\0');
 }
 
+// What the answer to a store says, as a PC reads it: kept when it is the header sent,
+// refused when it differs from it in byte 4 alone, the cause being that byte without
+// its top bit (1 kind, 2 name, 3 list, 4 write, 5 too large, 6 cut short); anything
+// else is no answer to that store.
+constexpr int k_kept = 0;
+constexpr int k_no_store_answer = -1;
+inline int store_outcome(const QByteArray& store, const QByteArray& answer)
+{
+    const QByteArray sent = store.left(12);
+    if (answer.size() != 12 || answer.left(4) != sent.left(4) || answer.mid(5) != sent.mid(5))
+        return k_no_store_answer;
+    if (answer[4] == sent[4])
+        return k_kept;
+    const int cause = uint8_t(answer[4]) & 0x7F;
+    return cause == 0 ? k_no_store_answer : cause;
+}
+
+// The refusal a PC expects for `store` with the cause `code`, built by the same reading.
+inline QByteArray refused(const QByteArray& store, int code)
+{
+    QByteArray out = store.left(12);
+    out[4] = char(uint8_t(out[4]) == code ? code | 0x80 : code);
+    return out;
+}
+
 // One socat pseudo-terminal pair: the instrument's end and the PC's end.
 struct pty_pair {
     QProcess socat;

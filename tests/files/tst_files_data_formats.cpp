@@ -14,6 +14,7 @@
 #include "files/spectrum_data_file.h"
 #include "measure/core/measure_core.h"
 #include "measure_setup/core/sweep_range.h"
+#include "reference_kit_files.h"
 #include "sparse_file.h"
 #include "write_protected.h"
 
@@ -581,6 +582,67 @@ private slots:
         QCOMPARE(g_signal_setting.stop_freq, 500.0);
         QCOMPARE(g_trace_pages[0][2][0], -7.0);
         QCOMPARE(term(0, 0), a0);
+    }
+
+    // With the full-band kit in force, a file of another sweep is taken only as it stands:
+    // a kit that reaches all of it derives its calibration for the file's own sweep; one
+    // that reaches less would narrow the sweep under the file's values, which is refused
+    // with the kit's reach, changing nothing, in every mode (cable loss among them).
+    void measure_import_beyond_the_kits_reach_is_refused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("reach_start");
+        QTest::addColumn<QByteArray>("reach_stop");
+        QTest::addColumn<int>("status");
+        const int beyond = int(data_file::beyond_kit_reach);
+        QTest::newRow("DTF, the kit reaches 1805 ... 1880 MHz") << 0 << QByteArray("1805") << QByteArray("1880") << beyond;
+        QTest::newRow("Freq RL, the stop beyond it") << 2 << QByteArray("400") << QByteArray("1200") << beyond;
+        QTest::newRow("Freq VSWR, the start before it") << 3 << QByteArray("600") << QByteArray("2000") << beyond;
+        QTest::newRow("Cable Loss, beyond it") << 4 << QByteArray("1805") << QByteArray("1880") << beyond;
+        QTest::newRow("Freq RL, within it") << 2 << QByteArray("500") << QByteArray("1500")
+                                            << int(data_file::imported);
+    }
+    void measure_import_beyond_the_kits_reach_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, reach_start);
+        QFETCH(QByteArray, reach_stop);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_calibration();
+        QVERIFY(write_reference_kit_files(reach_start, reach_stop));
+        g_devtest_setting.cal_kit_type = 2;
+        QVERIFY(save_system_setting_all());
+        g_trace_pages[0][mode][0] = -7.0;
+        const cplx a0 = term(0, 0);
+        data_file::sweep_header sweep{};
+        data_file::refusal why;
+        QCOMPARE(int(measure_data_file::import_file(write_fixture(dir, measure_file(mode, 137)), mode, &sweep,
+                                                    answer_yes, &why)),
+                 status);
+        if (status == data_file::imported) {
+            // At the file's own frequencies, under a calibration derived for them.
+            QCOMPARE(g_signal_setting.start_freq, 500.0);
+            QCOMPARE(g_signal_setting.stop_freq, 1500.0);
+            QCOMPARE(int(g_cal_on), 1);
+            return;
+        }
+        QCOMPARE(why.kit_reach_start, reach_start.toDouble());
+        QCOMPARE(why.kit_reach_stop, reach_stop.toDouble());
+        QCOMPARE(save_import::beyond_kit_reach_lines(sweep.start, sweep.stop, why.kit_reach_start, why.kit_reach_stop),
+                 (QStringList{QStringLiteral("The file's sweep 500 ... 1500 MHz lies beyond the RaroDur kit's reach, ")
+                                  + reach_start + QStringLiteral(" ... ") + reach_stop + QStringLiteral(" MHz"),
+                              QStringLiteral("Nothing was imported. To import it, choose another kit in Calibration "
+                                             "Parameter")}));
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 500.0);
+        QCOMPARE(g_signal_setting.points_index, 0);
+        QCOMPARE(g_trace_pages[0][mode][0], -7.0);
+        QCOMPARE(term(0, 0), a0);
+        load_signal_setting();
+        QCOMPARE(g_signal_setting.start_freq, 100.0);
+        QCOMPARE(g_signal_setting.stop_freq, 500.0);
     }
 
     // The calibration in force goes only on the user's word: the question comes once the

@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <sys/stat.h>
 #include <memory>
 
 
@@ -164,6 +165,8 @@ private slots:
     void a_failed_action_keeps_the_ticks();
     void copy_to_a_write_protected_stick_says_so();
     void a_device_under_a_data_file_name_is_not_copied();
+    void a_copy_refuses_what_no_import_takes_data();
+    void a_copy_refuses_what_no_import_takes();
     void copy_reports_data();
     void copy_reports();
     void copy_onto_files_of_those_names_says_so();
@@ -985,6 +988,74 @@ void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("MeasureData/DataFile_DTF_2.csv"));
     d.close();
+}
+
+// By the user's path (Settings, File Management, Select All, Copy): a copy refuses,
+// either way, what the save dialog's import refuses by size or kind, with its cause and
+// size, and copies the rest; a file no import reads (a document) goes whatever its size.
+void tst_files_file_manager::a_copy_refuses_what_no_import_takes_data()
+{
+    QTest::addColumn<bool>("to_internal");
+    QTest::addColumn<QString>("big");     // a file of 9 MB, empty: none
+    QTest::addColumn<QString>("swapped"); // a listed file swapped for a FIFO before Copy
+    QTest::addColumn<QString>("box");
+    const QString nine_mb = file_size_text(9'000'000);
+    QTest::newRow("a measurement file of 9 MB from the stick")
+        << true << "mnt/usb/DataFile_DTF_big.csv" << ""
+        << "Error: A file could not be copied | Not copied: DataFile_DTF_big.csv (It is too large: " + nine_mb
+               + "); Copied: DataFile_DTF_1.csv";
+    QTest::newRow("a calibration file of 9 MB onto the stick")
+        << false << "CalibrationData/CalFile_big.csv" << ""
+        << "Error: A file could not be copied | Not copied: CalFile_big.csv (It is too large: " + nine_mb
+               + "); Copied: DataFile_DTF_1.csv";
+    QTest::newRow("a listed file swapped for a FIFO")
+        << true << "" << "mnt/usb/DataFile_DTF_2.csv"
+        << "Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is not a regular file); "
+           "Copied: DataFile_DTF_1.csv";
+    QTest::newRow("a document of 9 MB onto the stick")
+        << false << "mnt/sd/manual.pdf" << "" << "Tip: File Operation Finished | ";
+}
+
+void tst_files_file_manager::a_copy_refuses_what_no_import_takes()
+{
+    QFETCH(bool, to_internal);
+    QFETCH(QString, big);
+    QFETCH(QString, swapped);
+    QFETCH(QString, box);
+    const QString from = to_internal ? QStringLiteral("mnt/usb/") : QStringLiteral("MeasureData/");
+    write_file(from + "DataFile_DTF_1.csv", "one");
+    if (!big.isEmpty()) {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(9'000'000));
+    }
+    if (!swapped.isEmpty())
+        write_file(swapped, "two");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    answers.then([&](QDialog* d) {
+        click_tab(d, to_internal ? 0 : 1);
+        click(d, "btnSelectAll");
+        if (!swapped.isEmpty()) {
+            QVERIFY(QFile::remove(swapped));
+            QVERIFY(::mkfifo(QFile::encodeName(swapped).constData(), 0600) == 0);
+        }
+        click(d, "btnCopyTo");
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(), QStringList{box});
+    const QString to = to_internal ? QStringLiteral("MeasureData/") : QStringLiteral("mnt/usb/");
+    QCOMPARE(read_file(to + "DataFile_DTF_1.csv"), QByteArray("one"));
+    // Nothing of a file refused is left where it would have gone; a document is copied whole.
+    const QString name = QFileInfo(big.isEmpty() ? swapped : big).fileName();
+    const QString landed = to_internal ? QStringLiteral("MeasureData/") + name : QStringLiteral("mnt/usb/") + name;
+    if (box.startsWith(QLatin1String("Tip")))
+        QCOMPARE(QFileInfo(landed).size(), qint64(9'000'000));
+    else
+        QVERIFY(!QFileInfo::exists(landed));
+    settings.close();
 }
 
 // What the box says after a copy: which files were not copied and why (each cause the

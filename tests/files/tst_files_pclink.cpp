@@ -92,24 +92,30 @@ QStringList all_files(const QString& root)
 
 struct fed {
     QList<QByteArray> frames;
-    QList<QByteArray> refusal_answers; // what the link answers to each refused frame
+    QList<QByteArray> refusal_answers; // what the link answers to each refused or cut frame
 };
 
-// Chunks with the clock time at which they arrive.
+// Chunks with the clock time at which they arrive; an empty chunk is the clock reaching
+// its time with the line quiet (the worker's quiet timer).
 using timed_chunks = QList<QPair<QByteArray, int>>;
 
 fed feed_all(const timed_chunks& chunks)
 {
     pclink::receiver rx;
     fed out;
+    const auto take = [&](pclink::receiver::event ev) {
+        if (ev == pclink::receiver::event::frame)
+            out.frames.append(rx.frame());
+        else if (ev == pclink::receiver::event::refused)
+            out.refusal_answers.append(pclink::refused_frame_answer(rx.frame()));
+        else if (ev == pclink::receiver::event::cut_short)
+            out.refusal_answers.append(pclink::cut_short_answer(rx.frame(), rx.cut_after()));
+    };
     for (const auto& chunk : chunks) {
-        for (char c : chunk.first) {
-            const auto ev = rx.feed(uint8_t(c), chunk.second);
-            if (ev == pclink::receiver::event::frame)
-                out.frames.append(rx.frame());
-            else if (ev == pclink::receiver::event::refused)
-                out.refusal_answers.append(pclink::refused_frame_answer(rx.frame()));
-        }
+        if (chunk.first.isEmpty())
+            take(rx.expire(chunk.second));
+        for (char c : chunk.first)
+            take(rx.feed(uint8_t(c), chunk.second));
     }
     return out;
 }
@@ -137,26 +143,34 @@ private slots:
     void what_is_no_regular_file_is_not_opened();
     void storing_data();
     void storing();
-    void store_not_written_is_answered_with_its_header_data();
-    void store_not_written_is_answered_with_its_header();
+    void store_not_written_is_refused_data();
+    void store_not_written_is_refused();
+    void a_refusal_differs_from_the_store_in_byte_4_alone_data();
+    void a_refusal_differs_from_the_store_in_byte_4_alone();
     void list_the_list_would_refuse_is_not_stored_data();
     void list_the_list_would_refuse_is_not_stored();
     void worker_serves_a_pc_over_a_pty();
     void worker_survives_noise_and_a_vanished_peer();
     void link_stores_only_names_the_save_dialog_takes();
     void worker_answers_a_store_it_cannot_write();
+    void worker_answers_a_store_cut_short();
 };
 
 void tst_files_pclink::receiver_frames_data()
 {
     QTest::addColumn<timed_chunks>("chunks");
     QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::addColumn<QList<QByteArray>>("refused"); // each refused frame's answer: its header
+    QTest::addColumn<QList<QByteArray>>("refused"); // the answer to each refused or cut store
 
     const QByteArray ver = request('_');
     const QByteArray hw = request('d');
     const QByteArray store = store_request(1, "a.csv", "12");
     const int late = int(pclink::k_interbyte_timeout_ms) + 1;
+    const QByteArray long_name = request('x', 1, 0, 255, 0);
+    const QByteArray long_frame = request('x', 1, 0, 5, 102400 - 17);
+    const QByteArray huge = request('x', 1, 0, 5, 0xFFFFFFFFu);
+    const auto too_large = [](const QByteArray& h) { return refused(h, 5); };
+    const auto cut_short = [](const QByteArray& h) { return refused(h, 6); };
 
     QTest::newRow("two requests in one read") << timed_chunks{{ver + hw, 0}} << QList<QByteArray>{ver, hw} << QList<QByteArray>{};
     QTest::newRow("request split over reads")
@@ -173,18 +187,38 @@ void tst_files_pclink::receiver_frames_data()
         << timed_chunks{{ver.left(7), 0}, {hw, late}} << QList<QByteArray>{hw} << QList<QByteArray>{};
     QTest::newRow("truncated frame completed without a pause")
         << timed_chunks{{ver.left(7), 0}, {hw.left(5), 100}} << QList<QByteArray>{ver.left(7) + hw.left(5)} << QList<QByteArray>{};
-    QTest::newRow("name longer than the name buffer is refused and drained")
-        << timed_chunks{{request('x', 1, 0, 255, 0) + QByteArray(256, 'a') + ver, 0}, {hw, late}}
-        << QList<QByteArray>{hw} << QList<QByteArray>{request('x', 1, 0, 255, 0)};
-    QTest::newRow("frame longer than the buffer is refused and drained")
-        << timed_chunks{{request('x', 1, 0, 5, 102400 - 17), 0}, {ver, 10}, {hw, 20 + late}}
-        << QList<QByteArray>{hw} << QList<QByteArray>{request('x', 1, 0, 5, 102400 - 17)};
-    QTest::newRow("data length near 4 GiB is refused")
-        << timed_chunks{{request('x', 1, 0, 5, 0xFFFFFFFFu), 0}, {ver, late}} << QList<QByteArray>{ver}
-        << QList<QByteArray>{request('x', 1, 0, 5, 0xFFFFFFFFu)};
+    // Beyond the buffers: refused at the header, exactly its announced bytes dropped,
+    // and the request right behind them served.
+    QTest::newRow("name longer than the name buffer: the request behind it is served")
+        << timed_chunks{{long_name + QByteArray(255, 'a') + '\0' + ver, 0}} << QList<QByteArray>{ver}
+        << QList<QByteArray>{too_large(long_name)};
+    QTest::newRow("frame longer than the buffer: the request behind it is served")
+        << timed_chunks{{long_frame, 0}, {QByteArray(5 + 102400 - 17, 'd'), 10}, {QByteArray(1, '\0') + hw, 20}}
+        << QList<QByteArray>{hw} << QList<QByteArray>{too_large(long_frame)};
+    QTest::newRow("oversized frame's rest holding a request is dropped with it")
+        << timed_chunks{{long_frame, 0}, {ver, 10}, {QByteArray(5 + 102400 - 17 - 12, 'd') + '\0' + hw, 20}}
+        << QList<QByteArray>{hw} << QList<QByteArray>{too_large(long_frame)};
+    QTest::newRow("a PC that stops after the refusal is served after a pause")
+        << timed_chunks{{huge, 0}, {ver, 10}, {hw, 10 + late}} << QList<QByteArray>{hw} << QList<QByteArray>{too_large(huge)};
     QTest::newRow("largest frame that fits is taken")
         << timed_chunks{{store_request(1, "a.csv", QByteArray(102400 - 18, 'z')), 0}}
         << QList<QByteArray>{store_request(1, "a.csv", QByteArray(102400 - 18, 'z'))} << QList<QByteArray>{};
+    // Cut short: a store whose header came whole is answered once the line is quiet, by
+    // the quiet timer or by the next byte that comes late.
+    QTest::newRow("store cut in its name, the line quiet")
+        << timed_chunks{{store.left(14), 0}, {QByteArray(), late - 1}, {QByteArray(), late}} << QList<QByteArray>{}
+        << QList<QByteArray>{cut_short(store)};
+    QTest::newRow("store cut before its closing byte, a request late")
+        << timed_chunks{{store.chopped(1), 0}, {ver, late}} << QList<QByteArray>{ver} << QList<QByteArray>{cut_short(store)};
+    QTest::newRow("store cut at its header, quiet, then a request")
+        << timed_chunks{{store.left(12), 0}, {QByteArray(), late}, {ver, 2 * late}} << QList<QByteArray>{ver}
+        << QList<QByteArray>{cut_short(store)};
+    QTest::newRow("store cut in its header is not answered")
+        << timed_chunks{{store.left(11), 0}, {QByteArray(), late}, {ver, 2 * late}} << QList<QByteArray>{ver}
+        << QList<QByteArray>{};
+    QTest::newRow("quiet for the timeout exactly is no pause")
+        << timed_chunks{{store.left(14), 0}, {QByteArray(), late - 1}, {store.mid(14), late - 1}} << QList<QByteArray>{store}
+        << QList<QByteArray>{};
 }
 
 void tst_files_pclink::receiver_frames()
@@ -192,10 +226,12 @@ void tst_files_pclink::receiver_frames()
     QFETCH(timed_chunks, chunks);
     QFETCH(QList<QByteArray>, frames);
     QFETCH(QList<QByteArray>, refused);
-    if (!refused.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^PC link: store refused, answered with the header unchanged: "
-                                               "a (name|frame) of \\d+ bytes, .+")));
+    for (const QByteArray& answer : refused)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^PC link: nothing stored, answered with refusal %1: "
+                                                               "(a (name|frame) of \\d+ bytes, .+|the frame stopped after "
+                                                               "\\d+ of its \\d+ bytes)$")
+                                                    .arg(int(answer[4]))));
     const fed got = feed_all(chunks);
     QCOMPARE(got.frames, frames);
     QCOMPARE(got.refusal_answers, refused);
@@ -451,24 +487,30 @@ void tst_files_pclink::storing_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("target"); // empty: nothing may be written anywhere
+    QTest::addColumn<int>("code");       // the refusal the answer carries, 0: kept
 
-    QTest::newRow("calibration file") << 0 << QByteArray("CalFile_new.csv") << "CalibrationData/CalFile_new.csv";
-    QTest::newRow("measurement file") << 1 << QByteArray("m.CSV") << "MeasureData/m.CSV";
-    QTest::newRow("picture") << 2 << QByteArray("p.jpg") << "MeasureData/p.jpg";
-    QTest::newRow("name ends at its zero byte") << 1 << QByteArray("m.csv\0/../../x.csv", 19) << "MeasureData/m.csv";
-    QTest::newRow("signal list whatever the name") << 3 << QByteArray("../../evil.csv") << "cfg/signal_para.csv";
-    QTest::newRow("cable list whatever the name") << 4 << QByteArray() << "cfg/cable_para.csv";
-    QTest::newRow("kind 7") << 7 << QByteArray("x.csv") << QString();
-    QTest::newRow("parent folder") << 1 << QByteArray("../x.csv") << QString();
-    QTest::newRow("absolute path") << 0 << QByteArray("/tmp/x.csv") << QString();
-    QTest::newRow("backslash") << 1 << QByteArray("..\\x.csv") << QString();
-    QTest::newRow("drive") << 1 << QByteArray("c:x.csv") << QString();
-    QTest::newRow("hidden") << 1 << QByteArray(".x.csv") << QString();
-    QTest::newRow("control character") << 1 << QByteArray("a\nb.csv") << QString();
-    QTest::newRow("other type in a data folder") << 0 << QByteArray("run.sh") << QString();
-    QTest::newRow("picture name for data") << 1 << QByteArray("p.jpg") << QString();
-    QTest::newRow("suffix alone") << 1 << QByteArray(".csv") << QString();
-    QTest::newRow("empty name") << 1 << QByteArray() << QString();
+    QTest::newRow("calibration file") << 0 << QByteArray("CalFile_new.csv") << "CalibrationData/CalFile_new.csv" << 0;
+    QTest::newRow("measurement file") << 1 << QByteArray("m.CSV") << "MeasureData/m.CSV" << 0;
+    QTest::newRow("picture") << 2 << QByteArray("p.jpg") << "MeasureData/p.jpg" << 0;
+    QTest::newRow("name ends at its zero byte") << 1 << QByteArray("m.csv\0/../../x.csv", 19) << "MeasureData/m.csv" << 0;
+    QTest::newRow("signal list whatever the name") << 3 << QByteArray("../../evil.csv") << "cfg/signal_para.csv" << 0;
+    QTest::newRow("cable list whatever the name") << 4 << QByteArray() << "cfg/cable_para.csv" << 0;
+    QTest::newRow("kind 5") << 5 << QByteArray("x.csv") << QString() << 1;
+    QTest::newRow("kind 7") << 7 << QByteArray("x.csv") << QString() << 1;
+    QTest::newRow("kind 255") << 255 << QByteArray("x.csv") << QString() << 1;
+    QTest::newRow("parent folder") << 1 << QByteArray("../x.csv") << QString() << 2;
+    QTest::newRow("two parent folders") << 0 << QByteArray("../../x.csv") << QString() << 2;
+    QTest::newRow("a folder below") << 1 << QByteArray("sub/x.csv") << QString() << 2;
+    QTest::newRow("absolute path") << 0 << QByteArray("/tmp/x.csv") << QString() << 2;
+    QTest::newRow("backslash") << 1 << QByteArray("..\\x.csv") << QString() << 2;
+    QTest::newRow("drive") << 1 << QByteArray("c:x.csv") << QString() << 2;
+    QTest::newRow("hidden") << 1 << QByteArray(".x.csv") << QString() << 2;
+    QTest::newRow("control character") << 1 << QByteArray("a\nb.csv") << QString() << 2;
+    QTest::newRow("other type in a data folder") << 0 << QByteArray("run.sh") << QString() << 2;
+    QTest::newRow("picture name for data") << 1 << QByteArray("p.jpg") << QString() << 2;
+    QTest::newRow("suffix alone") << 1 << QByteArray(".csv") << QString() << 2;
+    QTest::newRow("empty name") << 1 << QByteArray() << QString() << 2;
+    QTest::newRow("name of zero bytes only") << 2 << QByteArray(4, '\0') << QString() << 2;
 }
 
 void tst_files_pclink::storing()
@@ -476,6 +518,7 @@ void tst_files_pclink::storing()
     QFETCH(int, kind);
     QFETCH(QByteArray, name);
     QFETCH(QString, target);
+    QFETCH(int, code);
     QTemporaryDir dir;
     make_tree(dir.path());
     QDir(dir.path()).mkpath("a/b");
@@ -489,12 +532,14 @@ void tst_files_pclink::storing()
 
     const QByteArray data = store_payload(kind, QByteArray("New,1\n\0binary\xff", 14));
     const QByteArray req = store_request(kind, name, data);
-    // Stored or refused, the store is answered with the header unchanged; the log says
-    // why one was refused.
-    if (target.isEmpty())
+    // A store kept is answered with the header unchanged, one refused with its cause in
+    // byte 4; the log says why.
+    if (code != 0)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^PC link: nothing stored, answered with the header unchanged: .+")));
-    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
+                                               "^PC link: nothing stored, answered with refusal %1: .+").arg(code)));
+    const QByteArray answer = pclink::handle_frame(req, ctx);
+    QCOMPARE(store_outcome(req, answer), code);
+    QCOMPARE(answer, code == 0 ? req.left(12) : refused(req, code));
     QStringList want = tree_before;
     if (!target.isEmpty() && !want.contains("a/b/" + target))
         want << "a/b/" + target;
@@ -507,34 +552,43 @@ void tst_files_pclink::storing()
 
     // Data length 0 empties a data file; a list is never emptied (no row).
     if (!target.isEmpty() && kind < pclink::k_listed_kinds) {
-        QCOMPARE(pclink::handle_frame(store_request(kind, name, QByteArray()), ctx).size(), 12);
+        const QByteArray empty = store_request(kind, name, QByteArray());
+        QCOMPARE(pclink::handle_frame(empty, ctx), empty.left(12));
         QCOMPARE(read_file(root + '/' + target), QByteArray());
     }
 }
 
-// A store whose file cannot be written (its folder write-protected, the disk full) is
-// answered with the header unchanged, as every store; the old file stays, and the log
-// says what failed.
-void tst_files_pclink::store_not_written_is_answered_with_its_header_data()
+// A store whose file cannot be written (its folder write-protected, the disk full, a
+// folder standing where the file would go) is refused with code 4; the old file stays,
+// and the log says what failed. Once it can be written, the same store is kept.
+void tst_files_pclink::store_not_written_is_refused_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("disk_full"); // else the target's folder is write-protected
-    QTest::newRow("data file, folder write-protected") << 1 << "MeasureData/m.csv" << false;
-    QTest::newRow("cable list, folder write-protected") << 4 << "cfg/cable_para.csv" << false;
-    QTest::newRow("calibration file, disk full") << 0 << "CalibrationData/c.csv" << true;
-    QTest::newRow("signal list, disk full") << 3 << "cfg/signal_para.csv" << true;
+    QTest::addColumn<QString>("fault"); // "protected" (the folder), "full", "folder" (in the file's place)
+    QTest::newRow("data file, folder write-protected") << 1 << "MeasureData/m.csv" << "protected";
+    QTest::newRow("cable list, folder write-protected") << 4 << "cfg/cable_para.csv" << "protected";
+    QTest::newRow("calibration file, disk full") << 0 << "CalibrationData/c.csv" << "full";
+    QTest::newRow("signal list, disk full") << 3 << "cfg/signal_para.csv" << "full";
+    QTest::newRow("picture, a folder in its place") << 2 << "MeasureData/p.jpg" << "folder";
+    QTest::newRow("cable list, a folder in its place") << 4 << "cfg/cable_para.csv" << "folder";
 }
 
-void tst_files_pclink::store_not_written_is_answered_with_its_header()
+void tst_files_pclink::store_not_written_is_refused()
 {
     QFETCH(int, kind);
     QFETCH(QString, target);
-    QFETCH(bool, disk_full);
+    QFETCH(QString, fault);
     QTemporaryDir dir;
     make_tree(dir.path());
     const QString path = dir.path() + '/' + target;
-    write_file(path, "as it was\n");
+    const auto as_it_was = [&] { return fault == "folder" ? QFileInfo(path).isDir() : read_file(path) == "as it was\n"; };
+    if (fault == "folder") {
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else {
+        write_file(path, "as it was\n");
+    }
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
     const QByteArray data = store_payload(kind, QByteArray(4096, 'n'));
     const QByteArray req = store_request(kind, QFileInfo(target).fileName().toLatin1(), data);
@@ -542,28 +596,29 @@ void tst_files_pclink::store_not_written_is_answered_with_its_header()
     {
         std::unique_ptr<write_protected> folder;
         std::unique_ptr<file_size_limit::scope> limit;
-        if (disk_full) {
+        if (fault == "full") {
             limit = std::make_unique<file_size_limit::scope>(1024);
             QVERIFY(limit->active());
-        } else {
+        } else if (fault == "protected") {
             folder = std::make_unique<write_protected>(QFileInfo(path).path());
             QVERIFY(folder->active());
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^PC link: nothing stored, answered with the header unchanged: cannot write .+")));
+                                               "^PC link: nothing stored, answered with refusal 4: .+")));
         answer = pclink::handle_frame(req, ctx);
     }
-    QCOMPARE(answer, req.left(12));
-    QCOMPARE(read_file(path), QByteArray("as it was\n"));
-    // Once it can be written, the same store is stored and answered.
+    QCOMPARE(answer, refused(req, 4));
+    QVERIFY(as_it_was());
+    if (fault == "folder")
+        QVERIFY(QDir(path).removeRecursively());
+    // Once it can be written, the same store is stored and answered as kept.
     QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
     QCOMPARE(read_file(path), data);
 }
 
 // A list store is taken whole or not at all: one with a line the list would not take as
 // a row, a cable the list would not hand on, more rows than it holds, or no row at all
-// is not stored, answered with the header unchanged, and the log says why; the list
-// stays as it was.
+// is not stored, refused with code 3, and the log says why; the list stays as it was.
 void tst_files_pclink::list_the_list_would_refuse_is_not_stored_data()
 {
     QTest::addColumn<int>("kind");
@@ -601,12 +656,50 @@ void tst_files_pclink::list_the_list_would_refuse_is_not_stored()
     const QByteArray before = store_payload(kind, QByteArray());
     write_file(path, before);
     pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, answered with the header "
-                                                                         "unchanged: the (cable|signal) list holds ")
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, answered with refusal "
+                                                                         "3: the (cable|signal) list holds ")
                                                           + why + QStringLiteral("$")));
     const QByteArray req = store_request(kind, "x", data);
-    QCOMPARE(pclink::handle_frame(req, ctx), req.left(12));
+    QCOMPARE(pclink::handle_frame(req, ctx), refused(req, 3));
     QCOMPARE(read_file(path), before);
+}
+
+// Whatever spare byte the PC sends, a kept store echoes it and a refused one differs
+// from it there and nowhere else, its cause readable: the code itself in the PC's spare
+// byte is answered with the top bit set beside it.
+void tst_files_pclink::a_refusal_differs_from_the_store_in_byte_4_alone_data()
+{
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<int>("byte4"); // of the refusal of a name (code 2)
+    QTest::newRow("spare 0") << 0x00 << 0x02;
+    QTest::newRow("spare 1") << 0x01 << 0x02;
+    QTest::newRow("spare the code") << 0x02 << 0x82;
+    QTest::newRow("spare the flipped code") << 0x82 << 0x02;
+    QTest::newRow("spare 0xff") << 0xFF << 0x02;
+}
+
+void tst_files_pclink::a_refusal_differs_from_the_store_in_byte_4_alone()
+{
+    QFETCH(int, spare);
+    QFETCH(int, byte4);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("MeasureData"));
+    pclink::context ctx{dir.path(), "cfg", QByteArray(), {}};
+    const auto with_spare = [&](QByteArray store) {
+        store[4] = char(spare);
+        return store;
+    };
+    const QByteArray kept = with_spare(store_request(1, "m.csv", "File Name:,DTF\n"));
+    QCOMPARE(pclink::handle_frame(kept, ctx), kept.left(12));
+    QCOMPARE(read_file(dir.path() + "/MeasureData/m.csv"), QByteArray("File Name:,DTF\n"));
+
+    const QByteArray refused_store = with_spare(store_request(1, "../m.csv", "File Name:,DTF\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PC link: nothing stored, answered with refusal 2: .+")));
+    const QByteArray answer = pclink::handle_frame(refused_store, ctx);
+    QByteArray want = refused_store.left(12);
+    want[4] = char(byte4);
+    QCOMPARE(answer, want);
+    QCOMPARE(store_outcome(refused_store, answer), 2);
 }
 
 namespace {
@@ -754,16 +847,16 @@ void tst_files_pclink::worker_serves_a_pc_over_a_pty()
     pc.send(hex("a5 5a 00 5a 5a a5 5f 00 00 00 00 00 00 00 00 00")); // wrong start bytes
     QVERIFY(pc.silent(300));
     QCOMPARE(pc.ask(request('d'), 12).left(3), hex("5a a5 64"));
-    // Stores refused for a name or frame beyond the link's buffers: each answered with
-    // its header, the rest of it dropped until the line is quiet.
-    for (const QByteArray& refused : {request('x', 1, 0, 300, 10) + QByteArray(311, 'n'),    // name too long
-                                      request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')}) { // frame too long
-        QCOMPARE(pc.ask(refused, 12), refused.left(12));
-        QVERIFY(link.settle(pause));
+    // Stores refused for a name or frame beyond the link's buffers: each refused at its
+    // header, exactly its announced bytes dropped, and the request right behind them
+    // answered at once.
+    for (const QByteArray& oversized : {request('x', 1, 0, 300, 10) + QByteArray(311, 'n'),      // name too long
+                                        request('x', 1, 0, 5, 200000) + QByteArray(200006, 'd')}) { // frame too long
+        QCOMPARE(pc.ask(oversized + request('_'), 24), refused(oversized, 5) + hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
     }
     QCOMPARE(pc.ask(request('n', 1, 250), 12), request('n', 1, 250)); // index past the list
     const QByteArray escape = store_request(1, "../escape.csv", "x"); // name leaving its folder
-    QCOMPARE(pc.ask(escape, 12), escape.left(12));
+    QCOMPARE(pc.ask(escape, 12), refused(escape, 2));
     QCOMPARE(pc.ask(request('Z'), 12).mid(2, 8), hex("5a 0c 03 04 05 42 43 59"));
     QVERIFY(!QFileInfo::exists("escape.csv"));
 }
@@ -814,13 +907,12 @@ void tst_files_pclink::link_stores_only_names_the_save_dialog_takes()
     QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
     pc_end& pc = link.pc;
 
-    const QList<QByteArray> refused = {"a..csv",    "a*b.csv", "a?b.csv",  "a\"b.csv", "a<b.csv",
-                                       "a>b.csv",   "a|b.csv", "x.csv ",   " x.csv",   "x..csv",
-                                       "x:y.csv"};
-    for (const QByteArray& name : refused) {
+    const QList<QByteArray> refused_names = {"a..csv",  "a*b.csv", "a?b.csv", "a\"b.csv", "a<b.csv", "a>b.csv",
+                                             "a|b.csv", "x.csv ",  " x.csv",  "x..csv",   "x:y.csv"};
+    for (const QByteArray& name : refused_names) {
         QVERIFY2(!is_data_file_name(QString::fromLatin1(name)), name.constData());
         const QByteArray store = store_request(1, name, "File Name:,DTF\n");
-        QCOMPARE(pc.ask(store, 12), store.left(12)); // answered, not stored
+        QCOMPARE(pc.ask(store, 12), refused(store, 2)); // answered, not stored
     }
     const QByteArray ok = store_request(1, "DataFile_DTF_ok.csv", "File Name:,DTF\n");
     QCOMPARE(pc.ask(ok, 12), ok.left(12));
@@ -828,8 +920,8 @@ void tst_files_pclink::link_stores_only_names_the_save_dialog_takes()
     QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(1));
 }
 
-// The worker on its line: a store into a folder it cannot write is answered with its
-// header, and the PC, listing, finds the file is not there; the link goes on serving.
+// The worker on its line: a store into a folder it cannot write is refused with code 4,
+// and the PC, listing, finds the file is not there; the link goes on serving.
 void tst_files_pclink::worker_answers_a_store_it_cannot_write()
 {
     QDir("MeasureData").removeRecursively();
@@ -842,12 +934,41 @@ void tst_files_pclink::worker_answers_a_store_it_cannot_write()
     {
         write_protected folder(QStringLiteral("MeasureData"));
         QVERIFY(folder.active());
-        QCOMPARE(pc.ask(upload, 12), upload.left(12));
+        QCOMPARE(pc.ask(upload, 12), refused(upload, 4));
         // The count is the one file there was.
         QCOMPARE(pc.ask(request('i', 1), 12), hex("5a a5 69 01 00 00 00 00 00 00 00 00"));
     }
     QCOMPARE(pc.ask(upload, 12), upload.left(12));
     QCOMPARE(pc.ask(request('i', 1), 12).at(3), char(2));
+}
+
+// A PC that stops in the middle of a store is told so once the line has been quiet for
+// the inter-byte timeout, with nothing more sent: the store is refused with code 6,
+// nothing is stored, and the next request is served. A store cut in its header is no
+// store the link can name, and gets nothing.
+void tst_files_pclink::worker_answers_a_store_cut_short()
+{
+    QDir("MeasureData").removeRecursively();
+    QDir().mkpath("MeasureData");
+    link_session link;
+    QVERIFY2(link.start(), "no pseudo-terminal pair or the link did not open it");
+    pc_end& pc = link.pc;
+    const QByteArray store = store_request(1, "DataFile_DTF_cut.csv", QByteArray(2000, 'd'));
+    for (int cut : {12, 40, store.size() - 1}) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("PC link: nothing stored, answered with refusal 6: "
+                                                                     "the frame stopped after %1 of its %2 bytes")
+                                                          .arg(cut)
+                                                          .arg(store.size())));
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(pc.ask(store.left(cut), 12), refused(store, 6));
+        QVERIFY2(waited.elapsed() >= pclink::k_interbyte_timeout_ms, "answered before the line was quiet");
+        QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
+    }
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files | QDir::Hidden), QStringList());
+    pc.send(store.left(11));
+    QVERIFY(link.settle(int(pclink::k_interbyte_timeout_ms) + 200));
+    QCOMPARE(pc.ask(request('_'), 12), hex("5a a5 5f c8 00 64 00 64 00 00 00 00"));
 }
 
 QTEST_GUILESS_MAIN(tst_files_pclink)

@@ -7,6 +7,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
+#include "measure_setup/core/sweep_range.h"
 #include "measure/rvx_measure.h"
 #include "widgets/rvx_char_input.h"
 #include "widgets/rvx_message_box.h"
@@ -15,11 +16,13 @@
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "file_size_limit.h"
+#include "reference_kit_files.h"
 #include "write_protected.h"
 #include "widgets/screen_checks.h"
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -42,6 +45,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <qwt_plot_curve.h>
@@ -123,13 +127,30 @@ QStringList rows_of(rvx_save_import* d)
     return out;
 }
 
-// The built-in reference sweeps taken as a measured calibration.
+// Each message box `boxes` meets: a picture of it (`shot` and the data row), what of it
+// is cut, off the panel or untranslated in `language` noted in `problems`, and the answer
+// OK or Cancel as `ok` says.
+void check_every_box(modal_answers& boxes, QStringList* problems, const QString& shot, int language, bool ok)
+{
+    boxes.act = [problems, shot, language, ok](QDialog* d) {
+        if (!qobject_cast<rvx_message_box*>(d))
+            return;
+        save_shot(d, QStringLiteral("%1_%2").arg(shot, QLatin1String(QTest::currentDataTag())));
+        *problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                  << screen_checks::untranslated_text_problems(d, language);
+        modal_answers::answer_box(d, ok);
+    };
+}
+
+// The built-in reference sweeps taken as a measured calibration, in force ("Cal.On").
 bool take_reference_calibration()
 {
     for (int s = 0; s < 3; ++s)
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+    g_cal_on = 1;
     return calculate_abc(1);
 }
 
@@ -219,6 +240,8 @@ private slots:
         load_default_tpm_para();
         g_measure_mode = 0;
         g_pm_setting.dev_type_idx = 0;
+        g_cal_on = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
         for (const QString& f : k_folders) {
             QDir(f).removeRecursively();
             QDir().mkpath(f);
@@ -385,21 +408,25 @@ private slots:
         QTest::addColumn<bool>("calibrated");
         QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick, or "folder" protected
         QTest::addColumn<QString>("box");
+        // What the user meant to keep and the disk did not take is said until Ok; a save
+        // with nothing to save, or no stick to save on, lost nothing.
+        QTest::addColumn<bool>("waits");
         QTest::newRow("picture with no capture handed over")
-            << 4 << false << "" << "Error: There is nothing to save | ";
+            << 4 << false << "" << "Error: There is nothing to save | " << false;
         QTest::newRow("calibration with none in force")
-            << 1 << false << "" << "Error: There is no calibration to save | ";
+            << 1 << false << "" << "Error: There is no calibration to save | " << false;
         // A header alone is no recording.
         QTest::newRow("power meter data with no reading recorded")
-            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading";
-        QTest::newRow("data on a pulled stick") << 5 << false << "pulled" << "Warning: External Storage Not Found. | ";
+            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading" << false;
+        QTest::newRow("data on a pulled stick")
+            << 5 << false << "pulled" << "Warning: External Storage Not Found. | " << false;
         QTest::newRow("calibration on a write-protected stick")
-            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
+            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected" << true;
         QTest::newRow("calibration on a full stick")
-            << 1 << true << "full" << "Error: The file could not be written | The disk is full";
+            << 1 << true << "full" << "Error: The file could not be written | The disk is full" << true;
         // The instrument's own disk takes files; its folder does not: the folder is named.
         QTest::newRow("calibration in a write-protected folder")
-            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected";
+            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected" << true;
     }
     void failed_saves_are_errors()
     {
@@ -407,6 +434,7 @@ private slots:
         QFETCH(bool, calibrated);
         QFETCH(QString, fault);
         QFETCH(QString, box);
+        QFETCH(bool, waits);
         if (calibrated)
             QVERIFY(take_reference_calibration());
         else
@@ -435,8 +463,40 @@ private slots:
             });
         }
         QCOMPARE(boxes.boxes(), QStringList{box});
+        QCOMPARE(boxes.waiting_boxes(), waits ? QStringList{box} : QStringList());
         for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // No calibration in force, whatever the buffers hold: the standards zeroed beside the
+    // whole terms of a calibration switched off, or, never calibrated, the terms start-up
+    // computes at 137 points on a 137-point sweep. Save Data writes nothing and says there
+    // is no calibration to save.
+    void a_calibration_save_with_none_in_force_writes_nothing_data()
+    {
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("switched_off"); // else never calibrated
+        QTest::newRow("switched off, 551 points") << 2 << true;
+        QTest::newRow("never calibrated, 137 points") << 0 << false;
+    }
+    void a_calibration_save_with_none_in_force_writes_nothing()
+    {
+        QFETCH(int, points_index);
+        QFETCH(bool, switched_off);
+        g_signal_setting.points_index = points_index;
+        derive_freq_axis();
+        if (switched_off) {
+            QVERIFY(take_reference_calibration());
+            measure_setup::switch_calibration_off();
+        } else {
+            compute_startup_calibration();
+        }
+        QCOMPARE(term_length(g_abc_terms[0]), current_points());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
+        QCOMPARE(boxes.boxes(), QStringList{"Error: There is no calibration to save | "});
+        QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // "File already exists,overwrite?" drops the stored file: it opens with the frame on
@@ -602,6 +662,39 @@ private slots:
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join(QLatin1Char('|'))));
         QCOMPARE(open, stays_open);
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+    }
+
+    // A file listed, then swapped for a FIFO before OK (another program, a PC link): no
+    // import reads it, nor waits on it for a writer; the box names the true cause, not a
+    // file of another kind, and the dialog stays for another file. Nothing is imported.
+    void a_listed_file_swapped_for_a_fifo_names_its_cause_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("calibration") << 2;
+        QTest::newRow("measurement") << 6;
+        QTest::newRow("power meter") << 10;
+        QTest::newRow("spectrum") << 14;
+    }
+    void a_listed_file_swapped_for_a_fifo_names_its_cause()
+    {
+        QFETCH(int, code);
+        const QString path = save_import::local_folder(code) + QStringLiteral("f.csv");
+        write_bytes(path, "File Name:,DTF\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        bool open = false;
+        run_dialog(code, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("f.csv"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("Error: The file was not imported | It is not a regular file")});
+        QVERIFY(open);
+        QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
+        QVERIFY(QFile::remove(path));
     }
 
     // Tab to the list, Down to the second file, the panel's "=": the file the list shows
@@ -1303,6 +1396,7 @@ private slots:
         }
         QCOMPARE(boxes.boxes().value(1), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                         "The calibration in force and the stored one are kept"));
+        QCOMPARE(boxes.waiting_boxes(), QStringList{boxes.boxes().value(1)});
         QCOMPARE(g_signal_setting.start_freq, 1.0);
         QCOMPARE(g_signal_setting.stop_freq, 6000.0);
         QCOMPARE(int(g_cal_on), 1);
@@ -1313,6 +1407,42 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(int(g_devtest_setting.cal_kit_type), kit);
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
+    }
+
+    // The boxes of an import under the RaroDur kit, in each language: a Freq RL file of
+    // a sweep beyond the kit's reach refused, and a calibration file taken, whose box
+    // says the Default kit is in force now. Translated, whole and on the panel.
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language_data() { add_language_rows(); }
+    void the_boxes_of_an_import_under_the_electronic_kit_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        for (int code : {6, 2}) {
+            const state_kept kept;
+            QVERIFY(calibrated_with_file_of_another_sweep(code, 2, 2));
+            QVERIFY(write_reference_kit_files("1805", "1880"));
+            modal_answers boxes;
+            boxes.others = modal_answers::leave_alone;
+            QStringList problems;
+            check_every_box(boxes, &problems, QStringLiteral("kit_import_%1").arg(code), language, true);
+            run_dialog(code, [](rvx_save_import* d) {
+                click_row(d, 0);
+                child<QPushButton>(d, "btnSaveImportOK")->click();
+            });
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            // The calibration file asks first, then says it is done.
+            QCOMPARE(boxes.shown("rvx_message_box"), code == 2 ? 2 : 1);
+            if (language == 1)
+                QCOMPARE(boxes.boxes().last(),
+                         code == 2 ? QStringLiteral("Tip: File Operation Finished | The calibration kit is now Default, "
+                                                    "in place of RaroDur")
+                                   : QStringLiteral("Error: The file's sweep 700 ... 1000 MHz lies beyond the RaroDur "
+                                                    "kit's reach, 1805 ... 1880 MHz | Nothing was imported. To import "
+                                                    "it, choose another kit in Calibration Parameter"));
+            QCOMPARE(g_devtest_setting.cal_kit_type, code == 2 ? 0 : 2);
+            QCOMPARE(g_signal_setting.start_freq, code == 2 ? 700.0 : 1.0);
+        }
     }
 
     // Import Data's and Delete's lists scroll sideways to show their widest name whole,
@@ -1361,14 +1491,7 @@ private slots:
             modal_answers boxes;
             boxes.others = modal_answers::leave_alone;
             QStringList problems;
-            boxes.act = [&](QDialog* d) {
-                if (!qobject_cast<rvx_message_box*>(d))
-                    return;
-                save_shot(d, QStringLiteral("calibration_question_%1_%2").arg(code).arg(QTest::currentDataTag()));
-                problems << screen_checks::cut_text_problems(d) << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
-                         << screen_checks::untranslated_text_problems(d, language);
-                modal_answers::answer_box(d, false);
-            };
+            check_every_box(boxes, &problems, QStringLiteral("calibration_question_%1").arg(code), language, false);
             run_dialog(code, [](rvx_save_import* d) {
                 click_row(d, 0);
                 child<QPushButton>(d, "btnSaveImportOK")->click();
@@ -1508,10 +1631,9 @@ private slots:
     {
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(QColor(10, 200, 30));
-        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
         for (bool ok : {true, false}) {
             g_preview_accepted = ok ? 0 : 1;
-            rvx_preview_screen d(nullptr);
+            rvx_preview_screen d(QPixmap::fromImage(shot), nullptr);
             QCOMPARE(d.size(), QSize(450, 350));
             QVERIFY(d.isModal());
             QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
@@ -1540,6 +1662,48 @@ private slots:
             QCoreApplication::sendEvent(&d, &key);
             QCOMPARE(int(g_preview_accepted), int(ok));
         }
+    }
+
+    // The preview shows the picture the screenshot round hands it and opens no file:
+    // whatever stands at "scaled_capture.png" by then (another picture, a FIFO that
+    // would hold a reader for ever, a link to it, nothing) is neither shown nor read.
+    void preview_shows_the_picture_in_hand_data()
+    {
+        QTest::addColumn<QString>("found"); // what stands at scaled_capture.png
+        QTest::newRow("another picture") << QStringLiteral("picture");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a link to a FIFO") << QStringLiteral("link");
+        QTest::newRow("nothing") << QString();
+    }
+    void preview_shows_the_picture_in_hand()
+    {
+        QFETCH(QString, found);
+        const QString path = QStringLiteral("scaled_capture.png");
+        const QString fifo = QStringLiteral("preview_fifo");
+        QFile::remove(path);
+        QFile::remove(fifo);
+        if (found == QLatin1String("picture")) {
+            QImage other(400, 240, QImage::Format_RGB32);
+            other.fill(QColor(200, 10, 30));
+            QVERIFY(other.save(path, "PNG"));
+        } else if (found == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (found == QLatin1String("link")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        QImage taken(400, 240, QImage::Format_RGB32);
+        taken.fill(QColor(10, 200, 30));
+        {
+            rvx_preview_screen d(QPixmap::fromImage(taken), nullptr);
+            QWidget* area = child(&d, "wdgPreviewScreen");
+            const QImage shown = area->palette().brush(QPalette::Active, area->backgroundRole()).textureImage();
+            QCOMPARE(shown.size(), QSize(400, 240));
+            QCOMPARE(shown.pixelColor(5, 5), QColor(10, 200, 30));
+            QCOMPARE(shown.pixelColor(395, 235), QColor(10, 200, 30));
+        }
+        QFile::remove(path);
+        QFile::remove(fifo);
     }
 
     // --- end to end ----------------------------------------------------------------------
@@ -1619,6 +1783,7 @@ private slots:
         // Nothing is stored: none is claimed.
         QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                       "No calibration is in force or stored"));
+        QCOMPARE(boxes.waiting_boxes(), QStringList{boxes.boxes().last()});
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }
@@ -1692,8 +1857,7 @@ private slots:
         }
         QImage shot(400, 240, QImage::Format_RGB32);
         shot.fill(Qt::darkCyan);
-        shot.save(QStringLiteral("scaled_capture.png"), "PNG");
-        rvx_preview_screen p(nullptr);
+        rvx_preview_screen p(QPixmap::fromImage(shot), nullptr);
         QVERIFY(show_active(&p));
         save_shot(&p, QStringLiteral("preview") + suffix);
         QVERIFY2(clipped_texts(&p).isEmpty(), qPrintable(clipped_texts(&p).join(QLatin1Char('|'))));

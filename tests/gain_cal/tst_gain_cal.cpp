@@ -622,6 +622,7 @@ private slots:
         QCOMPARE(answers.log.size(), 2);
         QCOMPARE(answers.log.value(1).line1, QStringLiteral("Gain file not written"));
         QCOMPARE(answers.log.value(1).line2, QStringLiteral("The disk is full: the previous calibration is kept"));
+        QVERIFY(answers.log.value(1).waits); // the gains measured are kept nowhere
         QCOMPARE(g_gain_table[0], 3.0);
         QCOMPARE(board->loads, 0);
     }

@@ -503,6 +503,7 @@ private slots:
                                                           "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini"));
             QCOMPARE(answers.log[0].line2,
                      QStringLiteral("The disk is full. At the next start they return to their stored or default values"));
+            QVERIFY(answers.log[0].waits);
         }
         QCOMPARE(answers.log.last().cls, QStringLiteral("rvx_save_import"));
     }

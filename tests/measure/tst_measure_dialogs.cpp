@@ -99,7 +99,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, accepted);
         g_preview_accepted = 1 - accepted;
-        rvx_preview_screen d(nullptr);
+        rvx_preview_screen d(QPixmap(), nullptr);
         d.show();
         d.do_uartkeypad_pressed(key);
         QVERIFY(!d.isVisible());

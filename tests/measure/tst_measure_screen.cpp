@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <sys/stat.h>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -319,6 +321,37 @@ private slots:
         QCOMPARE(T(s, "lblBusyMark"), QStringLiteral("Idle"));
         QCOMPARE(T(s, "btnSideBarSwitch"), QStringLiteral(">"));
         QCOMPARE(s.size(), QSize(800, 480));
+    }
+
+    // The screen's clamp slot is the processing's range clamp: the row of the mode and
+    // page named, its first n values into the mode's range; another mode, a page beyond
+    // the pages or no point changes nothing.
+    void check_plot_data_clamps_the_row_named()
+    {
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        std::memset(g_trace_pages, 0, sizeof g_trace_pages);
+        const double vswr[3] = {80.0, 0.5, 80.0};
+        std::copy(vswr, vswr + 3, g_trace_pages[3][1]);
+        s.check_plot_data(1, 3, 2);
+        QCOMPARE(g_trace_pages[3][1][0], 70.0);
+        QCOMPARE(g_trace_pages[3][1][1], 1.0);
+        QCOMPARE(g_trace_pages[3][1][2], 80.0); // beyond n
+        g_trace_pages[0][4][0] = 0.3;
+        s.check_plot_data(4, 0, 1);
+        QCOMPARE(g_trace_pages[0][4][0], 0.0);
+        g_trace_pages[8][0][0] = -0.1;
+        g_trace_pages[8][0][1] = -75.0;
+        s.check_plot_data(0, 8, 2);
+        QCOMPARE(g_trace_pages[8][0][0], -0.25);
+        QCOMPARE(g_trace_pages[8][0][1], -70.0);
+        g_trace_pages[0][5][0] = 99.0;
+        s.check_plot_data(5, 0, 1);
+        QCOMPARE(g_trace_pages[0][5][0], 99.0);
+        g_trace_pages[0][2][0] = 5.0;
+        s.check_plot_data(2, 9, 1);
+        s.check_plot_data(2, 0, 0);
+        QCOMPARE(g_trace_pages[0][2][0], 5.0);
     }
 
     void home_writes_the_settings_back()
@@ -726,6 +759,31 @@ private slots:
         }
     }
 
+    // The screen's memory file a FIFO: said once as the screen shows, in a box that
+    // waits for Ok; a memory key then names that file and its cause rather than a
+    // memory never taken; the FIFO is left as it is.
+    void a_memory_file_that_is_no_file_is_said_and_named()
+    {
+        const QString path = settings_file_path(memory_trace_file_name(2));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+        g_measure_mode = 2;
+        rvx_measure s(nullptr);
+        modal_answers answers(&s);
+        s.show();
+        QTRY_COMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | last_memory_file_frl.csv: "
+                                                             "It is not a regular file. No memory trace is loaded")});
+        QCOMPARE(answers.waiting_boxes(), answers.boxes());
+        QVERIFY(!s.current_memory_valid());
+        s.on_btnMeasureDisplayMemory_clicked();
+        QTRY_COMPARE(answers.log.size(), 2);
+        QCOMPARE(answers.boxes().last(),
+                 QStringLiteral("Warning: No Valid Memory | last_memory_file_frl.csv: It is not a regular file"));
+        QCOMPARE(s.trace_display_mode, 0);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
+
     void memory_display_modes()
     {
         calibrate();
@@ -881,6 +939,8 @@ private slots:
         QCOMPARE(driver.log.size(), 1);
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
         QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
+        // The memory is not kept for the next start: said until Ok.
+        QVERIFY(driver.log[0].waits);
         QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
     }
 
@@ -1672,19 +1732,26 @@ private slots:
         s.open_timer->stop();
         s.show();
         modal_answers driver(&s);
-        driver.act = [](QDialog* d) {
-            if (qobject_cast<rvx_preview_screen*>(d))
+        QImage previewed;
+        driver.act = [&previewed](QDialog* d) {
+            if (qobject_cast<rvx_preview_screen*>(d)) {
+                QWidget* area = W(*d, "wdgPreviewScreen");
+                previewed = area->palette().brush(QPalette::Active, area->backgroundRole()).textureImage();
                 QTimer::singleShot(0, d, [d] { click(d, "btnPreviewScreenOk"); });
-            else if (qobject_cast<rvx_save_import*>(d))
+            } else if (qobject_cast<rvx_save_import*>(d)) {
                 QTimer::singleShot(0, d, [d] { click(d, "btnSaveImportOK"); });
-            else
+            } else {
                 d->close();
+            }
         };
         front_dialog::text_at_show title(s.findChild<QLabel*>(QStringLiteral("lblTime")), "rvx_preview_screen");
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
         QCoreApplication::sendEvent(&s, &f3);
         QCOMPARE(QImage(QStringLiteral("orginal_capture.png")).size(), QSize(800, 480));
         QCOMPARE(QImage(QStringLiteral("scaled_capture.png")).size(), QSize(400, 240));
+        // The preview showed the half-size picture written, as it was written.
+        QCOMPARE(previewed.convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral("scaled_capture.png")).convertToFormat(QImage::Format_RGB32));
         QVERIFY2(title.text.startsWith(QStringLiteral("SN:----------   ")), qPrintable(title.text));
         QCOMPARE(g_file_op_mode, 4);
         const QStringList jpg = QDir(QStringLiteral("MeasureData")).entryList({"*.jpg"});

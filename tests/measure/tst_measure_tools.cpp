@@ -1,5 +1,5 @@
 // The measurement screen's trace tools on small synthetic traces: scale, smoothing,
-// spike filter, clamping, markers, limit lines, entry checks, keys and picking.
+// spike filter, markers, limit lines, entry checks, keys and picking.
 #include "measure/core/measure_entry.h"
 #include "measure/core/measure_tools.h"
 
@@ -172,31 +172,6 @@ private slots:
         // Points 0 and n-2 are never examined.
         QTest::newRow("ends") << 4 << QVector<double>{0, -20, -20, -20, 0, -20}
                               << QVector<double>{0, -20, -20, -20, 0, -20};
-    }
-
-    void clamping_keeps_each_mode_plausible()
-    {
-        QFETCH(int, mode);
-        QFETCH(double, in);
-        QFETCH(double, out);
-        double v[2] = {in, in};
-        clamp_trace(v, 1, mode);
-        QCOMPARE(v[0], out);
-        QCOMPARE(v[1], in);  // only the first n values
-    }
-    void clamping_keeps_each_mode_plausible_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<double>("in");
-        QTest::addColumn<double>("out");
-        QTest::newRow("RL above") << 0 << -0.1 << -0.25;
-        QTest::newRow("RL below") << 2 << -75.0 << -70.0;
-        QTest::newRow("RL bound") << 0 << -0.25 << -0.25;
-        QTest::newRow("VSWR below") << 1 << 0.5 << 1.0;
-        QTest::newRow("VSWR above") << 3 << 80.0 << 70.0;
-        QTest::newRow("CL above") << 4 << 0.3 << 0.0;
-        QTest::newRow("CL below") << 4 << -50.0 << -40.0;
-        QTest::newRow("bad mode") << 5 << 99.0 << 99.0;
     }
 
     // ------------------------------------------------------------ markers

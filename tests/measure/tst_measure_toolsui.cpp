@@ -12,6 +12,7 @@
 #include "widgets/trace_screen_style.h"
 #include "app/styling.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -750,6 +751,9 @@ private slots:
 
     void f2_steps_the_colour_scheme()
     {
+        // The settings folder start-up makes: F2 stores the scheme there (a store that
+        // failed would be said in a box that waits for Ok).
+        QVERIFY(QDir().mkpath(g_data_dir));
         open_screen();
         QCOMPARE(screen->display_mode, 0);
         press(15);

@@ -191,6 +191,9 @@ private slots:
         }
         QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SignalSetting.ini | The disk is "
                                            "full. The sweep, the kit and the calibration in force are kept"});
+        // Nothing was taken and nothing lost (the dialog stays on the values chosen): a
+        // refusal like any other, which counts down.
+        QCOMPARE(user.waiting_boxes(), QStringList());
         QVERIFY(d->isVisible());
         QCOMPARE(g_signal_setting.points_index, 3);
         QVERIFY(g_cal_on);
@@ -215,8 +218,8 @@ private slots:
         QTest::addColumn<QString>("box");
         const QString narrowed("Warning: The RaroDur kit reaches 1805 ... 1880 MHz | The sweep 1700 ... 2200 MHz is "
                                "narrowed to 1805 ... 1880 MHz");
-        const QString way_out(" | The sweep in force is kept. For a wider sweep choose another kit in Calibration "
-                              "Parameter");
+        const QString way_out(" | The sweep in force is kept. Choose a sweep within that range, or another kit in "
+                              "Calibration Parameter");
         QTest::newRow("Frequency Parameter, narrowed") << false << QByteArray("1805") << QByteArray("1880") << "1700"
                                                        << "2200" << "rbPoint551" << narrowed;
         QTest::newRow("DTF Parameter, narrowed") << true << QByteArray("1805") << QByteArray("1880") << "1700"
@@ -253,6 +256,9 @@ private slots:
         click(d.get(), "btnMeasureSetOK");
         QCOMPARE(user.boxes(), QStringList{box});
         const bool taken = box.startsWith(QLatin1String("Warning"));
+        // A sweep narrowed is not the one asked for: that box stands until Ok; a sweep
+        // refused changed nothing.
+        QCOMPARE(user.waiting_boxes(), taken ? user.boxes() : QStringList());
         QCOMPARE(d->isVisible(), !taken);
         if (taken)
             QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), {1805.0, 1880.0, points == "rbPoint551" ? 2 : 0}));

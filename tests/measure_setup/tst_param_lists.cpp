@@ -14,6 +14,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QThread>
@@ -633,32 +635,71 @@ private slots:
 
     // A list file of gigabytes (a good row, then zeros) is not read: the list says so
     // as it opens, naming the size, and shows the built-in list; a row taken from it
-    // counts nowhere, and the file stays as it was.
-    void a_list_file_larger_than_any_list_is_not_read_data()
+    // counts nowhere, and the file stays as it was. A FIFO in the file's place is no
+    // list either: said with its cause as the list opens, and the built-in list takes
+    // its place as a file. Either box waits for Ok, and the list opened again says
+    // nothing more.
+    void a_list_file_that_is_none_is_said_as_the_list_opens_data()
     {
         QTest::addColumn<bool>("cable");
-        QTest::newRow("cable list") << true;
-        QTest::newRow("signal list") << false;
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("cable list of gigabytes")
+            << true << false
+            << QStringLiteral("cable_para.csv: It is too large: %1. The built-in list is shown; the file is kept as it is")
+                   .arg(file_size_text(k_sparse_file_size));
+        QTest::newRow("signal list of gigabytes")
+            << false << false
+            << QStringLiteral("signal_para.csv: It is too large: %1. The built-in list is shown; the file is kept as it is")
+                   .arg(file_size_text(k_sparse_file_size));
+        QTest::newRow("cable list a FIFO") << true << true
+                                           << QStringLiteral("cable_para.csv: It is not a regular file. "
+                                                             "The built-in list is shown and stored in its place");
+        QTest::newRow("signal list a FIFO") << false << true
+                                            << QStringLiteral("signal_para.csv: It is not a regular file. "
+                                                              "The built-in list is shown and stored in its place");
     }
-    void a_list_file_larger_than_any_list_is_not_read()
+    void a_list_file_that_is_none_is_said_as_the_list_opens()
     {
         QFETCH(bool, cable);
+        QFETCH(bool, fifo);
+        QFETCH(QString, told);
         const QString path = cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path();
         const QByteArray head = cable ? "Feeder A,0.84,1000,0.1,2000,0.2,5,\n" : "GSM,890,915,5,\n";
-        QVERIFY(make_sparse_file(path, head));
-        const std::unique_ptr<rvx_param_list_dialog> d = list_dialog(cable);
-        modal_answers user(d.get());
-        d->show();
-        QTRY_COMPARE(user.log.size(), 1);
-        QCOMPARE(user.log[0].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY2(user.log[0].lines.contains(QStringLiteral("The list file is too large: %1").arg(file_size_text(k_sparse_file_size))),
-                 qPrintable(user.log[0].lines.join(" | ")));
-        QCOMPARE(d->row_count, cable ? measure_setup::k_builtin_cables : measure_setup::k_builtin_signals);
-        take_by_keys(d.get(), -1);
-        QCOMPARE(QFileInfo(path).size(), k_sparse_file_size);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.read(head.size() + 8), head + QByteArray(8, '\0'));
+        QFile::remove(path);
+        if (fifo)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else
+            QVERIFY(make_sparse_file(path, head));
+        const int builtin = cable ? measure_setup::k_builtin_cables : measure_setup::k_builtin_signals;
+        {
+            const std::unique_ptr<rvx_param_list_dialog> d = list_dialog(cable);
+            modal_answers user(d.get());
+            d->show();
+            QTRY_COMPARE(user.log.size(), 1);
+            QCOMPARE(user.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | ") + told});
+            QCOMPARE(user.waiting_boxes(), user.boxes());
+            QCOMPARE(d->row_count, builtin);
+            take_by_keys(d.get(), -1);
+        }
+        if (fifo) {
+            const int fields = cable ? measure_setup::k_cable_fields : measure_setup::k_signal_fields;
+            QVERIFY(QFileInfo(path).isFile());
+            QCOMPARE(measure_setup::parse_param_list(file_text(path), fields).rows.size(), builtin);
+        } else {
+            QCOMPARE(QFileInfo(path).size(), k_sparse_file_size);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.read(head.size() + 8), head + QByteArray(8, '\0'));
+        }
+        // Told once: the list opened again (the big file still there) says nothing.
+        const std::unique_ptr<rvx_param_list_dialog> again = list_dialog(cable);
+        modal_answers user(again.get());
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(user.log.size(), 0);
+        QCOMPARE(again->row_count, builtin);
     }
 
     // A signal standard is handed on only as a sweep of the opener's band: the cable

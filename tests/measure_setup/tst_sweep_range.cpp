@@ -12,6 +12,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/sweep_in_force.h"
 #include "app/app_test_util.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_spline.h"
@@ -185,8 +186,10 @@ private slots:
         // The kit in force cannot be had: the change is refused, nothing changes.
         QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused << false;
         QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused << false;
-        // Nor can a calibration the disk cannot store.
-        QTest::newRow("full band, files, full disk: refused") << 2 << 1 << false << refused << true;
+        // Nor can a calibration the disk cannot store: the settings of its sweep, stored
+        // with it, fail first, and the change is refused as one they cannot keep.
+        QTest::newRow("full band, files, full disk: refused")
+            << 2 << 1 << false << int(measure_setup::sweep_change::not_stored) << true;
     }
     void a_changed_sweep_switches_the_calibration()
     {
@@ -234,16 +237,21 @@ private slots:
                 keep_traces ? measure_setup::traces_on_rederive::keep : measure_setup::traces_on_rederive::zero);
         }
         QCOMPARE(int(done), outcome);
-        if (done == measure_setup::sweep_change::kit_refused)
+        if (measure_setup::change_refused(done))
             QCOMPARE(measure_setup::kit_refused_lines().value(1),
-                     full_disk ? QStringLiteral("The disk is full. The calibration in force is kept; none is stored")
+                     full_disk ? QStringLiteral("The disk is full. The sweep, the kit and the calibration in force "
+                                                "are kept")
                                : QStringLiteral("Its files are missing or damaged. The sweep in force is kept; "
                                                 "choose another kit in Calibration Parameter"));
+        // The first line names the settings that could not be stored, or the kit.
+        if (measure_setup::change_refused(done))
+            QVERIFY(measure_setup::kit_refused_lines().value(0).startsWith(
+                full_disk ? QStringLiteral("The settings could not be saved: ") : QStringLiteral("RaroDur")));
         const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(bool(g_cal_std_done[k]), cal_on);
-        const bool changed = done != measure_setup::sweep_change::kit_refused;
+        const bool changed = !measure_setup::change_refused(done);
         const measure_setup::sweep_def now = measure_setup::stored_sweep();
         QVERIFY(measure_setup::sweep_equal(now, changed ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before));
         QCOMPARE(g_freq_axis[100] == axis_before, !changed);
@@ -407,9 +415,9 @@ private slots:
             QVERIFY(full.active());
             done = measure_setup::apply_sweep_change({1000.0, 1600.0, 0}, measure_setup::traces_on_rederive::zero);
         }
-        QCOMPARE(int(done), int(measure_setup::sweep_change::kit_refused));
+        QCOMPARE(int(done), int(measure_setup::sweep_change::not_stored));
         QCOMPARE(measure_setup::kit_refused_lines().value(1),
-                 QStringLiteral("The disk is full. No calibration is in force or stored"));
+                 QStringLiteral("The disk is full. The sweep and the kit in force are kept"));
         QCOMPARE(int(g_cal_on), 0);
     }
 
@@ -453,12 +461,15 @@ private slots:
         QTest::newRow("User Define, test settings")
             << 1 << false << k_devtest_setting_file << not_stored
             << QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
-        // The calibration re-derived for the new sweep is stored with the kit it is of,
-        // recorded in the test settings: that store fails first, and takes the change back.
+        // The calibration re-derived for the new sweep is stored with the settings of its
+        // sweep and kit: their store fails first, and takes the change back. No
+        // calibration was asked for: the box is the one of any change whose settings fail.
         QTest::newRow("RaroDur and a new sweep, test settings")
-            << 2 << true << k_devtest_setting_file << int(measure_setup::sweep_change::kit_refused)
-            << QStringList{QStringLiteral("RaroDur calibration failed"),
-                           QStringLiteral("The disk is write-protected. The calibration in force and the stored one are kept")};
+            << 2 << true << k_devtest_setting_file << not_stored
+            << QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
+        QTest::newRow("RaroDur and a new sweep, signal settings")
+            << 2 << true << k_signal_setting_file << not_stored
+            << QStringList{QStringLiteral("The settings could not be saved: SignalSetting.ini")} + kept;
     }
     void a_change_the_settings_cannot_keep_is_not_taken()
     {
@@ -529,8 +540,8 @@ private slots:
         QTest::newRow("outside its reach")
             << QByteArray("1805") << QByteArray("1880") << 2000.0 << 3000.0
             << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz only",
-                           "The sweep in force is kept. For a wider sweep choose another kit in Calibration "
-                           "Parameter"};
+                           "The sweep in force is kept. Choose a sweep within that range, or another kit in "
+                           "Calibration Parameter"};
     }
     void a_sweep_beyond_the_kits_reach()
     {
@@ -558,6 +569,68 @@ private slots:
             QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
             QCOMPARE(measure_setup::kit_refused_lines(), lines);
         }
+    }
+
+    // A start under the stored full-band kit whose stored sweep the kit does not hold (the
+    // program ended between the stores of the sweep and of the kit) judges it as the
+    // dialogs do: narrowed into the kit's reach, re-derived and stored, with the box that
+    // tells it; or, with no sweep left of it inside the reach, kept as stored, with the
+    // box that says what the kit reaches and what to do. A sweep the kit holds, or another
+    // kit, is left alone and says nothing.
+    void a_stored_sweep_beyond_the_kits_reach_is_judged_at_start_data()
+    {
+        QTest::addColumn<int>("kit");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("start_after");
+        QTest::addColumn<double>("stop_after");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("narrowed at both ends")
+            << 2 << 1700.0 << 2200.0 << 1805.0 << 1880.0
+            << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz",
+                           "The sweep 1700 ... 2200 MHz is narrowed to 1805 ... 1880 MHz"};
+        QTest::newRow("narrowed at the start")
+            << 2 << 1700.0 << 1850.0 << 1805.0 << 1850.0
+            << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz",
+                           "The sweep 1700 ... 1850 MHz is narrowed to 1805 ... 1850 MHz"};
+        QTest::newRow("outside its reach")
+            << 2 << 2000.0 << 3000.0 << 2000.0 << 3000.0
+            << QStringList{"The RaroDur kit reaches 1805 ... 1880 MHz only",
+                           "The sweep in force is kept. Choose a sweep within that range, or another kit in "
+                           "Calibration Parameter"};
+        QTest::newRow("within its reach") << 2 << 1810.0 << 1870.0 << 1810.0 << 1870.0 << QStringList();
+        QTest::newRow("another kit") << 0 << 1700.0 << 2200.0 << 1700.0 << 2200.0 << QStringList();
+    }
+    void a_stored_sweep_beyond_the_kits_reach_is_judged_at_start()
+    {
+        QFETCH(int, kit);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, start_after);
+        QFETCH(double, stop_after);
+        QFETCH(QStringList, lines);
+        QVERIFY(write_reference_kit_files("1805", "1880"));
+        g_cal_on = 0;
+        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+        g_devtest_setting.cal_kit_type = kit;
+        set_sweep_in_force(start, stop, 2);
+        QVERIFY(save_system_setting_all());
+        const bool held = lines.isEmpty();
+        double lo = 0.0, hi = 0.0;
+        QCOMPARE(measure_setup::kit_holds_sweep(measure_setup::stored_sweep(), &lo, &hi), held);
+
+        measure_setup::hold_stored_sweep_to_kit();
+        QCOMPARE(measure_setup::take_start_sweep_lines(), lines);
+        QVERIFY(measure_setup::take_start_sweep_lines().isEmpty()); // told once
+        QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), {start_after, stop_after, 2}));
+        // What is in force is what the next start reads: the sweep, and the calibration
+        // re-derived for a narrowed one.
+        QVERIFY(signal_sweep_stored());
+        const bool narrowed = start_after != start || stop_after != stop;
+        QCOMPARE(bool(g_cal_on), narrowed);
+        QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), narrowed);
+        if (narrowed)
+            QVERIFY(stored_calibration_comes_back());
     }
 };
 

@@ -99,6 +99,17 @@ void import_dpm_rows(QWidget* screen, const QByteArray& rows)
     import_first_listed(screen);
 }
 
+// The box of a run a fault stopped: what happened, and that the run stopped with the
+// `kept` samples recorded before it (a TPM's in Normal mode: series 0).
+QString run_stopped_box(const QString& what, int kept)
+{
+    const QString line2 = kept == 0 ? QStringLiteral("The run stopped; no sample had been recorded")
+                          : kept == 1
+                              ? QStringLiteral("The run stopped; the sample recorded before is kept")
+                              : QStringLiteral("The run stopped; the %1 samples recorded before are kept").arg(kept);
+    return QStringLiteral("Error: ") + what + QStringLiteral(" | ") + line2;
+}
+
 // Saves the data under the name the save dialog proposes.
 void save_data(QWidget* screen)
 {
@@ -389,36 +400,59 @@ private slots:
         QVERIFY(button(s.screen.get(), "btnHome")->isEnabled());
     }
 
+    // A run that ends on a fault (a meter gone silent, unplugged, or sending a reading
+    // no meter measures) says in one box what happened, that the run stopped and how
+    // many samples recorded before are kept; Save Data then stores exactly those.
     void meter_lost_mid_run_data()
     {
-        QTest::addColumn<bool>("unplugged");
-        QTest::newRow("falls silent") << false;
-        QTest::newRow("unplugged") << true;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("what"); // the box's first line
+        QTest::newRow("falls silent") << "silent" << "The power meter does not answer.";
+        QTest::newRow("unplugged") << "unplugged" << "The power meter's port was lost.";
+        QTest::newRow("a peak out of range")
+            << "impossible" << "The power meter's readings are out of range: Peak Power, Crest Factor";
     }
     void meter_lost_mid_run()
     {
-        QFETCH(bool, unplugged);
+        QFETCH(QString, fault);
+        QFETCH(QString, what);
         load_default_tpm_para();
         save_tpm_dev_setting(); // 181 samples: the run would go on for long
+        QDir(QStringLiteral("PowerMeterData")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("PowerMeterData")));
         modal_answers answers;
         answers.others = modal_answers::leave_alone;
         session s;
         QVERIFY(s.open());
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 30000);
-        if (unplugged)
+        if (fault == QLatin1String("unplugged"))
             s.meter.stop();
-        else
+        else if (fault == QLatin1String("silent"))
             s.meter.silent = true;
+        else
+            s.meter.normal[2] = 32767; // a peak of 327.67 dBm
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
         QTRY_VERIFY(!QApplication::activeModalWidget()); // the box was answered
         // A second box would come from the screen's tick or a time-out still running.
         QVERIFY(each_running_timer_fired(s.screen.get()));
-        QCOMPARE(answers.boxes().size(), 1);
-        QVERIFY(answers.boxes()[0].startsWith(QStringLiteral("Error: ")));
         QCOMPARE(int(g_pm_setting.running), 0);
-        QVERIFY(g_pm_series[0].size() >= 2); // the recording so far is kept
+        const int kept = g_pm_series[0].size();
+        QVERIFY(kept >= 2); // the recording so far is kept
+        for (int i : {2, 3, 4})
+            QCOMPARE(g_pm_series[i].size(), kept);
+        QCOMPARE(answers.boxes(),
+                 QStringList{QStringLiteral("Error: %1 | The run stopped; the %2 samples recorded before are kept")
+                                 .arg(what)
+                                 .arg(kept)});
         QCOMPARE(button(s.screen.get(), "btnStart")->text(), QStringLiteral("Run"));
+        // What the box said is kept is what a file stores.
+        save_data(s.screen.get());
+        const QStringList files = QDir(QStringLiteral("PowerMeterData")).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile saved(QStringLiteral("PowerMeterData/") + files[0]);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().count('\n'), 9 + kept);
         // The screen is still usable and leaves normally.
         button(s.screen.get(), "btnHome")->click();
         QTRY_VERIFY(!s.screen->isVisible());
@@ -431,17 +465,17 @@ private slots:
     void readings_of_a_lost_meter_go_stale_data()
     {
         QTest::addColumn<bool>("unplugged");
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("what"); // the box's first line
         QTest::addColumn<int>("questions_missed"); // by the meter plugged in again
-        QTest::newRow("falls silent") << false << "Error: The power meter does not answer. | " << 0;
-        QTest::newRow("unplugged") << true << "Error: The power meter's port was lost. | " << 0;
+        QTest::newRow("falls silent") << false << "The power meter does not answer." << 0;
+        QTest::newRow("unplugged") << true << "The power meter's port was lost." << 0;
         QTest::newRow("unplugged, slow to start again")
-            << true << "Error: The power meter's port was lost. | " << 2;
+            << true << "The power meter's port was lost." << 2;
     }
     void readings_of_a_lost_meter_go_stale()
     {
         QFETCH(bool, unplugged);
-        QFETCH(QString, box);
+        QFETCH(QString, what);
         QFETCH(int, questions_missed);
         g_pm_setting.lmt_en = 1; // a limit colour on the power readings
         save_tpm_dev_setting();
@@ -466,7 +500,7 @@ private slots:
         else
             s.meter.silent = true;
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
-        QCOMPARE(answers.boxes(), QStringList{box});
+        QCOMPARE(answers.boxes(), QStringList{run_stopped_box(what, g_pm_series[0].size())});
         QCOMPARE(shown(), (QStringList{"Average Power:---", "Peak Power:---", "Crest Factor:---", "CCDF:---"}));
         // Dashes carry no pass or fail colour.
         QCOMPARE(named_child<QLabel>(screen, "lblFWD_TPM")->styleSheet(), g_label_styles[current_display_mode()]);
@@ -753,7 +787,9 @@ private slots:
         button(screen, "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(g_pm_series[0].size() >= 2, 5000);
         s.meter.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(answers.boxes(), QStringList{"Error: The power meter's port was lost. | "}, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 8000);
+        QCOMPARE(answers.boxes(),
+                 QStringList{run_stopped_box("The power meter's port was lost.", g_pm_series[0].size())});
         QVERIFY(g_pm_series[0].size() >= 2); // the same meter may come back to it
         s.meter.serial = "PM0131234A"; // a TPM
         QVERIFY(s.meter.start());
@@ -766,6 +802,7 @@ private slots:
                                   QStringLiteral("Warning: The recorded trend was dropped | "
                                                  "A TPM answered on the port; the trend was of a DPM"),
                                   10000);
+        QCOMPARE(answers.waiting_boxes(), QStringList{answers.boxes().last()});
         const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(curves.size(), 10);
         for (QwtPlotItem* curve : curves)
@@ -1146,8 +1183,8 @@ private slots:
         QCOMPARE(text_of(w, "lblCREST_TPM"), QStringLiteral("Crest Factor:Out of range"));
         QCOMPARE(text_of(w, "lblCCDF_TPM"), QStringLiteral("CCDF:Out of range"));
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
-        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
-                                              "Peak Power, Crest Factor, CCDF"});
+        QCOMPARE(answers.boxes(), QStringList{run_stopped_box(
+                                      "The power meter's readings are out of range: Peak Power, Crest Factor, CCDF", 0)});
         for (int i = 0; i < 10; ++i)
             QVERIFY(g_pm_series[i].isEmpty());
         QCOMPARE(int(g_pm_setting.running), 0);
@@ -1181,7 +1218,8 @@ private slots:
     }
 
     // Every reading of a page said out of range, in each language: each label shows its
-    // whole text inside its place.
+    // whole text inside its place, and so does the box that then stops the run, naming
+    // them all and what is kept.
     void out_of_range_readings_fit_in_every_language_data()
     {
         QTest::addColumn<QString>("catalogue");
@@ -1225,8 +1263,21 @@ private slots:
             QCOMPARE(label->text(), text_in_label(label));
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
         }
-        if (g_pm_setting.running)
-            button(w, "btnStart")->click();
+        // No whole frame comes: the run stops with a box that passes the screen checks.
+        QStringList box_problems;
+        bool box_checked = false;
+        answers.then([&](QDialog* box) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            box_problems = screen_checks::screen_problems(box, screen_checks::device_screen());
+            box_checked = true;
+            modal_answers::ok_or_close(box);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(box_checked, 30000);
+        QCOMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.log[0].line2,
+                 QCoreApplication::translate("rvx_dlg_power_meter", "The run stopped; no sample had been recorded"));
+        QVERIFY2(box_problems.isEmpty(), qPrintable(box_problems.join(QLatin1Char('\n'))));
+        QCOMPARE(int(g_pm_setting.running), 0);
     }
 
     // A new run shows none of the last run's readings as current: dashes until its own
@@ -1265,8 +1316,8 @@ private slots:
                                                         "Crest Factor:Out of range", "CCDF:56.70 %"}),
                                   30000);
         QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
-        QCOMPARE(answers.boxes(), QStringList{"Error: The power meter's readings are out of range. | "
-                                              "Average Power, Crest Factor"});
+        QCOMPARE(answers.boxes(), QStringList{run_stopped_box(
+                                      "The power meter's readings are out of range: Average Power, Crest Factor", 0)});
         QCOMPARE(shown(), dashes);
         QVERIFY(g_pm_series[0].isEmpty());
         QCOMPARE(int(g_pm_setting.running), 0);

@@ -215,6 +215,43 @@ private slots:
         QCOMPARE(g_pm_setting.records[3].val_lmt_max, unjudged.val_lmt_max);
     }
 
+    // The CCDF threshold a meter is sent lies in its type's range (TPM -40..20 dBm, DPM
+    // 17..57), as its limits do: a threshold kept from another type goes to the nearer
+    // end, one inside stays; the limits are fitted with it.
+    void ccdf_threshold_fitted_to_the_meter_type_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<double>("fitted");
+        QTest::newRow("a DPM's highest, then a TPM") << 0 << 57.0 << 20.0;
+        QTest::newRow("a DPM's lowest, then a TPM") << 0 << 17.0 << 17.0;
+        QTest::newRow("a TPM's lowest, then a DPM") << 1 << -40.0 << 17.0;
+        QTest::newRow("a TPM's highest, then a DPM") << 1 << 20.0 << 20.0;
+        QTest::newRow("inside a TPM's") << 0 << -12.5 << -12.5;
+        QTest::newRow("inside a DPM's") << 1 << 42.25 << 42.25;
+        QTest::newRow("an SPM as a TPM") << 2 << 57.0 << 20.0;
+        QTest::newRow("no number, TPM") << 0 << std::numeric_limits<double>::quiet_NaN() << 17.0;
+        QTest::newRow("no number, DPM") << 1 << std::numeric_limits<double>::quiet_NaN() << 17.0;
+    }
+    void ccdf_threshold_fitted_to_the_meter_type()
+    {
+        QFETCH(int, type);
+        QFETCH(double, held);
+        QFETCH(double, fitted);
+        load_default_tpm_para();
+        g_pm_setting.dev_type_idx = type;
+        g_pm_setting.ccdf_threshold = held;
+        g_pm_setting.records[0].val_lmt_min = type == 1 ? -40.0 : 30.0; // the other type's
+        g_pm_setting.records[0].val_lmt_max = type == 1 ? -20.0 : 50.0;
+        pm_fit_to_meter_type(g_pm_setting);
+        QCOMPARE(g_pm_setting.ccdf_threshold, fitted);
+        const pm_range r = pm_ccdf_range(type);
+        QVERIFY(g_pm_setting.ccdf_threshold >= r.lowest && g_pm_setting.ccdf_threshold <= r.highest);
+        const pm_range forward = pm_limit_range(g_pm_limit_range_forward, type, 0);
+        QVERIFY(g_pm_setting.records[0].val_lmt_min >= forward.lowest);
+        QVERIFY(g_pm_setting.records[0].val_lmt_max <= forward.highest);
+    }
+
     void version_page_shows_the_meter_as_decoded()
     {
         g_pm_setting.dev_type_idx = 1;

@@ -10,9 +10,16 @@
 // short way round between its file points and takes a file point's own gain. A stored
 // calibration found damaged at start is said once. A calibration comes back only under
 // the kit it was measured with, across a restart and a sweep changed away and back, and
-// a store that fails names no stored calibration where there is none. Keys are touched
-// where the program shows them.
+// a store that fails names no stored calibration where there is none. Without a
+// calibration in force Save Data writes nothing and says so; the electronic kit chosen in
+// Calibration Parameter asks as the Ecal key does; a kit record the start cannot read
+// leaves the stored calibration off and says so; a stored sweep beyond the electronic
+// kit's reach is judged at start as the dialogs judge it; an import beyond that reach is
+// refused; a sweep change whose settings cannot be stored says so in the language in
+// force; and a calibration import that leaves the electronic kit says the kit is Default
+// now. Keys are touched where the program shows them.
 #include "running_program.h"
+#include "sparse_file.h"
 #include "write_protected.h"
 
 #include <QDateTime>
@@ -25,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -66,6 +74,10 @@ bool swept(const QByteArray& text, const QByteArray& points)
     return text.split('\n').value(3) == "Signal Resolution Pnts:," + points && any;
 }
 
+// The question asked before the calibration in force is replaced by the electronic kit's.
+const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
+                                    "The stored calibration is replaced too");
+
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
 bool decline(running_program& p, const QByteArray& message)
@@ -106,11 +118,12 @@ bool refused_without_calibration(running_program& p)
 
 // Save Data (F4) under the proposed name, or a Single Run first (`sweep`): the text of the
 // file written into `work`'s MeasureData, which is removed again; empty when none was.
-QByteArray saved(running_program& p, const QString& work, bool sweep)
+// With a sweep, the box it ends with is the trace line `box` (in any language: any box).
+QByteArray saved(running_program& p, const QString& work, bool sweep, const QByteArray& box = k_finished_box)
 {
     const QDir dir(QDir(work).filePath(QStringLiteral("MeasureData")));
     const QStringList before = dir.entryList(QDir::Files);
-    const bool done = sweep ? p.sweep_and_save(k_finished_box)
+    const bool done = sweep ? p.sweep_and_save(box)
                             : p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
                                   && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
     if (!done)
@@ -237,6 +250,70 @@ bool lift_file_size_limit(qint64 pid)
     return ::prlimit(pid_t(pid), RLIMIT_FSIZE, &r, nullptr) == 0;
 }
 
+// The settings file `name` of `work` with each key of `edits` ("SignalStartFreq=900")
+// given that value; false when a key is not there.
+bool edit_settings(const QString& work, const char* name, const QByteArrayList& edits)
+{
+    QByteArray text = bytes_of(settings_file(work, name));
+    for (const QByteArray& edit : edits) {
+        const QByteArray key = edit.left(edit.indexOf('=') + 1);
+        const int at = text.indexOf('\n' + key);
+        if (at < 0)
+            return false;
+        const int end = text.indexOf('\n', at + 1);
+        text = text.left(at + 1) + edit + text.mid(end);
+    }
+    return write_file(settings_file(work, name), text);
+}
+
+// A device in `work` whose electronic calibration was made over 1000..1100 MHz at 551
+// points, with nothing calibrated before: the stored kit reaches 1000..1100 MHz, and its
+// calibration is in force over that sweep.
+bool device_with_kit_over_1000_1100(const QString& work)
+{
+    running_program p;
+    return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+           && p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
+           && type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyStart", 1000)
+           && type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1100)
+           && p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
+           && p.touch_key("rvx_calibration.btnCalibrationEcal") && p.wait_for_screen("hidden rvx_calibration_ecal_process")
+           && p.end_by_sigterm();
+}
+
+// A measurement data file of `tag` ("FreqRL", "DTF", "CableRL") over start..stop MHz at
+// 137 points (DTF 0..4 m): every row a value the import takes, at its own frequency.
+QByteArray measurement_file(const QByteArray& tag, int start, int stop)
+{
+    QByteArray text = "File Name:," + tag + "\nSignal Start Frequency:," + QByteArray::number(start)
+                      + "\nSignal Stop Frequency:," + QByteArray::number(stop)
+                      + "\nSignal Resolution Pnts:,137\nStart Distance:,0\nStop Distance:,4\nDate Time:,01-01-2020 10:00\n";
+    for (int i = 0; i < 137; ++i) {
+        const QByteArray x = tag == "DTF" ? QByteArray::number(i * 4.0 / 136, 'g', 6)
+                                          : QByteArray::number(start + i * double(stop - start) / 136, 'f', 4);
+        text += x + ',' + QByteArray::number(tag == "CableRL" ? -3.0 - i % 5 * 0.1 : -20.0 - i % 7);
+        text += tag == "FreqRL" ? ",10\n" : "\n";
+    }
+    return text;
+}
+
+// On a measurement screen: File, Import Data, the first file of the list touched, OK.
+bool import_first_file(running_program& p)
+{
+    return p.touch_key("rvx_measure.btnMeasureFile") && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7")
+           && p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import")
+           && p.touch_row("rvx_save_import.strGridSaveImportFile", 0) && p.touch_key("rvx_save_import.btnSaveImportOK");
+}
+
+// The files the calibration keeps in `work`'s CalibrationData and on the stick.
+QStringList calibration_files(const QString& work)
+{
+    QStringList names;
+    for (const char* folder : {"CalibrationData", "mnt/usb"})
+        names += QDir(QDir(work).filePath(QLatin1String(folder))).entryList(QDir::Files);
+    return names;
+}
+
 } // namespace
 
 class tst_shell_app_calibration : public QObject {
@@ -298,11 +375,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
-        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
-        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
-        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY(import_first_file(p));
         QVERIFY2(p.answer(k_finished_box), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
@@ -400,7 +473,7 @@ private slots:
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
-        const QByteArray replace("message Warning: Replace the calibration in force? | The stored calibration is replaced too");
+        const QByteArray replace(k_replace_question);
         const QByteArray kept("The disk is full. The calibration in force and the stored one are kept");
         const QByteArray full_band_failed("message Error: The full-band calibration could not be saved | " + kept);
         const QByteArray electronic_failed("message Error: The RaroDur calibration could not be saved | " + kept);
@@ -798,7 +871,7 @@ private slots:
         QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in force is "
-                          "kept. For a wider sweep choose another kit in Calibration Parameter"),
+                          "kept. Choose a sweep within that range, or another kit in Calibration Parameter"),
                  p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetBack"));
         QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
@@ -807,6 +880,385 @@ private slots:
         QVERIFY2(text.contains("Signal Start Frequency:,1000\n") && text.contains("Signal Stop Frequency:,1100\n"),
                  text.left(200).constData());
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // No calibration in force, whatever the buffers hold: the Default kit's calibration
+    // switched off by User Define (Cal.Off), the same at 137 points after a restart under
+    // it, or after the point count changed away and back under it; an instrument never
+    // calibrated, at 137 points. Calibration, File, Save Data (or F4), "=": the box says there is no
+    // calibration to save, and no file is written.
+    void save_data_with_no_calibration_in_force_writes_nothing_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("by_f4");
+        QTest::newRow("User Define after Default") << QByteArray("user kit") << false;
+        QTest::newRow("a restart under User Define, 137 points") << QByteArray("restart") << true;
+        QTest::newRow("the sweep changed back under User Define") << QByteArray("sweep back") << false;
+        QTest::newRow("never calibrated, 137 points") << QByteArray("never") << true;
+    }
+    void save_data_with_no_calibration_in_force_writes_nothing()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(bool, by_f4);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        if (state == "restart") {
+            // Calibrated at 137 points, the count whose terms start-up computes before
+            // any calibration is read, then User Define.
+            running_program first;
+            QVERIFY(first.start(work.path()));
+            QVERIFY(first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(first.touch_key("rvx_calibration.btnCalibrationSet") && first.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(first.touch_keys({"rvx_calibration_set.rbPoint137", "rvx_calibration_set.btnCalibrationSetOK"}));
+            QVERIFY(first.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY2(first.measure_standards(), first.log.right(2000).constData());
+            QVERIFY(choose_kit(first, "rbCalKitUserDef"));
+            QVERIFY(first.end_by_sigterm());
+        } else if (state != "never") {
+            QVERIFY(calibrated_device(work.path()));
+        }
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        if (state == "never") {
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(p.touch_keys({"rvx_calibration_set.rbPoint137", "rvx_calibration_set.btnCalibrationSetOK"}));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+        } else if (state != "restart") {
+            QVERIFY(choose_kit(p, "rbCalKitUserDef"));
+        }
+        if (state == "sweep back") {
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY(set_points(p, "rbPoint137"));
+            QVERIFY(set_points(p, "rbPoint551"));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        }
+        if (by_f4) {
+            QVERIFY(p.press({key::f4}));
+        } else {
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
+            QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileSaveData"));
+        }
+        QVERIFY(p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
+        QVERIFY2(p.answer("message Error: There is no calibration to save | "), p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(calibration_files(work.path()), QStringList());
+    }
+
+    // Calibrated with the Default kit. Calibration Parameter, the RaroDur kit ticked: the
+    // question the Ecal key asks, opened on Cancel, so that "=" keeps the calibration as
+    // Cancel does. Ok then changes nothing: the calibration is in force (a sweep runs at
+    // 551 points), the stored sweep, kit and calibration are as they were, and a restart
+    // finds the calibration.
+    void the_electronic_kit_ticked_asks_first_data()
+    {
+        QTest::addColumn<bool>("by_cancel"); // else "=" at once
+        QTest::newRow("=") << false;
+        QTest::newRow("Cancel") << true;
+    }
+    void the_electronic_kit_ticked_asks_first()
+    {
+        QFETCH(bool, by_cancel);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device(work.path()));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(p.touch_key("rvx_calibration_set.chkSelECalKit"));
+            QVERIFY2(p.wait_for_screen(k_replace_question.constData()) && p.box_takes_keys(),
+                     p.log.right(2000).constData());
+            QVERIFY(by_cancel ? p.touch_key("rvx_message_box.btnCancelA") : p.press({key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY(starts_calibrated_at_551(work.path()));
+    }
+
+    // Calibrated with the Default kit over 1..6000 MHz. Then the test settings can no
+    // longer say under which kit: the file a FIFO or larger than any settings file (both
+    // replaced), empty, its record damaged or in part. The start leaves the calibration
+    // off, says so once the menu shows, and the stored calibration stays as it was; a
+    // restart after the end by SIGTERM finds it off too. A file of an older installation
+    // (no record at all) keeps its calibration in force, and nothing is said.
+    void a_start_with_a_damaged_kit_record_keeps_the_calibration_off_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<bool>("comes_back");
+        QTest::newRow("a FIFO") << QByteArray("fifo") << false;
+        QTest::newRow("larger than a settings file") << QByteArray("large") << false;
+        QTest::newRow("empty") << QByteArray("empty") << false;
+        QTest::newRow("CalStoredKitType=9") << QByteArray("CalStoredKitType=9") << false;
+        QTest::newRow("CalStoredPhaseOpen=x") << QByteArray("CalStoredPhaseOpen=x") << false;
+        QTest::newRow("an older installation: no record") << QByteArray("no record") << true;
+    }
+    void a_start_with_a_damaged_kit_record_keeps_the_calibration_off()
+    {
+        QFETCH(QByteArray, change);
+        QFETCH(bool, comes_back);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device(work.path()));
+        const QString ini = settings_file(work.path(), "DevTestSetting.ini");
+        const QByteArray record = bytes_of(ini);
+        QVERIFY(record.contains("\nCalStoredKitType=0\n"));
+        if (change == "fifo") {
+            QVERIFY(QFile::remove(ini));
+            QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0644), 0);
+        } else if (change == "large") {
+            QVERIFY(make_sparse_file(ini, record));
+        } else if (change == "empty") {
+            QVERIFY(write_file(ini, QByteArray()));
+        } else if (change == "no record") {
+            QByteArray older;
+            for (const QByteArray& line : record.split('\n'))
+                if (!line.startsWith("CalStored") && !line.isEmpty())
+                    older += line + '\n';
+            QVERIFY(write_file(ini, older));
+        } else {
+            QVERIFY(edit_settings(work.path(), "DevTestSetting.ini", {change}));
+        }
+        const QByteArray calibration = bytes_of(settings_file(work.path(), "last_cal_file.csv"));
+        const QByteArray not_loaded("The stored calibration was not loaded");
+        for (int start = 0; start < 2; ++start) {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.enter_menu());
+            if (!comes_back && start == 0)
+                QVERIFY2(p.answer("message Warning: " + not_loaded + " | The calibration kit could not be read from "
+                                  "DevTestSetting.ini. Cal.Off until a new calibration is made"),
+                         p.log.right(2000).constData());
+            if ((change == "fifo" || change == "large") && start == 0) {
+                QVERIFY(p.wait_for_log("rvx.screens: message Warning: A stored file was not read | DevTestSetting.ini: "));
+                QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+            }
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            if (comes_back)
+                QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            else
+                QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+            QCOMPARE(p.log.count(not_loaded), !comes_back && start == 0 ? 1 : 0);
+            QCOMPARE(bytes_of(settings_file(work.path(), "last_cal_file.csv")), calibration);
+            if (change != "fifo" && change != "large")
+                break; // a file left as it was says the same at every start
+        }
+    }
+
+    // The electronic calibration over 1000..1100 MHz; then the stored sweep is one the
+    // kit does not hold, as an end between the stores of the sweep and of the kit leaves
+    // it. The start judges it as the dialogs do. 900..1200 MHz: narrowed to the kit's
+    // reach, said with both ranges, stored, with its calibration in force (a sweep runs
+    // over 1000..1100 MHz), and a restart after the end by SIGTERM finds it so and says
+    // nothing. 2000..3000 MHz: no sweep of it lies within the reach: the stored sweep is
+    // kept, said with the kit's reach and what to do, and no calibration is in force.
+    void a_start_beyond_the_kits_reach_is_judged_as_the_dialogs_judge_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("narrowed") << 900 << 1200
+                                  << QByteArray("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz | The sweep "
+                                                "900 ... 1200 MHz is narrowed to 1000 ... 1100 MHz");
+        QTest::newRow("kept") << 2000 << 3000
+                              << QByteArray("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz only | The "
+                                            "sweep in force is kept. Choose a sweep within that range, or another "
+                                            "kit in Calibration Parameter");
+    }
+    void a_start_beyond_the_kits_reach_is_judged_as_the_dialogs_judge()
+    {
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        QFETCH(QByteArray, told);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(device_with_kit_over_1000_1100(work.path()));
+        QVERIFY(edit_settings(work.path(), "SignalSetting.ini",
+                              {"SignalStartFreq=" + QByteArray::number(start), "SignalEndFreq=" + QByteArray::number(stop)}));
+        const QByteArray signal = bytes_of(settings_file(work.path(), "SignalSetting.ini"));
+        const bool narrowed = start < 1000;
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.enter_menu());
+            QVERIFY2(p.answer(told), p.log.right(2000).constData());
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            if (narrowed) {
+                const QByteArray text = saved(p, work.path(), true);
+                QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
+                             && text.contains("Signal Stop Frequency:,1100\n"),
+                         p.log.right(2000).constData());
+            } else {
+                QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            }
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QByteArray now = bytes_of(settings_file(work.path(), "SignalSetting.ini"));
+        if (!narrowed) {
+            QCOMPARE(now, signal);
+            return;
+        }
+        QVERIFY2(now.contains("\nSignalStartFreq=1000\n") && now.contains("\nSignalEndFreq=1100\n"), now.constData());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!p.log.contains("The RaroDur kit reaches"));
+    }
+
+    // The electronic calibration over 1000..1100 MHz. A measurement file of 900..1200 MHz
+    // imported on its screen (Frequency RL, DTF RL, Cable Loss) is refused: taken, the
+    // sweep would be narrowed to the kit's reach and the file's values laid on
+    // frequencies they were not measured at. The box names the file's sweep and the
+    // kit's reach; nothing changes: the stored settings are as they were, and a sweep
+    // saved runs over 1000..1100 MHz under the kit's calibration.
+    void an_import_beyond_the_kits_reach_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<QByteArray>("screen"); // its key on the menu's measurement page
+        QTest::newRow("Frequency RL") << QByteArray("FreqRL") << QByteArray("rvx_main.btnMeasureFrequencyRL");
+        QTest::newRow("DTF RL") << QByteArray("DTF") << QByteArray("rvx_main.btnMeasureDistanceRL");
+        QTest::newRow("Cable Loss") << QByteArray("CableRL") << QByteArray("rvx_main.btnMeasureCableRL");
+    }
+    void an_import_beyond_the_kits_reach_is_refused()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(QByteArray, screen);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(device_with_kit_over_1000_1100(work.path()));
+        QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/A.csv")), measurement_file(tag, 900, 1200)));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(open_measurement(p, screen.constData()));
+        QVERIFY(import_first_file(p));
+        QVERIFY2(p.answer("message Error: The file's sweep 900 ... 1200 MHz lies beyond the RaroDur kit's reach, "
+                          "1000 ... 1100 MHz | Nothing was imported. To import it, choose another kit in Calibration "
+                          "Parameter"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_measure"));
+        QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL") && p.wait_for_screen("shown rvx_measure"));
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
+                     && text.contains("Signal Stop Frequency:,1100\n"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+    }
+
+    // The electronic calibration over the default sweep; then the signal settings, which
+    // keep the sweep, cannot be written. Calibration Parameter, stop 1200 MHz, Ok: the
+    // change is refused with the box of any sweep change whose settings cannot be stored
+    // (the file, why, and that the sweep, the kit and the calibration in force are kept;
+    // no calibration was asked for), in the language in force. The dialog shows what is
+    // in force: Ok again has nothing to change and closes. The calibration is in force
+    // over 1..6000 MHz, and every stored file is as it was.
+    void a_sweep_change_under_the_electronic_kit_that_cannot_be_stored_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("English") << 1
+                                 << QByteArray("message Error: The settings could not be saved: SignalSetting.ini | The "
+                                               "disk is write-protected. The sweep, the kit and the calibration in force "
+                                               "are kept");
+        QTest::newRow("Spanish") << 2
+                                 << QByteArray("message Error: No se pudieron guardar los ajustes: SignalSetting.ini | El "
+                                               "disco está protegido contra escritura. Se conservan el barrido, el kit y "
+                                               "la calibración en uso");
+    }
+    void a_sweep_change_under_the_electronic_kit_that_cannot_be_stored()
+    {
+        QFETCH(int, language);
+        QFETCH(QByteArray, told);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        QVERIFY(edit_settings(work.path(), "SystemSetting.ini", {"LanguageIndex=" + QByteArray::number(language)}));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        write_protected protect(settings_file(work.path(), "SignalSetting.ini"));
+        QVERIFY(protect.active());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1200));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.log.right(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        const QByteArray text = saved(p, work.path(), true, "shown rvx_message_box");
+        QVERIFY2(swept(text, "551") && text.contains("Signal Stop Frequency:,6000\n"), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(p.log.count("message Error: "), 1);
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+    }
+
+    // Calibrated with the Default kit and saved as a calibration file; then the
+    // electronic calibration, which leaves the RaroDur kit. The file imported again takes
+    // the Default kit with its calibration: the box that says the import is done says so.
+    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_default()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+        QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
+        QVERIFY(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(calibration_files(work.path()).size(), 1);
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY(p.answer_ok(k_replace_question));
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
+        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The file's calibration: 1 - 6000 MHz, "
+                         "551 points"));
+        QVERIFY2(p.answer("message Tip: File Operation Finished | The calibration kit is now Default, in place of "
+                          "RaroDur"),
+                 p.log.right(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(bytes_of(settings_file(work.path(), "DevTestSetting.ini")).contains("\nCalKitType=0\n"));
     }
 };
 

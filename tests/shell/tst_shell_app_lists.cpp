@@ -184,9 +184,10 @@ private slots:
     // A good list of either kind is stored and answered; then a cable list of one line
     // that holds no cable, a signal list of nothing, and signal lists holding a
     // standard that is no sweep of the instrument as it stands (not numbers, beyond the
-    // band, start above stop; a good standard before it) are not: each is answered with
-    // its header unchanged, the log says why, naming the standard and its value, and the
-    // lists stored first stay (the cable list opens with it).
+    // band, start above stop; a good standard before it) are not: each is refused with
+    // its cause (3, a list the instrument would not read), the log says why, naming the
+    // standard and its value, and the lists stored first stay (the cable list opens with
+    // it).
     void a_list_store_with_no_readable_row_is_refused_whole()
     {
         QTemporaryDir work;
@@ -196,12 +197,12 @@ private slots:
         running_program& p = session.program;
         pclink_pc::pc_end& pc = session.pc;
         const QByteArray identify = pclink_pc::request('Z');
-        // Sends a store the link refuses: its header comes back unchanged, then the
-        // identify's answer, in order; the log says why.
+        // Sends a store the link refuses: its refusal comes back, then the identify's
+        // answer, in order; the log says why.
         const auto refused = [&](int kind, const QByteArray& list, const QByteArray& why) {
             const QByteArray store = pclink_pc::store_request(kind, QByteArray(), list);
-            return pc.ask(store, 12) == store.left(12) && pc.ask(identify, 12).left(3) == identify.left(3)
-                   && p.wait_for_log("PC link: nothing stored, answered with the header unchanged: the " + why);
+            return pc.ask(store, 12) == pclink_pc::refused(store, 3) && pc.ask(identify, 12).left(3) == identify.left(3)
+                   && p.wait_for_log("PC link: nothing stored, answered with refusal 3: the " + why);
         };
 
         const QByteArray good("[Feeder A],0.84,1000,0.196,2500,0.313,9,\n[LMR400],0.85,1000,0.135,2500,0.222,0,\n");

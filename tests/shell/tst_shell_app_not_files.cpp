@@ -1,8 +1,9 @@
 // The program started with what is no file of its kind in the place of the files it
 // reads: a FIFO (which holds whoever opens it for reading until a writer comes) or a
 // sparse file of gigabytes. It shows its window, says once what it did not read, with
-// the cause and the size, opens the screens that read the other files, and ends on
-// SIGTERM. The test's own waits are bounded: a program that hangs fails them.
+// the cause and the size, in a box that waits for Ok; each screen that reads a file of
+// its own says so as it opens; and it ends on SIGTERM. The test's own waits are
+// bounded: a program that hangs fails them.
 #include "running_program.h"
 #include "sparse_file.h"
 
@@ -33,6 +34,30 @@ bool is_fifo(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// The box that says `message` shows and waits for Ok: the screen trace's next line after
+// its message says it runs no countdown (a box that counts down closes by itself, and a
+// user who looked at the cable instead would never read it).
+bool box_waits(running_program& p, const QByteArray& message)
+{
+    return p.wait_for_screen(message.constData()) && p.next_screen_line(20000) == "waits rvx_message_box";
+}
+
+// The same, then answered with "=" once it takes keys.
+bool answer_waiting_box(running_program& p, const QByteArray& message)
+{
+    return box_waits(p, message) && p.box_takes_keys() && p.press({key::enter})
+           && p.wait_for_screen("hidden rvx_message_box");
+}
+
+// The box of one stored file not read, in English or Spanish.
+QByteArray not_read_box(bool spanish, const QString& line)
+{
+    return (spanish ? QStringLiteral("message Advertencia: Un archivo guardado no se leyó | ")
+                    : QStringLiteral("message Warning: A stored file was not read | "))
+               .append(line)
+        .toUtf8();
 }
 
 } // namespace
@@ -68,37 +93,148 @@ private slots:
         // Start-up reads the settings, the stored calibration and the serial number.
         QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
         QVERIFY(p.enter_menu());
-        QVERIFY2(p.answer(QStringLiteral("message Warning: The stored calibration was not loaded | "
-                                         "%1. Cal.Off until a new calibration is made")
-                              .arg(cause)
-                              .toUtf8()),
+        // Each box tells of state lost or replaced: each stands until Ok.
+        QVERIFY2(answer_waiting_box(p, QStringLiteral("message Warning: The stored calibration was not loaded | "
+                                                      "%1. Cal.Off until a new calibration is made")
+                                           .arg(cause)
+                                           .toUtf8()),
                  p.log.right(2000).constData());
         const QByteArray refused = QStringLiteral("message Warning: 2 stored files were not read | "
                                                   "SystemSetting.ini: %1. Its defaults are in force; "
                                                   "BrdId.bin: %1. The serial number is not known")
                                        .arg(cause)
                                        .toUtf8();
-        QVERIFY2(p.answer(refused), p.log.right(2000).constData());
+        QVERIFY2(answer_waiting_box(p, refused), p.log.right(2000).constData());
         // The settings file was replaced by the defaults, which the user was told.
         QVERIFY(QFileInfo(settings).isFile());
         QVERIFY(QFileInfo(settings).size() < k_settings_file_max_bytes);
 
-        // The screens that read the last DTF memory trace and the power meter's port.
+        // The screens that read the last DTF memory trace and the power meter's port, each
+        // saying what it did not read as it opens.
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
+        const QByteArray memory_told =
+            not_read_box(false, QStringLiteral("last_memory_file_dtf.csv: %1. No memory trace is loaded").arg(cause));
+        QVERIFY2(answer_waiting_box(p, memory_told), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         // Back on the measurement keys of the menu.
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter"));
         QVERIFY2(p.wait_for_screen("shown rvx_dlg_power_meter"), p.log.right(2000).constData());
+        const QByteArray port_told =
+            not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used").arg(cause));
+        QVERIFY2(box_waits(p, port_told), p.log.right(2000).constData());
 
         QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
         // Said once; the files the program does not own were left as they were.
         QCOMPARE(p.log.count(refused), 1);
+        QCOMPARE(p.log.count(memory_told), 1);
         if (fifo) {
             for (const QString& path : {cal, memory, board, port})
                 QVERIFY2(is_fifo(path), qPrintable(path));
         }
+    }
+
+    // A file that only a screen reads, a FIFO: the screen opens on what stands in its
+    // place and says so, with the file and the cause, in a box that waits for Ok; the
+    // screen is still there once it is answered. Told once: the screen opened again
+    // says nothing more. In English, and one row in Spanish.
+    void each_screen_says_the_file_it_did_not_read_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("replaced");
+        const QString settings = g_data_dir;
+        const QString defaults = QStringLiteral("%1: It is not a regular file. Its defaults are in force");
+        QTest::newRow("power meter settings")
+            << settings + k_tpm_setting_file << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}
+            << "rvx_dlg_power_meter" << false << defaults.arg("TpmDevSetting.ini") << true;
+        QTest::newRow("file manager keywords")
+            << settings + k_keyword_setting_file << QStringList{"rvx_main.btnMainSystemSet", "rvx_dlg_sysset.btnFileManager"}
+            << "rvx_dlg_file_manager" << false << defaults.arg("KeywordSetting.ini") << true;
+        QTest::newRow("gain table")
+            << settings + k_gain_setting_file
+            << QStringList{"rvx_main.btnMainHelp", "rvx_dlg_about.btnDeviceStatusInfo", "rvx_dlg_about.btnGainCalibration"}
+            << "rvx_dlg_usr_gain_cal" << false << defaults.arg("GainSetting.ini") << true;
+        QTest::newRow("cable list")
+            << settings + "/cable_para.csv"
+            << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL", "rvx_measure.btnMeasureSet",
+                           "rvx_measure_distance_set.edtmeasureSetCableType"}
+            << "rvx_measure_cable_style" << false
+            << "cable_para.csv: It is not a regular file. The built-in list is shown and stored in its place" << true;
+        QTest::newRow("signal-standard list")
+            << settings + "/signal_para.csv"
+            << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL", "rvx_measure.btnMeasureSet",
+                           "rvx_measure_frequency_set.edtmeasureSetSignalType"}
+            << "rvx_measure_signal_style" << false
+            << "signal_para.csv: It is not a regular file. The built-in list is shown and stored in its place" << true;
+        QTest::newRow("DTF memory trace")
+            << settings + memory_trace_file_name(0) << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}
+            << "rvx_measure" << false << "last_memory_file_dtf.csv: It is not a regular file. No memory trace is loaded"
+            << false;
+        QTest::newRow("power meter settings, in Spanish")
+            << settings + k_tpm_setting_file << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}
+            << "rvx_dlg_power_meter" << true
+            << u8"TpmDevSetting.ini: No es un archivo normal. Rigen sus valores predeterminados" << true;
+    }
+    void each_screen_says_the_file_it_did_not_read()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, screen);
+        QFETCH(bool, spanish);
+        QFETCH(QString, line);
+        QFETCH(bool, replaced);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(g_data_dir));
+        if (spanish) {
+            QFile system(dir.filePath(g_data_dir + k_system_setting_file));
+            QVERIFY(system.open(QIODevice::WriteOnly));
+            QVERIFY(system.write("[System-Setting]\nLanguageIndex=2\n") > 0);
+        }
+        const QString path = dir.filePath(file);
+        QVERIFY(put_in_place(path, true));
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        const QByteArray shown = "shown " + screen.toLatin1();
+        const auto open_screen = [&](const QStringList& road) {
+            for (const QString& k : road)
+                if (!p.touch_key(k.toLatin1().constData()))
+                    return false;
+            return p.wait_for_screen(shown.constData());
+        };
+        QVERIFY2(open_screen(keys), p.log.right(3000).constData());
+        const QByteArray told = not_read_box(spanish, line);
+        if (screen == QLatin1String("rvx_dlg_power_meter")) {
+            // No meter answers here: the screen closes with a box of its own, before or
+            // after this one.
+            QVERIFY2(box_waits(p, told), p.log.right(3000).constData());
+        } else {
+            QVERIFY2(answer_waiting_box(p, told), p.log.right(3000).constData());
+            // The screen is there, on what stands in the file's place; Home (or Back, in the
+            // gain dialog that takes no key) leaves it for the window it was opened from,
+            // and opened again by the same key it says nothing more.
+            const auto leave = [&] {
+                const bool left = screen == QLatin1String("rvx_dlg_usr_gain_cal")
+                                      ? p.touch_key("rvx_dlg_usr_gain_cal.btnBack")
+                                      : p.press({key::home});
+                return left && p.wait_for_screen(("hidden " + screen.toLatin1()).constData());
+            };
+            QVERIFY2(leave(), p.log.right(3000).constData());
+            QVERIFY2(open_screen({keys.last()}), p.log.right(3000).constData());
+            QVERIFY2(leave(), p.log.right(3000).constData());
+        }
+        QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
+        QCOMPARE(p.log.count(told), 1);
+        // Replaced by what is in force, or (a memory trace) left as it was.
+        QVERIFY2(replaced ? QFileInfo(path).isFile() : is_fifo(path), qPrintable(path));
     }
 
     // What start-up did not read is said in the language of the settings, though it was

@@ -1,7 +1,7 @@
 // The running program's PC link, played by a PC on a pseudo-terminal: over more files
 // than its one-byte fields hold, the count reads as the most the byte holds, and the
-// names past it are still reached by index as far as the index byte goes; every request
-// it refuses is answered all the same.
+// names past it are still reached by index as far as the index byte goes; every store is
+// answered once, a store that kept nothing with its cause marked in byte 4.
 #include "program_with_pc.h"
 
 #include "sparse_file.h"
@@ -48,18 +48,6 @@ QMap<QString, QByteArray> link_files(const QString& work)
     return out;
 }
 
-// The link serves again: a refused frame's rest is dropped until the line is quiet, and
-// a request within it goes with it, unanswered; the next after that quiet is answered.
-bool serves_again(pclink_pc::pc_end& pc)
-{
-    // Each ask that is not answered waits out a quiet of its own before the next.
-    for (int tries = 0; tries < 5; ++tries) {
-        if (pc.ask(pclink_pc::request('_'), 12) == QByteArray::fromHex("5aa55fc80064006400000000"))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class tst_shell_app_pclink : public QObject {
@@ -93,20 +81,24 @@ private slots:
         session.line.stop();
     }
 
-    // Every request the link refuses is answered as the link answers it when it cannot
-    // serve it, with the header unchanged, and nothing is stored or sent: stores of a
-    // name the data folders do not take, of a kind beyond the lists, of a list the list
-    // would not read back, into a folder that takes no file, of a name or frame beyond
-    // the link's buffers, and the fetch of a file larger than the link sends. The PC
-    // tells each refusal from a lost frame at once; the link serves on.
-    void every_refused_request_is_answered_with_its_header()
+    // A PC sends a run of stores in one write and counts one answer per store, in order,
+    // then the answer to the request behind them: kept stores answered with their header
+    // unchanged, every store that kept nothing with its cause in byte 4 (a name that
+    // would leave the folder or that the folders do not take, kind 7, a cable list with
+    // no row the instrument reads, a name where a folder stands, a name or frame beyond
+    // the link's buffers, each of those two with a request right behind it, answered at
+    // once). A store into a write-protected folder and one cut short are refused too,
+    // the cut one with nothing more sent; the fetch of a file larger than the link sends
+    // is answered with its header. Nothing is stored but what was kept.
+    void every_store_is_answered_once_and_each_refusal_marked()
     {
+        using pclink_pc::refused;
         using pclink_pc::request;
         using pclink_pc::store_request;
         QTemporaryDir outer; // room above the working directory for names that climb
         QVERIFY(outer.isValid());
         const QString work = outer.path() + QStringLiteral("/work");
-        QVERIFY(QDir(work).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(QDir(work).mkpath(QStringLiteral("MeasureData/Folder_DTF.csv")));
         QVERIFY(QDir(work).mkpath(QStringLiteral("CalibrationData")));
         QVERIFY(write_bytes(work + QStringLiteral("/MeasureData/DataFile_DTF_1.csv"), "File Name:,DataFile_DTF\n"));
         // A picture far beyond any the instrument takes (no disk spent on it).
@@ -114,35 +106,55 @@ private slots:
         program_with_pc session;
         QVERIFY(session.start(work));
         pclink_pc::pc_end& pc = session.pc;
-        const QMap<QString, QByteArray> before = link_files(work);
+        QMap<QString, QByteArray> want_files = link_files(work);
 
         const QByteArray data = "File Name:,DataFile_DTF\n";
-        const QByteArray refused_stores[] = {
-            store_request(1, "../escape.csv", data),
-            store_request(1, "../../escape.csv", data),
-            store_request(1, "a|b.csv", data),
-            store_request(0, QFile::encodeName(outer.path() + QStringLiteral("/absolute.csv")), data),
-            store_request(7, "DataFile_DTF_7.csv", data),
-            store_request(4, "cable_para.csv", "no cable here\n"),
+        const QByteArray version = request('_');
+        const QByteArray version_answer = QByteArray::fromHex("5aa55fc80064006400000000");
+        const QByteArray long_name = request('x', 1, 0, 300, 10) + QByteArray(311, 'n');
+        const QByteArray long_frame = request('x', 1, 0, 5, 200000) + QByteArray(200006, 'd');
+        const struct {
+            QByteArray request;
+            QByteArray answer;
+        } run[] = {
+            {store_request(1, "../escape.csv", data), refused(store_request(1, "../escape.csv", data), 2)},
+            {store_request(1, "DataFile_DTF_2.csv", data), store_request(1, "DataFile_DTF_2.csv", data).left(12)},
+            {store_request(1, "../../escape.csv", data), refused(store_request(1, "../../escape.csv", data), 2)},
+            {store_request(1, "a|b.csv", data), refused(store_request(1, "a|b.csv", data), 2)},
+            {store_request(0, QFile::encodeName(outer.path() + QStringLiteral("/absolute.csv")), data),
+             refused(store_request(0, QFile::encodeName(outer.path() + QStringLiteral("/absolute.csv")), data), 2)},
+            {store_request(7, "DataFile_DTF_7.csv", data), refused(store_request(7, "DataFile_DTF_7.csv", data), 1)},
+            {store_request(4, "cable_para.csv", "no cable here\n"), refused(store_request(4, "cable_para.csv", "no cable here\n"), 3)},
+            {store_request(1, "Folder_DTF.csv", data), refused(store_request(1, "Folder_DTF.csv", data), 4)},
+            {long_name, refused(long_name, 5)},
+            {version, version_answer},
+            {long_frame, refused(long_frame, 5)},
+            {version, version_answer},
         };
-        for (const QByteArray& store : refused_stores)
-            QVERIFY2(pc.ask(store, 12) == store.left(12), store.mid(12).toHex().constData());
-        // The fetch of the huge picture: the header, not the file (whose bytes would stand
-        // before the next answer).
-        QCOMPARE(pc.ask(request('s', 2, 0), 12), request('s', 2, 0));
+        QByteArray sent, answers;
+        for (const auto& r : run) {
+            sent += r.request;
+            answers += r.answer;
+        }
+        want_files.insert(QStringLiteral("MeasureData/DataFile_DTF_2.csv"), data);
+        QCOMPARE(pc.ask(sent + version, answers.size() + 12), answers + version_answer);
+
         {
             write_protected folder(work + QStringLiteral("/MeasureData"));
             QVERIFY(folder.active());
-            const QByteArray store = store_request(1, "DataFile_DTF_2.csv", data);
-            QCOMPARE(pc.ask(store, 12), store.left(12));
+            const QByteArray store = store_request(1, "DataFile_DTF_3.csv", data);
+            QCOMPARE(pc.ask(store, 12), refused(store, 4));
         }
-        // Beyond the buffers: answered as soon as the header is read.
-        for (const QByteArray& oversized : {request('x', 1, 0, 300, 10) + QByteArray(311, 'n'),
-                                            request('x', 1, 0, 5, 200000) + QByteArray(1000, 'd')}) {
-            QCOMPARE(pc.ask(oversized, 12), oversized.left(12));
-            QVERIFY(serves_again(pc));
-        }
-        QCOMPARE(link_files(work), before);
+        const QByteArray cut = store_request(1, "DataFile_DTF_4.csv", data);
+        QCOMPARE(pc.ask(cut.left(cut.size() - 5), 12), refused(cut, 6));
+        QVERIFY(session.program.wait_for_log("PC link: nothing stored, answered with refusal 6: the frame stopped after "
+                                             + QByteArray::number(cut.size() - 5)));
+        // The fetch of the huge picture: the header, not the file (whose bytes would stand
+        // before the next answer).
+        QCOMPARE(pc.ask(request('s', 2, 0), 12), request('s', 2, 0));
+        QCOMPARE(pc.ask(version, 12), version_answer);
+        QCOMPARE(link_files(work), want_files);
+        QVERIFY(QFileInfo(work + QStringLiteral("/MeasureData/Folder_DTF.csv")).isDir());
         const QStringList outside{outer.path() + QStringLiteral("/escape.csv"), work + QStringLiteral("/escape.csv"),
                                   outer.path() + QStringLiteral("/absolute.csv")};
         for (const QString& path : outside)
@@ -154,9 +166,9 @@ private slots:
         session.line.stop();
     }
 
-    // On a full disk a store is not written, and answered with its header all the same;
-    // the file it would have replaced stays as it was.
-    void a_store_on_a_full_disk_is_answered_with_its_header()
+    // On a full disk a store is not written and is refused (code 4); the file it would
+    // have replaced stays as it was.
+    void a_store_on_a_full_disk_is_refused()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -168,7 +180,7 @@ private slots:
         session.program.app.limit = 100;
         QVERIFY(session.start(work.path()));
         const QByteArray store = pclink_pc::store_request(0, "CalFile_1.csv", QByteArray(4096, 'c'));
-        QCOMPARE(session.pc.ask(store, 12), store.left(12));
+        QCOMPARE(session.pc.ask(store, 12), pclink_pc::refused(store, 4));
         QCOMPARE(bytes_of(stored), QByteArray("File Name:,Calibration\n"));
         QCOMPARE(QDir(work.path() + QStringLiteral("/CalibrationData")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("CalFile_1.csv")});

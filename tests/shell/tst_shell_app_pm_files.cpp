@@ -2,8 +2,8 @@
 // pseudo-terminal: a meter reading outside the plot is saved as read, and the longest
 // recording the settings allow (1 s for 7200 s, 7201 samples) is imported and saved
 // again whole; nothing recorded is nothing saved, and a file of no reading is said to
-// hold none; a reading no meter measures is named as out of range. The screen is
-// touched where the program says it shows each key and row, and its dialogs answered
+// hold none; a reading no meter measures is named as out of range; a meter is sent a
+// CCDF threshold of its own type's range. The screen is touched where the program says it shows each key and row, and its dialogs answered
 // with the panel's keys.
 #include "running_program.h"
 
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <climits>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -34,6 +36,15 @@ QByteArray read_bytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A TPM Normal recording as the program saves it: the header with the band GSM900 and
+// the given timing and CCDF threshold, then `rows`.
+QByteArray tpm_file(const char* interval, const char* total, const char* ccdf_threshold, const QByteArray& rows)
+{
+    return QByteArray("File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,") + interval + "\nTotal Time(s):,"
+           + total + "\nTime Span:,0.1us\nCCDF Threshold(dBm):," + ccdf_threshold
+           + "\nDate Time:,12-22-2016 14:05\nAverage Power,Peak Power,Crest Factor,CCDF,\n" + rows;
 }
 
 // The power-meter files of `dir` other than `except`, by name.
@@ -69,8 +80,10 @@ class tst_shell_app_pm_files : public QObject {
     }
 
     // The meter settings of a recording (its interval and total time in seconds, the
-    // limit check), stored in `dir` where the program reads them.
-    static bool store_meter_settings(const QString& dir, int interval, int total, bool limits)
+    // limit check, the CCDF threshold in dBm), stored in `dir` where the program reads
+    // them.
+    static bool store_meter_settings(const QString& dir, int interval, int total, bool limits,
+                                     double ccdf_threshold = 17.0)
     {
         const QString here = QDir::currentPath();
         if (!QDir::setCurrent(dir))
@@ -80,6 +93,7 @@ class tst_shell_app_pm_files : public QObject {
         g_pm_setting.plot_interval = interval;
         g_pm_setting.plot_total_seconds = total;
         g_pm_setting.lmt_en = limits ? 1 : 0;
+        g_pm_setting.ccdf_threshold = ccdf_threshold;
         const bool stored = save_tpm_dev_setting();
         return QDir::setCurrent(here) && stored;
     }
@@ -123,7 +137,95 @@ class tst_shell_app_pm_files : public QObject {
         return line;
     }
 
+    // Run until the meter is told to stream, then Stop: the CCDF threshold the run sent
+    // the meter, in hundredths of a dBm as the meter reads it; INT_MIN when none was sent.
+    static int ccdf_threshold_a_run_sends(running_program& p, meter_sim& meter)
+    {
+        const int before = meter.requests.size();
+        if (!p.touch_key("rvx_dlg_power_meter.btnStart")
+            || !QTest::qWaitFor([&] { return meter.commands(before).contains(QStringLiteral("70 01")); }, 20000))
+            return INT_MIN;
+        const int streaming_from = meter.requests.size();
+        if (!p.touch_key("rvx_dlg_power_meter.btnStart")
+            || !QTest::qWaitFor([&] { return meter.commands(streaming_from).contains(QStringLiteral("70 00")); }, 20000))
+            return INT_MIN;
+        int sent = INT_MIN;
+        for (int i = before; i < streaming_from; ++i) {
+            const QByteArray& r = meter.requests[i];
+            if (uint8_t(r[4]) == 0xC3 && r.size() == 11)
+                sent = qint16(quint16(uint8_t(r[7]) << 8 | uint8_t(r[8])));
+        }
+        return sent;
+    }
+
 private slots:
+    // A CCDF threshold kept from another meter type is refitted to the range of the
+    // meter that answers, as its limits are, and that meter is sent it: the settings of
+    // a DPM (17..57 dBm), then a TPM (-40..20) named when the screen opens again, and the
+    // other way round. The first meter is sent the threshold as stored.
+    void a_meter_is_sent_a_ccdf_threshold_of_its_range_data()
+    {
+        QTest::addColumn<QByteArray>("first"); // the serial of the first meter
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("sent_first"); // hundredths of a dBm
+        QTest::addColumn<int>("sent_second");
+        const QByteArray tpm = "PM0131234A", dpm = "PM0111234B";
+        QTest::newRow("a DPM's 57 dBm, then a TPM") << dpm << tpm << 57.0 << 5700 << 2000;
+        QTest::newRow("a TPM's -40 dBm, then a DPM") << tpm << dpm << -40.0 << -4000 << 1700;
+    }
+    void a_meter_is_sent_a_ccdf_threshold_of_its_range()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(double, stored);
+        QFETCH(int, sent_first);
+        QFETCH(int, sent_second);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 360, false, stored));
+        meter_sim meter;
+        meter.serial = first;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_first);
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnHome") && p.wait_for_screen("hidden rvx_dlg_power_meter"));
+
+        meter.serial = second;
+        QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.right(3000).constData());
+        QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter") && p.wait_for_screen("shown rvx_dlg_power_meter")
+                && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
+        QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_second);
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A TPM's file whose header holds a DPM's 57 dBm (saved while another type's
+    // threshold was held): imported, its samples are shown, and the next run sends the
+    // TPM the nearest threshold it takes, 20 dBm.
+    void an_imported_ccdf_threshold_is_fitted_to_the_meter()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 360, false));
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
+        QVERIFY(write_bytes(work.path() + QStringLiteral("/PowerMeterData/dpm_threshold.csv"),
+                            tpm_file("2", "360", "57", "-10,-5,5,1,\n")));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(import_first_listed(p));
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
+                && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
+        QCOMPARE(ccdf_threshold_a_run_sends(p, meter), 2000);
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Measure Time, interval 2.7 typed on the panel: it is the 2 s it shows and Home
     // stores, so a total of 2 s is then taken without a box (while 2.7 was held, the
     // total's range began at 2.7 s and 2 was raised to it, yet stored as 2). What the
@@ -279,10 +381,7 @@ private slots:
         const QString folder = work.path() + QStringLiteral("/PowerMeterData/");
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
         const QString fixture = QStringLiteral("header_only.csv");
-        QVERIFY(write_bytes(folder + fixture,
-                            "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,360\n"
-                            "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
-                            "Average Power,Peak Power,Crest Factor,CCDF,\n"));
+        QVERIFY(write_bytes(folder + fixture, tpm_file("2", "360", "17", QByteArray())));
 
         meter_sim meter;
         QVERIFY(meter.start());
@@ -310,7 +409,8 @@ private slots:
 
     // A meter whose peak reads 327.67 dBm, which no meter measures: the run records no
     // row a file could not hold, and ends with a box that names the peak and the crest
-    // factor derived from it, not "the readings" as a whole.
+    // factor derived from it, not "the readings" as a whole, and says that the run
+    // stopped with no sample recorded.
     void an_impossible_reading_is_named()
     {
         QTemporaryDir work;
@@ -322,7 +422,9 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(open_power_meter(p));
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
-        QVERIFY(p.answer("message Error: The power meter's readings are out of range. | Peak Power, Crest Factor"));
+        QVERIFY2(p.answer("message Error: The power meter's readings are out of range: Peak Power, Crest Factor | "
+                          "The run stopped; no sample had been recorded"),
+                 p.log.right(3000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 };

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <utility>
+
 Q_DECLARE_METATYPE(QList<QByteArray>)
 
 namespace {
@@ -35,6 +37,19 @@ void run_receiver(const QList<QByteArray>& chunks, const QList<int>& arrivals, Q
         }
     }
 }
+
+// Runs its function when the scope ends, the return of a failed check included.
+template <class F>
+class on_return {
+public:
+    explicit on_return(F f) : f(std::move(f)) {}
+    ~on_return() { f(); }
+    on_return(const on_return&) = delete;
+    on_return& operator=(const on_return&) = delete;
+
+private:
+    F f;
+};
 
 QList<QByteArray> bytes(std::initializer_list<std::initializer_list<int>> chunks)
 {
@@ -180,9 +195,14 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     QProcess pair;
     pair.start(socat, {QStringLiteral("pty,raw,echo=0,link=") + a, QStringLiteral("pty,raw,echo=0,link=") + b});
     QVERIFY(pair.waitForStarted());
+    const on_return end_the_pair([&pair] {
+        pair.terminate();
+        pair.waitForFinished(3000);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a) && QFileInfo::exists(b), 5000);
 
     qputenv("RVX_PORT_KEYPAD", QFile::encodeName(a));
+    const on_return forget_the_port([] { qunsetenv("RVX_PORT_KEYPAD"); });
     QThread thread;
     rvx_uartkeypad_thread* worker = new rvx_uartkeypad_thread(nullptr);
     worker->moveToThread(&thread);
@@ -204,9 +224,15 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
                              rest_written = panel.write(QByteArray::fromHex("3a0a5aa54a0a")) == 6;
                      },
                      Qt::DirectConnection);
+    // A failed check returns from here on: the worker's thread is ended first, so that
+    // it neither outlives its QThread (whose end would abort this whole program, the
+    // failure unreported and no test after it run) nor writes to a panel closed.
+    const on_return end_the_thread([&thread] {
+        thread.quit();
+        thread.wait();
+    });
     thread.start(QThread::LowestPriority);
     QTRY_VERIFY_WITH_TIMEOUT(worker->port_is_open(), 5000);
-    qunsetenv("RVX_PORT_KEYPAD");
 
     // Junk, a frame and the start of the next; then (above) the rest of that frame and
     // one more.
@@ -220,9 +246,6 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
 
     thread.quit();
     QVERIFY(thread.wait(5000));
-    panel.close();
-    pair.terminate();
-    pair.waitForFinished(3000);
 }
 
 QTEST_GUILESS_MAIN(tst_shell_keypad)

@@ -744,7 +744,13 @@ const std::vector<screen_view>& views()
              return f;
          },
          {}},
-        {"preview", [] { return new rvx_preview_screen(nullptr); }, {}},
+        {"preview",
+         [] {
+             QImage shot(400, 240, QImage::Format_RGB32);
+             shot.fill(Qt::darkCyan);
+             return new rvx_preview_screen(QPixmap::fromImage(shot));
+         },
+         {}},
         {"spectrum", [] { return new rvx_spectrum(nullptr); }, spectrum_trace},
         {"spectrum_limit", [] { return new rvx_spectrum(nullptr); }, spectrum_limit_across},
         {"spectrum_limit_alarm", [] { return new rvx_spectrum(nullptr); },
@@ -1081,9 +1087,6 @@ private slots:
         for (const char* f : {"MeasureData/DataFile_DTF_1.csv", "MeasureData/DataFile_DTF_2.csv",
                               "MeasureData/DataFile_FRL_1.csv"})
             write_file(QString::fromLatin1(f));
-        QImage shot(400, 240, QImage::Format_RGB32);
-        shot.fill(Qt::darkCyan);
-        QVERIFY(shot.save(QStringLiteral("scaled_capture.png"), "PNG"));
         g_external_disk_found = 1;
         // Calibrated, so that the measurement screens sweep and draw; 137 points keep
         // the sweeps short.

@@ -22,7 +22,10 @@
 #include "widgets/modal_answers.h"
 #include "held_sweep.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -288,6 +291,23 @@ private slots:
         QCOMPARE(text_of(s, "lblSpectrumTitle"), QStringLiteral("Spectrum"));
     }
 
+    // The screen's clamp slot holds the spectrum row of the page named within -120..0
+    // dB, its first n values only; another mode's row is not its own.
+    void check_plot_data_clamps_the_spectrum_row()
+    {
+        rvx_spectrum s(nullptr);
+        const double levels[4] = {5.0, -130.0, -50.0, 5.0};
+        std::copy(levels, levels + 4, g_trace_pages[1][5]);
+        s.check_plot_data(5, 1, 3);
+        QCOMPARE(g_trace_pages[1][5][0], 0.0);
+        QCOMPARE(g_trace_pages[1][5][1], -120.0);
+        QCOMPARE(g_trace_pages[1][5][2], -50.0);
+        QCOMPARE(g_trace_pages[1][5][3], 5.0); // beyond n
+        g_trace_pages[1][4][0] = 5.0;
+        s.check_plot_data(4, 1, 1);
+        QCOMPARE(g_trace_pages[1][4][0], 5.0);
+    }
+
     void main_menu_slot_runs_the_screen_modally()
     {
         rvx_main menu(nullptr);
@@ -465,6 +485,8 @@ private slots:
             click(s, "btnSpectrumDisplayMemory");
             QCOMPARE(answers.boxes().value(answers.boxes().size() - 1),
                      QStringLiteral("Warning: No Valid Memory | The change of range cleared the memory"));
+            // The first word of a memory lost: it stands until Ok.
+            QCOMPARE(answers.waiting_boxes().value(answers.waiting_boxes().size() - 1), answers.boxes().last());
         }
         // The axis runs over the range in force, whatever else changed.
         QCOMPARE(g_x_axis[0], g_spectrum_setting.start_freq);
@@ -490,6 +512,26 @@ private slots:
         QCOMPARE(s.display_mode, 2);
         QVERIFY(s.trace_curves[1]->isVisible());
         QCOMPARE(answers.classes().size(), 2);
+    }
+
+    // The settings file is the screen's own: a FIFO in its place is said as the screen
+    // shows, with the cause, in a box that waits for Ok; the screen opens on the
+    // defaults, which take the file's place.
+    void a_settings_file_that_is_no_file_is_said_as_the_screen_opens()
+    {
+        const QString path = settings_file_path(k_spectrum_setting_file);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        rvx_spectrum s(nullptr);
+        modal_answers answers(&s);
+        s.show();
+        QTRY_COMPARE(answers.log.size(), 1);
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | SpectrumSetting.ini: "
+                                                             "It is not a regular file. Its defaults are in force")});
+        QCOMPARE(answers.waiting_boxes(), answers.boxes());
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(g_spectrum_setting.start_freq, spectrum_setting_defaults().start_freq);
+        QCOMPARE(g_spectrum_setting.stop_freq, spectrum_setting_defaults().stop_freq);
     }
 
     // With Smooth on, the memory holds the trace as drawn when it was copied: Only Memory

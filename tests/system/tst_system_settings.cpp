@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -40,6 +41,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace shell_test;
 
@@ -715,6 +717,8 @@ private slots:
         named_child<QRadioButton>(&d, "rbFanMode2")->click();
         if (refuses) {
             QCOMPARE(answer.boxes(), QStringList{"Warning: Temperature too high ! | Switch to auto mode"});
+            // The mode chosen was replaced: the box stands until Ok.
+            QCOMPARE(answer.waiting_boxes(), answer.boxes());
             QVERIFY(checked(&d, "rbFanMode0"));
             named_child<QPushButton>(&d, "btnHome")->click();
             QCOMPARE(g_system_setting.fan_mode_index, 0);
@@ -850,6 +854,8 @@ private slots:
                  QStringLiteral("Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
                                 "CableSetting.ini, DevTestSetting.ini | The disk is full. Nothing was reset: every "
                                 "setting in force is kept"));
+        // Nothing was lost: a refusal like any other, which counts down.
+        QCOMPARE(answer.waiting_boxes(), QStringList());
         QCOMPARE(g_signal_setting.start_freq, 700.0);
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
@@ -973,6 +979,25 @@ private slots:
         QVERIFY(read_ini_entries(settings_file_path(k_user_info_file), QStringLiteral("/user_info-Setting"),
                                  {QStringLiteral("/Company")}, &stored));
         QCOMPARE(stored, QStringList{"Unknown"});
+    }
+
+    // The user information the page reads, a FIFO by now: said as the page fills, in a
+    // box that waits for Ok; the page shows the defaults, which take the file's place.
+    void user_information_that_is_no_file_is_said()
+    {
+        const QString path = settings_file_path(k_user_info_file);
+        QFile::remove(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        g_user_info.company = QStringLiteral("Acme Towers");
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        modal_answers answer(&d);
+        named_child<QPushButton>(&d, "btnUserInfoSet")->click();
+        QCOMPARE(answer.boxes(), QStringList{"Warning: A stored file was not read | UserInfoSetting.ini: It is not a "
+                                             "regular file. Its defaults are in force"});
+        QCOMPARE(answer.waiting_boxes(), answer.boxes());
+        QCOMPARE(named_child<QTableWidget>(&d, "strGridUserInfo")->item(0, 1)->text(), QStringLiteral("Unknown"));
+        QVERIFY(QFileInfo(path).isFile());
     }
 
     void file_management_after_the_wait()

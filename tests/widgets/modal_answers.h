@@ -35,8 +35,9 @@
 // Noted in `frames`: the key each dialog answered had its focus frame on.
 // Noted in `log`: every modal dialog window as it shows (so a pop-up that closes itself
 // within milliseconds too), other than the screen and the key pop-ups: its class, the
-// title and lines of a message box, the texts of its visible labels, and the number of
-// dialogs holding the panel keypad at that moment.
+// title and lines of a message box and whether it waits for its answer (no countdown:
+// waiting_boxes()), the texts of its visible labels, and the number of dialogs holding
+// the panel keypad at that moment.
 // Answered by the newest helper alive (an inner one made while an outer one lives takes
 // over until it goes): a dialog each time it comes to the front and is ready (front_dialog::ready),
 // newly shown or back on top after a dialog over it closed, unless its previous answer
@@ -71,6 +72,7 @@ public:
         QString title, line1, line2; // a message box's title and two lines, else empty
         QStringList lines;           // the texts of the visible labels, in widget order
         int keypad_holders = 0;      // dialogs holding the panel keypad as it showed
+        bool waits = false;          // a message box with no countdown: it stands until answered
     };
 
     QList<seen> log;
@@ -172,16 +174,19 @@ public:
         return out;
     }
     // Every message box as "title: line1 | line2".
-    QStringList boxes() const
+    QStringList boxes() const { return boxes_where([](const seen&) { return true; }); }
+    // Those of them that wait for their answer, with no countdown to close them.
+    QStringList waiting_boxes() const { return boxes_where([](const seen& s) { return s.waits; }); }
+
+private:
+    QStringList boxes_where(const std::function<bool(const seen&)>& wanted) const
     {
         QStringList out;
         for (const seen& s : log)
-            if (s.cls == QLatin1String("rvx_message_box"))
+            if (s.cls == QLatin1String("rvx_message_box") && wanted(s))
                 out << s.title + QStringLiteral(": ") + s.line1 + QStringLiteral(" | ") + s.line2;
         return out;
     }
-
-private:
     static bool key_popup(const QWidget* w) { return w->inherits("rvx_frmpopup"); }
     static bool closes_itself(const QWidget* w)
     {
@@ -208,6 +213,8 @@ private:
             if (l->isVisibleTo(d) && !l->text().isEmpty())
                 s.lines << l->text();
         s.keypad_holders = keypad_holder_count();
+        if (auto* box = qobject_cast<rvx_message_box*>(d))
+            s.waits = !box->b_auto_close;
         log << s;
         noted << d;
         if (d == last)

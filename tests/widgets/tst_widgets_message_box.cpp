@@ -1,6 +1,7 @@
 // Message box: defaults, countdown (a question left alone answers no), keys per page,
 // panel keys through the keypad worker, check box, F1, size and screenshots.
 #include "app/cal_files.h"
+#include "app/refused_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
@@ -126,6 +127,61 @@ private slots:
         QVERIFY(box.isVisible());
         QCOMPARE(text_of(box, "btnOkA"), QStringLiteral("Ok"));
         QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel"));
+    }
+
+    // A report that something held, or to be kept, is gone stands until Ok: however long
+    // nobody looks (twenty ticks of its timer, twenty seconds), no count runs on its key
+    // and it does not go by itself; "=" closes it once it takes keys.
+    void a_report_of_lost_state_waits_for_ok()
+    {
+        rvx_message_box box;
+        box.set_kind(box_kind::state_lost);
+        box.show();
+        for (int i = 0; i < 20; ++i)
+            tick(box);
+        QVERIFY(box.isVisible());
+        QCOMPARE(text_of(box, "btnOkB"), QStringLiteral("Ok"));
+        QVERIFY(box.findChild<QPushButton*>(QStringLiteral("btnOkB"))->isVisible());
+        QVERIFY(!box.findChild<QPushButton*>(QStringLiteral("btnCancelA"))->isVisible());
+        QTRY_VERIFY(box.takes_keys());
+        QTest::keyClick(&box, Qt::Key_Equal);
+        QVERIFY(!box.isVisible());
+        QVERIFY(box.b_ok);
+    }
+
+    // What the screens read and refused is said in one box that waits for Ok, each file
+    // with its cause, size and what stands in its place; a file is told once in a run,
+    // however often it is read again.
+    void files_not_read_are_told_once_in_a_box_that_waits()
+    {
+        take_refused_files();
+        const bounded_read fifo{read_status::not_regular, 0};
+        const bounded_read huge{read_status::too_large, 3'000'000'000};
+        const char* defaults = QT_TRANSLATE_NOOP("QObject", "Its defaults are in force");
+        const char* builtin = QT_TRANSLATE_NOOP("QObject", "The built-in list is shown; the file is kept as it is");
+        note_refused_file(QStringLiteral("settings/TpmDevSetting.ini"), fifo, defaults);
+        note_refused_file(QStringLiteral("settings/cable_para.csv"), huge, builtin);
+        note_refused_file(QStringLiteral("settings/TpmDevSetting.ini"), fifo, defaults);
+        note_refused_file(QStringLiteral("settings/GainSetting.ini"), bounded_read{read_status::cannot_open, 0}, defaults);
+        {
+            modal_answers user;
+            tell_files_not_read(nullptr);
+            QCOMPARE(user.boxes(),
+                     QStringList{QStringLiteral("Warning: 2 stored files were not read | "
+                                                "TpmDevSetting.ini: It is not a regular file. Its defaults are in force; "
+                                                "cable_para.csv: It is too large: 3.00 GB. The built-in list is shown; "
+                                                "the file is kept as it is")});
+            QCOMPARE(user.waiting_boxes(), user.boxes());
+        }
+        modal_answers user;
+        note_refused_file(QStringLiteral("settings/TpmDevSetting.ini"), fifo, defaults);
+        tell_files_not_read(nullptr);
+        QCOMPARE(user.log.size(), 0);
+        // One file, a cause not told before: "A stored file".
+        note_refused_file(QStringLiteral("settings/TpmDevSetting.ini"), huge, defaults);
+        tell_files_not_read(nullptr);
+        QCOMPARE(user.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | TpmDevSetting.ini: "
+                                                          "It is too large: 3.00 GB. Its defaults are in force")});
     }
 
     void timeout_zero_closes_at_the_first_tick()
@@ -624,6 +680,18 @@ private slots:
              {"QObject", "The calibration in force is kept; none is stored", nullptr}},
             {{"QObject", "The calibration could not be saved", nullptr},
              {"QObject", "No calibration is in force or stored", nullptr}},
+            // A file not read, and what stands in its place.
+            {{"QObject", "A stored file was not read", nullptr},
+             {"QObject", "The built-in list is shown and stored in its place", nullptr}},
+            {{"QObject", "%1 stored files were not read", "2"},
+             {"QObject", "The built-in list is shown; the file is kept as it is", nullptr}},
+            {{"QObject", "A stored file was not read", nullptr}, {"QObject", "The built-in list is shown", nullptr}},
+            {{"QObject", "A stored file was not read", nullptr}, {"QObject", "No memory trace is loaded", nullptr}},
+            {{"QObject", "A stored file was not read", nullptr},
+             {"QObject", "The power meter's default port is used", nullptr}},
+            {{"QObject", "A stored file was not read", nullptr}, {"QObject", "The module's port in force is kept", nullptr}},
+            {{"QObject", "A stored file was not read", nullptr}, {"QObject", "The title shows none of its text", nullptr}},
+            {{"QObject", "The file was not imported", nullptr}, {"QObject", "It is not a regular file", nullptr}},
         };
         QStringList faults;
         const auto shown = [&faults, language](const text& t) {

@@ -35,6 +35,10 @@
         <source>%1: %2. %3</source>
         <translation>%1: %2. %3</translation>
     </message>
+    <message>
+        <source>No memory trace is loaded</source>
+        <translation>No se carga ninguna traza de memoria</translation>
+    </message>
 </context>
 <context>
     <name>stored_names</name>

@@ -290,4 +290,11 @@
         <translation>用于 DTF 模式</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The module's port in force is kept</source>
+        <translation>保留当前使用的模块端口</translation>
+    </message>
+</context>
 </TS>

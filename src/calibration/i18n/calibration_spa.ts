@@ -290,4 +290,11 @@
         <translation>para el modo DTF</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The module's port in force is kept</source>
+        <translation>Se mantiene el puerto del módulo en uso</translation>
+    </message>
+</context>
 </TS>

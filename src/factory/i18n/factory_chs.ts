@@ -341,5 +341,9 @@
         <source>The serial number could not be saved.</source>
         <translation>序列号无法保存。</translation>
     </message>
+    <message>
+        <source>The title shows none of its text</source>
+        <translation>标题不显示其中的文字</translation>
+    </message>
 </context>
 </TS>

@@ -341,5 +341,9 @@
         <source>The serial number could not be saved.</source>
         <translation>No se pudo guardar el número de serie.</translation>
     </message>
+    <message>
+        <source>The title shows none of its text</source>
+        <translation>El título no muestra nada de su texto</translation>
+    </message>
 </context>
 </TS>

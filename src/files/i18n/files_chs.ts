@@ -331,6 +331,22 @@
         <source>The calibration in force goes off</source>
         <translation>当前使用的校准将关闭</translation>
     </message>
+    <message>
+        <source>The file was not imported</source>
+        <translation>文件未导入</translation>
+    </message>
+    <message>
+        <source>The file's sweep %1 ... %2 MHz lies beyond the RaroDur kit's reach, %3 ... %4 MHz</source>
+        <translation>文件的扫描范围 %1 ... %2 MHz 超出 RaroDur 校准件的覆盖范围 %3 ... %4 MHz</translation>
+    </message>
+    <message>
+        <source>Nothing was imported. To import it, choose another kit in Calibration Parameter</source>
+        <translation>未导入任何内容。如需导入，请在校准参数中选择其他校准件</translation>
+    </message>
+    <message>
+        <source>The calibration kit is now Default, in place of RaroDur</source>
+        <translation>校准件已由 RaroDur 改为默认</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

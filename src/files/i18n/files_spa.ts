@@ -331,6 +331,22 @@
         <source>The calibration in force goes off</source>
         <translation>La calibración en uso se desactiva</translation>
     </message>
+    <message>
+        <source>The file was not imported</source>
+        <translation>El archivo no se importó</translation>
+    </message>
+    <message>
+        <source>The file's sweep %1 ... %2 MHz lies beyond the RaroDur kit's reach, %3 ... %4 MHz</source>
+        <translation>El barrido del archivo, %1 ... %2 MHz, queda fuera del alcance del kit RaroDur, %3 ... %4 MHz</translation>
+    </message>
+    <message>
+        <source>Nothing was imported. To import it, choose another kit in Calibration Parameter</source>
+        <translation>No se importó nada. Para importarlo, elija otro kit en Parámetros de Calibración</translation>
+    </message>
+    <message>
+        <source>The calibration kit is now Default, in place of RaroDur</source>
+        <translation>El kit de calibración es ahora Predeterminado, en lugar de RaroDur</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

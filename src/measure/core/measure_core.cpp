@@ -9,6 +9,8 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
+#include "engine/engine_processing.h"
+#include "engine/return_loss.h"
 
 #include <QObject>
 #include <algorithm>
@@ -209,19 +211,22 @@ bool partner_trace(int mode, const double* in, double* out, int n)
     if (mode < 0 || mode > 3)
         return false;
     const bool from_rl = mode == 0 || mode == 2;
+    const int partner = partner_mode(mode);
+    // Each value within its own mode's range first, then the other form of it within
+    // the partner's: the clamps of the processing, on both sides.
+    for (int i = 0; i < n; ++i)
+        out[i] = in[i];
+    clamp_mode_row(out, n, mode);
     for (int i = 0; i < n; ++i) {
-        const double v = in[i];
         if (from_rl) {
-            const double rl = std::min(std::max(v, -70.0), -0.25);
-            const double rho = std::pow(10.0, rl / 20.0);
-            out[i] = std::min(std::max((1.0 + rho) / (1.0 - rho), 1.0), 70.0);
+            out[i] = vswr_of_return_loss(-out[i]);
         } else {
-            const double vswr = std::min(std::max(v, 1.0), 70.0);
-            const double rho = (vswr - 1.0) / (vswr + 1.0);
-            const double rl = rho > 0.0 ? 20.0 * std::log10(rho) : -70.0;
-            out[i] = std::min(std::max(rl, -70.0), -0.25);
+            // A VSWR of 1 (rho 0) is no reflection, and no number none: the lowest loss.
+            const double rho = (out[i] - 1.0) / (out[i] + 1.0);
+            out[i] = rho > 0.0 ? 20.0 * std::log10(rho) : g_mode_clamp_limits[partner][0];
         }
     }
+    clamp_mode_row(out, n, partner);
     return true;
 }
 
@@ -262,8 +267,12 @@ QString distance_unit_word(int unit_index)
     return unit_index == 1 ? QObject::tr("Feet") : QObject::tr("m");
 }
 
-QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken)
+QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken, const bounded_read& found)
 {
+    if (found.status == read_status::too_large || found.status == read_status::not_regular)
+        return {QObject::tr("No Valid Memory"),
+                QObject::tr("%1: %2", "a file, then why it was not read")
+                    .arg(memory_trace_file_name(mode).mid(1), read_refusal_text(found))};
     if (!stored)
         return {QObject::tr("No Valid Memory"),
                 QObject::tr("No trace of %1 has been copied to memory").arg(measure_mode_title(mode))};

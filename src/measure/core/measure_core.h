@@ -3,6 +3,8 @@
 // Numbers and texts of the measurement screen that need no window: the DTF distance
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
+#include "app/file_io.h"
+
 #include <QString>
 #include <QStringList>
 #include <qnamespace.h>
@@ -80,8 +82,8 @@ int compose_display(int display_mode, const double* data, const double* memory, 
                     double* shown, double* combination, double* unsmoothed, int n);
 
 // The other representation of a trace: VSWR of a return-loss row (modes 0, 2), return
-// loss of a VSWR row (modes 1, 3), within the clamps of the processing (return loss
-// -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.
+// loss of a VSWR row (modes 1, 3), within the clamps of the processing (clamp_mode_row:
+// return loss -70..-0.25 dB, VSWR 1..70). False for a mode without a partner.
 bool partner_trace(int mode, const double* in, double* out, int n);
 int partner_mode(int mode);
 
@@ -120,8 +122,10 @@ QString distance_unit_word(int unit_index);
 // its box: none was taken in the mode (`stored` false), or the one kept was taken at
 // another range, `taken` as its file names it (distances in its own unit, sweep), and it
 // shows again once that range is in force; a memory of the range in force that was
-// refused is a damaged file.
-QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken);
+// refused is a damaged file. A memory file that could not be read at all (`found`: no
+// regular file, too large) is named with its cause and size, not taken for no memory.
+QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken,
+                            const bounded_read& found = bounded_read{});
 // Shortest form of at most six significant digits ("25", "2500.5").
 QString frequency_text(double value);
 

@@ -85,12 +85,6 @@ double spike_threshold(int mode);
 // their mean, points 1..n-3 in order, in place.
 void despike_trace(double* values, int n, double threshold);
 
-// Plausible range of a mode's trace values; false for a mode outside 0..4.
-bool clamp_bounds(int mode, double* lower, double* upper);
-
-// Clamps the first n values into the mode's plausible range (nothing for a bad mode or n <= 0).
-void clamp_trace(double* values, int n, int mode);
-
 // ---------------------------------------------------------------- markers
 
 // First index whose axis value lies within 0.0005 of x, else within 0.001; -1 when none.

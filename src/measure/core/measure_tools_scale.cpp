@@ -159,40 +159,4 @@ void despike_trace(double* v, int n, double threshold)
     }
 }
 
-bool clamp_bounds(int mode, double* lower, double* upper)
-{
-    switch (mode) {
-    case 0:
-    case 2:
-        *lower = -70.0;
-        *upper = -0.25;
-        return true;
-    case 1:
-    case 3:
-        *lower = 1.0;
-        *upper = 70.0;
-        return true;
-    case 4:
-        *lower = -40.0;
-        *upper = 0.0;
-        return true;
-    default:
-        return false;
-    }
-}
-
-void clamp_trace(double* v, int n, int mode)
-{
-    double lo = 0.0;
-    double hi = 0.0;
-    if (!v || n <= 0 || !clamp_bounds(mode, &lo, &hi))
-        return;
-    for (int i = 0; i < n; ++i) {
-        if (v[i] > hi)
-            v[i] = hi;
-        else if (v[i] < lo)
-            v[i] = lo;
-    }
-}
-
 }  // namespace measure_tools

@@ -155,6 +155,11 @@
         <source>It shows again once that range is in force</source>
         <translation>Se mostrará de nuevo cuando ese rango vuelva a estar en uso</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file, then why it was not read</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_measure</name>

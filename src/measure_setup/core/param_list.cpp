@@ -2,6 +2,7 @@
 
 #include "app/cal_files.h"
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/stored_limits.h"
@@ -132,10 +133,17 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
         return found;
     param_list list = builtin_list(fields, builtin, rows);
     // What the file holds is not known: it stays as it is.
-    if (file.status == read_status::too_large)
+    if (file.status == read_status::too_large) {
+        note_refused_file(path, file, QT_TRANSLATE_NOOP("QObject", "The built-in list is shown; the file is kept as it is"));
         return list;
+    }
     list.kept_lines = found.kept_lines; // nothing of a hand edit is lost
-    write_param_list(path, list);
+    // What is no file at all (a FIFO, a device) holds no list: the built-in one takes
+    // its place, never written through it.
+    const bool stored = bool(write_param_list(path, list));
+    note_refused_file(path, file,
+                      stored ? QT_TRANSLATE_NOOP("QObject", "The built-in list is shown and stored in its place")
+                             : QT_TRANSLATE_NOOP("QObject", "The built-in list is shown"));
     return list;
 }
 

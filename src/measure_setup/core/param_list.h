@@ -64,7 +64,8 @@ constexpr qint64 k_list_file_max_bytes = 1024 * 1024;
 // table and is written out as the new file (a failed write is not reported: the list
 // is shown all the same); one larger than k_list_file_max_bytes is not read and not
 // written over: the list is the built-in table, and `read` (when given) says so with
-// the file's size. A file that exists but holds no row gives an empty list (its
+// the file's size. One too large or no regular file is noted for the user, with what
+// took its place (note_refused_file). A file that exists but holds no row gives an empty list (its
 // lines kept), which the list offers to replace with the built-in one: with
 // `replace_empty` such a file is replaced by the built-in table, its lines kept after
 // it, while one that holds rows by now (a PC stored a list meanwhile) is only read.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace measure_setup {
@@ -165,10 +166,25 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     else // a row imported from a file holds the file's sweep alone
         for (int m = 0; m < k_measure_modes; ++m)
             drop_imported_row(m);
+    const store_failures stores_before = store_failure_counts();
     g_rederived_not_stored = commit_calibration(in_force);
     if (g_rederived_not_stored != write_failure::none) {
+        // The sweep and calibration before, in force and stored.
         g_rederived_left = in_force.left();
-        return sweep_change::kit_refused; // the sweep and calibration before, in force and stored
+        const QStringList files = settings_files_not_stored(stores_before);
+        if (files.isEmpty())
+            return sweep_change::kit_refused;
+        // The calibration is stored with the settings of its sweep and kit: those could
+        // not be, which is what refused the change the user asked for.
+        settings_refusal refusal;
+        refusal.refused = true;
+        refusal.files = files;
+        refusal.cause = g_rederived_not_stored;
+        refusal.calibration_in_force = in_force.was_in_force();
+        refusal.put_back = g_rederived_left.put_back;
+        g_settings_refusal = refusal;
+        g_rederived_not_stored = write_failure::none;
+        return sweep_change::not_stored;
     }
     return sweep_change::rederived;
 }
@@ -261,8 +277,58 @@ QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming,
 QStringList kit_reach_refused_lines(double reach_start, double reach_stop)
 {
     return {QObject::tr("The RaroDur kit reaches %1 ... %2 MHz only").arg(mhz(reach_start), mhz(reach_stop)),
-            QObject::tr("The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter")};
+            QObject::tr("The sweep in force is kept. Choose a sweep within that range, or another kit in "
+                        "Calibration Parameter")};
 }
+
+bool kit_holds_sweep(const sweep_def& sweep, double* reach_start, double* reach_stop)
+{
+    if (g_devtest_setting.cal_kit_type != 2)
+        return true;
+    sweep_def coming{0.0, 0.0, 0};
+    if (!sweep_under_kit(sweep, &coming, reach_start, reach_stop))
+        return true;
+    return sweep_equal(coming, sweep);
+}
+
+namespace {
+QStringList g_start_sweep_lines;
+} // namespace
+
+void hold_stored_sweep_to_kit()
+{
+    g_start_sweep_lines.clear();
+    const sweep_def wanted = stored_sweep();
+    double lo = 0.0, hi = 0.0;
+    if (kit_holds_sweep(wanted, &lo, &hi))
+        return;
+    sweep_def coming{0.0, 0.0, 0};
+    sweep_under_kit(wanted, &coming, &lo, &hi);
+    if (!stored_sweep_ok(coming.start, coming.stop, coming.points_index)) {
+        g_start_sweep_lines = kit_reach_refused_lines(lo, hi);
+        return;
+    }
+    stored_sweep_change change;
+    if (change_refused(change.apply(coming, traces_on_rederive::zero))) {
+        g_start_sweep_lines = kit_refused_lines();
+        return;
+    }
+    g_start_sweep_lines = kit_narrowed_lines(wanted, stored_sweep(), lo, hi);
+}
+
+QStringList take_start_sweep_lines()
+{
+    return std::exchange(g_start_sweep_lines, {});
+}
+
+namespace {
+// What a refused sweep change keeps in force.
+QString sweep_kept_text(bool calibration_in_force)
+{
+    return calibration_in_force ? QObject::tr("The sweep, the kit and the calibration in force are kept")
+                                : QObject::tr("The sweep and the kit in force are kept");
+}
+} // namespace
 
 QStringList kit_refused_lines()
 {
@@ -270,12 +336,16 @@ QStringList kit_refused_lines()
         const settings_refusal& r = g_settings_refusal;
         const QString kept = !r.put_back
             ? QObject::tr("The sweep and the kit in force are kept; the settings stored before could not be put back")
-            : r.calibration_in_force ? QObject::tr("The sweep, the kit and the calibration in force are kept")
-                                     : QObject::tr("The sweep and the kit in force are kept");
+            : sweep_kept_text(r.calibration_in_force);
         return {settings_not_saved_line(r.files), cause_then(r.cause, kept)};
     }
-    if (g_rederived_not_stored != write_failure::none)
-        return {QObject::tr("RaroDur calibration failed"), calibration_kept_line(g_rederived_not_stored, g_rederived_left)};
+    if (g_rederived_not_stored != write_failure::none) {
+        // No calibration was asked for, a sweep was: it is the change that is refused.
+        const calibration_left& left = g_rederived_left;
+        return {QObject::tr("The RaroDur calibration of the new sweep could not be saved"),
+                left.put_back ? cause_then(g_rederived_not_stored, sweep_kept_text(left.in_force))
+                              : calibration_kept_line(g_rederived_not_stored, left)};
+    }
     // Files that reach the frequencies but leave no sweep of the one asked for: their reach
     // and the way out; files that give no reach, or none that solves, are damaged.
     sweep_def coming{0.0, 0.0, 0};

@@ -147,8 +147,27 @@ bool sweep_under_kit(const sweep_def& wanted, sweep_def* coming, double* reach_s
 QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming, double reach_start,
                                double reach_stop);
 // The two lines of the box that refuses a sweep the kit's reach would leave too narrow
-// (or not at all): the kit's range, that the sweep in force is kept, and the way out.
+// (or not at all): the kit's range, that the sweep in force is kept, and the way out: a
+// sweep within that range, or another kit.
 QStringList kit_reach_refused_lines(double reach_start, double reach_stop);
+
+// Whether the kit in force holds `sweep` as it stands, so that a file's values stay at
+// the frequencies of their own sweep: any kit but the stored full-band one does, and so
+// does that one when its files give no reach (the sweep change refuses them); else only a
+// sweep within its reach, which *reach_start and *reach_stop then receive.
+bool kit_holds_sweep(const sweep_def& sweep, double* reach_start, double* reach_stop);
+
+// At start, once the settings and the stored calibration are read and the language is in
+// force: a stored sweep the stored full-band kit in force does not hold (a start after an
+// end between the stores of the sweep and the kit) is judged as the parameter dialogs
+// judge a sweep they are given. Narrowed into the kit's reach it is taken as a sweep
+// change: the calibration re-derived, the sweep and the calibration stored. When that
+// leaves no sweep the settings keep, or the change cannot be stored, the stored sweep
+// stays in force as it is. Either way the lines of the box that says so are kept for
+// take_start_sweep_lines; nothing when the kit holds the sweep.
+void hold_stored_sweep_to_kit();
+// Those lines, once (empty afterwards, and when there is nothing to say).
+QStringList take_start_sweep_lines();
 
 // The two lines of the box that refuses the last sweep change (change_refused): for the
 // full-band kit's files, what the kit reaches or that they are missing or damaged, that

@@ -279,14 +279,6 @@
         <translation>使用内置列表？</translation>
     </message>
     <message>
-        <source>The list file is too large: %1</source>
-        <translation>列表文件过大：%1</translation>
-    </message>
-    <message>
-        <source>The built-in list is shown; the file is kept as it is</source>
-        <translation>显示内置列表；文件保持原样</translation>
-    </message>
-    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 超出范围 %3..%4</translation>
     </message>
@@ -322,8 +314,8 @@
         <translation>RaroDur 校准件仅覆盖 %1 ... %2 MHz</translation>
     </message>
     <message>
-        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
-        <translation>当前扫描范围保持不变。如需更宽的扫描范围，请在校准参数中选择其他校准件</translation>
+        <source>The sweep in force is kept. Choose a sweep within that range, or another kit in Calibration Parameter</source>
+        <translation>当前扫描范围保持不变。请选择该范围内的扫描范围，或在校准参数中选择其他校准件</translation>
     </message>
     <message>
         <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
@@ -336,6 +328,22 @@
     <message>
         <source>The sweep and the kit in force are kept</source>
         <translation>当前扫描范围和校准件保持不变</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown; the file is kept as it is</source>
+        <translation>显示内置列表；文件保持原样</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown and stored in its place</source>
+        <translation>显示内置列表并以其替换该文件</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown</source>
+        <translation>显示内置列表</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration of the new sweep could not be saved</source>
+        <translation>无法保存新扫描范围的 RaroDur 校准</translation>
     </message>
 </context>
 </TS>

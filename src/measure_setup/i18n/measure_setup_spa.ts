@@ -279,14 +279,6 @@
         <translation>¿Usar la lista incorporada?</translation>
     </message>
     <message>
-        <source>The list file is too large: %1</source>
-        <translation>El archivo de la lista es demasiado grande: %1</translation>
-    </message>
-    <message>
-        <source>The built-in list is shown; the file is kept as it is</source>
-        <translation>Se muestra la lista incorporada; el archivo se conserva tal como está</translation>
-    </message>
-    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
@@ -322,8 +314,8 @@
         <translation>El kit RaroDur solo abarca %1 ... %2 MHz</translation>
     </message>
     <message>
-        <source>The sweep in force is kept. For a wider sweep choose another kit in Calibration Parameter</source>
-        <translation>Se conserva el barrido en uso. Para un barrido más amplio elija otro kit en Parámetros de Calibración</translation>
+        <source>The sweep in force is kept. Choose a sweep within that range, or another kit in Calibration Parameter</source>
+        <translation>Se conserva el barrido en uso. Elija un barrido dentro de ese rango, u otro kit en Parámetros de Calibración</translation>
     </message>
     <message>
         <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
@@ -336,6 +328,22 @@
     <message>
         <source>The sweep and the kit in force are kept</source>
         <translation>Se conservan el barrido y el kit en uso</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown; the file is kept as it is</source>
+        <translation>Se muestra la lista incorporada; el archivo se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown and stored in its place</source>
+        <translation>Se muestra la lista incorporada y se guarda en su lugar</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown</source>
+        <translation>Se muestra la lista incorporada</translation>
+    </message>
+    <message>
+        <source>The RaroDur calibration of the new sweep could not be saved</source>
+        <translation>No se pudo guardar la calibración RaroDur del nuevo barrido</translation>
     </message>
 </context>
 </TS>

@@ -300,8 +300,20 @@
         <translation>功率计无应答。</translation>
     </message>
     <message>
-        <source>The power meter's readings are out of range.</source>
-        <translation>功率计读数超出范围。</translation>
+        <source>The power meter's readings are out of range: %1</source>
+        <translation>功率计读数超出范围：%1</translation>
+    </message>
+    <message>
+        <source>The run stopped; no sample had been recorded</source>
+        <translation>运行已停止；此前未记录任何采样</translation>
+    </message>
+    <message>
+        <source>The run stopped; the sample recorded before is kept</source>
+        <translation>运行已停止；此前记录的采样已保留</translation>
+    </message>
+    <message>
+        <source>The run stopped; the %1 samples recorded before are kept</source>
+        <translation>运行已停止；此前记录的 %1 个采样已保留</translation>
     </message>
     <message>
         <source>The power meter's port was lost.</source>

@@ -300,8 +300,20 @@
         <translation>El medidor no responde.</translation>
     </message>
     <message>
-        <source>The power meter's readings are out of range.</source>
-        <translation>Las lecturas del medidor están fuera de rango.</translation>
+        <source>The power meter's readings are out of range: %1</source>
+        <translation>Las lecturas del medidor están fuera de rango: %1</translation>
+    </message>
+    <message>
+        <source>The run stopped; no sample had been recorded</source>
+        <translation>La medición se detuvo; no se había registrado ninguna muestra</translation>
+    </message>
+    <message>
+        <source>The run stopped; the sample recorded before is kept</source>
+        <translation>La medición se detuvo; se conserva la muestra registrada antes</translation>
+    </message>
+    <message>
+        <source>The run stopped; the %1 samples recorded before are kept</source>
+        <translation>La medición se detuvo; se conservan las %1 muestras registradas antes</translation>
     </message>
     <message>
         <source>The power meter's port was lost.</source>

@@ -224,20 +224,20 @@
         <translation>序列号未知</translation>
     </message>
     <message>
-        <source>A stored file was not read</source>
-        <translation>一个已保存的文件未被读取</translation>
-    </message>
-    <message>
-        <source>%1 stored files were not read</source>
-        <translation>%1 个已保存的文件未被读取</translation>
-    </message>
-    <message>
         <source>The stored calibration was not loaded</source>
         <translation>未加载已保存的校准</translation>
     </message>
     <message>
         <source>%1. Cal.Off until a new calibration is made</source>
         <translation>%1。在重新校准之前保持未校准状态</translation>
+    </message>
+    <message>
+        <source>The power meter's default port is used</source>
+        <translation>使用功率计的默认端口</translation>
+    </message>
+    <message>
+        <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
+        <translation>无法从 %1 读取校准件。在重新校准之前保持未校准状态</translation>
     </message>
 </context>
 </TS>

@@ -224,20 +224,20 @@
         <translation>El número de serie es desconocido</translation>
     </message>
     <message>
-        <source>A stored file was not read</source>
-        <translation>Un archivo guardado no se leyó</translation>
-    </message>
-    <message>
-        <source>%1 stored files were not read</source>
-        <translation>%1 archivos guardados no se leyeron</translation>
-    </message>
-    <message>
         <source>The stored calibration was not loaded</source>
         <translation>La calibración guardada no se cargó</translation>
     </message>
     <message>
         <source>%1. Cal.Off until a new calibration is made</source>
         <translation>%1. Cal.No hasta que se haga una nueva calibración</translation>
+    </message>
+    <message>
+        <source>The power meter's default port is used</source>
+        <translation>Se usa el puerto predeterminado del medidor de potencia</translation>
+    </message>
+    <message>
+        <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
+        <translation>No se pudo leer el kit de calibración de %1. Cal.No hasta que se haga una nueva calibración</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "shell/services/shell_files.h"
 
+#include "app/refused_files.h"
 #include "app/state/state_globals.h"
 
 #include <QStringList>
@@ -83,7 +84,13 @@ bool read_board_identity(const QString& path, board_identity* out, bounded_read*
 void load_device_sn(bounded_read* found)
 {
     board_identity id;
-    if (!read_board_identity(QStringLiteral("BrdId.bin"), &id, found))
+    const QString path = QStringLiteral("BrdId.bin");
+    bounded_read read;
+    const bool taken = read_board_identity(path, &id, &read);
+    if (found)
+        *found = read;
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The serial number is not known"));
+    if (!taken)
         return;
     g_device_sn = id.serial;
     set_board_id(id.id);
@@ -98,7 +105,9 @@ QString power_meter_port_from_file(const QString& path)
 {
     QString port = default_power_meter_port();
     QByteArray bytes;
-    if (!read_file_within(path, k_small_file_max_bytes, &bytes))
+    const bounded_read read = read_file_within(path, k_small_file_max_bytes, &bytes);
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The power meter's default port is used"));
+    if (!read)
         return port;
     QTextStream in(bytes);
     in.setCodec("UTF-8");

@@ -36,7 +36,8 @@ board_identity board_identity_from_field(const QString& field);
 bool read_board_identity(const QString& path, board_identity* out, bounded_read* found = nullptr);
 
 // read_board_identity("BrdId.bin") into g_device_sn and the first 8 bytes of the device
-// identity (set_board_id); both keep their values when the file cannot be read.
+// identity (set_board_id); both keep their values when the file cannot be read. A file
+// refused (no regular file, too large) is noted for the user (note_refused_file).
 void load_device_sn(bounded_read* found = nullptr);
 
 // The port name of the power meter: "\\.\com6" unless the file names another. Every
@@ -44,7 +45,8 @@ void load_device_sn(bounded_read* found = nullptr);
 // replaces it, so the last such line wins; empty lines and lines without a field are
 // skipped, and so is a name that would reach outside the serial devices (path
 // separators, control characters or anything but ASCII). A file larger than
-// k_small_file_max_bytes, or no regular file, is not read: the default stands.
+// k_small_file_max_bytes, or no regular file, is not read: the default stands, and the
+// file is noted for the user (note_refused_file).
 QString power_meter_port_from_file(const QString& path);
 
 // The default power-meter port, "\\.\com6".

@@ -151,6 +151,14 @@
         <translation>负载校准中...</translation>
     </message>
     <message>
+        <source>A stored file was not read</source>
+        <translation>一个已保存的文件未被读取</translation>
+    </message>
+    <message>
+        <source>%1 stored files were not read</source>
+        <translation>%1 个已保存的文件未被读取</translation>
+    </message>
+    <message>
         <source>The settings could not be saved: %1</source>
         <translation>无法保存设置：%1</translation>
     </message>

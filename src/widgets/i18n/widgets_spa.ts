@@ -151,6 +151,14 @@
         <translation>Calibración con carga...</translation>
     </message>
     <message>
+        <source>A stored file was not read</source>
+        <translation>Un archivo guardado no se leyó</translation>
+    </message>
+    <message>
+        <source>%1 stored files were not read</source>
+        <translation>%1 archivos guardados no se leyeron</translation>
+    </message>
+    <message>
         <source>The settings could not be saved: %1</source>
         <translation>No se pudieron guardar los ajustes: %1</translation>
     </message>

@@ -1,0 +1,79 @@
+#pragma once
+// The one writer of every file the program stores (settings, calibration, memory traces,
+// data and picture saves, lists, PC-link stores, copies, debug dumps): the new file is
+// written under a temporary name in the path's own folder, checked, flushed to the disk
+// and renamed onto the path itself. A reader sees the old file or the new one, never a
+// part; and what stands at the path (a symbolic link, a FIFO, a device node) is replaced
+// as a name, never opened: a link's target, wherever it lies, stays as it was.
+#include <QByteArray>
+#include <QString>
+
+// Why a write or copy failed, as far as the user can act on it: the disk (or folder)
+// takes nothing, or it has no room; a copy's source is no regular file (a device, a
+// pipe, a link), which is not read. `other` is any other fault (a folder gone, a folder
+// in the file's place, a stick pulled, a read error).
+enum class write_failure { none, write_protected, disk_full, not_a_file, other };
+
+// What a write, copy or removal came to, handed back with it: done (true as a bool), or
+// why not. The cause travels with the result, so that a message built later, or on
+// another thread, names the fault of this write and no other.
+struct write_result {
+    write_failure cause = write_failure::none;
+    int error = 0; // errno as the failing call left it (0: none known), for the finer cause
+    explicit operator bool() const { return cause == write_failure::none; }
+};
+
+// One file written whole: open() creates the temporary file beside `path` (exclusively,
+// never through a link), write() hands it bytes unbuffered so that a full disk shows at
+// once, commit() flushes it and renames it onto `path`. A file not committed is removed
+// when the writer goes, so a failed write leaves the path as it was and nothing beside
+// it. The new file keeps the permissions of the regular file it replaces; one in place
+// of anything else takes the usual ones (0666 less the umask).
+//
+// Refused before a byte is written: a folder at `path` (other), and a regular file there
+// that this user may not write, or that is immutable (write_protected), as the disk
+// would refuse it.
+class whole_file_writer {
+public:
+    explicit whole_file_writer(const QString& path);
+    ~whole_file_writer();
+    whole_file_writer(const whole_file_writer&) = delete;
+    whole_file_writer& operator=(const whole_file_writer&) = delete;
+
+    write_result open();
+    write_result write(const char* data, qint64 n);
+    write_result commit();
+    // The system's words for the fault that ended the write ("No space left on device").
+    QString error_string() const;
+
+private:
+    write_result failed(int err);
+    void discard();
+
+    QString path;
+    QByteArray temporary; // the temporary file's name, encoded; empty when none exists
+    int fd = -1;
+    unsigned keep_mode = 0; // the replaced regular file's permissions; 0: none to keep
+    int last_error = 0;
+};
+
+// Writes `bytes` to `path` whole (whole_file_writer). False, with the old file untouched
+// and `error` (when given) saying why, when it cannot be written.
+write_result write_file_whole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Removes the entry at `path` (a link itself, never what it points at). False when it is
+// still there, with the cause as the disk told it: write_protected when the disk or
+// folder takes no change, other for any fault the user cannot act on (a folder in its
+// place, a file gone).
+write_result remove_file_checked(const QString& path);
+
+// For tests: while one lives, every write, copy and removal fails at its system call
+// with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that each
+// cause a disk can give is seen without such a disk. Scopes do not nest.
+class write_fault_for_test {
+public:
+    explicit write_fault_for_test(int err);
+    ~write_fault_for_test();
+    write_fault_for_test(const write_fault_for_test&) = delete;
+    write_fault_for_test& operator=(const write_fault_for_test&) = delete;
+};
