@@ -136,6 +136,15 @@ QWidget* window_not_yet_shown(QObject* holder)
     return window;
 }
 
+// Whether the window of `receiver` has closed: shown once, hidden again.
+bool window_closed(const QObject* receiver)
+{
+    if (!receiver->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<const QWidget*>(receiver)->window();
+    return !window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same
@@ -241,6 +250,13 @@ void keypad_attach(QObject* receiver)
     }
     connect_worker();
     keypad_hand& h = hand();
+    // A box whose count ran out behind the backlight pop-up is handed the keypad back
+    // when the pop-up closes: closed, it would pass each key on to the dialog beneath
+    // while its own round is still running there. The keys wait for that dialog instead.
+    if (window_closed(receiver)) {
+        qCInfo(lc_keypad, "keypad not handed to %s: closed", receiver->metaObject()->className());
+        return;
+    }
     h.holders.removeAll(receiver);
     h.holders.append(receiver);
     if (QWidget* window = window_not_yet_shown(receiver))

@@ -24,7 +24,9 @@ constexpr int k_keypad_waiting_keys_max = 1024;
 // but bringing it back on top. Keys that came while the keypad was being handed over
 // (no dialog held it, a dialog of ours was in front) follow, in order, from the event
 // loop; with anything else in front, or nothing, such a key is dropped. A receiver not
-// shown yet takes its keys, in order, once it is shown.
+// shown yet takes its keys, in order, once it is shown. A window that has closed (shown,
+// then hidden: a box whose count ran out behind the backlight pop-up) takes no keypad:
+// it would hand each key on to the window in front while its own round still runs.
 void keypad_attach(QObject* receiver);
 // The receiver gives the keypad up (if it held it); the one that held it before it, if
 // still attached, has it again.
