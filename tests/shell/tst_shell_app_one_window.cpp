@@ -24,7 +24,8 @@ enum class refusal {
 };
 
 const QByteArray k_beyond_the_kit("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in "
-                                  "force is kept. For a wider sweep choose another kit in Calibration Parameter");
+                                  "force is kept. Choose a sweep within that range, or another kit in "
+                                  "Calibration Parameter");
 
 QString settings_file(const QString& work, const char* name)
 {
