@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextCodec>
 #include <QTimer>
@@ -297,6 +298,30 @@ void trace_rows(QAbstractItemView* view)
     }
 }
 
+// The list whose vertical scroll bar `bar` is, when it is one of a named list.
+QAbstractItemView* list_of_bar(const QScrollBar* bar)
+{
+    if (bar->orientation() != Qt::Vertical)
+        return nullptr;
+    for (QWidget* up = bar->parentWidget(); up; up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up))
+            return view->verticalScrollBar() == bar && !view->objectName().isEmpty() ? view : nullptr;
+    return nullptr;
+}
+
+// Where a touch on a list's scroll bar pages the list down: low on the bar, under its
+// handle while the list shows its top ("bar <view> x,y").
+void trace_bar(QScrollBar* bar)
+{
+    const QAbstractItemView* view = list_of_bar(bar);
+    if (!view)
+        return;
+    const QByteArray name = trace_name(view);
+    bar->setProperty(k_traced_as, name);
+    const QPoint at = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() - bar->width()));
+    qCInfo(lc_keys, "bar %s %d,%d", name.constData(), at.x(), at.y());
+}
+
 // Rows change without an event of the view's own. They are placed once the change is
 // done, as the view shows it; a view destroyed before then is left alone.
 void follow_rows(QAbstractItemView* view)
@@ -323,6 +348,8 @@ void trace_places(QWidget* w, QEvent::Type type)
         w->setProperty(k_traced_as, QVariant());
         if (qobject_cast<QAbstractButton*>(w))
             qCInfo(lc_keys, "gone %s", name.constData());
+        else if (qobject_cast<QScrollBar*>(w))
+            qCInfo(lc_keys, "nobar %s", name.constData());
         else
             qCInfo(lc_keys, "rows %s 0", name.constData());
         return;
@@ -332,6 +359,11 @@ void trace_places(QWidget* w, QEvent::Type type)
     if (auto* key = qobject_cast<QAbstractButton*>(w)) {
         if (key->isVisible())
             trace_key(key);
+        return;
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        if (bar->isVisible())
+            trace_bar(bar);
         return;
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
@@ -346,6 +378,9 @@ void trace_places(QWidget* w, QEvent::Type type)
                 trace_key(key);
         for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
             trace_rows(view);
+        for (QScrollBar* bar : w->findChildren<QScrollBar*>())
+            if (bar->isVisible())
+                trace_bar(bar);
     }
 }
 

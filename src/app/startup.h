@@ -97,6 +97,8 @@ void arm_startup_probe(QWidget* main_dialog, int idle_ms = 1000);
 // With "rvx.keys.info=true" it also logs where each named key is on the panel as it
 // shows or moves ("key rvx_main.btnOk 400,300", "gone rvx_main.btnOk" once hidden), and
 // the rows of each named list or table ("rows rvx_save_import.tableFiles 2", then
-// "row rvx_save_import.tableFiles 0 120,80" for each row in sight).
+// "row rvx_save_import.tableFiles 0 120,80" for each row in sight), and where a touch
+// on its scroll bar pages it down ("bar rvx_save_import.tableFiles 790,400", "nobar
+// rvx_save_import.tableFiles" once the bar is hidden).
 void arm_screen_trace();
 

@@ -125,7 +125,7 @@ bool replacing_calibration_agreed(QObject* owner)
 {
     if (!g_cal_on)
         return true;
-    return run_message_box(owner, 1, box_kind::keeping_question, rvx_calibration::tr("Replace the calibration in force?"),
+    return run_message_box(owner, 1, box_kind::drop_question, rvx_calibration::tr("Replace the calibration in force?"),
                            rvx_calibration::tr("The stored calibration is replaced too"));
 }
 

@@ -130,10 +130,10 @@ bool rvx_calibration_ecal_process::ecal_open_and_check_id()
     const QString read = ecal_read_id();
     bool go_on = g_ecal_id == read || g_ecal_id == k_ecal_no_id || read == k_ecal_no_id;
     if (!go_on)
-        go_on = run_message_box(nullptr, 1,
+        go_on = run_message_box(nullptr, 1, box_kind::drop_question,
                                 tr("ecal id different") + QStringLiteral(" [") + g_ecal_id + QStringLiteral("]")
                                     + tr(" vs") + QStringLiteral(" [") + read + QStringLiteral("]"),
-                                tr("overwrite current data?"), true);
+                                tr("overwrite current data?"));
     // The touches and keys that came meanwhile wait for the window that opens next.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (go_on)

@@ -260,7 +260,7 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
             run_message_box(this, 0, box_kind::not_done, tr("No File Selected"));
             return;
         }
-        if (!run_message_box(this, 0, tr("Confirm Delete ?"), QString(), true))
+        if (!run_message_box(this, 0, box_kind::drop_question, tr("Confirm Delete ?")))
             return;
         done = remove_files(checked, !internal);
     }

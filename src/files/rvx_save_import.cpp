@@ -399,7 +399,7 @@ bool rvx_save_import::import_file(const QString& path)
     const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
         const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
                                                              file_sweep.points_index);
-        return show_box(1, lines.value(0), lines.value(1), true);
+        return show_box(1, box_kind::drop_question, lines.value(0), lines.value(1));
     };
     switch (category_of(code)) {
     case calibration:
@@ -509,7 +509,7 @@ bool rvx_save_import::import_file(const QString& path)
 
 bool rvx_save_import::delete_checked()
 {
-    if (!show_box(0, QObject::tr("Confirm Delete ?"), QString(), true))
+    if (!show_box(0, box_kind::drop_question, QObject::tr("Confirm Delete ?")))
         return false;
     QVector<file_entry> ticked;
     QVector<kept_file> refused; // names the data folders do not take: never touched
@@ -615,7 +615,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         bool go = true;
         bool finished_due = true;
         if (QFileInfo::exists(path)) {
-            go = show_box(1, QObject::tr("File already exists,overwrite?"), QString(), true);
+            go = show_box(1, box_kind::drop_question, QObject::tr("File already exists,overwrite?"));
             g_overwrite_confirmed = go ? 1 : 0;
             finished_due = false;
         } else {

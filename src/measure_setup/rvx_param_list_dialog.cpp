@@ -5,10 +5,19 @@
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// Most lines the whole name under the list takes: a 600-character name in any language,
+// with room left for the list.
+constexpr int k_row_name_lines = 8;
+} // namespace
 
 rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object_name)
     : rvx_keypad_dialog(parent, object_name, 800, 480)
@@ -41,6 +50,38 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     // The choice is the row the table shows chosen, however it came: a touch, the keys.
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     follow_chosen_row(grid, [this](int row) { selected_row = row; });
+    // Two names that differ only where the name column shortens them are told apart
+    // under the list.
+    row_name = new QLabel(this);
+    row_name->setObjectName(QStringLiteral("lblRowName"));
+    row_name->setAlignment(Qt::AlignCenter);
+    // Air at either end, as every caption has.
+    row_name->setContentsMargins(6, 2, 6, 2);
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        column->insertWidget(column->indexOf(grid) + 1, row_name);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &rvx_param_list_dialog::show_row_name);
+    show_row_name();
+}
+
+void rvx_param_list_dialog::show_row_name()
+{
+    const int row = grid->currentRow();
+    const QString name = row >= 0 && row < list.rows.size() ? shown_setting_name(list.rows[row].value(0)) : QString();
+    show_wrapped_name(row_name, name, k_row_name_lines);
+}
+
+void rvx_param_list_dialog::reserve_row_name_lines()
+{
+    const int width = row_name->contentsRect().width();
+    if (!row_name->isVisible() || width <= 1)
+        return;
+    const QFontMetrics fm = row_name->fontMetrics();
+    int lines = 1;
+    for (const QStringList& row : qAsConst(list.rows))
+        lines = std::max(lines, wrapped_name_lines(fm, shown_setting_name(row.value(0)), width, k_row_name_lines));
+    const QMargins air = row_name->contentsMargins();
+    row_name->setMinimumHeight(wrapped_height(fm, lines) + air.top() + air.bottom());
+    layout()->activate();
 }
 
 void rvx_param_list_dialog::show_rows_in_force()
@@ -63,6 +104,8 @@ void rvx_param_list_dialog::read_list_file()
 void rvx_param_list_dialog::showEvent(QShowEvent* event)
 {
     rvx_keypad_dialog::showEvent(event);
+    // The name line's width is known now, and with it the room its longest name takes.
+    reserve_row_name_lines();
     // Laid out now: the row in force in the middle of what shows (113 cables fill the
     // list many times over).
     if (selected_row >= 0)
@@ -120,6 +163,10 @@ void rvx_param_list_dialog::ui_update()
             else
                 item->setText(fm.elidedText(text, Qt::ElideMiddle, widest_value));
         }
+    if (row_name) {
+        reserve_row_name_lines();
+        show_row_name();
+    }
 }
 
 bool rvx_param_list_dialog::take_chosen_row(QStringList* row)

@@ -4,7 +4,9 @@
 // holds what is in force (chosen, so that OK keeps it), the row chosen by a touch or by
 // the keys, and an OK that counts the choice on the file as it stands then. With no row
 // chosen (none holds what is in force, and none was touched), OK says so and changes
-// nothing. The title, table and keys come from the subclass's designer form.
+// nothing. Under the list stands the whole name of the row in focus, which the name
+// column may shorten in its middle. The title, table and keys come from the subclass's
+// designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
 
@@ -67,8 +69,14 @@ private:
     // Once shown: what was refused of the list file (too large, no regular file) and
     // what shows in its place, then the offer of the built-in list when it is due.
     void tell_once_shown();
+    // The whole name of the row in focus (the current row), under the list.
+    void show_row_name();
+    // Room under the list for the longest name it holds, so that the list keeps its
+    // height as the focus goes from row to row.
+    void reserve_row_name_lines();
 
     QTableWidget* grid = nullptr;
+    QLabel* row_name = nullptr;
     QString file_path;
     const char* const* builtin_table = nullptr;
     int builtin_rows = 0;

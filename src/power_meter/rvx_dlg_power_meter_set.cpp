@@ -197,8 +197,8 @@ bool rvx_dlg_power_meter_set::trend_may_go()
     // On SIGTERM nobody answers, and the trend goes with the program anyway.
     if (!pm_trend_recorded(g_pm_series) || pm_same_recording_meaning(opened_with, after) || termination_requested())
         return true;
-    return run_message_box(this, 1, tr("Drop the recorded trend for the new settings?"),
-                           tr("Cancel keeps it with its band, time span, CCDF and interval"), true);
+    return run_message_box(this, 1, box_kind::drop_question, tr("Drop the recorded trend for the new settings?"),
+                           tr("Cancel keeps it with its band, time span, CCDF and interval"));
 }
 
 void rvx_dlg_power_meter_set::keep_trend_settings()
@@ -234,8 +234,8 @@ void rvx_dlg_power_meter_set::on_btnLoadDefault_clicked()
 {
     // The question holds the keypad while it is open, and only OK loads: a panel Escape
     // answers the question and nothing else, and silence is no yes.
-    if (!run_message_box(this, 0, tr("Load Default Parameters?"),
-                         tr("Every power meter setting goes back to its default"), true))
+    if (!run_message_box(this, 0, box_kind::drop_question, tr("Load Default Parameters?"),
+                         tr("Every power meter setting goes back to its default")))
         return;
     load_default_tpm_para();
     load_from_record();

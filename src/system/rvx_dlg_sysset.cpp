@@ -509,8 +509,8 @@ void rvx_dlg_sysset::load_default_user_info()
 
 void rvx_dlg_sysset::on_btnLoadDefaultUserInfo_clicked()
 {
-    if (!run_message_box(this, 0, QObject::tr("Load Default Parameters?"),
-                         QObject::tr("Every line of the user information goes back to its default"), true))
+    if (!run_message_box(this, 0, box_kind::drop_question, QObject::tr("Load Default Parameters?"),
+                         QObject::tr("Every line of the user information goes back to its default")))
         return;
     load_default_user_info();
     update_user_info();
@@ -532,7 +532,7 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
         = calibration_goes ? QObject::tr("The language, the display mode and every setting go back to their "
                                          "defaults, and the calibration in force goes off")
                            : QObject::tr("The language, the display mode and every setting go back to their defaults");
-    if (run_message_box(this, 0, QObject::tr("Load Default Parameters?"), resets, true)) {
+    if (run_message_box(this, 0, box_kind::drop_question, QObject::tr("Load Default Parameters?"), resets)) {
         // Taken whole or not at all: defaults the disk cannot keep would leave a sweep,
         // kit and calibration in force that the next start does not find.
         calibration_backup in_force;

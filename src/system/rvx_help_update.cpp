@@ -121,7 +121,7 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
         return;
     }
     hw_set_led(0, true);
-    const bool confirmed = show_box(1, QObject::tr("Unsaved Data Will Be Lost,Confirm?"), QString(), true);
+    const bool confirmed = show_box(1, box_kind::drop_question, QObject::tr("Unsaved Data Will Be Lost,Confirm?"));
     // The touches and keys that came meanwhile wait for the window that opens next.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     hw_set_led(0, false);

@@ -13,17 +13,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include <chrono>
+#include <limits>
 
 namespace {
 
@@ -41,6 +47,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// A panel key and when the keypad worker read it, on key_clock_ms().
+struct read_key {
+    int index = 0;
+    qint64 read_ms = 0;
+};
+
 // The one receiver of the keypad worker's signal, on the GUI thread. The dialogs that
 // attached, in order (the last holds the keypad), and the keys waiting for a holder.
 struct keypad_hand {
@@ -48,7 +60,7 @@ struct keypad_hand {
     QPointer<rvx_uartkeypad_thread> source;
     QMetaObject::Connection connection;
     QList<QPointer<QObject>> holders;
-    QList<int> waiting;
+    QList<read_key> waiting;
 };
 
 keypad_hand& hand()
@@ -57,10 +69,17 @@ keypad_hand& hand()
     return h;
 }
 
-// Keys are dropped until `ms` after `since` started (drop_keys_for).
+// One monotonic clock, read on any thread, for the time a key was read and the time
+// keys are dropped until.
+qint64 key_clock_ms()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The keys read before `until_ms` are dropped (drop_keys_for).
 struct key_quiet {
-    QElapsedTimer since;
-    qint64 ms = 0;
+    qint64 until_ms = std::numeric_limits<qint64>::min();
     bool told_pending = false; // the screen trace is yet to say that keys are taken again
 };
 
@@ -70,17 +89,20 @@ key_quiet& quiet()
     return q;
 }
 
-bool keys_quiet()
+// Whether a key read at `read_ms` is one to drop. Judged by when the keypad read it, not
+// by when the GUI thread gets to it: after a box went by itself the dialog beneath may
+// keep the GUI thread busy (storing, drawing) for longer than the keys are dropped, and
+// an "=" meant for the box would then press the dialog's OK.
+bool read_while_quiet(qint64 read_ms)
 {
-    const key_quiet& q = quiet();
-    return q.since.isValid() && q.since.elapsed() < q.ms;
+    return read_ms < quiet().until_ms;
 }
 
 // Once keys are no longer dropped, the screen trace says which dialog takes them.
 void tell_when_keys_open()
 {
     key_quiet& q = quiet();
-    const qint64 left = q.ms - q.since.elapsed();
+    const qint64 left = q.until_ms - key_clock_ms();
     if (left > 0) {
         QTimer::singleShot(int(left) + 1, Qt::PreciseTimer, QCoreApplication::instance(), &tell_when_keys_open);
         return;
@@ -117,6 +139,15 @@ QWidget* window_not_yet_shown(QObject* holder)
     return window;
 }
 
+// Whether the window of `receiver` has closed: shown once, hidden again.
+bool window_closed(const QObject* receiver)
+{
+    if (!receiver->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<const QWidget*>(receiver)->window();
+    return !window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same
@@ -129,15 +160,20 @@ void hand_out_waiting_keys()
         // A holder not shown yet takes its keys once it shows (first_show_watch).
         if (!holder || window_not_yet_shown(holder))
             return;
-        const int index = h.waiting.takeFirst();
-        QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, index));
+        const read_key key = h.waiting.takeFirst();
+        // A key that waited while a box went by itself was pressed for that box.
+        if (read_while_quiet(key.read_ms)) {
+            qCInfo(lc_keypad, "panel key %d dropped: a box closed by itself", key.index);
+            continue;
+        }
+        QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, key.index));
     }
 }
 
-void key_arrived(int index)
+void key_arrived(int index, qint64 read_ms)
 {
     // Read as a box went by itself: meant for the box, for no dialog behind it.
-    if (keys_quiet()) {
+    if (read_while_quiet(read_ms)) {
         qCInfo(lc_keypad, "panel key %d dropped: a box closed by itself", index);
         return;
     }
@@ -154,11 +190,23 @@ void key_arrived(int index)
     // The newest key is the one the user pressed last: when the bound is reached, the
     // oldest goes.
     while (h.waiting.size() >= k_keypad_waiting_keys_max) {
-        qCWarning(lc_keypad, "panel key %d dropped: %d keys waiting", h.waiting.first(), int(h.waiting.size()));
+        qCWarning(lc_keypad, "panel key %d dropped: %d keys waiting", h.waiting.first().index, int(h.waiting.size()));
         h.waiting.removeFirst();
     }
-    h.waiting.append(index);
+    h.waiting.append({index, read_ms});
     hand_out_waiting_keys();
+}
+
+// The worker's signal, on the thread that emits it: the key is stamped with the time it
+// was read there, then handed to the GUI thread, queued behind the keys read before it.
+// Emitted on the GUI thread itself (a test), it is taken at once, as a direct call.
+void key_read(QObject* context, int index)
+{
+    const qint64 read_ms = key_clock_ms();
+    if (QThread::currentThread() == context->thread())
+        key_arrived(index, read_ms);
+    else
+        QMetaObject::invokeMethod(context, [index, read_ms] { key_arrived(index, read_ms); }, Qt::QueuedConnection);
 }
 
 bool first_show_watch::eventFilter(QObject* watched, QEvent* event)
@@ -185,9 +233,12 @@ void connect_worker()
         return;
     QObject::disconnect(h.connection);
     h.source = g_keypad_thread;
-    if (g_keypad_thread)
-        h.connection = QObject::connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, h.context,
-                                        &key_arrived);
+    if (g_keypad_thread) {
+        QObject* context = h.context;
+        h.connection = QObject::connect(
+            g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, h.context,
+            [context](int index) { key_read(context, index); }, Qt::DirectConnection);
+    }
 }
 
 } // namespace
@@ -202,6 +253,13 @@ void keypad_attach(QObject* receiver)
     }
     connect_worker();
     keypad_hand& h = hand();
+    // A box whose count ran out behind the backlight pop-up is handed the keypad back
+    // when the pop-up closes: closed, it would pass each key on to the dialog beneath
+    // while its own round is still running there. The keys wait for that dialog instead.
+    if (window_closed(receiver)) {
+        qCInfo(lc_keypad, "keypad not handed to %s: closed", receiver->metaObject()->className());
+        return;
+    }
     h.holders.removeAll(receiver);
     h.holders.append(receiver);
     if (QWidget* window = window_not_yet_shown(receiver))
@@ -454,15 +512,27 @@ void frame_to_accept_key(QObject* owner)
 
 namespace {
 
+// Whether row `index` of `view` stands in sight, and with it the frame it shows: its
+// middle within the list's height, some of it within its width (a list of long names
+// scrolls sideways).
+bool row_in_sight(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QRect row = view->visualRect(index);
+    const QRect sight = view->viewport()->rect();
+    return index.isValid() && row.isValid() && row.center().y() >= sight.top() && row.center().y() <= sight.bottom()
+           && row.right() >= sight.left() && row.left() <= sight.right();
+}
+
 // Whether the focus of `window` shows where "=" acts: a widget still shown and enabled,
-// and a list with a current row (a list filled afresh has none, and shows no frame).
+// and a list with a current row in sight (a list filled afresh has none, and a list
+// scrolled away from it shows its frame nowhere).
 bool frame_shows(const QWidget* window)
 {
     const QWidget* focus = window->focusWidget();
     if (!takes_frame_now(window, focus))
         return false;
     const auto* view = qobject_cast<const QAbstractItemView*>(focus);
-    return !view || view->currentIndex().isValid();
+    return !view || row_in_sight(view, view->currentIndex());
 }
 
 // The first key of `window`, in the Tab order, that can take the frame now.
@@ -489,6 +559,128 @@ void frame_on_a_key(QWidget* window)
         key->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// Keeps the focus frame of every window that takes the panel's keys on something that
+// shows it (frame_shows), whatever moved the focus or scrolled the frame away: a touch on
+// a list's scroll bar or header, which gives the focus to the list beneath without a row
+// to frame, leaves it where it was; a Tab onto a list with no row in sight frames the
+// first row in sight; anything else (the list scrolled away from its framed row) puts it
+// on a key (frame_on_a_key). Each is judged once what moved the focus or scrolled the
+// list has done its work (the touch has made its row current).
+class frame_watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            // The focus is given before the touch reaches anyone: the touch tells where it
+            // landed. A touch a widget leaves to its parent is the same touch.
+            const ulong at = static_cast<QMouseEvent*>(event)->timestamp();
+            if (!(touched && at == touched_at && w->isAncestorOf(touched)))
+                touched = w;
+            touched_at = at;
+            break;
+        }
+        case QEvent::FocusOut:
+            if (!w->isWindow())
+                left = w;
+            break;
+        case QEvent::FocusIn:
+            if (!w->isWindow() && takes_panel_keys(w->window()))
+                focus_moved(w, static_cast<QFocusEvent*>(event)->reason());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void focus_moved(QWidget* w, Qt::FocusReason reason)
+    {
+        const QPointer<QWidget> to(w);
+        const QPointer<QWidget> from(left && left->window() == w->window() ? left.data() : nullptr);
+        left = nullptr;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            follow_scrolling(view);
+        // After the touch or key that moved the focus has done its work.
+        QTimer::singleShot(0, w, [this, to, from, reason] {
+            if (to)
+                judge(to, from, reason);
+        });
+    }
+
+    // A list that has the focus and scrolls its framed row out of sight leaves the frame
+    // nowhere: judged again after each scroll.
+    void follow_scrolling(QAbstractItemView* view)
+    {
+        if (view->property(k_scrolling_followed).toBool())
+            return;
+        view->setProperty(k_scrolling_followed, true);
+        const QPointer<QAbstractItemView> guarded(view);
+        const auto scrolled = [this, guarded] {
+            QTimer::singleShot(0, guarded, [this, guarded] {
+                if (guarded && guarded->hasFocus())
+                    judge(guarded, nullptr, Qt::OtherFocusReason);
+            });
+        };
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, scrolled);
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, view, scrolled);
+    }
+
+    void judge(QWidget* to, QWidget* from, Qt::FocusReason reason)
+    {
+        QWidget* window = to->window();
+        if (!window->isVisible() || window->focusWidget() != to)
+            return;
+        auto* area = qobject_cast<QAbstractScrollArea*>(to);
+        // A touch on the list's scroll bar or header, not on its rows: the focus stays
+        // where the user had it.
+        if (reason == Qt::MouseFocusReason && area && touched && touched != area->viewport()
+            && !area->viewport()->isAncestorOf(touched) && takes_frame_now(window, from)) {
+            from->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (frame_shows(window))
+            return;
+        auto* view = qobject_cast<QAbstractItemView*>(to);
+        if (view && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            // Tab walks onto the list: its frame on the first row in sight, chosen by nobody.
+            QModelIndex first = view->indexAt(QPoint(0, 0));
+            if (first.isValid() && !row_in_sight(view, first))
+                first = view->indexAt(QPoint(0, view->visualRect(first).bottom() + 1));
+            if (row_in_sight(view, first)) {
+                view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+        frame_on_a_key(window);
+    }
+
+    static constexpr const char* k_scrolling_followed = "rvx_frame_follows_scrolling";
+    QPointer<QWidget> touched; // where the last touch landed
+    ulong touched_at = 0;      // and when
+    QPointer<QWidget> left;    // the widget that lost the focus last
+};
+
+} // namespace
+
+void install_frame_watch()
+{
+    static QPointer<frame_watch> installed;
+    if (installed || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    installed = new frame_watch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
+
 void frame_stays_on_entry_key(QObject* owner)
 {
     auto* opener = qobject_cast<QWidget*>(owner);
@@ -506,12 +698,16 @@ void frame_stays_on_entry_key(QObject* owner)
 void drop_keys_for(int ms)
 {
     key_quiet& q = quiet();
-    q.ms = ms;
-    q.since.start();
+    q.until_ms = key_clock_ms() + ms;
     if (!q.told_pending) {
         q.told_pending = true;
         tell_when_keys_open();
     }
+}
+
+bool panel_keys_dropped_now()
+{
+    return read_while_quiet(key_clock_ms());
 }
 
 bool handle_dialog_hot_key(QWidget* owner, int key, QAbstractButton* ok, QAbstractButton* back)

@@ -6,7 +6,8 @@
 // thread delivers it, not as the keypad worker reads it, so a key read while one dialog
 // hands the keypad to another reaches the dialog that holds it next; a dialog that
 // attached in its constructor gets the keys read before it shows once it shows, never
-// the dialog still in front beneath it.
+// the dialog still in front beneath it. Each key reaches one dialog, once; whether it is
+// dropped as meant for a box that went by itself is judged by when it was read.
 #include <functional>
 
 class QObject;
@@ -23,7 +24,9 @@ constexpr int k_keypad_waiting_keys_max = 1024;
 // but bringing it back on top. Keys that came while the keypad was being handed over
 // (no dialog held it, a dialog of ours was in front) follow, in order, from the event
 // loop; with anything else in front, or nothing, such a key is dropped. A receiver not
-// shown yet takes its keys, in order, once it is shown.
+// shown yet takes its keys, in order, once it is shown. A window that has closed (shown,
+// then hidden: a box whose count ran out behind the backlight pop-up) takes no keypad:
+// it would hand each key on to the window in front while its own round still runs.
 void keypad_attach(QObject* receiver);
 // The receiver gives the keypad up (if it held it); the one that held it before it, if
 // still attached, has it again.
@@ -85,15 +88,27 @@ void frame_stays_on_entry_key(QObject* owner);
 // The window in front again once a window over it (a box, a dialog) has closed,
 // however it closed, and what the key or touch that closed it did next is done: when
 // its focus shows nowhere (no widget has it, the one that had it is hidden or disabled
-// now, a list filled afresh has no current row), the frame goes to the key the window
-// named with set_accept_key, or else to its first key, so that the frame stands where
-// the panel's "=" acts. A focus that shows (a key, a field, a list's row) stays.
+// now, a list filled afresh has no current row, a list scrolled its current row out of
+// sight), the frame goes to the key the window named with set_accept_key, or else to
+// its first key, so that the frame stands where the panel's "=" acts. A focus that shows
+// (a key, a field, a list's row in sight) stays.
 void frame_on_a_key(QWidget* window);
-// A box that closed by itself (its count ran out) as the user reached for it: for `ms`
-// from now the panel's keys are dropped, so that an "=" meant for the box does not act
-// on the dialog behind it. The screen trace then says "keys again <class>" of the
-// dialog in front.
+// From now on the focus frame of every window that takes the panel's keys shows where
+// "=" acts, whatever moved the focus: a touch on a list's scroll bar or header (which
+// gives the list the focus without a row to frame) leaves the focus where it was; a Tab
+// onto a list with no framed row in sight frames its first row in sight; a list
+// scrolled away from its framed row, or any other focus that shows no frame, gives the
+// frame to a key (frame_on_a_key). A second call does nothing. Programs and tests that
+// link the message box have it from the application's start.
+void install_frame_watch();
+// A box that closed by itself (its count ran out) as the user reached for it: the panel's
+// keys read from now until `ms` from now, and those read before and not handed out yet,
+// are dropped, so that an "=" meant for the box does not act on the dialog behind it.
+// A key counts by when the keypad worker read it, however much later the GUI thread gets
+// to it. The screen trace then says "keys again <class>" of the dialog in front.
 void drop_keys_for(int ms);
+// Whether a panel key read now would be dropped (drop_keys_for).
+bool panel_keys_dropped_now();
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
 // with the keypad handed over from `owner`. A null button leaves its key unused. True

@@ -263,7 +263,76 @@ private:
     QTableWidget* table;
 };
 
+// The lines `text` wraps to in `width` pixels of `fm`: its first line is the font's
+// height, each further one a line spacing (which may be less than the height).
+int wrapped_lines(const QFontMetrics& fm, const QString& text, int width)
+{
+    const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, width), std::numeric_limits<int>::max() / 2),
+                                      Qt::TextWordWrap, text);
+    return std::max(1, qRound(double(box.height() - fm.height()) / fm.lineSpacing()) + 1);
+}
+
+// `name` as show_wrapped_name shows it in `width` pixels of `fm`: breakable, and
+// shortened in its middle as little as fills `most_lines`.
+QString wrapped_name(const QFontMetrics& fm, const QString& name, int width, int most_lines)
+{
+    // Wider than all the lines end to end, a name cannot fit them, however it wraps.
+    if (fm.horizontalAdvance(name) <= most_lines * width) {
+        const QString whole = breakable_words(name, fm, width);
+        if (wrapped_lines(fm, whole, width) <= most_lines)
+            return whole;
+    }
+    // The longest middle cut that wraps to the lines there are.
+    int fits = 0;
+    int wider = most_lines * width;
+    while (wider - fits > 1) {
+        const int mid = (fits + wider) / 2;
+        if (wrapped_lines(fm, breakable_words(fm.elidedText(name, Qt::ElideMiddle, mid), fm, width), width) <= most_lines)
+            fits = mid;
+        else
+            wider = mid;
+    }
+    return breakable_words(fm.elidedText(name, Qt::ElideMiddle, fits), fm, width);
+}
+
 } // namespace
+
+QString breakable_words(const QString& text, const QFontMetrics& fm, int line_px)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (fm.horizontalAdvance(word) <= line_px)
+            continue;
+        QString spaced;
+        for (const QChar c : qAsConst(word)) {
+            spaced += c;
+            if (!c.isHighSurrogate())
+                spaced += QChar(0x200B);
+        }
+        word = spaced;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+int wrapped_name_lines(const QFontMetrics& fm, const QString& name, int width, int most_lines)
+{
+    if (fm.horizontalAdvance(name) > most_lines * width)
+        return most_lines;
+    return std::min(most_lines, wrapped_lines(fm, breakable_words(name, fm, width), width));
+}
+
+int wrapped_height(const QFontMetrics& fm, int lines)
+{
+    return std::max(lines * fm.lineSpacing(), (lines - 1) * fm.lineSpacing() + fm.height());
+}
+
+void show_wrapped_name(QLabel* label, const QString& name, int most_lines)
+{
+    label->setWordWrap(true);
+    show_fitted_text(label, [name, most_lines](const QFontMetrics& fm, int room) {
+        return room == std::numeric_limits<int>::max() ? name : wrapped_name(fm, name, room, most_lines);
+    });
+}
 
 void show_name_in_field(QAbstractButton* field, const QString& name)
 {

@@ -45,6 +45,21 @@ void show_fitted_text(QLabel* label, const text_fitter& fit);
 // The whole text that show_text_in_label or show_fitted_text last gave `label`.
 QString text_in_label(const QLabel* label);
 
+// `text` with a zero-width space after each character of every word wider than
+// `line_px` pixels of `fm` (a long file or cable name), so that a wrapped line may break
+// such a word anywhere, which shows nothing, rather than run past the line's end.
+QString breakable_words(const QString& text, const QFontMetrics& fm, int line_px);
+// The lines `name` wraps to in `width` pixels of `fm` (breakable_words), at most
+// `most_lines`.
+int wrapped_name_lines(const QFontMetrics& fm, const QString& name, int width, int most_lines);
+// The height, in pixels of `fm`, of `lines` wrapped lines.
+int wrapped_height(const QFontMetrics& fm, int lines);
+// Shows `name` whole in `label`, wrapped at the label's width over as many lines as it
+// takes, at most `most_lines`: a name longer still (no list holds one; only a hand edit
+// makes it) is shortened in its middle to fill them. Again whenever the label's width
+// or font changes; the label no longer asks its layout for the room of its text.
+void show_wrapped_name(QLabel* label, const QString& name, int most_lines);
+
 // Shows `text` in `item` (already in its table), elided in its middle to the room its
 // column gives it, again whenever the column's width or the table's font changes.
 void show_text_in_cell(QTableWidgetItem* item, const QString& text);

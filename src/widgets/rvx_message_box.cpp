@@ -13,6 +13,7 @@
 #include "ui_rvx_message_box.h"
 #include "widgets/focus_return.h"
 #include "widgets/keypad_link.h"
+#include "widgets/name_display.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +31,9 @@
 Q_COREAPP_STARTUP_FUNCTION(install_focus_return)
 // A key held as a box closes does not go on to act on the window behind it.
 Q_COREAPP_STARTUP_FUNCTION(install_key_repeat_rule)
+// Whatever moves the focus (a touch on a list's scroll bar), its frame shows where "="
+// acts.
+Q_COREAPP_STARTUP_FUNCTION(install_frame_watch)
 
 namespace {
 // The screen trace (app/startup.h) also names what each message box says, so that a
@@ -51,26 +55,6 @@ void fit_button_width(QPushButton* button)
     if (need > button->width() && need > button->minimumWidth())
         button->setFixedWidth(need);
 }
-// The text with a zero-width space after each character of every word wider than a
-// line (a long file name): the wrap may break such a word anywhere, which shows
-// nothing, so that it no longer widens the box.
-QString breakable_words(const QString& text, const QFontMetrics& fm)
-{
-    QStringList words = text.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (fm.horizontalAdvance(word) <= k_max_line_px)
-            continue;
-        QString spaced;
-        for (const QChar c : qAsConst(word)) {
-            spaced += c;
-            if (!c.isHighSurrogate())
-                spaced += QChar(0x200B);
-        }
-        word = spaced;
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 // Lets the box lay out and paint its new text, but not the user's touches and keys:
 // until the box shows they would reach the screen behind it, under the click that is
 // opening the box.
@@ -139,7 +123,7 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
     line->setMinimumWidth(wrap ? k_max_line_px : 0);
-    line->setText(wrap ? breakable_words(shown, fm) : shown);
+    line->setText(wrap ? breakable_words(shown, fm, k_max_line_px) : shown);
     // A layout asks a wrapped label for a height at no particular width: give it the
     // height of all its lines at the narrowest it may be, or they are cut off.
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
@@ -152,7 +136,15 @@ void rvx_message_box::set_page(int page)
     if (page < 0 || page >= ui->stackedWidget->count())
         return;
     ui->stackedWidget->setCurrentIndex(page);
-    set_accept_key(this, page == 0 ? ui->btnOkA : ui->btnOkB);
+    // After the check box is touched the frame comes back to the key the box opens on.
+    set_accept_key(this, accept_key());
+}
+
+QPushButton* rvx_message_box::accept_key() const
+{
+    if (!is_question())
+        return ui->btnOkB;
+    return keeps_by_default ? ui->btnCancelA : ui->btnOkA;
 }
 
 void rvx_message_box::set_check_visible(bool visible)
@@ -182,8 +174,8 @@ void rvx_message_box::set_kind(box_kind kind)
     reports_not_done = kind == box_kind::not_done || kind == box_kind::state_lost;
     if (kind == box_kind::state_lost)
         set_auto_close(false);
-    opens_on_cancel = kind == box_kind::keeping_question;
-    if (kind == box_kind::question || kind == box_kind::keeping_question)
+    keeps_by_default = kind == box_kind::drop_question;
+    if (kind == box_kind::question || kind == box_kind::drop_question)
         set_page(0);
     else if (is_question())
         set_page(1);
@@ -255,9 +247,11 @@ void rvx_message_box::showEvent(QShowEvent* event)
 {
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
+    // The frame opens on the key that keeps what OK would drop; the window takes it as
+    // its focus when it becomes the active one.
+    if (is_question() && keeps_by_default)
+        accept_key()->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
-    if (opens_on_cancel && is_question())
-        ui->btnCancelA->setFocus(Qt::OtherFocusReason);
     qCInfo(lc_message_trace, "message %s: %s | %s", qPrintable(ui->lblMsgTtile->text()),
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
     if (!b_auto_close)
@@ -286,8 +280,9 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
 {
     switch (key->key()) {
     case Qt::Key_Equal:
-        // Cancel with the focus frame (a Tab, or a touch slid off it) is what "=" presses.
-        press_equals_key(this, is_question() ? ui->btnOkA : ui->btnOkB);
+        // Cancel with the focus frame (a Tab, or a touch slid off it) is what "=" presses;
+        // with the frame on the check box, the key the box opened on.
+        press_equals_key(this, accept_key());
         break;
     case Qt::Key_Escape:
     case Qt::Key_Home:

@@ -7,6 +7,9 @@
 // reconnect. The box counts down once a second and closes itself after n_timeout ticks
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
+// A question whose OK drops what is recorded or stored opens with the frame on Cancel,
+// where the panel's "=" acts: a habitual "=" keeps it.
+//
 // A report that something the instrument held or was to keep is gone (box_kind::
 // state_lost) has no countdown: it waits for Ok, and the screen trace says
 // "waits rvx_message_box" as it shows.
@@ -22,6 +25,7 @@
 #include <QStringList>
 
 class QObject;
+class QPushButton;
 class QTimer;
 struct store_failures;
 struct calibration_left;
@@ -42,14 +46,16 @@ enum class box_kind {
     not_done, // a report that something was not done (could not be written, refused,
               // nothing to act on) or a warning: OK alone, no key in its first moment
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
+    // A question whose OK drops something recorded or stored (a file, a calibration, a
+    // trend, settings): as a question, opening with the frame on Cancel, the key that
+    // keeps it, so that "=" keeps it too; OK takes a touch.
+    drop_question,
     // A report that something the instrument held, or was to keep, is gone: a stored
     // file not read (its defaults or a built-in list in its place), a calibration gone
     // off or not kept, a recording or memory dropped, a setting replaced, a change or
     // file that could not be stored. OK alone, no key in its first moment, and no
     // countdown: a user who looked away (at the cable, not the screen) still finds it.
     state_lost,
-    keeping_question, // a question whose Cancel keeps what OK drops (a calibration): it
-                      // opens on Cancel, so that "=" pressed at once keeps it too
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.
@@ -73,6 +79,7 @@ public:
     void set_message(bool second_line, const QString& text);
     void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
     // The kind of box: a question shows OK and Cancel (page 0), the others OK alone.
+    // A question that drops something opens with the frame on Cancel.
     void set_kind(box_kind kind);
     void set_check_visible(bool visible);
     void set_check_text(const QString& text);
@@ -103,6 +110,9 @@ private slots:
 
 private:
     bool is_question() const;
+    // The key the box opens on and "=" presses from the check box: OK, or on a question
+    // that drops something, Cancel.
+    QPushButton* accept_key() const;
     bool deaf_at_first() const;
     void fit_to_texts();
     void start_taking_keys();
@@ -114,7 +124,7 @@ private:
     bool ok_pressed = false; // OK was pressed (as opposed to the box being closed otherwise)
     bool keys_open = false;  // the box has been on the screen long enough to take keys
     bool reports_not_done = false; // a report of something not done (box_kind::not_done)
-    bool opens_on_cancel = false;  // the frame starts on Cancel (box_kind::keeping_question)
+    bool keeps_by_default = false; // a question that drops something: the frame on Cancel
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

@@ -175,15 +175,20 @@ private slots:
             QVERIFY2(std::isfinite(g_trace_pages[0][2][i]), qPrintable(QString::number(i)));
     }
 
+    // The question of another module's identity drops the electronic kit's data: it
+    // opens with the frame on Cancel, so that the panel's "=" out of habit keeps it.
     void a_module_of_another_identity_needs_the_users_word_data()
     {
         QTest::addColumn<bool>("agree");
-        QTest::newRow("overwrite") << true;
-        QTest::newRow("keep") << false;
+        QTest::addColumn<bool>("by_equals"); // the second question answered by "="
+        QTest::newRow("overwrite") << true << false;
+        QTest::newRow("keep") << false << false;
+        QTest::newRow("keep by = out of habit") << false << true;
     }
     void a_module_of_another_identity_needs_the_users_word()
     {
         QFETCH(bool, agree);
+        QFETCH(bool, by_equals);
         write_text(g_data_dir + k_ecal_t_file, "old T\n");
         write_text(g_data_dir + k_ecal_x_file, "old X\n");
         g_ecal_id = QStringLiteral("ECAL-AAAA");
@@ -196,10 +201,18 @@ private slots:
 
         // A calibration is in force: the first question is whether to replace it (yes).
         bool replace_asked = false;
-        auto log = run_ecal([agree, &replace_asked](QDialog* d) {
-            modal_answers::answer_box(d, !replace_asked || agree);
+        QStringList frames; // where each question opened its frame
+        auto log = run_ecal([&](QDialog* d) {
+            if (!qobject_cast<rvx_message_box*>(d))
+                return;
+            frames << (d->focusWidget() ? d->focusWidget()->objectName() : QString());
+            if (replace_asked && by_equals)
+                QTest::keyClick(d, Qt::Key_Equal);
+            else
+                modal_answers::answer_box(d, !replace_asked || agree);
             replace_asked = true;
         });
+        QCOMPARE(frames, (QStringList{"btnCancelA", "btnCancelA"}));
         QVERIFY(!log.isEmpty());
         QCOMPARE(log.takeFirst().line1, QStringLiteral("Replace the calibration in force?"));
         QVERIFY(log.size() >= 2);
@@ -391,18 +404,23 @@ private slots:
 
     // The sequence replaces the calibration in force and the stored one: with one in
     // force it asks first, and No leaves both as they were and measures nothing.
+    // The question opens with the frame on No (Cancel): the panel's "=" out of habit
+    // keeps the calibration, as No does.
     void replacing_a_calibration_in_force_asks_first_data()
     {
         QTest::addColumn<bool>("in_force");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("none in force: no question") << false << true;
-        QTest::newRow("in force, No") << true << false;
-        QTest::newRow("in force, Yes") << true << true;
+        QTest::addColumn<bool>("by_equals");
+        QTest::newRow("none in force: no question") << false << true << false;
+        QTest::newRow("in force, No") << true << false << false;
+        QTest::newRow("in force, = out of habit") << true << false << true;
+        QTest::newRow("in force, Yes") << true << true << false;
     }
     void replacing_a_calibration_in_force_asks_first()
     {
         QFETCH(bool, in_force);
         QFETCH(bool, yes);
+        QFETCH(bool, by_equals);
         g_devtest_setting.cal_kit_type = 1;
         if (in_force) {
             g_cal_raw[0][0][0] = 0.25; // a manual calibration, stored
@@ -411,7 +429,17 @@ private slots:
             QVERIFY(save_last_cal_file());
         }
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
-        const auto log = run_ecal([yes](QDialog* d) { modal_answers::answer_box(d, yes); });
+        QStringList frames; // where each question opened its frame
+        const auto log = run_ecal([&](QDialog* d) {
+            if (!qobject_cast<rvx_message_box*>(d))
+                return;
+            frames << (d->focusWidget() ? d->focusWidget()->objectName() : QString());
+            if (by_equals)
+                QTest::keyClick(d, Qt::Key_Equal);
+            else
+                modal_answers::answer_box(d, yes);
+        });
+        QCOMPARE(frames, in_force ? QStringList{"btnCancelA"} : QStringList{});
         QVERIFY(!log.isEmpty());
         QCOMPARE(log[0].cls, in_force ? QStringLiteral("rvx_message_box") : QStringLiteral("rvx_calibration_ecal_process"));
         if (in_force) {

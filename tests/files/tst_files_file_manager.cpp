@@ -146,6 +146,7 @@ private slots:
     void listing_takes_every_file();
     void every_file_on_the_stick_is_listed_and_copied();
     void every_internal_file_is_listed_and_deleted();
+    void the_delete_question_opens_on_the_key_that_keeps();
     void a_stick_put_back_is_usable_without_reopening_data();
     void a_stick_put_back_is_usable_without_reopening();
     void a_touch_on_the_stick_tab_reads_the_stick_data();
@@ -366,6 +367,28 @@ void tst_files_file_manager::every_internal_file_is_listed_and_deleted()
     QCOMPARE(left, 0);
     QCOMPARE(QDir("CalibrationData").entryList(QDir::Files).size() + QDir("MeasureData").entryList(QDir::Files).size(),
              0);
+    settings.close();
+}
+
+// "Confirm Delete ?" drops the files ticked: it opens with the frame on Cancel, so that
+// the panel's "=" out of habit keeps them.
+void tst_files_file_manager::the_delete_question_opens_on_the_key_that_keeps()
+{
+    write_file("MeasureData/DataFile_DTF_1.csv");
+    rvx_dlg_sysset settings;
+    QVERIFY(show_active(&settings));
+    modal_answers answers(&settings);
+    answers.then([&](QDialog* d) {
+        click(d, "btnSelectAll");
+        click(d, "btnDeleteAll");
+        shell_test::press(d, Qt::Key_Escape);
+    });
+    answers.then_ok(); // "=" on the question
+    click(&settings, "btnFileManager");
+    QVERIFY(answers.done());
+    QCOMPARE(answers.boxes(), QStringList{"Tip: Confirm Delete ? | "});
+    QCOMPARE(answers.frames.value(1), QStringLiteral("rvx_message_box.btnCancelA"));
+    QCOMPARE(QDir("MeasureData").entryList(QDir::Files), QStringList{"DataFile_DTF_1.csv"});
     settings.close();
 }
 

@@ -103,6 +103,14 @@ void run_dialog(int code, const std::function<void(rvx_save_import*)>& act)
     d.exec();
 }
 
+// The panel's "=" on every message box, as a user answers out of habit; other dialogs
+// are left alone.
+void equals_on_boxes(QDialog* d)
+{
+    if (qobject_cast<rvx_message_box*>(d))
+        QTest::keyClick(d, Qt::Key_Equal);
+}
+
 void click_row(rvx_save_import* d, int row)
 {
     auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
@@ -491,13 +499,18 @@ private slots:
         QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // "File already exists,overwrite?" drops the stored file: it opens with the frame on
+    // Cancel, so that Cancel and the panel's "=" out of habit keep it; only Ok writes.
     void overwrite_question()
     {
         write_bytes(QStringLiteral("MeasureData/old.csv"), "old");
-        for (bool answer : {false, true}) {
+        for (const QString how : {"Cancel", "=", "Ok"}) {
+            const bool answer = how == QLatin1String("Ok");
             modal_answers boxes;
             boxes.others = modal_answers::leave_alone;
             boxes.question_answer = answer;
+            if (how == QLatin1String("="))
+                boxes.act = equals_on_boxes;
             run_dialog(5, [](rvx_save_import* d) {
                 click_row(d, 0); // the picked name replaces the proposed one
                 QCOMPARE(text_of(d, "edtSaveImportName"), QStringLiteral("old.csv"));
@@ -507,6 +520,8 @@ private slots:
             });
             QCOMPARE(boxes.shown("rvx_message_box"), 1);
             QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File already exists,overwrite?")));
+            QCOMPARE(boxes.frames.filter(QStringLiteral("rvx_message_box.")).value(0),
+                     QStringLiteral("rvx_message_box.btnCancelA"));
             QCOMPARE(int(g_overwrite_confirmed), int(answer));
             QCOMPARE(read_bytes(QStringLiteral("MeasureData/old.csv")).startsWith("File Name:,DTF"), answer);
         }
@@ -837,6 +852,27 @@ private slots:
             open = d->isVisible();
         });
         QCOMPARE(boxes.boxes(), QStringList{"Tip: Confirm Delete ? | "});
+        QVERIFY(open);
+        QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
+    }
+
+    // "Confirm Delete ?" drops the files ticked: it opens with the frame on Cancel, so
+    // that the panel's "=" out of habit keeps them.
+    void the_delete_question_opens_on_the_key_that_keeps()
+    {
+        for (const char* n : {"a.csv", "b.csv"})
+            write_bytes(QStringLiteral("MeasureData/") + n, "x");
+        modal_answers boxes;
+        boxes.act = equals_on_boxes;
+        bool open = false;
+        run_dialog(7, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QCOMPARE(boxes.boxes(), QStringList{"Tip: Confirm Delete ? | "});
+        QCOMPARE(boxes.frames.filter(QStringLiteral("rvx_message_box.")), QStringList{"rvx_message_box.btnCancelA"});
         QVERIFY(open);
         QCOMPARE(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
     }
@@ -1248,7 +1284,8 @@ private slots:
     // With a calibration in force (1..6000 MHz, 551 points), an import that would drop
     // it asks first and names the file's sweep (700..1000 MHz): a measurement file of
     // each mode, whose sweep would switch the calibration off, and a calibration file,
-    // which would replace it. No leaves the sweep, the calibration, every trace and the
+    // which would replace it. The question opens with the frame on No (Cancel): No, and
+    // the panel's "=" out of habit, leave the sweep, the calibration, every trace and the
     // stored files as they were, and the dialog open for another file; Yes imports.
     void an_import_that_drops_the_calibration_asks_first_data()
     {
@@ -1258,8 +1295,7 @@ private slots:
         QTest::addColumn<QString>("line2");
         const QString sweep = QStringLiteral("700 - 1000 MHz, 551 points");
         const char* const modes[5] = {"DTF RL", "DTF VSWR", "Freq RL", "Freq VSWR", "cable loss"};
-        for (bool yes : {false, true}) {
-            const char* answer = yes ? ", Yes" : ", No";
+        for (const char* answer : {", No", ", =", ", Yes"}) {
             for (int mode = 0; mode < 5; ++mode)
                 QTest::newRow(qPrintable(QLatin1String(modes[mode]) + QLatin1String(answer)))
                     << 6 << mode << QStringLiteral("Import the file's sweep %1?").arg(sweep)
@@ -1275,7 +1311,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, line1);
         QFETCH(QString, line2);
-        const bool yes = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Yes"));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const bool yes = tag.endsWith(QLatin1String("Yes"));
         const state_kept kept;
         QVERIFY(calibrated_with_file_of_another_sweep(code, mode));
         const QMap<QString, QByteArray> stored = stored_settings();
@@ -1287,6 +1324,8 @@ private slots:
         modal_answers boxes;
         boxes.others = modal_answers::leave_alone;
         boxes.question_answer = yes;
+        if (tag.endsWith(QLatin1String("=")))
+            boxes.act = equals_on_boxes;
         bool open = false;
         run_dialog(code, [&](rvx_save_import* d) {
             click_row(d, 0);
@@ -1296,6 +1335,8 @@ private slots:
         const QStringList shown = boxes.boxes();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown[0], QStringLiteral("Warning: %1 | %2").arg(line1, line2));
+        QCOMPARE(boxes.frames.filter(QStringLiteral("rvx_message_box.")).value(0),
+                 QStringLiteral("rvx_message_box.btnCancelA"));
         if (yes) {
             QCOMPARE(shown.size(), 2);
             QCOMPARE(shown[1], QStringLiteral("Tip: File Operation Finished | "));

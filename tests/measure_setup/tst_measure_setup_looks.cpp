@@ -11,6 +11,7 @@
 
 #include "app/file_io.h"
 #include "widgets/modal_answers.h"
+#include "widgets/name_display.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
@@ -118,6 +119,69 @@ private slots:
         QTRY_VERIFY(seen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
         QVERIFY(QFile::remove(measure_setup::cable_list_path()));
+    }
+
+    // Two cables, and two standards, whose long names (of a site's own naming, 600
+    // characters) differ only in their middle, where the name column shortens them: the
+    // row in focus, touched or reached by the keys, shows its whole name under the list,
+    // on lines of its own and nowhere cut, in every language; the list keeps to the panel
+    // with its keys, and keeps its height as the focus goes from row to row.
+    void the_row_in_focus_shows_its_whole_name_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("which");
+        for (const shown_language& l : k_shown_languages)
+            for (const int which : {2, 3})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(l.name), QLatin1String(k_names[which]))))
+                    << QString::fromLatin1(l.catalogue) << l.language << which;
+    }
+    void the_row_in_focus_shows_its_whole_name()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, which);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        const QString half = QStringLiteral("[North_Tower_Sector_3_Feeder_").repeated(10).left(295);
+        const QStringList names = {half + QStringLiteral("_A_") + half + QLatin1Char(']'),
+                                   half + QStringLiteral("_B_") + half + QLatin1Char(']')};
+        const bool cables = which == 2;
+        QByteArray list;
+        for (const QString& name : names)
+            list += name.toUtf8() + (cables ? ",0.84,1000,0.196,2500,0.313,0,\n" : ",870,885,0,\n");
+        QVERIFY(write_file_whole(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path(), list));
+        std::unique_ptr<QDialog> d = make_dialog(which);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        auto* line = d->findChild<QLabel*>(QStringLiteral("lblRowName"));
+        QVERIFY(grid && line);
+        const int list_height = grid->height();
+        for (int row : {0, 1, 0}) {
+            if (row == 1) {
+                QVERIFY(tab_to(grid));
+                QTest::keyClick(grid, Qt::Key_Down);
+            } else {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+            }
+            QCOMPARE(grid->currentRow(), row);
+            // The column shortens the name, the line under the list shows it whole.
+            QVERIFY(grid->item(row, 0)->text() != names[row]);
+            QCOMPARE(text_in_label(line), names[row]);
+            QCOMPARE(line->text().remove(QChar(0x200B)), names[row]);
+            const QRect room = line->contentsRect();
+            const QRect need = line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
+                                                                line->text());
+            QVERIFY2(need.height() <= room.height() && need.width() <= room.width(),
+                     qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height())
+                                    .arg(room.width()).arg(room.height())));
+            QCOMPARE(grid->height(), list_height);
+        }
+        save_shot(d.get(), QStringLiteral("%1_whole_name_%2").arg(QLatin1String(k_names[which])).arg(language));
+        const QStringList problems = clipped_texts(d.get()) + off_screen(d.get()) + screen_checks::focus_problems(d.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
+        d.reset();
+        QVERIFY(QFile::remove(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path()));
     }
 
     // Its four columns fit beside the scroll bar: none is cut at the right edge.

@@ -382,15 +382,20 @@ private slots:
         QVERIFY(!QFile::exists(settings_file_path(k_tpm_setting_file)));
     }
 
+    // The question drops every setting shown: it opens with the frame on Cancel, so that
+    // the panel's "=" out of habit keeps them, as Cancel does; OK loads the defaults.
     void load_default_data()
     {
         QTest::addColumn<bool>("answer");
-        QTest::newRow("OK") << true;
-        QTest::newRow("Cancel") << false;
+        QTest::addColumn<bool>("by_equals"); // answered by "=" where the frame stands
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("Cancel") << false << false;
+        QTest::newRow("= out of habit") << false << true;
     }
     void load_default()
     {
         QFETCH(bool, answer);
+        QFETCH(bool, by_equals);
         g_pm_setting.mode_idx = 1;
         g_pm_setting.ccdf_th_enable = 0;
         g_pm_setting.frq = 2000;
@@ -399,9 +404,12 @@ private slots:
         d.show();
         modal_answers user(&d);
         user.question_answer = answer;
+        if (by_equals)
+            user.act = [](QDialog* box) { QTest::keyClick(box, Qt::Key_Equal); };
         named_child<QPushButton>(&d, "btnLoadDefault")->click();
         QCOMPARE(user.boxes(), QStringList{QStringLiteral("Tip: Load Default Parameters? | "
                                                           "Every power meter setting goes back to its default")});
+        QCOMPARE(user.frames, QStringList{"rvx_message_box.btnCancelA"});
         QVERIFY(d.isVisible());
         QCOMPARE(d.frq, answer ? 870.0 : 2000.0);
         QCOMPARE(named_child<QPushButton>(&d, "edtTimeInterval")->text(), answer ? QStringLiteral("2") : QStringLiteral("10"));

@@ -243,7 +243,10 @@ public:
     {
         return place_of("row " + QByteArray(view) + ' ' + QByteArray::number(row), ms);
     }
+    // Where a touch on the scroll bar of the list `view` pages it down, while it has one.
+    QPoint bar_at(const char* view, int ms = 30000) { return place_of("bar " + QByteArray(view), ms); }
     bool touch_key(const char* name) { return touch(key_at(name)); }
+    bool touch_bar(const char* view) { return touch(bar_at(view)); }
     // A touch that lands on the key `name` and slides off it before it lifts, as a gloved
     // finger does: the key takes the focus but is not pressed.
     bool touch_and_slide_off(const char* name)
@@ -397,6 +400,14 @@ public:
     {
         return box_waits(message) && box_takes_keys() && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
     }
+    // The question whose trace line is `message`, answered with a touch on its OK: a
+    // question whose OK drops something (a calibration, a file) opens with the frame on
+    // Cancel, which "=" presses.
+    bool answer_ok(const QByteArray& message)
+    {
+        return wait_for_screen(message.constData()) && box_takes_keys() && touch_key("rvx_message_box.btnOkA")
+            && wait_for_screen("hidden rvx_message_box");
+    }
     // Waits until the message box shown last takes keys: at once for a notice, a moment
     // after it showed for a question (a key before that is dropped as a bounce). Other
     // lines may come before or after that one (the focus as the box is made active, a
@@ -488,9 +499,10 @@ private:
             qWarning("the program shows no %s", what.constData());
         return at;
     }
-    // Reads the trace of places up to the end of the log: "key <name> x,y" and "row
-    // <view> <row> x,y" place a key or row, "gone <name>" takes a key away and "rows
-    // <view> <count>" the rows of a view before they are placed again.
+    // Reads the trace of places up to the end of the log: "key <name> x,y", "row
+    // <view> <row> x,y" and "bar <view> x,y" place a key, a row or a list's scroll bar,
+    // "gone <name>" takes a key away, "nobar <view>" a scroll bar, and "rows <view>
+    // <count>" the rows of a view before they are placed again.
     void follow_places()
     {
         static const QByteArray prefix("rvx.keys: ");
@@ -501,13 +513,13 @@ private:
                 return;
             places_seen = end + 1;
             const QList<QByteArray> f = log.mid(at + prefix.size(), end - at - prefix.size()).split(' ');
-            if (f.size() == 2 && f[0] == "gone") {
-                places.remove("key " + f[1]);
+            if (f.size() == 2 && (f[0] == "gone" || f[0] == "nobar")) {
+                places.remove((f[0] == "gone" ? "key " : "bar ") + f[1]);
             } else if (f.size() == 3 && f[0] == "rows") {
                 const QByteArray rows = "row " + f[1] + ' ';
                 for (auto it = places.begin(); it != places.end();)
                     it = it.key().startsWith(rows) ? places.erase(it) : std::next(it);
-            } else if (f.size() >= 3 && (f[0] == "key" || f[0] == "row")) {
+            } else if (f.size() >= 3 && (f[0] == "key" || f[0] == "row" || f[0] == "bar")) {
                 const QList<QByteArray> xy = f.last().split(',');
                 if (xy.size() == 2)
                     places.insert(f.mid(0, f.size() - 1).join(' '), QPoint(xy[0].toInt(), xy[1].toInt()));

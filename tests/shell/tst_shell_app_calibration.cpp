@@ -78,14 +78,6 @@ bool swept(const QByteArray& text, const QByteArray& points)
 const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
                                     "The stored calibration is replaced too");
 
-// The question whose trace line is `message`, answered by a touch on its OK once it takes
-// keys: it opens on Cancel, which "=" would press.
-bool agree(running_program& p, const QByteArray& message)
-{
-    return p.wait_for_screen(message.constData()) && p.box_takes_keys() && p.touch_key("rvx_message_box.btnOkA")
-           && p.wait_for_screen("hidden rvx_message_box");
-}
-
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
 bool decline(running_program& p, const QByteArray& message)
@@ -388,6 +380,44 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // Calibrated; then Ecal, whose question opens with the frame on Cancel: the panel's
+    // "=" out of habit keeps the calibration, in force and stored, and the kit, across a
+    // restart ended by SIGTERM; no electronic calibration runs.
+    void a_habitual_equals_on_ecal_keeps_the_calibration()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QMap<QString, QByteArray> stored;
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY(p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            // Stored before the touch on Ecal was taken.
+            stored = stored_sweep_and_kit(work.path());
+            QVERIFY(!stored.value(QStringLiteral("last_cal_file.csv")).isEmpty());
+            const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
+                return l.startsWith("focus rvx_message_box.");
+            }, 20000);
+            QCOMPARE(framed, QByteArray("focus rvx_message_box.btnCancelA"));
+            QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY(!p.log.contains("shown rvx_calibration_ecal_process"));
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        // The calibration comes back: a Single Run sweeps and is saved.
+        QVERIFY2(!saved(p, work.path(), true).isEmpty(), p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Calibrated at 275 points (1..6000 MHz) with the default kit; then the electronic
     // calibration, which leaves the full-band kit. Open runs the full-band sequence; its
     // three prompts cancelled leave the calibration in force and the user's sweep: a
@@ -406,7 +436,7 @@ private slots:
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(agree(p, k_replace_question));
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"})
@@ -442,7 +472,7 @@ private slots:
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(agree(p, replace));
+            QVERIFY(p.answer_ok(replace));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             QVERIFY(p.end_by_sigterm());
         }
@@ -464,7 +494,7 @@ private slots:
         }
         QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(agree(p, replace), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok(replace), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -495,7 +525,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(agree(p, k_replace_question));
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
@@ -770,7 +800,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(agree(p, k_replace_question));
+            QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             // The calibration is stored with the kit it was measured with, recorded in
             // the test settings: that store is refused, and the calibration with it.
@@ -1203,14 +1233,14 @@ private slots:
         QVERIFY(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"));
         QCOMPARE(calibration_files(work.path()).size(), 1);
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(agree(p, k_replace_question));
+        QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
         QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY(agree(p, "message Warning: Replace the calibration in force? | The file's calibration: 1 - 6000 MHz, "
+        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The file's calibration: 1 - 6000 MHz, "
                          "551 points"));
         QVERIFY2(p.answer("message Tip: File Operation Finished | The calibration kit is now Default, in place of "
                           "RaroDur"),

@@ -64,6 +64,45 @@ QStringList from_key(QStringList ring, const QString& first)
     return ring;
 }
 
+// Keys touched and screen lines awaited ("shown rvx_dlg_sysset"), in turn: the first
+// step that did not happen, or nothing.
+QString step_missed(running_program& p, const QStringList& path)
+{
+    for (const QString& step : path) {
+        const QByteArray s = step.toLatin1();
+        if (!(s.contains(' ') ? p.wait_for_screen(s.constData()) : p.touch_key(s.constData())))
+            return step;
+    }
+    return QString();
+}
+
+// Lists long enough to scroll in the program's `work` folder: 40 signal standards, 40
+// measurement files and 40 firmware files on the stick.
+bool put_many_lists_and_files(const QString& work)
+{
+    QByteArray standards;
+    for (int i = 0; i < 40; ++i)
+        standards += "Band " + QByteArray::number(i + 1) + ',' + QByteArray::number(100 + 10 * i) + ",3000,0,\n";
+    const QString settings = QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5"));
+    QFile list(settings + QStringLiteral("/signal_para.csv"));
+    if (!QDir().mkpath(settings) || !list.open(QIODevice::WriteOnly) || list.write(standards) != standards.size())
+        return false;
+    list.close();
+    QDir data(QDir(work).filePath(QStringLiteral("MeasureData")));
+    if (!data.mkpath(QStringLiteral(".")))
+        return false;
+    for (int i = 0; i < 40; ++i) {
+        QFile f(data.filePath(QStringLiteral("DataFile_DTF_%1.csv").arg(i + 1)));
+        if (!f.open(QIODevice::WriteOnly) || f.write("File Name:,x\n") <= 0)
+            return false;
+        QFile firmware(QDir(work).filePath(QStringLiteral("mnt/usb/fw_%1.bin").arg(i + 1)));
+        if (!QDir(work).mkpath(QStringLiteral("mnt/usb")) || !firmware.open(QIODevice::WriteOnly)
+            || firmware.write("firmware") <= 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_shell_app_focus : public QObject {
@@ -253,26 +292,104 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
-        // Keys touched and the screen lines awaited, in turn.
-        for (const QString& step : path) {
-            const QByteArray s = step.toLatin1();
-            QVERIFY2(s.contains(' ') ? p.wait_for_screen(s.constData()) : p.touch_key(s.constData()), s.constData());
-        }
+        const QString missed = step_missed(p, path);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
         const QStringList walked = from_key(tab_ring(p, window, focused), ring.first());
         QVERIFY2(walked == ring, qPrintable(walked.join(QLatin1Char(' '))));
     }
 
+    // A touch on a list's scroll bar pages the list down and leaves the frame on the key
+    // that had it, in every window with a list long enough to scroll. Before, the list
+    // beneath took the focus with its framed row paged away, and no frame showed.
+    void a_touch_on_a_scroll_bar_leaves_the_frame_on_its_key_data()
+    {
+        QTest::addColumn<QStringList>("path"); // keys touched, and screen lines awaited
+        QTest::addColumn<QByteArray>("list");  // "<window>.<list>"
+        const QStringList frequency = {"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL", "shown rvx_measure",
+                                       "rvx_measure.btnMeasureSet", "shown rvx_measure_frequency_set"};
+        QTest::newRow("Signal Standard list")
+            << frequency + QStringList{"rvx_measure_frequency_set.edtmeasureSetSignalType", "shown rvx_measure_signal_style"}
+            << QByteArray("rvx_measure_signal_style.strGridMeasureSignal");
+        QTest::newRow("Cable List")
+            << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL", "shown rvx_measure",
+                           "rvx_measure.btnMeasureSet", "shown rvx_measure_distance_set",
+                           "rvx_measure_distance_set.edtmeasureSetCableType", "shown rvx_measure_cable_style"}
+            << QByteArray("rvx_measure_cable_style.strGridMeasureCable");
+        QTest::newRow("Import")
+            << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL", "shown rvx_measure",
+                           "rvx_measure.btnMeasureFile", "page rvx_measure.sWidMeasureRightMenu 7",
+                           "rvx_measure.btnMeasureFileImportData", "shown rvx_save_import"}
+            << QByteArray("rvx_save_import.strGridSaveImportFile");
+        QTest::newRow("firmware picker")
+            << QStringList{"rvx_main.btnMainHelp", "shown rvx_dlg_about", "rvx_dlg_about.btnUpdateFw",
+                           "shown rvx_help_update"}
+            << QByteArray("rvx_help_update.strGridHelpUpdateFile");
+        QTest::newRow("File Management")
+            << QStringList{"rvx_main.btnMainSystemSet", "shown rvx_dlg_sysset", "rvx_dlg_sysset.btnFileManager",
+                           "shown rvx_dlg_file_manager"}
+            << QByteArray("rvx_dlg_file_manager.strGridInternalDisk");
+    }
+    void a_touch_on_a_scroll_bar_leaves_the_frame_on_its_key()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QByteArray, list);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(put_many_lists_and_files(work.path()));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        const QString missed = step_missed(p, path);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed));
+        const QByteArray window = list.left(list.indexOf('.') + 1);
+        const QByteArray framed = p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith("focus " + window); }, 10000);
+        QVERIFY2(!framed.isEmpty() && framed != "focus " + list, p.log.right(3000).constData());
+        QVERIFY(p.touch_bar(list.constData()));
+        // The touch reached the list, which the platform gives the focus; then its frame
+        // is back on the key.
+        QVERIFY2(p.wait_for_screen(("focus " + list).constData(), 20000), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen(framed.constData(), 20000), p.log.right(3000).constData());
+    }
+
+    // On the Signal Standard list, where no row holds the sweep in force: the scroll bar
+    // touched, "=" presses Ok, which says that no row is chosen; once that box is
+    // answered, the frame is on Ok, where the next "=" acts. Before, the frame stayed on
+    // the list, its row paged out of sight.
+    void after_a_scroll_bar_touch_a_box_leaves_the_frame_on_a_key()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(put_many_lists_and_files(work.path()));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.edtmeasureSetSignalType"));
+        QVERIFY(p.wait_for_screen("shown rvx_measure_signal_style"));
+        QVERIFY(p.touch_bar("rvx_measure_signal_style.strGridMeasureSignal"));
+        QVERIFY(p.wait_for_screen("focus rvx_measure_signal_style.strGridMeasureSignal", 20000));
+        QVERIFY(p.press({key::enter}));
+        QVERIFY2(p.answer("message Warning: No row is chosen | Touch a row to choose it; Back keeps what is in force."),
+                 p.log.right(3000).constData());
+        const QByteArray after = p.next_screen_line_where([](const QByteArray& l) {
+            return l.startsWith("focus rvx_measure_signal_style.");
+        }, 20000);
+        QCOMPARE(after, QByteArray("focus rvx_measure_signal_style.btnMeasureSignalOK"));
+    }
+
     // File, Delete, a row touched (ticked, the frame on the list) and "=": "Confirm
-    // Delete ?". However the box closes, the list filled afresh after it has no current
-    // row to frame, and the frame goes to the dialog's Delete key, which "=" presses.
-    // Before, it stayed on the list, where nothing showed it.
+    // Delete ?", which opens with its frame on Cancel. However the box closes, the list
+    // filled afresh after it has no current row to frame, and the frame goes to the
+    // dialog's Delete key, which "=" presses. Before, it stayed on the list, where
+    // nothing showed it. Only Ok touched deletes the file.
     void a_box_closed_leaves_the_frame_on_a_key_data()
     {
         QTest::addColumn<QByteArray>("closed_by");
         QTest::newRow("Home") << QByteArray("home");
         QTest::newRow("keyboard Escape") << QByteArray("escape");
         QTest::newRow("Cancel touched") << QByteArray("touch");
-        QTest::newRow("=, then the report by =") << QByteArray("equals");
+        QTest::newRow("= on Cancel") << QByteArray("equals");
+        QTest::newRow("Ok touched, then the report by =") << QByteArray("ok");
     }
     void a_box_closed_leaves_the_frame_on_a_key()
     {
@@ -290,15 +407,17 @@ private slots:
             QVERIFY(p.type_key(program_test::keysym::escape));
         } else if (closed_by == "touch") {
             QVERIFY(p.touch_key("rvx_message_box.btnCancelA"));
-        } else {
+        } else if (closed_by == "equals") {
             QVERIFY(p.press({key::enter}));
+        } else {
+            QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
             QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.log.right(3000).constData());
             QVERIFY(p.box_takes_keys() && p.press({key::enter}));
         }
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
         QCOMPARE(QDir(work.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files).size(),
-                 closed_by == "equals" ? 1 : 2);
+                 closed_by == "ok" ? 1 : 2);
     }
 };
 

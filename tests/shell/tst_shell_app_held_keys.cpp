@@ -32,15 +32,67 @@ struct program_on_x {
         if (display.isEmpty() || !input.open(display))
             return false;
         p.x_keys = [this](uint32_t keysym, bool down) { return input.key(keysym, down, input.now()); };
-        p.x_touch = [this](const QPoint& at, bool down) { return input.button(at.x(), at.y(), down); };
+        // A touch goes down once the server shows the windows the trace has shown.
+        p.x_touch = [this](const QPoint& at, bool down) {
+            return (!down || screen_caught_up()) && input.button(at.x(), at.y(), down);
+        };
         return p.start(work, display);
     }
-    // Waits until the window of class `window` has taken the keyboard (a focus line of
-    // one of its widgets).
-    bool keys_on(const QByteArray& window)
+    // Waits until the server shows what the program's trace says it shows: as many
+    // windows mapped and unmapped as the trace has shown and hidden. The trace names a
+    // window as the program shows or hides it, before the server has done so.
+    bool screen_caught_up()
     {
+        return QTest::qWaitFor([&] {
+            p.log += p.app.readAllStandardError();
+            return input.shows(p.log.count("rvx.screens: shown "), p.log.count("rvx.screens: hidden "));
+        }, 30000) || fail("the X server did not show the windows the trace shows");
+    }
+    // Waits until the window of the key `key` ("rvx_save_import.btnSaveImportOK") takes
+    // the keyboard's keys: a widget of it has announced the focus, the server shows the
+    // window, and its keyboard is on the window shown at the key. The announcement alone
+    // does not say so: a dialog announces its focus as it shows, before the window system
+    // gives it the keyboard, and a key typed meanwhile goes to the window behind it,
+    // which the dialog blocks. When it returns false, `failed` says which wait failed.
+    bool keys_on(const QByteArray& key)
+    {
+        failed.clear();
+        const QByteArray window = key.left(key.indexOf('.'));
         const QByteArray focus = "focus " + window + '.';
-        return !p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith(focus); }, 30000).isEmpty();
+        if (p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith(focus); }, 30000).isEmpty())
+            return fail("no widget of " + window + " announced the focus");
+        if (!screen_caught_up())
+            return false;
+        const QPoint at = p.key_at(key.constData());
+        if (!QTest::qWaitFor([&] { return input.keyboard_on_window_at(at.x(), at.y()); }, 30000))
+            return fail("the keyboard did not come to the window of " + key);
+        return true;
+    }
+    // The screen trace's line `line`, or the touch of the key `key`: false, with
+    // `failed` saying so, when it does not come.
+    bool screen(const char* line)
+    {
+        return p.wait_for_screen(line) || fail(QByteArray("no \"") + line + '"');
+    }
+    bool touched(const char* key)
+    {
+        failed.clear();
+        return p.touch_key(key) || fail(QByteArray("no touch on ") + key + (failed.isEmpty() ? "" : ": ") + failed);
+    }
+    // Which step of the held key failed, if one did, and which wait; then the trace.
+    QByteArray why() const
+    {
+        return "held key: " + (input.failed.isEmpty() ? QByteArray("-") : input.failed) + "; wait: "
+               + (failed.isEmpty() ? QByteArray("-") : failed) + '\n' + p.log.right(3000);
+    }
+
+    QByteArray failed;
+
+private:
+    bool fail(const QByteArray& what)
+    {
+        failed = what;
+        return false;
     }
 };
 
@@ -66,10 +118,10 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6}) && p.press({key::f4}));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
-        QVERIFY2(x.keys_on("rvx_save_import"), p.log.right(3000).constData());
-        QVERIFY(x.input.hold_unmarked(keysym::escape, [&] {
-            return p.wait_for_screen("hidden rvx_save_import") && x.keys_on("rvx_measure");
-        }, 4));
+        QVERIFY2(x.keys_on("rvx_save_import.btnSaveImportOK"), x.why().constData());
+        QVERIFY2(x.input.hold_unmarked(keysym::escape, [&] {
+            return x.screen("hidden rvx_save_import") && x.keys_on("rvx_measure.btnMeasureFile");
+        }, 4), x.why().constData());
         QVERIFY(x.input.type(keysym::tab));
         const QByteArray line = p.next_screen_line_where(
             [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("focus rvx_measure."); });
@@ -90,11 +142,11 @@ private slots:
                  p.log.right(3000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
         QVERIFY(p.wait_for_screen("shown rvx_measure_distance_set"));
-        QVERIFY(x.keys_on("rvx_measure_distance_set"));
-        QVERIFY(x.input.hold_unmarked(k_digit_5, [&] {
-            return p.touch_key("rvx_measure_distance_set.edtmeasureSetDistanceEnd")
-                   && p.wait_for_screen("shown rvx_num_input") && x.keys_on("rvx_num_input");
-        }, 4));
+        QVERIFY2(x.keys_on("rvx_measure_distance_set.btnMeasureSetOK"), x.why().constData());
+        QVERIFY2(x.input.hold_unmarked(k_digit_5, [&] {
+            return x.touched("rvx_measure_distance_set.edtmeasureSetDistanceEnd") && x.screen("shown rvx_num_input")
+                   && x.keys_on("rvx_num_input.btnEnter");
+        }, 4), x.why().constData());
         // On the keyboard, after the repeats: 9 and Return. The value taken, the frame goes
         // to OK, and a Tab on to Back; a value out of range shows its range box first,
         // before the Tab is read.

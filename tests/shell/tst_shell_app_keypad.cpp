@@ -49,23 +49,24 @@ private slots:
 
 namespace {
 // How the focus frame comes to stand on a box's Cancel key before the panel's "=".
-enum class frame_on { ok_as_opened, cancel_by_tab, cancel_by_touch_slid_off };
+enum class frame_on { as_opened, other_by_tab, other_by_touch_slid_off };
 
-// The box in front has opened with its frame on OK; once it takes keys (a question
-// drops the keys of its first moment, a Tab too), the frame is put where `frame` says.
-bool put_frame(running_program& p, frame_on frame)
+// The box in front has opened with its frame on the key `opened`; once it takes keys (a
+// question drops the keys of its first moment, a Tab too), the frame is put where
+// `frame` says: left there, or moved to the key `other`.
+bool put_frame(running_program& p, frame_on frame, const QByteArray& opened, const QByteArray& other)
 {
     if (!p.box_takes_keys())
         return false;
-    const char* cancel = "rvx_message_box.btnCancelA";
+    const QByteArray opened_line = "focus " + opened;
     switch (frame) {
-    case frame_on::ok_as_opened:
-        return p.wait_for_screen("focus rvx_message_box.btnOkA", 10000);
-    case frame_on::cancel_by_tab:
-        return p.tab_to(cancel);
-    case frame_on::cancel_by_touch_slid_off:
-        return p.wait_for_screen("focus rvx_message_box.btnOkA", 10000) && p.touch_and_slide_off(cancel)
-            && p.wait_for_screen("focus rvx_message_box.btnCancelA", 10000);
+    case frame_on::as_opened:
+        return p.wait_for_screen(opened_line.constData(), 10000);
+    case frame_on::other_by_tab:
+        return p.tab_to(other);
+    case frame_on::other_by_touch_slid_off:
+        return p.wait_for_screen(opened_line.constData(), 10000) && p.touch_and_slide_off(other.constData())
+            && p.wait_for_screen(("focus " + other).constData(), 10000);
     }
     return false;
 }
@@ -226,21 +227,23 @@ void tst_shell_app_keypad::a_key_pressed_as_a_report_opens_does_not_close_it()
     QVERIFY(p.end_by_sigterm());
 }
 
-// Two questions whose OK cannot be undone. Main menu, Power Off: "power off the device ?";
-// File, Delete, one file ticked, OK: "Confirm Delete ?". Each opens with the frame on OK,
-// and "=" at once powers off, or deletes the file. With the frame moved to Cancel (a
-// keyboard's Tab, or a touch slid off the key) "=" presses Cancel: the instrument stays
-// on, and the F2 pressed with it reaches the menu; MeasureData/ keeps both files, and the
-// Home pressed with it closes the delete dialog.
+// Two questions whose OK cannot be undone. Main menu, Power Off: "power off the device ?"
+// opens with the frame on OK, and "=" at once powers off; with the frame moved to Cancel
+// (a keyboard's Tab, or a touch slid off the key) "=" presses Cancel: the instrument
+// stays on, and the F2 pressed with it reaches the menu. File, Delete, one file ticked,
+// OK: "Confirm Delete ?", whose OK drops a stored file, opens with the frame on Cancel:
+// "=" at once keeps MeasureData/ with both files, and the Home pressed with it closes the
+// delete dialog; with the frame moved to OK, "=" deletes the file.
 void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks_data()
 {
     QTest::addColumn<bool>("power_off");
     QTest::addColumn<int>("frame");
     for (const bool power_off : {true, false}) {
         const char* box = power_off ? "power off" : "confirm delete";
-        QTest::addRow("%s: = at once", box) << power_off << int(frame_on::ok_as_opened);
-        QTest::addRow("%s: Tab to Cancel, =", box) << power_off << int(frame_on::cancel_by_tab);
-        QTest::addRow("%s: Cancel touched and slid off, =", box) << power_off << int(frame_on::cancel_by_touch_slid_off);
+        const char* other = power_off ? "Cancel" : "Ok";
+        QTest::addRow("%s: = at once", box) << power_off << int(frame_on::as_opened);
+        QTest::addRow("%s: Tab to %s, =", box, other) << power_off << int(frame_on::other_by_tab);
+        QTest::addRow("%s: %s touched and slid off, =", box, other) << power_off << int(frame_on::other_by_touch_slid_off);
     }
 }
 void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
@@ -261,9 +264,12 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
         // The row touched is ticked, and the frame stands on the list: "=" is the dialog's OK.
         QVERIFY2(p.ask_to_delete_the_first_file(), p.log.right(3000).constData());
     }
-    QVERIFY2(put_frame(p, frame_on(frame)), p.log.right(3000).constData());
+    const QByteArray ok("rvx_message_box.btnOkA");
+    const QByteArray cancel("rvx_message_box.btnCancelA");
+    QVERIFY2(put_frame(p, frame_on(frame), power_off ? ok : cancel, power_off ? cancel : ok), p.log.right(3000).constData());
 
-    if (frame_on(frame) == frame_on::ok_as_opened) {
+    // The power-off question opens on OK, the delete question on Cancel.
+    if (power_off == (frame_on(frame) == frame_on::as_opened)) {
         QVERIFY(p.press({key::enter}));
         if (power_off) {
             QTRY_COMPARE_WITH_TIMEOUT(p.app.state(), QProcess::NotRunning, 30000);

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(entry_type(cal), 'f');
 
         // A sweep saved under a name that is a link: the dialog asks, and the file takes
-        // the name.
+        // the name on its Ok (the question opens on Cancel, which keeps what is there).
         QVERIFY(p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1"));
         QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
         // The memory trace behind a link is no file the screen reads, and it says so.
@@ -148,7 +148,7 @@ private slots:
         for (const QString& name : names)
             QVERIFY(targets.put(kind, dir.filePath(QStringLiteral("MeasureData/") + name)));
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.answer("message Warning: File already exists,overwrite? | "), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok("message Warning: File already exists,overwrite? | "), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QStringList saved;
         for (const QString& name : names)

@@ -348,9 +348,10 @@ private slots:
     }
 
     // Calibrated over the default sweep (1..6000 MHz, 551 points), a DTF file recorded at
-    // 700..1000 MHz is imported only after a question that names its sweep. No leaves the
-    // sweep and the calibration, in force and as stored, across a restart: a sweep runs
-    // and is saved over 1..6000 MHz. Yes imports the file's sweep, as before.
+    // 700..1000 MHz is imported only after a question that names its sweep, which opens
+    // on Cancel: the panel's "=" there leaves the sweep and the calibration, in force and
+    // as stored, across a restart: a sweep runs and is saved over 1..6000 MHz. Ok touched
+    // imports the file's sweep, as before.
     void an_import_that_would_drop_the_calibration_asks_first()
     {
         QTemporaryDir work;
@@ -410,8 +411,9 @@ private slots:
             stored_cal = bytes_of(cal_file);
             QVERIFY(stored_settings.contains("6000"));
             QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+            // It opens on Cancel, which keeps the calibration: "=" out of habit says No.
             QVERIFY(p.box_takes_keys());
-            QVERIFY(p.press({key::home})); // No
+            QVERIFY(p.press({key::enter}));
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
             QVERIFY(p.press({key::home})); // Back: the dialog stayed open for another file
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
@@ -436,9 +438,7 @@ private slots:
         QCOMPARE(band, full_band);
         QVERIFY(swept);
         QVERIFY(pick_file(p));
-        QVERIFY(p.wait_for_screen(question.constData()));
-        QVERIFY(p.box_takes_keys());
-        QVERIFY(p.press({key::enter})); // Yes
+        QVERIFY(p.answer_ok(question)); // Yes
         QVERIFY(p.answer(k_finished_box));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
@@ -453,7 +453,8 @@ private slots:
     // press; written apart, it comes within the question's first moment however late a
     // busy machine lets the program read it) answers nothing: the question, left alone,
     // counts down to Cancel and the sweep stays. One pressed once the question was there
-    // to be seen answers it: the file's sweep is imported.
+    // to be seen, its frame moved to Ok (a touch slid off the key), answers it: the
+    // file's sweep is imported.
     void a_bounce_does_not_answer_the_import_question_data()
     {
         QTest::addColumn<bool>("imported");
@@ -490,7 +491,10 @@ private slots:
                                   "The calibration in force goes off");
         // A deliberate press is made on a question that was there to be seen.
         if (imported)
-            QVERIFY2(p.wait_for_screen(question.constData()) && p.box_takes_keys(), p.log.right(2000).constData());
+            QVERIFY2(p.wait_for_screen(question.constData()) && p.box_takes_keys()
+                         && p.touch_and_slide_off("rvx_message_box.btnOkA")
+                         && p.wait_for_screen("focus rvx_message_box.btnOkA", 10000),
+                     p.log.right(2000).constData());
         QVERIFY(p.press({key::enter}));
         if (!imported)
             QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());

@@ -263,10 +263,20 @@ private slots:
     }
 
     // A run recorded, then another band chosen in the settings: Return asks before the
-    // trend is dropped, and the panel's Escape (Cancel) keeps the trend, which Save
-    // Data then writes, and the band it was recorded in, in force and stored.
+    // trend is dropped, and the question opens with the frame on Cancel, which keeps it:
+    // the panel's "=" out of habit, as its Escape, keeps the trend, which Save Data then
+    // writes, and the band it was recorded in, in force and stored. Only Ok touched
+    // drops the trend for the band chosen.
+    void a_settings_change_asks_before_the_trend_goes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("panel Escape") << QByteArray("escape");
+        QTest::newRow("panel =") << QByteArray("equals");
+        QTest::newRow("Ok touched") << QByteArray("ok");
+    }
     void a_settings_change_asks_before_the_trend_goes()
     {
+        QFETCH(QByteArray, answer);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(store_meter_settings(work.path(), 2, 4, false));
@@ -283,10 +293,22 @@ private slots:
         QVERIFY2(p.wait_for_screen("message Warning: Drop the recorded trend for the new settings? | "
                                    "Cancel keeps it with its band, time span, CCDF and interval"),
                  p.log.right(3000).constData());
+        const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
+            return l.startsWith("focus rvx_message_box.");
+        }, 20000);
+        QCOMPARE(framed, QByteArray("focus rvx_message_box.btnCancelA"));
         QVERIFY(p.box_takes_keys());
-        QVERIFY(p.press({key::home}));
+        if (answer == "ok")
+            QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
+        else
+            QVERIFY(p.press({answer == "equals" ? key::enter : key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
+        if (answer == "ok") {
+            QVERIFY(stored_setting(work.path(), "nFrqIdx") != QStringLiteral("0"));
+            QVERIFY(p.end_by_sigterm());
+            return;
+        }
         QCOMPARE(stored_setting(work.path(), "nFrqIdx"), QStringLiteral("0"));
         QVERIFY(save_data(p));
         const QStringList saved = pm_files(work.path());

@@ -13,9 +13,11 @@
 #include "shell_test_support.h"
 #include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace shell_test;
 
@@ -61,6 +65,42 @@ public slots:
     }
 };
 
+// A dialog of ours whose "=" runs a box over it, one that goes by itself at its first
+// tick, handing the keypad over and back as every dialog does; Escape closes it, and so
+// does its second round. It notes how deep its rounds nest.
+class box_opener : public QDialog {
+    Q_OBJECT
+public:
+    int rounds = 0;
+    int depth = 0;
+    int deepest = 0;
+public slots:
+    void do_uartkeypad_pressed(int n_idx) { deliver_panel_key(this, n_idx); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Equal) {
+            ++rounds;
+            deepest = std::max(deepest, ++depth);
+            keypad_detach(this);
+            {
+                rvx_message_box box;
+                box.set_timeout(0);
+                box.exec();
+            }
+            keypad_attach(this);
+            --depth;
+            if (rounds < 2)
+                return;
+        } else if (e->key() != Qt::Key_Escape) {
+            return;
+        }
+        keypad_detach(this);
+        close();
+    }
+};
+
 } // namespace
 
 class tst_shell_popups : public QObject {
@@ -76,6 +116,7 @@ private slots:
     void backlight_ok_saves_and_closes();
     void backlight_panel_keys_and_f1_from_a_screen();
     void backlight_ignores_other_keys();
+    void a_box_gone_behind_the_backlight_takes_no_key();
     void backlight_focus_frame_stands_out_data();
     void backlight_focus_frame_stands_out();
     void external_disk_probe_sets_the_flag();
@@ -213,6 +254,42 @@ void tst_shell_popups::backlight_ignores_other_keys()
     QCOMPARE(g_system_setting.display_mode_index, 0);
     QVERIFY(d.isVisible());
     QVERIFY(!QFile::exists(settings_file_path(k_system_setting_file)));
+}
+
+// "=" on a dialog runs a box over it, and F1 on the box the backlight pop-up, behind
+// which the box's count runs out. Then Home closes the pop-up and "=" comes with it: the
+// box is gone, so "=" is the dialog's, once the box's round there is over. Before, the
+// box, closed, took the keypad back as the pop-up went and handed "=" on to the dialog
+// while its round still ran: the dialog ran a second round inside the first.
+void tst_shell_popups::a_box_gone_behind_the_backlight_takes_no_key()
+{
+    set_backlight_dialog_opener(&open_backlight_dialog);
+    const auto panel_key = [](int index) {
+        QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Qt::QueuedConnection, Q_ARG(int, index));
+    };
+    box_opener beneath;
+    keypad_attach(&beneath);
+    QPointer<QWidget> box;
+    on_next_modal([&](QWidget* w) {
+        box = w;
+        panel_key(7); // F1
+    }, &beneath, [](QWidget* w) { return qobject_cast<rvx_message_box*>(w) != nullptr; });
+    bool box_gone_behind = false;
+    on_next_modal([&](QWidget*) {
+        QTRY_VERIFY(!box->isVisible());
+        QTRY_VERIFY(!panel_keys_dropped_now());
+        box_gone_behind = true;
+        panel_key(20); // Home
+        panel_key(13); // "="
+    }, nullptr, [](QWidget* w) { return qobject_cast<rvx_system_set_backlight*>(w) != nullptr; });
+    panel_key(13);
+    beneath.exec();
+    set_backlight_dialog_opener(nullptr);
+
+    QVERIFY(box_gone_behind);
+    QCOMPARE(beneath.rounds, 2);
+    QCOMPARE(beneath.deepest, 1);
+    QCOMPARE(keypad_holder_count(), 0);
 }
 
 void tst_shell_popups::backlight_focus_frame_stands_out_data()

@@ -6,6 +6,8 @@
 // key's repeats can be sent as X sends them, a release and a press at one time, and
 // either with the press queued behind the release (which Qt marks as a repeat) or with
 // another event between (which it does not: it looks only at the next event queued).
+// The server's reports of the windows it maps and unmaps tell when it shows what the
+// program says it shows (shows), and where its keyboard is (keyboard_on_window_at).
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -43,8 +45,22 @@ public:
         xcb_create_window(c, 0, clock_window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
         mark_atom = atom("RVX_TEST_MARK");
+        // Every window mapped or unmapped on the screen is told (shows).
+        const uint32_t screen_mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &screen_mask);
         read_keymap(setup);
         return mark_atom != XCB_NONE && !keysyms.empty();
+    }
+
+    // Whether the server has mapped at least `shown` windows on the screen since open(),
+    // and unmapped at least `hidden`: a program names a window it shows or hides before
+    // the server has done it, and until then a touch at its place reaches the window
+    // that was there.
+    bool shows(int shown, int hidden)
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+            note(e);
+        return mapped >= shown && unmapped >= hidden;
     }
 
     // The server's time now (ms), as an event it makes now carries it.
@@ -55,7 +71,7 @@ public:
         while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
             const bool notify = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
             const xcb_timestamp_t at = notify ? reinterpret_cast<xcb_property_notify_event_t*>(e)->time : 0;
-            free(e);
+            note(e);
             if (notify)
                 return at;
         }
@@ -146,21 +162,56 @@ public:
 
     // A key held: pressed, then, once `meanwhile` is over (the keyboard's delay),
     // `repeats` times a release and a press at one time, as X repeats a held key, not
-    // marked (event_between), then let go.
+    // marked (event_between), then let go. When it returns false, `failed` names the
+    // step that failed.
     template <typename Wait>
     bool hold_unmarked(uint32_t keysym, Wait meanwhile, int repeats)
     {
-        if (!key(keysym, true, now()) || !meanwhile())
-            return false;
+        failed.clear();
+        if (!key(keysym, true, now()))
+            return fail("the press");
+        if (!meanwhile())
+            return fail("the wait while the key is down");
         for (int r = 0; r < repeats; ++r) {
             const xcb_timestamp_t at = now();
             if (!key(keysym, false, at) || !event_between() || !key(keysym, true, at))
-                return false;
+                return fail("repeat " + QByteArray::number(r + 1));
         }
-        return key(keysym, false, now());
+        return key(keysym, false, now()) || fail("the release");
     }
 
+    // Whether the keyboard is on the window shown at (x, y) of the screen: the window the
+    // server sends the next key to. A window that has shown need not have it yet.
+    bool keyboard_on_window_at(int x, int y)
+    {
+        xcb_translate_coordinates_reply_t* top =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, root, root, int16_t(x), int16_t(y)), nullptr);
+        const xcb_window_t shown = top ? top->child : XCB_NONE;
+        free(top);
+        return shown != XCB_NONE && shown == focus_window();
+    }
+
+    // The step of the last hold_unmarked that failed; empty when none did.
+    QByteArray failed;
+
 private:
+    // Counts a window mapped or unmapped, and frees the event.
+    void note(xcb_generic_event_t* e)
+    {
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY)
+            ++mapped;
+        else if (type == XCB_UNMAP_NOTIFY)
+            ++unmapped;
+        free(e);
+    }
+
+    bool fail(const QByteArray& step)
+    {
+        failed = step;
+        return false;
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* r =
@@ -210,6 +261,8 @@ private:
     xcb_keycode_t first_code = 0;
     uint8_t per_code = 0;
     std::vector<xcb_keysym_t> keysyms;
+    int mapped = 0;
+    int unmapped = 0;
 };
 
 } // namespace program_test

@@ -374,7 +374,7 @@ private slots:
                 seen << QStringLiteral("name cut: ") + field->text();
             panel(picker, 13); // "=": OK
         });
-        answers.then_ok(); // the warning: confirmed
+        answers.then_click("btnOkA"); // the warning, which opens on Cancel: Ok touched
         answers.then([&](QDialog* box) {
             seen << QStringLiteral("box fits: %1").arg(box->width() <= 800 ? "yes" : "no");
             panel(box, 13);
@@ -445,15 +445,19 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("b.bin"));
     }
 
+    // The question opens with the frame on Cancel: "=" out of habit cancels.
     void picker_ok_asks_and_updates_nothing_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<bool>("by_equals"); // every box answered by "=" where its frame stands
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("= out of habit") << false << true;
     }
     void picker_ok_asks_and_updates_nothing()
     {
         QFETCH(bool, confirm);
+        QFETCH(bool, by_equals);
         const QFileInfo before(QStringLiteral("mnt/usb/b.bin"));
         QFile f(before.filePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -463,6 +467,8 @@ private slots:
         QVERIFY(show_active(&p));
         modal_answers answer(&p);
         answer.question_answer = confirm;
+        if (by_equals)
+            answer.act = [](QDialog* box) { QTest::keyClick(box, Qt::Key_Equal); };
         panel(&p, 13); // "=" presses OK: no file chosen yet, and none can be typed
         QCOMPARE(answer.boxes(), QStringList{"Warning: No file selected | "});
         auto* table = named_child<QTableWidget>(&p, "strGridHelpUpdateFile");
@@ -470,11 +476,13 @@ private slots:
         emit table->itemClicked(table->item(0, 0));
         board->clear_calls();
         answer.log.clear();
+        answer.frames.clear();
         press(&p, Qt::Key_Return);
         QStringList want{"Warning: Unsaved Data Will Be Lost,Confirm? | "};
         if (confirm)
             want << "Tip: No firmware was updated. | b.bin";
         QCOMPARE(answer.boxes(), want);
+        QCOMPARE(answer.frames.value(0), QStringLiteral("rvx_message_box.btnCancelA"));
         QVERIFY(board->calls_of(board_call::led) ==
                 (std::vector<board_call>{{board_call::led, 0, 1}, {board_call::led, 0, 0}}));
         QVERIFY(p.isVisible());

@@ -985,6 +985,42 @@ private slots:
         d.close();
     }
 
+    // Both Load Default questions drop stored settings: each opens with the frame on
+    // Cancel, so that the panel's "=" out of habit keeps them.
+    void load_default_questions_open_on_the_key_that_keeps_data()
+    {
+        QTest::addColumn<QByteArray>("page_key"); // none: the question's key is on every page
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("every setting") << QByteArray() << QByteArray("btnLoadDefault");
+        QTest::newRow("user information") << QByteArray("btnUserInfoSet") << QByteArray("btnLoadDefaultUserInfo");
+    }
+    void load_default_questions_open_on_the_key_that_keeps()
+    {
+        QFETCH(QByteArray, page_key);
+        QFETCH(QByteArray, key);
+        g_user_info.company = QStringLiteral("Acme Towers");
+        QVERIFY(save_user_info_setting());
+        g_system_setting.display_mode_index = 2;
+        QVERIFY(save_system_setting_all());
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        if (!page_key.isEmpty())
+            named_child<QPushButton>(&d, page_key.constData())->click();
+        modal_answers answer(&d);
+        answer.act = [](QDialog* box) { QTest::keyClick(box, Qt::Key_Equal); };
+        named_child<QPushButton>(&d, key.constData())->click();
+        QCOMPARE(answer.boxes().size(), 1);
+        QVERIFY2(answer.boxes().value(0).startsWith(QLatin1String("Tip: Load Default Parameters? | ")),
+                 qPrintable(answer.boxes().value(0)));
+        QCOMPARE(answer.frames, QStringList{"rvx_message_box.btnCancelA"});
+        QCOMPARE(g_user_info.company, QStringLiteral("Acme Towers"));
+        QCOMPARE(g_system_setting.display_mode_index, 2);
+        d.close();
+        g_system_setting.display_mode_index = 0;
+        g_user_info = user_info_defaults();
+        QVERIFY(save_system_setting_all() && save_user_info_setting());
+    }
+
     void user_information_page()
     {
         g_user_info.company = QStringLiteral("Acme Towers");

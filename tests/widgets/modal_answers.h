@@ -32,6 +32,7 @@
 //   on_next_modal([](QWidget* w) { ... }, &screen);
 //   act_on_next_modal<rvx_save_import>([](rvx_save_import* d) { ... });
 //
+// Noted in `frames`: the key each dialog answered had its focus frame on.
 // Noted in `log`: every modal dialog window as it shows (so a pop-up that closes itself
 // within milliseconds too), other than the screen and the key pop-ups: its class, the
 // title and lines of a message box and whether it waits for its answer (no countdown:
@@ -75,6 +76,9 @@ public:
     };
 
     QList<seen> log;
+    // The key with the focus frame of each dialog as it was answered, in turn
+    // ("rvx_message_box.btnCancelA"): where the panel's "=" acted.
+    QStringList frames;
     answer act;
     QStringList typed;
     bool question_answer = true;
@@ -243,8 +247,12 @@ private:
         // Answered after this tick returns: a dialog that the answer opens is answered by
         // the next ticks while it runs.
         QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(d)] {
-            if (guarded)
+            if (guarded) {
+                const QWidget* framed = guarded->focusWidget();
+                frames << QString::fromLatin1(guarded->metaObject()->className()) + QLatin1Char('.')
+                              + (framed ? framed->objectName() : QString());
                 answer_dialog(guarded);
+            }
             busy.removeAll(guarded);
         });
     }

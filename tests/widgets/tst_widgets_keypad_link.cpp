@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedPointer>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -178,6 +180,36 @@ private slots:
         QVERIFY(open_behind_the_box);
         QVERIFY(!beneath.isVisible()); // closed by its own Home
         QVERIFY(!keypad_attached(&beneath));
+    }
+
+    // A box went by itself as the user pressed "=": the keypad worker reads the key at
+    // once, but the GUI thread, busy with the dialog beneath (storing, drawing), gets to
+    // it only after the time keys are dropped. Read while they were, it is dropped all
+    // the same: it was meant for the box, and the dialog takes no "=" nobody pressed for
+    // it. Home, read after that time, is the dialog's.
+    void a_key_read_as_a_box_went_by_itself_is_dropped_however_late()
+    {
+        key_recorder front;
+        front.setWindowModality(Qt::ApplicationModal);
+        front.show();
+        keypad_attach(&front);
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(&front));
+        const auto read_on_the_worker_thread = [](int index) {
+            QScopedPointer<QThread> reader(QThread::create([index] { emit g_keypad_thread->uartkeypad_pressed(index); }));
+            reader->start();
+            return reader->wait(30000);
+        };
+
+        drop_keys_for(k_box_deaf_ms);
+        QVERIFY(read_on_the_worker_thread(k_panel_equal));
+        // Busy, not handling events, until keys are taken again.
+        while (panel_keys_dropped_now()) {
+        }
+        QVERIFY(read_on_the_worker_thread(k_panel_home));
+        QTRY_VERIFY(!front.keys.isEmpty() && front.keys.last() == k_panel_home);
+        QCOMPARE(front.keys, QList<int>{k_panel_home});
+        keypad_detach(&front);
+        front.hide();
     }
 
     // Keys read while our dialog in front has not yet taken the keypad wait for it. Past

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -376,6 +378,57 @@ private slots:
         QCOMPARE(box.b_ok, ok);
         QCOMPARE(ok_clicks.count(), ok ? 1 : 0);
     }
+    // A question whose Ok drops something recorded or stored (a file, a calibration, a
+    // trend, settings) opens with the frame on Cancel, the key that keeps it, and the
+    // frame comes back there after the check box is touched: the panel's "=", a
+    // keyboard's "=", Return or Space keep it; only Ok touched drops it. A question
+    // that drops nothing opens on Ok.
+    void a_question_that_drops_opens_on_the_key_that_keeps_data()
+    {
+        QTest::addColumn<bool>("drops");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ok");
+        for (const QString how : {"panel =", "keyboard =", "Return", "Space", "check box, then panel ="})
+            QTest::addRow("drops, %s", qPrintable(how)) << true << how << false;
+        QTest::newRow("drops, Ok touched") << true << "Ok touched" << true;
+        QTest::newRow("drops nothing, panel =") << false << "panel =" << true;
+    }
+    void a_question_that_drops_opens_on_the_key_that_keeps()
+    {
+        QFETCH(bool, drops);
+        QFETCH(QString, how);
+        QFETCH(bool, ok);
+        rvx_message_box box;
+        box.set_kind(drops ? box_kind::drop_question : box_kind::question);
+        box.set_auto_close(false);
+        box.set_check_visible(how.startsWith(QLatin1String("check box")));
+        QVERIFY(show_active(&box));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(drops ? "btnCancelA" : "btnOkA"));
+        QTRY_VERIFY(box.takes_keys());
+        if (how == QLatin1String("Ok touched")) {
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("btnOkA")), Qt::LeftButton);
+        } else if (how == QLatin1String("keyboard =")) {
+            QTest::keyClick(&box, Qt::Key_Equal);
+        } else if (how == QLatin1String("Return") || how == QLatin1String("Space")) {
+            QTest::keyClick(QApplication::focusWidget(), how == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        } else {
+            if (how.startsWith(QLatin1String("check box"))) {
+                // A touch on the box to tick, and one beside it on the check's row.
+                auto* check = box.findChild<QCheckBox*>();
+                QStyleOptionButton option;
+                option.initFrom(check);
+                const QRect tick = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+                QTest::mouseClick(check, Qt::LeftButton, {}, tick.center());
+                QVERIFY(check->isChecked());
+                QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 2, check->height() / 2));
+            }
+            emit g_keypad_thread->uartkeypad_pressed(13);
+        }
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.b_ok, ok);
+    }
+
     void a_touch_answers_a_question_at_once()
     {
         rvx_message_box box;
@@ -409,6 +462,7 @@ private slots:
         QTest::newRow("Error") << 2 << -1 << false;
         QTest::newRow("Fatal Error") << 3 << -1 << false;
         QTest::newRow("Tip question") << 0 << -2 << false;
+        QTest::newRow("Tip question that drops") << 0 << int(box_kind::drop_question) << false;
         QTest::newRow("Tip that reports something not done") << 0 << int(box_kind::not_done) << false;
         QTest::newRow("Error named done") << 2 << int(box_kind::done) << true;
     }

@@ -96,6 +96,54 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         }
     }
+
+    // A name line 300 pixels wide that takes at most three lines: a short name shows
+    // whole on one line; one long word wraps anywhere, whole; a name longer than three
+    // lines hold is shortened in its middle, its head and its tail shown, and fills no
+    // more than three lines. Again at another width.
+    void a_wrapped_name_shows_whole_what_its_lines_hold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("[LMR400]") << true;
+        QTest::newRow("one long word") << QStringLiteral("North_Tower_").repeated(6) << true;
+        QTest::newRow("words") << QStringLiteral("North Tower Sector ").repeated(4).trimmed() << true;
+        QTest::newRow("longer than the lines") << QStringLiteral("HEAD_") + QStringLiteral("x").repeated(3000)
+                                                       + QStringLiteral("_TAIL")
+                                               << false;
+    }
+    void a_wrapped_name_shows_whole_what_its_lines_hold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* line = new QLabel;
+        line->setFixedSize(300, 200);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(line);
+        QVERIFY(show_active(&window));
+        for (const int width : {300, 200}) {
+            line->setFixedWidth(width);
+            show_wrapped_name(line, name, 3);
+            QCOMPARE(text_in_label(line), name);
+            const QString shown = line->text().remove(QChar(0x200B));
+            QCOMPARE(shown == name, whole);
+            if (!whole) {
+                QVERIFY2(shown.startsWith(QLatin1String("HEAD_")) && shown.endsWith(QLatin1String("_TAIL"))
+                             && shown.contains(QChar(0x2026)),
+                         qPrintable(shown));
+            }
+            const QFontMetrics fm = line->fontMetrics();
+            const QRect room = line->contentsRect();
+            const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, line->text());
+            QVERIFY2(need.width() <= room.width(), qPrintable(QString::number(need.width())));
+            QVERIFY2(need.height() <= wrapped_height(fm, 3), qPrintable(QString::number(need.height())));
+            const int lines = qRound(double(need.height() - fm.height()) / fm.lineSpacing()) + 1;
+            QCOMPARE(wrapped_name_lines(fm, name, room.width(), 3), whole ? lines : 3);
+            QCOMPARE(need.height(), wrapped_height(fm, lines));
+        }
+    }
 };
 
 QTEST_MAIN(tst_widgets_name_display)
