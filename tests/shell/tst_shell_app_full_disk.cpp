@@ -380,9 +380,8 @@ private slots:
             QVERIFY(p.enter_menu());
             QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
             QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
-            QVERIFY(p.wait_for_screen("message Tip: Load Default Parameters? | The language, the display mode and "
-                                      "every setting go back to their defaults"));
-            QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+            QVERIFY(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and "
+                                "every setting go back to their defaults"));
             QVERIFY2(p.answer_waiting("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
                                       "full. Every setting in force is kept until the program ends. SystemSetting.ini "
                                       "keeps its defaults: the next start comes up at 1 ... 6000 MHz with the "
