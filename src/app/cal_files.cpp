@@ -270,7 +270,7 @@ write_result write_file(const QString& path, const QByteArray& bytes)
     const write_result written = write_file_whole(path, bytes, &error);
     if (!written)
         qWarning("%s", qPrintable(error));
-    return written;
+    return {write_failure_at(path, written.cause), written.error};
 }
 
 void append_value(QByteArray& out, double v)
@@ -474,9 +474,9 @@ struct calibration_backup::kept {
     bool sweep_was_stored = false;
     bool kit_record_kept = false;
     calibration_kit kit_record{}; // as the file recorded it (unrecorded: no record)
-    // What restore_stored could not put back.
+    // What restore_stored could not put back, and the files left as the change wrote them.
     bool put_back_failed = false;
-    bool kit_files_not_put_back = false;
+    QStringList not_put_back;
 };
 
 calibration_backup::calibration_backup() : k(new kept)
@@ -586,6 +586,11 @@ void calibration_backup::keep_stored_calibration()
 bool calibration_backup::restore_stored()
 {
     bool ok = true;
+    const auto left_changed = [this](const QString& file_name) {
+        const QString name = QFileInfo(file_name).fileName();
+        if (!k->not_put_back.contains(name))
+            k->not_put_back << name;
+    };
     if (k->cal_file_kept) {
         const QString path = settings_file_path(k_last_cal_file);
         const QFileInfo info(path);
@@ -602,6 +607,7 @@ bool calibration_backup::restore_stored()
                 g_stored_cal_kit = {k_cal_kit_unknown, 0.0, 0.0};
                 k->kit_record_kept = true;
                 k->kit_record = g_stored_cal_kit;
+                left_changed(k_last_cal_file);
             }
             ok = back && ok;
         }
@@ -615,18 +621,38 @@ bool calibration_backup::restore_stored()
                 continue;
             const bool back
                 = k->kit_present[f] ? bool(write_file_whole(path, k->kit_bytes[f])) : bool(remove_file_checked(path));
-            k->kit_files_not_put_back = k->kit_files_not_put_back || !back;
+            if (!back)
+                left_changed(path);
             ok = back && ok;
         }
     }
     // The last calibration stores the settings of its sweep first: the stored one
     // belongs to the sweep put back.
-    if (k->sweep_was_stored && !signal_sweep_stored())
-        ok = save_signal_setting() && ok;
-    if (k->kit_record_kept && !stored_calibration_kit_stored(k->kit_record))
-        ok = save_stored_calibration_kit(k->kit_record) && ok;
+    if (k->sweep_was_stored && !signal_sweep_stored() && !save_signal_setting()) {
+        left_changed(k_signal_setting_file);
+        ok = false;
+    }
+    if (k->kit_record_kept && !stored_calibration_kit_stored(k->kit_record)
+        && !save_stored_calibration_kit(k->kit_record)) {
+        left_changed(k_devtest_setting_file);
+        ok = false;
+    }
     k->put_back_failed = k->put_back_failed || !ok;
     return ok;
+}
+
+next_start_state next_start_finds()
+{
+    next_start_state next;
+    stored_start stored;
+    if (!read_stored_start(&stored))
+        return next;
+    next.known = true;
+    next.start = stored.start;
+    next.stop = stored.stop;
+    next.points_index = stored.points_index;
+    next.calibrated = stored_calibration_comes_back();
+    return next;
 }
 
 calibration_left calibration_backup::left() const
@@ -636,8 +662,8 @@ calibration_left calibration_backup::left() const
     l.stored = QFileInfo(settings_file_path(k_last_cal_file)).isFile();
     l.put_back = !k->put_back_failed;
     if (!l.put_back) {
-        l.next_start_calibrated = stored_calibration_comes_back();
-        l.kit_files_changed = k->kit_files_not_put_back;
+        l.not_put_back = k->not_put_back;
+        l.next_start = next_start_finds();
     }
     return l;
 }
@@ -1244,6 +1270,24 @@ write_result save_memory_trace_file()
         freq += step;
     }
     return write_file(settings_file_path(memory_trace_file_name(mode)), out);
+}
+
+write_result store_data_as_memory()
+{
+    const int mode = g_measure_mode;
+    if (mode < 0 || mode > 4)
+        return {write_failure::other};
+    const std::vector<double> values(g_trace_pages[1][mode], g_trace_pages[1][mode] + k_trace_points);
+    const std::vector<double> axis(g_memory_x_axis[mode], g_memory_x_axis[mode] + k_trace_points);
+    const std::vector<double> phases(g_memory_phase_deg[mode], g_memory_phase_deg[mode] + k_trace_points);
+    copy_data_to_memory(mode);
+    const write_result written = save_memory_trace_file();
+    if (!written) {
+        std::copy(values.begin(), values.end(), g_trace_pages[1][mode]);
+        std::copy(axis.begin(), axis.end(), g_memory_x_axis[mode]);
+        std::copy(phases.begin(), phases.end(), g_memory_phase_deg[mode]);
+    }
+    return written;
 }
 
 namespace {

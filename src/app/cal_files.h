@@ -199,16 +199,28 @@ void take_unrecorded_calibration_kit();
 // stored kit. The file's data are not judged.
 bool stored_calibration_comes_back();
 
+// What the next start comes up with, as the stored files stand now: the sweep the signal
+// settings give and whether the stored calibration comes back with it
+// (stored_calibration_comes_back). `known` is false when those settings cannot be read.
+struct next_start_state {
+    bool known = false;
+    double start = 0.0;
+    double stop = 0.0;
+    int points_index = 0;
+    bool calibrated = false;
+};
+next_start_state next_start_finds();
+
 // What a calibration change that was not taken leaves, for the box that says so.
 struct calibration_left {
     bool in_force = false; // a calibration is in force (the one before)
     bool stored = false;   // a calibration is stored (the last calibration file is there)
-    // What the change had stored is all put back; when not, whether the next start
-    // still finds the stored calibration, and whether the full-band kit files kept the
-    // change's standards.
+    // What the change had stored is all put back; when not, the files left as the change
+    // wrote them ("SignalSetting.ini", "ecal_dataX.csv") and what the next start comes up
+    // with, the stored calibration or none.
     bool put_back = true;
-    bool next_start_calibrated = true;
-    bool kit_files_changed = false;
+    QStringList not_put_back;
+    next_start_state next_start;
 };
 
 // --- the calibration in force ---------------------------------------------------------
@@ -362,6 +374,11 @@ bool memory_sweep_in_force(int mode, const memory_sweep& sweep);
 // Writes the memory trace of the current measurement mode (0..4) with its header;
 // false for other modes (cause other) or when the file cannot be written.
 write_result save_memory_trace_file();
+// Data->Mem of the current mode, kept whole or not at all: the displayed trace becomes
+// the memory (copy_data_to_memory) and its file is written; when the file cannot be
+// written, the memory before (its values, distances and phases) stays in force, as it
+// stays in store, and the result says why.
+write_result store_data_as_memory();
 // Loads the memory trace of the current mode when its file carries the mode's tag,
 // names settings memory_sweep_in_force takes and holds a complete trace whose numbers
 // lie in the ranges of stored_limits.h; its distances are converted into the unit in

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPixmap>
 
@@ -196,6 +197,14 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
         *error = QStringLiteral("cannot copy %1 to %2: %3")
                      .arg(from, to, !read_ok ? in.errorString() : out.error_string());
     return read_ok ? done : write_result{write_failure::other};
+}
+
+write_failure write_failure_at(const QString& path, write_failure cause)
+{
+    if (cause != write_failure::other)
+        return cause;
+    const QFileInfo there(path);
+    return there.exists() && !there.isFile() ? write_failure::not_a_file : cause;
 }
 
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)

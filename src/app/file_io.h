@@ -74,6 +74,11 @@ QString file_size_text(qint64 bytes);
 // False then.
 write_result copy_file_whole(const QString& from, const QString& to, QString* error = nullptr);
 
+// The cause of a write to `path` that failed for `cause`, as a message names it: a cause
+// the disk gave stands; otherwise, where something that is no regular file stands in the
+// file's place (a folder, a socket, a device), not_a_file.
+write_failure write_failure_at(const QString& path, write_failure cause);
+
 // Stores `picture` as PNG the same way: encoded in memory and written by
 // write_file_whole, so that a full disk leaves the old file (or none), never a cut
 // picture. False then. `png`, when given, receives the bytes written.

@@ -694,9 +694,11 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
 {
     QByteArray original;
     // An oversized file is damage: nothing of it is worth the time and memory of
-    // reading it, and the new text replaces it whole.
+    // reading it, and the new text replaces it whole. So is anything that is no regular
+    // file (a socket cannot even be opened): it holds no settings to keep.
+    const QFileInfo there(path);
     if (read_file_within(path, k_settings_file_max_bytes, &original).status == read_status::cannot_open
-        && QFileInfo::exists(path)) {
+        && there.exists() && there.isFile()) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
         g_last_store_failure = int(write_failure::other);
         return false;
@@ -704,7 +706,8 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
     const write_result written = write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
     if (written)
         return true;
-    g_last_store_failure = int(written.cause);
+    // A folder in its place is named as what it is.
+    g_last_store_failure = int(write_failure_at(path, written.cause));
     return false;
 }
 
@@ -1405,10 +1408,58 @@ bool save_keyword_setting(const QString& keyword0, const QString& keyword1, cons
 
 bool save_system_setting_all()
 {
-    bool ok = save_system_setting();
-    ok = save_signal_setting() && ok;
-    ok = save_cable_setting() && ok;
-    ok = save_devtest_setting() && ok;
+    return save_settings_records(k_system_setting_records);
+}
+
+QString settings_record_file(settings_record record)
+{
+    switch (record) {
+    case record_system: return k_system_setting_file;
+    case record_signal: return k_signal_setting_file;
+    case record_cable: return k_cable_setting_file;
+    case record_devtest: return k_devtest_setting_file;
+    }
+    return QString();
+}
+
+namespace {
+const QString& settings_record_group(settings_record record)
+{
+    switch (record) {
+    case record_system: return g_system_group;
+    case record_signal: return g_signal_group;
+    case record_cable: return g_cable_group;
+    case record_devtest: break;
+    }
+    return g_devtest_group;
+}
+} // namespace
+
+QVector<ini_entry> settings_record_entries(settings_record record)
+{
+    switch (record) {
+    case record_system: {
+        QString clock = QString::number(hw_clock_offset_ms());
+        return entries_of(system_fields(g_system_setting) << f_clock(&clock));
+    }
+    case record_signal: return entries_of(signal_fields(g_signal_setting));
+    case record_cable: return entries_of(cable_fields(g_cable_setting));
+    case record_devtest: break;
+    }
+    return entries_of(devtest_file_fields(g_devtest_setting, g_stored_cal_kit));
+}
+
+bool save_settings_records(settings_records records)
+{
+    bool ok = true;
+    if (records & record_system)
+        ok = save_system_setting() && ok;
+    if (records & record_signal)
+        ok = save_signal_setting() && ok;
+    if (records & record_cable)
+        ok = save_cable_setting() && ok;
+    if (records & record_devtest)
+        ok = save_devtest_setting() && ok;
     return ok;
 }
 
@@ -1429,6 +1480,11 @@ bool entries_stored(const QString& file, const QString& group, const QVector<ini
     return true;
 }
 } // namespace
+
+bool settings_record_stored(settings_record record)
+{
+    return entries_stored(settings_record_file(record), settings_record_group(record), settings_record_entries(record));
+}
 
 bool signal_sweep_stored()
 {

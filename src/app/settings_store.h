@@ -138,6 +138,29 @@ bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
 // through the store-failure counts (tell_if_not_saved), which each failed settings
 // write bumps.
 bool save_system_setting_all();
+// --- the records of the system, signal, cable and test/DTF files -----------------------
+// An action stores the files of the records it changed, and no other: a box that says
+// what could not be stored names the files of its own action alone.
+enum settings_record : unsigned {
+    record_system = 1u << 0,  // SystemSetting.ini
+    record_signal = 1u << 1,  // SignalSetting.ini
+    record_cable = 1u << 2,   // CableSetting.ini
+    record_devtest = 1u << 3, // DevTestSetting.ini, with the stored calibration's kit
+};
+using settings_records = unsigned;
+// The four save_system_setting_all stores, in its order.
+constexpr settings_records k_system_setting_records = record_system | record_signal | record_cable | record_devtest;
+constexpr settings_record k_settings_record_order[4] = {record_system, record_signal, record_cable, record_devtest};
+// The file of a record ("/SignalSetting.ini").
+QString settings_record_file(settings_record record);
+// The entries a save of the record would write now, from the record in force.
+QVector<ini_entry> settings_record_entries(settings_record record);
+// Whether its file holds those entries already (a save would change nothing of it).
+bool settings_record_stored(settings_record record);
+// Stores the files of `records` in save_system_setting_all's order; true when all were
+// written (a failure does not stop the others, and each is counted as any store is).
+bool save_settings_records(settings_records records);
+
 // True when the signal settings file holds the sweep in force (start, stop and points
 // index, as a save would write them), so that the next start reads this sweep.
 bool signal_sweep_stored();

@@ -858,7 +858,8 @@ void draw_dialog_frame(QDialog* dialog)
 int cycle_display_mode()
 {
     g_system_setting.display_mode_index = (current_display_mode() + 1) % k_display_modes;
-    save_system_setting_all();
+    // The system record alone changed: its file alone is written (and named when it fails).
+    save_system_setting();
     return g_system_setting.display_mode_index;
 }
 

@@ -81,13 +81,12 @@ QString failure_text(write_failure cause, const calibration_backup& in_force)
 }
 
 // The second line when the electronic kit could not be stored after its calibration: the
-// file, why, and what is in force and stored now.
-QString kit_not_stored_text(const QString& files, write_failure cause, const calibration_backup& in_force,
-                            bool put_back)
+// file, why, and what is in force and stored now (where the put-back failed, the files it
+// left and what the next start finds).
+QString kit_not_stored_text(const QString& files, write_failure cause, const calibration_backup& in_force)
 {
     const QString why = write_failure_text(cause);
-    const QString kept = put_back ? kept_text(in_force)
-                                  : rvx_calibration::tr("The calibration in force is kept; the stored one could not be put back");
+    const QString kept = kept_text(in_force);
     return rvx_calibration::tr("The kit could not be saved in %1").arg(files) + QStringLiteral(". ")
            + (why.isEmpty() ? kept : why + QStringLiteral(". ") + kept);
 }
@@ -442,6 +441,11 @@ void rvx_calibration::show_failure(const QString& text, const QString& cause)
     run_message_box(nullptr, 2, text, cause);
 }
 
+void rvx_calibration::show_failure(const QString& text, const QString& cause, const calibration_left& left)
+{
+    run_message_box(nullptr, 2, calibration_left_kind(left), text, cause);
+}
+
 void rvx_calibration::show_not_kept(const QString& text, const QString& cause)
 {
     run_message_box(nullptr, 2, box_kind::state_lost, text, cause);
@@ -553,7 +557,8 @@ void rvx_calibration::run_full_band_sequence()
     if (not_written != write_failure::none)
         show_not_kept(tr("The full-band calibration could not be saved"), failure_text(not_written, in_force));
     else
-        show_failure(tr("The standards measured make no calibration"), failure_text(not_written, in_force));
+        show_failure(tr("The standards measured make no calibration"), failure_text(not_written, in_force),
+                     in_force.left());
 }
 
 // --- parameter dialog ---------------------------------------------------------------------
@@ -674,9 +679,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
                 const QString files = settings_files_not_stored(before).join(QStringLiteral(", "));
                 const auto cause = write_failure(last_store_failure());
                 in_force.restore();
-                const bool put_back = in_force.restore_stored();
+                in_force.restore_stored();
                 ui_update();
-                show_not_kept(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force, put_back));
+                show_not_kept(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force));
             }
         } else {
             ui_update();
@@ -692,7 +697,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         if (not_written != write_failure::none)
             show_not_kept(tr("The RaroDur calibration could not be saved"), failure_text(not_written, in_force));
         else
-            show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force));
+            show_failure(tr("RaroDur calibration failed"), failure_text(not_written, in_force), in_force.left());
     }
     // A module refused before anything was measured leaves everything as it was.
     keypad_attach(this);

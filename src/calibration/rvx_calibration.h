@@ -14,6 +14,7 @@ class QPaintEvent;
 class QThread;
 class QTimer;
 class QwtPlotCurve;
+struct calibration_left;
 class rvx_batterycharging_thread;
 namespace Ui {
 class rvx_calibration;
@@ -99,6 +100,9 @@ private:
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());
+    // The same for a sequence that made no calibration, as `left` tells what it left: one
+    // whose put-back failed tells of state lost, and waits for Ok.
+    void show_failure(const QString& text, const QString& cause, const calibration_left& left);
     // A calibration the user measured that could not be kept (not stored, its kit not
     // recorded): the box waits for Ok.
     void show_not_kept(const QString& text, const QString& cause);

@@ -4,6 +4,7 @@
 #include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
 
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -191,6 +192,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
         || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
     const store_failures before = store_failure_counts();
+    const settings_snapshot settings_before;
     if (changed || signal_name != g_signal_setting.signal_name) {
         if (changed) {
             // Taken whole with its settings, or not at all.
@@ -207,14 +209,15 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
                 keypad_attach_self();
                 take_in_force();
                 const QStringList lines = measure_setup::kit_refused_lines();
-                show_box(2, lines.value(0), lines.value(1));
+                show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
             // The keypad is off this dialog while OK runs: the box takes it alone.
             measure_setup::tell_if_narrowed(nullptr, sweep);
         }
         g_signal_setting.signal_name = signal_name;
-        save_system_setting_all();
+        // The records OK changed (the sweep's, the kit's, the cable's loss), no other.
+        save_changed_settings(settings_before);
     }
     keypad_attach_self();
     tell_if_not_saved(this, before);

@@ -1,6 +1,7 @@
 #include "files/cal_data_file.h"
 
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -169,6 +170,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     // In force only once stored: a disk that cannot keep it leaves the one before.
     calibration_backup before;
     before.keep_stored_calibration();
+    const settings_snapshot settings_before;
     const int kit_before = g_devtest_setting.cal_kit_type;
     set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
@@ -199,7 +201,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     // kit that cannot be stored takes the calibration back with it, or the next start
     // would find this calibration under the kit before.
     const store_failures failures = store_failure_counts();
-    save_system_setting_all();
+    save_changed_settings(settings_before);
     if (kit_before != 0 && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
         const auto cause = write_failure(last_store_failure());
         before.restore();

@@ -1,6 +1,7 @@
 #include "files/measure_data_file.h"
 
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -247,6 +248,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     if (status != imported)
         return status;
 
+    const settings_snapshot settings_before;
     // Calibration terms belong to the sweep they were measured on. A file of the sweep in
     // force (as its digits give it) keeps that sweep as it stands, and its calibration; a
     // file of another sweep would switch the calibration in force off, which only the
@@ -283,7 +285,8 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
     std::copy(file.x.cbegin(), file.x.cend(), g_imported_x_axis[mode]);
     std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);
-    save_system_setting_all();
+    // The records the file changed (the sweep's, the distances, the cable's loss), no other.
+    save_changed_settings(settings_before);
     return imported;
 }
 

@@ -495,7 +495,7 @@ bool rvx_save_import::import_file(const QString& path)
         return false;
     case data_file::kit_refused: {
         const QStringList lines = measure_setup::kit_refused_lines();
-        show_box(2, lines.value(0), lines.value(1));
+        show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
         return true;
     }
     case data_file::beyond_kit_reach: {

@@ -640,29 +640,31 @@ void rvx_gain_calibration::on_btnMeasureFileSaveImage_clicked()
 }
 
 namespace {
-void run_file_dialog(QObject* owner, int code, bool save_settings)
+// `settings`, when given: the settings as the screen opened, of which what it changed
+// is stored before the dialog opens.
+void run_file_dialog(QObject* owner, int code, const settings_snapshot* settings)
 {
-    if (save_settings)
-        save_settings_or_tell(owner);
+    if (settings)
+        save_settings_or_tell(owner, *settings);
     run_save_import(owner, code);
 }
 } // namespace
 
 void rvx_gain_calibration::on_btnMeasureFileSaveData_clicked()
 {
-    run_file_dialog(this, 5, true);
+    run_file_dialog(this, 5, settings_at_open.get());
 }
 
 void rvx_gain_calibration::on_btnMeasureFileImportData_clicked()
 {
-    run_file_dialog(this, 6, true);
+    run_file_dialog(this, 6, settings_at_open.get());
     points_index = g_signal_setting.points_index;
     draw_measure_curve();
 }
 
 void rvx_gain_calibration::on_btnMeasureFileDel_clicked()
 {
-    run_file_dialog(this, 7, false);
+    run_file_dialog(this, 7, nullptr);
 }
 
 void rvx_gain_calibration::on_btnMeasureDisplayBack_clicked()

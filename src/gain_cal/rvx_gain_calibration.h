@@ -3,6 +3,7 @@
 // capture at the start frequency or a level sweep over the range, both plotted and
 // written to raw-data files; markers over the trace, the side number pad, the status
 // line and the file keys of a trace screen.
+#include "app/settings_snapshot.h"
 #include "gain_cal/gain_frontend.h"
 
 #include <QDialog>
@@ -198,6 +199,9 @@ private:
     bool capture_into_pages();
     void restore_shared_state();
 
+    // The settings as they were when the screen opened: Save Data and Import Data store
+    // what changed of them since, and nothing else.
+    std::unique_ptr<settings_snapshot> settings_at_open = std::make_unique<settings_snapshot>();
     // What opening took from the shared state, put back at Return.
     int saved_measure_mode = 0;
     std::vector<double> saved_trace_pages;

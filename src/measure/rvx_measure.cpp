@@ -307,9 +307,8 @@ void rvx_measure::on_btnMeasureHome_clicked()
         g_scale_range[m].min = scale_range[m].min;
         g_scale_range[m].max = scale_range[m].max;
     }
-    const store_failures before = store_failure_counts();
-    save_system_setting_all();
-    tell_if_not_saved(this, before);
+    // What this visit changed and has not stored yet, and nothing else.
+    save_settings_or_tell(this, *settings_at_open);
     stop_worker();
     keypad_disconnect();
     close();

@@ -9,6 +9,7 @@
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "widgets/sweep_handover.h"
 
 #include <QDialog>
@@ -70,6 +71,9 @@ public:
     // Whether page 1 of g_trace_pages holds a memory trace taken with the current sweep
     // settings, one flag per measurement mode 0..4.
     bool memory_valid[5] = {false, false, false, false, false};
+    // The settings as they were when the screen opened: Return, Save Data and Import Data
+    // store what the visit changed of them, and name only those files when they fail.
+    std::unique_ptr<settings_snapshot> settings_at_open = std::make_unique<settings_snapshot>();
     // The settings each mode's memory was taken with, while its memory_valid holds.
     memory_sweep memory_sweeps[5];
     bool limit_on = false;

@@ -56,7 +56,7 @@ void rvx_measure::on_btnMeasureFileSaveData_clicked()
 {
     // The file takes a finished sweep: no sweep writes the pages while it is written.
     if (hold_sweeps()) {
-        save_settings_or_tell(this);
+        save_settings_or_tell(this, *settings_at_open);
         save_data_file();
     }
     release_sweeps();
@@ -96,7 +96,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
         release_sweeps();
         return;
     }
-    save_settings_or_tell(this);
+    save_settings_or_tell(this, *settings_at_open);
     const memory_hold memories = hold_memories();
     // A file refused or no file chosen leaves the sweep and the memory traces as they were.
     if (!run_save_import(this, 6)) {
@@ -108,7 +108,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
     // distance limits and every memory trace are judged again against them. The dialog
     // has stored the file's distances already; the clamped ones replace them at once.
     if (measure_core::is_dtf_mode(g_measure_mode) && clamp_dtf_distances())
-        save_settings_or_tell(this);
+        save_settings_or_tell(this, *settings_at_open);
     settle_memories(memories);
     ui_update();
     release_sweeps();

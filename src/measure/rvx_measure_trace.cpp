@@ -227,19 +227,23 @@ void rvx_measure::on_btnMeasureDtoM_clicked()
     // Page 0 is the trace as drawn (smoothed) by the last redraw; of a combination,
     // the data as drawn.
     const bool redraw = take_data_as_drawn();
-    copy_data_to_memory(m);
-    const write_result written = save_memory_trace_file();
-    memory_valid[m] = true;
-    memory_sweeps[m] = current_memory_sweep();
+    // Taken whole or not at all: a memory whose file cannot be written is not the one a
+    // restart finds, so the memory before stays in force, and the box says so.
+    const bool had_memory = memory_valid[m];
+    const write_result written = store_data_as_memory();
+    if (written) {
+        memory_valid[m] = true;
+        memory_sweeps[m] = current_memory_sweep();
+    }
     if (redraw)
         ui_update();
-    // The memory holds on the screen either way; a file that could not be written is
-    // said so rather than reported as done.
-    if (written)
+    if (written) {
         show_message(0, QObject::tr("Data copy to memory finished"));
-    else
-        show_message(2, QObject::tr("The memory file could not be written"), write_failure_text(written.cause),
-                     box_kind::state_lost);
+    } else {
+        // What the user meant to keep is not kept: said until Ok.
+        const QStringList lines = measure_core::memory_not_stored_lines(written.cause, had_memory);
+        show_message(2, lines.value(0), lines.value(1), box_kind::state_lost);
+    }
     release_sweeps();
 }
 

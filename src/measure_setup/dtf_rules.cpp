@@ -8,6 +8,7 @@
 
 #include "app/cable_loss.h"
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -204,6 +205,7 @@ bool same_distance_in_unit(double distance, int unit, double stored)
 
 dtf_applied apply_dtf_params(const dtf_params& p)
 {
+    const settings_snapshot settings_before;
     bool changed = false;
     // A sweep change takes the stored line's loss for the new sweep; what the dialog
     // found is compared with the loss in force before.
@@ -254,7 +256,8 @@ dtf_applied apply_dtf_params(const dtf_params& p)
     g_work_velocity = g_cable_setting.cable_vf;
     if (changed)
         process_measurement(0);
-    save_system_setting_all();
+    // The records OK changed, and no other.
+    save_changed_settings(settings_before);
     return changed ? dtf_applied::changed : dtf_applied::unchanged;
 }
 

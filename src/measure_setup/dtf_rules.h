@@ -105,7 +105,7 @@ bool dtf_under_kit(const dtf_params& p, dtf_params* coming, double* reach_start,
 // memories); distances, unit, window and cable name are written; a changed velocity or loss is
 // written and, as after any change, the last sweep is processed again with the new
 // values; the loss line is kept with the cable (its loss follows a sweep that the
-// full-band kit narrowed); the settings are saved, also when nothing changed. Returns whether the sweep,
+// full-band kit narrowed); the files of the records OK changed are stored, no other. Returns whether the sweep,
 // the window, the distances, the velocity or the loss changed (the unit alone is none); kit_refused, with nothing
 // written or saved, when the sweep range rule refuses the change for the full-band
 // kit's files.

@@ -282,7 +282,7 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     const measure_setup::dtf_applied applied = measure_setup::apply_dtf_params(work);
     if (applied == measure_setup::dtf_applied::kit_refused) {
         const QStringList lines = measure_setup::kit_refused_lines();
-        run_message_box(this, 2, lines.value(0), lines.value(1));
+        run_message_box(this, 2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
         return;
     }
     changed = applied == measure_setup::dtf_applied::changed;

@@ -5,6 +5,7 @@
 #include "measure_setup/param_entry.h"
 #include "measure_setup/core/sweep_range.h"
 
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "widgets/name_display.h"
@@ -72,6 +73,7 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
     changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep());
     if (changed || signal_name != g_signal_setting.signal_name) {
         const store_failures before = store_failure_counts();
+        const settings_snapshot settings_before;
         if (changed) {
             measure_setup::stored_sweep_change change;
             g_signal_setting.signal_name = signal_name;
@@ -79,13 +81,14 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
                 // Nothing is taken: the dialog stays open on the values the user chose.
                 changed = false;
                 const QStringList lines = measure_setup::kit_refused_lines();
-                run_message_box(this, 2, lines.value(0), lines.value(1));
+                run_message_box(this, 2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
             measure_setup::tell_if_narrowed(this, sweep);
         }
         g_signal_setting.signal_name = signal_name;
-        save_system_setting_all();
+        // The records OK changed (the sweep's, the name's, the cable's loss), no other.
+        save_changed_settings(settings_before);
         tell_if_not_saved(this, before);
     }
     leave();

@@ -4,6 +4,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
@@ -262,9 +263,8 @@ void rvx_dlg_sysset::on_btnHome_clicked()
     g_system_setting.display_mode_index = display_mode_index;
     g_system_setting.power_mode_index = power_mode_index;
     g_system_setting.fan_mode_index = fan_mode_index;
-    const store_failures before = store_failure_counts();
-    save_system_setting_all();
-    tell_if_not_saved(this, before);
+    // Everything this dialog sets is the system record's.
+    save_settings_or_tell(this, record_system);
     keypad_detach(this);
     close();
 }
@@ -536,13 +536,8 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
         // Taken whole or not at all: defaults the disk cannot keep would leave a sweep,
         // kit and calibration in force that the next start does not find.
         calibration_backup in_force;
-        const user_info user_before = g_user_info;
-        const system_setting system_before = g_system_setting;
-        const signal_setting signal_before = g_signal_setting;
-        const cable_setting cable_before = g_cable_setting;
-        const devtest_setting devtest_before = g_devtest_setting;
-        std::vector<double> gain_before(std::begin(g_gain_table), std::end(g_gain_table));
-        std::vector<double> raw_before(&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double));
+        settings_snapshot settings_before;
+        settings_before.keep_stored(k_system_setting_records);
         load_default_system_para();
         // The default sweep comes into force as every sweep does, its loss and axis with it.
         set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);
@@ -551,19 +546,21 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
         if (!save_system_setting_all()) {
             const QStringList files = settings_files_not_stored(before);
             const auto cause = write_failure(last_store_failure());
-            g_user_info = user_before;
-            g_system_setting = system_before;
-            g_signal_setting = signal_before;
-            g_devtest_setting = devtest_before;
             in_force.restore();
-            g_cable_setting = cable_before;
-            std::copy(gain_before.begin(), gain_before.end(), g_gain_table);
-            std::copy(raw_before.begin(), raw_before.end(), &g_cal_raw[0][0][0]);
-            // What the defaults replaced in store goes back.
-            save_system_setting_all();
-            const QString kept = QObject::tr("Nothing was reset: every setting in force is kept");
+            settings_before.restore();
+            // What the defaults replaced in store goes back; what cannot is said, with
+            // what the next start finds.
+            const QStringList left = settings_before.put_back_stored();
+            const QString kept = left.isEmpty()
+                ? QObject::tr("Nothing was reset: every setting in force is kept")
+                : QObject::tr("%1. %2", "what is kept, then what the next start finds")
+                      .arg(QObject::tr("Every setting in force is kept until the program ends"),
+                           put_back_failed_text(left, next_start_finds(), true));
             const QString why = write_failure_text(cause);
-            run_message_box(this, 2, settings_not_saved_line(files),
+            // Files left with the defaults: the next start finds other than what is in
+            // force, which is said until Ok.
+            run_message_box(this, 2, left.isEmpty() ? box_kind::not_done : box_kind::state_lost,
+                            settings_not_saved_line(files),
                             why.isEmpty() ? kept : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, kept));
             timer->start(k_tick_ms);
             return;

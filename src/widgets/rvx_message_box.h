@@ -18,6 +18,7 @@
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys.
 #include "app/file_io.h"
+#include "app/settings_store.h"
 
 #include <QDialog>
 #include <QString>
@@ -28,6 +29,8 @@ class QPushButton;
 class QTimer;
 struct store_failures;
 struct calibration_left;
+struct next_start_state;
+class settings_snapshot;
 namespace Ui {
 class rvx_message_box;
 }
@@ -147,6 +150,11 @@ QString settings_not_saved_line(const QStringList& files);
 // Both lines of that box: the files, then why (when the disk said) and that at the next
 // start they return to their stored or default values.
 QStringList settings_not_saved_lines(const QStringList& files, write_failure cause);
+// What a put-back that failed leaves: each of `files` (names as the settings folder holds
+// them) with what it keeps ("SignalSetting.ini keeps 1 ... 3000 MHz, 551 points"; the
+// defaults, with `defaults`), then what the next start comes up with ("the next start
+// comes up at that sweep with the calibration off").
+QString put_back_failed_text(const QStringList& files, const next_start_state& next, bool defaults = false);
 // What a calibration change that could not be stored or made no calibration leaves
 // (commit_calibration puts the one before back), as calibration_backup::left() found
 // it: the calibration in force and the stored one, each only where there is one; or,
@@ -155,6 +163,10 @@ QString calibration_kept_text(const calibration_left& left);
 // The second line of its box: why, when the disk said ("The disk is full"), then what
 // is kept.
 QString calibration_kept_line(write_failure cause, const calibration_left& left);
+// The kind of a box that tells what such a change left: where what it stored could not
+// be put back, the next start finds other than what is in force, which is state lost
+// (box_kind::state_lost, waiting for Ok); otherwise `kind`.
+box_kind calibration_left_kind(const calibration_left& left, box_kind kind = box_kind::not_done);
 // The two lines of a calibration that could not be stored: "The calibration could not
 // be saved", then calibration_kept_line.
 QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left);
@@ -162,10 +174,13 @@ QStringList calibration_not_stored_lines(write_failure cause, const calibration_
 // run_message_box does; nothing when all was stored, or while the program ends on
 // SIGTERM with nobody to read it. True when all was stored.
 bool tell_if_not_saved(QObject* owner, const store_failures& before);
-// Stores the system, signal, cable and test/DTF settings (save_system_setting_all) and
-// tells the user, as tell_if_not_saved, what the disk could not keep. True when all was
-// stored.
-bool save_settings_or_tell(QObject* owner);
+// Stores the files of `records` (save_settings_records) and tells the user, as
+// tell_if_not_saved, what the disk could not keep: an action that changed one record
+// stores, and names, that one alone. True when all was stored.
+bool save_settings_or_tell(QObject* owner, settings_records records);
+// The same for the records changed since `since` (save_changed_settings): what a screen
+// changed since it opened and has not stored yet.
+bool save_settings_or_tell(QObject* owner, const settings_snapshot& since);
 
 // The stored files read since it was last said and refused (take_refused_files): one
 // box, "A stored file was not read" or "%1 stored files were not read", then each file

@@ -1,6 +1,7 @@
 // Calibration, stored full-band calibration and memory-trace CSV files.
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/sweep_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -537,6 +539,88 @@ private slots:
         g_cal_on = 0;
         load_all_setting();
         QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A calibration stored under another kit records that kit as unknown before its file
+    // is replaced: when the record of the new kit then cannot be written (the second write
+    // to the test settings), the file holds the new calibration under a record no kit
+    // matches, and the next start takes none rather than the new one under the old kit.
+    void the_kit_record_is_unknown_while_the_calibration_file_is_replaced_data()
+    {
+        QTest::addColumn<bool>("new_sweep");
+        QTest::newRow("the same sweep") << false;
+        QTest::newRow("a new sweep, its settings stored first") << true;
+    }
+    void the_kit_record_is_unknown_while_the_calibration_file_is_replaced()
+    {
+        QFETCH(bool, new_sweep);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray stored = file_bytes(path_of(k_last_cal_file));
+
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        if (new_sweep)
+            set_sweep_in_force(1000.0, 2000.0, 0);
+        make_calibration();
+        bool saved = true;
+        int devtest_writes = 0;
+        {
+            const write_fault_for_test disk(ENOSPC, 2, 0, k_devtest_setting_file.mid(1));
+            saved = save_last_cal_file();
+            devtest_writes = disk.writes_seen();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(devtest_writes, 2);
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) != stored); // the new calibration is in the file
+        QVERIFY(stored_calibration_kit_stored({k_cal_kit_unknown, 0.0, 0.0}));
+        QVERIFY(!stored_calibration_comes_back());
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0); // the kit in force is the settings' to store, not this
+    }
+
+    // A calibration not taken whose put-back fails too: what it left is said by name,
+    // with what the next start comes up with, and that is what a start then finds. The
+    // new sweep's settings went, the calibration file did not, and neither the sweep nor
+    // the kit record could be put back (every write from the third on fails).
+    void a_put_back_that_fails_names_the_files_it_left()
+    {
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        g_cal_on = 1;
+        calibration_backup before;
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        set_sweep_in_force(1000.0, 3000.0, 0);
+        make_calibration();
+        calibration_left left;
+        {
+            // The signal settings (1), the kit record as unknown (2), the calibration file
+            // (3, fails), the sweep put back (4, fails), the kit record put back (5, fails).
+            const write_fault_for_test disk(ENOSPC, 3);
+            QCOMPARE(int(commit_calibration(before)), int(write_failure::disk_full));
+            left = before.left();
+            QCOMPARE(disk.writes_seen(), 5);
+        }
+        QVERIFY(left.in_force);
+        QVERIFY(!left.put_back);
+        QCOMPARE(left.not_put_back, (QStringList{QStringLiteral("SignalSetting.ini"), QStringLiteral("DevTestSetting.ini")}));
+        QVERIFY(left.next_start.known);
+        QCOMPARE(left.next_start.start, 1000.0);
+        QCOMPARE(left.next_start.stop, 3000.0);
+        QCOMPARE(left.next_start.points_index, 0);
+        QVERIFY(!left.next_start.calibrated);
+        // In force: the calibration before, over the sweep before.
+        QCOMPARE(g_signal_setting.stop_freq, 6000.0);
+        QVERIFY(g_cal_on);
+        // What the next start finds is what the box says.
+        load_all_setting();
+        QCOMPARE(g_signal_setting.start_freq, 1000.0);
+        QCOMPARE(g_signal_setting.stop_freq, 3000.0);
+        QCOMPARE(int(g_cal_on), 0);
     }
 
     // What a calibration that could not be stored leaves is what is there: no stored

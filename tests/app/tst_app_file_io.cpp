@@ -294,6 +294,103 @@ private slots:
         QCOMPARE(bool(done), cause == int(write_failure::none));
     }
 
+    // A write that fails where something that is no regular file stands in the file's
+    // place names that, not a fault the user cannot act on; a cause the disk gave stands.
+    void a_write_onto_what_is_no_file_names_it_data()
+    {
+        QTest::addColumn<QString>("in_place"); // what stands at the file's name
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("a folder") << "folder" << int(write_failure::other) << int(write_failure::not_a_file);
+        QTest::newRow("a device") << "/dev/null" << int(write_failure::other) << int(write_failure::not_a_file);
+        QTest::newRow("a regular file") << "file" << int(write_failure::other) << int(write_failure::other);
+        QTest::newRow("nothing") << "" << int(write_failure::other) << int(write_failure::other);
+        QTest::newRow("a folder on a full disk") << "folder" << int(write_failure::disk_full)
+                                                 << int(write_failure::disk_full);
+    }
+    void a_write_onto_what_is_no_file_names_it()
+    {
+        QFETCH(QString, in_place);
+        QFETCH(int, given);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString path = dir.filePath(QStringLiteral("SystemSetting.ini"));
+        if (in_place == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (in_place == "file")
+            QVERIFY(write_file_whole(path, "kept\n"));
+        else if (!in_place.isEmpty())
+            path = in_place;
+        if (in_place == "folder" && given == int(write_failure::other)) {
+            // As a store onto it fails.
+            const write_result done = write_file_whole(path, "new\n");
+            QVERIFY(!done);
+            QCOMPARE(int(write_failure_at(path, done.cause)), cause);
+        }
+        QCOMPARE(int(write_failure_at(path, write_failure(given))), cause);
+    }
+
+    // A test's stand-in for a refusing disk may fail only some writes: the n-th from its
+    // start on, only the n-th, or only those to one file's name, so that a change that
+    // stores several files is seen failing after its first ones went. The writes it lets
+    // through are written; those it fails leave the file as it was.
+    void a_test_fault_fails_the_writes_it_names_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written"); // of the writes a, b, b, c (and the removal of d): 1 went, 0 failed
+        QTest::newRow("every one") << 1 << 0 << "" << "00000";
+        QTest::newRow("from the second on") << 2 << 0 << "" << "10000";
+        QTest::newRow("the second alone") << 2 << 2 << "" << "10111";
+        QTest::newRow("the third and fourth") << 3 << 4 << "" << "11001";
+        QTest::newRow("the removal, the fifth") << 5 << 5 << "" << "11110";
+        QTest::newRow("every one to b") << 1 << 0 << "b.csv" << "10011";
+        QTest::newRow("the second to b") << 2 << 0 << "b.csv" << "11011";
+        QTest::newRow("the removal of d") << 1 << 0 << "d.csv" << "11110";
+    }
+    void a_test_fault_fails_the_writes_it_names()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* f : {"a.csv", "b.csv", "c.csv", "d.csv"})
+            QVERIFY(write_file_whole(dir.filePath(QLatin1String(f)), "kept,\n"));
+        const QStringList targets{"a.csv", "b.csv", "b.csv", "c.csv"};
+        QString went;
+        int seen = 0;
+        {
+            const write_fault_for_test disk(ENOSPC, first, last, name);
+            for (int i = 0; i < targets.size(); ++i) {
+                const write_result done = write_file_whole(dir.filePath(targets[i]), QByteArray::number(i) + ",\n");
+                went += done ? QLatin1Char('1') : QLatin1Char('0');
+                if (!done)
+                    QCOMPARE(int(done.cause), int(write_failure::disk_full));
+            }
+            went += remove_file_checked(dir.filePath(QStringLiteral("d.csv"))) ? QLatin1Char('1') : QLatin1Char('0');
+            seen = disk.writes_seen();
+        }
+        QCOMPARE(went, written);
+        QCOMPARE(seen, name.isEmpty() ? 5 : targets.count(name) + (name == "d.csv" ? 1 : 0));
+        // What went is there, what failed left the file as it was.
+        for (int i = 0; i < targets.size(); ++i) {
+            const QByteArray now = file_bytes(dir.filePath(targets[i]));
+            const bool later_went = targets.lastIndexOf(targets[i]) > i && went.at(targets.lastIndexOf(targets[i])) == '1';
+            if (went.at(i) == '1' && !later_went)
+                QCOMPARE(now, QByteArray::number(i) + ",\n");
+        }
+        if (went == QStringLiteral("00000"))
+            for (const char* f : {"a.csv", "b.csv", "c.csv"})
+                QCOMPARE(file_bytes(dir.filePath(QLatin1String(f))), QByteArray("kept,\n"));
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("d.csv"))), went.at(4) == '0');
+        // Out of the scope every write goes through again.
+        QVERIFY(write_file_whole(dir.filePath(QStringLiteral("a.csv")), "after,\n"));
+    }
+
     // A removal says why a file stayed as a write does: write-protected only when the
     // disk said so, nothing the user could act on for any other fault.
     void the_cause_of_a_removal_that_failed_data()

@@ -375,7 +375,8 @@ private slots:
         QVERIFY(QDir(last_cal).removeRecursively());
         QCOMPARE(log.size(), 2);
         QCOMPARE(log[1].title + ": " + log[1].line1 + " | " + log[1].line2,
-                 QStringLiteral("Error: The RaroDur calibration could not be saved | No calibration is in force or stored"));
+                 QStringLiteral("Error: The RaroDur calibration could not be saved | It is not a regular file. No "
+                                "calibration is in force or stored"));
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0]), 0);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("T before\n"));

@@ -475,23 +475,32 @@ private slots:
         QFile::remove(QStringLiteral("RawData"));
     }
 
-    // Save Data and Import Data store the settings before their dialog opens: on a full
-    // disk each says so first, then the dialog opens all the same. Delete stores none.
+    // Save Data and Import Data store what the settings in force hold and their files do
+    // not since the screen opened, before their dialog opens: on a full disk each says so
+    // first, naming those files alone, then the dialog opens all the same. With nothing
+    // of the kind they store nothing; Delete stores none.
     void the_file_keys_say_when_the_settings_are_not_kept_data()
     {
         QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("changed"); // a test setting changed since the screen opened
         QTest::addColumn<bool>("stores");
-        QTest::newRow("Save Data") << "btnMeasureFileSaveData" << true;
-        QTest::newRow("Import Data") << "btnMeasureFileImportData" << true;
-        QTest::newRow("Delete") << "btnMeasureFileDel" << false;
+        QTest::newRow("Save Data") << "btnMeasureFileSaveData" << true << true;
+        QTest::newRow("Import Data") << "btnMeasureFileImportData" << true << true;
+        QTest::newRow("Save Data, nothing changed") << "btnMeasureFileSaveData" << false << false;
+        QTest::newRow("Import Data, nothing changed") << "btnMeasureFileImportData" << false << false;
+        QTest::newRow("Delete") << "btnMeasureFileDel" << true << false;
     }
     void the_file_keys_say_when_the_settings_are_not_kept()
     {
         QFETCH(QString, key);
+        QFETCH(bool, changed);
         QFETCH(bool, stores);
+        QVERIFY(save_system_setting_all());
         rvx_gain_calibration s;
         modal_answers answers(&s);
         answers.others = [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); };
+        if (changed)
+            g_devtest_setting.measure_smooth_enable = g_devtest_setting.measure_smooth_enable ? 0 : 1;
         {
             const write_fault_for_test disk(ENOSPC);
             btn(s, qPrintable(key))->click();
@@ -499,8 +508,7 @@ private slots:
         QCOMPARE(answers.log.size(), stores ? 2 : 1);
         if (stores) {
             QCOMPARE(answers.log[0].cls, QStringLiteral("rvx_message_box"));
-            QCOMPARE(answers.log[0].line1, QStringLiteral("The settings could not be saved: SystemSetting.ini, "
-                                                          "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini"));
+            QCOMPARE(answers.log[0].line1, QStringLiteral("The settings could not be saved: DevTestSetting.ini"));
             QCOMPARE(answers.log[0].line2,
                      QStringLiteral("The disk is full. At the next start they return to their stored or default values"));
             QVERIFY(answers.log[0].waits);

@@ -21,6 +21,7 @@
 #include "widgets/trace_screen_style.h"
 #include "widgets/front_dialog.h"
 #include "widgets/modal_answers.h"
+#include "file_bytes.h"
 #include "held_sweep.h"
 #include "settings_class.h"
 
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 #include <cstring>
 #include <functional>
@@ -928,20 +930,64 @@ private slots:
         QCOMPARE(s.trace_display_mode, 0);
     }
 
-    void a_failed_memory_write_is_reported()
+    // Data->Mem whose file cannot be written is not taken: the memory before (or none)
+    // stays in force as it stays in store, and the box says why and what is kept.
+    void a_memory_that_cannot_be_stored_is_not_taken_data()
     {
+        QTest::addColumn<bool>("memory_before");
+        QTest::addColumn<bool>("folder"); // a folder in the file's place, else a full disk
+        QTest::addColumn<QString>("line2");
+        QTest::newRow("a full disk, a memory before") << true << false << "The disk is full. The memory before is kept";
+        QTest::newRow("a full disk, no memory before") << false << false << "The disk is full. No memory is taken";
+        QTest::newRow("a folder in its place") << false << true << "It is not a regular file. No memory is taken";
+    }
+    void a_memory_that_cannot_be_stored_is_not_taken()
+    {
+        QFETCH(bool, memory_before);
+        QFETCH(bool, folder);
+        QFETCH(QString, line2);
         g_measure_mode = 4;
-        QDir().mkpath(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")); // a folder: cannot be written
+        const QString file = g_data_dir + QStringLiteral("/last_memory_file_crl.csv");
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        if (folder)
+            QVERIFY(QDir().mkpath(file));
         rvx_measure s(nullptr);
         modal_answers driver(&s);
         g_trace_measured[4] = 1;
-        s.on_btnMeasureDtoM_clicked();
-        QCOMPARE(driver.log.size(), 1);
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Error")));
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("The memory file could not be written")));
-        // The memory is not kept for the next start: said until Ok.
-        QVERIFY(driver.log[0].waits);
-        QDir(g_data_dir + QStringLiteral("/last_memory_file_crl.csv")).removeRecursively();
+        std::fill(g_trace_pages[2][4], g_trace_pages[2][4] + k_trace_points, -10.0);
+        s.ui_update();
+        if (memory_before) {
+            s.on_btnMeasureDtoM_clicked();
+            QVERIFY(s.memory_valid[4]);
+        }
+        const std::vector<double> memory(g_trace_pages[1][4], g_trace_pages[1][4] + k_trace_points);
+        QByteArray stored;
+        read_file_bytes(file, &stored);
+        std::fill(g_trace_pages[2][4], g_trace_pages[2][4] + k_trace_points, -20.0);
+        s.ui_update();
+        driver.log.clear();
+        {
+            std::unique_ptr<write_fault_for_test> full;
+            if (!folder)
+                full = std::make_unique<write_fault_for_test>(ENOSPC);
+            s.on_btnMeasureDtoM_clicked();
+        }
+        QCOMPARE(driver.boxes(), QStringList{QStringLiteral("Error: The memory file could not be written | ") + line2});
+        // What the user meant to keep is not kept: said until Ok.
+        QCOMPARE(driver.waiting_boxes(), driver.boxes());
+        QCOMPARE(s.memory_valid[4], memory_before);
+        QVERIFY(std::equal(memory.begin(), memory.end(), g_trace_pages[1][4]));
+        QByteArray now;
+        read_file_bytes(file, &now);
+        QCOMPARE(now, stored);
+        // The memory in force is the one a start finds.
+        if (memory_before) {
+            std::fill(g_trace_pages[1][4], g_trace_pages[1][4] + k_trace_points, 0.0);
+            QVERIFY(load_memory_trace_file());
+            QCOMPARE(g_trace_pages[1][4][10], memory[10]);
+        }
+        QDir(file).removeRecursively();
     }
 
     // Before any sweep gave the data trace (no calibration yet, or a change of range

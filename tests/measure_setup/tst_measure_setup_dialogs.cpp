@@ -284,8 +284,8 @@ private slots:
             QVERIFY(full.active());
             click(&d, "btnMeasureSetOK");
         }
-        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SystemSetting.ini, "
-                                           "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini | The disk is "
+        // The name is the signal settings' alone: their file alone is named.
+        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SignalSetting.ini | The disk is "
                                            "full. At the next start they return to their stored or default values"});
         QVERIFY(!d.isVisible());
         QCOMPARE(g_signal_setting.signal_name, QStringLiteral("CDMA800 Downlink"));
@@ -1223,7 +1223,7 @@ private slots:
             QVERIFY(user.log[0].lines.contains(QStringLiteral("Tip")));
             QVERIFY(!QFile::exists(settings_path(k_devtest_setting_file)));
         } else {
-            // Saved at every OK, also without a change.
+            // Stored at OK where it changed, and where its file is missing, as here.
             QVERIFY(QFile::exists(settings_path(k_devtest_setting_file)));
         }
         QCOMPARE(d.changed, changed);

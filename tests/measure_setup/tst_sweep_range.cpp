@@ -17,6 +17,7 @@
 #include "engine/engine_calibration.h"
 #include "engine/engine_spline.h"
 #include "file_size_limit.h"
+#include "widgets/rvx_message_box.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QMap>
 #include <QtTest>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -448,6 +450,7 @@ private slots:
     void a_change_the_settings_cannot_keep_is_not_taken_data()
     {
         QTest::addColumn<int>("kit_after");
+        QTest::addColumn<double>("short_phase_after"); // the open phase: -20 for User Define, else 12
         QTest::addColumn<bool>("new_sweep");
         QTest::addColumn<QString>("failing"); // the settings file that cannot be written
         QTest::addColumn<int>("outcome");
@@ -455,25 +458,32 @@ private slots:
         const QStringList kept{QStringLiteral("The disk is write-protected. The sweep, the kit and the calibration in "
                                               "force are kept")};
         const int not_stored = int(measure_setup::sweep_change::not_stored);
+        const QStringList test_settings_lost
+            = QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
         QTest::newRow("a new sweep, signal settings")
-            << 0 << true << k_signal_setting_file << not_stored
+            << 0 << 12.0 << true << k_signal_setting_file << not_stored
             << QStringList{QStringLiteral("The settings could not be saved: SignalSetting.ini")} + kept;
         QTest::newRow("User Define, test settings")
-            << 1 << false << k_devtest_setting_file << not_stored
-            << QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
+            << 1 << -20.0 << false << k_devtest_setting_file << not_stored << test_settings_lost;
+        // The signal settings are written first and go through: they are put back.
+        QTest::newRow("a new sweep and User Define, the test settings protected")
+            << 1 << -20.0 << true << k_devtest_setting_file << not_stored << test_settings_lost;
+        // Each phase of the kit counts: the short's alone is a change of kit too.
+        QTest::newRow("a short phase changed alone, the test settings protected")
+            << 0 << -20.0 << false << k_devtest_setting_file << not_stored << test_settings_lost;
         // The calibration re-derived for the new sweep is stored with the settings of its
         // sweep and kit: their store fails first, and takes the change back. No
         // calibration was asked for: the box is the one of any change whose settings fail.
         QTest::newRow("RaroDur and a new sweep, test settings")
-            << 2 << true << k_devtest_setting_file << not_stored
-            << QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini")} + kept;
+            << 2 << 12.0 << true << k_devtest_setting_file << not_stored << test_settings_lost;
         QTest::newRow("RaroDur and a new sweep, signal settings")
-            << 2 << true << k_signal_setting_file << not_stored
+            << 2 << 12.0 << true << k_signal_setting_file << not_stored
             << QStringList{QStringLiteral("The settings could not be saved: SignalSetting.ini")} + kept;
     }
     void a_change_the_settings_cannot_keep_is_not_taken()
     {
         QFETCH(int, kit_after);
+        QFETCH(double, short_phase_after);
         QFETCH(bool, new_sweep);
         QFETCH(QString, failing);
         QFETCH(int, outcome);
@@ -498,16 +508,19 @@ private slots:
             QVERIFY(protect.active());
             measure_setup::stored_sweep_change change;
             g_devtest_setting.cal_kit_type = kit_after;
-            if (kit_after == 1)
-                g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+            g_devtest_setting.cal_open_phase = kit_after == 1 ? -20.0 : 12.0;
+            g_devtest_setting.cal_short_phase = short_phase_after;
             done = change.apply(new_sweep ? measure_setup::sweep_def{1000.0, 1600.0, 0} : before,
                                 measure_setup::traces_on_rederive::zero);
         }
         QCOMPARE(int(done), outcome);
         QCOMPARE(measure_setup::kit_refused_lines(), lines);
+        // All put back: nothing is lost, and the box reports what was not done.
+        QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::not_done));
         QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
         QCOMPARE(g_devtest_setting.cal_kit_type, 0);
         QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
+        QCOMPARE(g_devtest_setting.cal_short_phase, 12.0);
         QVERIFY(g_cal_on);
         QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), 3);
         QCOMPARE(g_cal_raw[1][0][100], raw);
@@ -517,6 +530,65 @@ private slots:
             QVERIFY(read_file_bytes(g_data_dir + f, &now));
             QVERIFY2(now == stored.value(f), qPrintable(f));
         }
+    }
+
+    // A change whose settings cannot be stored, and whose put-back fails as well: the
+    // new sweep's settings went (the first write), the kit's did not (the second), and
+    // the sweep could not be put back (the third). The box names the file left, what it
+    // keeps and what the next start comes up with; the sweep in force is kept only until
+    // the program ends, and a start then finds what the box said.
+    void a_change_whose_put_back_fails_says_what_the_next_start_finds_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a calibration in force")
+            << true << "The disk is full. The sweep, the kit and the calibration in force are kept until the program "
+                       "ends. SignalSetting.ini keeps 1 ... 3000 MHz, 551 points: the next start comes up at that sweep "
+                       "with the calibration off";
+        QTest::newRow("none in force")
+            << false << "The disk is full. The sweep and the kit in force are kept until the program ends. "
+                        "SignalSetting.ini keeps 1 ... 3000 MHz, 551 points: the next start comes up at that sweep "
+                        "with the calibration off";
+    }
+    void a_change_whose_put_back_fails_says_what_the_next_start_finds()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(QString, kept);
+        if (calibrated) {
+            make_calibration();
+            QVERIFY(save_last_cal_file());
+            g_cal_on = 1;
+            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        } else {
+            g_cal_on = 0;
+        }
+        QVERIFY(save_system_setting_all());
+        const measure_setup::sweep_def before = measure_setup::stored_sweep();
+        measure_setup::sweep_change done;
+        {
+            const write_fault_for_test disk(ENOSPC, 2);
+            measure_setup::stored_sweep_change change;
+            g_devtest_setting.cal_kit_type = 1;
+            g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+            done = change.apply({1.0, 3000.0, 2}, measure_setup::traces_on_rederive::zero);
+            QCOMPARE(disk.writes_seen(), 3);
+        }
+        QCOMPARE(int(done), int(measure_setup::sweep_change::not_stored));
+        QCOMPARE(measure_setup::kit_refused_lines(),
+                 (QStringList{QStringLiteral("The settings could not be saved: DevTestSetting.ini"), kept}));
+        // What the next start finds is not what is in force: the box waits for Ok.
+        QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::state_lost));
+        // In force until the program ends: the sweep, the kit and the calibration before.
+        QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+        QCOMPARE(bool(g_cal_on), calibrated);
+        // The next start: the sweep the box named, the calibration off.
+        load_all_setting();
+        QCOMPARE(g_signal_setting.start_freq, 1.0);
+        QCOMPARE(g_signal_setting.stop_freq, 3000.0);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 0);
+        QCOMPARE(int(g_cal_on), 0);
     }
 
     // The stored full-band kit reaches its files' grid: a sweep reaching beyond it comes
@@ -568,6 +640,7 @@ private slots:
             QCOMPARE(int(done), int(measure_setup::sweep_change::kit_refused));
             QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), before));
             QCOMPARE(measure_setup::kit_refused_lines(), lines);
+            QCOMPARE(int(measure_setup::kit_refused_kind()), int(box_kind::not_done));
         }
     }
 

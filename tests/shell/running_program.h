@@ -351,6 +351,17 @@ public:
         return open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && measure_standards()
                && touch_key("rvx_calibration.btnCalibrationHome") && wait_for_screen("hidden rvx_calibration");
     }
+    // On a parameter dialog: the frequency field `field` touched, `mhz` typed on the
+    // panel's digit keys and taken with "=".
+    bool type_frequency(const char* field, int mhz)
+    {
+        if (!touch_key(field) || !wait_for_screen("shown rvx_num_input"))
+            return false;
+        for (const QChar digit : QString::number(mhz))
+            if (!press({key::digit(digit.digitValue())}))
+                return false;
+        return press({key::enter}) && wait_for_screen("hidden rvx_num_input");
+    }
     // On Frequency Parameter: the signal-standard list opened, its row `row` touched and
     // taken with OK, back on the dialog.
     bool take_signal_standard(int row)
@@ -376,6 +387,18 @@ public:
     {
         return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_message_box");
+    }
+    // The box whose trace line is `message` shows and waits for Ok: the screen trace's
+    // next line after its message says it runs no countdown (a box that counts down
+    // closes by itself, and a user who looked at the cable instead would never read it).
+    bool box_waits(const QByteArray& message)
+    {
+        return wait_for_screen(message.constData()) && next_screen_line(20000) == "waits rvx_message_box";
+    }
+    // The same, then answered with "=" once it takes keys.
+    bool answer_waiting(const QByteArray& message)
+    {
+        return box_waits(message) && box_takes_keys() && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
     }
     // The question whose trace line is `message`, answered with a touch on its OK: a
     // question whose OK drops something (a calibration, a file) opens with the frame on

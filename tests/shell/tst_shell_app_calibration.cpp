@@ -155,23 +155,12 @@ QVector<QVector<double>> number_rows(const QByteArray& text, int first)
     return rows;
 }
 
-// On a parameter dialog: the frequency field `field` touched, `mhz` typed and taken.
-bool type_frequency(running_program& p, const char* field, int mhz)
-{
-    if (!p.touch_key(field) || !p.wait_for_screen("shown rvx_num_input"))
-        return false;
-    for (const QChar digit : QString::number(mhz))
-        if (!p.press({key::digit(digit.digitValue())}))
-            return false;
-    return p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
-}
-
 // On a measurement screen, Frequency Parameter: start and stop typed (MHz), then Ok.
 bool ok_frequency_range(running_program& p, int start, int stop)
 {
     return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
-           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyStart", start)
-           && type_frequency(p, "rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", stop)
+           && p.type_frequency("rvx_measure_frequency_set.edtmeasureSetFrequencyStart", start)
+           && p.type_frequency("rvx_measure_frequency_set.edtmeasureSetFrequencyEnd", stop)
            && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK");
 }
 
@@ -274,8 +263,8 @@ bool device_with_kit_over_1000_1100(const QString& work)
     running_program p;
     return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
            && p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
-           && type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyStart", 1000)
-           && type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1100)
+           && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000)
+           && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100)
            && p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
            && p.touch_key("rvx_calibration.btnCalibrationEcal") && p.wait_for_screen("hidden rvx_calibration_ecal_process")
            && p.end_by_sigterm();
@@ -845,8 +834,8 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
-        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
-        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -867,8 +856,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
         QVERIFY(p.touch_key("rvx_measure_distance_set.rbPoint1103"));
-        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1050));
-        QVERIFY(type_frequency(p, "rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1050));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1300));
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in force is "
                           "kept. Choose a sweep within that range, or another kit in Calibration Parameter"),
@@ -1214,7 +1203,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
-        QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1200));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1200));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
         QVERIFY2(p.answer(told), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));

@@ -2,7 +2,8 @@
 // of a file it keeps fails): a device set to Spanish with 275 points has been calibrated
 // and has saved a data file and a memory trace. On the full disk it still starts in Spanish, and F2 on the menu, Save Data,
 // Data->Mem, Return from the measurement screen and a copy to the stick each say on the
-// panel that nothing could be written; so do F9 and F10 in the backlight pop-up, and Save
+// panel that nothing could be written, naming only the files each action changed, and
+// Data->Mem keeps the memory before; so do F9 and F10 in the backlight pop-up, and Save
 // Data and Import Data, which store the settings before their dialog opens. Started again with room, it finds every file as
 // it was: still Spanish, still 275 points, no file cut short, nothing half-copied.
 // On a disk with room for all but the last few kilobytes of a picture, a screenshot
@@ -54,16 +55,23 @@ QByteArray box(const char* title, const QString& line1, const QString& line2 = Q
     return QStringLiteral("message %1: %2 | %3").arg(tr_in("QObject", title), line1, line2).toUtf8();
 }
 
-// The box of a settings store the full disk refused: the four settings files named, why,
-// and that they return to their stored values at the next start.
-QByteArray settings_lost_box()
+// The box of a settings store the full disk refused: the files of the records the action
+// changed named ("SystemSetting.ini"), why, and that they return to their stored values
+// at the next start.
+QByteArray settings_lost_box(const QString& files)
 {
-    return box("Error",
-               tr_in("QObject", "The settings could not be saved: %1")
-                   .arg(QStringLiteral("SystemSetting.ini, SignalSetting.ini, CableSetting.ini, DevTestSetting.ini")),
+    return box("Error", tr_in("QObject", "The settings could not be saved: %1").arg(files),
                QCoreApplication::translate("QObject", "%1. %2", "the cause, then what is kept")
                    .arg(tr_in("QObject", "The disk is full"),
                         tr_in("QObject", "At the next start they return to their stored or default values")));
+}
+const QString k_system_file = QStringLiteral("SystemSetting.ini");
+const QString k_test_file = QStringLiteral("DevTestSetting.ini");
+
+// A text of the program in `language` (1 English, 2 Spanish: the catalogue installed).
+QString text_in(int language, const char* source, const char* comment = nullptr)
+{
+    return language == 2 ? QCoreApplication::translate("QObject", source, comment) : QString::fromUtf8(source);
 }
 
 // The pictures below `dir` (the capture files, the stored pictures and anything written
@@ -97,6 +105,15 @@ class tst_shell_app_full_disk : public QObject {
     {
         return p.touch_key("rvx_main.btnMainMeasure") && p.wait_for_screen("page rvx_main.sWidgetMainPage 1")
             && p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure");
+    }
+    // On a measurement screen: the filter keys' page, Average (a test setting, in force at
+    // once), and back to the first page.
+    bool switch_averaging(running_program& p)
+    {
+        return p.touch_key("rvx_measure.btnMeasureDigitalFilter")
+            && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 6")
+            && p.touch_key("rvx_measure.btnMeasureFilterAverage") && p.touch_key("rvx_measure.btnMeasureFilterBack")
+            && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0");
     }
     // One run of the program in `work`, writes failing past `limit` bytes (-1: room):
     // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
@@ -167,16 +184,21 @@ private slots:
             // program keeps (the smallest, the keywords, exists already).
             p.app.limit = 100;
             QVERIFY(p.start(work.path()));
-            const QByteArray settings_lost = settings_lost_box();
             QVERIFY(p.enter_menu());
+            // F2 changes the display mode alone: its file alone is named.
             QVERIFY(p.press({key::f2}));
-            QVERIFY(p.answer(settings_lost));
+            QVERIFY(p.answer(settings_lost_box(k_system_file)));
             QVERIFY(open_measurement(p));
             QVERIFY(p.sweep_and_save(box("Error", tr_in("QObject", "The file could not be written"), tr_in("QObject", "The disk is full"))));
+            // The memory taken before stays in force, as it stays in its file.
             QVERIFY(p.touch_key("rvx_measure.btnMeasureDtoM"));
-            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"), tr_in("QObject", "The disk is full"))));
+            QVERIFY(p.answer(box("Error", tr_in("QObject", "The memory file could not be written"),
+                                 QCoreApplication::translate("QObject", "%1. %2", "the cause, then what is kept")
+                                     .arg(tr_in("QObject", "The disk is full"), tr_in("QObject", "The memory before is kept")))));
+            // Averaging switched on: Return stores the test settings, which hold it.
+            QVERIFY(switch_averaging(p));
             QVERIFY(p.press({key::home}));
-            QVERIFY(p.answer(settings_lost));
+            QVERIFY(p.answer(settings_lost_box(k_test_file)));
             QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
             QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
@@ -225,17 +247,22 @@ private slots:
         running_program p;
         p.app.limit = 100;
         QVERIFY(p.start(work.path()));
-        const QByteArray settings_lost = settings_lost_box();
+        // The backlight is a system setting: its file alone is named.
+        const QByteArray system_lost = settings_lost_box(k_system_file);
         QVERIFY(p.enter_menu());
         QVERIFY(p.press({key::f1}));
         QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
-        QVERIFY2(p.press({key::f9}) && p.answer(settings_lost), p.log.right(2000).constData());
-        QVERIFY2(p.press({key::f10}) && p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f9}) && p.answer(system_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f10}) && p.answer(system_lost), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
-        QVERIFY(p.answer(settings_lost));
+        QVERIFY(p.answer(system_lost));
         QVERIFY(p.wait_for_screen("hidden rvx_system_set_backlight"));
 
+        // Averaging switched on, a test setting the screen has not stored: Save Data and
+        // Import Data store it, and name its file alone.
+        const QByteArray settings_lost = settings_lost_box(k_test_file);
         QVERIFY(open_measurement(p));
+        QVERIFY(switch_averaging(p));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData"));
@@ -249,6 +276,123 @@ private slots:
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibration Parameter with a new sweep and another kit, on a disk with room for the
+    // new signal settings (one byte shorter than before) and for nothing larger: the kit's
+    // test settings fail, and the sweep's cannot be put back either. The box names the
+    // file left, what it keeps and what the next start comes up with, and keeps the sweep,
+    // kit and calibration in force only until the program ends; started again with room,
+    // the program comes up at that sweep with the calibration off, as told. In English,
+    // and in Spanish.
+    void a_put_back_the_disk_cannot_take_says_what_the_next_start_finds_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void a_put_back_the_disk_cannot_take_says_what_the_next_start_finds()
+    {
+        QFETCH(int, language);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [language] { g_system_setting.language_index = language; }));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QString signal = QDir(work.path()).filePath(g_data_dir + k_signal_setting_file);
+        const qint64 stored_size = QFileInfo(signal).size();
+        QVERIFY(stored_size > 100);
+        {
+            running_program p;
+            p.app.limit = stored_size - 1; // "SignalEndFreq=600" where "6000" stood
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 600));
+            QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"}));
+            const QString kept
+                = text_in(language, "%1. %2", "the cause, then what is kept")
+                      .arg(text_in(language, "The disk is full"),
+                           text_in(language, "%1. %2", "what is kept, then what the next start finds")
+                               .arg(text_in(language, "The sweep, the kit and the calibration in force are kept until "
+                                                      "the program ends"),
+                                    text_in(language, "%1: %2", "the files left changed, then what the next start finds")
+                                        .arg(text_in(language, "%1 keeps %2 ... %3 MHz, %4 points")
+                                                 .arg(QStringLiteral("SignalSetting.ini"), QStringLiteral("1"),
+                                                      QStringLiteral("600"))
+                                                 .arg(551),
+                                             text_in(language, "the next start comes up at that sweep with the "
+                                                               "calibration off"))));
+            const QByteArray told
+                = QStringLiteral("message %1: %2 | %3")
+                      .arg(text_in(language, "Error"),
+                           text_in(language, "The settings could not be saved: %1").arg(k_test_file), kept)
+                      .toUtf8();
+            // What the next start finds is not what is in force: said until Ok.
+            QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
+            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetBack"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(p.end_by_sigterm());
+        }
+        // Started again with room: at 1 ... 600 MHz, with the calibration off.
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(open_measurement(p));
+        QVERIFY(p.press({key::f6}));
+        QVERIFY2(p.answer(QStringLiteral("message %1: %2 | ")
+                              .arg(text_in(language, "Warning"), text_in(language, "Please Do Calibration"))
+                              .toUtf8()),
+                 p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QFile stored(signal);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray text = stored.readAll();
+        QVERIFY2(text.contains("SignalEndFreq=600\n") && text.contains("SignalStartFreq=1\n"), text.constData());
+    }
+
+    // Load Default on a disk with room for the default system settings and for nothing
+    // larger: the test settings' defaults fail, and the system settings, which the
+    // defaults reached, cannot be put back (those stored before are a byte longer). The
+    // box names the file that keeps its defaults and what the next start comes up with;
+    // the next start finds the defaults there, as told.
+    void a_reset_whose_put_back_the_disk_cannot_take_says_what_the_next_start_finds()
+    {
+        QTemporaryDir defaults, work;
+        QVERIFY(defaults.isValid() && work.isValid());
+        QVERIFY(shell_test::set_up_device(defaults.path(), [] {}));
+        const qint64 default_size
+            = QFileInfo(QDir(defaults.path()).filePath(g_data_dir + k_system_setting_file)).size();
+        QVERIFY(shell_test::set_up_device(work.path(), [] { g_system_setting.eth_ip[3] = 199; }));
+        const QString system = QDir(work.path()).filePath(g_data_dir + k_system_setting_file);
+        QCOMPARE(QFileInfo(system).size(), default_size + 1);
+        QVERIFY(QFileInfo(QDir(work.path()).filePath(g_data_dir + k_devtest_setting_file)).size() > default_size);
+        {
+            running_program p;
+            p.app.limit = default_size;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.enter_menu());
+            QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+            QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
+            QVERIFY(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and "
+                                "every setting go back to their defaults"));
+            QVERIFY2(p.answer_waiting("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
+                                      "full. Every setting in force is kept until the program ends. SystemSetting.ini "
+                                      "keeps its defaults: the next start comes up at 1 ... 6000 MHz with the "
+                                      "calibration off"),
+                     p.log.right(3000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QFile stored(system);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray text = stored.readAll();
+        QVERIFY2(text.contains("EthIp3=99\n"), text.constData());
     }
 
     // Writes fail 3000 bytes short of the picture, inside the last block that a buffered

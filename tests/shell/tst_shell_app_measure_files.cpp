@@ -575,11 +575,11 @@ private slots:
         } while (!line.isEmpty() && line != "shown rvx_system_set_backlight");
         QVERIFY2(!line.isEmpty(), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
-        // The pop-up stores the backlight as it goes, which a full disk refuses.
+        // The pop-up stores the backlight as it goes, a system setting, which a full disk
+        // refuses.
         if (full)
-            QVERIFY2(p.answer("message Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
-                              "CableSetting.ini, DevTestSetting.ini | The disk is full. At the next start they "
-                              "return to their stored or default values"),
+            QVERIFY2(p.answer("message Error: The settings could not be saved: SystemSetting.ini | The disk is full. "
+                              "At the next start they return to their stored or default values"),
                      p.log.right(2000).constData());
         QVERIFY2(p.wait_for_screen("hidden rvx_system_set_backlight"), p.log.right(2000).constData());
         QVERIFY(p.press({key::enter}));

@@ -15,7 +15,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -30,25 +35,27 @@ bool put_in_place(const QString& path, bool fifo)
     return make_sparse_file(path, "[System-Setting]\n");
 }
 
+// A Unix socket bound at `path` (the file stays when the socket is closed).
+bool put_socket(const QString& path)
+{
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= int(sizeof a.sun_path))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    std::memcpy(a.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return bound;
+}
+
 bool is_fifo(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
-}
-
-// The box that says `message` shows and waits for Ok: the screen trace's next line after
-// its message says it runs no countdown (a box that counts down closes by itself, and a
-// user who looked at the cable instead would never read it).
-bool box_waits(running_program& p, const QByteArray& message)
-{
-    return p.wait_for_screen(message.constData()) && p.next_screen_line(20000) == "waits rvx_message_box";
-}
-
-// The same, then answered with "=" once it takes keys.
-bool answer_waiting_box(running_program& p, const QByteArray& message)
-{
-    return box_waits(p, message) && p.box_takes_keys() && p.press({key::enter})
-           && p.wait_for_screen("hidden rvx_message_box");
 }
 
 // The box of one stored file not read, in English or Spanish.
@@ -94,7 +101,7 @@ private slots:
         QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
         QVERIFY(p.enter_menu());
         // Each box tells of state lost or replaced: each stands until Ok.
-        QVERIFY2(answer_waiting_box(p, QStringLiteral("message Warning: The stored calibration was not loaded | "
+        QVERIFY2(p.answer_waiting(QStringLiteral("message Warning: The stored calibration was not loaded | "
                                                       "%1. Cal.Off until a new calibration is made")
                                            .arg(cause)
                                            .toUtf8()),
@@ -104,7 +111,7 @@ private slots:
                                                   "BrdId.bin: %1. The serial number is not known")
                                        .arg(cause)
                                        .toUtf8();
-        QVERIFY2(answer_waiting_box(p, refused), p.log.right(2000).constData());
+        QVERIFY2(p.answer_waiting(refused), p.log.right(2000).constData());
         // The settings file was replaced by the defaults, which the user was told.
         QVERIFY(QFileInfo(settings).isFile());
         QVERIFY(QFileInfo(settings).size() < k_settings_file_max_bytes);
@@ -115,7 +122,7 @@ private slots:
         QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
         const QByteArray memory_told =
             not_read_box(false, QStringLiteral("last_memory_file_dtf.csv: %1. No memory trace is loaded").arg(cause));
-        QVERIFY2(answer_waiting_box(p, memory_told), p.log.right(2000).constData());
+        QVERIFY2(p.answer_waiting(memory_told), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         // Back on the measurement keys of the menu.
@@ -123,7 +130,7 @@ private slots:
         QVERIFY2(p.wait_for_screen("shown rvx_dlg_power_meter"), p.log.right(2000).constData());
         const QByteArray port_told =
             not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used").arg(cause));
-        QVERIFY2(box_waits(p, port_told), p.log.right(2000).constData());
+        QVERIFY2(p.box_waits(port_told), p.log.right(2000).constData());
 
         QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
         // Said once; the files the program does not own were left as they were.
@@ -133,6 +140,37 @@ private slots:
             for (const QString& path : {cal, memory, board, port})
                 QVERIFY2(is_fifo(path), qPrintable(path));
         }
+    }
+
+    // A socket where the user-information settings belong (no file can even open it):
+    // start-up reads none, says so with the cause, and stores the defaults in its place,
+    // saying nothing of settings that could not be saved, which would name no cause.
+    void a_socket_in_a_settings_files_place_is_replaced_and_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(g_data_dir));
+        const QString user_info = dir.filePath(g_data_dir + k_user_info_file);
+        QVERIFY(put_socket(user_info));
+        QVERIFY(QFileInfo::exists(user_info) && !QFileInfo(user_info).isFile());
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("UserInfoSetting.ini: It is not a regular "
+                                                                          "file. Its defaults are in force"))),
+                 p.log.right(2000).constData());
+        // No box follows: the next window is the one the menu opens.
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
+        QCOMPARE(p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("shown "); }),
+                 QByteArray("shown rvx_dlg_sysset"));
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!p.log.contains("could not be saved"));
+        QVERIFY(QFileInfo(user_info).isFile());
+        QFile stored(user_info);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().contains("Company=Unknown"));
     }
 
     // A file that only a screen reads, a FIFO: the screen opens on what stands in its
@@ -215,9 +253,9 @@ private slots:
         if (screen == QLatin1String("rvx_dlg_power_meter")) {
             // No meter answers here: the screen closes with a box of its own, before or
             // after this one.
-            QVERIFY2(box_waits(p, told), p.log.right(3000).constData());
+            QVERIFY2(p.box_waits(told), p.log.right(3000).constData());
         } else {
-            QVERIFY2(answer_waiting_box(p, told), p.log.right(3000).constData());
+            QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
             // The screen is there, on what stands in the file's place; Home (or Back, in the
             // gain dialog that takes no key) leaves it for the window it was opened from,
             // and opened again by the same key it says nothing more.

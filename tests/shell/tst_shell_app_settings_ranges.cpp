@@ -1,5 +1,6 @@
 // The running program with settings files that hold what no entry gives: a cable
-// velocity of 0.001 leaves the stored distance range alone through a visit to DTF-RL,
+// velocity of 0.001, which every start takes as its default, leaves the stored distance
+// range alone through a visit to DTF-RL,
 // and a system file that a power cut left empty (or one of no text, or of another
 // encoding) starts the panel on its defaults and writes no zeros back.
 #include "running_program.h"
@@ -8,6 +9,7 @@
 
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,12 +60,18 @@ private slots:
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         QVERIFY(p.end_by_sigterm());
 
-        // Leaving the screen stored the settings: the distances as they were, the
-        // velocity as its default.
+        // The distances as they were; leaving the screen, which changed nothing, stored
+        // nothing. The velocity a start takes from its file is the default.
         QCOMPARE(stored(work.path(), k_devtest_setting_file, "DevTest-Setting/StartDistance"), QStringLiteral("2"));
         QCOMPARE(stored(work.path(), k_devtest_setting_file, "DevTest-Setting/EndDistance"), QStringLiteral("6"));
-        QCOMPARE(stored(work.path(), k_cable_setting_file, "Cable-Setting/CableVf"), QStringLiteral("1"));
         QCOMPARE(stored(work.path(), k_cable_setting_file, "Cable-Setting/CableName"), QStringLiteral("RG58"));
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        g_cable_setting.cable_vf = 0.5;
+        const bool loaded = load_cable_setting();
+        QVERIFY(QDir::setCurrent(here));
+        QVERIFY(loaded);
+        QCOMPARE(g_cable_setting.cable_vf, 1.0);
     }
 
     void unreadable_system_file_starts_on_the_defaults_data()

@@ -5,6 +5,7 @@
 // is kept only together with the settings of its sweep, so that the next start finds
 // a calibration that agrees with its settings, and the user hears of what was not kept.
 #include "running_program.h"
+#include "shell_test_support.h"
 #include "settings_class.h"
 #include "write_protected.h"
 
@@ -250,6 +251,34 @@ private slots:
             bytes_of(QDir(work.path()).filePath(QStringLiteral("MeasureData/") + saved.first())).split('\n');
         QVERIFY(lines.size() > 4);
         QCOMPARE(lines[3].split(',').value(1).trimmed(), settings_writable ? QByteArray("551") : QByteArray("275"));
+    }
+
+    // F2 changes the display mode, a system setting, and stores and names that file alone:
+    // with the signal settings write-protected it stores the mode and says nothing; with
+    // the system settings write-protected too, its box names them alone.
+    void f2_names_only_the_file_it_changed()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        const QString folder = QDir(work.path()).filePath(g_data_dir);
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        write_protected signal(folder + k_signal_setting_file);
+        QVERIFY(signal.active());
+        QVERIFY(p.press({key::f2}));
+        QTRY_COMPARE_WITH_TIMEOUT(stored_display_mode(work.path()), QStringLiteral("1"), 10000);
+        write_protected system(folder + k_system_setting_file);
+        QVERIFY(system.active());
+        QVERIFY(p.press({key::f2}));
+        // The first box after both presses is the second press's, and names its file alone.
+        const QByteArray told = p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("message "); });
+        QCOMPARE(told, QByteArray("message Error: The settings could not be saved: SystemSetting.ini | The disk is "
+                                  "write-protected. At the next start they return to their stored or default values"));
+        QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(stored_display_mode(work.path()), QStringLiteral("1"));
     }
 
     // A first start whose settings folder takes no file (a write-protected disk): the

@@ -40,6 +40,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <memory>
 #include <sys/stat.h>
 
@@ -56,6 +58,18 @@ void remove_settings_files()
 {
     for (const QString& f : saved_files() + QStringList{k_user_info_file})
         QFile::remove(settings_file_path(f));
+}
+
+// A calibration made as the program makes one (the worker's three standards) over the
+// sweep and kit in force, stored as the last calibration.
+bool store_a_calibration()
+{
+    rvx_calibration_thread cal;
+    for (int slot = 0; slot < 3; ++slot) {
+        g_sweep_slot = slot;
+        cal.do_calibration();
+    }
+    return g_cal_on && save_last_cal_file();
 }
 
 bool all_saved()
@@ -311,8 +325,10 @@ private slots:
             named_child<QPushButton>(&d, "btnHome")->click();
         QVERIFY(!d.isVisible());
         QVERIFY(!keypad_connected(&d));
-        QVERIFY(all_saved());
-        QVERIFY(!QFile::exists(settings_file_path(k_user_info_file)));
+        // Everything the dialog sets is a system setting: that file is stored, no other.
+        QVERIFY(QFile::exists(settings_file_path(k_system_setting_file)));
+        for (const QString& f : {k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file, k_user_info_file})
+            QVERIFY2(!QFile::exists(settings_file_path(f)), qPrintable(f));
         QCOMPARE(g_system_setting.language_index, 2);
         QCOMPARE(stored_system_value("/LanguageIndex"), QStringLiteral("2"));
         QCOMPARE(stored_system_value("/BackLightIndex"), QStringLiteral("3"));
@@ -831,13 +847,7 @@ private slots:
     {
         set_sweep_in_force(700, 1000, 0);
         g_devtest_setting.cal_kit_type = 1;
-        rvx_calibration_thread cal;
-        for (int slot = 0; slot < 3; ++slot) {
-            g_sweep_slot = slot;
-            cal.do_calibration();
-        }
-        QVERIFY(g_cal_on);
-        QVERIFY(save_last_cal_file());
+        QVERIFY(store_a_calibration());
         QVERIFY(save_system_setting_all());
         const double raw = g_cal_raw[1][0][10];
         rvx_dlg_sysset d;
@@ -862,6 +872,71 @@ private slots:
         QVERIFY(g_cal_on);
         QCOMPARE(g_cal_raw[1][0][10], raw);
         d.close();
+    }
+
+    // Defaults some of which went to disk before one failed are put back; where that
+    // fails too, the box names each file left with the defaults and what the next start
+    // comes up with, and a start finds just that. The writes: the four defaults, then the
+    // put-back of those that went.
+    void a_reset_whose_put_back_fails_says_what_the_next_start_finds_data()
+    {
+        QTest::addColumn<int>("first");       // the first write that fails
+        QTest::addColumn<int>("last");        // the last (0: every one after)
+        QTest::addColumn<QString>("failed");  // the files the defaults did not reach
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("calibrated"); // at the next start
+        QTest::newRow("put back") << 2 << 4 << "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini"
+                                  << "Nothing was reset: every setting in force is kept" << true;
+        QTest::newRow("the system settings not put back")
+            << 2 << 0 << "SignalSetting.ini, CableSetting.ini, DevTestSetting.ini"
+            << "Every setting in force is kept until the program ends. SystemSetting.ini keeps its defaults: the next "
+               "start comes up at 700 ... 1000 MHz with the stored calibration"
+            << true;
+        QTest::newRow("the system and signal settings not put back")
+            << 3 << 0 << "CableSetting.ini, DevTestSetting.ini"
+            << "Every setting in force is kept until the program ends. SystemSetting.ini keeps its defaults; "
+               "SignalSetting.ini keeps 1 ... 6000 MHz, 551 points: the next start comes up at that sweep with the "
+               "calibration off"
+            << false;
+    }
+    void a_reset_whose_put_back_fails_says_what_the_next_start_finds()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, failed);
+        QFETCH(QString, kept);
+        QFETCH(bool, calibrated);
+        set_sweep_in_force(700, 1000, 0);
+        g_devtest_setting.cal_kit_type = 1;
+        g_system_setting.language_index = 2;
+        QVERIFY(store_a_calibration());
+        QVERIFY(save_system_setting_all());
+        g_system_setting.language_index = 1; // the boxes in English
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        modal_answers answer(&d);
+        answer.question_answer = true;
+        {
+            const write_fault_for_test disk(ENOSPC, first, last);
+            named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        }
+        QCOMPARE(answer.boxes().size(), 2);
+        QCOMPARE(answer.boxes().value(1), QStringLiteral("Error: The settings could not be saved: %1 | The disk is "
+                                                         "full. %2").arg(failed, kept));
+        // Files left with the defaults are state lost, said until Ok; a reset put back
+        // whole is a refusal like any other.
+        const bool put_back = kept.startsWith(QStringLiteral("Nothing was reset"));
+        QCOMPARE(answer.waiting_boxes(), put_back ? QStringList() : QStringList{answer.boxes().value(1)});
+        // In force: the settings before, the calibration with them.
+        QCOMPARE(g_signal_setting.start_freq, 700.0);
+        QCOMPARE(g_devtest_setting.cal_kit_type, 1);
+        QVERIFY(g_cal_on);
+        d.close();
+        // What the next start finds is what the box said.
+        load_all_setting();
+        QCOMPARE(int(g_cal_on), int(calibrated));
+        QCOMPARE(g_signal_setting.start_freq, calibrated ? 700.0 : 1.0);
+        QCOMPARE(g_system_setting.language_index, last == 0 ? 1 : 2);
     }
 
     // The question says that the calibration in force goes off when it does: the
@@ -894,15 +969,8 @@ private slots:
         else
             set_sweep_in_force(700, 1000, 0);
         g_cal_on = 0;
-        if (calibrated) {
-            rvx_calibration_thread cal;
-            for (int slot = 0; slot < 3; ++slot) {
-                g_sweep_slot = slot;
-                cal.do_calibration();
-            }
-            QVERIFY(g_cal_on);
-            QVERIFY(save_last_cal_file()); // as a calibration in the program stores it
-        }
+        if (calibrated)
+            QVERIFY(store_a_calibration());
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         modal_answers answer(&d);

@@ -667,15 +667,26 @@ private slots:
             {{"QObject", "The stick holds no firmware file", nullptr},
              {"QObject", "Firmware files (*.bin) are listed from the stick's top folder", nullptr}},
             {{"rvx_calibration", "The full-band calibration could not be saved", nullptr},
-             {"QObject", "The calibration in force is kept until the program ends: the stored one could not be put "
-                         "back, and the next start finds none", nullptr}},
-            {{"rvx_calibration", "The RaroDur calibration could not be saved", nullptr},
-             {"QObject", "%1. The RaroDur kit files could not be put back: they hold the standards just measured",
-              "The calibration in force and the stored one are kept"}},
+             {"QObject", "The calibration in force is kept until the program ends", nullptr}},
             {{"QObject", "The calibration could not be saved", nullptr},
-             {"QObject", "The stored calibration could not be put back: the next start finds none", nullptr}},
-            {{"QObject", "The calibration could not be saved", nullptr},
-             {"QObject", "%1. Some stored settings could not be put back", "The stored calibration is kept"}},
+             {"QObject", "No calibration is in force", nullptr}},
+            {{"QObject", "The memory file could not be written", nullptr},
+             {"QObject", "The memory before is kept", nullptr}},
+            {{"QObject", "The memory file could not be written", nullptr}, {"QObject", "No memory is taken", nullptr}},
+            {{"QObject", "The settings could not be saved: %1", "SignalSetting.ini"},
+             {"QObject", "The sweep, the kit and the calibration in force are kept until the program ends", nullptr}},
+            {{"QObject", "The settings could not be saved: %1", "DevTestSetting.ini"},
+             {"QObject", "The sweep and the kit in force are kept until the program ends", nullptr}},
+            {{"QObject", "The settings could not be saved: %1", "SystemSetting.ini"},
+             {"QObject", "Every setting in force is kept until the program ends", nullptr}},
+            {{"QObject", "%1 keeps the calibration just made, under no kit", "last_cal_file.csv"},
+             {"QObject", "%1 keeps the standards just measured", "ecal_dataX.csv"}},
+            {{"QObject", "%1 keeps its defaults", "SystemSetting.ini"},
+             {"QObject", "%1 keeps the values just stored", "DevTestSetting.ini"}},
+            {{"QObject", "the next start comes up at that sweep with the stored calibration", nullptr},
+             {"QObject", "the next start comes up at that sweep with the calibration off", nullptr}},
+            {{"QObject", "The settings could not be saved: %1", "SignalSetting.ini"},
+             {"QObject", "the next start cannot read the sweep it comes up at", nullptr}},
             {{"QObject", "The calibration could not be saved", nullptr},
              {"QObject", "The calibration in force is kept; none is stored", nullptr}},
             {{"QObject", "The calibration could not be saved", nullptr},
@@ -700,12 +711,46 @@ private slots:
                 faults << QStringLiteral("untranslated: ") + translated;
             return t.arg ? translated.arg(QLatin1String(t.arg)) : translated;
         };
-        for (const auto& b : boxes) {
+        QVector<QPair<QString, QString>> lines;
+        for (const auto& b : boxes)
+            lines.append({shown(b.first), shown(b.second)});
+        // The longest a failed put-back says, built as the program builds it: every file
+        // it can leave, with the sweep of more digits than any other.
+        for (const auto& t : QVector<QPair<const char*, const char*>>{
+                 {"%1 keeps %2 ... %3 MHz, %4 points", nullptr},
+                 {"the next start comes up at %1 ... %2 MHz with the stored calibration", nullptr},
+                 {"the next start comes up at %1 ... %2 MHz with the calibration off", nullptr},
+                 {"%1: %2", "the files left changed, then what the next start finds"},
+                 {"%1. %2", "what is kept, then what the next start finds"}}) {
+            const QString translated = QCoreApplication::translate("QObject", t.first, t.second);
+            // "%1: %2" and "%1. %2" may stay as they are where the language writes them so.
+            if (language != 1 && translated == QLatin1String(t.first) && QByteArray(t.first).size() > 8)
+                faults << QStringLiteral("untranslated: ") + translated;
+        }
+        const next_start_state next{true, 1234.56, 5999.99, 3, false};
+        calibration_left left;
+        left.in_force = left.stored = true;
+        left.put_back = false;
+        left.not_put_back = QStringList{QStringLiteral("last_cal_file.csv"), QStringLiteral("ecal_dataT.csv"),
+                                        QStringLiteral("ecal_dataX.csv"), QStringLiteral("SignalSetting.ini"),
+                                        QStringLiteral("DevTestSetting.ini")};
+        left.next_start = next;
+        lines.append({QCoreApplication::translate("rvx_calibration", "The RaroDur calibration could not be saved"),
+                      calibration_kept_line(write_failure::write_protected, left)});
+        const QStringList all{QStringLiteral("SystemSetting.ini"), QStringLiteral("SignalSetting.ini"),
+                              QStringLiteral("CableSetting.ini"), QStringLiteral("DevTestSetting.ini")};
+        lines.append({settings_not_saved_line(all),
+                      QObject::tr("%1. %2", "the cause, then what is kept")
+                          .arg(write_failure_text(write_failure::write_protected),
+                               QObject::tr("%1. %2", "what is kept, then what the next start finds")
+                                   .arg(QObject::tr("Every setting in force is kept until the program ends"),
+                                        put_back_failed_text(all, next, true)))});
+        for (const auto& l : lines) {
             rvx_message_box box;
             box.set_kind(box_kind::question); // the widest page: OK and Cancel
             box.set_title(QObject::tr("Warning"));
-            const QString line1 = shown(b.first);
-            const QString line2 = shown(b.second);
+            const QString& line1 = l.first;
+            const QString& line2 = l.second;
             box.set_message(false, line1);
             box.set_message(true, line2);
             box.show();
@@ -723,55 +768,104 @@ private slots:
     }
 
     // What a calibration that was not taken leaves, as its box tells it: each
-    // calibration only where there is one, and what could not be put back with what the
-    // next start finds.
+    // calibration only where there is one; where what the change stored could not be put
+    // back, each file it left with what it keeps, and what the next start comes up with;
+    // the calibration in force kept only until the program ends where the stored one
+    // does not come back.
     void what_a_calibration_not_taken_leaves_is_told_data()
     {
         QTest::addColumn<bool>("in_force");
         QTest::addColumn<bool>("stored");
-        QTest::addColumn<bool>("put_back");
+        QTest::addColumn<QStringList>("not_put_back"); // empty: all put back
         QTest::addColumn<bool>("next_start_calibrated");
-        QTest::addColumn<bool>("kit_files_changed");
         QTest::addColumn<QString>("told");
-        QTest::newRow("both") << true << true << true << true << false
+        const QStringList none;
+        const QStringList cal_file{QStringLiteral("last_cal_file.csv")};
+        QTest::newRow("both") << true << true << none << true
                               << "The disk is full. The calibration in force and the stored one are kept";
-        QTest::newRow("in force only") << true << false << true << true << false
+        QTest::newRow("in force only") << true << false << none << true
                                        << "The disk is full. The calibration in force is kept; none is stored";
-        QTest::newRow("stored only") << false << true << true << true << false
+        QTest::newRow("stored only") << false << true << none << true
                                      << "The disk is full. The stored calibration is kept";
-        QTest::newRow("neither") << false << false << true << true << false
+        QTest::newRow("neither") << false << false << none << true
                                  << "The disk is full. No calibration is in force or stored";
         QTest::newRow("not put back, in force, the next start finds none")
-            << true << true << false << false << false
-            << "The disk is full. The calibration in force is kept until the program ends: the stored one could not "
-               "be put back, and the next start finds none";
+            << true << true << cal_file << false
+            << "The disk is full. The calibration in force is kept until the program ends. last_cal_file.csv keeps the "
+               "calibration just made, under no kit: the next start comes up at 1 ... 6000 MHz with the calibration off";
         QTest::newRow("not put back, none in force, the next start finds none")
-            << false << true << false << false << false
-            << "The disk is full. The stored calibration could not be put back: the next start finds none";
+            << false << true << cal_file << false
+            << "The disk is full. No calibration is in force. last_cal_file.csv keeps the calibration just made, under "
+               "no kit: the next start comes up at 1 ... 6000 MHz with the calibration off";
         QTest::newRow("kit files not put back")
-            << true << true << false << true << true
-            << "The disk is full. The calibration in force and the stored one are kept. The RaroDur kit files could "
-               "not be put back: they hold the standards just measured";
-        QTest::newRow("settings not put back")
-            << false << true << false << true << false
-            << "The disk is full. The stored calibration is kept. Some stored settings could not be put back";
+            << true << true << QStringList{QStringLiteral("ecal_dataT.csv"), QStringLiteral("ecal_dataX.csv")} << true
+            << "The disk is full. The calibration in force and the stored one are kept. ecal_dataT.csv keeps the "
+               "standards just measured; ecal_dataX.csv keeps the standards just measured: the next start comes up at "
+               "1 ... 6000 MHz with the stored calibration";
+        QTest::newRow("the sweep not put back")
+            << true << true << QStringList{QStringLiteral("SignalSetting.ini")} << false
+            << "The disk is full. The calibration in force is kept until the program ends. SignalSetting.ini keeps "
+               "1 ... 6000 MHz, 551 points: the next start comes up at that sweep with the calibration off";
+        QTest::newRow("the kit record not put back")
+            << false << true << QStringList{QStringLiteral("DevTestSetting.ini")} << false
+            << "The disk is full. No calibration is in force. DevTestSetting.ini keeps the values just stored: the next "
+               "start comes up at 1 ... 6000 MHz with the calibration off";
     }
     void what_a_calibration_not_taken_leaves_is_told()
     {
         calibration_left left;
         QFETCH(bool, in_force);
         QFETCH(bool, stored);
-        QFETCH(bool, put_back);
+        QFETCH(QStringList, not_put_back);
         QFETCH(bool, next_start_calibrated);
-        QFETCH(bool, kit_files_changed);
         QFETCH(QString, told);
         left.in_force = in_force;
         left.stored = stored;
-        left.put_back = put_back;
-        left.next_start_calibrated = next_start_calibrated;
-        left.kit_files_changed = kit_files_changed;
+        left.put_back = not_put_back.isEmpty();
+        left.not_put_back = not_put_back;
+        left.next_start = {true, 1.0, 6000.0, 2, next_start_calibrated};
         QCOMPARE(calibration_not_stored_lines(write_failure::disk_full, left),
                  (QStringList{QStringLiteral("The calibration could not be saved"), told}));
+        // A box that tells of files left as the change wrote them tells of state lost.
+        QCOMPARE(int(calibration_left_kind(left)), int(not_put_back.isEmpty() ? box_kind::not_done : box_kind::state_lost));
+        QCOMPARE(int(calibration_left_kind(left, box_kind::done)),
+                 int(not_put_back.isEmpty() ? box_kind::done : box_kind::state_lost));
+    }
+
+    // A put-back that failed says each file it left with what it keeps and what the next
+    // start comes up with: the defaults for a reset, the sweep the signal settings name.
+    void a_failed_put_back_names_what_the_next_start_finds_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("defaults");
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the sweep, calibration off")
+            << QStringList{"SignalSetting.ini"} << false << false << true
+            << "SignalSetting.ini keeps 1 ... 3000 MHz, 137 points: the next start comes up at that sweep with the "
+               "calibration off";
+        QTest::newRow("the sweep, the stored calibration")
+            << QStringList{"SignalSetting.ini"} << false << true << true
+            << "SignalSetting.ini keeps 1 ... 3000 MHz, 137 points: the next start comes up at that sweep with the "
+               "stored calibration";
+        QTest::newRow("defaults of a reset")
+            << QStringList{"SystemSetting.ini", "CableSetting.ini"} << true << false << true
+            << "SystemSetting.ini keeps its defaults; CableSetting.ini keeps its defaults: the next start comes up at "
+               "1 ... 3000 MHz with the calibration off";
+        QTest::newRow("settings that cannot be read")
+            << QStringList{"SignalSetting.ini"} << false << false << false
+            << "SignalSetting.ini keeps the values just stored: the next start cannot read the sweep it comes up at";
+    }
+    void a_failed_put_back_names_what_the_next_start_finds()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, defaults);
+        QFETCH(bool, calibrated);
+        QFETCH(bool, known);
+        QFETCH(QString, told);
+        const next_start_state next{known, 1.0, 3000.0, 0, calibrated};
+        QCOMPARE(put_back_failed_text(files, next, defaults), told);
     }
 
     void screenshots_data() { add_display_mode_rows(); }

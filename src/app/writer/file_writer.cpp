@@ -16,6 +16,24 @@ namespace {
 
 // A test's stand-in for a disk that refuses (write_fault_for_test); 0 on the instrument.
 std::atomic<int> g_injected_errno{0};
+// Which writes of the scope fail: the numbers counted (only those to files of the name,
+// when one is given), and the first and last that fail (0: no last).
+std::atomic<int> g_fault_seen{0};
+std::atomic<int> g_fault_first{1};
+std::atomic<int> g_fault_last{0};
+QString g_fault_file_name; // set before g_injected_errno, read only while that is set
+
+// The errno a write or removal of `target` fails with under a test's scope; 0 when it
+// goes through.
+int injected_fault(const QString& target)
+{
+    const int err = g_injected_errno.load();
+    if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
+        return 0;
+    const int n = ++g_fault_seen;
+    const int last = g_fault_last.load();
+    return n >= g_fault_first.load() && (last == 0 || n <= last) ? err : 0;
+}
 
 // Whether this user may change `path` (a file or a folder): access(), which also tells
 // an immutable file or a read-only disk, for root as well.
@@ -65,14 +83,24 @@ QByteArray temporary_name(const QString& path)
 
 } // namespace
 
-write_fault_for_test::write_fault_for_test(int err)
+write_fault_for_test::write_fault_for_test(int err, int first, int last, const QString& file_name)
 {
+    g_fault_file_name = file_name;
+    g_fault_seen = 0;
+    g_fault_first = first;
+    g_fault_last = last;
     g_injected_errno = err;
 }
 
 write_fault_for_test::~write_fault_for_test()
 {
     g_injected_errno = 0;
+    g_fault_file_name.clear();
+}
+
+int write_fault_for_test::writes_seen() const
+{
+    return g_fault_seen.load();
 }
 
 whole_file_writer::whole_file_writer(const QString& path) : path(path) {}
@@ -139,7 +167,7 @@ write_result whole_file_writer::open()
 
 write_result whole_file_writer::write(const char* data, qint64 n)
 {
-    if (const int err = g_injected_errno.load(std::memory_order_relaxed))
+    if (const int err = injected_fault(path))
         return failed(err);
     if (fd < 0)
         return failed(EBADF);
@@ -199,7 +227,7 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
 write_result remove_file_checked(const QString& path)
 {
     // unlink() removes the name: a link goes, what it points at stays.
-    int err = g_injected_errno.load(std::memory_order_relaxed);
+    int err = injected_fault(path);
     if (err == 0) {
         if (::unlink(QFile::encodeName(path).constData()) == 0)
             return {};

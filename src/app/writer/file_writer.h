@@ -70,10 +70,19 @@ write_result remove_file_checked(const QString& path);
 // For tests: while one lives, every write, copy and removal fails at its system call
 // with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that each
 // cause a disk can give is seen without such a disk. Scopes do not nest.
+//
+// A scope may fail only some of them, so that a change that stores several files can be
+// seen failing after its first ones went, and its put-back after that: the writes are
+// numbered from 1 as the scope sees them (a file written whole is one write, a copy one
+// per block of 64 KiB, a removal one), counting only those to files named `file_name`
+// when it is given ("DevTestSetting.ini", no folder), and the `first`-th to the `last`-th
+// of them fail (`last` 0: every one from the `first`-th on); the others go through.
 class write_fault_for_test {
 public:
-    explicit write_fault_for_test(int err);
+    explicit write_fault_for_test(int err, int first = 1, int last = 0, const QString& file_name = QString());
     ~write_fault_for_test();
     write_fault_for_test(const write_fault_for_test&) = delete;
     write_fault_for_test& operator=(const write_fault_for_test&) = delete;
+    // The writes counted so far, failed or not.
+    int writes_seen() const;
 };

@@ -180,10 +180,6 @@
         <translation>全频段校准未完成</translation>
     </message>
     <message>
-        <source>The calibration in force is kept; the stored one could not be put back</source>
-        <translation>当前使用的校准保持不变；已保存的校准无法恢复</translation>
-    </message>
-    <message>
         <source>The kit could not be saved in %1</source>
         <translation>无法将校准件保存到 %1</translation>
     </message>

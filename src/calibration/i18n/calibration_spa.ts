@@ -180,10 +180,6 @@
         <translation>Calibración de banda completa no terminada</translation>
     </message>
     <message>
-        <source>The calibration in force is kept; the stored one could not be put back</source>
-        <translation>Se conserva la calibración en uso; no se pudo restaurar la guardada</translation>
-    </message>
-    <message>
         <source>The kit could not be saved in %1</source>
         <translation>No se pudo guardar el kit en %1</translation>
     </message>

@@ -267,6 +267,14 @@ QString distance_unit_word(int unit_index)
     return unit_index == 1 ? QObject::tr("Feet") : QObject::tr("m");
 }
 
+QStringList memory_not_stored_lines(write_failure cause, bool had_memory)
+{
+    const QString kept = had_memory ? QObject::tr("The memory before is kept") : QObject::tr("No memory is taken");
+    const QString why = write_failure_text(cause);
+    return {QObject::tr("The memory file could not be written"),
+            why.isEmpty() ? kept : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, kept)};
+}
+
 QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken, const bounded_read& found)
 {
     if (found.status == read_status::too_large || found.status == read_status::not_regular)

@@ -126,6 +126,9 @@ QString distance_unit_word(int unit_index);
 // regular file, too large) is named with its cause and size, not taken for no memory.
 QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken,
                             const bounded_read& found = bounded_read{});
+// The two lines of Data->Mem when its file could not be written: that, then why (when the
+// disk said) and what stays, the memory before (`had_memory`) or none.
+QStringList memory_not_stored_lines(write_failure cause, bool had_memory);
 // Shortest form of at most six significant digits ("25", "2500.5").
 QString frequency_text(double value);
 

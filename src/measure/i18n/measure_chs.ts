@@ -156,6 +156,14 @@
         <translation>恢复该范围后即可再次显示</translation>
     </message>
     <message>
+        <source>The memory before is kept</source>
+        <translation>之前的存储数据保持不变</translation>
+    </message>
+    <message>
+        <source>No memory is taken</source>
+        <translation>未存入存储数据</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <comment>a file, then why it was not read</comment>
         <translation>%1：%2</translation>

@@ -156,6 +156,14 @@
         <translation>Se mostrará de nuevo cuando ese rango vuelva a estar en uso</translation>
     </message>
     <message>
+        <source>The memory before is kept</source>
+        <translation>Se conserva la memoria anterior</translation>
+    </message>
+    <message>
+        <source>No memory is taken</source>
+        <translation>No se toma ninguna memoria</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <comment>a file, then why it was not read</comment>
         <translation>%1: %2</translation>

@@ -1,6 +1,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -117,14 +118,14 @@ calibration_left g_rederived_left;
 // The sweep the last change asked for, which the kit's files refused.
 sweep_def g_refused_sweep{0.0, 0.0, 0};
 // When the last change was refused because its settings could not be stored: which
-// files, why, whether a calibration was in force, whether what was stored of it before
-// the failing file could be put back.
+// files, why, whether a calibration was in force, and what was left once what was stored
+// of it before the failing file was put back.
 struct settings_refusal {
     bool refused = false;
     QStringList files;
     write_failure cause = write_failure::none;
     bool calibration_in_force = false;
-    bool put_back = true;
+    calibration_left left;
 };
 settings_refusal g_settings_refusal;
 } // namespace
@@ -136,8 +137,7 @@ bool change_refused(sweep_change change)
 
 sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive traces)
 {
-    const sweep_def before = stored_sweep();
-    const std::vector<double> axis_before(std::begin(g_freq_axis), std::end(g_freq_axis));
+    const settings_snapshot before;
     g_rederived_not_stored = write_failure::none;
     g_settings_refusal = settings_refusal();
     g_refused_sweep = sweep;
@@ -155,8 +155,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     }
     // load_ecal_data changes nothing when it refuses the files.
     if (!load_ecal_data()) {
-        set_sweep(before);
-        std::copy(axis_before.begin(), axis_before.end(), g_freq_axis);
+        before.restore();
         return sweep_change::kit_refused;
     }
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
@@ -181,7 +180,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
         refusal.files = files;
         refusal.cause = g_rederived_not_stored;
         refusal.calibration_in_force = in_force.was_in_force();
-        refusal.put_back = g_rederived_left.put_back;
+        refusal.left = g_rederived_left;
         g_settings_refusal = refusal;
         g_rederived_not_stored = write_failure::none;
         return sweep_change::not_stored;
@@ -205,10 +204,8 @@ QString cause_then(write_failure cause, const QString& outcome)
 
 struct stored_sweep_change::kept {
     calibration_backup calibration;
-    signal_setting signal = g_signal_setting;
-    cable_setting cable = g_cable_setting;
-    devtest_setting devtest = g_devtest_setting;
-    std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
+    settings_snapshot settings;
+    calibration_kit kit = calibration_kit_in_force();
 };
 
 stored_sweep_change::stored_sweep_change() : k(new kept)
@@ -220,11 +217,8 @@ stored_sweep_change::~stored_sweep_change() = default;
 
 void stored_sweep_change::restore()
 {
-    g_signal_setting = k->signal;
-    g_devtest_setting = k->devtest;
     k->calibration.restore();
-    g_cable_setting = k->cable;
-    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+    k->settings.restore();
 }
 
 sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederive traces)
@@ -235,9 +229,9 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
         return change;
     }
     const store_failures before = store_failure_counts();
-    const bool kit_changed = g_devtest_setting.cal_kit_type != k->devtest.cal_kit_type
-                             || g_devtest_setting.cal_open_phase != k->devtest.cal_open_phase
-                             || g_devtest_setting.cal_short_phase != k->devtest.cal_short_phase;
+    const bool kit_changed = g_devtest_setting.cal_kit_type != k->kit.type
+                             || g_devtest_setting.cal_open_phase != k->kit.open_phase
+                             || g_devtest_setting.cal_short_phase != k->kit.short_phase;
     const bool signal_stored = signal_sweep_stored() || save_signal_setting();
     const bool kit_stored = signal_stored && (!kit_changed || save_devtest_setting());
     if (signal_stored && kit_stored)
@@ -250,7 +244,8 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
     restore();
     // What was stored before the failing file goes back (the last calibration, the signal
     // settings), so that the next start finds what is in force.
-    refusal.put_back = k->calibration.restore_stored();
+    k->calibration.restore_stored();
+    refusal.left = k->calibration.left();
     g_rederived_not_stored = write_failure::none;
     g_settings_refusal = refusal;
     return sweep_change::not_stored;
@@ -334,8 +329,14 @@ QStringList kit_refused_lines()
 {
     if (g_settings_refusal.refused) {
         const settings_refusal& r = g_settings_refusal;
-        const QString kept = !r.put_back
-            ? QObject::tr("The sweep and the kit in force are kept; the settings stored before could not be put back")
+        // In force until the program ends only, where what the change stored stays: the
+        // files left and what the next start comes up with.
+        const QString kept = !r.left.put_back
+            ? QObject::tr("%1. %2", "what is kept, then what the next start finds")
+                  .arg(r.calibration_in_force
+                           ? QObject::tr("The sweep, the kit and the calibration in force are kept until the program ends")
+                           : QObject::tr("The sweep and the kit in force are kept until the program ends"),
+                       put_back_failed_text(r.left.not_put_back, r.left.next_start))
             : sweep_kept_text(r.calibration_in_force);
         return {settings_not_saved_line(r.files), cause_then(r.cause, kept)};
     }
@@ -356,6 +357,15 @@ QStringList kit_refused_lines()
     return {QObject::tr("RaroDur calibration failed"),
             QObject::tr("Its files are missing or damaged. The sweep in force is kept; choose another kit in "
                         "Calibration Parameter")};
+}
+
+box_kind kit_refused_kind()
+{
+    if (g_settings_refusal.refused)
+        return calibration_left_kind(g_settings_refusal.left);
+    if (g_rederived_not_stored != write_failure::none)
+        return calibration_left_kind(g_rederived_left);
+    return box_kind::not_done;
 }
 
 } // namespace measure_setup

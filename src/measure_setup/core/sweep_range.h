@@ -10,6 +10,8 @@
 
 #include <memory>
 
+enum class box_kind;
+
 namespace measure_setup {
 
 // Puts `value` into [lo, hi] (a NaN becomes lo) in *out; true when it had to: the
@@ -176,6 +178,10 @@ QStringList take_start_sweep_lines();
 // its settings could not be stored, which, why, and that the sweep, the kit and the
 // calibration in force are kept.
 QStringList kit_refused_lines();
+// The kind of that box: where the refused change's put-back left stored files as the
+// change wrote them (the next start finds other than what is in force), it tells of
+// state lost and waits for Ok; otherwise it reports something not done.
+box_kind kit_refused_kind();
 
 // Switches the calibration off: "Cal.On" and the three standard flags cleared, the raw
 // calibration buffer and every trace page zeroed.

@@ -318,16 +318,20 @@
         <translation>当前扫描范围保持不变。请选择该范围内的扫描范围，或在校准参数中选择其他校准件</translation>
     </message>
     <message>
-        <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
-        <translation>当前扫描范围和校准件保持不变；之前保存的设置无法恢复</translation>
-    </message>
-    <message>
         <source>The sweep, the kit and the calibration in force are kept</source>
         <translation>当前扫描范围、校准件和校准均保持不变</translation>
     </message>
     <message>
         <source>The sweep and the kit in force are kept</source>
         <translation>当前扫描范围和校准件保持不变</translation>
+    </message>
+    <message>
+        <source>The sweep, the kit and the calibration in force are kept until the program ends</source>
+        <translation>当前扫描范围、校准件和校准保持到程序结束</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept until the program ends</source>
+        <translation>当前扫描范围和校准件保持到程序结束</translation>
     </message>
     <message>
         <source>The built-in list is shown; the file is kept as it is</source>

@@ -318,16 +318,20 @@
         <translation>Se conserva el barrido en uso. Elija un barrido dentro de ese rango, u otro kit en Parámetros de Calibración</translation>
     </message>
     <message>
-        <source>The sweep and the kit in force are kept; the settings stored before could not be put back</source>
-        <translation>Se conservan el barrido y el kit en uso; no se pudieron restaurar los ajustes guardados antes</translation>
-    </message>
-    <message>
         <source>The sweep, the kit and the calibration in force are kept</source>
         <translation>Se conservan el barrido, el kit y la calibración en uso</translation>
     </message>
     <message>
         <source>The sweep and the kit in force are kept</source>
         <translation>Se conservan el barrido y el kit en uso</translation>
+    </message>
+    <message>
+        <source>The sweep, the kit and the calibration in force are kept until the program ends</source>
+        <translation>Se conservan el barrido, el kit y la calibración en uso hasta que se cierre el programa</translation>
+    </message>
+    <message>
+        <source>The sweep and the kit in force are kept until the program ends</source>
+        <translation>Se conservan el barrido y el kit en uso hasta que se cierre el programa</translation>
     </message>
     <message>
         <source>The built-in list is shown; the file is kept as it is</source>

@@ -65,7 +65,7 @@ void rvx_system_set_backlight::system_set_display_mode(QWidget* obj)
 void rvx_system_set_backlight::on_btnOk_clicked()
 {
     g_system_setting.backlight_index = bkl_level;
-    save_settings_or_tell(this);
+    save_settings_or_tell(this, record_system);
     keypad_detach(this);
     close();
 }
@@ -100,7 +100,7 @@ void rvx_system_set_backlight::keyPressEvent(QKeyEvent* key)
     case Qt::Key_F1: {
         const int* step = key->key() == Qt::Key_F9 ? level_down : level_up;
         set_level(step[valid_backlight_level(g_system_setting.backlight_index)]);
-        save_settings_or_tell(this);
+        save_settings_or_tell(this, record_system);
         break;
     }
     default:

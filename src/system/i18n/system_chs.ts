@@ -448,5 +448,9 @@
         <source>Nothing was reset: every setting in force is kept</source>
         <translation>未重置任何设置：当前使用的所有设置均保持不变</translation>
     </message>
+    <message>
+        <source>Every setting in force is kept until the program ends</source>
+        <translation>当前所有设置保持到程序结束</translation>
+    </message>
 </context>
 </TS>

@@ -448,5 +448,9 @@
         <source>Nothing was reset: every setting in force is kept</source>
         <translation>No se restableció nada: se conservan todos los ajustes en uso</translation>
     </message>
+    <message>
+        <source>Every setting in force is kept until the program ends</source>
+        <translation>Se conservan todos los ajustes en uso hasta que se cierre el programa</translation>
+    </message>
 </context>
 </TS>

@@ -183,22 +183,6 @@
         <translation>没有当前使用的校准，也没有已保存的校准</translation>
     </message>
     <message>
-        <source>The calibration in force is kept until the program ends: the stored one could not be put back, and the next start finds none</source>
-        <translation>当前使用的校准保持到程序结束：已保存的校准无法恢复，下次启动时将没有校准</translation>
-    </message>
-    <message>
-        <source>The stored calibration could not be put back: the next start finds none</source>
-        <translation>已保存的校准无法恢复：下次启动时将没有校准</translation>
-    </message>
-    <message>
-        <source>%1. The RaroDur kit files could not be put back: they hold the standards just measured</source>
-        <translation>%1。RaroDur 校准件文件无法恢复：其中是刚测量的标准件</translation>
-    </message>
-    <message>
-        <source>%1. Some stored settings could not be put back</source>
-        <translation>%1。部分已保存的设置无法恢复</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1。%2</translation>
@@ -206,6 +190,64 @@
     <message>
         <source>At the next start they return to their stored or default values</source>
         <translation>下次启动时恢复为已保存的值或默认值</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 ... %3 MHz, %4 points</source>
+        <translation>%1 保存的是 %2 ... %3 MHz、%4 点</translation>
+    </message>
+    <message>
+        <source>%1 keeps the calibration just made, under no kit</source>
+        <translation>%1 保存的是刚完成的校准，未记录校准件</translation>
+    </message>
+    <message>
+        <source>%1 keeps the standards just measured</source>
+        <translation>%1 保存的是刚测量的标准件</translation>
+    </message>
+    <message>
+        <source>%1 keeps its defaults</source>
+        <translation>%1 保存的是默认值</translation>
+    </message>
+    <message>
+        <source>%1 keeps the values just stored</source>
+        <translation>%1 保存的是刚写入的值</translation>
+    </message>
+    <message>
+        <source>the next start cannot read the sweep it comes up at</source>
+        <translation>下次启动时无法读取扫描范围</translation>
+    </message>
+    <message>
+        <source>the next start comes up at that sweep with the stored calibration</source>
+        <translation>下次启动时使用该扫描范围和已保存的校准</translation>
+    </message>
+    <message>
+        <source>the next start comes up at that sweep with the calibration off</source>
+        <translation>下次启动时使用该扫描范围，校准关闭</translation>
+    </message>
+    <message>
+        <source>the next start comes up at %1 ... %2 MHz with the stored calibration</source>
+        <translation>下次启动时使用 %1 ... %2 MHz 和已保存的校准</translation>
+    </message>
+    <message>
+        <source>the next start comes up at %1 ... %2 MHz with the calibration off</source>
+        <translation>下次启动时使用 %1 ... %2 MHz，校准关闭</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files left changed, then what the next start finds</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept until the program ends</source>
+        <translation>当前使用的校准保持到程序结束</translation>
+    </message>
+    <message>
+        <source>No calibration is in force</source>
+        <translation>没有当前使用的校准</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is kept, then what the next start finds</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 </TS>

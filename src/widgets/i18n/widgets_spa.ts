@@ -183,22 +183,6 @@
         <translation>No hay calibración en uso ni guardada</translation>
     </message>
     <message>
-        <source>The calibration in force is kept until the program ends: the stored one could not be put back, and the next start finds none</source>
-        <translation>La calibración en uso se conserva hasta que se cierre el programa: la guardada no se pudo restituir y el próximo arranque no encontrará ninguna</translation>
-    </message>
-    <message>
-        <source>The stored calibration could not be put back: the next start finds none</source>
-        <translation>No se pudo restituir la calibración guardada: el próximo arranque no encontrará ninguna</translation>
-    </message>
-    <message>
-        <source>%1. The RaroDur kit files could not be put back: they hold the standards just measured</source>
-        <translation>%1. No se pudieron restituir los archivos del kit RaroDur: contienen los estándares recién medidos</translation>
-    </message>
-    <message>
-        <source>%1. Some stored settings could not be put back</source>
-        <translation>%1. No se pudieron restituir algunos ajustes guardados</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1. %2</translation>
@@ -206,6 +190,64 @@
     <message>
         <source>At the next start they return to their stored or default values</source>
         <translation>En el próximo arranque vuelven a sus valores guardados o predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 ... %3 MHz, %4 points</source>
+        <translation>%1 conserva %2 ... %3 MHz, %4 puntos</translation>
+    </message>
+    <message>
+        <source>%1 keeps the calibration just made, under no kit</source>
+        <translation>%1 conserva la calibración recién hecha, sin kit</translation>
+    </message>
+    <message>
+        <source>%1 keeps the standards just measured</source>
+        <translation>%1 conserva los estándares recién medidos</translation>
+    </message>
+    <message>
+        <source>%1 keeps its defaults</source>
+        <translation>%1 conserva sus valores predeterminados</translation>
+    </message>
+    <message>
+        <source>%1 keeps the values just stored</source>
+        <translation>%1 conserva los valores recién guardados</translation>
+    </message>
+    <message>
+        <source>the next start cannot read the sweep it comes up at</source>
+        <translation>el próximo arranque no puede leer el barrido con el que arranca</translation>
+    </message>
+    <message>
+        <source>the next start comes up at that sweep with the stored calibration</source>
+        <translation>el próximo arranque usa ese barrido con la calibración guardada</translation>
+    </message>
+    <message>
+        <source>the next start comes up at that sweep with the calibration off</source>
+        <translation>el próximo arranque usa ese barrido con la calibración desactivada</translation>
+    </message>
+    <message>
+        <source>the next start comes up at %1 ... %2 MHz with the stored calibration</source>
+        <translation>el próximo arranque usa %1 ... %2 MHz con la calibración guardada</translation>
+    </message>
+    <message>
+        <source>the next start comes up at %1 ... %2 MHz with the calibration off</source>
+        <translation>el próximo arranque usa %1 ... %2 MHz con la calibración desactivada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the files left changed, then what the next start finds</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept until the program ends</source>
+        <translation>La calibración en uso se conserva hasta que se cierre el programa</translation>
+    </message>
+    <message>
+        <source>No calibration is in force</source>
+        <translation>No hay calibración en uso</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what is kept, then what the next start finds</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

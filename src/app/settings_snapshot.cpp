@@ -1,0 +1,131 @@
+#include "app/settings_snapshot.h"
+
+#include "app/file_io.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
+#include "app/sweep_in_force.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+// A settings file as it was stored: its bytes, or that it was missing, or that it was
+// there but could not be read (damage a save replaces: it is put back by a save of the
+// record as it was).
+struct stored_file {
+    bool kept = false;
+    bool present = false;
+    bool readable = false;
+    QByteArray bytes;
+};
+
+QString record_path(settings_record record)
+{
+    return settings_file_path(settings_record_file(record));
+}
+} // namespace
+
+struct settings_snapshot::kept {
+    user_info user = g_user_info;
+    system_setting system = g_system_setting;
+    signal_setting signal = g_signal_setting;
+    cable_setting cable = g_cable_setting;
+    devtest_setting devtest = g_devtest_setting;
+    std::vector<double> gain{std::begin(g_gain_table), std::end(g_gain_table)};
+    std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
+    std::vector<double> axis{std::begin(g_freq_axis), std::end(g_freq_axis)};
+    // What a save of each record wrote then, in k_settings_record_order.
+    QVector<ini_entry> entries[4];
+    stored_file files[4];
+};
+
+settings_snapshot::settings_snapshot() : k(new kept)
+{
+    for (int r = 0; r < 4; ++r)
+        k->entries[r] = settings_record_entries(k_settings_record_order[r]);
+}
+
+settings_snapshot::~settings_snapshot() = default;
+
+void settings_snapshot::restore() const
+{
+    g_user_info = k->user;
+    g_system_setting = k->system;
+    g_signal_setting = k->signal;
+    g_devtest_setting = k->devtest;
+    set_sweep_in_force(k->signal.start_freq, k->signal.stop_freq, k->signal.points_index);
+    g_signal_setting = k->signal;
+    // The loss as it was, not as the line gives it for the sweep.
+    g_cable_setting = k->cable;
+    std::copy(k->gain.begin(), k->gain.end(), g_gain_table);
+    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+    std::copy(k->axis.begin(), k->axis.end(), g_freq_axis);
+}
+
+settings_records settings_snapshot::changed() const
+{
+    settings_records out = 0;
+    for (int r = 0; r < 4; ++r) {
+        const settings_record record = k_settings_record_order[r];
+        const QVector<ini_entry> now = settings_record_entries(record);
+        bool same = now.size() == k->entries[r].size();
+        for (int i = 0; same && i < now.size(); ++i)
+            same = now[i].key == k->entries[r][i].key && now[i].text == k->entries[r][i].text;
+        if (!same)
+            out |= record;
+    }
+    return out;
+}
+
+void settings_snapshot::keep_stored(settings_records records)
+{
+    for (int r = 0; r < 4; ++r) {
+        const settings_record record = k_settings_record_order[r];
+        if (!(records & record))
+            continue;
+        stored_file& f = k->files[r];
+        const QString path = record_path(record);
+        f.kept = true;
+        f.present = QFileInfo::exists(path);
+        f.readable = f.present && bool(read_file_within(path, k_settings_file_max_bytes, &f.bytes));
+    }
+}
+
+QStringList settings_snapshot::put_back_stored() const
+{
+    QStringList not_put_back;
+    for (int r = 0; r < 4; ++r) {
+        const stored_file& f = k->files[r];
+        if (!f.kept)
+            continue;
+        const settings_record record = k_settings_record_order[r];
+        const QString path = record_path(record);
+        QByteArray now;
+        const bool present = QFileInfo::exists(path);
+        bool back = true;
+        if (!f.present) {
+            back = !present || bool(remove_file_checked(path));
+        } else if (!f.readable) {
+            // Damage that was there is not written again: the record as it was in force.
+            back = settings_record_stored(record) || save_settings_records(record);
+        } else if (!present || !read_file_within(path, k_settings_file_max_bytes, &now) || now != f.bytes) {
+            back = bool(write_file_whole(path, f.bytes));
+        }
+        if (!back)
+            not_put_back << QFileInfo(path).fileName();
+    }
+    return not_put_back;
+}
+
+bool save_changed_settings(const settings_snapshot& since)
+{
+    const settings_records changed = since.changed();
+    settings_records to_store = 0;
+    for (const settings_record record : k_settings_record_order)
+        if (((changed & record) || !QFileInfo::exists(record_path(record))) && !settings_record_stored(record))
+            to_store |= record;
+    return to_store == 0 || save_settings_records(to_store);
+}
