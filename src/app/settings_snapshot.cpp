@@ -37,6 +37,11 @@ struct settings_snapshot::kept {
     std::vector<double> gain{std::begin(g_gain_table), std::end(g_gain_table)};
     std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
     std::vector<double> axis{std::begin(g_freq_axis), std::end(g_freq_axis)};
+    // The rows imported from files (pages 0 and 2 of their modes), which a sweep change
+    // drops: the sweep put back brings them back.
+    uint8_t imported[k_measure_modes];
+    imported_sweep imported_sweeps[k_measure_modes];
+    std::vector<double> imported_rows[k_measure_modes][2];
     // What a save of each record wrote then, in k_settings_record_order.
     QVector<ini_entry> entries[4];
     stored_file files[4];
@@ -46,6 +51,12 @@ settings_snapshot::settings_snapshot() : k(new kept)
 {
     for (int r = 0; r < 4; ++r)
         k->entries[r] = settings_record_entries(k_settings_record_order[r]);
+    std::copy(std::begin(g_trace_imported), std::end(g_trace_imported), k->imported);
+    std::copy(std::begin(g_imported_sweep), std::end(g_imported_sweep), k->imported_sweeps);
+    for (int m = 0; m < k_measure_modes; ++m)
+        if (k->imported[m])
+            for (int i = 0; i < 2; ++i)
+                k->imported_rows[m][i].assign(g_trace_pages[2 * i][m], g_trace_pages[2 * i][m] + k_trace_points);
 }
 
 settings_snapshot::~settings_snapshot() = default;
@@ -63,6 +74,15 @@ void settings_snapshot::restore() const
     std::copy(k->gain.begin(), k->gain.end(), g_gain_table);
     std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
     std::copy(k->axis.begin(), k->axis.end(), g_freq_axis);
+    for (int m = 0; m < k_measure_modes; ++m) {
+        if (!k->imported[m] || g_trace_imported[m])
+            continue;
+        for (int i = 0; i < 2; ++i)
+            std::copy(k->imported_rows[m][i].begin(), k->imported_rows[m][i].end(), g_trace_pages[2 * i][m]);
+        g_trace_measured[m] = 1;
+        g_trace_imported[m] = 1;
+        g_imported_sweep[m] = k->imported_sweeps[m];
+    }
 }
 
 settings_records settings_snapshot::changed() const

@@ -20,7 +20,7 @@ public:
     settings_snapshot& operator=(const settings_snapshot&) = delete;
 
     // Puts all of it back in force, the sweep through its setter and the axis and the
-    // cable's loss as they were.
+    // cable's loss as they were, and the rows imported from files that it dropped.
     void restore() const;
     // The records of the system, signal, cable and test/DTF files whose save would write
     // other entries now than when the snapshot was taken.

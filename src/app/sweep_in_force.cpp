@@ -2,6 +2,7 @@
 
 #include "app/cable_loss.h"
 #include "app/cal_files.h"
+#include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_dtf.h"
@@ -24,4 +25,5 @@ void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
     int points = 0;
     compute_freq_step(g_signal_setting.start_freq, g_signal_setting.stop_freq, current_points(), &step, &points);
     follow_band_loss();
+    drop_imported_rows_off_sweep();
 }

@@ -282,6 +282,7 @@ import_status import_file(const QString& path, int mode, data_file::sweep_header
     std::copy(file.value.cbegin(), file.value.cend(), g_trace_pages[2][mode]);
     g_trace_measured[mode] = 1;
     g_trace_imported[mode] = 1;
+    g_imported_sweep[mode] = {g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index};
     std::copy(file.x.cbegin(), file.x.cend(), g_x_axis);
     std::copy(file.x.cbegin(), file.x.cend(), g_imported_x_axis[mode]);
     std::copy(file.phase.cbegin(), file.phase.cend(), g_phase_deg);

@@ -282,6 +282,7 @@ void rvx_measure::on_btnMeasureModeSwitch_clicked()
         std::copy(g_trace_pages[0][p], g_trace_pages[0][p] + n, g_trace_pages[2][p]);
         g_trace_measured[p] = g_trace_measured[m];
         g_trace_imported[p] = g_trace_imported[m];
+        g_imported_sweep[p] = g_imported_sweep[m];
         std::copy(std::begin(g_imported_x_axis[m]), std::end(g_imported_x_axis[m]), g_imported_x_axis[p]);
         // Each mode keeps its own limit levels, in its own unit.
         for (int i = 0; i < 5; ++i) {

@@ -1,8 +1,10 @@
 // The measurement, calibration, power-meter and spectrum data files: what they write,
 // what they read back, and that a malformed file is refused without changing anything.
 #include "app/cal_files.h"
+#include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/stored_limits.h"
+#include "app/sweep_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -778,6 +780,55 @@ private slots:
             const QByteArray expected = QString::number(500.0 + i * 1000.0 / 274, 'f', 4).rightJustified(10).toLatin1();
             QCOMPARE(lines[7 + i].split(',').value(0), expected);
         }
+    }
+
+    // An imported row holds its file's values at its file's frequencies alone: any other
+    // sweep coming into force (points, start or stop) drops it, and coming back does not
+    // bring it back. Only the same sweep, or a change put back whole, keeps it.
+    void an_imported_trace_goes_with_its_sweep_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("there_and_back");
+        QTest::addColumn<bool>("put_back");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same sweep again") << 500.0 << 1500.0 << 1 << false << false << true;
+        QTest::newRow("other points") << 500.0 << 1500.0 << 2 << false << false << false;
+        QTest::newRow("other start") << 600.0 << 1500.0 << 1 << false << false << false;
+        QTest::newRow("other stop") << 500.0 << 1400.0 << 1 << false << false << false;
+        QTest::newRow("there and back") << 500.0 << 1400.0 << 1 << true << false << false;
+        QTest::newRow("a change put back") << 500.0 << 1400.0 << 2 << false << true << true;
+    }
+    void an_imported_trace_goes_with_its_sweep()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points_index);
+        QFETCH(bool, there_and_back);
+        QFETCH(bool, put_back);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        make_calibration(); // 100..500 MHz, 137 points
+        const int mode = 2;
+        QCOMPARE(measure_data_file::import_file(write_fixture(dir, measure_file(mode, 275)), mode, nullptr, answer_yes),
+                 measure_data_file::imported);
+        QCOMPARE(g_signal_setting.points_index, 1);
+        const std::vector<double> row(g_trace_pages[0][mode], g_trace_pages[0][mode] + 275);
+        QCOMPARE(row[0], -20.0);
+        {
+            const settings_snapshot before;
+            set_sweep_in_force(start, stop, points_index);
+            if (there_and_back)
+                set_sweep_in_force(500.0, 1500.0, 1);
+            if (put_back)
+                before.restore();
+        }
+        QCOMPARE(int(g_trace_imported[mode]), int(kept));
+        QCOMPARE(int(g_trace_measured[mode]), int(kept));
+        for (int page : {0, 2})
+            for (int i = 0; i < 275; ++i)
+                QCOMPARE(g_trace_pages[page][mode][i], kept ? row[size_t(i)] : 0.0);
     }
 
     // What the import accepts the settings loader keeps after a restart.

@@ -6,6 +6,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/writer/file_writer.h"
 #include "app/sweep_in_force.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include "app/state/state_tables.h"
 #include "engine/engine_workers.h"
 #include "files/data_file.h"
+#include "files/measure_data_file.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "spectrum/rvx_spectrum_set.h"
 #include "shell/rvx_main.h"
@@ -28,6 +30,7 @@
 
 #include <QScopeGuard>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -1019,6 +1022,53 @@ private slots:
         g_system_setting.display_mode_index = 0;
         g_user_info = user_info_defaults();
         QVERIFY(save_system_setting_all() && save_user_info_setting());
+    }
+
+    // Load Default brings the default sweep into force as every sweep comes: a row
+    // imported from a file of another sweep goes, one of the default sweep stays.
+    void default_keeps_an_imported_trace_only_over_its_sweep_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the default sweep") << 1.0 << 6000.0 << 551 << true;
+        QTest::newRow("another sweep") << 500.0 << 1500.0 << 275 << false;
+    }
+    void default_keeps_an_imported_trace_only_over_its_sweep()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points);
+        QFETCH(bool, kept);
+        QByteArray text = "File Name:,FreqRL\nSignal Start Frequency:," + QByteArray::number(start)
+                          + "\nSignal Stop Frequency:," + QByteArray::number(stop) + "\nSignal Resolution Pnts:,"
+                          + QByteArray::number(points)
+                          + "\nStart Distance:,0\nStop Distance:,4\nDate Time:,12-22-2016 14:05\n";
+        for (int i = 0; i < points; ++i)
+            text += QByteArray::number(start + i * (stop - start) / (points - 1), 'f', 4) + ",-"
+                    + QByteArray::number(10 + i % 7) + ",0\n";
+        const QString path = QDir(g_data_dir).filePath(QStringLiteral("imported_rl.csv"));
+        QVERIFY(write_file_whole(path, text));
+        // No stored calibration to bring in, which would start the traces anew.
+        QFile::remove(g_data_dir + k_last_cal_file);
+        const auto yes = [](const data_file::sweep_header&) { return true; };
+        data_file::refusal why;
+        QCOMPARE(int(measure_data_file::import_file(path, 2, nullptr, yes, &why)), int(measure_data_file::imported));
+        QCOMPARE(int(g_trace_imported[2]), 1);
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        modal_answers answer(&d);
+        answer.question_answer = true;
+        named_child<QPushButton>(&d, "btnLoadDefault")->click();
+        QCOMPARE(answer.boxes().size(), 1);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(int(g_trace_imported[2]), int(kept));
+        QCOMPARE(int(g_trace_measured[2]), int(kept));
+        QCOMPARE(g_trace_pages[0][2][1], kept ? -11.0 : 0.0);
+        d.close();
+        drop_imported_row(2);
+        QVERIFY(QFile::remove(path));
     }
 
     void user_information_page()

@@ -1,4 +1,5 @@
 #include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QMutex>
 #include <QThread>
@@ -89,6 +90,7 @@ double g_dtf_time_step = 1.0;
 double g_trace_pages[k_trace_page_count][k_measure_modes][k_trace_points];
 uint8_t g_trace_measured[k_measure_modes] = {};
 uint8_t g_trace_imported[k_measure_modes] = {};
+imported_sweep g_imported_sweep[k_measure_modes];
 double g_imported_x_axis[k_measure_modes][k_trace_points] = {};
 double g_memory_x_axis[k_measure_modes][k_trace_points];
 double g_memory_phase_deg[k_measure_modes][k_trace_points];
@@ -129,6 +131,17 @@ void drop_imported_row(int mode)
         std::fill(g_trace_pages[page][mode], g_trace_pages[page][mode] + k_trace_points, 0.0);
     g_trace_measured[mode] = 0;
     g_trace_imported[mode] = 0;
+}
+
+void drop_imported_rows_off_sweep()
+{
+    for (int m = 0; m < k_measure_modes; ++m) {
+        const imported_sweep& s = g_imported_sweep[m];
+        if (g_trace_imported[m]
+            && (s.start != g_signal_setting.start_freq || s.stop != g_signal_setting.stop_freq
+                || s.points_index != g_signal_setting.points_index))
+            drop_imported_row(m);
+    }
 }
 
 QString qt_version_text()

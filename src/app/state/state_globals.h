@@ -108,6 +108,14 @@ extern uint8_t g_trace_measured[k_measure_modes];
 // sweep. A file keeps only its result, not the reflection it was computed from, so a
 // recompute for other settings cannot follow it.
 extern uint8_t g_trace_imported[k_measure_modes];
+// Per measurement mode: the sweep in force when the imported row was taken (as the
+// settings hold it). The row's values stand at that sweep's frequencies and nowhere else.
+struct imported_sweep {
+    double start = 0.0;
+    double stop = 0.0;
+    int points_index = -1;
+};
+extern imported_sweep g_imported_sweep[k_measure_modes];
 // Per DTF mode: the distances of the row imported from a file, as the file gives them
 // (in the unit in force). A sweep, and the spectrum screen, rewrite g_x_axis; the
 // imported row keeps its own axis, which only a change of unit converts.
@@ -122,6 +130,9 @@ void drop_imported_row(int mode);
 // whose row came from a file, with their flags): what an uncalibrated instrument would
 // have swept goes, a file's result, which no calibration made, stays.
 void clear_swept_trace_pages();
+// Drops every imported row (as drop_imported_row) whose sweep is not the one in force:
+// shown on another sweep, its values would stand at frequencies they were not read at.
+void drop_imported_rows_off_sweep();
 // The memory trace's own distances and phases, per measurement mode, beside its values
 // in page 1: what the memory file holds, kept apart from the displayed trace's axis and
 // phases, which an import or a sweep replaces.
