@@ -886,6 +886,7 @@ namespace {
 // One electronic-calibration file, read and checked.
 struct ecal_file {
     QString id;
+    QString stamp; // the pair's write (empty in files of earlier versions)
     int m = 0;       // file points
     double sf = 0.0; // grid start, MHz
     double ef = 0.0; // grid stop, MHz
@@ -920,6 +921,7 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     }
     ecal_file f;
     f.id = cell_text(table, 0, 0);
+    f.stamp = cell_text(table, 0, 1);
     f.m = m;
     f.sf = sf;
     f.ef = ef;
@@ -1060,14 +1062,20 @@ bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, dou
     return true;
 }
 
-// The two files are written together over one grid; a pair of two grids (one file
-// replaced or edited) describes no calibration.
+// The two files are written together over one grid, with one stamp; a pair of two grids
+// (one file replaced or edited), or of two writes (a stop between them, the module's kit
+// file read since), describes no calibration. Files of earlier versions carry no stamp.
 bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
 {
-    if (t.m == x.m && t.sf == x.sf && t.ef == x.ef)
-        return true;
-    qWarning("stored calibration refused: its two files cover different frequency grids");
-    return false;
+    if (t.m != x.m || t.sf != x.sf || t.ef != x.ef) {
+        qWarning("stored calibration refused: its two files cover different frequency grids");
+        return false;
+    }
+    if (t.stamp != x.stamp) {
+        qWarning("stored calibration refused: its two files were not written together");
+        return false;
+    }
+    return true;
 }
 
 // The calibration data rule on the calibration in force (raw standards and terms of
@@ -1155,6 +1163,12 @@ bool stored_kit_reach(double* start, double* stop)
     *start = as_written_at_least(t.sf);
     *stop = as_written_at_most(t.ef);
     return true;
+}
+
+QString stored_kit_x_stamp()
+{
+    ecal_file x;
+    return read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) ? x.stamp : QString();
 }
 
 // ---------------------------------------------------------------------------------------

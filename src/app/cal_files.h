@@ -334,7 +334,8 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 // Reads and checks both files before it changes anything; when both are good and cover
 // one grid (they are written as a pair), narrows the sweep range into it, takes over
 // both and computes A, B, C (calculate_abc(1)). False, with nothing changed, when either
-// file is missing or bad or the two grids differ; also false, with everything put back,
+// file is missing or bad, the two grids differ or the two were not written together
+// (their stamps differ); also false, with everything put back,
 // when the standards of the files do not determine terms the calibration data rule
 // takes.
 bool load_ecal_data();
@@ -342,6 +343,10 @@ bool load_ecal_data();
 // sweep keeps them (rounded into the grid), which load_ecal_data narrows a sweep into.
 // False when a file is missing or refused or the two cover different grids.
 bool stored_kit_reach(double* start, double* stop);
+// The pair stamp of the stored measured (X) file: the stamp a kit (T) file written alone
+// takes, so that it pairs with the measurements it joins. Empty when that file is missing
+// or refused, or of an earlier version.
+QString stored_kit_x_stamp();
 
 // --- memory traces ---------------------------------------------------------------------
 // The memory trace of a measurement mode (0..4) is page 1 of its row with its own

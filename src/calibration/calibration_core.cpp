@@ -9,6 +9,7 @@
 #include "shell/services/shell_files.h"
 
 #include <QList>
+#include <QRandomGenerator>
 
 #include <gsl/gsl_matrix.h>
 
@@ -113,10 +114,17 @@ void add_complex(QByteArray& out, const cplx& z)
 }
 } // namespace
 
-QByteArray kit_file_header(const QString& id, int n, double start, double stop)
+QString new_kit_pair_stamp()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+}
+
+QByteArray kit_file_header(const QString& id, const QString& stamp, int n, double start, double stop)
 {
     QByteArray out;
     add_field(out, id);
+    if (!stamp.isEmpty())
+        add_field(out, stamp);
     out += '\n';
     add_field(out, QString::number(n));
     out += '\n';
@@ -127,11 +135,11 @@ QByteArray kit_file_header(const QString& id, int n, double start, double stop)
     return out;
 }
 
-QByteArray kit_t_file_text(const QString& id, double start, double stop, const QVector<cplx>& t1,
-                           const QVector<cplx>& t2, const QVector<cplx>& t3)
+QByteArray kit_t_file_text(const QString& id, const QString& stamp, double start, double stop,
+                           const QVector<cplx>& t1, const QVector<cplx>& t2, const QVector<cplx>& t3)
 {
     const int n = std::min({t1.size(), t2.size(), t3.size()});
-    QByteArray out = kit_file_header(id, n, start, stop);
+    QByteArray out = kit_file_header(id, stamp, n, start, stop);
     for (int i = 0; i < n; ++i) {
         add_complex(out, t1[i]);
         add_complex(out, t2[i]);
@@ -141,11 +149,12 @@ QByteArray kit_t_file_text(const QString& id, double start, double stop, const Q
     return out;
 }
 
-QByteArray kit_x_file_text(const QString& id, double start, double stop, const double (*raw)[4][1536],
-                           const QVector<cplx>& x1, const QVector<cplx>& x2, const QVector<cplx>& x3)
+QByteArray kit_x_file_text(const QString& id, const QString& stamp, double start, double stop,
+                           const double (*raw)[4][1536], const QVector<cplx>& x1, const QVector<cplx>& x2,
+                           const QVector<cplx>& x3)
 {
     const int n = std::min({x1.size(), x2.size(), x3.size(), 1536});
-    QByteArray out = kit_file_header(id, n, start, stop);
+    QByteArray out = kit_file_header(id, stamp, n, start, stop);
     for (int i = 0; i < n; ++i) {
         for (int slot = 0; slot < 3; ++slot)
             for (int column = 0; column < 3; ++column)

@@ -45,15 +45,21 @@ bool offered_points_index(int points_index);
 QVector<cplx> term_values(const void* gsl_term, int n);
 // n frequencies evenly from start to stop (MHz).
 QVector<double> sweep_axis(double start, double stop, int n);
-// The four header lines: identity, point count, start, stop, each followed by ",".
-QByteArray kit_file_header(const QString& id, int n, double start, double stop);
+// A mark new for every pair of kit files written together (16 hexadecimal digits). Two
+// files of one grid but not of one write (a stop between the two, a file copied in)
+// hold no calibration; only the mark tells them apart.
+QString new_kit_pair_stamp();
+// The four header lines: identity (with the pair's stamp beside it when there is one),
+// point count, start, stop, each field followed by ",".
+QByteArray kit_file_header(const QString& id, const QString& stamp, int n, double start, double stop);
 // Kit file: the header and one line per point of T1, T2, T3 (real, imaginary).
-QByteArray kit_t_file_text(const QString& id, double start, double stop, const QVector<cplx>& t1,
-                           const QVector<cplx>& t2, const QVector<cplx>& t3);
+QByteArray kit_t_file_text(const QString& id, const QString& stamp, double start, double stop,
+                           const QVector<cplx>& t1, const QVector<cplx>& t2, const QVector<cplx>& t3);
 // Measured file: the header and one line per point of the open, short and load raw
 // points (phase, magnitude, gain from raw[slot][column][i]) and X1, X2, X3.
-QByteArray kit_x_file_text(const QString& id, double start, double stop, const double (*raw)[4][1536],
-                           const QVector<cplx>& x1, const QVector<cplx>& x2, const QVector<cplx>& x3);
+QByteArray kit_x_file_text(const QString& id, const QString& stamp, double start, double stop,
+                           const double (*raw)[4][1536], const QVector<cplx>& x1, const QVector<cplx>& x2,
+                           const QVector<cplx>& x3);
 // Writes both files of the stored calibration into `dir` as a pair: either both are
 // replaced whole or, when one cannot be written, both stay as they were. False then,
 // with the cause of the write that failed.

@@ -167,7 +167,8 @@ bool ecal_read_characterization()
             t[standard][i] = calibration_core::cplx(resampled[0][i], resampled[1][i]);
     }
     const QByteArray text =
-        calibration_core::kit_t_file_text(g_ecal_id, header.start, header.stop, t[0], t[1], t[2]);
+        calibration_core::kit_t_file_text(g_ecal_id, stored_kit_x_stamp(), header.start, header.stop, t[0],
+                                          t[1], t[2]);
     if (!write_file_whole(g_data_dir + k_ecal_t_file, text))
         return false;
     set_sweep_in_force(header.start, header.stop, k_ecal_points_index);

@@ -531,9 +531,10 @@ void rvx_calibration::run_full_band_sequence()
     QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
     kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
               t[0].data(), t[1].data(), t[2].data());
+    const QString stamp = new_kit_pair_stamp();
     const write_result written = write_kit_files(
-        g_data_dir, kit_t_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
-        kit_x_file_text(k_ecal_no_id, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
+        g_data_dir, kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
+        kit_x_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
     const write_failure not_written = written.cause;
     // The user's sweep again, for which the stored files give the calibration; without

@@ -33,9 +33,10 @@ write_result write_ecal_files_for_sweep()
     QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
     kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
               t[0].data(), t[1].data(), t[2].data());
-    const QByteArray t_text = kit_t_file_text(g_ecal_id, start, stop, t[0], t[1], t[2]);
+    const QString stamp = new_kit_pair_stamp();
+    const QByteArray t_text = kit_t_file_text(g_ecal_id, stamp, start, stop, t[0], t[1], t[2]);
     const QByteArray x_text =
-        kit_x_file_text(g_ecal_id, start, stop, g_cal_raw, term_values(g_x_terms[0], n),
+        kit_x_file_text(g_ecal_id, stamp, start, stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n));
     return write_kit_files(g_data_dir, t_text, x_text);
 }

@@ -1078,6 +1078,59 @@ private slots:
         QCOMPARE(after.raw, 42.0);
     }
 
+    // The two files hold one calibration only when one write made both: each carries the
+    // pair's stamp beside its identity. A stop between the two writes leaves a new kit
+    // file beside old measurements of the same grid, which only the stamps tell apart.
+    // Files of earlier versions carry none and are taken as before.
+    void ecal_files_are_taken_only_as_one_write_data()
+    {
+        QTest::addColumn<QByteArray>("t_stamp");
+        QTest::addColumn<QByteArray>("x_stamp");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one write") << QByteArray("00c0ffee00c0ffee") << QByteArray("00c0ffee00c0ffee") << true;
+        QTest::newRow("a stop between two writes") << QByteArray("1111111111111111") << QByteArray("2222222222222222")
+                                                   << false;
+        QTest::newRow("an earlier version") << QByteArray() << QByteArray() << true;
+        QTest::newRow("a stamped kit file beside earlier measurements") << QByteArray("1111111111111111")
+                                                                        << QByteArray() << false;
+        QTest::newRow("an earlier kit file beside stamped measurements") << QByteArray()
+                                                                         << QByteArray("2222222222222222") << false;
+    }
+    void ecal_files_are_taken_only_as_one_write()
+    {
+        QFETCH(QByteArray, t_stamp);
+        QFETCH(QByteArray, x_stamp);
+        QFETCH(bool, taken);
+        const auto first_line = [](const QByteArray& stamp) {
+            return stamp.isEmpty() ? QByteArray("M,\n") : "M," + stamp + ",\n";
+        };
+        QByteArray t = ecal_text("M", 551, 1, 6000, 6, linear_value);
+        t.replace(0, t.indexOf('\n') + 1, first_line(t_stamp));
+        QByteArray x = first_line(x_stamp) + "551,\n1,\n6000,\n";
+        for (int r = 0; r < 551; ++r) {
+            for (int s = 0; s < 3; ++s)
+                for (int c = 0; c < 3; ++c)
+                    x += QByteArray::number(g_sim_cal_tables[s][r][c]) + ',';
+            x += "0,0,0,0,0,0,\n";
+        }
+        write_bytes(path_of(k_ecal_t_file), t);
+        write_bytes(path_of(k_ecal_x_file), x);
+        QCOMPARE(stored_kit_x_stamp(), QString::fromLatin1(x_stamp));
+        g_cal_raw[0][1][5] = 42.0;
+        const state_snapshot before = snapshot();
+        QCOMPARE(load_ecal_data(), taken);
+        double start = 0.0, stop = 0.0;
+        QCOMPARE(stored_kit_reach(&start, &stop), taken);
+        if (taken) {
+            QCOMPARE(term_length(g_abc_terms[0]), 551);
+            return;
+        }
+        const state_snapshot after = snapshot();
+        QCOMPARE(after.x0, before.x0);
+        QCOMPARE(after.a, before.a);
+        QCOMPARE(after.raw, 42.0);
+    }
+
     // Files that read well but whose three standards are alike cannot be solved for the
     // error terms: the calibration in force stays, and so does the sweep.
     void ecal_standards_that_fix_no_terms_change_nothing()

@@ -60,6 +60,25 @@ inline QList<QByteArray> kit_rows(const QString& path)
     return lines.mid(4);
 }
 
+// The stamp of the write that made a kit file: its first line's second field.
+inline QByteArray kit_stamp(const QString& path)
+{
+    const QByteArray bytes = file_bytes(path);
+    return bytes.left(bytes.indexOf('\n')).split(',').value(1);
+}
+
+// A kit file's bytes with its stamp taken out, as files of earlier versions hold them,
+// after checking that the stamp is there and that the other file of the pair has it too.
+inline QByteArray kit_bytes_of_the_pair(const QString& path)
+{
+    const QByteArray stamp = kit_stamp(path);
+    const QString other = path.endsWith(k_ecal_t_file) ? g_data_dir + k_ecal_x_file : g_data_dir + k_ecal_t_file;
+    if (stamp.size() != 16 || kit_stamp(other) != stamp)
+        return QByteArray("not one pair: ") + stamp + " and " + kit_stamp(other);
+    QByteArray bytes = file_bytes(path);
+    return bytes.replace(bytes.indexOf(','), stamp.size() + 1, QByteArray());
+}
+
 // Default settings and no calibration: flags off, raw buffers and traces zero, no
 // last calibration and no stored full-band files.
 inline void fresh_calibration_state()

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -189,10 +190,11 @@ private slots:
     {
         const int n = 275;
         QVector<cplx> t1(n, cplx(1, 0)), t2(n, cplx(-1, 0.5)), t3(n, cplx(0, 0));
-        const QByteArray t = kit_t_file_text(QStringLiteral("------------"), 25, 4000, t1, t2, t3);
+        const QByteArray t =
+            kit_t_file_text(QStringLiteral("------------"), QStringLiteral("0123456789abcdef"), 25, 4000, t1, t2, t3);
         const QList<QByteArray> t_lines = t.split('\n');
         QCOMPARE(t_lines.size(), 4 + n + 1); // the last line ends in "\n"
-        QCOMPARE(t_lines[0], QByteArray("------------,"));
+        QCOMPARE(t_lines[0], QByteArray("------------,0123456789abcdef,"));
         QCOMPARE(t_lines[1], QByteArray("275,"));
         QCOMPARE(t_lines[2], QByteArray("25,"));
         QCOMPARE(t_lines[3], QByteArray("4000,"));
@@ -202,15 +204,27 @@ private slots:
         std::memset(raw, 0, sizeof raw);
         raw[2][1][0] = 0.25;
         raw[0][0][274] = -12.5;
-        const QByteArray x = kit_x_file_text(QStringLiteral("ID"), 25, 4000, raw, t1, t2, t3);
+        // Without a stamp the identity stands alone, as files of earlier versions hold it.
+        const QByteArray x = kit_x_file_text(QStringLiteral("ID"), QString(), 25, 4000, raw, t1, t2, t3);
         const QList<QByteArray> x_lines = x.split('\n');
         QCOMPARE(x_lines.size(), 4 + n + 1);
+        QCOMPARE(x_lines[0], QByteArray("ID,"));
         for (int i = 4; i < 4 + n; ++i) {
             QCOMPARE(x_lines[i].count(','), 15);
             QVERIFY(x_lines[i].endsWith(','));
         }
         QCOMPARE(x_lines[4], QByteArray("0,0,0,0,0,0,0,0.25,0,1,0,-1,0.5,0,0,"));
         QVERIFY(x_lines[4 + 274].startsWith("-12.5,"));
+    }
+
+    // Every pair written gets a stamp of its own, of one form.
+    void each_pair_is_stamped_anew()
+    {
+        const QString a = new_kit_pair_stamp();
+        const QString b = new_kit_pair_stamp();
+        QVERIFY(a != b);
+        for (const QString& stamp : {a, b})
+            QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(stamp).hasMatch(), qPrintable(stamp));
     }
 
     void kit_files_are_written_as_a_pair()

@@ -139,7 +139,7 @@ private slots:
         const QList<QByteArray> t0 = t_rows[0].split(',');
         QVERIFY(std::abs(std::hypot(t0[0].toDouble(), t0[1].toDouble()) - 1.0) < 1e-5);
         QCOMPARE(t0[4].toDouble(), 0.0);
-        QVERIFY(file_bytes(g_data_dir + k_ecal_x_file).startsWith("------------,\n275,\n25,\n4000,\n"));
+        QVERIFY(kit_bytes_of_the_pair(g_data_dir + k_ecal_x_file).startsWith("------------,\n275,\n25,\n4000,\n"));
         for (const char* name : {"RawData/RawData_Cal_Open.csv", "RawData/RawData_Cal_Short.csv",
                                  "RawData/RawData_Cal_50om.csv"})
             QCOMPARE(file_bytes(QString::fromLatin1(name)).count('\n'), 275);
@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(log.size(), 2);
             QCOMPARE(module.states, (QList<int>{0, 1, 2}));
             QCOMPARE(g_ecal_id, QStringLiteral("ECAL-BBBB"));
-            QVERIFY(file_bytes(g_data_dir + k_ecal_t_file).startsWith("ECAL-BBBB,\n551,\n"));
+            QVERIFY(kit_bytes_of_the_pair(g_data_dir + k_ecal_t_file).startsWith("ECAL-BBBB,\n551,\n"));
             QCOMPARE(g_devtest_setting.cal_kit_type, 2);
             QCOMPARE(int(g_cal_on), 1);
         } else {

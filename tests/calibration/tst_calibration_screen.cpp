@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(x_rows.size(), 551);
         QCOMPARE(t_rows[0].count(','), 6);
         QCOMPARE(x_rows[550].count(','), 15);
-        QVERIFY(file_bytes(g_data_dir + k_ecal_t_file).startsWith("------------,\n551,\n1,\n6000,\n"));
+        QVERIFY(kit_bytes_of_the_pair(g_data_dir + k_ecal_t_file).startsWith("------------,\n551,\n1,\n6000,\n"));
         // The kit model of the default kit: an ideal load, a unit open.
         QVERIFY(t_rows[0].endsWith(",0,0,"));
 
