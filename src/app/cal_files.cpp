@@ -432,6 +432,12 @@ bool stored_calibration_comes_back()
            && same_as_written(stop, next.stop);
 }
 
+bool calibration_stored_under_a_kit()
+{
+    return g_stored_cal_kit.type >= 0 && file_within(settings_file_path(k_last_cal_file),
+                                                     text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes));
+}
+
 namespace {
 gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
 {

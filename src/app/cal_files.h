@@ -198,6 +198,10 @@ void take_unrecorded_calibration_kit();
 // last calibration file stand now: the file's sweep is the stored sweep and its kit the
 // stored kit. The file's data are not judged.
 bool stored_calibration_comes_back();
+// Whether a calibration is stored that a kit brings back: the last calibration file is
+// there and the kit it was measured with is recorded. A calibration stored and not in
+// force (another kit or sweep in force) is still the user's: what replaces it asks.
+bool calibration_stored_under_a_kit();
 
 // What the next start comes up with, as the stored files stand now: the sweep the signal
 // settings give and whether the stored calibration comes back with it

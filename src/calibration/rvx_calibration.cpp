@@ -123,10 +123,16 @@ QString calibration_component_text(int slot)
 
 bool replacing_calibration_agreed(QObject* owner)
 {
-    if (!g_cal_on)
-        return true;
-    return run_message_box(owner, 1, box_kind::drop_question, rvx_calibration::tr("Replace the calibration in force?"),
-                           rvx_calibration::tr("The stored calibration is replaced too"));
+    if (g_cal_on)
+        return run_message_box(owner, 1, box_kind::drop_question,
+                               rvx_calibration::tr("Replace the calibration in force?"),
+                               rvx_calibration::tr("The stored calibration is replaced too"));
+    // Off now, but its own kit and sweep bring it back: it is the user's all the same.
+    if (calibration_stored_under_a_kit())
+        return run_message_box(owner, 1, box_kind::drop_question, rvx_calibration::tr("Replace the stored calibration?"),
+                               rvx_calibration::tr("It comes back when its kit and sweep are chosen again; "
+                                                   "the new calibration takes its place"));
+    return true;
 }
 
 rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_calibration)

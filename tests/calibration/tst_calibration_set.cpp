@@ -414,22 +414,35 @@ private slots:
     }
 
     // With a calibration in force under another kit, the RaroDur kit ticked asks as the
-    // Ecal key does; No (Cancel, or silence) keeps the kit chosen before, and Ok then
-    // changes nothing. Without a calibration in force nothing is asked.
+    // Ecal key does; so it does with one stored and off (another kit or sweep in force),
+    // which its own kit would bring back. No (Cancel, or silence) keeps the kit chosen
+    // before, and Ok then changes nothing. With nothing stored nothing is asked.
     void the_electronic_kit_ticked_asks_before_the_calibration_goes_data()
     {
         QTest::addColumn<bool>("cal_on");
+        QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("in force, No") << true << false;
-        QTest::newRow("in force, Yes") << true << true;
-        QTest::newRow("none in force") << false << true;
+        QTest::addColumn<QString>("question"); // empty: none
+        const QString in_force = QStringLiteral("Replace the calibration in force?");
+        const QString kept = QStringLiteral("Replace the stored calibration?");
+        QTest::newRow("in force, No") << true << true << false << in_force;
+        QTest::newRow("in force, Yes") << true << true << true << in_force;
+        QTest::newRow("stored and off, No") << false << true << false << kept;
+        QTest::newRow("stored and off, Yes") << false << true << true << kept;
+        QTest::newRow("nothing stored") << false << false << true << QString();
     }
     void the_electronic_kit_ticked_asks_before_the_calibration_goes()
     {
         QFETCH(bool, cal_on);
+        QFETCH(bool, stored);
         QFETCH(bool, yes);
+        QFETCH(QString, question);
         g_cal_on = cal_on;
-        const QString stored = stored_kit_settings();
+        if (!stored)
+            QVERIFY(QFile::remove(settings_file_path(k_last_cal_file)));
+        const QString kit_stored = stored_kit_settings();
+        const QByteArray calibration_stored = file_bytes(settings_file_path(k_last_cal_file));
+        QCOMPARE(calibration_stored.isEmpty(), !stored);
         rvx_calibration_set d(nullptr);
         d.show();
         auto* tick = d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"));
@@ -438,7 +451,9 @@ private slots:
             answers.guard();
             answers.question_answer = yes;
             tick->click();
-            QCOMPARE(answers.shown("rvx_message_box"), cal_on ? 1 : 0);
+            QCOMPARE(answers.shown("rvx_message_box"), question.isEmpty() ? 0 : 1);
+            if (!question.isEmpty())
+                QVERIFY2(answers.boxes().value(0).contains(question), qPrintable(answers.boxes().value(0)));
         }
         QCOMPARE(d.cal_kit_type, yes ? 2 : 1);
         QCOMPARE(tick->isChecked(), yes);
@@ -450,8 +465,9 @@ private slots:
         button(d, "btnCalibrationSetOK")->click();
         QCOMPARE(none.log.size(), 0);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
-        QVERIFY(g_cal_on);
-        QCOMPARE(stored_kit_settings(), stored);
+        QCOMPARE(bool(g_cal_on), cal_on);
+        QCOMPARE(stored_kit_settings(), kit_stored);
+        QCOMPARE(file_bytes(settings_file_path(k_last_cal_file)), calibration_stored);
     }
 
     void opened_from_the_screens_parameter_key()

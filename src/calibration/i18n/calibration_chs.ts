@@ -172,6 +172,14 @@
         <translation>已保存的校准也将被替换</translation>
     </message>
     <message>
+        <source>Replace the stored calibration?</source>
+        <translation>替换已保存的校准吗？</translation>
+    </message>
+    <message>
+        <source>It comes back when its kit and sweep are chosen again; the new calibration takes its place</source>
+        <translation>重新选择其校准件和扫描范围时它会恢复；新的校准将取代它</translation>
+    </message>
+    <message>
         <source>The standards measured make no calibration</source>
         <translation>所测标准件无法构成校准</translation>
     </message>

@@ -172,6 +172,14 @@
         <translation>También se reemplaza la calibración guardada</translation>
     </message>
     <message>
+        <source>Replace the stored calibration?</source>
+        <translation>¿Reemplazar la calibración guardada?</translation>
+    </message>
+    <message>
+        <source>It comes back when its kit and sweep are chosen again; the new calibration takes its place</source>
+        <translation>Vuelve al elegir de nuevo su kit y su barrido; la nueva calibración ocupa su lugar</translation>
+    </message>
+    <message>
         <source>The standards measured make no calibration</source>
         <translation>Los estándares medidos no dan una calibración</translation>
     </message>
