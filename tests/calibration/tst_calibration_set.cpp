@@ -8,6 +8,7 @@
 #include "calibration_test_util.h"
 #include "measure_setup/list_refusal.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/cal_files.h"
@@ -468,6 +469,39 @@ private slots:
         QCOMPARE(bool(g_cal_on), cal_on);
         QCOMPARE(stored_kit_settings(), kit_stored);
         QCOMPARE(file_bytes(settings_file_path(k_last_cal_file)), calibration_stored);
+    }
+
+    // Both of the tick's questions (a calibration in force, one stored and off) are
+    // translated, whole and on the panel in every language, and open on the key that
+    // keeps the calibration.
+    void the_electronic_kit_questions_read_in_every_language_data() { add_language_rows(); }
+    void the_electronic_kit_questions_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        for (bool cal_on : {true, false}) {
+            g_cal_on = cal_on;
+            rvx_calibration_set d(nullptr);
+            d.show();
+            QStringList problems;
+            modal_answers answers(&d);
+            answers.guard();
+            answers.act = [&](QDialog* box) {
+                problems << screen_checks::cut_text_problems(box)
+                         << screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
+                         << screen_checks::untranslated_text_problems(box, language);
+                if (!box->focusWidget() || box->focusWidget()->objectName() != QLatin1String("btnCancelA"))
+                    problems << QStringLiteral("the question does not open on Cancel");
+                modal_answers::answer_box(box, false);
+            };
+            d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
+            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Cal.%1: ").arg(cal_on ? "On" : "Off")
+                                                    + problems.join(QLatin1Char('|'))));
+            QCOMPARE(d.cal_kit_type, 1);
+        }
     }
 
     void opened_from_the_screens_parameter_key()
