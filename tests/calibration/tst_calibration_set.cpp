@@ -277,8 +277,8 @@ private slots:
             QVERIFY(write_ecal_files_for_sweep());
             g_signal_setting.start_freq = 1000.0;
             g_signal_setting.stop_freq = 1600.0;
-            g_trace_pages[2][0][7] = 3.0;
         }
+        g_trace_pages[2][0][7] = 3.0;
         rvx_calibration_set d(nullptr);
         d.show();
         {
@@ -300,8 +300,10 @@ private slots:
         QCOMPARE(g_signal_setting.points_index, files ? 0 : 2);
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(int(g_cal_std_done[2]), 1);
-        // The calibration dialog keeps the traces when the kit re-derives the sweep.
-        QCOMPARE(g_trace_pages[2][0][7], 3.0);
+        // A trace swept at 551 points does not stand at the 137 of the sweep re-derived:
+        // it goes, though the calibration dialog keeps the traces of a sweep that stays.
+        // A change refused leaves it.
+        QCOMPARE(g_trace_pages[2][0][7], files ? 0.0 : 3.0);
         QCOMPARE(QFileInfo::exists(g_data_dir + k_last_cal_file), files); // the re-derived one is stored
         QCOMPARE(d.isVisible(), !files);
         if (!files) {

@@ -184,7 +184,10 @@ private slots:
         QTest::newRow("default kit: off") << 0 << 1 << false << off << false;
         QTest::newRow("user kit: off") << 1 << 1 << true << off << false;
         QTest::newRow("full band, files: re-derived, traces zeroed") << 2 << 1 << false << rederived << false;
-        QTest::newRow("full band, files: re-derived, traces kept") << 2 << 1 << true << rederived << false;
+        // The calibration dialog's change keeps the traces only while the sweep stays:
+        // this one moves it, and the rows swept before would stand at other frequencies.
+        QTest::newRow("full band, files: re-derived, traces of the sweep before zeroed")
+            << 2 << 1 << true << rederived << false;
         // The kit in force cannot be had: the change is refused, nothing changes.
         QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused << false;
         QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused << false;
@@ -259,7 +262,7 @@ private slots:
         QCOMPARE(g_freq_axis[100] == axis_before, !changed);
         QVERIFY(qAbs(g_cable_setting.cable_rl - (changed ? 0.23 : 0.325)) < 1e-12);
         const bool raw_zero = done == measure_setup::sweep_change::calibration_off;
-        const bool traces_zero = raw_zero || (done == measure_setup::sweep_change::rederived && !keep_traces);
+        const bool traces_zero = raw_zero || done == measure_setup::sweep_change::rederived;
         QCOMPARE(all_zero(&g_cal_raw[3][1][0], k_raw_points), raw_zero);
         QCOMPARE(all_zero(&g_trace_pages[0][0][0], sizeof(g_trace_pages) / sizeof(double)), traces_zero);
         if (!traces_zero)
@@ -425,11 +428,12 @@ private slots:
 
     // A row imported from a file holds its own sweep's result: no sweep change keeps it,
     // not even one that keeps the swept traces (the calibration dialog's, with the
-    // full-band kit).
+    // full-band kit, whose sweep stays).
     void a_sweep_change_drops_an_imported_row()
     {
         write_kit_files();
         g_devtest_setting.cal_kit_type = 2;
+        set_sweep_in_force(1000.0, 1600.0, 0);
         for (int m : {0, 2}) {
             std::fill(g_trace_pages[0][m], g_trace_pages[0][m] + k_trace_points, -20.0);
             std::fill(g_trace_pages[2][m], g_trace_pages[2][m] + k_trace_points, -20.0);
@@ -442,6 +446,38 @@ private slots:
         QVERIFY(!g_trace_measured[2] && !g_trace_imported[2]);
         QCOMPARE(g_trace_pages[0][0][10], -20.0); // the swept row is kept
         QVERIFY(g_trace_measured[0]);
+    }
+
+    // A row swept at one sweep stands at that sweep's frequencies: a change that keeps the
+    // traces (the calibration dialog's, with the full-band kit) keeps it only while its
+    // sweep stays in force; moved to other edges or another point count, it goes.
+    void a_swept_row_goes_with_the_sweep_it_was_swept_at_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same sweep") << 1000.0 << 1600.0 << 0 << true;
+        QTest::newRow("another start") << 1100.0 << 1600.0 << 0 << false;
+        QTest::newRow("another stop") << 1000.0 << 1500.0 << 0 << false;
+        QTest::newRow("another point count") << 1000.0 << 1600.0 << 1 << false;
+    }
+    void a_swept_row_goes_with_the_sweep_it_was_swept_at()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points_index);
+        QFETCH(bool, kept);
+        write_kit_files();
+        g_devtest_setting.cal_kit_type = 2;
+        set_sweep_in_force(1000.0, 1600.0, 0);
+        std::fill(g_trace_pages[0][3], g_trace_pages[0][3] + k_trace_points, 1.5);
+        g_trace_measured[3] = 1;
+        QCOMPARE(int(measure_setup::apply_sweep_change({start, stop, points_index},
+                                                       measure_setup::traces_on_rederive::keep)),
+                 int(measure_setup::sweep_change::rederived));
+        QCOMPARE(bool(g_trace_measured[3]), kept);
+        QCOMPARE(g_trace_pages[0][3][100], kept ? 1.5 : 0.0);
     }
     // A change whose settings cannot be stored is not put in force: the sweep, the kit,
     // the calibration and the traces stay as they were, and so does every stored file

@@ -141,6 +141,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     g_rederived_not_stored = write_failure::none;
     g_settings_refusal = settings_refusal();
     g_refused_sweep = sweep;
+    const sweep_def was = stored_sweep();
     // The calibration re-derived for the new sweep is in force only once stored.
     calibration_backup in_force;
     set_sweep(sweep);
@@ -160,7 +161,9 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
     }
     std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
     g_cal_on = 1;
-    if (traces == traces_on_rederive::zero)
+    // A swept row stands at the frequencies it was swept at: kept only while its sweep
+    // stays in force (a kit changed alone), never shown at another one's.
+    if (traces == traces_on_rederive::zero || !sweep_equal(was, stored_sweep()))
         clear_trace_pages();
     else // a row imported from a file holds the file's sweep alone
         for (int m = 0; m < k_measure_modes; ++m)

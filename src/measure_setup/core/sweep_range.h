@@ -78,7 +78,8 @@ bool sweep_equal(const sweep_def& a, const sweep_def& b);
 bool sweep_change_turns_calibration_off(const sweep_def& sweep);
 
 // What a re-derived calibration does to the trace pages: the frequency and DTF
-// dialogs zero them, the calibration dialog keeps them.
+// dialogs zero them, the calibration dialog keeps them while the sweep stays (a swept
+// row of another sweep than the one in force goes either way).
 enum class traces_on_rederive { zero, keep };
 
 // What a sweep change did to the calibration.
