@@ -658,6 +658,16 @@ next_start_state next_start_finds()
     next.stop = stored.stop;
     next.points_index = stored.points_index;
     next.calibrated = stored_calibration_comes_back();
+    // The start holds the stored sweep to the full-band kit's reach: narrowed into it, the
+    // calibration is re-derived from the kit's files.
+    double start = 0.0, stop = 0.0, lo = 0.0, hi = 0.0;
+    if (stored.kit_type == 2 && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
+        && !(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
+        && stored_sweep_ok(start, stop, stored.points_index)) {
+        next.start = start;
+        next.stop = stop;
+        next.calibrated = true;
+    }
     return next;
 }
 
@@ -1168,6 +1178,16 @@ bool stored_kit_reach(double* start, double* stop)
         return false;
     *start = as_written_at_least(t.sf);
     *stop = as_written_at_most(t.ef);
+    return true;
+}
+
+bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* to_stop, double* reach_start,
+                           double* reach_stop)
+{
+    if (!stored_kit_reach(reach_start, reach_stop))
+        return false;
+    *to_start = std::max(start, *reach_start);
+    *to_stop = std::min(stop, *reach_stop);
     return true;
 }
 

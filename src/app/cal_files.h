@@ -205,7 +205,10 @@ bool calibration_stored_under_a_kit();
 
 // What the next start comes up with, as the stored files stand now: the sweep the signal
 // settings give and whether the stored calibration comes back with it
-// (stored_calibration_comes_back). `known` is false when those settings cannot be read.
+// (stored_calibration_comes_back); under the stored full-band kit, a sweep beyond its
+// reach narrowed into it with the calibration re-derived, as the start does when the
+// sweep narrowed is one the settings keep. `known` is false when those settings cannot
+// be read.
 struct next_start_state {
     bool known = false;
     double start = 0.0;
@@ -347,6 +350,11 @@ bool load_ecal_data();
 // sweep keeps them (rounded into the grid), which load_ecal_data narrows a sweep into.
 // False when a file is missing or refused or the two cover different grids.
 bool stored_kit_reach(double* start, double* stop);
+// The sweep start..stop with its edges moved into the stored full-band kit's reach, as a
+// sweep change and the start narrow a sweep under that kit; the reach in *reach_start,
+// *reach_stop. False when the kit's files give no reach (stored_kit_reach).
+bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* to_stop, double* reach_start,
+                           double* reach_stop);
 // The pair stamp of the stored measured (X) file: the stamp a kit (T) file written alone
 // takes, so that it pairs with the measurements it joins. Empty when that file is missing
 // or refused, or of an earlier version.

@@ -727,6 +727,8 @@ private slots:
         const bool held = lines.isEmpty();
         double lo = 0.0, hi = 0.0;
         QCOMPARE(measure_setup::kit_holds_sweep(measure_setup::stored_sweep(), &lo, &hi), held);
+        // What a box says the next start finds, told before it starts.
+        const next_start_state told = next_start_finds();
 
         measure_setup::hold_stored_sweep_to_kit();
         QCOMPARE(measure_setup::take_start_sweep_lines(), lines);
@@ -740,6 +742,11 @@ private slots:
         QCOMPARE(QFile::exists(g_data_dir + k_last_cal_file), narrowed);
         if (narrowed)
             QVERIFY(stored_calibration_comes_back());
+        QVERIFY(told.known);
+        QCOMPARE(told.start, start_after);
+        QCOMPARE(told.stop, stop_after);
+        QCOMPARE(told.points_index, 2);
+        QCOMPARE(told.calibrated, bool(g_cal_on));
     }
 };
 

@@ -256,12 +256,8 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
 
 bool sweep_under_kit(const sweep_def& wanted, sweep_def* coming, double* reach_start, double* reach_stop)
 {
-    if (!stored_kit_reach(reach_start, reach_stop))
-        return false;
     *coming = wanted;
-    coming->start = std::max(wanted.start, *reach_start);
-    coming->stop = std::min(wanted.stop, *reach_stop);
-    return true;
+    return narrowed_to_kit_reach(wanted.start, wanted.stop, &coming->start, &coming->stop, reach_start, reach_stop);
 }
 
 QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming, double reach_start,
