@@ -101,11 +101,18 @@ bool set_points(running_program& p, const char* points_key)
            && p.wait_for_screen("hidden rvx_measure_frequency_set");
 }
 
-// On the calibration screen: Calibration Parameter, a kit's key ("rbCalKitPNA"), Ok.
-bool choose_kit(running_program& p, const char* kit_key)
+// Calibration Parameter opened from the calibration screen.
+bool open_calibration_parameter(running_program& p)
 {
-    return p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
-           && p.touch_keys({(QByteArray("rvx_calibration_set.") + kit_key).constData(),
+    return p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set");
+}
+
+// On the calibration screen: Calibration Parameter, one of its keys (a kit's
+// "rbCalKitPNA", a point count's "rbPoint137"), Ok.
+bool calibration_parameter_key(running_program& p, const char* key)
+{
+    return open_calibration_parameter(p)
+           && p.touch_keys({(QByteArray("rvx_calibration_set.") + key).constData(),
                             "rvx_calibration_set.btnCalibrationSetOK"})
            && p.wait_for_screen("hidden rvx_calibration_set");
 }
@@ -262,7 +269,7 @@ bool device_with_kit_over_1000_1100(const QString& work)
 {
     running_program p;
     return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
-           && p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
+           && open_calibration_parameter(p)
            && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000)
            && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100)
            && p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
@@ -430,9 +437,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
-        QVERIFY(p.touch_keys({"rvx_calibration_set.rbPoint275", "rvx_calibration_set.btnCalibrationSetOK"}));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+        QVERIFY(calibration_parameter_key(p, "rbPoint275"));
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
@@ -631,7 +636,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
-            QVERIFY(choose_kit(p, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
@@ -646,7 +651,7 @@ private slots:
         QVERIFY(set_points(p, "rbPoint551"));
         QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
-        QVERIFY(choose_kit(p, "rbCalKitPNA"));
+        QVERIFY(calibration_parameter_key(p, "rbCalKitPNA"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
@@ -833,7 +838,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+        QVERIFY(open_calibration_parameter(p));
         QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
         QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
@@ -898,11 +903,9 @@ private slots:
             running_program first;
             QVERIFY(first.start(work.path()));
             QVERIFY(first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(first.touch_key("rvx_calibration.btnCalibrationSet") && first.wait_for_screen("shown rvx_calibration_set"));
-            QVERIFY(first.touch_keys({"rvx_calibration_set.rbPoint137", "rvx_calibration_set.btnCalibrationSetOK"}));
-            QVERIFY(first.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY(calibration_parameter_key(first, "rbPoint137"));
             QVERIFY2(first.measure_standards(), first.log.right(2000).constData());
-            QVERIFY(choose_kit(first, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(first, "rbCalKitUserDef"));
             QVERIFY(first.end_by_sigterm());
         } else if (state != "never") {
             QVERIFY(calibrated_device(work.path()));
@@ -911,11 +914,9 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         if (state == "never") {
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
-            QVERIFY(p.touch_keys({"rvx_calibration_set.rbPoint137", "rvx_calibration_set.btnCalibrationSetOK"}));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY(calibration_parameter_key(p, "rbPoint137"));
         } else if (state != "restart") {
-            QVERIFY(choose_kit(p, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef"));
         }
         if (state == "sweep back") {
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
@@ -961,7 +962,7 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(open_calibration_parameter(p));
             QVERIFY(p.touch_key("rvx_calibration_set.chkSelECalKit"));
             QVERIFY2(p.wait_for_screen(k_replace_question.constData()) && p.box_takes_keys(),
                      p.log.right(2000).constData());
@@ -1202,7 +1203,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
+        QVERIFY(open_calibration_parameter(p));
         QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1200));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
         QVERIFY2(p.answer(told), p.log.right(2000).constData());
