@@ -98,12 +98,6 @@ void keep_edges(const kept_edges_rule& rule, bool move_stop, double* start, doub
         *start = std::max(value_as_kept_at_most(*stop - rule.gap, rule.digits), rule.start.lowest);
 }
 
-bool edges_kept(const kept_edges_rule& rule, double start, double stop)
-{
-    double kept_start = start, kept_stop = stop;
-    keep_edges(rule, true, &kept_start, &kept_stop);
-    return kept_start == start && kept_stop == stop;
-}
 
 bool same_as_written(double in_file, double in_force)
 {

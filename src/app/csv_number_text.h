@@ -59,8 +59,6 @@ struct kept_edges_rule {
 // spectrum's, the DTF distances, the signal list and the data-file import all keep
 // their edges by it.
 void keep_edges(const kept_edges_rule& rule, bool move_stop, double* start, double* stop);
-// Whether two edges are kept as they stand: keep_edges leaves both as they are.
-bool edges_kept(const kept_edges_rule& rule, double start, double stop);
 
 // Whether a number read from a file stands for the value in force: the same at the six
 // significant digits every file is written with (csv_number). A value of more digits (a

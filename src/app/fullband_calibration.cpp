@@ -161,25 +161,6 @@ bool current_calibration_usable()
 }
 
 } // namespace
-bool load_ecal_data_t()
-{
-    ecal_file t;
-    double start = 0.0, stop = 0.0;
-    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !ecal_sweep_range(&t, nullptr, &start, &stop))
-        return false;
-    commit_ecal(&t, nullptr, start, stop);
-    return true;
-}
-
-bool load_ecal_data_x()
-{
-    ecal_file x;
-    double start = 0.0, stop = 0.0;
-    if (!read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) || !ecal_sweep_range(nullptr, &x, &start, &stop))
-        return false;
-    commit_ecal(nullptr, &x, start, stop);
-    return true;
-}
 
 bool load_ecal_data()
 {
