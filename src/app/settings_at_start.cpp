@@ -12,15 +12,16 @@ namespace {
 bool g_stored_calibration_damaged = false;
 bool g_stored_calibration_kit_unread = false;
 bounded_read g_stored_calibration_read;
-// The settings failures counted while load_all_setting ran, and the cause of the last.
-int g_start_failures_from = 0;
-int g_start_failures_to = 0;
+// The files of the settings failures counted while load_all_setting ran, taken as it
+// ends (the failures of later stores may push them out of those held), and the cause of
+// the last.
+QStringList g_start_failed_files;
 write_failure g_start_failure_cause = write_failure::none;
 } // namespace
 
 void load_all_setting()
 {
-    g_start_failures_from = store_failure_counts().settings;
+    const int failures_from = store_failure_counts().settings;
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -39,7 +40,7 @@ void load_all_setting()
     g_stored_calibration_kit_unread
         = (unread.stored_kit && (found == last_cal_outcome::other_kit || found == last_cal_outcome::other_sweep))
           || (unread.kit_in_force && found == last_cal_outcome::other_kit);
-    g_start_failures_to = store_failure_counts().settings;
+    g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
     g_start_failure_cause = write_failure(last_store_failure());
 }
 
@@ -55,7 +56,7 @@ bool stored_calibration_kit_unread_at_start()
 
 QStringList settings_files_not_stored_at_start(write_failure* cause)
 {
-    const QStringList files = settings_files_failed_between(g_start_failures_from, g_start_failures_to);
+    const QStringList& files = g_start_failed_files;
     if (cause)
         *cause = files.isEmpty() ? write_failure::none : g_start_failure_cause;
     return files;

@@ -8,10 +8,15 @@
 
 namespace {
 std::atomic<int> g_settings_failures{0};
-// The file of each settings store that failed, in the order counted: the n-th failure's
-// file is at n - 1, so that a screen names the files of the failures since it acted.
+// The file of each of the latest settings stores that failed, in the order counted: the
+// n-th failure's file is at n - 1 - g_failed_files_first, so that a screen names the
+// files of the failures since it acted. A screen compares the counts around one action,
+// which stores a few files; older failures are dropped, so that a disk that refuses every
+// save for the life of the program does not grow the list.
+constexpr int k_failed_files_kept = 64;
 QMutex g_failed_files_lock;
 QStringList g_failed_files;
+int g_failed_files_first = 0;
 std::atomic<int> g_calibration_failures{0};
 std::atomic<int> g_last_store_failure{int(write_failure::none)};
 } // namespace
@@ -26,9 +31,12 @@ QStringList settings_files_failed_between(int from, int to)
 {
     QMutexLocker lock(&g_failed_files_lock);
     QStringList names;
-    for (int i = std::max(from, 0); i < std::min(to, int(g_failed_files.size())); ++i)
-        if (!names.contains(g_failed_files.at(i)))
-            names << g_failed_files.at(i);
+    const int held_to = g_failed_files_first + int(g_failed_files.size());
+    for (int i = std::max(from, g_failed_files_first); i < std::min(to, held_to); ++i) {
+        const QString& name = g_failed_files.at(i - g_failed_files_first);
+        if (!names.contains(name))
+            names << name;
+    }
     return names;
 }
 
@@ -53,5 +61,9 @@ void note_settings_store_failure(const QString& file_name, write_failure cause)
     g_last_store_failure = int(cause);
     QMutexLocker lock(&g_failed_files_lock);
     g_failed_files << file_name;
+    if (g_failed_files.size() > k_failed_files_kept) {
+        g_failed_files.removeFirst();
+        ++g_failed_files_first;
+    }
     ++g_settings_failures;
 }

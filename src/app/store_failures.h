@@ -26,5 +26,6 @@ int last_store_failure();
 // `cause`: write_ini_entries on every failure.
 void note_settings_store_failure(const QString& file_name, write_failure cause);
 // The names of the settings files of the failures counted from `from` up to (not
-// including) `to`, each once, in the order they failed.
+// including) `to`, each once, in the order they failed. Only the latest 64 failures are
+// held: those of an action a screen took the counts around.
 QStringList settings_files_failed_between(int from, int to);
