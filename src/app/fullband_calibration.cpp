@@ -24,6 +24,7 @@
 #include <vector>
 
 using namespace cal_file_parts;
+using namespace fullband_kit;
 
 // ---------------------------------------------------------------------------------------
 // Stored full-band calibration

@@ -18,6 +18,8 @@
 
 using namespace cal_file_parts;
 
+namespace fullband_kit {
+
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
 {
     const QString path = settings_file_path(name);
@@ -92,6 +94,10 @@ bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
     }
     return true;
 }
+} // namespace fullband_kit
+
+using namespace fullband_kit;
+
 bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last)
 {
     if (m < 1 || !(ef > sf))

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The kit files as read, for the calibration taken from them (fullband_calibration.cpp).
+namespace fullband_kit {
+
 // One electronic-calibration file, read and checked.
 struct ecal_file {
     QString id;
@@ -21,6 +24,8 @@ struct ecal_file {
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out);
 // Whether the two files are one pair: one grid, one write (see fullband_kit_files.cpp).
 bool ecal_pair_matches(const ecal_file& t, const ecal_file& x);
+
+} // namespace fullband_kit
 
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start
 // to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),
