@@ -49,6 +49,7 @@ constexpr uint8_t f10 = 0x43;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
 constexpr uint8_t dot = 0x37;   // "."
+constexpr uint8_t minus = 0x2D; // "-"
 // The digit keys 0..9.
 constexpr uint8_t digit(int d)
 {
