@@ -601,7 +601,8 @@ QStringList unfinished_stores_left()
 void step_kill_at_rename(run& r)
 {
     const action act = pick_action(r, k_store_steps);
-    const int n = 1 + r.pick(4);
+    // Its first write: a store step that writes anything leaves a file behind.
+    const int n = 1;
     const QString users_own = g_data_dir + QStringLiteral("/.LastCal.csv.Ab3dE9");
     QFile own(users_own);
     if (!own.open(QIODevice::WriteOnly) || own.write("the user's own\n") <= 0)

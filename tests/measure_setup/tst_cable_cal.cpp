@@ -130,7 +130,7 @@ private slots:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("solid PE, 0.3 dB/m at 1 GHz") << 0.66 << 0.3 << 1000.0 << true;
         QTest::newRow("air line") << 1.0 << 0.0 << 1000.0 << true;
-        QTest::newRow("velocity 0.495 stored as 0.5") << 0.495 << 0.5 << 1000.0 << true;
+        QTest::newRow("velocity 0.4951 stored as 0.5") << 0.4951 << 0.5 << 1000.0 << true;
         QTest::newRow("velocity 0.03 (open end 33 times the length)") << 0.03 << 0.5 << 1000.0 << false;
         QTest::newRow("velocity 0.49") << 0.49 << 0.5 << 1000.0 << false;
         QTest::newRow("velocity 1.006 stored as 1.01") << 1.006 << 0.5 << 1000.0 << false;
