@@ -345,7 +345,7 @@ bool save_last_cal_file()
     // Kept with the kit it was measured with. A record that changes is unknown while the
     // file is replaced: a start in between, or after a write that failed, takes no
     // calibration rather than one under a kit it was not measured with.
-    const calibration_kit kit = calibration_kit_in_force();
+    const calibration_kit kit = calibration_kit_recorded();
     const calibration_kit recorded = g_stored_cal_kit;
     const calibration_kit unknown{k_cal_kit_unknown, 0.0, 0.0};
     const bool record_changes = !same_calibration_kit(recorded, kit) || !stored_calibration_kit_stored(kit);
@@ -392,10 +392,18 @@ calibration_kit calibration_kit_in_force()
     return {g_devtest_setting.cal_kit_type, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};
 }
 
+calibration_kit calibration_kit_recorded()
+{
+    const calibration_kit kit = calibration_kit_in_force();
+    return kit.type == k_cal_kit_electronic ? calibration_kit{kit.type, 0.0, 0.0} : kit;
+}
+
 bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b)
 {
-    return a.type >= 0 && a.type == b.type && same_as_written(a.open_phase, b.open_phase)
-           && same_as_written(a.short_phase, b.short_phase);
+    if (a.type < 0 || a.type != b.type)
+        return false;
+    return a.type == k_cal_kit_electronic
+           || (same_as_written(a.open_phase, b.open_phase) && same_as_written(a.short_phase, b.short_phase));
 }
 
 bool stored_calibration_kit_in_force()
@@ -406,8 +414,36 @@ bool stored_calibration_kit_in_force()
 void take_unrecorded_calibration_kit()
 {
     if (g_stored_cal_kit.type == k_cal_kit_unrecorded && QFileInfo::exists(settings_file_path(k_last_cal_file)))
-        g_stored_cal_kit = calibration_kit_in_force();
+        g_stored_cal_kit = calibration_kit_recorded();
 }
+
+namespace {
+// The sweep the last calibration file's header names; false when there is no such file
+// or its header holds no sweep.
+bool stored_calibration_sweep(double* start, double* stop, int* points_index)
+{
+    QByteArray bytes;
+    const QString path = settings_file_path(k_last_cal_file);
+    if (!QFileInfo::exists(path)
+        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
+    bool start_ok = false, stop_ok = false, index_ok = false;
+    *start = csv_cell_number(table, 0, 0, &start_ok);
+    *stop = csv_cell_number(table, 1, 0, &stop_ok);
+    *points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
+    return start_ok && stop_ok && index_ok;
+}
+
+// The kit the stored calibration was measured with, as the next start takes it.
+calibration_kit stored_measured_with(const stored_start& next)
+{
+    const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
+    return next.cal_kit_type == k_cal_kit_unrecorded
+        ? kit
+        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
+}
+} // namespace
 
 bool stored_calibration_comes_back()
 {
@@ -415,21 +451,21 @@ bool stored_calibration_comes_back()
     if (!read_stored_start(&next))
         return false;
     const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
-    const calibration_kit measured_with = next.cal_kit_type == k_cal_kit_unrecorded
-        ? kit
-        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
-    QByteArray bytes;
-    const QString path = settings_file_path(k_last_cal_file);
-    if (!same_calibration_kit(measured_with, kit) || !QFileInfo::exists(path)
-        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
-        return false;
-    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
-    bool start_ok = false, stop_ok = false, index_ok = false;
-    const double start = csv_cell_number(table, 0, 0, &start_ok);
-    const double stop = csv_cell_number(table, 1, 0, &stop_ok);
-    const int points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
-    return start_ok && stop_ok && index_ok && points_index == next.points_index && same_as_written(start, next.start)
-           && same_as_written(stop, next.stop);
+    double start = 0.0, stop = 0.0;
+    int points_index = 0;
+    return same_calibration_kit(stored_measured_with(next), kit)
+           && stored_calibration_sweep(&start, &stop, &points_index) && points_index == next.points_index
+           && same_as_written(start, next.start) && same_as_written(stop, next.stop);
+}
+
+bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
+                                      double start, double stop, int points_index)
+{
+    double file_start = 0.0, file_stop = 0.0;
+    int file_points = 0;
+    return kit.type == k_cal_kit_electronic && same_calibration_kit(measured_with, kit)
+           && stored_calibration_sweep(&file_start, &file_stop, &file_points)
+           && !(file_points == points_index && same_as_written(file_start, start) && same_as_written(file_stop, stop));
 }
 
 bool calibration_stored_under_a_kit()
@@ -660,10 +696,16 @@ next_start_state next_start_finds()
     next.calibrated = stored_calibration_comes_back();
     // The start holds the stored sweep to the full-band kit's reach: narrowed into it, the
     // calibration is re-derived from the kit's files.
+    // So is a stored sweep within its reach that the stored calibration, the kit's own,
+    // is not of (a stop between the two writes of a sweep change).
     double start = 0.0, stop = 0.0, lo = 0.0, hi = 0.0;
-    if (stored.kit_type == 2 && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
-        && !(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
-        && stored_sweep_ok(start, stop, stored.points_index)) {
+    const calibration_kit kit{stored.kit_type, stored.open_phase, stored.short_phase};
+    if (stored.kit_type == k_cal_kit_electronic
+        && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
+        && stored_sweep_ok(start, stop, stored.points_index)
+        && (!(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
+            || kit_calibration_of_another_sweep(stored_measured_with(stored), kit, stored.start, stored.stop,
+                                                stored.points_index))) {
         next.start = start;
         next.stop = stop;
         next.calibrated = true;
@@ -1015,6 +1057,36 @@ void resample_column(const ecal_file& f, const std::vector<double>& column, doub
                    out);
 }
 
+// A reflection of the T file (its real and imaginary columns) at the n sweep
+// frequencies, as a reflection goes between its points: its modulus and its phase the
+// short way round (resample_curve). A kit's open and short turn on the unit circle with
+// frequency; their parts splined apart would leave it by up to 2e-4 between the points
+// of a kit of 360 degrees per GHz, and the calibration data rule would refuse the
+// calibration they give.
+void resample_file_reflection(const ecal_file& f, int k, double start, double stop, int n, double* re, double* im)
+{
+    const file_window w = window_of(f, start, stop);
+    const int count = static_cast<int>(w.x.size());
+    const auto& re_in = f.columns[static_cast<size_t>(2 * k)];
+    const auto& im_in = f.columns[static_cast<size_t>(2 * k + 1)];
+    std::vector<double> modulus(static_cast<size_t>(count)), phase(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        const cplx z(re_in[static_cast<size_t>(w.lo + j)], im_in[static_cast<size_t>(w.lo + j)]);
+        modulus[static_cast<size_t>(j)] = std::abs(z);
+        const double deg = std::arg(z) * 180.0 / 3.14159265358979323846;
+        phase[static_cast<size_t>(j)] = deg < 0.0 ? deg + 360.0 : deg;
+    }
+    std::vector<double> phase_out(static_cast<size_t>(n));
+    resample_curve(w.x.data(), modulus.data(), count, start, stop, n, re);
+    resample_curve(w.x.data(), phase.data(), count, start, stop, n, phase_out.data(), curve_kind::phase_deg);
+    for (int i = 0; i < n; ++i) {
+        const double r = re[i];
+        const double theta = phase_out[static_cast<size_t>(i)] * 3.14159265358979323846 / 180.0;
+        re[i] = r * std::cos(theta);
+        im[i] = r * std::sin(theta);
+    }
+}
+
 // Standard s of the X file (its phase, magnitude and gain columns) at the n sweep
 // frequencies, re-derived as a standard is (resample_standard): the level whole, the
 // gain never splined across its step.
@@ -1034,8 +1106,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     if (t) {
         for (int k = 0; k < 3; ++k) {
-            resample_column(*t, t->columns[static_cast<size_t>(2 * k)], start, stop, n, re.data());
-            resample_column(*t, t->columns[static_cast<size_t>(2 * k + 1)], start, stop, n, im.data());
+            resample_file_reflection(*t, k, start, stop, n, re.data(), im.data());
             replace_term(g_t_terms[k], make_vector(re.data(), im.data(), n));
         }
         g_ecal_id = t->id;
@@ -1162,7 +1233,11 @@ bool load_ecal_data()
         return false;
     calibration_backup backup;
     commit_ecal(&t, &x, start, stop);
-    if (calculate_abc(1) && current_calibration_usable())
+    // The measured standards from their raw sweeps, the kit model as the T file stored
+    // it: the manual kit's phases, whatever they are now, are no part of this kit, so the
+    // same two files give the same terms whatever was chosen in between.
+    calculate_x1x2x3();
+    if (calculate_abc(0) && current_calibration_usable())
         return true;
     // Standards that do not determine the terms are no calibration: keep the one in force.
     qWarning("stored calibration refused: its standards do not determine the error terms");

@@ -184,8 +184,13 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
 // settings (g_stored_cal_kit), written with the calibration, and read by every start.
 // The kit in force: cal_kit_type and the two phases of the test/DTF settings.
 calibration_kit calibration_kit_in_force();
-// One kit: the same type (a kit type, never unrecorded or unknown) and the same phases
-// as the settings keep them (same_as_written).
+// The kit in force as a calibration measured now records it. The electronic kit's
+// calibration comes from its two files alone, the kit model it stored included: the
+// manual kit's phases play no part in it, and its record holds none (0, 0).
+calibration_kit calibration_kit_recorded();
+// One kit: the same type (a kit type, never unrecorded or unknown) and, for the manual
+// kits, the same phases as the settings keep them (same_as_written). Two electronic kits
+// are one whatever phases they carry (records of earlier versions carry the manual ones).
 bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b);
 // Whether the stored calibration's recorded kit is the kit in force.
 bool stored_calibration_kit_in_force();
@@ -198,6 +203,12 @@ void take_unrecorded_calibration_kit();
 // last calibration file stand now: the file's sweep is the stored sweep and its kit the
 // stored kit. The file's data are not judged.
 bool stored_calibration_comes_back();
+// Whether the stored calibration is the electronic kit's own (measured_with, its record,
+// is the electronic kit `kit` in force) made for another sweep than start..stop at
+// points_index: what a stop between the two writes of a sweep change under that kit
+// leaves. The kit's files re-derive it for the sweep stored.
+bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
+                                      double start, double stop, int points_index);
 // Whether a calibration is stored that a kit brings back: the last calibration file is
 // there and the kit it was measured with is recorded. A calibration stored and not in
 // force (another kit or sweep in force) is still the user's: what replaces it asks.
@@ -207,8 +218,9 @@ bool calibration_stored_under_a_kit();
 // settings give and whether the stored calibration comes back with it
 // (stored_calibration_comes_back); under the stored full-band kit, a sweep beyond its
 // reach narrowed into it with the calibration re-derived, as the start does when the
-// sweep narrowed is one the settings keep. `known` is false when those settings cannot
-// be read.
+// sweep narrowed is one the settings keep, and so one within its reach whose stored
+// calibration is of another sweep (kit_calibration_of_another_sweep). `known` is false
+// when those settings cannot be read.
 struct next_start_state {
     bool known = false;
     double start = 0.0;
@@ -327,7 +339,9 @@ bool load_last_cal_file(last_cal_outcome* outcome = nullptr, bounded_read* read 
 // and numeric, a sweep range whose part inside the file's grid is still a sweep the
 // settings keep, stored_sweep_ok) and only then narrows the
 // sweep range of the signal settings into the file's grid, stores the module identity
-// and resamples the file onto the current point count: T1..T3 (T file) or the raw
+// and resamples the file onto the current point count: T1..T3 (T file; each by its
+// modulus and its phase the short way round, so that a kit's open and short stay on the
+// unit circle between file points) or the raw
 // open/short/load sweeps and X1..X3 (X file), each standard as resample_standard
 // re-derives one: its phase the short way round between file points, its level (magnitude
 // with the gain taken out) interpolated whole, its gain never splined across a step.
@@ -340,7 +354,9 @@ bool load_ecal_data_x();
 bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last);
 // Reads and checks both files before it changes anything; when both are good and cover
 // one grid (they are written as a pair), narrows the sweep range into it, takes over
-// both and computes A, B, C (calculate_abc(1)). False, with nothing changed, when either
+// both and solves A, B, C from the measured standards (X1..X3 from the raw sweeps)
+// against the kit model the T file holds, never the manual kit's phases in force: the
+// same two files give the same terms. False, with nothing changed, when either
 // file is missing or bad, the two grids differ or the two were not written together
 // (their stamps differ); also false, with everything put back,
 // when the standards of the files do not determine terms the calibration data rule
