@@ -259,10 +259,16 @@ next_start_state next_start_finds()
     next.calibrated = stored_calibration_comes_back();
     // The start holds the stored sweep to the full-band kit's reach: narrowed into it, the
     // calibration is re-derived from the kit's files.
+    // So is a stored sweep within its reach that the stored calibration, the kit's own,
+    // is not of (a stop between the two writes of a sweep change).
     double start = 0.0, stop = 0.0, lo = 0.0, hi = 0.0;
-    if (stored.kit_type == 2 && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
-        && !(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
-        && stored_sweep_ok(start, stop, stored.points_index)) {
+    const calibration_kit kit{stored.kit_type, stored.open_phase, stored.short_phase};
+    if (stored.kit_type == k_cal_kit_electronic
+        && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
+        && stored_sweep_ok(start, stop, stored.points_index)
+        && (!(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
+            || kit_calibration_of_another_sweep(stored_measured_with(stored), kit, stored.start, stored.stop,
+                                                stored.points_index))) {
         next.start = start;
         next.stop = stop;
         next.calibrated = true;

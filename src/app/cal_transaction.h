@@ -15,8 +15,9 @@
 // settings give and whether the stored calibration comes back with it
 // (stored_calibration_comes_back); under the stored full-band kit, a sweep beyond its
 // reach narrowed into it with the calibration re-derived, as the start does when the
-// sweep narrowed is one the settings keep. `known` is false when those settings cannot
-// be read.
+// sweep narrowed is one the settings keep, and so one within its reach whose stored
+// calibration is of another sweep (kit_calibration_of_another_sweep). `known` is false
+// when those settings cannot be read.
 struct next_start_state {
     bool known = false;
     double start = 0.0;

@@ -18,10 +18,18 @@ calibration_kit calibration_kit_in_force()
     return {g_devtest_setting.cal_kit_type, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};
 }
 
+calibration_kit calibration_kit_recorded()
+{
+    const calibration_kit kit = calibration_kit_in_force();
+    return kit.type == k_cal_kit_electronic ? calibration_kit{kit.type, 0.0, 0.0} : kit;
+}
+
 bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b)
 {
-    return a.type >= 0 && a.type == b.type && same_as_written(a.open_phase, b.open_phase)
-           && same_as_written(a.short_phase, b.short_phase);
+    if (a.type < 0 || a.type != b.type)
+        return false;
+    return a.type == k_cal_kit_electronic
+           || (same_as_written(a.open_phase, b.open_phase) && same_as_written(a.short_phase, b.short_phase));
 }
 
 bool stored_calibration_kit_in_force()
@@ -32,7 +40,34 @@ bool stored_calibration_kit_in_force()
 void take_unrecorded_calibration_kit()
 {
     if (g_stored_cal_kit.type == k_cal_kit_unrecorded && QFileInfo::exists(settings_file_path(k_last_cal_file)))
-        g_stored_cal_kit = calibration_kit_in_force();
+        g_stored_cal_kit = calibration_kit_recorded();
+}
+
+namespace {
+// The sweep the last calibration file's header names; false when there is no such file
+// or its header holds no sweep.
+bool stored_calibration_sweep(double* start, double* stop, int* points_index)
+{
+    QByteArray bytes;
+    const QString path = settings_file_path(k_last_cal_file);
+    if (!QFileInfo::exists(path)
+        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
+    bool start_ok = false, stop_ok = false, index_ok = false;
+    *start = csv_cell_number(table, 0, 0, &start_ok);
+    *stop = csv_cell_number(table, 1, 0, &stop_ok);
+    *points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
+    return start_ok && stop_ok && index_ok;
+}
+} // namespace
+
+calibration_kit stored_measured_with(const stored_start& next)
+{
+    const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
+    return next.cal_kit_type == k_cal_kit_unrecorded
+        ? kit
+        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
 }
 
 bool stored_calibration_comes_back()
@@ -41,21 +76,21 @@ bool stored_calibration_comes_back()
     if (!read_stored_start(&next))
         return false;
     const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
-    const calibration_kit measured_with = next.cal_kit_type == k_cal_kit_unrecorded
-        ? kit
-        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
-    QByteArray bytes;
-    const QString path = settings_file_path(k_last_cal_file);
-    if (!same_calibration_kit(measured_with, kit) || !QFileInfo::exists(path)
-        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
-        return false;
-    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
-    bool start_ok = false, stop_ok = false, index_ok = false;
-    const double start = csv_cell_number(table, 0, 0, &start_ok);
-    const double stop = csv_cell_number(table, 1, 0, &stop_ok);
-    const int points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
-    return start_ok && stop_ok && index_ok && points_index == next.points_index && same_as_written(start, next.start)
-           && same_as_written(stop, next.stop);
+    double start = 0.0, stop = 0.0;
+    int points_index = 0;
+    return same_calibration_kit(stored_measured_with(next), kit)
+           && stored_calibration_sweep(&start, &stop, &points_index) && points_index == next.points_index
+           && same_as_written(start, next.start) && same_as_written(stop, next.stop);
+}
+
+bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
+                                      double start, double stop, int points_index)
+{
+    double file_start = 0.0, file_stop = 0.0;
+    int file_points = 0;
+    return kit.type == k_cal_kit_electronic && same_calibration_kit(measured_with, kit)
+           && stored_calibration_sweep(&file_start, &file_stop, &file_points)
+           && !(file_points == points_index && same_as_written(file_start, start) && same_as_written(file_stop, stop));
 }
 
 bool calibration_stored_under_a_kit()

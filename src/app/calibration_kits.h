@@ -1,14 +1,21 @@
 #pragma once
 #include "app/state/state_settings.h"
 
+struct stored_start;
+
 // --- the kit of a calibration ----------------------------------------------------------
 // A stored calibration comes back into force only under the kit it was measured with:
 // that kit (type and both phases) is recorded beside the kit in force in the test/DTF
 // settings (g_stored_cal_kit), written with the calibration, and read by every start.
 // The kit in force: cal_kit_type and the two phases of the test/DTF settings.
 calibration_kit calibration_kit_in_force();
-// One kit: the same type (a kit type, never unrecorded or unknown) and the same phases
-// as the settings keep them (same_as_written).
+// The kit in force as a calibration measured now records it. The electronic kit's
+// calibration comes from its two files alone, the kit model it stored included: the
+// manual kit's phases play no part in it, and its record holds none (0, 0).
+calibration_kit calibration_kit_recorded();
+// One kit: the same type (a kit type, never unrecorded or unknown) and, for the manual
+// kits, the same phases as the settings keep them (same_as_written). Two electronic kits
+// are one whatever phases they carry (records of earlier versions carry the manual ones).
 bool same_calibration_kit(const calibration_kit& a, const calibration_kit& b);
 // Whether the stored calibration's recorded kit is the kit in force.
 bool stored_calibration_kit_in_force();
@@ -21,6 +28,15 @@ void take_unrecorded_calibration_kit();
 // last calibration file stand now: the file's sweep is the stored sweep and its kit the
 // stored kit. The file's data are not judged.
 bool stored_calibration_comes_back();
+// The kit the stored calibration was measured with, as the next start takes it: its
+// record, or the kit the settings hold when none was recorded.
+calibration_kit stored_measured_with(const stored_start& next);
+// Whether the stored calibration is the electronic kit's own (measured_with, its record,
+// is the electronic kit `kit` in force) made for another sweep than start..stop at
+// points_index: what a stop between the two writes of a sweep change under that kit
+// leaves. The kit's files re-derive it for the sweep stored.
+bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
+                                      double start, double stop, int points_index);
 // Whether a calibration is stored that a kit brings back: the last calibration file is
 // there and the kit it was measured with is recorded. A calibration stored and not in
 // force (another kit or sweep in force) is still the user's: what replaces it asks.

@@ -76,6 +76,36 @@ void resample_column(const ecal_file& f, const std::vector<double>& column, doub
                    out);
 }
 
+// A reflection of the T file (its real and imaginary columns) at the n sweep
+// frequencies, as a reflection goes between its points: its modulus and its phase the
+// short way round (resample_curve). A kit's open and short turn on the unit circle with
+// frequency; their parts splined apart would leave it by up to 2e-4 between the points
+// of a kit of 360 degrees per GHz, and the calibration data rule would refuse the
+// calibration they give.
+void resample_file_reflection(const ecal_file& f, int k, double start, double stop, int n, double* re, double* im)
+{
+    const file_window w = window_of(f, start, stop);
+    const int count = static_cast<int>(w.x.size());
+    const auto& re_in = f.columns[static_cast<size_t>(2 * k)];
+    const auto& im_in = f.columns[static_cast<size_t>(2 * k + 1)];
+    std::vector<double> modulus(static_cast<size_t>(count)), phase(static_cast<size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        const cplx z(re_in[static_cast<size_t>(w.lo + j)], im_in[static_cast<size_t>(w.lo + j)]);
+        modulus[static_cast<size_t>(j)] = std::abs(z);
+        const double deg = std::arg(z) * 180.0 / 3.14159265358979323846;
+        phase[static_cast<size_t>(j)] = deg < 0.0 ? deg + 360.0 : deg;
+    }
+    std::vector<double> phase_out(static_cast<size_t>(n));
+    resample_curve(w.x.data(), modulus.data(), count, start, stop, n, re);
+    resample_curve(w.x.data(), phase.data(), count, start, stop, n, phase_out.data(), curve_kind::phase_deg);
+    for (int i = 0; i < n; ++i) {
+        const double r = re[i];
+        const double theta = phase_out[static_cast<size_t>(i)] * 3.14159265358979323846 / 180.0;
+        re[i] = r * std::cos(theta);
+        im[i] = r * std::sin(theta);
+    }
+}
+
 // Standard s of the X file (its phase, magnitude and gain columns) at the n sweep
 // frequencies, re-derived as a standard is (resample_standard): the level whole, the
 // gain never splined across its step.
@@ -95,8 +125,7 @@ void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double st
     std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     if (t) {
         for (int k = 0; k < 3; ++k) {
-            resample_column(*t, t->columns[static_cast<size_t>(2 * k)], start, stop, n, re.data());
-            resample_column(*t, t->columns[static_cast<size_t>(2 * k + 1)], start, stop, n, im.data());
+            resample_file_reflection(*t, k, start, stop, n, re.data(), im.data());
             replace_term(g_t_terms[k], make_vector(re.data(), im.data(), n));
         }
         g_ecal_id = t->id;
@@ -173,7 +202,11 @@ bool load_ecal_data()
         return false;
     calibration_backup backup;
     commit_ecal(&t, &x, start, stop);
-    if (calculate_abc(1) && current_calibration_usable())
+    // The measured standards from their raw sweeps, the kit model as the T file stored
+    // it: the manual kit's phases, whatever they are now, are no part of this kit, so the
+    // same two files give the same terms whatever was chosen in between.
+    calculate_x1x2x3();
+    if (calculate_abc(0) && current_calibration_usable())
         return true;
     // Standards that do not determine the terms are no calibration: keep the one in force.
     qWarning("stored calibration refused: its standards do not determine the error terms");

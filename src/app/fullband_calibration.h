@@ -8,11 +8,14 @@
 // is still a sweep the settings keep, stored_sweep_ok), and that they are one pair (one
 // grid, written together: their stamps the same). Only then narrows the sweep range of
 // the signal settings into the grid, stores the module identity and resamples both
-// files onto the current point count: T1..T3 (T file), the raw open/short/load sweeps
-// and X1..X3 (X file), each standard as resample_standard re-derives one: its phase the
-// short way round between file points, its level (magnitude with the gain taken out)
-// interpolated whole, its gain never splined across a step. Then computes A, B, C
-// (calculate_abc(1)). False, with nothing changed, when either file is missing or bad,
+// files onto the current point count: T1..T3 (T file; each by its modulus and its phase
+// the short way round, so that a kit's open and short stay on the unit circle between
+// file points), the raw open/short/load sweeps and X1..X3 (X file), each standard as
+// resample_standard re-derives one: its phase the short way round between file points,
+// its level (magnitude with the gain taken out) interpolated whole, its gain never
+// splined across a step. Then solves A, B, C from the measured standards (X1..X3 from
+// the raw sweeps) against the kit model the T file holds, never the manual kit's phases
+// in force: the same two files give the same terms. False, with nothing changed, when either file is missing or bad,
 // the two grids differ or the two were not written together; also false, with
 // everything put back, when the standards of the files do not determine terms the
 // calibration data rule takes.

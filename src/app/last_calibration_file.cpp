@@ -79,7 +79,7 @@ bool save_last_cal_file()
     // Kept with the kit it was measured with. A record that changes is unknown while the
     // file is replaced: a start in between, or after a write that failed, takes no
     // calibration rather than one under a kit it was not measured with.
-    const calibration_kit kit = calibration_kit_in_force();
+    const calibration_kit kit = calibration_kit_recorded();
     const calibration_kit recorded = g_stored_cal_kit;
     const calibration_kit unknown{k_cal_kit_unknown, 0.0, 0.0};
     const bool record_changes = !same_calibration_kit(recorded, kit) || !stored_calibration_kit_stored(kit);

@@ -88,10 +88,53 @@ double x_value(int column, double f)
     return linear_value(column, f);
 }
 
+// The columns of a T file that holds the kit model of phases open/short: Re, Im of T1,
+// T2, T3 (the Default kit's 12/12 unless given).
+std::function<double(int, double)> kit_columns(double open_phase = 12.0, double short_phase = 12.0)
+{
+    return [open_phase, short_phase](int column, double f) {
+        cplx t[3];
+        kit_model(&f, 1, open_phase, short_phase, &t[0], &t[1], &t[2]);
+        return column % 2 == 0 ? t[column / 2].real() : t[column / 2].imag();
+    };
+}
+
+cplx kit_at(int k, double f, double open_phase = 12.0, double short_phase = 12.0)
+{
+    return {kit_columns(open_phase, short_phase)(2 * k, f), kit_columns(open_phase, short_phase)(2 * k + 1, f)};
+}
+
+// A kit file's text with the first field of its first data line (and its comma)
+// replaced by `fields`.
+QByteArray first_field_replaced(const QByteArray& text, const QByteArray& fields)
+{
+    int at = 0;
+    for (int line = 0; line < 4; ++line)
+        at = text.indexOf('\n', at) + 1;
+    const int end = text.indexOf(',', at) + 1;
+    return text.left(at) + fields + text.mid(end);
+}
+
 void write_good_ecal_files(double sf = 1.0, double ef = 6000.0, int m = 551)
 {
-    write_bytes(path_of(k_ecal_t_file), ecal_text("ECAL-0001", m, sf, ef, 6, linear_value));
+    write_bytes(path_of(k_ecal_t_file), ecal_text("ECAL-0001", m, sf, ef, 6, kit_columns()));
     write_bytes(path_of(k_ecal_x_file), ecal_text("ECAL-0002", m, sf, ef, 15, x_value));
+}
+
+// Kit files of m points over 1..6000 MHz as a calibration under a kit of phases
+// open/short writes them: the kit model those phases give (T) and the built-in
+// reference sweeps as the measured standards (X).
+void write_kit_model_files(double open_phase, double short_phase, int m = 551)
+{
+    QByteArray xx = "KIT,\n" + QByteArray::number(m) + ",\n1,\n6000,\n";
+    for (int r = 0; r < m; ++r) {
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                xx += QByteArray::number(g_sim_cal_tables[s][r][c], 'g', 6) + ',';
+        xx += "0,0,0,0,0,0,\n";
+    }
+    write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", m, 1, 6000, 6, kit_columns(open_phase, short_phase)));
+    write_bytes(path_of(k_ecal_x_file), xx);
 }
 
 struct state_snapshot {
@@ -928,6 +971,9 @@ private slots:
         QTest::newRow("1000 to 2000 MHz") << 1000.0 << 2000.0 << 91 << 183;
         QTest::newRow("whole grid") << 1.0 << 6000.0 << 0 << 550;
         QTest::newRow("one step") << 1.0 << 11.9 << 0 << 0;
+        // 5000 MHz lies between kit points 458 (4996.3 MHz) and 459 (5007.2 MHz); a grid
+        // taken as m steps rather than m - 1 puts the first point at 459.
+        QTest::newRow("5000 to 6000 MHz") << 5000.0 << 6000.0 << 458 << 550;
     }
     void ecal_point_span()
     {
@@ -943,6 +989,89 @@ private slots:
         QVERIFY(!::ecal_point_span(551, 6000.0, 1.0, 1000.0, 2000.0, &f, &l));
     }
 
+    // Kit files of an Ecal under User Define 30/-10, re-derived for 1000..2000 MHz, then
+    // again under other manual phases with the electronic kit in force (Default chosen in
+    // between, or User Define typed): the same two files give the same terms, bit for bit,
+    // and the kit model in force is the one the T file holds, not one of the phases in
+    // force.
+    void an_electronic_calibration_comes_from_its_files_alone_data()
+    {
+        QTest::addColumn<double>("open_phase");
+        QTest::addColumn<double>("short_phase");
+        QTest::newRow("Default's 12/12") << 12.0 << 12.0;
+        QTest::newRow("zero phases") << 0.0 << 0.0;
+        QTest::newRow("-180/360") << -180.0 << 360.0;
+    }
+    void an_electronic_calibration_comes_from_its_files_alone()
+    {
+        QFETCH(double, open_phase);
+        QFETCH(double, short_phase);
+        write_kit_model_files(30.0, -10.0);
+        const QByteArray t_file = file_bytes(path_of(k_ecal_t_file));
+        const QByteArray x_file = file_bytes(path_of(k_ecal_x_file));
+        g_devtest_setting.cal_kit_type = 2;
+        g_devtest_setting.cal_open_phase = 30.0;
+        g_devtest_setting.cal_short_phase = -10.0;
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 2000.0;
+        QVERIFY(load_ecal_data());
+        const int n = current_points();
+        std::vector<cplx> first[3];
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < n; ++i)
+                first[k].push_back(term(k, i));
+
+        g_devtest_setting.cal_open_phase = open_phase;
+        g_devtest_setting.cal_short_phase = short_phase;
+        QVERIFY(load_ecal_data());
+        QVERIFY(file_bytes(path_of(k_ecal_t_file)) == t_file && file_bytes(path_of(k_ecal_x_file)) == x_file);
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < n; ++i)
+                QVERIFY2(term(k, i) == first[k][static_cast<size_t>(i)],
+                         qPrintable(QStringLiteral("term %1 at point %2").arg(QLatin1Char("ABC"[k])).arg(i)));
+        std::vector<cplx> kit[3];
+        for (auto& v : kit)
+            v.resize(static_cast<size_t>(n));
+        kit_model(g_freq_axis, n, 30.0, -10.0, kit[0].data(), kit[1].data(), kit[2].data());
+        for (int k = 0; k < 3; ++k) {
+            for (int i : {0, 137, n - 1}) {
+                const gsl_complex t = gsl_matrix_complex_get(g_t_terms[k], size_t(i), 0);
+                QVERIFY2(std::abs(cplx(GSL_REAL(t), GSL_IMAG(t)) - kit[k][static_cast<size_t>(i)]) < 1e-5,
+                         qPrintable(QStringLiteral("T%1 at point %2").arg(k + 1).arg(i)));
+            }
+        }
+    }
+
+    // The electronic kit's calibration records the kit without the manual phases: a
+    // record of it is one whatever phases the settings hold, and one of an earlier
+    // version (the phases in force then recorded with it) comes back under the electronic
+    // kit with other phases in force.
+    void an_electronic_calibrations_kit_record_holds_no_manual_phases()
+    {
+        g_devtest_setting.cal_kit_type = 2;
+        g_devtest_setting.cal_open_phase = 30.0;
+        g_devtest_setting.cal_short_phase = -10.0;
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray ini = file_bytes(path_of(k_devtest_setting_file));
+        QVERIFY2(ini.contains("\nCalStoredKitType=2\n") && ini.contains("\nCalStoredPhaseOpen=0\n")
+                     && ini.contains("\nCalStoredPhaseShort=0\n"),
+                 ini.constData());
+
+        QByteArray earlier = ini;
+        earlier.replace("\nCalStoredPhaseOpen=0\n", "\nCalStoredPhaseOpen=30\n");
+        earlier.replace("\nCalStoredPhaseShort=0\n", "\nCalStoredPhaseShort=-10\n");
+        earlier.replace("\nCalIninPhaseOpen=30\n", "\nCalIninPhaseOpen=12\n");
+        earlier.replace("\nCalIninPhaseShort=-10\n", "\nCalIninPhaseShort=12\n");
+        write_bytes(path_of(k_devtest_setting_file), earlier);
+        g_cal_on = 0;
+        load_all_setting();
+        QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
+        QVERIFY(stored_calibration_comes_back());
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
     void ecal_files_resample_onto_the_sweep()
     {
         write_good_ecal_files();
@@ -956,6 +1085,8 @@ private slots:
         for (int i : {0, 1, 100, 275, 549, 550}) {
             const double f = 1000.0 + 1000.0 * i / 550.0;
             QVERIFY(close6(g_freq_axis[i], f));
+            const gsl_complex t2 = gsl_matrix_complex_get(g_t_terms[1], size_t(i), 0);
+            QVERIFY2(std::abs(cplx(GSL_REAL(t2), GSL_IMAG(t2)) - kit_at(1, f)) < 1e-9, qPrintable(QString::number(i)));
             QVERIFY2(close6(g_cal_raw[1][1][i], x_value(4, f)), qPrintable(QString::number(i)));
             QVERIFY(close6(g_cal_raw[2][0][i], x_value(6, f)));
         }
@@ -986,11 +1117,16 @@ private slots:
         QVERIFY(load_ecal_data());
         QVERIFY(close6(g_cal_raw[2][0][136], x_value(6, 200.0)));
         QVERIFY(close6(g_cal_raw[2][0][0], x_value(6, 100.0)));
+        const gsl_complex t1 = gsl_matrix_complex_get(g_t_terms[0], 136, 0);
+        QVERIFY(std::abs(cplx(GSL_REAL(t1), GSL_IMAG(t1)) - kit_at(0, 200.0)) < 1e-9);
     }
 
     void ecal_load_computes_terms()
     {
-        write_bytes(path_of(k_ecal_t_file), ecal_text("M", 551, 1, 6000, 6, linear_value));
+        // An ideal kit: open 1, short -1, load 0.
+        write_bytes(path_of(k_ecal_t_file), ecal_text("M", 551, 1, 6000, 6, [](int c, double) {
+                        return c == 0 ? 1.0 : c == 2 ? -1.0 : 0.0;
+                    }));
         // Raw sweeps of the reference standards, placed on the file's grid.
         QByteArray x = "M,\n551,\n1,\n6000,\n";
         for (int r = 0; r < 551; ++r) {
@@ -1012,22 +1148,22 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("stop");
-        const QByteArray good_t = ecal_text("T", 551, 1, 6000, 6, linear_value);
+        const QByteArray good_t = ecal_text("T", 551, 1, 6000, 6, kit_columns());
         const QByteArray good_x = ecal_text("X", 551, 1, 6000, 15, x_value);
         QTest::newRow("no points") << 1 << ecal_text("X", 1, 1, 6000, 15, x_value).replace("\n1,\n", "\n0,\n") << 1000.0 << 2000.0;
         QTest::newRow("X over 1536 points") << 1 << ecal_text("X", 1537, 1, 6000, 15, x_value) << 1000.0 << 2000.0;
         QTest::newRow("T over 2044 points") << 0 << ecal_text("T", 2045, 1, 6000, 6, linear_value) << 1000.0 << 2000.0;
         QTest::newRow("stop not above start") << 0 << ecal_text("T", 551, 6000, 6000, 6, linear_value) << 1000.0 << 2000.0;
         QTest::newRow("lines missing") << 1 << good_x.left(good_x.size() / 2) << 1000.0 << 2000.0;
-        QTest::newRow("line incomplete") << 0 << QByteArray(good_t).replace("\n0.001,", "\n") << 1.0 << 6000.0;
+        QTest::newRow("line incomplete") << 0 << first_field_replaced(good_t, "") << 1.0 << 6000.0;
         QTest::newRow("not numeric") << 1 << QByteArray(good_x).replace("\n10.01,", "\n10.01x,") << 1.0 << 6000.0;
         QTest::newRow("sweep outside the grid") << 0 << good_t << 7000.0 << 8000.0;
         QTest::newRow("grid of the whole double range") << 1 << ecal_text("X", 551, -1e308, 1e308, 15, x_value) << 1000.0 << 2000.0;
         QTest::newRow("grid beyond the band") << 0 << ecal_text("T", 551, 1, 7000, 6, linear_value) << 1000.0 << 2000.0;
-        QTest::newRow("an empty field in a line") << 0 << QByteArray(good_t).replace("\n0.001,", "\n0.001,,") << 1.0 << 6000.0;
+        QTest::newRow("an empty field in a line") << 0 << first_field_replaced(good_t, "1,,") << 1.0 << 6000.0;
         QTest::newRow("grid start not finite") << 0 << QByteArray(good_t).replace("\n1,\n6000,", "\n-inf,\n6000,") << 1000.0 << 2000.0;
         // Numbers no module's standards or terms hold.
-        QTest::newRow("a T term of 1e300") << 0 << QByteArray(good_t).replace("\n0.001,", "\n1e300,") << 1.0 << 6000.0;
+        QTest::newRow("a T term of 1e300") << 0 << first_field_replaced(good_t, "1e300,") << 1.0 << 6000.0;
         QTest::newRow("an X phase of 1e300") << 1 << QByteArray(good_x).replace("\n10.01,", "\n1e300,") << 1.0 << 6000.0;
         // What the grid leaves of the sweep is no sweep the settings keep.
         QTest::newRow("a sliver of the sweep left") << 0 << ecal_text("T", 551, 999.5, 1000, 6, linear_value) << 500.0 << 1500.0;
@@ -1102,7 +1238,7 @@ private slots:
         const auto first_line = [](const QByteArray& stamp) {
             return stamp.isEmpty() ? QByteArray("M,\n") : "M," + stamp + ",\n";
         };
-        QByteArray t = ecal_text("M", 551, 1, 6000, 6, linear_value);
+        QByteArray t = ecal_text("M", 551, 1, 6000, 6, kit_columns());
         t.replace(0, t.indexOf('\n') + 1, first_line(t_stamp));
         QByteArray x = first_line(x_stamp) + "551,\n1,\n6000,\n";
         for (int r = 0; r < 551; ++r) {
@@ -1190,7 +1326,7 @@ private slots:
             [](double f) { return 30.0 + 0.05 * (f - 1000.0); },
         };
         const double magnitude[3] = {0.9, 0.8, 0.05};
-        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, linear_value));
+        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, kit_columns()));
         write_bytes(path_of(k_ecal_x_file), ecal_text("KIT", 11, 1000, 2000, 15, [&](int c, double f) {
                         const int s = c / 3;
                         if (c >= 9)
@@ -1254,7 +1390,7 @@ private slots:
             [](double f) { return 40.0 + 0.05 * (f - 1000.0); },
         };
         const auto gain = [step_db](double f) { return f < 1550.0 ? 0.0 : step_db; };
-        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, linear_value));
+        write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", 11, 1000, 2000, 6, kit_columns()));
         write_bytes(path_of(k_ecal_x_file), ecal_text("KIT", 11, 1000, 2000, 15, [&](int c, double f) {
                         const int s = c / 3;
                         if (c >= 9)

@@ -37,12 +37,16 @@ void touch(const QString& path, const QByteArray& bytes = QByteArray())
     f.write(bytes);
 }
 
+// A kit file of m points: the T file an ideal kit (open 1, short -1, load 0), the X file
+// the built-in reference sweeps.
 QByteArray ecal_file(int columns, int m)
 {
     QByteArray out = "MODULE-1,\n" + QByteArray::number(m) + ",\n1,\n6000,\n";
+    const double ideal_kit[6] = {1.0, 0.0, -1.0, 0.0, 0.0, 0.0};
     for (int r = 0; r < m; ++r) {
         for (int c = 0; c < columns; ++c)
-            out += QByteArray::number(columns == 15 && c < 9 ? g_sim_cal_tables[c / 3][r][c % 3] : 0.0) + ',';
+            out += QByteArray::number(columns == 15 ? (c < 9 ? g_sim_cal_tables[c / 3][r][c % 3] : 0.0) : ideal_kit[c])
+                   + ',';
         out += '\n';
     }
     return out;

@@ -107,6 +107,38 @@ private slots:
         QCOMPARE(int(r.steps.size()), wanted + 1);
     }
 
+    // Ecal over the default sweep, then the manual kit's phases changed under the
+    // electronic kit: User Define 30/-35.5 and the electronic kit in one visit of
+    // Calibration Parameter (seed 13), User Define -35.5/30 and the electronic kit on a
+    // second visit (seed 1). The terms re-derived from the same kit files are the ones
+    // they gave, and the rules hold.
+    void the_manual_phases_leave_the_electronic_kit_alone_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("seed 13") << quint64(13);
+        QTest::newRow("seed 1") << quint64(1);
+    }
+    void the_manual_phases_leave_the_electronic_kit_alone()
+    {
+        QFETCH(quint64, seed);
+        QTemporaryDir disk;
+        QVERIFY(disk.isValid());
+        QVERIFY(QDir::setCurrent(disk.path()));
+        std::srand(unsigned(seed));
+        run r(seed);
+        first_start(r);
+        r.steps << QStringLiteral("first start");
+        ecal_then_phases_under_electronic_kit(r);
+        if (r.problems.isEmpty())
+            check_all(r);
+        QDir::setCurrent(home);
+        if (!r.problems.isEmpty())
+            QFAIL(qPrintable(failure_report(r)));
+        QVERIFY2(r.steps.last().contains(QStringLiteral("terms re-derived compared")),
+                 qPrintable(QStringLiteral("the seed's step did not re-derive the electronic kit's terms: ")
+                            + r.steps.join(QStringLiteral(" / "))));
+    }
+
 private:
     QString home;
 };

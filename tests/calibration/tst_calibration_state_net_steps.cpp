@@ -13,6 +13,7 @@
 #include "app/state/state_tables.h"
 #include "app/writer/file_writer.h"
 #include "calibration/ecal_port.h"
+#include "engine/engine_calibration.h"
 #include "calibration/rvx_calibration.h"
 #include "files/data_file.h"
 #include "files/measure_data_file.h"
@@ -39,6 +40,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace state_net {
 
@@ -77,8 +79,10 @@ QString state_text(const visible_state& s)
 
 bool same_state(const visible_state& a, const visible_state& b)
 {
-    return same_calibration_kit({a.kit_type, a.open_phase, a.short_phase}, {b.kit_type, b.open_phase, b.short_phase})
-           && a.swept == b.swept && a.cal_on == b.cal_on;
+    // The phases as the settings keep them, under every kit: the electronic kit's
+    // calibration does without them, the user's settings still hold them.
+    return a.kit_type == b.kit_type && same_as_written(a.open_phase, b.open_phase)
+           && same_as_written(a.short_phase, b.short_phase) && a.swept == b.swept && a.cal_on == b.cal_on;
 }
 
 run::run(std::uint64_t seed) : seed(seed), rng(seed) {}
@@ -252,6 +256,26 @@ double some_frequency(run& r)
 
 // --- the steps -----------------------------------------------------------------------
 
+// In Calibration Parameter: User Define, with the open and short phases typed when given.
+void user_define_kit(driver& d, QDialog* dlg, const QStringList& phases)
+{
+    key(dlg, "rbCalKitUserDef")->click();
+    if (phases.isEmpty())
+        return;
+    d.typed << phases[0];
+    key(dlg, "edtCalibrationInitPhase_Open")->click();
+    d.typed << phases[1];
+    key(dlg, "edtCalibrationInitPhase_Short")->click();
+}
+
+// Ok on Calibration Parameter; Back when Ok left it open.
+void parameter_ok(QDialog* dlg)
+{
+    key(dlg, "btnCalibrationSetOK")->click();
+    if (dlg->isVisible())
+        key(dlg, "btnCalibrationSetBack")->click();
+}
+
 // Calibration Parameter: Default, User Define (with phases typed) or the electronic kit.
 void step_kit(run& r)
 {
@@ -274,19 +298,11 @@ void step_kit(run& r)
             if (kit == 0) {
                 key(dlg, "rbCalKitPNA")->click();
             } else if (kit == 1) {
-                key(dlg, "rbCalKitUserDef")->click();
-                if (!phases.isEmpty()) {
-                    d.typed << phases[0];
-                    key(dlg, "edtCalibrationInitPhase_Open")->click();
-                    d.typed << phases[1];
-                    key(dlg, "edtCalibrationInitPhase_Short")->click();
-                }
+                user_define_kit(d, dlg, phases);
             } else {
                 key(dlg, "chkSelECalKit")->click();
             }
-            key(dlg, "btnCalibrationSetOK")->click();
-            if (dlg->isVisible())
-                key(dlg, "btnCalibrationSetBack")->click();
+            parameter_ok(dlg);
             return true;
         };
         key(&s, "btnCalibrationSet")->click();
@@ -478,6 +494,92 @@ void step_ecal(run& r)
     on_calibration_screen(r, [&](rvx_calibration& s, driver&) { key(&s, "btnCalibrationEcal")->click(); });
 }
 
+// The terms A, B, C in force, one vector after the other.
+std::vector<cplx> terms_in_force()
+{
+    std::vector<cplx> out;
+    for (const gsl_matrix_complex* m : g_abc_terms)
+        for (int i = 0; i < term_length(m); ++i) {
+            const gsl_complex z = gsl_matrix_complex_get(m, size_t(i), 0);
+            out.emplace_back(GSL_REAL(z), GSL_IMAG(z));
+        }
+    return out;
+}
+
+// What the stored kit files give for the sweep in force under the phases in force, the
+// state put back; empty when they give nothing.
+std::vector<cplx> terms_the_kit_files_give()
+{
+    calibration_backup kept;
+    const std::vector<cplx> terms = load_ecal_data() ? terms_in_force() : std::vector<cplx>();
+    kept.restore();
+    return terms;
+}
+
+// Calibration Parameter: the manual kit's phases changed (User Define with phases typed,
+// or Default) and the electronic kit ticked again, in one visit or in two. When that
+// leaves the electronic kit's calibration re-derived at the sweep before from kit files
+// as they were, its terms are the ones those files gave before: the manual phases are no
+// part of the electronic kit.
+void step_phases_under_electronic_kit(run& r)
+{
+    const bool two_visits = r.chance(50);
+    const bool user = r.chance(70);
+    QStringList phases;
+    if (user) {
+        static const char* const typed[] = {"30", "-10", "-35.5", "90", "-180", "0"};
+        phases << QLatin1String(typed[r.pick(6)]) << QLatin1String(typed[r.pick(6)]);
+    }
+    r.current = QStringLiteral("phases under the electronic kit: %1, electronic kit %2")
+                    .arg(user ? QStringLiteral("User Define %1, %2").arg(phases[0], phases[1])
+                              : QStringLiteral("Default"),
+                         two_visits ? QStringLiteral("on a second visit") : QStringLiteral("in the same visit"));
+    const visible_state before = state_in_force();
+    const QByteArray files_before = cal_test::file_bytes(g_data_dir + k_ecal_t_file)
+                                    + cal_test::file_bytes(g_data_dir + k_ecal_x_file);
+    const std::vector<cplx> expected = terms_the_kit_files_give();
+    on_calibration_screen(r, [&](rvx_calibration& s, driver& d) {
+        int visit = 0;
+        d.plan = [&](QDialog* dlg) {
+            if (!is(dlg, "rvx_calibration_set"))
+                return false;
+            ++visit;
+            if (!two_visits || visit == 1) {
+                auto* group = dlg->findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"));
+                if (!group->isChecked())
+                    QTest::keyClick(group, Qt::Key_Space);
+                if (user)
+                    user_define_kit(d, dlg, phases);
+                else
+                    key(dlg, "rbCalKitPNA")->click();
+            }
+            if (!two_visits || visit == 2)
+                key(dlg, "chkSelECalKit")->click();
+            parameter_ok(dlg);
+            return true;
+        };
+        key(&s, "btnCalibrationSet")->click();
+        if (two_visits)
+            key(&s, "btnCalibrationSet")->click();
+    });
+    const visible_state after = state_in_force();
+    const QByteArray files_after = cal_test::file_bytes(g_data_dir + k_ecal_t_file)
+                                   + cal_test::file_bytes(g_data_dir + k_ecal_x_file);
+    // Re-derived by the step: the electronic kit ticked from another (on the second visit
+    // always), or its phases changed.
+    const bool rederived = two_visits || before.kit_type != 2 || !same_as_written(before.open_phase, after.open_phase)
+                           || !same_as_written(before.short_phase, after.short_phase);
+    if (after.kit_type != 2 || !after.cal_on || !rederived || !(after.swept == before.swept)
+        || files_after != files_before || expected.empty())
+        return;
+    r.note(QStringLiteral("terms re-derived compared"));
+    if (terms_in_force() != expected)
+        r.problems << QStringLiteral("the electronic kit's terms re-derived from the same files at %1 under phases "
+                                     "%2/%3 are not the ones they gave under %4/%5")
+                          .arg(sweep_text(after.swept), csv_number(after.open_phase), csv_number(after.short_phase),
+                               csv_number(before.open_phase), csv_number(before.short_phase));
+}
+
 // SETTINGS -> Load Default, then Return.
 void step_load_default(run& r)
 {
@@ -502,11 +604,13 @@ struct named_action {
 const named_action k_user_steps[] = {{step_kit, 12},          {step_sweep, 16},          {step_calibrate, 16},
                                      {step_save_calibration, 8}, {step_import_calibration, 8},
                                      {step_measure_and_save, 8}, {step_import_measurement, 8},
-                                     {step_ecal, 8},          {step_load_default, 4}};
+                                     {step_ecal, 8},          {step_load_default, 4},
+                                     {step_phases_under_electronic_kit, 6}};
 // Those that store something: the ones a disk failure is tried on.
 const named_action k_store_steps[] = {{step_kit, 1},           {step_sweep, 1},   {step_calibrate, 1},
                                       {step_import_calibration, 1}, {step_ecal, 1}, {step_load_default, 1},
-                                      {step_import_measurement, 1}, {step_save_calibration, 1}};
+                                      {step_import_measurement, 1}, {step_save_calibration, 1},
+                                      {step_phases_under_electronic_kit, 1}};
 
 template <size_t N>
 action pick_action(run& r, const named_action (&table)[N])
@@ -702,6 +806,14 @@ void restart_program()
     measure_setup::hold_stored_sweep_to_kit();
     measure_setup::take_start_sweep_lines();
     apply_debug_mode();
+}
+
+void ecal_then_phases_under_electronic_kit(run& r)
+{
+    step_ecal(r);
+    r.steps << r.current;
+    step_phases_under_electronic_kit(r);
+    r.steps << r.current;
 }
 
 void first_start(run& r)

@@ -83,6 +83,11 @@ struct run {
 // program on it.
 void first_start(run& r);
 
+// Ecal, then the manual kit's phases changed under the electronic kit (both steps
+// appended to r.steps): the electronic kit's terms re-derived from the same files must
+// be the ones they gave before.
+void ecal_then_phases_under_electronic_kit(run& r);
+
 // Runs one step chosen by the generator and appends it to r.steps.
 void random_step(run& r);
 

@@ -14,10 +14,11 @@
 // calibration in force Save Data writes nothing and says so; the electronic kit chosen in
 // Calibration Parameter asks as the Ecal key does; a kit record the start cannot read
 // leaves the stored calibration off and says so; a stored sweep beyond the electronic
-// kit's reach is judged at start as the dialogs judge it; an import beyond that reach is
-// refused; a sweep change whose settings cannot be stored says so in the language in
-// force; and a calibration import that leaves the electronic kit says the kit is Default
-// now. Keys are touched where the program shows them.
+// kit's reach is judged at start as the dialogs judge it, and a start after a stop
+// inside a sweep change under that kit re-derives its calibration or says why it cannot;
+// an import beyond that reach is refused; a sweep change whose settings cannot be stored
+// says so in the language in force; and a calibration import that leaves the electronic
+// kit says the kit is Default now. Keys are touched where the program shows them.
 #include "running_program.h"
 #include "sparse_file.h"
 #include "write_protected.h"
@@ -260,6 +261,16 @@ bool edit_settings(const QString& work, const char* name, const QByteArrayList& 
         text = text.left(at + 1) + edit + text.mid(end);
     }
     return write_file(settings_file(work, name), text);
+}
+
+// A device in `work` whose electronic calibration was made over the default sweep
+// (1..6000 MHz, 551 points), with nothing calibrated before.
+bool device_after_ecal(const QString& work)
+{
+    running_program p;
+    return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+           && p.touch_key("rvx_calibration.btnCalibrationEcal") && p.wait_for_screen("hidden rvx_calibration_ecal_process")
+           && p.end_by_sigterm();
 }
 
 // A device in `work` whose electronic calibration was made over 1000..1100 MHz at 551
@@ -1113,6 +1124,62 @@ private slots:
         QVERIFY(!p.log.contains("The RaroDur kit reaches"));
     }
 
+    // The electronic calibration over the default sweep (1..6000 MHz, 551 points); then
+    // the stored sweep is 1000..2000 MHz while the stored calibration is still of the
+    // sweep before, as a stop between the two writes of a sweep change under the kit
+    // leaves them. With the kit's files whole the start re-derives the calibration from
+    // them as the change would have, without a word: a sweep runs over 1000..2000 MHz at
+    // once, and the stored calibration is of that sweep. With the measured file gone the
+    // calibration stays off, and the start says why; the stored calibration stays as it
+    // was.
+    void a_start_after_a_stop_inside_a_sweep_change_under_the_kit_data()
+    {
+        QTest::addColumn<bool>("files_whole");
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("the kit's files whole") << true << QByteArray();
+        QTest::newRow("the measured file gone")
+            << false
+            << QByteArray("message Warning: RaroDur calibration failed | Its files are missing or damaged. The sweep in "
+                          "force is kept; choose another kit in Calibration Parameter");
+    }
+    void a_start_after_a_stop_inside_a_sweep_change_under_the_kit()
+    {
+        QFETCH(bool, files_whole);
+        QFETCH(QByteArray, told);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(device_after_ecal(work.path()));
+        const QString stored_calibration = settings_file(work.path(), "last_cal_file.csv");
+        const QByteArray calibration = bytes_of(stored_calibration);
+        QVERIFY2(calibration.startsWith("1,\n6000,\n2,\n"), calibration.left(40).constData());
+        QVERIFY(edit_settings(work.path(), "SignalSetting.ini", {"SignalStartFreq=1000", "SignalEndFreq=2000"}));
+        if (!files_whole)
+            QVERIFY(QFile::remove(settings_file(work.path(), "ecal_dataX.csv")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        if (!files_whole)
+            QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        if (files_whole) {
+            const QByteArray text = saved(p, work.path(), true);
+            QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
+                         && text.contains("Signal Stop Frequency:,2000\n"),
+                     p.log.right(2000).constData());
+        } else {
+            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+        }
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray now = bytes_of(stored_calibration);
+        if (files_whole) {
+            QVERIFY2(!p.log.contains("message Warning: "), p.log.right(2000).constData());
+            QVERIFY2(now.startsWith("1000,\n2000,\n2,\n"), now.left(40).constData());
+        } else {
+            QVERIFY(now == calibration);
+        }
+    }
+
     // The electronic calibration over 1000..1100 MHz. A measurement file of 900..1200 MHz
     // imported on its screen (Frequency RL, DTF RL, Cable Loss) is refused: taken, the
     // sweep would be narrowed to the kit's reach and the file's values laid on
@@ -1188,14 +1255,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
-        {
-            running_program p;
-            QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-            QVERIFY(p.end_by_sigterm());
-        }
+        QVERIFY(device_after_ecal(work.path()));
         QVERIFY(edit_settings(work.path(), "SystemSetting.ini", {"LanguageIndex=" + QByteArray::number(language)}));
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         write_protected protect(settings_file(work.path(), "SignalSetting.ini"));

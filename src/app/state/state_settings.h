@@ -75,6 +75,8 @@ struct calibration_kit {
 // settings are first read), and one whose kit is unknown (it comes back under no kit).
 constexpr int32_t k_cal_kit_unrecorded = -1;
 constexpr int32_t k_cal_kit_unknown = -2;
+// The electronic ("RaroDur") kit: its calibration is kept in its two files.
+constexpr int32_t k_cal_kit_electronic = 2;
 
 struct spectrum_setting {
     double start_freq;

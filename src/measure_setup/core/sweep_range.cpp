@@ -294,8 +294,19 @@ void hold_stored_sweep_to_kit()
     g_start_sweep_lines.clear();
     const sweep_def wanted = stored_sweep();
     double lo = 0.0, hi = 0.0;
-    if (kit_holds_sweep(wanted, &lo, &hi))
+    if (kit_holds_sweep(wanted, &lo, &hi)) {
+        // A stop between the two writes of a sweep change leaves the kit's calibration of
+        // the sweep before: the kit's files give the one of the sweep stored, as the
+        // change would have; files that cannot are said.
+        if (g_devtest_setting.cal_kit_type == k_cal_kit_electronic && !g_cal_on
+            && kit_calibration_of_another_sweep(g_stored_cal_kit, calibration_kit_in_force(), wanted.start,
+                                                wanted.stop, wanted.points_index)) {
+            stored_sweep_change change;
+            if (change_refused(change.apply(wanted, traces_on_rederive::zero)))
+                g_start_sweep_lines = kit_refused_lines();
+        }
         return;
+    }
     sweep_def coming{0.0, 0.0, 0};
     sweep_under_kit(wanted, &coming, &lo, &hi);
     if (!stored_sweep_ok(coming.start, coming.stop, coming.points_index)) {

@@ -166,8 +166,11 @@ bool kit_holds_sweep(const sweep_def& sweep, double* reach_start, double* reach_
 // judge a sweep they are given. Narrowed into the kit's reach it is taken as a sweep
 // change: the calibration re-derived, the sweep and the calibration stored. When that
 // leaves no sweep the settings keep, or the change cannot be stored, the stored sweep
-// stays in force as it is. Either way the lines of the box that says so are kept for
-// take_start_sweep_lines; nothing when the kit holds the sweep.
+// stays in force as it is. A stored sweep the kit holds whose stored calibration, the
+// kit's own, is of another sweep (a stop between the two writes of a sweep change) is
+// re-derived so too; when the kit's files cannot give it, the calibration stays off.
+// Either way the lines of the box that says so are kept for take_start_sweep_lines;
+// nothing when the kit holds the sweep and its calibration came back or was re-derived.
 void hold_stored_sweep_to_kit();
 // Those lines, once (empty afterwards, and when there is nothing to say).
 QStringList take_start_sweep_lines();
