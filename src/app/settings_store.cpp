@@ -941,7 +941,51 @@ void copy_value(const field& from, const field& to)
     }
 }
 
-enum class load_result { loaded, missing, unreadable };
+enum class load_result { loaded, missing, refused, unreadable };
+
+// The settings file the last load_fields refused, with how it was found; told once the
+// defaults have been stored in its place, or could not be (note_settings_replaced).
+QString g_refused_path;
+bounded_read g_refused_found;
+// The settings files not read whole since load_all_setting began: refused, or holding
+// values that could not be read.
+QSet<QString> g_files_not_read_whole;
+
+// Tells the refused settings file `file` as replaced by its defaults, `stored` or not.
+void note_settings_replaced(const QString& file, bool stored)
+{
+    const QString path = settings_file_path(file);
+    if (path != g_refused_path)
+        return;
+    g_refused_path.clear();
+    if (stored)
+        note_refused_file(path, g_refused_found,
+                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force and stored in its place"));
+    else
+        note_refused_file(path, g_refused_found,
+                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force, but could not be stored in its place"),
+                          write_failure(last_store_failure()));
+}
+
+// Tells a regular settings file of which `unread` could not be read, `read_any` when
+// anything of it was: the defaults stand for what was not read, the file stays.
+void note_settings_unread(const QString& path, const QStringList& unread, bool read_any)
+{
+    if (!read_any) {
+        note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "It holds no setting that can be read"), QString(),
+                         QT_TRANSLATE_NOOP("QObject", "Its defaults are in force; the file is kept as it is"));
+        return;
+    }
+    // The keys as the file names them, a few at most.
+    QStringList names;
+    for (const QString& key : unread.mid(0, 3))
+        names << key.mid(1);
+    if (unread.size() > 3)
+        names << QStringLiteral("\u2026");
+    note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
+                     names.join(QStringLiteral(", ")),
+                     QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
+}
 
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
 // the defaults: a value that is missing, damaged, not of its form or outside its
@@ -953,6 +997,7 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                         QStringList* absent = nullptr)
 {
     const QString path = settings_file_path(file);
+    g_refused_path.clear();
     const bounded_read found = file_within(path, k_settings_file_max_bytes);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
@@ -962,8 +1007,10 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // would meet it again; what the instrument holds is then what a restart reads.
         // The user loses these settings, and is told why by start-up or by the screen
         // that reads the file.
-        note_refused_file(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
-        return load_result::missing;
+        g_refused_path = path;
+        g_refused_found = found;
+        g_files_not_read_whole.insert(file);
+        return load_result::refused;
     }
     QStringList keys;
     for (const field& f : fields)
@@ -974,11 +1021,16 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
+    QStringList unread;
+    bool read_any = false;
     for (int i = 0; i < fields.size(); ++i) {
         const field& f = fields[i];
+        read_any = read_any || (f.read_back && !texts.value(i).isEmpty());
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
+        if (damaged.contains(f.key) || !texts.value(i).isEmpty())
+            unread << f.key;
         if (refused)
             *refused << f.key;
         if (absent && texts.value(i).isEmpty() && !damaged.contains(f.key))
@@ -988,6 +1040,11 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         else if (!texts.value(i).isEmpty())
             qWarning("settings file %s: %s holds %s, outside what it can be; default used", qPrintable(path),
                      qPrintable(f.key), qPrintable(texts.value(i).left(40)));
+    }
+    // Values lost to damage, or a file of none at all (an empty one is no setting's).
+    if (!unread.isEmpty() || (!read_any && found.size > 0)) {
+        note_settings_unread(path, unread, read_any);
+        g_files_not_read_whole.insert(file);
     }
     return load_result::loaded;
 }
@@ -1554,15 +1611,16 @@ bool read_stored_start(stored_start* out)
 
 namespace {
 
-// Reads a record's file; a missing file gives the record its defaults through
-// `create` (which also writes the file). True when the values came from the file.
+// Reads a record's file; a missing or refused file gives the record its defaults through
+// `create`, which also writes the file and says whether it did. True when the values
+// came from the file.
 bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
-                    const QVector<field>& defaults, const std::function<void()>& create,
+                    const QVector<field>& defaults, const std::function<bool()>& create,
                     QStringList* refused = nullptr)
 {
     const load_result r = load_fields(file, group, fields, defaults, refused);
-    if (r == load_result::missing)
-        create();
+    if (r == load_result::missing || r == load_result::refused)
+        note_settings_replaced(file, create());
     return r == load_result::loaded;
 }
 
@@ -1573,7 +1631,7 @@ bool load_system_setting()
     const auto create = [] {
         g_system_setting = system_setting_defaults();
         hw_set_clock_offset_ms(0);
-        save_system_setting();
+        return save_system_setting();
     };
     system_setting def = system_setting_defaults();
     QString clock, no_clock;
@@ -1589,7 +1647,7 @@ bool load_user_info_setting()
 {
     const auto create = [] {
         g_user_info = user_info_defaults();
-        save_user_info_setting();
+        return save_user_info_setting();
     };
     user_info def = user_info_defaults();
     return load_or_create(k_user_info_file, g_user_info_group, user_info_fields(g_user_info),
@@ -1605,6 +1663,7 @@ bool load_signal_setting()
     const auto create = [&s, &created] {
         s = signal_setting_defaults();
         created = true;
+        return true; // stored below, once in force
     };
     signal_setting def = signal_setting_defaults();
     const bool loaded = load_or_create(k_signal_setting_file, g_signal_group, signal_fields(s),
@@ -1616,7 +1675,7 @@ bool load_signal_setting()
     // data files write their frequencies from it.
     set_sweep_in_force(s.start_freq, s.stop_freq, s.points_index);
     if (created)
-        save_signal_setting();
+        note_settings_replaced(k_signal_setting_file, save_signal_setting());
     // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
     return loaded;
@@ -1626,7 +1685,7 @@ bool load_cable_setting()
 {
     const auto create = [] {
         g_cable_setting = cable_setting_defaults();
-        save_cable_setting();
+        return save_cable_setting();
     };
     cable_setting def = cable_setting_defaults();
     QStringList refused;
@@ -1667,7 +1726,7 @@ bool load_devtest_setting()
             g_stored_cal_kit = unknown;
             g_stored_kit_unread = true;
         }
-        save_devtest_setting();
+        note_settings_replaced(k_devtest_setting_file, save_devtest_setting());
     };
     devtest_setting def = devtest_setting_defaults();
     calibration_kit no_kit{k_cal_kit_unrecorded, 0.0, 0.0};
@@ -1676,7 +1735,7 @@ bool load_devtest_setting()
     const load_result r = load_fields(k_devtest_setting_file, g_devtest_group,
                                       devtest_file_fields(g_devtest_setting, g_stored_cal_kit),
                                       devtest_file_fields(def, no_kit), &refused, &absent);
-    if (r == load_result::missing)
+    if (r == load_result::missing || r == load_result::refused)
         create();
     else if (r == load_result::unreadable && calibration_stored) {
         g_stored_cal_kit = unknown;
@@ -1697,7 +1756,7 @@ bool load_gain_table()
 {
     const auto create = [] {
         gain_table_defaults(g_gain_table);
-        save_gain_table();
+        return save_gain_table();
     };
     // A stage outside its calibration window (or missing) keeps its nominal gain: the
     // board would skew every level the receiver reports by it.
@@ -1715,7 +1774,7 @@ bool load_spectrum_setting()
     spectrum_setting defaults = g_spectrum_setting;
     const auto create = [] {
         load_default_spectrum_para();
-        save_spectrum_setting();
+        return save_spectrum_setting();
     };
     QStringList refused;
     const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting),
@@ -1730,7 +1789,7 @@ bool load_tpm_dev_setting()
     pm_setting defaults = g_pm_setting;
     const auto create = [] {
         load_default_tpm_para();
-        save_tpm_dev_setting();
+        return save_tpm_dev_setting();
     };
     const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting),
                                        tpm_fields(defaults), create);
@@ -1752,8 +1811,8 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
     const load_result r = load_fields(k_keyword_setting_file, g_keyword_group, keyword_fields(k), keyword_fields(stars));
     if (r != load_result::loaded) {
         std::copy(stars, stars + 3, k);
-        if (r == load_result::missing)
-            save_keyword_setting(k[0], k[1], k[2]);
+        if (r == load_result::missing || r == load_result::refused)
+            note_settings_replaced(k_keyword_setting_file, save_keyword_setting(k[0], k[1], k[2]));
     }
     if (keyword0)
         *keyword0 = k[0];
@@ -1769,6 +1828,7 @@ bool g_stored_calibration_damaged = false;
 bool g_stored_calibration_kit_unread = false;
 bounded_read g_stored_calibration_read;
 // The settings failures counted while load_all_setting ran, and the cause of the last.
+QStringList g_calibration_settings_not_read;
 int g_start_failures_from = 0;
 int g_start_failures_to = 0;
 write_failure g_start_failure_cause = write_failure::none;
@@ -1777,6 +1837,7 @@ write_failure g_start_failure_cause = write_failure::none;
 void load_all_setting()
 {
     g_start_failures_from = store_failure_counts().settings;
+    g_files_not_read_whole.clear();
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -1794,6 +1855,13 @@ void load_all_setting()
     g_stored_calibration_kit_unread
         = (g_stored_kit_unread && (found == last_cal_outcome::other_kit || found == last_cal_outcome::other_sweep))
           || (g_kit_in_force_unread && found == last_cal_outcome::other_kit);
+    // Kept off for the defaults standing in for its sweep or kit, and told so.
+    g_calibration_settings_not_read.clear();
+    if ((found == last_cal_outcome::other_sweep || found == last_cal_outcome::other_kit)
+        && !g_stored_calibration_kit_unread)
+        for (const QString& file : {k_signal_setting_file, k_devtest_setting_file})
+            if (g_files_not_read_whole.contains(file))
+                g_calibration_settings_not_read << file.mid(1);
     g_start_failures_to = store_failure_counts().settings;
     g_start_failure_cause = write_failure(last_store_failure());
 }
@@ -1801,6 +1869,11 @@ void load_all_setting()
 bool stored_calibration_damaged_at_start()
 {
     return g_stored_calibration_damaged;
+}
+
+QStringList calibration_settings_not_read_at_start()
+{
+    return g_calibration_settings_not_read;
 }
 
 bool stored_calibration_kit_unread_at_start()

@@ -701,7 +701,7 @@ private slots:
             damaged += "9,1.147,9.65,229.5,1.153,-2.91,252.9,0.89,38.48,1,0,0,0,0,0,\n";
         QVERIFY(write_file(cal_file, damaged));
         const QByteArray told("message Warning: The stored calibration is damaged and was not loaded | "
-                              "Cal.Off until a new calibration is made");
+                              "last_cal_file.csv is kept as it is. Cal.Off until a new calibration is made");
 
         running_program p;
         QVERIFY(p.start(work.path()));
