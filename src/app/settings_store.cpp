@@ -982,7 +982,8 @@ void note_settings_unread(const QString& path, const QStringList& unread, bool r
         names << key.mid(1);
     if (unread.size() > 3)
         names << QStringLiteral("\u2026");
-    note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
+    note_unread_file(path,
+                     QT_TRANSLATE_NOOP("QObject", "These settings cannot be read or are out of their range: %1"),
                      names.join(QStringLiteral(", ")),
                      QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
 }

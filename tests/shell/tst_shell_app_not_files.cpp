@@ -356,8 +356,8 @@ private slots:
             << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
         QTest::newRow("a start frequency abc")
             << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
-            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. Their defaults are in force; "
-               "the file is kept as it is";
+            << "SignalSetting.ini: These settings cannot be read or are out of their range: SignalStartFreq. "
+               "Their defaults are in force; the file is kept as it is";
         QTest::newRow("file manager keywords of garbage")
             << k_keyword_setting_file << QByteArray() << garbage
             << QStringList{"rvx_main.btnMainSystemSet", "rvx_dlg_sysset.btnFileManager"} << none.arg("KeywordSetting.ini");
@@ -420,8 +420,9 @@ private slots:
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting("message Warning: 2 stored files were not read | "
                                   "SignalSetting.ini: It is not a regular file. Its defaults are in force and stored "
-                                  "in its place; DevTestSetting.ini: These settings cannot be read: CalKitType. Their "
-                                  "defaults are in force; the file is kept as it is. Cal.Off: the stored calibration "
+                                  "in its place; DevTestSetting.ini: These settings cannot be read or are out of "
+                                  "their range: CalKitType. Their defaults are in force; the file is kept as it is. "
+                                  "Cal.Off: the stored calibration "
                                   "does not match the defaults in force for SignalSetting.ini, DevTestSetting.ini; "
                                   "its file is kept as it is"),
                  p.log.right(3000).constData());
