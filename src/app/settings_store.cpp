@@ -983,7 +983,7 @@ void note_settings_unread(const QString& path, const QStringList& unread, bool r
     if (unread.size() > 3)
         names << QStringLiteral("\u2026");
     note_unread_file(path,
-                     QT_TRANSLATE_NOOP("QObject", "These settings cannot be read or are out of their range: %1"),
+                     QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
                      names.join(QStringLiteral(", ")),
                      QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
 }
@@ -1030,7 +1030,12 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
-        if (damaged.contains(f.key) || !texts.value(i).isEmpty())
+        // Damage, or a value of no form its key takes ("abc" for a number), is told; a
+        // value of its form out of its range is only logged, as the entries refuse it.
+        bool of_form = true;
+        if (f.kind != form::text)
+            texts.value(i).trimmed().toDouble(&of_form);
+        if (damaged.contains(f.key) || (!texts.value(i).isEmpty() && !of_form))
             unread << f.key;
         if (refused)
             *refused << f.key;

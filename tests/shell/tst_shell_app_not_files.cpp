@@ -356,7 +356,7 @@ private slots:
             << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
         QTest::newRow("a start frequency abc")
             << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
-            << "SignalSetting.ini: These settings cannot be read or are out of their range: SignalStartFreq. "
+            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
                "Their defaults are in force; the file is kept as it is";
         QTest::newRow("file manager keywords of garbage")
             << k_keyword_setting_file << QByteArray() << garbage

@@ -55,14 +55,7 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.enter_menu());
-        // The velocity no entry gives is told over the menu, with the file kept.
-        QVERIFY2(p.answer_waiting("message Warning: A stored file was not read | CableSetting.ini: These settings "
-                                  "cannot be read or are out of their range: CableVf. Their defaults are in force; "
-                                  "the file is kept as it is"),
-                 p.log.right(3000).constData());
-        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
-        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         QVERIFY(p.end_by_sigterm());

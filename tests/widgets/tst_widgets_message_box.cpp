@@ -715,7 +715,7 @@ private slots:
              {"QObject", "Its defaults are in force, but could not be stored in its place", nullptr}},
             {{"QObject", "It holds no setting that can be read", nullptr},
              {"QObject", "Its defaults are in force; the file is kept as it is", nullptr}},
-            {{"QObject", "These settings cannot be read or are out of their range: %1",
+            {{"QObject", "These settings cannot be read: %1",
               "SignalStartFreq, SignalEndFreq, SignalResolutionPnts"},
              {"QObject", "Their defaults are in force; the file is kept as it is", nullptr}},
             {{"QObject", "%1 stored files were not read", "2"},

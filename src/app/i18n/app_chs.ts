@@ -57,8 +57,8 @@
         <translation>已使用其默认值；文件保持原样</translation>
     </message>
     <message>
-        <source>These settings cannot be read or are out of their range: %1</source>
-        <translation>这些设置无法读取或超出其范围：%1</translation>
+        <source>These settings cannot be read: %1</source>
+        <translation>无法读取这些设置：%1</translation>
     </message>
     <message>
         <source>Their defaults are in force; the file is kept as it is</source>

@@ -57,8 +57,8 @@
         <translation>Rigen sus valores predeterminados; el archivo se conserva tal como está</translation>
     </message>
     <message>
-        <source>These settings cannot be read or are out of their range: %1</source>
-        <translation>Estos ajustes no se pueden leer o están fuera de su rango: %1</translation>
+        <source>These settings cannot be read: %1</source>
+        <translation>No se pueden leer estos ajustes: %1</translation>
     </message>
     <message>
         <source>Their defaults are in force; the file is kept as it is</source>
