@@ -420,9 +420,9 @@ private slots:
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting("message Warning: 2 stored files were not read | "
                                   "SignalSetting.ini: It is not a regular file. Its defaults are in force and stored "
-                                  "in its place; DevTestSetting.ini: These settings cannot be read or are out of "
-                                  "their range: CalKitType. Their defaults are in force; the file is kept as it is. "
-                                  "Cal.Off: the stored calibration "
+                                  "in its place; DevTestSetting.ini: These settings cannot be read: CalKitType. "
+                                  "Their defaults are in force; the file is kept as it is. Cal.Off: the stored "
+                                  "calibration "
                                   "does not match the defaults in force for SignalSetting.ini, DevTestSetting.ini; "
                                   "its file is kept as it is"),
                  p.log.right(3000).constData());
