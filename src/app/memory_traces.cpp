@@ -175,7 +175,7 @@ bool load_memory_trace_file(memory_sweep* taken)
     // A file that is no memory file at all (a FIFO, one of gigabytes) is not written
     // over: no memory trace is in force, and the user is told once.
     note_refused_file(settings_file_path(memory_trace_file_name(mode)), found,
-                      QT_TRANSLATE_NOOP("QObject", "No memory trace is loaded"));
+                      QT_TRANSLATE_NOOP("QObject", "No memory trace is loaded; the file is kept as it is"));
     if (!read || !memory_sweep_in_force(mode, sweep))
         return false;
     const bool dtf = mode <= 1;

@@ -4,6 +4,7 @@
 #include "app/cal_transaction.h"
 #include "app/calibration_kits.h"
 #include "app/last_calibration_file.h"
+#include "app/settings_fields.h"
 #include "app/settings_store.h"
 #include "app/store_failures.h"
 #include "app/state/state_settings.h"
@@ -16,12 +17,14 @@ bounded_read g_stored_calibration_read;
 // ends (the failures of later stores may push them out of those held), and the cause of
 // the last.
 QStringList g_start_failed_files;
+QStringList g_calibration_settings_not_read;
 write_failure g_start_failure_cause = write_failure::none;
 } // namespace
 
 void load_all_setting()
 {
     const int failures_from = store_failure_counts().settings;
+    settings_io::forget_settings_files_not_read_whole();
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -40,8 +43,20 @@ void load_all_setting()
     g_stored_calibration_kit_unread
         = (unread.stored_kit && (found == last_cal_outcome::other_kit || found == last_cal_outcome::other_sweep))
           || (unread.kit_in_force && found == last_cal_outcome::other_kit);
+    // Kept off for the defaults standing in for its sweep or kit, and told so.
+    g_calibration_settings_not_read.clear();
+    if ((found == last_cal_outcome::other_sweep || found == last_cal_outcome::other_kit)
+        && !g_stored_calibration_kit_unread)
+        for (const QString& file : {k_signal_setting_file, k_devtest_setting_file})
+            if (settings_io::settings_file_not_read_whole(file))
+                g_calibration_settings_not_read << file.mid(1);
     g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
     g_start_failure_cause = write_failure(last_store_failure());
+}
+
+QStringList calibration_settings_not_read_at_start()
+{
+    return g_calibration_settings_not_read;
 }
 
 bool stored_calibration_damaged_at_start()

@@ -22,6 +22,11 @@ bool stored_calibration_kit_unread_at_start();
 // Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
 // file"); empty when it was read (and refused for what it holds) or was not there.
 QString stored_calibration_refusal_at_start();
+// The settings files of the sweep and kit (SignalSetting.ini, DevTestSetting.ini) that
+// start-up could not read whole, when for their defaults the stored calibration stayed
+// off (its sweep or kit is not the one in force) and no kit of it was told unread; else
+// empty. The calibration's file stays as it was.
+QStringList calibration_settings_not_read_at_start();
 // The settings files load_all_setting could not write (it writes the files it finds
 // missing: a first start on a write-protected disk), each once, and in *cause why.
 QStringList settings_files_not_stored_at_start(write_failure* cause);

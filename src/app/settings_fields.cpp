@@ -4,8 +4,10 @@
 #include "app/ini_files.h"
 #include "app/refused_files.h"
 #include "app/settings_names.h"
+#include "app/store_failures.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -132,6 +134,58 @@ void copy_value(const field& from, const field& to)
     }
 }
 
+namespace {
+// The settings file the last load_fields refused, with how it was found.
+QString g_refused_path;
+bounded_read g_refused_found;
+QSet<QString> g_files_not_read_whole;
+
+// Tells a regular settings file of which `unread` could not be read, `read_any` when
+// anything of it was: the defaults stand for what was not read, the file stays.
+void note_settings_unread(const QString& path, const QStringList& unread, bool read_any)
+{
+    if (!read_any) {
+        note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "It holds no setting that can be read"), QString(),
+                         QT_TRANSLATE_NOOP("QObject", "Its defaults are in force; the file is kept as it is"));
+        return;
+    }
+    // The keys as the file names them, a few at most.
+    QStringList names;
+    for (const QString& key : unread.mid(0, 3))
+        names << key.mid(1);
+    if (unread.size() > 3)
+        names << QStringLiteral("\u2026");
+    note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
+                     names.join(QStringLiteral(", ")),
+                     QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
+}
+} // namespace
+
+void note_settings_replaced(const QString& file, bool stored)
+{
+    const QString path = settings_file_path(file);
+    if (path != g_refused_path)
+        return;
+    g_refused_path.clear();
+    if (stored)
+        note_refused_file(path, g_refused_found,
+                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force and stored in its place"));
+    else
+        note_refused_file(path, g_refused_found,
+                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force, but could not be stored in its place"),
+                          write_failure(last_store_failure()));
+}
+
+bool settings_file_not_read_whole(const QString& file)
+{
+    return g_files_not_read_whole.contains(file);
+}
+
+void forget_settings_files_not_read_whole()
+{
+    g_files_not_read_whole.clear();
+}
+
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their
@@ -142,6 +196,7 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                         QStringList* absent)
 {
     const QString path = settings_file_path(file);
+    g_refused_path.clear();
     const bounded_read found = file_within(path, k_settings_file_max_bytes);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
@@ -151,8 +206,10 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // would meet it again; what the instrument holds is then what a restart reads.
         // The user loses these settings, and is told why by start-up or by the screen
         // that reads the file.
-        note_refused_file(path, found, QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
-        return load_result::missing;
+        g_refused_path = path;
+        g_refused_found = found;
+        g_files_not_read_whole.insert(file);
+        return load_result::refused;
     }
     QStringList keys;
     for (const field& f : fields)
@@ -163,11 +220,21 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
+    QStringList unread;
+    bool read_any = false;
     for (int i = 0; i < fields.size(); ++i) {
         const field& f = fields[i];
+        read_any = read_any || (f.read_back && !texts.value(i).isEmpty());
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
+        // Damage, or a value of no form its key takes ("abc" for a number), is told; a
+        // value of its form out of its range is only logged, as the entries refuse it.
+        bool of_form = true;
+        if (f.kind != form::text)
+            texts.value(i).trimmed().toDouble(&of_form);
+        if (damaged.contains(f.key) || (!texts.value(i).isEmpty() && !of_form))
+            unread << f.key;
         if (refused)
             *refused << f.key;
         if (absent && texts.value(i).isEmpty() && !damaged.contains(f.key))
@@ -177,6 +244,11 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         else if (!texts.value(i).isEmpty())
             qWarning("settings file %s: %s holds %s, outside what it can be; default used", qPrintable(path),
                      qPrintable(f.key), qPrintable(texts.value(i).left(40)));
+    }
+    // Values lost to damage, or a file of none at all (an empty one is no setting's).
+    if (!unread.isEmpty() || (!read_any && found.size > 0)) {
+        note_settings_unread(path, unread, read_any);
+        g_files_not_read_whole.insert(file);
     }
     return load_result::loaded;
 }

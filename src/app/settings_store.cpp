@@ -240,12 +240,12 @@ namespace {
 // Reads a record's file; a missing file gives the record its defaults through
 // `create` (which also writes the file). True when the values came from the file.
 bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
-                    const QVector<field>& defaults, const std::function<void()>& create,
+                    const QVector<field>& defaults, const std::function<bool()>& create,
                     QStringList* refused = nullptr)
 {
     const load_result r = load_fields(file, group, fields, defaults, refused);
-    if (r == load_result::missing)
-        create();
+    if (r == load_result::missing || r == load_result::refused)
+        note_settings_replaced(file, create());
     return r == load_result::loaded;
 }
 
@@ -256,7 +256,7 @@ bool load_system_setting()
     const auto create = [] {
         g_system_setting = system_setting_defaults();
         hw_set_clock_offset_ms(0);
-        save_system_setting();
+        return save_system_setting();
     };
     system_setting def = system_setting_defaults();
     QString clock, no_clock;
@@ -272,7 +272,7 @@ bool load_user_info_setting()
 {
     const auto create = [] {
         g_user_info = user_info_defaults();
-        save_user_info_setting();
+        return save_user_info_setting();
     };
     user_info def = user_info_defaults();
     return load_or_create(k_user_info_file, g_user_info_group, user_info_fields(g_user_info),
@@ -288,6 +288,7 @@ bool load_signal_setting()
     const auto create = [&s, &created] {
         s = signal_setting_defaults();
         created = true;
+        return true; // stored below, once in force
     };
     signal_setting def = signal_setting_defaults();
     const bool loaded = load_or_create(k_signal_setting_file, g_signal_group, signal_fields(s),
@@ -299,7 +300,7 @@ bool load_signal_setting()
     // data files write their frequencies from it.
     set_sweep_in_force(s.start_freq, s.stop_freq, s.points_index);
     if (created)
-        save_signal_setting();
+        note_settings_replaced(k_signal_setting_file, save_signal_setting());
     // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
     return loaded;
@@ -309,7 +310,7 @@ bool load_cable_setting()
 {
     const auto create = [] {
         g_cable_setting = cable_setting_defaults();
-        save_cable_setting();
+        return save_cable_setting();
     };
     cable_setting def = cable_setting_defaults();
     QStringList refused;
@@ -355,7 +356,7 @@ bool load_devtest_setting()
             g_stored_cal_kit = unknown;
             g_stored_kit_unread = true;
         }
-        save_devtest_setting();
+        note_settings_replaced(k_devtest_setting_file, save_devtest_setting());
     };
     devtest_setting def = devtest_setting_defaults();
     calibration_kit no_kit{k_cal_kit_unrecorded, 0.0, 0.0};
@@ -364,7 +365,7 @@ bool load_devtest_setting()
     const load_result r = load_fields(k_devtest_setting_file, g_devtest_group,
                                       devtest_file_fields(g_devtest_setting, g_stored_cal_kit),
                                       devtest_file_fields(def, no_kit), &refused, &absent);
-    if (r == load_result::missing)
+    if (r == load_result::missing || r == load_result::refused)
         create();
     else if (r == load_result::unreadable && calibration_stored) {
         g_stored_cal_kit = unknown;
@@ -385,7 +386,7 @@ bool load_gain_table()
 {
     const auto create = [] {
         gain_table_defaults(g_gain_table);
-        save_gain_table();
+        return save_gain_table();
     };
     // A stage outside its calibration window (or missing) keeps its nominal gain: the
     // board would skew every level the receiver reports by it.
@@ -403,7 +404,7 @@ bool load_spectrum_setting()
     spectrum_setting defaults = g_spectrum_setting;
     const auto create = [] {
         load_default_spectrum_para();
-        save_spectrum_setting();
+        return save_spectrum_setting();
     };
     QStringList refused;
     const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting),
@@ -418,7 +419,7 @@ bool load_tpm_dev_setting()
     pm_setting defaults = g_pm_setting;
     const auto create = [] {
         load_default_tpm_para();
-        save_tpm_dev_setting();
+        return save_tpm_dev_setting();
     };
     const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting),
                                        tpm_fields(defaults), create);
@@ -440,8 +441,8 @@ bool load_keyword_setting(QString* keyword0, QString* keyword1, QString* keyword
     const load_result r = load_fields(k_keyword_setting_file, g_keyword_group, keyword_fields(k), keyword_fields(stars));
     if (r != load_result::loaded) {
         std::copy(stars, stars + 3, k);
-        if (r == load_result::missing)
-            save_keyword_setting(k[0], k[1], k[2]);
+        if (r == load_result::missing || r == load_result::refused)
+            note_settings_replaced(k_keyword_setting_file, save_keyword_setting(k[0], k[1], k[2]));
     }
     if (keyword0)
         *keyword0 = k[0];

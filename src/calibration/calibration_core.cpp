@@ -212,7 +212,7 @@ QByteArray port_from_file(const QString& path, const QByteArray& current)
 {
     QByteArray text;
     const bounded_read read = read_file_within(path, k_small_file_max_bytes, &text);
-    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The module's port in force is kept"));
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The module's port in force is kept; the file is kept as it is"));
     return read ? port_from_ini(text, current) : current;
 }
 

@@ -37,7 +37,7 @@ QString read_debug_para0(const QString& path)
     // damaged value, which could crash it at every start in debug mode. One larger than
     // a settings file is none, which the user is told.
     note_refused_file(path, file_within(path, k_settings_file_max_bytes),
-                      QT_TRANSLATE_NOOP("QObject", "The title shows none of its text"));
+                      QT_TRANSLATE_NOOP("QObject", "The title shows none of its text; the file is kept as it is"));
     QStringList texts;
     if (!read_ini_entries(path, QStringLiteral("/DebugMode-Setting"), {QStringLiteral("/Para0")}, &texts,
                           nullptr, "UTF8"))

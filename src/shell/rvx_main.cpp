@@ -1,6 +1,7 @@
 #include "shell/rvx_main.h"
 
 #include "app/board.h"
+#include "app/cal_files.h"
 #include "app/device_status.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -299,9 +300,14 @@ void rvx_main::on_btnOk_clicked()
     QTimer::singleShot(0, this, [this] {
         tell_start_sweep();
         tell_refused_calibration();
-        // The files start-up did not read (no regular file, or too large) and what
-        // stands in their place.
-        tell_files_not_read(this);
+        // The files start-up did not read (no regular file, too large, or holding what
+        // cannot be read), what became of each, and the calibration they kept off.
+        const QStringList cal_files = calibration_settings_not_read_at_start();
+        tell_files_not_read(this, cal_files.isEmpty()
+                                      ? QString()
+                                      : QObject::tr("Cal.Off: the stored calibration does not match the defaults "
+                                                    "in force for %1; its file is kept as it is")
+                                            .arg(cal_files.join(QStringLiteral(", "))));
         tell_settings_not_stored_at_start();
     });
 }
@@ -341,13 +347,16 @@ void rvx_main::tell_refused_calibration()
     refused_calibration_told = true;
     // A file that was not read at all is no damaged calibration: its cause and size.
     const QString unread = stored_calibration_refusal_at_start();
+    // Either way the file stays as it was: the user may still take it away whole.
+    const QString file = k_last_cal_file.mid(1);
     if (!unread.isEmpty()) {
         run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration was not loaded"),
-                        QObject::tr("%1. Cal.Off until a new calibration is made").arg(unread));
+                        QObject::tr("%1: %2. Cal.Off until a new calibration is made; the file is kept as it is")
+                            .arg(file, unread));
         return;
     }
     run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration is damaged and was not loaded"),
-                    QObject::tr("Cal.Off until a new calibration is made"));
+                    QObject::tr("%1 is kept as it is. Cal.Off until a new calibration is made").arg(file));
 }
 
 void rvx_main::tell_settings_not_stored_at_start()

@@ -588,17 +588,20 @@ bool save_settings_or_tell(QObject* owner, const settings_snapshot& since)
     return tell_if_not_saved(owner, before);
 }
 
-void tell_files_not_read(QObject* owner)
+void tell_files_not_read(QObject* owner, const QString& also)
 {
     if (termination_requested())
         return;
     const QStringList refused = take_refused_files();
     if (refused.isEmpty())
         return;
+    QString text = refused.join(QStringLiteral("; "));
+    if (!also.isEmpty())
+        text = QObject::tr("%1. %2", "the files not read, then a state they lost").arg(text, also);
     run_message_box(owner, 1, box_kind::state_lost,
                     refused.size() == 1 ? QObject::tr("A stored file was not read")
                                         : QObject::tr("%1 stored files were not read").arg(refused.size()),
-                    refused.join(QStringLiteral("; ")));
+                    text);
 }
 
 namespace {

@@ -193,8 +193,9 @@ bool save_settings_or_tell(QObject* owner, const settings_snapshot& since);
 // box, "A stored file was not read" or "%1 stored files were not read", then each file
 // with why and what stands in its place, which waits for Ok; the keypad handed over
 // from `owner` as run_message_box does. Nothing when none was refused, or while the
-// program ends on SIGTERM.
-void tell_files_not_read(QObject* owner);
+// program ends on SIGTERM. `also`, when given, is a state those files lost beyond their
+// own ("Cal.Off: ..."), said after them in the same box.
+void tell_files_not_read(QObject* owner, const QString& also = QString());
 // The same over `screen` once it shows: a screen that reads its files as it is built
 // says what it refused once it can be seen.
 void tell_files_not_read_when_shown(QWidget* screen);

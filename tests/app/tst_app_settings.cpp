@@ -1094,7 +1094,7 @@ private slots:
         QCOMPARE(stored_text(c.file, own), default_text);
         // Said on the screen at start, with the cause and the size.
         QCOMPARE(take_refused_files(),
-                 QStringList{QStringLiteral("%1: It is too large: %2. Its defaults are in force")
+                 QStringList{QStringLiteral("%1: It is too large: %2. Its defaults are in force and stored in its place")
                                  .arg(QFileInfo(path_of(c.file)).fileName(), file_size_text(bytes.size()))});
     }
 
@@ -1118,7 +1118,7 @@ private slots:
         QVERIFY(!loaded);
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(take_refused_files(),
-                 QStringList{QFileInfo(path).fileName() + QStringLiteral(": It is not a regular file. Its defaults are in force")});
+                 QStringList{QFileInfo(path).fileName() + QStringLiteral(": It is not a regular file. Its defaults are in force and stored in its place")});
 
         QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged) + '$'));

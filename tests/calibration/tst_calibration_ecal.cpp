@@ -283,7 +283,7 @@ private slots:
         QVERIFY(!log.isEmpty());
         QCOMPARE(log[0].title + ": " + log[0].line1 + " | " + log[0].line2,
                  QStringLiteral("Warning: A stored file was not read | port_ecal.ini: It is not a regular file. "
-                                "The module's port in force is kept"));
+                                "The module's port in force is kept; the file is kept as it is"));
         QVERIFY(log[0].waits);
         QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
         QCOMPARE(g_ecal_port_name, QStringLiteral("/dev/ttyUSB4"));

@@ -145,8 +145,9 @@ private slots:
         QTRY_COMPARE(answer.log.size(), 1);
         QCOMPARE(answer.boxes(),
                  QStringList{QStringLiteral("Warning: 2 stored files were not read | DebugModeSetLv1.ini: It is too large: "
-                                            "%1. The title shows none of its text; BrdId.bin: It is not a regular "
-                                            "file. The serial number is not known")
+                                            "%1. The title shows none of its text; the file is kept as it is; BrdId.bin: "
+                                            "It is not a regular file. The serial number is not known; the file is "
+                                            "kept as it is")
                                  .arg(file_size_text(k_sparse_file_size))});
         QCOMPARE(answer.waiting_boxes(), answer.boxes());
         QVERIFY(!title_of(d).contains(QLatin1String("Line 7")));

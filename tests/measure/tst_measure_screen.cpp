@@ -775,7 +775,7 @@ private slots:
         s.show();
         QTRY_COMPARE(answers.log.size(), 1);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | last_memory_file_frl.csv: "
-                                                             "It is not a regular file. No memory trace is loaded")});
+                                                             "It is not a regular file. No memory trace is loaded; the file is kept as it is")});
         QCOMPARE(answers.waiting_boxes(), answers.boxes());
         QVERIFY(!s.current_memory_valid());
         s.on_btnMeasureDisplayMemory_clicked();

@@ -712,7 +712,7 @@ private slots:
             damaged += "9,1.147,9.65,229.5,1.153,-2.91,252.9,0.89,38.48,1,0,0,0,0,0,\n";
         QVERIFY(write_file(cal_file, damaged));
         const QByteArray told("message Warning: The stored calibration is damaged and was not loaded | "
-                              "Cal.Off until a new calibration is made");
+                              "last_cal_file.csv is kept as it is. Cal.Off until a new calibration is made");
 
         running_program p;
         QVERIFY(p.start(work.path()));
@@ -1044,7 +1044,8 @@ private slots:
                 QVERIFY2(p.answer("message Warning: " + not_loaded + " | The calibration kit could not be read from "
                                   "DevTestSetting.ini. Cal.Off until a new calibration is made"),
                          p.log.right(2000).constData());
-            if ((change == "fifo" || change == "large") && start == 0) {
+            // The file refused, or its values that could not be read, are told as well.
+            if ((change == "fifo" || change == "large" || change.endsWith("=x")) && start == 0) {
                 QVERIFY(p.wait_for_log("rvx.screens: message Warning: A stored file was not read | DevTestSetting.ini: "));
                 QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
             }

@@ -100,12 +100,14 @@ private slots:
         QVERIFY(p.enter_menu());
         const QString cause = QStringLiteral("It is not a regular file");
         QVERIFY2(p.answer(QStringLiteral("message Warning: The stored calibration was not loaded | "
-                                         "%1. Cal.Off until a new calibration is made")
+                                         "last_cal_file.csv: %1. Cal.Off until a new calibration is made; "
+                                         "the file is kept as it is")
                               .arg(cause)
                               .toUtf8()),
                  p.log.right(2000).constData());
         QVERIFY2(p.answer(QStringLiteral("message Warning: A stored file was not read | "
-                                         "SignalSetting.ini: %1. Its defaults are in force")
+                                         "SignalSetting.ini: %1. Its defaults are in force and stored in "
+                                         "its place")
                               .arg(cause)
                               .toUtf8()),
                  p.log.right(2000).constData());
@@ -137,7 +139,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
         // The memory trace behind a link is no file the screen reads, and it says so.
         QVERIFY2(p.answer(QStringLiteral("message Warning: A stored file was not read | "
-                                         "last_memory_file_dtf.csv: %1. No memory trace is loaded")
+                                         "last_memory_file_dtf.csv: %1. No memory trace is loaded; the file "
+                                         "is kept as it is")
                               .arg(cause)
                               .toUtf8()),
                  p.log.right(2000).constData());

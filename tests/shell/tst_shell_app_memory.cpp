@@ -174,6 +174,58 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // A memory file that holds no memory: two lines of garbage, or the program's own file
+    // cut short after its header (of the range in force). Only Memory says that the
+    // stored memory could not be read, names the file, says it is kept and that no
+    // memory is in force; the file is as it was.
+    void a_damaged_memory_file_is_told_as_such_data()
+    {
+        QTest::addColumn<bool>("cut_short");
+        QTest::newRow("two lines of garbage") << false;
+        QTest::newRow("the program's file cut short after its header") << true;
+    }
+    void a_damaged_memory_file_is_told_as_such()
+    {
+        QFETCH(bool, cut_short);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString file = QDir(work.path()).filePath(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv"));
+        QByteArray damaged = "\x7f\x01garbage;;\n\xfe\xff,,no memory\n";
+        if (cut_short) {
+            running_program first;
+            QVERIFY(start_calibrated_on_dtf_rl(first, work.path()));
+            QVERIFY2(sweep_to_memory(first), first.log.right(3000).constData());
+            QVERIFY(first.end_by_sigterm());
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = stored.readAll().split('\n');
+            QVERIFY2(lines.size() > 100, "the memory taken is no whole file");
+            damaged = lines.mid(0, 6).join('\n') + '\n';
+        } else {
+            QVERIFY(set_up_device(work.path()));
+        }
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(damaged), qint64(damaged.size()));
+        }
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY2(open_dtf_rl(p), p.log.right(3000).constData());
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplayMemory"));
+        QVERIFY2(p.answer("message Warning: The stored memory could not be read | last_memory_file_dtf.csv is "
+                          "damaged and kept as it is. No memory is in force"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), damaged);
+    }
+
     // A sweep taken to memory over 0..40 ft; Parameter, stop 20 typed, Ok: Only Memory
     // says that the memory was taken at 0..40 ft and shows again with that range.
     // Parameter, stop 40, Ok: Only Memory shows it, with no box.

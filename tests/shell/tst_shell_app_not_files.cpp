@@ -5,7 +5,9 @@
 // its own says so as it opens; and it ends on SIGTERM. The test's own waits are
 // bounded: a program that hangs fails them.
 #include "running_program.h"
+#include "shell_test_support.h"
 #include "sparse_file.h"
+#include "write_protected.h"
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
@@ -67,6 +69,31 @@ QByteArray not_read_box(bool spanish, const QString& line)
         .toUtf8();
 }
 
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The settings file at `path` with the value of `key` replaced by `value`.
+bool replace_value(const QString& path, const QByteArray& key, const QByteArray& value)
+{
+    QList<QByteArray> lines = bytes_of(path).split('\n');
+    for (QByteArray& line : lines) {
+        if (line.startsWith(key + '=')) {
+            line = key + '=' + value;
+            return write_bytes(path, lines.join('\n'));
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_shell_app_not_files : public QObject {
@@ -102,17 +129,20 @@ private slots:
         QVERIFY(p.enter_menu());
         // Each box tells of state lost or replaced: each stands until Ok.
         QVERIFY2(p.answer_waiting(QStringLiteral("message Warning: The stored calibration was not loaded | "
-                                                      "%1. Cal.Off until a new calibration is made")
+                                                      "last_cal_file.csv: %1. Cal.Off until a new calibration is "
+                                                      "made; the file is kept as it is")
                                            .arg(cause)
                                            .toUtf8()),
                  p.log.right(2000).constData());
         const QByteArray refused = QStringLiteral("message Warning: 2 stored files were not read | "
-                                                  "SystemSetting.ini: %1. Its defaults are in force; "
-                                                  "BrdId.bin: %1. The serial number is not known")
+                                                  "SystemSetting.ini: %1. Its defaults are in force and stored "
+                                                  "in its place; "
+                                                  "BrdId.bin: %1. The serial number is not known; the file is "
+                                                  "kept as it is")
                                        .arg(cause)
                                        .toUtf8();
         QVERIFY2(p.answer_waiting(refused), p.log.right(2000).constData());
-        // The settings file was replaced by the defaults, which the user was told.
+        // The settings file was replaced by the defaults, as the user was told.
         QVERIFY(QFileInfo(settings).isFile());
         QVERIFY(QFileInfo(settings).size() < k_settings_file_max_bytes);
 
@@ -121,7 +151,9 @@ private slots:
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
         const QByteArray memory_told =
-            not_read_box(false, QStringLiteral("last_memory_file_dtf.csv: %1. No memory trace is loaded").arg(cause));
+            not_read_box(false, QStringLiteral("last_memory_file_dtf.csv: %1. No memory trace is loaded; the file is "
+                                               "kept as it is")
+                                    .arg(cause));
         QVERIFY2(p.answer_waiting(memory_told), p.log.right(2000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
@@ -129,7 +161,9 @@ private slots:
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter"));
         QVERIFY2(p.wait_for_screen("shown rvx_dlg_power_meter"), p.log.right(2000).constData());
         const QByteArray port_told =
-            not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used").arg(cause));
+            not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used; the file is "
+                                               "kept as it is")
+                                    .arg(cause));
         QVERIFY2(p.box_waits(port_told), p.log.right(2000).constData());
 
         QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
@@ -159,7 +193,8 @@ private slots:
         QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("UserInfoSetting.ini: It is not a regular "
-                                                                          "file. Its defaults are in force"))),
+                                                                          "file. Its defaults are in force and "
+                                                                          "stored in its place"))),
                  p.log.right(2000).constData());
         // No box follows: the next window is the one the menu opens.
         QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
@@ -186,7 +221,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("replaced");
         const QString settings = g_data_dir;
-        const QString defaults = QStringLiteral("%1: It is not a regular file. Its defaults are in force");
+        const QString defaults =
+            QStringLiteral("%1: It is not a regular file. Its defaults are in force and stored in its place");
         QTest::newRow("power meter settings")
             << settings + k_tpm_setting_file << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}
             << "rvx_dlg_power_meter" << false << defaults.arg("TpmDevSetting.ini") << true;
@@ -211,12 +247,14 @@ private slots:
             << "signal_para.csv: It is not a regular file. The built-in list is shown and stored in its place" << true;
         QTest::newRow("DTF memory trace")
             << settings + memory_trace_file_name(0) << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}
-            << "rvx_measure" << false << "last_memory_file_dtf.csv: It is not a regular file. No memory trace is loaded"
+            << "rvx_measure" << false
+            << "last_memory_file_dtf.csv: It is not a regular file. No memory trace is loaded; the file is kept as it is"
             << false;
         QTest::newRow("power meter settings, in Spanish")
             << settings + k_tpm_setting_file << QStringList{"rvx_main.btnMainMeasure", "rvx_main.btnMeasurePowerMeter"}
             << "rvx_dlg_power_meter" << true
-            << u8"TpmDevSetting.ini: No es un archivo normal. Rigen sus valores predeterminados" << true;
+            << u8"TpmDevSetting.ini: No es un archivo normal. Rigen sus valores predeterminados, guardados en su lugar"
+            << true;
     }
     void each_screen_says_the_file_it_did_not_read()
     {
@@ -275,6 +313,124 @@ private slots:
         QVERIFY2(replaced ? QFileInfo(path).isFile() : is_fifo(path), qPrintable(path));
     }
 
+    // A settings file refused (a FIFO) in a folder that takes no file: its defaults are in
+    // force, and the box says that they could not be stored in its place, and why.
+    void a_refused_settings_file_that_cannot_be_replaced_says_so()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        const QString folder = QDir(work.path()).filePath(g_data_dir);
+        const QString cable = folder + k_cable_setting_file;
+        QVERIFY(QFile::remove(cable));
+        QVERIFY(put_in_place(cable, true));
+        write_protected protect(folder);
+        QVERIFY(protect.active());
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("CableSetting.ini: It is not a regular file. "
+                                                                          "Its defaults are in force, but could not be "
+                                                                          "stored in its place: The disk is "
+                                                                          "write-protected"))),
+                 p.log.right(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(is_fifo(cable));
+    }
+
+    // A settings file that is a regular file but cannot be read, in whole or in part:
+    // start-up, or the screen that reads it, says which file, what could not be read,
+    // that the defaults are in force and the file is kept; it is, byte for byte.
+    void a_settings_file_that_cannot_be_read_is_told_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("key");    // replaced by `bytes`; none: the whole file
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("road");  // to the screen that reads it; none: start-up
+        QTest::addColumn<QString>("line");
+        const QByteArray garbage("\x01\x9c\xfe garbage\n\xff\x00\x7f;;==\n", 20);
+        const QString none = QStringLiteral("%1: It holds no setting that can be read. Its defaults are in force; "
+                                            "the file is kept as it is");
+        QTest::newRow("signal settings of garbage")
+            << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
+        QTest::newRow("a start frequency abc")
+            << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
+            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("file manager keywords of garbage")
+            << k_keyword_setting_file << QByteArray() << garbage
+            << QStringList{"rvx_main.btnMainSystemSet", "rvx_dlg_sysset.btnFileManager"} << none.arg("KeywordSetting.ini");
+    }
+    void a_settings_file_that_cannot_be_read_is_told()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, road);
+        QFETCH(QString, line);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        const QString path = QDir(work.path()).filePath(g_data_dir + file);
+        QVERIFY2(key.isEmpty() ? write_bytes(path, bytes) : replace_value(path, key, bytes), qPrintable(path));
+        const QByteArray before = bytes_of(path);
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        for (const QString& k : road)
+            QVERIFY2(p.touch_key(k.toLatin1().constData()), qPrintable(k));
+        QVERIFY2(p.answer_waiting(not_read_box(false, line)), p.log.right(3000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(p.log.count(not_read_box(false, line)), 1);
+        QCOMPARE(bytes_of(path), before);
+    }
+
+    // A calibration stored at 275 points; the signal settings then refused (a FIFO) and
+    // the kit in force damaged in the test settings: the calibration stays off for the
+    // defaults that stand in for them, and the one box of start-up names both files,
+    // what became of each, and the calibration lost; the calibration file is kept.
+    void refused_settings_and_a_damaged_kit_entry_tell_the_calibration_lost()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString folder = QDir(work.path()).filePath(g_data_dir);
+        const QString cal = folder + k_last_cal_file;
+        {
+            running_program first;
+            QVERIFY(first.start(work.path()));
+            QVERIFY(first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY(first.touch_key("rvx_calibration.btnCalibrationSet"));
+            QVERIFY(first.wait_for_screen("shown rvx_calibration_set"));
+            QVERIFY(first.touch_keys({"rvx_calibration_set.rbPoint275", "rvx_calibration_set.btnCalibrationSetOK"}));
+            QVERIFY(first.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY2(first.measure_standards(), first.log.right(3000).constData());
+            QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal).startsWith("1,\n6000,\n1,\n"), 10000);
+            QVERIFY(first.end_by_sigterm());
+        }
+        const QByteArray stored_cal = bytes_of(cal);
+        const QString signal = folder + k_signal_setting_file;
+        QVERIFY(QFile::remove(signal));
+        QVERIFY(put_in_place(signal, true));
+        QVERIFY(replace_value(folder + k_devtest_setting_file, "CalKitType", "abc"));
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer_waiting("message Warning: 2 stored files were not read | "
+                                  "SignalSetting.ini: It is not a regular file. Its defaults are in force and stored "
+                                  "in its place; DevTestSetting.ini: These settings cannot be read: CalKitType. "
+                                  "Their defaults are in force; the file is kept as it is. Cal.Off: the stored "
+                                  "calibration "
+                                  "does not match the defaults in force for SignalSetting.ini, DevTestSetting.ini; "
+                                  "its file is kept as it is"),
+                 p.log.right(3000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(bytes_of(cal), stored_cal);
+        QVERIFY(QFileInfo(signal).isFile());
+    }
+
     // What start-up did not read is said in the language of the settings, though it was
     // found before that language came into force: Spanish, a FIFO as the cable settings.
     void what_was_not_read_is_said_in_the_language_in_force()
@@ -294,7 +450,7 @@ private slots:
         QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.wait_for_log(u8"Un archivo guardado no se leyó | CableSetting.ini: No es un archivo normal. "
-                                u8"Rigen sus valores predeterminados\n"),
+                                u8"Rigen sus valores predeterminados, guardados en su lugar\n"),
                  p.log.right(2000).constData());
         QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.end_by_sigterm());

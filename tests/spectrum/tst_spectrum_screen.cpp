@@ -527,7 +527,7 @@ private slots:
         s.show();
         QTRY_COMPARE(answers.log.size(), 1);
         QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Warning: A stored file was not read | SpectrumSetting.ini: "
-                                                             "It is not a regular file. Its defaults are in force")});
+                                                             "It is not a regular file. Its defaults are in force and stored in its place")});
         QCOMPARE(answers.waiting_boxes(), answers.boxes());
         QVERIFY(QFileInfo(path).isFile());
         QCOMPARE(g_spectrum_setting.start_freq, spectrum_setting_defaults().start_freq);

@@ -1112,7 +1112,7 @@ private slots:
         modal_answers answer(&d);
         named_child<QPushButton>(&d, "btnUserInfoSet")->click();
         QCOMPARE(answer.boxes(), QStringList{"Warning: A stored file was not read | UserInfoSetting.ini: It is not a "
-                                             "regular file. Its defaults are in force"});
+                                             "regular file. Its defaults are in force and stored in its place"});
         QCOMPARE(answer.waiting_boxes(), answer.boxes());
         QCOMPARE(named_child<QTableWidget>(&d, "strGridUserInfo")->item(0, 1)->text(), QStringLiteral("Unknown"));
         QVERIFY(QFileInfo(path).isFile());

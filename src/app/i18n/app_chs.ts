@@ -28,16 +28,41 @@
         <translation>无法读取</translation>
     </message>
     <message>
-        <source>Its defaults are in force</source>
-        <translation>已使用其默认值</translation>
+        <source>Its defaults are in force and stored in its place</source>
+        <translation>已使用其默认值，并已存入其位置</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <translation>%1：%2。%3</translation>
     </message>
     <message>
-        <source>No memory trace is loaded</source>
-        <translation>未加载存储迹线</translation>
+        <source>No memory trace is loaded; the file is kept as it is</source>
+        <translation>未加载存储迹线；文件保持原样</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force, but could not be stored in its place</source>
+        <translation>已使用其默认值，但未能存入其位置</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what became of a file, then why</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>It holds no setting that can be read</source>
+        <translation>其中没有可读取的设置</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force; the file is kept as it is</source>
+        <translation>已使用其默认值；文件保持原样</translation>
+    </message>
+    <message>
+        <source>These settings cannot be read: %1</source>
+        <translation>无法读取这些设置：%1</translation>
+    </message>
+    <message>
+        <source>Their defaults are in force; the file is kept as it is</source>
+        <translation>已使用它们的默认值；文件保持原样</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,41 @@
         <translation>No se puede leer</translation>
     </message>
     <message>
-        <source>Its defaults are in force</source>
-        <translation>Rigen sus valores predeterminados</translation>
+        <source>Its defaults are in force and stored in its place</source>
+        <translation>Rigen sus valores predeterminados, guardados en su lugar</translation>
     </message>
     <message>
         <source>%1: %2. %3</source>
         <translation>%1: %2. %3</translation>
     </message>
     <message>
-        <source>No memory trace is loaded</source>
-        <translation>No se carga ninguna traza de memoria</translation>
+        <source>No memory trace is loaded; the file is kept as it is</source>
+        <translation>No se carga ninguna traza de memoria; el archivo se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force, but could not be stored in its place</source>
+        <translation>Rigen sus valores predeterminados, pero no se pudieron guardar en su lugar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what became of a file, then why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>It holds no setting that can be read</source>
+        <translation>No contiene ningún ajuste legible</translation>
+    </message>
+    <message>
+        <source>Its defaults are in force; the file is kept as it is</source>
+        <translation>Rigen sus valores predeterminados; el archivo se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>These settings cannot be read: %1</source>
+        <translation>No se pueden leer estos ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Their defaults are in force; the file is kept as it is</source>
+        <translation>Rigen sus valores predeterminados; el archivo se conserva tal como está</translation>
     </message>
 </context>
 <context>

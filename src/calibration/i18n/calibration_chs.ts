@@ -297,8 +297,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>The module's port in force is kept</source>
-        <translation>保留当前使用的模块端口</translation>
+        <source>The module's port in force is kept; the file is kept as it is</source>
+        <translation>保留当前使用的模块端口；文件保持原样</translation>
     </message>
 </context>
 </TS>

@@ -297,8 +297,8 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>The module's port in force is kept</source>
-        <translation>Se mantiene el puerto del módulo en uso</translation>
+        <source>The module's port in force is kept; the file is kept as it is</source>
+        <translation>Se mantiene el puerto del módulo en uso; el archivo se conserva tal como está</translation>
     </message>
 </context>
 </TS>

@@ -342,8 +342,8 @@
         <translation>序列号无法保存。</translation>
     </message>
     <message>
-        <source>The title shows none of its text</source>
-        <translation>标题不显示其中的文字</translation>
+        <source>The title shows none of its text; the file is kept as it is</source>
+        <translation>标题不显示其中的文字；文件保持原样</translation>
     </message>
 </context>
 </TS>

@@ -342,8 +342,8 @@
         <translation>No se pudo guardar el número de serie.</translation>
     </message>
     <message>
-        <source>The title shows none of its text</source>
-        <translation>El título no muestra nada de su texto</translation>
+        <source>The title shows none of its text; the file is kept as it is</source>
+        <translation>El título no muestra nada de su texto; el archivo se conserva tal como está</translation>
     </message>
 </context>
 </TS>

@@ -281,12 +281,15 @@ QStringList no_memory_lines(int mode, bool stored, const memory_sweep& taken, co
         return {QObject::tr("No Valid Memory"),
                 QObject::tr("%1: %2", "a file, then why it was not read")
                     .arg(memory_trace_file_name(mode).mid(1), read_refusal_text(found))};
+    // A file there but no memory of the mode's (garbage, cut short), or one of the range
+    // in force yet refused (its numbers are no trace's): what was stored is lost.
+    if (found.status == read_status::read && (!stored || memory_sweep_in_force(mode, taken)))
+        return {QObject::tr("The stored memory could not be read"),
+                QObject::tr("%1 is damaged and kept as it is. No memory is in force")
+                    .arg(memory_trace_file_name(mode).mid(1))};
     if (!stored)
         return {QObject::tr("No Valid Memory"),
                 QObject::tr("No trace of %1 has been copied to memory").arg(measure_mode_title(mode))};
-    // Of the range in force, yet refused: its numbers are no trace's.
-    if (memory_sweep_in_force(mode, taken))
-        return {QObject::tr("No Valid Memory"), QObject::tr("The memory file is damaged")};
     QString range = QObject::tr("%1 - %2 MHz, %3 points")
                         .arg(frequency_text(taken.start_mhz), frequency_text(taken.stop_mhz))
                         .arg(points_for_index(taken.points_index));

@@ -144,8 +144,8 @@
         <translation>尚无%1的迹线存入存储</translation>
     </message>
     <message>
-        <source>The memory file is damaged</source>
-        <translation>存储文件已损坏</translation>
+        <source>The stored memory could not be read</source>
+        <translation>无法读取已存储的存储迹线</translation>
     </message>
     <message>
         <source>The memory was taken at another range: %1</source>
@@ -167,6 +167,10 @@
         <source>%1: %2</source>
         <comment>a file, then why it was not read</comment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and kept as it is. No memory is in force</source>
+        <translation>%1 已损坏，保持原样。当前没有存储迹线</translation>
     </message>
 </context>
 <context>

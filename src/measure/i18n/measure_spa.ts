@@ -144,8 +144,8 @@
         <translation>No se ha copiado ninguna traza de %1 a la memoria</translation>
     </message>
     <message>
-        <source>The memory file is damaged</source>
-        <translation>El archivo de memoria está dañado</translation>
+        <source>The stored memory could not be read</source>
+        <translation>No se pudo leer la memoria guardada</translation>
     </message>
     <message>
         <source>The memory was taken at another range: %1</source>
@@ -167,6 +167,10 @@
         <source>%1: %2</source>
         <comment>a file, then why it was not read</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged and kept as it is. No memory is in force</source>
+        <translation>%1 está dañado y se conserva tal como está. No hay ninguna memoria en uso</translation>
     </message>
 </context>
 <context>

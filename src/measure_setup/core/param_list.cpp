@@ -140,10 +140,11 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     list.kept_lines = found.kept_lines; // nothing of a hand edit is lost
     // What is no file at all (a FIFO, a device) holds no list: the built-in one takes
     // its place, never written through it.
-    const bool stored = bool(write_param_list(path, list));
+    const write_result stored = write_param_list(path, list);
     note_refused_file(path, file,
                       stored ? QT_TRANSLATE_NOOP("QObject", "The built-in list is shown and stored in its place")
-                             : QT_TRANSLATE_NOOP("QObject", "The built-in list is shown"));
+                             : QT_TRANSLATE_NOOP("QObject", "The built-in list is shown, but could not be stored in its place"),
+                      stored.cause);
     return list;
 }
 

@@ -338,8 +338,8 @@
         <translation>显示内置列表并以其替换该文件</translation>
     </message>
     <message>
-        <source>The built-in list is shown</source>
-        <translation>显示内置列表</translation>
+        <source>The built-in list is shown, but could not be stored in its place</source>
+        <translation>显示内置列表，但未能存入其位置</translation>
     </message>
     <message>
         <source>The RaroDur calibration of the new sweep could not be saved</source>

@@ -338,8 +338,8 @@
         <translation>Se muestra la lista incorporada y se guarda en su lugar</translation>
     </message>
     <message>
-        <source>The built-in list is shown</source>
-        <translation>Se muestra la lista incorporada</translation>
+        <source>The built-in list is shown, but could not be stored in its place</source>
+        <translation>Se muestra la lista incorporada, pero no se pudo guardar en su lugar</translation>
     </message>
     <message>
         <source>The RaroDur calibration of the new sweep could not be saved</source>

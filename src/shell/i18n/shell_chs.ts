@@ -216,28 +216,32 @@
         <translation>已保存的校准已损坏，未能载入</translation>
     </message>
     <message>
-        <source>Cal.Off until a new calibration is made</source>
-        <translation>在重新校准之前保持未校准状态</translation>
+        <source>%1 is kept as it is. Cal.Off until a new calibration is made</source>
+        <translation>%1 保持原样。在重新校准之前保持未校准状态</translation>
     </message>
     <message>
-        <source>The serial number is not known</source>
-        <translation>序列号未知</translation>
+        <source>The serial number is not known; the file is kept as it is</source>
+        <translation>序列号未知；文件保持原样</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>
         <translation>未加载已保存的校准</translation>
     </message>
     <message>
-        <source>%1. Cal.Off until a new calibration is made</source>
-        <translation>%1。在重新校准之前保持未校准状态</translation>
+        <source>%1: %2. Cal.Off until a new calibration is made; the file is kept as it is</source>
+        <translation>%1：%2。在重新校准之前保持未校准状态；文件保持原样</translation>
     </message>
     <message>
-        <source>The power meter's default port is used</source>
-        <translation>使用功率计的默认端口</translation>
+        <source>The power meter's default port is used; the file is kept as it is</source>
+        <translation>使用功率计的默认端口；文件保持原样</translation>
     </message>
     <message>
         <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
         <translation>无法从 %1 读取校准件。在重新校准之前保持未校准状态</translation>
+    </message>
+    <message>
+        <source>Cal.Off: the stored calibration does not match the defaults in force for %1; its file is kept as it is</source>
+        <translation>未校准：存储的校准与 %1 当前使用的默认值不符；其文件保持原样</translation>
     </message>
 </context>
 </TS>

@@ -216,28 +216,32 @@
         <translation>La calibración guardada está dañada y no se cargó</translation>
     </message>
     <message>
-        <source>Cal.Off until a new calibration is made</source>
-        <translation>Cal.No hasta que se haga una nueva calibración</translation>
+        <source>%1 is kept as it is. Cal.Off until a new calibration is made</source>
+        <translation>%1 se conserva tal como está. Cal.No hasta que se haga una nueva calibración</translation>
     </message>
     <message>
-        <source>The serial number is not known</source>
-        <translation>El número de serie es desconocido</translation>
+        <source>The serial number is not known; the file is kept as it is</source>
+        <translation>El número de serie es desconocido; el archivo se conserva tal como está</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>
         <translation>La calibración guardada no se cargó</translation>
     </message>
     <message>
-        <source>%1. Cal.Off until a new calibration is made</source>
-        <translation>%1. Cal.No hasta que se haga una nueva calibración</translation>
+        <source>%1: %2. Cal.Off until a new calibration is made; the file is kept as it is</source>
+        <translation>%1: %2. Cal.No hasta que se haga una nueva calibración; el archivo se conserva tal como está</translation>
     </message>
     <message>
-        <source>The power meter's default port is used</source>
-        <translation>Se usa el puerto predeterminado del medidor de potencia</translation>
+        <source>The power meter's default port is used; the file is kept as it is</source>
+        <translation>Se usa el puerto predeterminado del medidor de potencia; el archivo se conserva tal como está</translation>
     </message>
     <message>
         <source>The calibration kit could not be read from %1. Cal.Off until a new calibration is made</source>
         <translation>No se pudo leer el kit de calibración de %1. Cal.No hasta que se haga una nueva calibración</translation>
+    </message>
+    <message>
+        <source>Cal.Off: the stored calibration does not match the defaults in force for %1; its file is kept as it is</source>
+        <translation>Cal.No: la calibración guardada no corresponde a los valores predeterminados en uso de %1; su archivo se conserva tal como está</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ void load_device_sn(bounded_read* found)
     const bool taken = read_board_identity(path, &id, &read);
     if (found)
         *found = read;
-    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The serial number is not known"));
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The serial number is not known; the file is kept as it is"));
     if (!taken)
         return;
     g_device_sn = id.serial;
@@ -106,7 +106,7 @@ QString power_meter_port_from_file(const QString& path)
     QString port = default_power_meter_port();
     QByteArray bytes;
     const bounded_read read = read_file_within(path, k_small_file_max_bytes, &bytes);
-    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The power meter's default port is used"));
+    note_refused_file(path, read, QT_TRANSLATE_NOOP("QObject", "The power meter's default port is used; the file is kept as it is"));
     if (!read)
         return port;
     QTextStream in(bytes);

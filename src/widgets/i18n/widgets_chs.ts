@@ -249,5 +249,10 @@
         <comment>what is kept, then what the next start finds</comment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the files not read, then a state they lost</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 </TS>
