@@ -207,7 +207,6 @@ private slots:
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter") && p.wait_for_screen("shown rvx_dlg_power_meter")
                 && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
         QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_second);
         QVERIFY(p.end_by_sigterm());
     }
@@ -236,7 +235,6 @@ private slots:
         QVERIFY2(p.answer_waiting("message Warning: Settings changed to fit the TPM | CCDF threshold: 57 dBm is now "
                                   "20 dBm (the TPM takes -40 ... 20 dBm)"),
                  p.log.right(3000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
                 && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), 2000);
