@@ -912,7 +912,7 @@ private slots:
                  p.log.right(2000).constData());
         QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
         const QByteArray text = saved(p, work.path(), true);
-        QVERIFY2(text.contains("\nStop Distance:,500\n"), text.left(200).constData());
+        QVERIFY2(text.contains("\nStop Distance:,500,m\n"), text.left(200).constData());
 
         QVERIFY2(open_dtf_parameter(), "DTF Parameter for the velocity");
         QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetPropagation") && p.wait_for_screen("shown rvx_num_input"));
