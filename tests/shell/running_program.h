@@ -49,6 +49,7 @@ constexpr uint8_t f10 = 0x43;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
 constexpr uint8_t dot = 0x37;   // "."
+constexpr uint8_t minus = 0x2D; // "-"
 // The digit keys 0..9.
 constexpr uint8_t digit(int d)
 {
@@ -145,6 +146,9 @@ public:
     // touch are not there.
     std::function<bool(uint32_t keysym, bool down)> x_keys;
     std::function<bool(const QPoint& at, bool down)> x_touch;
+    // False: the program starts with no keypad at its port's name (the cable not yet
+    // plugged); replug_keypad() plugs it later.
+    bool keypad_plugged_at_start = true;
 
     running_program() = default;
     running_program(const running_program&) = delete;
@@ -172,7 +176,7 @@ public:
     bool start(const QString& work_dir, const QString& x_display = QString(),
                const char* booted = "Link To DspBrd Established")
     {
-        if (!plug_keypad())
+        if (keypad_plugged_at_start && !plug_keypad())
             return false;
 
         const int vnc_port = free_local_port();
@@ -197,7 +201,7 @@ public:
             return false;
         if (!wait_for_output(booted, 60000))
             return false;
-        return holds_keypad() && (!x_display.isEmpty() || connect_vnc(vnc_port));
+        return (!keypad_plugged_at_start || holds_keypad()) && (!x_display.isEmpty() || connect_vnc(vnc_port));
     }
 
     // The keypad's cable pulled: the pair goes, and with it the device the program reads.
