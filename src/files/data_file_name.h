@@ -5,9 +5,13 @@
 // be one the others can open and delete again.
 #include <QString>
 
+// The most bytes a name takes on the disk (the file systems' limit).
+constexpr int k_file_name_bytes_max = 255;
+
 // Why `name` cannot be (part of) a file name on internal or USB storage: a folder
 // separator, "..", a character FAT storage refuses (: * ? " < > |), a control
-// character, a leading or trailing blank or dot. Empty when it can.
+// character, a leading or trailing blank or dot, more than k_file_name_bytes_max bytes
+// as the disk stores it. Empty when it can.
 QString data_file_name_problem(const QString& name);
 
 // A non-empty name that passes the rule: one plain file inside its folder.

@@ -102,6 +102,13 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         return out;
     }
     for (const file_entry& e : entries) {
+        // A link is no file of any type: it is named for what it is, whatever its name
+        // says, and never followed.
+        if (QFileInfo(e.file_path).isSymLink()) {
+            ++out.failed;
+            out.not_written.append({e.file_name, fm_tr("It is a link, not a file")});
+            continue;
+        }
         const QString folder = to_internal ? category_folder(e.category) : QString::fromLatin1(k_external_disk_folder);
         if (folder.isEmpty()) {
             ++out.unknown;
@@ -335,9 +342,12 @@ file_op_report report_copy(const copy_result& done)
         out.line1 = not_done == 1 ? fm_tr("A file could not be copied")
                                   : fm_tr("%1 files could not be copied").arg(not_done);
     } else {
-        out.line1 = done.copied + done.already_there > 0 ? fm_tr("File Operation Finished")
-                    : done.chosen > 0                    ? fm_tr("No file was copied")
-                                                         : fm_tr("No File Selected");
+        // The title is the outcome: a copy that left files out is no finished copy, and
+        // one that wrote nothing says so, whatever the reasons below.
+        out.line1 = done.chosen == 0                                      ? fm_tr("No File Selected")
+                    : done.copied == 0                                    ? fm_tr("No file was copied")
+                    : done.copied < done.chosen ? fm_tr("%1 of %2 files were copied").arg(done.copied).arg(done.chosen)
+                                                                          : fm_tr("File Operation Finished");
     }
     // Only a copy of every file chosen is done; files left out are said as a report.
     out.not_done = out.level > 0 || !out.line2.isEmpty() || done.copied == 0;

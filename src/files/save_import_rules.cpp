@@ -209,8 +209,11 @@ QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity)
             QObject::tr("The sweep reaches %1, the stop distance is %2").arg(reach, stop)};
 }
 
-QStringList unmeasured_trace_lines()
+QStringList unmeasured_trace_lines(bool calibrated)
 {
+    if (!calibrated)
+        return {QObject::tr("No calibration in force"),
+                QObject::tr("No trace is measured without one; what is stored is as it was. Calibrate first")};
     return {QObject::tr("No sweep since the last change"), QObject::tr("Try again once a trace is shown")};
 }
 

@@ -21,8 +21,10 @@ inline bool is_save(int code) { return action_of(code) <= save_data; }
 
 // The message lines when a trace is to be saved or copied before any sweep gave it (at
 // start, or after a change of range cleared it): zeros are no measurement, and a file
-// of them would not read back.
-QStringList unmeasured_trace_lines();
+// of them would not read back. Without a calibration in force (`calibrated` false) no
+// sweep runs at all, so waiting for a trace is no advice: the lines name the missing
+// calibration instead.
+QStringList unmeasured_trace_lines(bool calibrated = true);
 
 // The message lines of a save of the code that has nothing to write: no calibration,
 // no reading recorded (power meter), or nothing at all (a picture not handed over).

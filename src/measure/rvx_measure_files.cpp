@@ -74,7 +74,8 @@ bool rvx_measure::data_trace_measured()
     const int m = g_measure_mode;
     if (m >= 0 && m < 5 && g_trace_measured[m])
         return true;
-    const QStringList lines = save_import::unmeasured_trace_lines();
+    // Without a calibration the screen sweeps nothing: that is the cause to name.
+    const QStringList lines = save_import::unmeasured_trace_lines(g_cal_on != 0);
     show_message(2, lines.value(0), lines.value(1));
     return false;
 }

@@ -104,6 +104,30 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
     keep_shown_digits(dmax, false, start, stop);
 }
 
+void distances_for_sweep(dtf_params* p, double wanted_start, double wanted_end)
+{
+    const double dmax = dtf_max_distance(p->points_index, p->start_freq, p->stop_freq, p->cable_vf, p->unit_index);
+    fit_distances(dmax, wanted_start, wanted_end, &p->start_distance, &p->end_distance);
+}
+
+QStringList distances_cut_lines(const dtf_params& taken, double wanted_start, double wanted_end,
+                                const QString& unit_word)
+{
+    // Compared as the dialog shows and the settings keep them: one decimal.
+    const auto shown = [](double d) { return QString::number(d, 'f', 1); };
+    if (shown(taken.start_distance) == shown(wanted_start) && shown(taken.end_distance) == shown(wanted_end))
+        return {};
+    const double dmax =
+        dtf_max_distance(taken.points_index, taken.start_freq, taken.stop_freq, taken.cable_vf, taken.unit_index);
+    const QString unit = QLatin1Char(' ') + unit_word;
+    return {QObject::tr("The distances are %1 ... %2, in place of the %3 ... %4 set")
+                .arg(shown(taken.start_distance), shown(taken.end_distance) + unit, shown(wanted_start),
+                     shown(wanted_end) + unit),
+            QObject::tr("The sweep %1 ... %2 MHz reaches %3 at velocity %4")
+                .arg(QString::number(taken.start_freq, 'g', 6), QString::number(taken.stop_freq, 'g', 6),
+                     QString::number(dmax, 'g', 6) + unit, QString::number(taken.cable_vf, 'g', 6))};
+}
+
 bool distances_ok(double dmax, double start, double stop)
 {
     // Tenths typed or converted do not subtract exactly: allow rounding noise.

@@ -97,6 +97,18 @@ dtf_refusal check_dtf_params(const dtf_params& p);
 // `*coming` (check_dtf_params) and tells or refuses the narrowing.
 bool dtf_under_kit(const dtf_params& p, dtf_params* coming, double* reach_start, double* reach_stop);
 
+// The distances of `p` for its own sweep, from the ones the user set (wanted_start,
+// wanted_end): those where the sweep reaches them, else as near as it allows
+// (fit_distances). OK takes them for the sweep that comes into force, which the full-band
+// kit may have narrowed: a stop distance that only the wider sweep typed shortened comes
+// back once the narrowed one reaches it.
+void distances_for_sweep(dtf_params* p, double wanted_start, double wanted_end);
+// The two lines that say the distances taken (`taken`, for its own sweep) are not the
+// ones set, in `unit_word` ("ft"): what they are now and how far the sweep reaches.
+// Empty when they are the ones set.
+QStringList distances_cut_lines(const dtf_params& taken, double wanted_start, double wanted_end,
+                                const QString& unit_word);
+
 // OK after the checks passed: a changed sweep goes through the sweep range rule
 // (traces zeroed); a changed window alone keeps the calibration, which belongs to the
 // sweep; changed distances zero the measurement sweep and the traces, while the same

@@ -257,7 +257,11 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     // its reach, which may leave less than this dialog takes.
     measure_setup::dtf_params coming;
     double reach_start = 0.0, reach_stop = 0.0;
-    if (measure_setup::dtf_under_kit(work, &coming, &reach_start, &reach_stop)) {
+    const bool narrowed = measure_setup::dtf_under_kit(work, &coming, &reach_start, &reach_stop);
+    // The distances set, as far as the sweep coming into force reaches: not those the
+    // wider sweep typed left in the fields.
+    measure_setup::distances_for_sweep(&coming, wanted_start, wanted_end);
+    if (narrowed) {
         switch (measure_setup::check_dtf_params(coming)) {
         case measure_setup::dtf_refusal::span:
         case measure_setup::dtf_refusal::max_distance: {
@@ -278,6 +282,8 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
             break;
         }
     }
+    work.start_distance = coming.start_distance;
+    work.end_distance = coming.end_distance;
     const store_failures before = store_failure_counts();
     const measure_setup::dtf_applied applied = measure_setup::apply_dtf_params(work);
     if (applied == measure_setup::dtf_applied::kit_refused) {
@@ -287,6 +293,10 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
     }
     changed = applied == measure_setup::dtf_applied::changed;
     measure_setup::tell_if_narrowed(this, {work.start_freq, work.stop_freq, work.points_index});
+    // Distances the sweep does not reach are not the user's any more: said until Ok.
+    const QStringList cut = measure_setup::distances_cut_lines(coming, wanted_start, wanted_end, unit_word());
+    if (!cut.isEmpty())
+        run_message_box(this, 1, box_kind::state_lost, cut.value(0), cut.value(1));
     tell_if_not_saved(this, before);
     leave();
 }

@@ -3,6 +3,8 @@
 #include "app/state/state_settings.h"
 #include "app/stored_limits.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -77,10 +79,51 @@ void pm_fit_ccdf_threshold(pm_setting& s)
     s.ccdf_threshold = std::clamp(held, r.lowest, r.highest);
 }
 
-void pm_fit_to_meter_type(pm_setting& s)
+namespace {
+// The same number, NaN included (a NaN is never equal to itself).
+bool same_value(double a, double b)
 {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+} // namespace
+
+pm_fit_change pm_fit_to_meter_type(pm_setting& s)
+{
+    const pm_setting before = s;
     pm_fit_limits(s);
     pm_fit_ccdf_threshold(s);
+    pm_fit_change out;
+    out.threshold = !same_value(before.ccdf_threshold, s.ccdf_threshold);
+    out.threshold_before = before.ccdf_threshold;
+    out.threshold_after = s.ccdf_threshold;
+    for (int i = 0; i < int(sizeof s.records / sizeof s.records[0]); ++i)
+        if (!same_value(before.records[i].val_lmt_min, s.records[i].val_lmt_min)
+            || !same_value(before.records[i].val_lmt_max, s.records[i].val_lmt_max))
+            ++out.limit_pairs;
+    return out;
+}
+
+QStringList pm_fit_lines(const pm_fit_change& change, int dev_type)
+{
+    if (!change.threshold && change.limit_pairs == 0)
+        return {};
+    const auto tr = [](const char* text) { return QCoreApplication::translate("rvx_dlg_power_meter", text); };
+    const QString type = QString::fromLatin1(pm_type_name(dev_type));
+    QStringList parts;
+    if (change.threshold) {
+        const pm_range r = pm_ccdf_range(dev_type);
+        const QString after = QString::number(change.threshold_after, 'g', 6);
+        parts << (std::isnan(change.threshold_before)
+                      ? tr("CCDF threshold: none was held, it is now %1 dBm").arg(after)
+                      : tr("CCDF threshold: %1 dBm is now %2 dBm (the %3 takes %4 ... %5 dBm)")
+                            .arg(QString::number(change.threshold_before, 'g', 6), after, type,
+                                 QString::number(r.lowest, 'g', 6), QString::number(r.highest, 'g', 6)));
+    }
+    if (change.limit_pairs == 1)
+        parts << tr("1 pair of limits was moved into the %1's range").arg(type);
+    else if (change.limit_pairs > 1)
+        parts << tr("%1 pairs of limits were moved into the %2's ranges").arg(change.limit_pairs).arg(type);
+    return {tr("Settings changed to fit the %1").arg(type), parts.join(QStringLiteral("; "))};
 }
 
 pm_limit_groups pm_limit_groups_for(int dev_type, int mode)

@@ -6,6 +6,8 @@
 // loader and the power-meter import hold to as well.
 #include "app/stored_limits.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 struct pm_setting;
@@ -43,7 +45,19 @@ void pm_fit_ccdf_threshold(pm_setting& s);
 // fitted to the type in s.dev_type_idx: whenever a meter names its type, and after an
 // import, so that the meter is never sent, nor the screen shows, a value outside its
 // range.
-void pm_fit_to_meter_type(pm_setting& s);
+// Returns what it changed, which the user is told (pm_fit_lines): a value the program
+// moved is no longer the one the user set.
+struct pm_fit_change {
+    bool threshold = false;        // the CCDF threshold was moved
+    double threshold_before = 0.0; // NaN when none was held
+    double threshold_after = 0.0;
+    int limit_pairs = 0;           // limit pairs moved into their ranges
+};
+pm_fit_change pm_fit_to_meter_type(pm_setting& s);
+// The two lines that tell a change of pm_fit_to_meter_type for the meter type
+// `dev_type`: which values moved, from what to what, and that they are the ones in force
+// now. Empty when nothing changed.
+QStringList pm_fit_lines(const pm_fit_change& change, int dev_type);
 
 // Titles and visibility of the limit groups gpbLmtRange1..3 for a type and mode. The
 // titles are source texts of the dialog's translation context; a null title leaves the

@@ -233,6 +233,7 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     // A trend dropped here cannot be asked about (the meter is another already): it is
     // said once the screen is ready.
     QString dropped_for;
+    QStringList fitted;
     if (dev_type >= 0) { // a repeated answer carries nothing new
         const pm_setting before = g_pm_setting;
         g_pm_setting.dev_type_idx = dev_type;
@@ -245,7 +246,8 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
                                    QString::fromLatin1(pm_type_name(before.dev_type_idx)));
         g_pm_sw_version = sw_version;
         g_pm_serial = serial;
-        pm_fit_to_meter_type(g_pm_setting); // limits and CCDF threshold kept from another meter type
+        // Limits and CCDF threshold kept from another meter type: what moved is said.
+        fitted = pm_fit_lines(pm_fit_to_meter_type(g_pm_setting), dev_type);
     }
     if (closing)
         return;
@@ -267,6 +269,9 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
     if (!dropped_for.isEmpty())
         run_message_box(keypad_attached(this) ? this : nullptr, 1, box_kind::state_lost,
                         tr("The recorded trend was dropped"), dropped_for);
+    if (!fitted.isEmpty() && !closing)
+        run_message_box(keypad_attached(this) ? this : nullptr, 1, box_kind::state_lost, fitted.value(0),
+                        fitted.value(1));
 }
 
 void rvx_dlg_power_meter::do_sig_free_busy_flag_done()
@@ -757,8 +762,13 @@ void rvx_dlg_power_meter::on_btnFileImportData_clicked()
         readings_held = pm_take_imported(g_pm_setting, g_pm_series);
         readings_out_of_range = 0;
         // A file's CCDF threshold may be one its meter type cannot take (a file saved
-        // while another type's threshold was held): the next run sends this meter's.
-        pm_fit_to_meter_type(g_pm_setting);
+        // while another type's threshold was held): the next run sends this meter's,
+        // and the user is told it is not the file's.
+        const QStringList fitted = pm_fit_lines(pm_fit_to_meter_type(g_pm_setting), g_pm_setting.dev_type_idx);
+        ui_update();
+        if (!fitted.isEmpty())
+            run_message_box(this, 1, box_kind::state_lost, fitted.value(0), fitted.value(1));
+        return;
     }
     ui_update();
 }

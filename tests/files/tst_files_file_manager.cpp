@@ -332,7 +332,10 @@ void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
     QCOMPARE(listed, data_files + unknown_files);
     QCOMPARE(last_row, QStringLiteral("zz_other_9.csv"));
     QCOMPARE(ticked, listed);
-    QCOMPARE(answers.boxes(), QStringList{"Tip: File Operation Finished | Files of unknown type were not copied"});
+    QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: %1 of %2 files were copied | Files of unknown type were "
+                                                         "not copied")
+                                              .arg(data_files)
+                                              .arg(data_files + unknown_files)});
     const QStringList copied = QDir("MeasureData").entryList(QDir::Files, QDir::Name);
     QCOMPARE(copied.size(), data_files);
     QCOMPARE(copied.last(), QStringLiteral("DataFile_DTF_2999.csv"));
@@ -818,7 +821,7 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     click_row(external, 2);
     copy->click();
     QCOMPARE(answers.shown("rvx_message_box"), 3);
-    QCOMPARE(answers.log.last().line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
     QCOMPARE(answers.log.last().line2, QStringLiteral("Files of unknown type were not copied"));
     QCOMPARE(read_file("CalibrationData/CalFile_usb.csv"), QByteArray("usb"));
     QCOMPARE(rows(internal), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv"}));
@@ -966,8 +969,9 @@ void tst_files_file_manager::copy_to_a_write_protected_stick_says_so()
 }
 
 // A device under a data file's name (a link to /dev/null on the stick) is listed, but
-// it is no file to copy: it is refused as such, nothing is written in its place, and the
-// box says so, where it was copied as an empty file and "File Operation Finished".
+// it is no file to copy: it is refused as the link it is, never followed, nothing is
+// written in its place, and the box says so, where it was copied as an empty file and
+// "File Operation Finished".
 void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
 {
     write_file("mnt/usb/DataFile_DTF_1.csv", "one");
@@ -980,11 +984,9 @@ void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
     click_row(external, 0);
     click_row(external, 1);
     modal_answers answers(&d);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DataFile_DTF_2.csv not read: it is not a regular file$"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*DataFile_DTF_2.csv: it is not a regular file$"));
     child<QPushButton>(&d, "btnCopyTo")->click();
-    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is not a regular file); "
-                                             "Copied: DataFile_DTF_1.csv"});
+    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is a link, "
+                                          "not a file); Copied: DataFile_DTF_1.csv"});
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("MeasureData/DataFile_DTF_2.csv"));
     d.close();
@@ -1073,14 +1075,17 @@ void tst_files_file_manager::copy_reports_data()
     const QString full = QStringLiteral("The disk is full");
     const QString locked = QStringLiteral("The disk is write-protected");
     QTest::newRow("all copied") << 2 << 0 << 0 << QStringList() << 0 << "0 File Operation Finished | ";
-    QTest::newRow("one there already, alone")
-        << 0 << 1 << 0 << QStringList() << 0 << "0 File Operation Finished | " + one;
+    // The first line is the outcome: a copy that wrote nothing is not "finished", and one
+    // that left files out says how many of them went.
+    QTest::newRow("one there already, alone") << 0 << 1 << 0 << QStringList() << 0 << "0 No file was copied | " + one;
     QTest::newRow("two there already, one copied")
         << 1 << 2 << 0 << QStringList() << 0
-        << "0 File Operation Finished | 2 files were not copied: files of those names are already on the disk";
+        << "0 1 of 3 files were copied | 2 files were not copied: files of those names are already on the disk";
     QTest::newRow("one there, one of unknown type")
         << 1 << 1 << 1 << QStringList() << 0
-        << "0 File Operation Finished | " + one + "; Files of unknown type were not copied";
+        << "0 1 of 3 files were copied | " + one + "; Files of unknown type were not copied";
+    QTest::newRow("only files of unknown type")
+        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Files of unknown type were not copied";
     QTest::newRow("a full disk says so")
         << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 0
         << "2 A file could not be copied | Not copied: a.csv (The disk is full); " + one;
@@ -1125,6 +1130,7 @@ void tst_files_file_manager::copy_reports()
     done.already_there = there;
     done.unknown = unknown;
     done.failed = int(failed.size());
+    done.chosen = copied + there + unknown + done.failed + gone;
     for (const QString& f : failed)
         done.not_written.append({f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1)});
     const file_op_report told = report_copy(done);
@@ -1160,8 +1166,9 @@ void tst_files_file_manager::copy_onto_files_of_those_names_says_so()
     child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(answers.done());
     QCOMPARE(answers.boxes(),
-             (QStringList{"Tip: File Operation Finished | 1 file was not copied: a file of that name is already on the disk",
-                          "Tip: File Operation Finished | 2 files were not copied: files of those names are already on "
+             (QStringList{"Tip: 1 of 2 files were copied | 1 file was not copied: a file of that name is already on "
+                          "the disk",
+                          "Tip: No file was copied | 2 files were not copied: files of those names are already on "
                           "the disk"}));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("the stick's own"));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_2.csv"), QByteArray("second"));
@@ -1823,7 +1830,7 @@ void tst_files_file_manager::copy_in_keeps_names_the_save_dialog_refuses()
     modal_answers answers(&d);
     child<QPushButton>(&d, "btnCopyTo")->click();
     QCOMPARE(answers.shown("rvx_message_box"), 1);
-    QCOMPARE(answers.log.last().line1, QStringLiteral("File Operation Finished"));
+    QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
     QCOMPARE(answers.log.last().line2, data_file_name_problem("CalFile_a..csv"));
     QVERIFY(!answers.log.last().line2.isEmpty());
     QCOMPARE(QDir("CalibrationData").entryList(QDir::Files), QStringList{"CalFile_b.csv"});

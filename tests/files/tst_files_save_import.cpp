@@ -334,6 +334,11 @@ private slots:
         QTest::newRow("absolute") << "/tmp/y.csv" << false;
         QTest::newRow("parent path") << "../../etc/x.csv" << false;
         QTest::newRow("plain csv") << "DataFile_DTF_1_6000_551_03152024143005.csv" << true;
+        // The disk's 255 bytes, as it stores the name: an accented letter takes two.
+        QTest::newRow("255 plain letters") << QString(251, QLatin1Char('a')) + ".csv" << true;
+        QTest::newRow("256 plain letters") << QString(252, QLatin1Char('a')) + ".csv" << false;
+        QTest::newRow("125 accented letters") << QString(125, QChar(0xe9)) + ".csv" << true;
+        QTest::newRow("126 accented letters") << QString(126, QChar(0xe9)) + ".csv" << false;
     }
     void typed_name_parts()
     {

@@ -992,17 +992,32 @@ private slots:
 
     // Before any sweep gave the data trace (no calibration yet, or a change of range
     // cleared it) it is no measurement: Data->Mem, Save Data and F4 say so and keep
-    // the memory, its file and the data folder as they were.
+    // the memory, its file and the data folder as they were. Without a calibration no
+    // sweep will come, and the box names the missing calibration instead.
     void an_unmeasured_trace_is_neither_saved_nor_copied_data()
     {
         QTest::addColumn<int>("operation");
-        QTest::newRow("Data->Mem") << 0;
-        QTest::newRow("Save Data") << 1;
-        QTest::newRow("F4") << 2;
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QStringList>("told");
+        const QStringList no_sweep{"Error", "No sweep since the last change", "Try again once a trace is shown"};
+        const QStringList no_calibration{"Error", "No calibration in force",
+                                         "No trace is measured without one; what is stored is as it was. Calibrate "
+                                         "first"};
+        QTest::newRow("Data->Mem") << 0 << true << no_sweep;
+        QTest::newRow("Save Data") << 1 << true << no_sweep;
+        QTest::newRow("F4") << 2 << true << no_sweep;
+        QTest::newRow("Data->Mem, no calibration") << 0 << false << no_calibration;
+        QTest::newRow("Save Data, no calibration") << 1 << false << no_calibration;
+        QTest::newRow("F4, no calibration") << 2 << false << no_calibration;
     }
     void an_unmeasured_trace_is_neither_saved_nor_copied()
     {
         QFETCH(int, operation);
+        QFETCH(bool, calibrated);
+        QFETCH(QStringList, told);
+        const uint8_t cal_on = g_cal_on;
+        const auto restore = qScopeGuard([cal_on] { g_cal_on = cal_on; });
+        g_cal_on = calibrated ? 1 : 0;
         g_measure_mode = 0;
         QFile::remove(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv"));
         QDir(QStringLiteral("MeasureData")).removeRecursively();
@@ -1019,8 +1034,7 @@ private slots:
         }
         }
         QCOMPARE(driver.log.size(), 1);
-        QCOMPARE(driver.log[0].lines,
-                 (QStringList{"Error", "No sweep since the last change", "Try again once a trace is shown"}));
+        QCOMPARE(driver.log[0].lines, told);
         QVERIFY(!s.memory_valid[0]);
         QVERIFY(!QFile::exists(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv")));
         QVERIFY(QDir(QStringLiteral("MeasureData")).entryList(QDir::Files).isEmpty());

@@ -85,6 +85,53 @@ private slots:
             QVERIFY(measure_setup::distances_ok(dmax, start, stop));
     }
 
+    // OK takes the distances set for the sweep that comes into force, not those a wider
+    // sweep typed before left in the fields, and says so only where that sweep does not
+    // reach them: 551 points over 1000..1100 MHz reach 825 m at velocity 1, 412.5 m at
+    // 0.5; in feet 2701.87 ft.
+    void distances_for_the_sweep_in_force_data()
+    {
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("wanted_start");
+        QTest::addColumn<double>("wanted_stop");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("reached: kept, nothing said") << 1.0 << 0 << 0.0 << 500.0 << 500.0 << QString();
+        QTest::newRow("feet, reached") << 1.0 << 1 << 10.0 << 98.3 << 98.3 << QString();
+        QTest::newRow("beyond the sweep's reach")
+            << 0.5 << 0 << 0.0 << 500.0 << 412.5
+            << "The distances are 0.0 ... 412.5 m, in place of the 0.0 ... 500.0 m set | The sweep 1000 ... 1100 MHz "
+               "reaches 412.5 m at velocity 0.5";
+        QTest::newRow("the start pushed down with the stop")
+            << 0.5 << 0 << 450.0 << 500.0 << 412.5
+            << "The distances are 411.5 ... 412.5 m, in place of the 450.0 ... 500.0 m set | The sweep 1000 ... 1100 "
+               "MHz reaches 412.5 m at velocity 0.5";
+    }
+    void distances_for_the_sweep_in_force()
+    {
+        QFETCH(double, vf);
+        QFETCH(int, unit);
+        QFETCH(double, wanted_start);
+        QFETCH(double, wanted_stop);
+        measure_setup::dtf_params p;
+        p.points_index = 2;
+        p.start_freq = 1000.0;
+        p.stop_freq = 1100.0;
+        p.cable_vf = vf;
+        p.unit_index = unit;
+        // What the fields held for a wider sweep typed before.
+        p.start_distance = 0.0;
+        p.end_distance = 79.2;
+        measure_setup::distances_for_sweep(&p, wanted_start, wanted_stop);
+        QTEST(p.end_distance, "stop");
+        QCOMPARE(int(measure_setup::check_dtf_params(p)), int(measure_setup::dtf_refusal::none));
+        QFETCH(QString, told);
+        const QStringList lines =
+            measure_setup::distances_cut_lines(p, wanted_start, wanted_stop, QLatin1String(unit == 1 ? "ft" : "m"));
+        QCOMPARE(lines.join(QStringLiteral(" | ")), told);
+    }
+
     // OK never stores a range the distance entries would refuse.
     void ok_refuses_distances_the_entries_refuse_data()
     {

@@ -252,6 +252,49 @@ private slots:
         QVERIFY(g_pm_setting.records[0].val_lmt_max <= forward.highest);
     }
 
+    // What the fit moved is told with both values and the meter's range, and nothing
+    // is told when nothing moved: the lines of the box the screen shows.
+    void a_fit_tells_what_it_moved_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QVector<double>>("limits"); // min, max of readings 0 and 1
+        QTest::addColumn<QString>("told");
+        const QVector<double> inside{0, 20, 0, 20};
+        QTest::newRow("a DPM's 57 dBm, then a TPM")
+            << 0 << 57.0 << inside
+            << "Settings changed to fit the TPM | CCDF threshold: 57 dBm is now 20 dBm (the TPM takes -40 ... 20 dBm)";
+        QTest::newRow("all inside: nothing told") << 1 << 42.25 << inside << QString();
+        QTest::newRow("one pair of limits alone")
+            << 0 << 17.0 << QVector<double>{30, 50, 0, 20}
+            << "Settings changed to fit the TPM | 1 pair of limits was moved into the TPM's range";
+        QTest::newRow("a threshold and two pairs")
+            << 1 << -40.0 << QVector<double>{-40, -20, -40, -35}
+            << "Settings changed to fit the DPM | CCDF threshold: -40 dBm is now 17 dBm (the DPM takes 17 ... 57 dBm); "
+               "2 pairs of limits were moved into the DPM's ranges";
+        QTest::newRow("no number held")
+            << 1 << std::numeric_limits<double>::quiet_NaN() << inside
+            << "Settings changed to fit the DPM | CCDF threshold: none was held, it is now 17 dBm";
+    }
+    void a_fit_tells_what_it_moved()
+    {
+        QFETCH(int, type);
+        QFETCH(double, held);
+        QFETCH(QVector<double>, limits);
+        QFETCH(QString, told);
+        load_default_tpm_para();
+        g_pm_setting.dev_type_idx = type;
+        g_pm_setting.ccdf_threshold = held;
+        for (int i = 0; i < 2; ++i) {
+            g_pm_setting.records[i].val_lmt_min = limits[2 * i];
+            g_pm_setting.records[i].val_lmt_max = limits[2 * i + 1];
+        }
+        const QStringList lines = pm_fit_lines(pm_fit_to_meter_type(g_pm_setting), type);
+        QCOMPARE(lines.isEmpty() ? QString() : lines.join(QStringLiteral(" | ")), told);
+        // Told once: the values in force fit, and a second fit moves nothing.
+        QCOMPARE(pm_fit_lines(pm_fit_to_meter_type(g_pm_setting), type), QStringList());
+    }
+
     void version_page_shows_the_meter_as_decoded()
     {
         g_pm_setting.dev_type_idx = 1;

@@ -108,6 +108,19 @@ bool open_calibration_parameter(running_program& p)
     return p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set");
 }
 
+// From the device-status page: the electronic calibration over 1000..1100 MHz, made on
+// the calibration screen opened from the menu, and back on the menu.
+bool ecal_over_1000_1100(running_program& p)
+{
+    return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && open_calibration_parameter(p)
+           && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000)
+           && p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100)
+           && p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
+           && p.touch_key("rvx_calibration.btnCalibrationEcal")
+           && p.wait_for_screen("hidden rvx_calibration_ecal_process")
+           && p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration");
+}
+
 // On the calibration screen: Calibration Parameter, one of its keys (a kit's
 // "rbCalKitPNA", a point count's "rbPoint137"), Ok.
 bool calibration_parameter_key(running_program& p, const char* key)
@@ -848,16 +861,7 @@ private slots:
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY(open_calibration_parameter(p));
-        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
-        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
-        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY2(ecal_over_1000_1100(p), p.log.right(2000).constData());
 
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         QVERIFY(ok_frequency_range(p, 900, 1200));
@@ -884,6 +888,51 @@ private slots:
         QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
         QVERIFY2(text.contains("Signal Start Frequency:,1000\n") && text.contains("Signal Stop Frequency:,1100\n"),
                  text.left(200).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Under the electronic kit's calibration over 1000..1100 MHz (551 points: the sweep
+    // reaches 825 m) a stop distance of 500 m is set. A stop frequency of 1400 MHz typed
+    // in DTF Parameter shows the 206.2 m that sweep reaches, but OK narrows the sweep back
+    // to the kit's reach, which takes the 500 m again: a sweep saved then holds them.
+    // Where the sweep does not reach them (a velocity of 0.5: 412.5 m) the distances
+    // taken in their place are said until Ok.
+    void the_dtf_distances_set_are_kept_where_the_sweep_reaches_them()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(ecal_over_1000_1100(p), p.log.right(2000).constData());
+
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
+        const auto open_dtf_parameter = [&p] {
+            return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set");
+        };
+        QVERIFY2(open_dtf_parameter(), "DTF Parameter for the stop distance");
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetDistanceEnd", 500));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
+
+        QVERIFY2(open_dtf_parameter(), "DTF Parameter for the stop frequency");
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1400));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY2(p.answer("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz | The sweep 1000 ... 1400 MHz "
+                          "is narrowed to 1000 ... 1100 MHz"),
+                 p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
+        const QByteArray text = saved(p, work.path(), true);
+        QVERIFY2(text.contains("\nStop Distance:,500,m\n"), text.left(200).constData());
+
+        QVERIFY2(open_dtf_parameter(), "DTF Parameter for the velocity");
+        QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetPropagation") && p.wait_for_screen("shown rvx_num_input"));
+        QVERIFY(p.press({key::digit(0), key::dot, key::digit(5), key::enter}) && p.wait_for_screen("hidden rvx_num_input"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY2(p.answer_waiting("message Warning: The distances are 0.0 ... 412.5 m, in place of the 0.0 ... 500.0 m "
+                                  "set | The sweep 1000 ... 1100 MHz reaches 412.5 m at velocity 0.5"),
+                 p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 

@@ -114,14 +114,13 @@ private slots:
         // The defaults in force are the ones stored, in the link's place.
         QCOMPARE(entry_type(signal), 'f');
 
-        // A copy to the stick reads no link.
+        // A copy to the stick reads no link, and names it one.
         QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
         QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
         QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-        QVERIFY2(p.answer(QStringLiteral("message Error: A file could not be copied | Not copied: ADataFile_DTF.csv (%1)")
-                              .arg(cause)
-                              .toUtf8()),
+        QVERIFY2(p.answer("message Error: A file could not be copied | Not copied: ADataFile_DTF.csv (It is a link, not "
+                          "a file)"),
                  p.log.right(2000).constData());
         QCOMPARE(entry_type(dir.filePath(QStringLiteral("mnt/usb/ADataFile_DTF.csv"))), '-');
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));

@@ -589,6 +589,38 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files), QStringList());
     }
 
+    // With no calibration in force no sweep runs: Save Data (the key, and F4) and
+    // Data->Mem name the missing calibration, not a sweep to wait for, and keep the data
+    // folder as it was.
+    void without_a_calibration_a_save_names_the_missing_calibration_data()
+    {
+        QTest::addColumn<QByteArrayList>("steps"); // keys touched; a line "=F4" presses F4
+        QTest::newRow("Save Data") << QByteArrayList{"rvx_measure.btnMeasureFile", "rvx_measure.btnMeasureFileSaveData"};
+        QTest::newRow("F4") << QByteArrayList{"=F4"};
+        QTest::newRow("Data->Mem") << QByteArrayList{"rvx_measure.btnMeasureDtoM"};
+    }
+    void without_a_calibration_a_save_names_the_missing_calibration()
+    {
+        QFETCH(QByteArrayList, steps);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
+        for (const QByteArray& step : steps)
+            QVERIFY2(step == "=F4" ? p.press({key::f4}) : p.touch_key(step.constData()), step.constData());
+        QVERIFY2(p.answer("message Error: No calibration in force | No trace is measured without one; what is "
+                          "stored is as it was. Calibrate first"),
+                 messages_shown(p.log).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_memory_file_dtf.csv"))));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files), QStringList());
+    }
+
     void import_memory_import_save_keeps_the_imported_phases()
     {
         QTemporaryDir work;

@@ -89,7 +89,8 @@ private slots:
     // A PC sends a run of stores in one write and counts one answer per store, in order,
     // then the answer to the request behind them: kept stores answered with their header
     // unchanged, every store that kept nothing with its cause in byte 4 (a name that
-    // would leave the folder or that the folders do not take, kind 7, a cable list with
+    // would leave the folder or that the folders do not take, one too long for the disk
+    // only once its accented letters are stored, kind 7, a cable list with
     // no row the instrument reads, a name where a folder stands, a name or frame beyond
     // the link's buffers, each of those two with a request right behind it, answered at
     // once). A store into a write-protected folder and one cut short are refused too,
@@ -118,6 +119,13 @@ private slots:
         const QByteArray version_answer = QByteArray::fromHex("5aa55fc80064006400000000");
         const QByteArray long_name = request('x', 1, 0, 300, 10) + QByteArray(311, 'n');
         const QByteArray long_frame = request('x', 1, 0, 5, 200000) + QByteArray(200006, 'd');
+        // 120 accented letters: 244 bytes on the line, within the link's 254, yet more
+        // than the 255 a name takes on the disk once each byte is a letter of its own.
+        QByteArray accented;
+        for (int i = 0; i < 120; ++i)
+            accented += "\xc3\xa9";
+        accented += ".csv";
+        const QByteArray accented_store = store_request(1, accented, data);
         const struct {
             QByteArray request;
             QByteArray answer;
@@ -131,6 +139,7 @@ private slots:
             {store_request(7, "DataFile_DTF_7.csv", data), refused(store_request(7, "DataFile_DTF_7.csv", data), 1)},
             {store_request(4, "cable_para.csv", "no cable here\n"), refused(store_request(4, "cable_para.csv", "no cable here\n"), 3)},
             {store_request(1, "Folder_DTF.csv", data), refused(store_request(1, "Folder_DTF.csv", data), 4)},
+            {accented_store, refused(accented_store, 2)},
             {long_name, refused(long_name, 5)},
             {version, version_answer},
             {long_frame, refused(long_frame, 5)},

@@ -162,7 +162,8 @@ private slots:
     // A CCDF threshold kept from another meter type is refitted to the range of the
     // meter that answers, as its limits are, and that meter is sent it: the settings of
     // a DPM (17..57 dBm), then a TPM (-40..20) named when the screen opens again, and the
-    // other way round. The first meter is sent the threshold as stored.
+    // other way round. The first meter is sent the threshold as stored; the refit is
+    // said, with both values, in a box that waits for Ok.
     void a_meter_is_sent_a_ccdf_threshold_of_its_range_data()
     {
         QTest::addColumn<QByteArray>("first"); // the serial of the first meter
@@ -170,9 +171,16 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<int>("sent_first"); // hundredths of a dBm
         QTest::addColumn<int>("sent_second");
+        QTest::addColumn<QByteArray>("told");
         const QByteArray tpm = "PM0131234A", dpm = "PM0111234B";
-        QTest::newRow("a DPM's 57 dBm, then a TPM") << dpm << tpm << 57.0 << 5700 << 2000;
-        QTest::newRow("a TPM's -40 dBm, then a DPM") << tpm << dpm << -40.0 << -4000 << 1700;
+        QTest::newRow("a DPM's 57 dBm, then a TPM")
+            << dpm << tpm << 57.0 << 5700 << 2000
+            << QByteArray("message Warning: Settings changed to fit the TPM | CCDF threshold: 57 dBm is now 20 dBm "
+                          "(the TPM takes -40 ... 20 dBm)");
+        QTest::newRow("a TPM's -40 dBm, then a DPM")
+            << tpm << dpm << -40.0 << -4000 << 1700
+            << QByteArray("message Warning: Settings changed to fit the DPM | CCDF threshold: -40 dBm is now 17 dBm "
+                          "(the DPM takes 17 ... 57 dBm)");
     }
     void a_meter_is_sent_a_ccdf_threshold_of_its_range()
     {
@@ -181,6 +189,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(int, sent_first);
         QFETCH(int, sent_second);
+        QFETCH(QByteArray, told);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(store_meter_settings(work.path(), 2, 360, false, stored));
@@ -197,13 +206,15 @@ private slots:
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.right(3000).constData());
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter") && p.wait_for_screen("shown rvx_dlg_power_meter")
                 && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
+        QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_second);
         QVERIFY(p.end_by_sigterm());
     }
 
     // A TPM's file whose header holds a DPM's 57 dBm (saved while another type's
-    // threshold was held): imported, its samples are shown, and the next run sends the
-    // TPM the nearest threshold it takes, 20 dBm.
+    // threshold was held): imported, its samples are shown, the threshold taken in place
+    // of the file's is said, and the next run sends the TPM the nearest threshold it
+    // takes, 20 dBm.
     void an_imported_ccdf_threshold_is_fitted_to_the_meter()
     {
         QTemporaryDir work;
@@ -220,6 +231,10 @@ private slots:
         QVERIFY(import_first_listed(p));
         QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        // The file's threshold is not the one in force: said until Ok.
+        QVERIFY2(p.answer_waiting("message Warning: Settings changed to fit the TPM | CCDF threshold: 57 dBm is now "
+                                  "20 dBm (the TPM takes -40 ... 20 dBm)"),
+                 p.log.right(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
                 && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), 2000);

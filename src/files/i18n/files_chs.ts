@@ -347,6 +347,18 @@
         <source>The calibration kit is now Default, in place of RaroDur</source>
         <translation>校准件已由 RaroDur 改为默认</translation>
     </message>
+    <message>
+        <source>No calibration in force</source>
+        <translation>当前没有生效的校准</translation>
+    </message>
+    <message>
+        <source>No trace is measured without one; what is stored is as it was. Calibrate first</source>
+        <translation>没有校准就不会测量迹线；已存储的内容保持不变。请先校准</translation>
+    </message>
+    <message>
+        <source>The file name is too long: at most %1 bytes, a letter beyond A-Z counting two or three</source>
+        <translation>文件名过长：最多 %1 字节，A-Z 以外的字母计两到三个字节</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

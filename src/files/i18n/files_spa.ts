@@ -347,6 +347,18 @@
         <source>The calibration kit is now Default, in place of RaroDur</source>
         <translation>El kit de calibración es ahora Predeterminado, en lugar de RaroDur</translation>
     </message>
+    <message>
+        <source>No calibration in force</source>
+        <translation>No hay ninguna calibración en vigor</translation>
+    </message>
+    <message>
+        <source>No trace is measured without one; what is stored is as it was. Calibrate first</source>
+        <translation>Sin ella no se mide ninguna traza; lo guardado sigue como estaba. Calibre primero</translation>
+    </message>
+    <message>
+        <source>The file name is too long: at most %1 bytes, a letter beyond A-Z counting two or three</source>
+        <translation>El nombre del archivo es demasiado largo: como máximo %1 bytes, y una letra fuera de A-Z cuenta dos o tres</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

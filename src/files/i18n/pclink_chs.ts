@@ -286,6 +286,14 @@
         <source>%1 files are no longer there</source>
         <translation>有 %1 个文件已不存在</translation>
     </message>
+    <message>
+        <source>It is a link, not a file</source>
+        <translation>它是一个链接，不是文件</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were copied</source>
+        <translation>已复制 %2 个文件中的 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>

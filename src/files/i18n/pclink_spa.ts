@@ -294,6 +294,14 @@
         <source>%1 files are no longer there</source>
         <translation>%1 archivos ya no están</translation>
     </message>
+    <message>
+        <source>It is a link, not a file</source>
+        <translation>Es un enlace, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were copied</source>
+        <translation>Se copiaron %1 de %2 archivos</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_sysset</name>
