@@ -3,6 +3,7 @@
 // parameters) shares: the limits of the start and stop frequency entries, and what a
 // changed sweep does to the calibration. The smallest span a point count allows for a
 // DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
+#include "app/state/state_settings.h"
 #include "app/stored_limits.h"
 
 #include <QString>
@@ -153,6 +154,9 @@ QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming,
 // (or not at all): the kit's range, that the sweep in force is kept, and the way out: a
 // sweep within that range, or another kit.
 QStringList kit_reach_refused_lines(double reach_start, double reach_stop);
+// A kit as Calibration Parameter shows it: "RaroDur" (type 2), "Default" (both phases
+// the Default kit's, whatever the type), else "User Define (30 / -10)" with its phases.
+QString kit_name(const calibration_kit& kit);
 
 // Whether the kit in force holds `sweep` as it stands, so that a file's values stay at
 // the frequencies of their own sweep: any kit but the stored full-band one does, and so
