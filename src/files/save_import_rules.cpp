@@ -2,6 +2,8 @@
 
 #include "files/file_manager_core.h"
 
+#include "app/cal_files.h"
+
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -2,12 +2,13 @@
 // The rules of the save / import / delete dialog that need no window: the texts,
 // folder and filter of each file-operation code (category x 4 + action), the parts of a
 // proposed file name and the listing of a folder (names obey data_file_name.h).
-#include "app/state/state_settings.h"
 #include "files/data_file.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+struct calibration_kit;
 
 namespace save_import {
 

@@ -70,12 +70,6 @@ struct calibration_kit {
     double open_phase;
     double short_phase;
 };
-// The phases of the two kits the kit radios choose: "Default" (open and short 12) and
-// "User Define" as it is first chosen (both -20).
-constexpr double k_default_kit_phase = 12.0;
-constexpr double k_user_kit_phase = -20.0;
-// The "Default" kit, type and phases together: what a calibration file brings.
-constexpr calibration_kit k_default_kit{0, k_default_kit_phase, k_default_kit_phase};
 // The kit types of a stored calibration's kit that stand for none: a calibration stored
 // before its kit was recorded (taken as measured under the kit stored beside it when the
 // settings are first read), and one whose kit is unknown (it comes back under no kit).

@@ -3,13 +3,14 @@
 // parameters) shares: the limits of the start and stop frequency entries, and what a
 // changed sweep does to the calibration. The smallest span a point count allows for a
 // DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
-#include "app/state/state_settings.h"
 #include "app/stored_limits.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+struct calibration_kit;
 
 enum class box_kind;
 
