@@ -385,6 +385,7 @@ private slots:
         QFETCH(bool, default_shown);
         g_devtest_setting.cal_kit_type = kit;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = phase;
+        QVERIFY(write_ecal_files_for_sweep()); // the stored kit can be had
         rvx_calibration_set d(nullptr);
         auto* group = d.findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"));
         auto* stored = d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"));
