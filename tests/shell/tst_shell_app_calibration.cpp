@@ -249,6 +249,23 @@ bool sweeps_calibrated_at_551(running_program& p, const QString& work)
     return swept(saved(p, work, true), "551");
 }
 
+// Started in `work`: Calibration Parameter opened from the calibration screen, and the
+// RaroDur kit's tick touched.
+bool tick_the_electronic_kit(running_program& p, const QString& work)
+{
+    return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+           && open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.chkSelECalKit");
+}
+
+// Calibration Parameter's Ok, then Home and Frequency RL: a single sweep runs at 551
+// points without asking for a calibration.
+bool ok_leaves_the_calibration_in_force(running_program& p, const QString& work)
+{
+    return p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
+           && p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration")
+           && open_measurement(p, "rvx_main.btnMeasureFrequencyRL") && sweeps_calibrated_at_551(p, work);
+}
+
 // A start in `work` finds a calibration in force over 551 points.
 bool starts_calibrated_at_551(const QString& work)
 {
@@ -985,19 +1002,12 @@ private slots:
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         {
             running_program p;
-            QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(open_calibration_parameter(p));
-            QVERIFY(p.touch_key("rvx_calibration_set.chkSelECalKit"));
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
             QVERIFY2(p.wait_for_screen(k_replace_question.constData()) && p.box_takes_keys(),
                      p.log.right(2000).constData());
             QVERIFY(by_cancel ? p.touch_key("rvx_message_box.btnCancelA") : p.press({key::enter}));
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
-            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
-            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
@@ -1017,10 +1027,7 @@ private slots:
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         {
             running_program p;
-            QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(open_calibration_parameter(p));
-            QVERIFY(p.touch_key("rvx_calibration_set.chkSelECalKit"));
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
             const QByteArray first_box = p.next_screen_line_where([](const QByteArray& l) {
                 return l.startsWith("message ");
             });
@@ -1028,11 +1035,7 @@ private slots:
                                            "damaged. The kit and the calibration in force are kept"));
             QVERIFY2(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"),
                      "the refusal was not answered");
-            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-            QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.log.right(2000).constData());
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
-            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
             QVERIFY(p.end_by_sigterm());
             QVERIFY(!p.log.contains("Replace the"));
         }
