@@ -7,6 +7,12 @@ struct stored_start;
 // A stored calibration comes back into force only under the kit it was measured with:
 // that kit (type and both phases) is recorded beside the kit in force in the test/DTF
 // settings (g_stored_cal_kit), written with the calibration, and read by every start.
+// The phases of the two kits the kit radios choose: "Default" (open and short 12) and
+// "User Define" as it is first chosen (both -20).
+constexpr double k_default_kit_phase = 12.0;
+constexpr double k_user_kit_phase = -20.0;
+// The "Default" kit, type and phases together: what a calibration file brings.
+constexpr calibration_kit k_default_kit{0, k_default_kit_phase, k_default_kit_phase};
 // The kit in force: cal_kit_type and the two phases of the test/DTF settings.
 calibration_kit calibration_kit_in_force();
 // The kit in force as a calibration measured now records it. The electronic kit's

@@ -27,6 +27,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/trace_screen_style.h"
 #include "files/screen_capture.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -121,17 +122,32 @@ QString calibration_component_text(int slot)
     }
 }
 
+QString electronic_kit_line()
+{
+    const calibration_kit kit = calibration_kit_in_force();
+    return kit.type == 2 ? QString()
+                         : rvx_calibration::tr("The kit becomes RaroDur in place of %1").arg(measure_setup::kit_name(kit));
+}
+
 bool replacing_calibration_agreed(QObject* owner)
 {
+    // The electronic kit's calibration comes with its kit: OK changes both, and says so.
+    const QString kit_line = electronic_kit_line();
+    const auto with_kit = [&kit_line](const QString& line) {
+        return kit_line.isEmpty() ? line : kit_line + QStringLiteral(". ") + line;
+    };
     if (g_cal_on)
         return run_message_box(owner, 1, box_kind::drop_question,
-                               rvx_calibration::tr("Replace the calibration in force?"),
-                               rvx_calibration::tr("The stored calibration is replaced too"));
+                               kit_line.isEmpty() ? rvx_calibration::tr("Replace the calibration in force?")
+                                                  : rvx_calibration::tr("Replace the calibration in force and the kit?"),
+                               with_kit(rvx_calibration::tr("The stored calibration is replaced too")));
     // Off now, but its own kit and sweep bring it back: it is the user's all the same.
     if (calibration_stored_under_a_kit())
-        return run_message_box(owner, 1, box_kind::drop_question, rvx_calibration::tr("Replace the stored calibration?"),
-                               rvx_calibration::tr("It comes back when its kit and sweep are chosen again; "
-                                                   "the new calibration takes its place"));
+        return run_message_box(owner, 1, box_kind::drop_question,
+                               kit_line.isEmpty() ? rvx_calibration::tr("Replace the stored calibration?")
+                                                  : rvx_calibration::tr("Replace the stored calibration and the kit?"),
+                               with_kit(rvx_calibration::tr("It comes back when its kit and sweep are chosen again; "
+                                                            "the new calibration takes its place")));
     return true;
 }
 

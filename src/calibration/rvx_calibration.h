@@ -27,10 +27,14 @@ QString calibration_prompt_text(int slot);
 QString calibration_component_text(int slot);
 // The question asked before the calibration in force is dropped for the electronic kit's,
 // which replaces the stored one too: by the Ecal key, and by the electronic kit chosen in
-// Calibration Parameter. True when none is in force, or on OK; the question opens on
+// Calibration Parameter. It names the kit it puts in place of the one in force
+// (electronic_kit_line). True when none is in force, or on OK; the question opens on
 // Cancel, the key that keeps it, and silence keeps it too. The keypad is handed from
 // `owner` (null: none) to the box.
 bool replacing_calibration_agreed(QObject* owner);
+// "The kit becomes RaroDur in place of Default" when the kit in force is another one;
+// empty under the electronic kit.
+QString electronic_kit_line();
 
 class rvx_calibration : public QDialog
 {

@@ -4,6 +4,7 @@
 #include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
 
+#include "app/cal_files.h"
 #include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -18,11 +19,6 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 #include "measure_setup/core/sweep_range.h"
-
-namespace {
-constexpr double k_default_kit_phase = 12.0;
-constexpr double k_user_kit_phase = -20.0;
-} // namespace
 
 rvx_calibration_set::rvx_calibration_set(QWidget* parent)
     : rvx_keypad_dialog(parent, "rvx_calibration_set", 370, 470), ui(new Ui::rvx_calibration_set)
@@ -151,6 +147,16 @@ void rvx_calibration_set::on_chkSelECalKit_clicked()
     // The electronic kit's calibration replaces the one in force and the stored one, as
     // the Ecal key's does: only on the same word. No keeps the kit chosen before.
     if (cal_kit_type != 2 && g_devtest_setting.cal_kit_type != 2) {
+        // A kit whose files give no calibration is refused before anything is asked: a
+        // yes to a change that then fails is a question for nothing.
+        double reach_start = 0.0, reach_stop = 0.0;
+        if (!stored_kit_reach(&reach_start, &reach_stop)) {
+            ui_update();
+            show_box(2, box_kind::not_done, tr("RaroDur calibration failed"),
+                     g_cal_on ? tr("Its files are missing or damaged. The kit and the calibration in force are kept")
+                              : tr("Its files are missing or damaged. The kit in force is kept"));
+            return;
+        }
         if (!replacing_calibration_agreed(this)) {
             ui_update();
             return;

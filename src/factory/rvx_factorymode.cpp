@@ -213,7 +213,7 @@ void rvx_factorymode::save_version_snapshot()
 {
     const write_result written = write_picture_whole(k_snapshot_file, grab(rect()));
     if (written)
-        run_message_box(this, 0, QObject::tr("save version snapshot finished."));
+        run_message_box(this, 0, box_kind::changed, QObject::tr("save version snapshot finished."));
     else
         run_message_box(this, 2, box_kind::state_lost, QObject::tr("save version snapshot failed."),
                         write_failure_text(written.cause));

@@ -149,8 +149,9 @@ data_file::import_status import_file(const QString& path, const data_file::calib
                 x[s][static_cast<size_t>(i)]
                     = raw_to_reflection(value(i, 3 * s), value(i, 3 * s + 1), value(i, 3 * s + 2));
         }
-        kit_model(freq.data(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
-                  t[0].data(), t[1].data(), t[2].data());
+        // Solved with the kit the import brings, the Default one.
+        kit_model(freq.data(), n, k_default_kit.open_phase, k_default_kit.short_phase, t[0].data(), t[1].data(),
+                  t[2].data());
         if (!solve_error_terms(x[0].data(), x[1].data(), x[2].data(), t[0].data(), t[1].data(),
                                t[2].data(), n, terms[0].data(), terms[1].data(), terms[2].data()))
             return data_file::refuse_no_calibration(why, first, n);
@@ -171,14 +172,18 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     calibration_backup before;
     before.keep_stored_calibration();
     const settings_snapshot settings_before;
-    const int kit_before = g_devtest_setting.cal_kit_type;
+    const calibration_kit kit_before = calibration_kit_in_force();
     set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)
             for (int c = 0; c < 3; ++c)
                 g_cal_raw[s][c][i] = value(i, 3 * s + c);
-    g_devtest_setting.cal_kit_type = 0;
+    // The Default kit comes into force whole, type and phases: a kit shown as User Define
+    // (its phases kept) under a type of Default would be neither.
+    g_devtest_setting.cal_kit_type = k_default_kit.type;
+    g_devtest_setting.cal_open_phase = k_default_kit.open_phase;
+    g_devtest_setting.cal_short_phase = k_default_kit.short_phase;
     if (raw_only) {
         // Also rebuilds the measured and kit standards.
         calculate_abc(1);
@@ -202,7 +207,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     // would find this calibration under the kit before.
     const store_failures failures = store_failure_counts();
     save_changed_settings(settings_before);
-    if (kit_before != 0 && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
+    if (!same_calibration_kit(kit_before, k_default_kit) && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
         const auto cause = write_failure(last_store_failure());
         before.restore();
         before.restore_stored();

@@ -20,8 +20,8 @@ bool write_file(const QString& path, const QString& date_time);
 // largest listed point count.
 int max_lines();
 
-// Makes the file's calibration the current one: sweep, raw data and terms replaced, kit
-// type "Default", every trace cleared, "Cal.On"; stored as the last calibration
+// Makes the file's calibration the current one: sweep, raw data and terms replaced, the
+// "Default" kit (type and phases; raw sweeps are solved with it), every trace cleared, "Cal.On"; stored as the last calibration
 // (commit_calibration), then the settings are saved. A calibration the disk cannot store
 // is not taken (not_stored, with the cause and what was kept in `why`): the one before
 // stays in force and in store. Refused, with nothing changed: not a calibration file

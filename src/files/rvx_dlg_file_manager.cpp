@@ -280,8 +280,10 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
         refill();
     // A deletion is silent when it went through; a file that stayed is not passed over.
     const file_op_report told = report_delete(done);
+    // Files that went are said until Ok, as are those that stayed.
     if (!told.line1.isEmpty())
-        run_message_box(this, told.level, told.line1, told.line2);
+        run_message_box(this, told.level, done.removed > 0 ? box_kind::changed : kind_of_level(told.level), told.line1,
+                        told.line2);
 }
 
 void rvx_dlg_file_manager::btnDeleteAllInternal_clicked()
@@ -325,7 +327,10 @@ bool rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
             update_external_filist();
     }
     const file_op_report told = report_copy(done);
-    run_message_box(this, told.level, told.not_done ? box_kind::not_done : box_kind::done, told.line1, told.line2);
+    // Files that were copied are said until Ok.
+    run_message_box(this, told.level,
+                    done.copied > 0 ? box_kind::changed : told.not_done ? box_kind::not_done : box_kind::done,
+                    told.line1, told.line2);
     // Failed: no stick, a file that could not be written or was gone, nothing copied.
     return !done.no_disk && told.level == 0 && done.copied + done.already_there > 0;
 }

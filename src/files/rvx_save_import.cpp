@@ -11,6 +11,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/board.h"
+#include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -397,11 +398,12 @@ bool rvx_save_import::import_file(const QString& path)
     data_file::refusal why;
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
-    const int kit_before = g_devtest_setting.cal_kit_type;
-    // A calibration in force goes only on the user's word, who is told the file's sweep.
-    const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
+    const calibration_kit kit_before = calibration_kit_in_force();
+    // A calibration in force goes only on the user's word, who is told the file's sweep
+    // and the kit it brings.
+    const data_file::calibration_question ask = [this, kit_before](const data_file::sweep_header& file_sweep) {
         const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
-                                                             file_sweep.points_index);
+                                                             file_sweep.points_index, kit_before);
         return show_box(1, box_kind::drop_question, lines.value(0), lines.value(1));
     };
     switch (category_of(code)) {
@@ -434,8 +436,8 @@ bool rvx_save_import::import_file(const QString& path)
         imported = true;
         const QStringList not_saved = not_saved_lines(before);
         if (not_saved.isEmpty())
-            show_box(0, QObject::tr("File Operation Finished"),
-                     kit_before == 2 && g_devtest_setting.cal_kit_type != 2 ? kit_left_line() : QString());
+            show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
+                     kit_left_line(kit_before, calibration_kit_in_force()));
         else
             show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
@@ -532,11 +534,11 @@ bool rvx_save_import::delete_checked()
     // A file that stayed is not reported as deleted, nor one that went passed over: the
     // box names each cause the system gave with its files, and what was deleted.
     if (done.kept == 0) {
-        show_box(0, QObject::tr("File Operation Finished"));
+        show_box(0, box_kind::changed, QObject::tr("File Operation Finished"));
         return true;
     }
     const file_op_report told = report_delete(done);
-    show_box(told.level, told.line1, told.line2);
+    show_box(told.level, done.removed > 0 ? box_kind::changed : kind_of_level(told.level), told.line1, told.line2);
     return false;
 }
 
@@ -630,7 +632,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
                          refusal_cause(path, written));
             else if (finished_due)
-                show_box(0, QObject::tr("File Operation Finished"));
+                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"));
         }
     } else {
         g_overwrite_confirmed = 0;

@@ -2,10 +2,13 @@
 
 #include "files/file_manager_core.h"
 
+#include "app/cal_files.h"
+
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "measure/core/measure_core.h"
+#include "measure_setup/core/sweep_range.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,13 +154,20 @@ QString general_number(double value)
     return QString::number(value, 'g', 6);
 }
 
-QStringList calibration_question_lines(int code, double start, double stop, int points_index)
+QStringList calibration_question_lines(int code, double start, double stop, int points_index,
+                                       const calibration_kit& kit_before)
 {
     const QString sweep = QObject::tr("%1 - %2 MHz, %3 points")
                               .arg(general_number(start), general_number(stop))
                               .arg(points_for_index(points_index));
-    if (category_of(code) == calibration)
-        return {QObject::tr("Replace the calibration in force?"), QObject::tr("The file's calibration: %1").arg(sweep)};
+    if (category_of(code) == calibration) {
+        const QString file = QObject::tr("The file's calibration: %1").arg(sweep);
+        if (measure_setup::kit_name(kit_before) == measure_setup::kit_name(k_default_kit))
+            return {QObject::tr("Replace the calibration in force?"), file};
+        return {QObject::tr("Replace the calibration in force and the kit?"),
+                QObject::tr("%1, with the %2 kit in place of %3")
+                    .arg(file, measure_setup::kit_name(k_default_kit), measure_setup::kit_name(kit_before))};
+    }
     return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
 }
 
@@ -239,9 +249,11 @@ QStringList beyond_kit_reach_lines(double start, double stop, double reach_start
             QObject::tr("Nothing was imported. To import it, choose another kit in Calibration Parameter")};
 }
 
-QString kit_left_line()
+QString kit_left_line(const calibration_kit& before, const calibration_kit& now)
 {
-    return QObject::tr("The calibration kit is now Default, in place of RaroDur");
+    const QString was = measure_setup::kit_name(before);
+    const QString is = measure_setup::kit_name(now);
+    return was == is ? QString() : QObject::tr("The calibration kit is now %1, in place of %2").arg(is, was);
 }
 
 QString no_rows_text(int code)

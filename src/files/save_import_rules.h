@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct calibration_kit;
+
 namespace save_import {
 
 enum action { save_picture = 0, save_data = 1, import_data = 2, delete_files = 3 };
@@ -37,7 +39,10 @@ QString no_rows_text(int code);
 // The two lines of the question an import of the code's category asks before it drops
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
 // calibration file replaces it, a measurement file of another sweep switches it off.
-QStringList calibration_question_lines(int code, double start, double stop, int points_index);
+// A calibration file brings the Default kit: where `kit_before` (the kit in force) is
+// another, the second line names that change too, so that OK is known to change both.
+QStringList calibration_question_lines(int code, double start, double stop, int points_index,
+                                       const calibration_kit& kit_before);
 
 // The second line of the "damaged or incomplete" box: the line the import refused and
 // what is wrong in it (data_file::refusal): "Line 20: -0.1 lies outside -70 to -0.25",
@@ -54,9 +59,10 @@ QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity);
 // force does not hold (data_file::beyond_kit_reach): the file's sweep and the kit's reach,
 // then that nothing was imported and the way to import it.
 QStringList beyond_kit_reach_lines(double start, double stop, double reach_start, double reach_stop);
-// The second line of a calibration import's box when it took the place of the RaroDur
-// kit: the import's calibration is of the Default kit, which is now in force.
-QString kit_left_line();
+// The second line of a calibration import's box when the kit in force changed from
+// `before` to `now`: "The calibration kit is now Default, in place of RaroDur"; empty
+// when the dialog shows the same kit.
+QString kit_left_line(const calibration_kit& before, const calibration_kit& now);
 
 // Untranslated title (context "QObject") of the code.
 const char* title_source(int code);

@@ -218,7 +218,8 @@ void rvx_dlg_usr_gain_cal::on_btnWriteFile_clicked()
         return;
     }
     dsp_load_gain_table();
-    run_message_box(this, 0, QObject::tr("Finished"));
+    // The gain table in force and stored changed: said until Ok.
+    run_message_box(this, 0, box_kind::changed, QObject::tr("Finished"));
 }
 
 void rvx_dlg_usr_gain_cal::on_btnBack_clicked()

@@ -414,6 +414,8 @@ void rvx_gain_calibration::on_btnMeasureDtoM_clicked()
             line1 = QObject::tr("The raw data file was not written");
             line2 = why;
         } else {
+            // A raw data file was written: said until Ok.
+            kind = box_kind::changed;
             line1 = QObject::tr("Finished");
         }
     } else {

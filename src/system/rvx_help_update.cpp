@@ -121,14 +121,13 @@ void rvx_help_update::on_btnHelpUpdateOK_clicked()
             show_box(1, QObject::tr("No file selected"));
         return;
     }
+    // This instrument cannot write firmware: that is said at once, rather than asking
+    // first to drop unsaved data for an update that cannot be made.
     hw_set_led(0, true);
-    const bool confirmed = show_box(1, box_kind::drop_question, QObject::tr("Unsaved Data Will Be Lost,Confirm?"));
+    show_box(0, box_kind::not_done, QObject::tr("No firmware was updated."), name);
     // The touches and keys that came meanwhile wait for the window that opens next.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     hw_set_led(0, false);
-    // This instrument cannot write firmware; a confirmed update must not look done.
-    if (confirmed)
-        show_box(0, box_kind::not_done, QObject::tr("No firmware was updated."), name);
 }
 
 void rvx_help_update::on_btnHelpUpdateBack_clicked()

@@ -190,8 +190,9 @@ void rvx_message_box::set_timeout(int ticks)
 
 void rvx_message_box::set_kind(box_kind kind)
 {
-    reports_not_done = kind == box_kind::not_done || kind == box_kind::state_lost;
-    if (kind == box_kind::state_lost)
+    const bool waits = kind == box_kind::state_lost || kind == box_kind::changed;
+    reports_not_done = kind == box_kind::not_done || waits;
+    if (waits)
         set_auto_close(false);
     keeps_by_default = kind == box_kind::drop_question;
     if (kind == box_kind::question || kind == box_kind::drop_question)

@@ -14,8 +14,8 @@
 // count on one of them runs down.
 //
 // A report that something the instrument held or was to keep is gone (box_kind::
-// state_lost) has no countdown: it waits for Ok, and the screen trace says
-// "waits rvx_message_box" as it shows.
+// state_lost), or that it changed (box_kind::changed), has no countdown: it waits for
+// Ok, and the screen trace says "waits rvx_message_box" as it shows.
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
@@ -59,6 +59,10 @@ enum class box_kind {
     // file that could not be stored. OK alone, no key in its first moment, and no
     // countdown: a user who looked away (at the cable, not the screen) still finds it.
     state_lost,
+    // A report that something the instrument holds changed: the kit, the calibration, a
+    // file (saved, imported, copied, deleted) or a setting. OK alone, no key in its first
+    // moment, and no countdown: what now is in force is read before the box goes.
+    changed,
 };
 // The kind of a box titled message_box_title(level) that asks nothing: a "Tip" (0) tells
 // what was done, a "Warning", "Error" or "Fatal Error" what was not.

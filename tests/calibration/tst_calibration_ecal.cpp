@@ -214,7 +214,8 @@ private slots:
         });
         QCOMPARE(frames, (QStringList{"btnCancelA", "btnCancelA"}));
         QVERIFY(!log.isEmpty());
-        QCOMPARE(log.takeFirst().line1, QStringLiteral("Replace the calibration in force?"));
+        // The kit changes with the calibration: the question names both.
+        QCOMPARE(log.takeFirst().line1, QStringLiteral("Replace the calibration in force and the kit?"));
         QVERIFY(log.size() >= 2);
         QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box"));
         QVERIFY(log[1].lines.contains(QStringLiteral("Warning")));
@@ -342,7 +343,7 @@ private slots:
             log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
         }
         QCOMPARE(log.size(), 3);
-        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
+        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force and the kit?"));
         QCOMPARE(log[2].title + ": " + log[2].line1 + " | " + log[2].line2,
                  QStringLiteral("Error: The RaroDur calibration could not be saved | The disk is full. "
                                 "The calibration in force and the stored one are kept"));
@@ -444,7 +445,7 @@ private slots:
         QCOMPARE(log[0].cls, in_force ? QStringLiteral("rvx_message_box") : QStringLiteral("rvx_calibration_ecal_process"));
         if (in_force) {
             QCOMPARE(log[0].title, QStringLiteral("Warning"));
-            QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
+            QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force and the kit?"));
         }
         const bool replaced = !in_force || yes;
         QCOMPARE(log.size(), in_force ? (yes ? 2 : 1) : 1);

@@ -263,21 +263,20 @@ private slots:
     {
         QTest::addColumn<bool>("files");
         QTest::newRow("kit files present") << true;
-        // No kit to be had: Ok says so, the dialog stays and nothing changes.
-        QTest::newRow("kit files missing") << false;
+        // No kit to be had by Ok (its files gone after the tick): Ok says so, the dialog
+        // stays and nothing changes.
+        QTest::newRow("kit files gone before Ok") << false;
     }
     void the_stored_kit_rederives_a_changed_sweep()
     {
         QFETCH(bool, files);
-        if (files) {
-            // A full-band kit stored from a calibration over the whole band.
-            g_signal_setting.start_freq = 1.0;
-            g_signal_setting.stop_freq = 6000.0;
-            calibrate();
-            QVERIFY(write_ecal_files_for_sweep());
-            g_signal_setting.start_freq = 1000.0;
-            g_signal_setting.stop_freq = 1600.0;
-        }
+        // A full-band kit stored from a calibration over the whole band.
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        calibrate();
+        QVERIFY(write_ecal_files_for_sweep());
+        g_signal_setting.start_freq = 1000.0;
+        g_signal_setting.stop_freq = 1600.0;
         g_trace_pages[2][0][7] = 3.0;
         rvx_calibration_set d(nullptr);
         d.show();
@@ -286,8 +285,13 @@ private slots:
             modal_answers agree(&d);
             agree.guard();
             d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"))->click();
-            QCOMPARE(agree.boxes(), QStringList{"Warning: Replace the calibration in force? | The stored calibration "
-                                                "is replaced too"});
+            QCOMPARE(agree.boxes(), QStringList{"Warning: Replace the calibration in force and the kit? | The kit "
+                                                "becomes RaroDur in place of User Define (-20 / -20). The stored "
+                                                "calibration is replaced too"});
+        }
+        if (!files) {
+            QVERIFY(QFile::remove(g_data_dir + k_ecal_t_file));
+            QVERIFY(QFile::remove(g_data_dir + k_ecal_x_file));
         }
         d.findChild<QRadioButton*>(QStringLiteral("rbPoint137"))->click();
         modal_answers driver(&d);
@@ -381,6 +385,7 @@ private slots:
         QFETCH(bool, default_shown);
         g_devtest_setting.cal_kit_type = kit;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = phase;
+        QVERIFY(write_ecal_files_for_sweep()); // the stored kit can be had
         rvx_calibration_set d(nullptr);
         auto* group = d.findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"));
         auto* stored = d.findChild<QCheckBox*>(QStringLiteral("chkSelECalKit"));
@@ -417,29 +422,47 @@ private slots:
     }
 
     // With a calibration in force under another kit, the RaroDur kit ticked asks as the
-    // Ecal key does; so it does with one stored and off (another kit or sweep in force),
-    // which its own kit would bring back. No (Cancel, or silence) keeps the kit chosen
-    // before, and Ok then changes nothing. With nothing stored nothing is asked.
+    // Ecal key does, naming the kit it puts in place of the one in force; so it does with
+    // one stored and off (another kit or sweep in force), which its own kit would bring
+    // back. No (Cancel, or silence) keeps the kit chosen before, and Ok then changes
+    // nothing. With nothing stored nothing is asked. Without the kit's files nothing is
+    // asked either: the tick is refused at once, saying why and what is kept.
     void the_electronic_kit_ticked_asks_before_the_calibration_goes_data()
     {
         QTest::addColumn<bool>("cal_on");
         QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("kit_files");
         QTest::addColumn<bool>("yes");
-        QTest::addColumn<QString>("question"); // empty: none
-        const QString in_force = QStringLiteral("Replace the calibration in force?");
-        const QString kept = QStringLiteral("Replace the stored calibration?");
-        QTest::newRow("in force, No") << true << true << false << in_force;
-        QTest::newRow("in force, Yes") << true << true << true << in_force;
-        QTest::newRow("stored and off, No") << false << true << false << kept;
-        QTest::newRow("stored and off, Yes") << false << true << true << kept;
-        QTest::newRow("nothing stored") << false << false << true << QString();
+        QTest::addColumn<QString>("box"); // empty: none
+        const QString kit = QStringLiteral("The kit becomes RaroDur in place of User Define (-20 / -20). ");
+        const QString in_force = "Warning: Replace the calibration in force and the kit? | " + kit
+                                 + "The stored calibration is replaced too";
+        const QString kept = "Warning: Replace the stored calibration and the kit? | " + kit
+                             + "It comes back when its kit and sweep are chosen again; the new calibration takes "
+                               "its place";
+        QTest::newRow("in force, No") << true << true << true << false << in_force;
+        QTest::newRow("in force, Yes") << true << true << true << true << in_force;
+        QTest::newRow("stored and off, No") << false << true << true << false << kept;
+        QTest::newRow("stored and off, Yes") << false << true << true << true << kept;
+        QTest::newRow("nothing stored") << false << false << true << true << QString();
+        QTest::newRow("in force, no kit files")
+            << true << true << false << false
+            << QStringLiteral("Error: RaroDur calibration failed | Its files are missing or damaged. The kit and "
+                              "the calibration in force are kept");
+        QTest::newRow("nothing in force, no kit files")
+            << false << false << false << false
+            << QStringLiteral("Error: RaroDur calibration failed | Its files are missing or damaged. The kit in "
+                              "force is kept");
     }
     void the_electronic_kit_ticked_asks_before_the_calibration_goes()
     {
         QFETCH(bool, cal_on);
         QFETCH(bool, stored);
+        QFETCH(bool, kit_files);
         QFETCH(bool, yes);
-        QFETCH(QString, question);
+        QFETCH(QString, box);
+        if (kit_files)
+            QVERIFY(write_ecal_files_for_sweep());
         g_cal_on = cal_on;
         if (!stored)
             QVERIFY(QFile::remove(settings_file_path(k_last_cal_file)));
@@ -454,9 +477,7 @@ private slots:
             answers.guard();
             answers.question_answer = yes;
             tick->click();
-            QCOMPARE(answers.shown("rvx_message_box"), question.isEmpty() ? 0 : 1);
-            if (!question.isEmpty())
-                QVERIFY2(answers.boxes().value(0).contains(question), qPrintable(answers.boxes().value(0)));
+            QCOMPARE(answers.boxes(), box.isEmpty() ? QStringList() : QStringList{box});
         }
         QCOMPARE(d.cal_kit_type, yes ? 2 : 1);
         QCOMPARE(tick->isChecked(), yes);
@@ -483,6 +504,7 @@ private slots:
         QFETCH(int, language);
         language_scope lang(catalogue, language);
         QVERIFY(lang.loaded);
+        QVERIFY(write_ecal_files_for_sweep());
         for (bool cal_on : {true, false}) {
             g_cal_on = cal_on;
             rvx_calibration_set d(nullptr);

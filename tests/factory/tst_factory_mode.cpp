@@ -308,6 +308,8 @@ private slots:
             modal_answers answer(&d);
             press(&d, Qt::Key_F3);
             QCOMPARE(answer.boxes(), QStringList{"Tip: save version snapshot finished. | "});
+            // A file was written: said until Ok.
+            QCOMPARE(answer.waiting_boxes(), answer.boxes());
         }
         const QByteArray older = file_bytes(QStringLiteral("version_capture.png"));
         QVERIFY2(older.size() > short_by + 1000, qPrintable(QString::number(older.size())));

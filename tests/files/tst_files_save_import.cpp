@@ -1414,6 +1414,50 @@ private slots:
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 
+    // A calibration file brings the Default kit, type and phases together. Under the User
+    // Define kit (30 / -10), and under RaroDur with those phases left from it, the
+    // question names the kit the file replaces, the box after says which kit is now in
+    // force and waits for Ok, and the kit in force is what the box says, before and
+    // after the settings are read again as a start reads them.
+    void a_calibration_import_brings_the_default_kit_whole_data()
+    {
+        QTest::addColumn<int>("kit");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("User Define") << 1 << QStringLiteral("User Define (30 / -10)");
+        QTest::newRow("RaroDur") << 2 << QStringLiteral("RaroDur");
+    }
+    void a_calibration_import_brings_the_default_kit_whole()
+    {
+        QFETCH(int, kit);
+        QFETCH(QString, was);
+        const state_kept kept;
+        QVERIFY(calibrated_with_file_of_another_sweep(2, 0, kit));
+        g_devtest_setting.cal_open_phase = 30.0;
+        g_devtest_setting.cal_short_phase = -10.0;
+        QVERIFY(write_reference_kit_files());
+        QVERIFY(save_system_setting_all() && save_last_cal_file());
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.question_answer = true;
+        run_dialog(2, [](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        const QString done = "Tip: File Operation Finished | The calibration kit is now Default, in place of " + was;
+        QCOMPARE(boxes.boxes(), (QStringList{"Warning: Replace the calibration in force and the kit? | The file's "
+                                             "calibration: 700 - 1000 MHz, 551 points, with the Default kit in "
+                                             "place of " + was,
+                                             done}));
+        QCOMPARE(boxes.waiting_boxes(), QStringList{done});
+        for (const char* when : {"in force", "read again"}) {
+            if (QByteArray(when) == "read again")
+                load_all_setting();
+            QVERIFY2(same_calibration_kit(calibration_kit_in_force(), k_default_kit), when);
+            QVERIFY2(g_cal_on, when);
+            QCOMPARE(g_signal_setting.start_freq, 700.0);
+        }
+    }
+
     // The boxes of an import under the RaroDur kit, in each language: a Freq RL file of
     // a sweep beyond the kit's reach refused, and a calibration file taken, whose box
     // says the Default kit is in force now. Translated, whole and on the panel.
@@ -1438,6 +1482,8 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
             // The calibration file asks first, then says it is done.
             QCOMPARE(boxes.shown("rvx_message_box"), code == 2 ? 2 : 1);
+            // Told until Ok that the kit changed, the refusal as a refusal.
+            QCOMPARE(boxes.waiting_boxes().size(), code == 2 ? 1 : 0);
             if (language == 1)
                 QCOMPARE(boxes.boxes().last(),
                          code == 2 ? QStringLiteral("Tip: File Operation Finished | The calibration kit is now Default, "
@@ -1807,7 +1853,9 @@ private slots:
         // Nothing is stored: none is claimed.
         QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                       "No calibration is in force or stored"));
-        QCOMPARE(boxes.waiting_boxes(), QStringList{boxes.boxes().last()});
+        // Both wait for Ok: the save's notice that a file was written, and this one.
+        QCOMPARE(boxes.waiting_boxes(),
+                 (QStringList{QStringLiteral("Tip: File Operation Finished | "), boxes.boxes().last()}));
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }

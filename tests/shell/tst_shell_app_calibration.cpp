@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,9 +76,10 @@ bool swept(const QByteArray& text, const QByteArray& points)
     return text.split('\n').value(3) == "Signal Resolution Pnts:," + points && any;
 }
 
-// The question asked before the calibration in force is replaced by the electronic kit's.
-const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
-                                    "The stored calibration is replaced too");
+// The question asked before the calibration in force, of the Default kit, is replaced by
+// the electronic kit's: it names the kit that changes too.
+const QByteArray k_replace_question("message Warning: Replace the calibration in force and the kit? | The kit "
+                                    "becomes RaroDur in place of Default. The stored calibration is replaced too");
 
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
@@ -234,11 +236,48 @@ bool calibrated_device(const QString& work)
     return p.start(work) && p.calibrate_from_menu() && p.end_by_sigterm();
 }
 
+// A device in `work` calibrated with the default kit over 1..6000 MHz at 551 points that
+// also keeps the two files of an electronic calibration: made after it, then the sweep,
+// the kit and the calibration put back as they were stored.
+bool calibrated_device_with_kit_files(const QString& work)
+{
+    if (!calibrated_device(work))
+        return false;
+    const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work);
+    running_program p;
+    const bool made = p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+                      && p.touch_key("rvx_calibration.btnCalibrationEcal") && p.answer_ok(k_replace_question)
+                      && p.wait_for_screen("hidden rvx_calibration_ecal_process");
+    if (!(p.end_by_sigterm() && made))
+        return false;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (!write_file(settings_file(work, it.key().toLatin1().constData()), it.value()))
+            return false;
+    return QFile::exists(settings_file(work, "ecal_dataT.csv")) && QFile::exists(settings_file(work, "ecal_dataX.csv"));
+}
+
 // On Frequency RL of the running program: a single sweep runs at 551 points, without
 // asking for a calibration, and is saved.
 bool sweeps_calibrated_at_551(running_program& p, const QString& work)
 {
     return swept(saved(p, work, true), "551");
+}
+
+// Started in `work`: Calibration Parameter opened from the calibration screen, and the
+// RaroDur kit's tick touched.
+bool tick_the_electronic_kit(running_program& p, const QString& work)
+{
+    return p.start(work) && p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+           && open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.chkSelECalKit");
+}
+
+// Calibration Parameter's Ok, then Home and Frequency RL: a single sweep runs at 551
+// points without asking for a calibration.
+bool ok_leaves_the_calibration_in_force(running_program& p, const QString& work)
+{
+    return p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
+           && p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration")
+           && open_measurement(p, "rvx_main.btnMeasureFrequencyRL") && sweeps_calibrated_at_551(p, work);
 }
 
 // A start in `work` finds a calibration in force over 551 points.
@@ -425,7 +464,7 @@ private slots:
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            QVERIFY(p.wait_for_screen(k_replace_question.constData()));
             // Stored before the touch on Ecal was taken.
             stored = stored_sweep_and_kit(work.path());
             QVERIFY(!stored.value(QStringLiteral("last_cal_file.csv")).isEmpty());
@@ -465,7 +504,7 @@ private slots:
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"})
@@ -492,6 +531,9 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QByteArray replace(k_replace_question);
+        // Under the electronic kit its own question names no change of kit.
+        const QByteArray replace_again("message Warning: Replace the calibration in force? | The stored calibration is "
+                                       "replaced too");
         const QByteArray kept("The disk is full. The calibration in force and the stored one are kept");
         const QByteArray full_band_failed("message Error: The full-band calibration could not be saved | " + kept);
         const QByteArray electronic_failed("message Error: The RaroDur calibration could not be saved | " + kept);
@@ -523,11 +565,11 @@ private slots:
         }
         QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(p.answer_ok(replace), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok(replace_again), p.log.right(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(decline(p, replace), p.log.right(2000).constData());
+        QVERIFY2(decline(p, replace_again), p.log.right(2000).constData());
         QVERIFY(p.end_by_sigterm());
         // Every stored file as it was.
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
@@ -554,7 +596,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+        QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
@@ -829,7 +871,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-            QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too"));
+            QVERIFY(p.answer_ok(k_replace_question));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             // The calibration is stored with the kit it was measured with, recorded in
             // the test settings: that store is refused, and the calibration with it.
@@ -999,11 +1041,11 @@ private slots:
         QCOMPARE(calibration_files(work.path()), QStringList());
     }
 
-    // Calibrated with the Default kit. Calibration Parameter, the RaroDur kit ticked: the
-    // question the Ecal key asks, opened on Cancel, so that "=" keeps the calibration as
-    // Cancel does. Ok then changes nothing: the calibration is in force (a sweep runs at
-    // 551 points), the stored sweep, kit and calibration are as they were, and a restart
-    // finds the calibration.
+    // Calibrated with the Default kit, the RaroDur kit's files stored. Calibration
+    // Parameter, the RaroDur kit ticked: the question the Ecal key asks, opened on Cancel,
+    // so that "=" keeps the calibration as Cancel does. Ok then changes nothing: the
+    // calibration is in force (a sweep runs at 551 points), the stored sweep, kit and
+    // calibration are as they were, and a restart finds the calibration.
     void the_electronic_kit_ticked_asks_first_data()
     {
         QTest::addColumn<bool>("by_cancel"); // else "=" at once
@@ -1016,24 +1058,46 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
-        QVERIFY(calibrated_device(work.path()));
+        QVERIFY(calibrated_device_with_kit_files(work.path()));
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         {
             running_program p;
-            QVERIFY(p.start(work.path()));
-            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(open_calibration_parameter(p));
-            QVERIFY(p.touch_key("rvx_calibration_set.chkSelECalKit"));
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
             QVERIFY2(p.wait_for_screen(k_replace_question.constData()) && p.box_takes_keys(),
                      p.log.right(2000).constData());
             QVERIFY(by_cancel ? p.touch_key("rvx_message_box.btnCancelA") : p.press({key::enter}));
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
-            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-            QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
-            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
             QVERIFY(p.end_by_sigterm());
+        }
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY(starts_calibrated_at_551(work.path()));
+    }
+
+    // Calibrated with the Default kit, no RaroDur kit's files stored. Calibration
+    // Parameter, the RaroDur kit ticked: refused at once, before any question, saying why
+    // and what is kept; the Default kit stays chosen, Ok changes nothing, and the
+    // calibration is in force, as a restart finds it.
+    void the_electronic_kit_ticked_without_its_files_is_refused_before_any_question()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device(work.path()));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        {
+            running_program p;
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
+            const QByteArray first_box = p.next_screen_line_where([](const QByteArray& l) {
+                return l.startsWith("message ");
+            });
+            QCOMPARE(first_box, QByteArray("message Error: RaroDur calibration failed | Its files are missing or "
+                                           "damaged. The kit and the calibration in force are kept"));
+            QVERIFY2(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"),
+                     "the refusal was not answered");
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY(!p.log.contains("Replace the"));
         }
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
         QVERIFY(starts_calibrated_at_551(work.path()));
@@ -1328,37 +1392,76 @@ private slots:
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
     }
 
-    // Calibrated with the Default kit and saved as a calibration file; then the
-    // electronic calibration, which leaves the RaroDur kit. The file imported again takes
-    // the Default kit with its calibration: the box that says the import is done says so.
+    // Calibrated with the Default kit, or with User Define (phases 30 / 10), and saved as
+    // a calibration file; then the electronic calibration, whose question names the kit
+    // it puts in place. The file imported again asks to replace the calibration and the
+    // RaroDur kit with the Default one, then says the kit is Default now and waits for
+    // Ok. The kit in force is what the box says, type and phases (Ok on Calibration
+    // Parameter with Default touched changes nothing: the calibration stays in force),
+    // as the stored settings and a restart have it.
+    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_default_data()
+    {
+        QTest::addColumn<int>("phase"); // 0: the Default kit; else User Define with phases `phase` / 10
+        QTest::addColumn<QByteArray>("kit");
+        QTest::newRow("Default") << 0 << QByteArray("Default");
+        QTest::newRow("User Define") << 30 << QByteArray("User Define (30 / 10)");
+    }
     void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_default()
     {
+        QFETCH(int, phase);
+        QFETCH(QByteArray, kit);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
-        running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
-        QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
-        QVERIFY(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"));
-        QCOMPARE(calibration_files(work.path()).size(), 1);
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY(p.answer_ok(k_replace_question));
-        QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
-        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
-        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import"));
-        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY(p.answer_ok("message Warning: Replace the calibration in force? | The file's calibration: 1 - 6000 MHz, "
-                         "551 points"));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | The calibration kit is now Default, in place of "
-                          "RaroDur"),
-                 p.log.right(2000).constData());
-        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
-        QVERIFY(p.end_by_sigterm());
-        QVERIFY(bytes_of(settings_file(work.path(), "DevTestSetting.ini")).contains("\nCalKitType=0\n"));
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            if (phase != 0) {
+                QVERIFY(open_calibration_parameter(p));
+                QVERIFY(p.touch_key("rvx_calibration_set.rbCalKitUserDef"));
+                QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", phase));
+                QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Short", 10));
+                QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+                QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.log.right(2000).constData());
+            }
+            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
+            QVERIFY2(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
+            QCOMPARE(calibration_files(work.path()).size(), 1);
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+            QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The kit becomes "
+                                 "RaroDur in place of " + kit + ". The stored calibration is replaced too"),
+                     p.log.right(2000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
+            QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import"));
+            QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+            QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+            QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The file's "
+                                 "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of RaroDur"),
+                     p.log.right(2000).constData());
+            // Still standing when the old countdown would have closed it: it runs none.
+            QVERIFY2(p.answer_waiting("message Tip: File Operation Finished | The calibration kit is now Default, in "
+                                      "place of RaroDur"),
+                     p.log.right(2000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
+            QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
+            // The Default kit touched and Ok: no change, so the calibration stays.
+            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.log.right(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), "after the import, Default touched and Ok");
+            QVERIFY(p.end_by_sigterm());
+        }
+        QSettings stored(settings_file(work.path(), "DevTestSetting.ini"), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), 0);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), 12.0);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseShort")).toDouble(), 12.0);
+        QVERIFY2(starts_calibrated_at_551(work.path()), "a restart after the import");
     }
 };
 

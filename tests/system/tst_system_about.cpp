@@ -349,7 +349,8 @@ private slots:
 
     // A firmware file of a very long name, picked in the picker that device information
     // opens: the picker keeps the screen's size with its keys on it, its name field shows
-    // the name shortened, and OK asks about the file of the whole name.
+    // the name shortened, and OK says of the file of the whole name that it was not
+    // updated.
     void picker_holds_a_very_long_name()
     {
         const QString name = long_file_name(QStringLiteral("fw"), QStringLiteral(".bin"));
@@ -374,7 +375,6 @@ private slots:
                 seen << QStringLiteral("name cut: ") + field->text();
             panel(picker, 13); // "=": OK
         });
-        answers.then_click("btnOkA"); // the warning, which opens on Cancel: Ok touched
         answers.then([&](QDialog* box) {
             seen << QStringLiteral("box fits: %1").arg(box->width() <= 800 ? "yes" : "no");
             panel(box, 13);
@@ -383,9 +383,9 @@ private slots:
         named_child<QPushButton>(&d, "btnUpdateFw")->click();
         QVERIFY(answers.done());
         QCOMPARE(seen, (QStringList{"picker 800x480", "box fits: yes"}));
-        QCOMPARE(answers.boxes().value(0), QStringLiteral("Warning: Unsaved Data Will Be Lost,Confirm? | "));
         // The whole name, which the box may break anywhere (at zero-width spaces).
-        QCOMPARE(answers.boxes().value(1).remove(QChar(0x200B)), "Tip: No firmware was updated. | " + name);
+        QCOMPARE(answers.boxes().size(), 1);
+        QCOMPARE(answers.boxes().value(0).remove(QChar(0x200B)), "Tip: No firmware was updated. | " + name);
         QVERIFY(QFile::remove(QStringLiteral("mnt/usb/") + name));
     }
 
@@ -465,18 +465,16 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("b.bin"));
     }
 
-    // The question opens with the frame on Cancel: "=" out of habit cancels.
-    void picker_ok_asks_and_updates_nothing_data()
+    // This instrument writes no firmware: OK says so at once, without first asking to
+    // drop unsaved data for an update that cannot be made; the file stays as it was.
+    void picker_ok_tells_nothing_is_updated_without_asking_data()
     {
-        QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("by_equals"); // every box answered by "=" where its frame stands
-        QTest::newRow("confirmed") << true << false;
-        QTest::newRow("cancelled") << false << false;
-        QTest::newRow("= out of habit") << false << true;
+        QTest::newRow("touched") << false;
+        QTest::newRow("=") << true;
     }
-    void picker_ok_asks_and_updates_nothing()
+    void picker_ok_tells_nothing_is_updated_without_asking()
     {
-        QFETCH(bool, confirm);
         QFETCH(bool, by_equals);
         const QFileInfo before(QStringLiteral("mnt/usb/b.bin"));
         QFile f(before.filePath());
@@ -486,7 +484,6 @@ private slots:
         rvx_help_update p;
         QVERIFY(show_active(&p));
         modal_answers answer(&p);
-        answer.question_answer = confirm;
         if (by_equals)
             answer.act = [](QDialog* box) { QTest::keyClick(box, Qt::Key_Equal); };
         panel(&p, 13); // "=" presses OK: no file chosen yet, and none can be typed
@@ -498,11 +495,7 @@ private slots:
         answer.log.clear();
         answer.frames.clear();
         press(&p, Qt::Key_Return);
-        QStringList want{"Warning: Unsaved Data Will Be Lost,Confirm? | "};
-        if (confirm)
-            want << "Tip: No firmware was updated. | b.bin";
-        QCOMPARE(answer.boxes(), want);
-        QCOMPARE(answer.frames.value(0), QStringLiteral("rvx_message_box.btnCancelA"));
+        QCOMPARE(answer.boxes(), QStringList{"Tip: No firmware was updated. | b.bin"});
         QVERIFY(board->calls_of(board_call::led) ==
                 (std::vector<board_call>{{board_call::led, 0, 1}, {board_call::led, 0, 0}}));
         QVERIFY(p.isVisible());
@@ -557,8 +550,7 @@ private slots:
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(name_in_field(name), QStringLiteral("A.BIN"));
         panel(&p, 13);
-        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
-                                              "Tip: No firmware was updated. | A.BIN"}));
+        QCOMPARE(answer.boxes(), QStringList{"Tip: No firmware was updated. | A.BIN"});
         QCOMPARE(name_in_field(named_child<QPushButton>(&p, "edtHelpUpdateName")), QStringLiteral("A.BIN"));
         // A new order keeps the file chosen, shown chosen where it now stands.
         named_child<QPushButton>(&p, "btnSortByName")->click();
@@ -568,8 +560,7 @@ private slots:
         QCOMPARE(name_in_field(name), QStringLiteral("A.BIN"));
         answer.log.clear();
         panel(&p, 13);
-        QCOMPARE(answer.boxes(), (QStringList{"Warning: Unsaved Data Will Be Lost,Confirm? | ",
-                                              "Tip: No firmware was updated. | A.BIN"}));
+        QCOMPARE(answer.boxes(), QStringList{"Tip: No firmware was updated. | A.BIN"});
     }
 
     void picker_keys()

@@ -130,13 +130,21 @@ private slots:
         QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel"));
     }
 
-    // A report that something held, or to be kept, is gone stands until Ok: however long
+    // A report that something held, or to be kept, is gone stands until Ok, and so does
+    // one that the kit, the calibration, a file or a setting changed: however long
     // nobody looks (twenty ticks of its timer, twenty seconds), no count runs on its key
     // and it does not go by itself; "=" closes it once it takes keys.
-    void a_report_of_lost_state_waits_for_ok()
+    void a_report_of_lost_or_changed_state_waits_for_ok_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("lost") << int(box_kind::state_lost);
+        QTest::newRow("changed") << int(box_kind::changed);
+    }
+    void a_report_of_lost_or_changed_state_waits_for_ok()
+    {
+        QFETCH(int, kind);
         rvx_message_box box;
-        box.set_kind(box_kind::state_lost);
+        box.set_kind(box_kind(kind));
         box.show();
         for (int i = 0; i < 20; ++i)
             tick(box);

@@ -191,6 +191,18 @@
         <source>The kit could not be saved in %1</source>
         <translation>无法将校准件保存到 %1</translation>
     </message>
+    <message>
+        <source>The kit becomes RaroDur in place of %1</source>
+        <translation>校准件将由 %1 改为 RaroDur</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>替换当前使用的校准和校准件吗？</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration and the kit?</source>
+        <translation>替换已保存的校准和校准件吗？</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>
@@ -292,6 +304,18 @@
     <message>
         <source>for DTF mode</source>
         <translation>用于 DTF 模式</translation>
+    </message>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>RaroDur 校准失败</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit and the calibration in force are kept</source>
+        <translation>其文件缺失或已损坏。保留当前使用的校准件和校准</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
     </message>
 </context>
 <context>

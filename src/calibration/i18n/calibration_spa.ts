@@ -191,6 +191,18 @@
         <source>The kit could not be saved in %1</source>
         <translation>No se pudo guardar el kit en %1</translation>
     </message>
+    <message>
+        <source>The kit becomes RaroDur in place of %1</source>
+        <translation>El kit pasa a ser RaroDur en lugar de %1</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>¿Reemplazar la calibración en uso y el kit?</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration and the kit?</source>
+        <translation>¿Reemplazar la calibración guardada y el kit?</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>
@@ -292,6 +304,18 @@
     <message>
         <source>for DTF mode</source>
         <translation>para el modo DTF</translation>
+    </message>
+    <message>
+        <source>RaroDur calibration failed</source>
+        <translation>Falló la calibración RaroDur</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit and the calibration in force are kept</source>
+        <translation>Sus archivos faltan o están dañados. Se conservan el kit y la calibración en uso</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
     </message>
 </context>
 <context>

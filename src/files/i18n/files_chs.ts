@@ -344,8 +344,16 @@
         <translation>未导入任何内容。如需导入，请在校准参数中选择其他校准件</translation>
     </message>
     <message>
-        <source>The calibration kit is now Default, in place of RaroDur</source>
-        <translation>校准件已由 RaroDur 改为默认</translation>
+        <source>The calibration kit is now %1, in place of %2</source>
+        <translation>校准件已由 %2 改为 %1</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>替换当前使用的校准和校准件吗？</translation>
+    </message>
+    <message>
+        <source>%1, with the %2 kit in place of %3</source>
+        <translation>%1，校准件由 %3 改为 %2</translation>
     </message>
     <message>
         <source>No calibration in force</source>

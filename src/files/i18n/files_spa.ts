@@ -344,8 +344,16 @@
         <translation>No se importó nada. Para importarlo, elija otro kit en Parámetros de Calibración</translation>
     </message>
     <message>
-        <source>The calibration kit is now Default, in place of RaroDur</source>
-        <translation>El kit de calibración es ahora Predeterminado, en lugar de RaroDur</translation>
+        <source>The calibration kit is now %1, in place of %2</source>
+        <translation>El kit de calibración es ahora %1, en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>¿Reemplazar la calibración en uso y el kit?</translation>
+    </message>
+    <message>
+        <source>%1, with the %2 kit in place of %3</source>
+        <translation>%1, con el kit %2 en lugar de %3</translation>
     </message>
     <message>
         <source>No calibration in force</source>

@@ -275,6 +275,15 @@ QStringList kit_reach_refused_lines(double reach_start, double reach_stop)
                         "Calibration Parameter")};
 }
 
+QString kit_name(const calibration_kit& kit)
+{
+    if (kit.type == 2)
+        return QObject::tr("RaroDur", "calibration kit");
+    if (kit.open_phase == k_default_kit_phase && kit.short_phase == k_default_kit_phase)
+        return QObject::tr("Default", "calibration kit");
+    return QObject::tr("User Define (%1 / %2)", "calibration kit, open and short phase").arg(mhz(kit.open_phase), mhz(kit.short_phase));
+}
+
 bool kit_holds_sweep(const sweep_def& sweep, double* reach_start, double* reach_stop)
 {
     if (g_devtest_setting.cal_kit_type != 2)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct calibration_kit;
+
 enum class box_kind;
 
 namespace measure_setup {
@@ -153,6 +155,9 @@ QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming,
 // (or not at all): the kit's range, that the sweep in force is kept, and the way out: a
 // sweep within that range, or another kit.
 QStringList kit_reach_refused_lines(double reach_start, double reach_stop);
+// A kit as Calibration Parameter shows it: "RaroDur" (type 2), "Default" (both phases
+// the Default kit's, whatever the type), else "User Define (30 / -10)" with its phases.
+QString kit_name(const calibration_kit& kit);
 
 // Whether the kit in force holds `sweep` as it stands, so that a file's values stay at
 // the frequencies of their own sweep: any kit but the stored full-band one does, and so

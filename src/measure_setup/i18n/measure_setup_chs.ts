@@ -345,5 +345,20 @@
         <source>The RaroDur calibration of the new sweep could not be saved</source>
         <translation>无法保存新扫描范围的 RaroDur 校准</translation>
     </message>
+    <message>
+        <source>RaroDur</source>
+        <comment>calibration kit</comment>
+        <translation>RaroDur</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>calibration kit</comment>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>User Define (%1 / %2)</source>
+        <comment>calibration kit, open and short phase</comment>
+        <translation>用户定义 (%1 / %2)</translation>
+    </message>
 </context>
 </TS>

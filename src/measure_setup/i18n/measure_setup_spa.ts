@@ -345,5 +345,20 @@
         <source>The RaroDur calibration of the new sweep could not be saved</source>
         <translation>No se pudo guardar la calibración RaroDur del nuevo barrido</translation>
     </message>
+    <message>
+        <source>RaroDur</source>
+        <comment>calibration kit</comment>
+        <translation>RaroDur</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>calibration kit</comment>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>User Define (%1 / %2)</source>
+        <comment>calibration kit, open and short phase</comment>
+        <translation>Definido (%1 / %2)</translation>
+    </message>
 </context>
 </TS>

@@ -417,10 +417,6 @@
         <translation>请输入文件名</translation>
     </message>
     <message>
-        <source>Unsaved Data Will Be Lost,Confirm?</source>
-        <translation>未保存的数据将丢失，确定吗？</translation>
-    </message>
-    <message>
         <source>No firmware was updated.</source>
         <translation>未升级任何固件。</translation>
     </message>

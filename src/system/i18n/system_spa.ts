@@ -417,10 +417,6 @@
         <translation>Introduzca el nombre del archivo</translation>
     </message>
     <message>
-        <source>Unsaved Data Will Be Lost,Confirm?</source>
-        <translation>Se perderán los datos no guardados. ¿Confirmar?</translation>
-    </message>
-    <message>
         <source>No firmware was updated.</source>
         <translation>No se actualizó ningún firmware.</translation>
     </message>
