@@ -459,28 +459,29 @@ private:
 
     // The cell's part of a frame round the whole row, k_focus_frame_width wide inside its
     // edges: the top and bottom bands, and the sides where the row begins and ends. It
-    // stands out at 3:1 from the row's own ground, selected or not, and where a colour
-    // does, from what its bands run beside: a table's grid lines, else the rows above and
-    // below. A white frame at the edge of Black-White's black selected row, beside light
-    // grey lines and white rows, only made the row look thinner.
+    // stands out at 3:1 from the row's own ground, selected or not, and from the rows
+    // above and below where a colour does, else from the grid line between: a white frame
+    // at the edge of Black-White's black selected row, beside light grey lines and white
+    // rows, only made the row look thinner.
     static void draw_row_frame(const QAbstractItemView& view, const QStyleOptionViewItem& cell, const QModelIndex& index,
                                QPainter* painter)
     {
         const int mode = current_display_mode();
         const QColor ground = row_ground(view, cell, index);
-        QVector<QRgb> beside{ground.rgb()};
-        const auto* table = qobject_cast<const QTableView*>(&view);
-        if (table && table->showGrid()) {
-            QStyleOptionViewItem grid(cell);
-            beside.push_back(QRgb(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &grid, &view)));
-        } else {
-            for (const int next : {index.row() - 1, index.row() + 1}) {
-                const QModelIndex neighbour = index.sibling(next, index.column());
-                if (neighbour.isValid())
-                    beside.push_back(row_ground(view, cell, neighbour).rgb());
-            }
+        QVector<QRgb> rows{ground.rgb()};
+        for (const int next : {index.row() - 1, index.row() + 1}) {
+            const QModelIndex neighbour = index.sibling(next, index.column());
+            if (neighbour.isValid())
+                rows.push_back(row_ground(view, cell, neighbour).rgb());
         }
-        QColor colour = focus_frame_colour(mode, beside);
+        QVector<QRgb> line{ground.rgb()};
+        if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->showGrid()) {
+            QStyleOptionViewItem grid(cell);
+            line.push_back(QRgb(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &grid, &view)));
+        }
+        QColor colour = focus_frame_colour(mode, rows);
+        if (contrast_ratio(colour, QColor(rows.last())) < 3.0 || contrast_ratio(colour, ground) < 3.0)
+            colour = focus_frame_colour(mode, line);
         if (contrast_ratio(colour, ground) < 3.0)
             colour = focus_frame_colour(mode, {ground.rgb()});
         const QRect r = cell.rect;

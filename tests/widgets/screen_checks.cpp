@@ -1095,8 +1095,9 @@ namespace {
 // The frame of the focused current row of `v`, a row with rows above and below it, chosen
 // as the user's keys leave it: the pixels that change as the list takes the focus, in
 // the colour most of them show, against the row's own ground just inside the frame and
-// against what lies just outside it above and below (a grid line, else the next row). A
-// finding, or empty when the frame stands out from each at k_graphic_contrast.
+// against what lies outside it above and below: the grid line or the next row past it,
+// whichever it stands out from more. A finding, or empty when the frame stands out from
+// each at k_graphic_contrast.
 QString row_frame_problem(QWidget* window, QAbstractItemView* v)
 {
     QAbstractItemModel* model = v->model();
@@ -1131,25 +1132,28 @@ QString row_frame_problem(QWidget* window, QAbstractItemView* v)
     int width = 0;
     for (int y = band.top(), x = band.left() + band.width() / 2; y <= band.bottom() && focused.pixel(x, y) != plain.pixel(x, y); ++y)
         ++width;
-    // Across the middle of the row's width: its ground inside the top and bottom bands,
-    // and what lies just outside them (a grid line, else the row above or below).
+    // Across the middle of the row's width: its ground inside the top and bottom bands;
+    // outside them, the rows above and below or, where no colour stands out from those
+    // and the row both, the line between.
     const int x = band.left() + band.width() / 2;
+    auto contrast_at = [&](int y) {
+        return y < 0 || y >= focused.height() ? 21.0
+                                              : ratio_of_luminances(pixel_luminance(frame), pixel_luminance(focused.pixel(x, y)));
+    };
     const struct {
         int y;
+        int past_line;
         const char* what;
-    } beside[] = {{band.top() + width, "the row"},
-                  {band.bottom() - width, "the row"},
-                  {band.top() - 1, "the line or row above"},
-                  {band.bottom() + 1, "the line or row below"}};
+    } beside[] = {{band.top() + width, band.top() + width, "the row"},
+                  {band.bottom() - width, band.bottom() - width, "the row"},
+                  {band.top() - 1, band.top() - 2, "the line and the row above"},
+                  {band.bottom() + 1, band.bottom() + 2, "the line and the row below"}};
     QStringList out;
     for (const auto& b : beside) {
-        if (b.y < 0 || b.y >= focused.height())
-            continue;
-        const QRgb p = focused.pixel(x, b.y);
-        const double c = ratio_of_luminances(pixel_luminance(frame), pixel_luminance(p));
+        const double c = std::max(contrast_at(b.y), contrast_at(b.past_line));
         if (c < k_graphic_contrast)
             out << QStringLiteral("focus frame %1 of its current row beside %2 of %3 is %4, needs %5")
-                       .arg(colour_name(frame), colour_name(p), QLatin1String(b.what), ratio_text(c),
+                       .arg(colour_name(frame), colour_name(focused.pixel(x, b.y)), QLatin1String(b.what), ratio_text(c),
                             ratio_text(k_graphic_contrast));
     }
     out.removeDuplicates();
