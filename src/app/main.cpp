@@ -79,6 +79,7 @@ int main(int argc, char* argv[])
     install_termination_handler();
     set_locale_codec_utf8();
     create_data_directories();
+    remove_unfinished_stores_at_start();
     install_engine_services();
 
     // The first terms come from the built-in reference sweeps while the settings are

@@ -133,6 +133,18 @@ bool serial_link::open()
     return true;
 }
 
+bool serial_link::open_or_keep_trying()
+{
+    if (open())
+        return true;
+    if (port || serial_port_system_name(name).isEmpty())
+        return false;
+    // Said once; each try after that is as quiet as a lost port's.
+    qCInfo(lc_serial, "%s not there; trying every %d ms", qPrintable(name), k_reopen_interval_ms);
+    retry_timer.start();
+    return false;
+}
+
 void serial_link::close()
 {
     retry_timer.stop();

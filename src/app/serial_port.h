@@ -51,9 +51,9 @@ private:
 };
 
 // The port of a worker that stays for the life of the program (keypad, PC link) or of a
-// screen (the power meter). A port
-// that never opened leaves the worker silent (no such device here). A port that was open
-// and is lost is closed at once and opened again by its name every
+// screen (the power meter). A port that is not there when the worker starts is tried
+// again by its name (open_or_keep_trying), as one that was open and is lost: that one
+// is closed at once and opened again by its name every
 // k_reopen_interval_ms until it answers, so a cable put back (a pseudo-terminal made
 // again under the same name) is served again, and nothing polls while it is away. Lives
 // on the thread of its worker: a child of the worker, it moves with it.
@@ -71,6 +71,11 @@ public:
     // Opens the port (115200 8N1) unless it is open; false when it does not open or was
     // open already.
     bool open();
+    // open(), and when the port is not there, tries it again by its name every
+    // k_reopen_interval_ms as a lost one is (a cable plugged in after start is served);
+    // `reopened` says when it answers. A name no port here can have (a Windows device
+    // name elsewhere) is not tried again. False when it did not open now.
+    bool open_or_keep_trying();
     // Closes the port and gives up reopening it.
     void close();
     // True while the port is open (safe to ask from any thread).

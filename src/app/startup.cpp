@@ -45,6 +45,9 @@ void set_locale_codec_utf8()
         QTextCodec::setCodecForLocale(codec);
 }
 
+// How many unfinished stores start-up removed, as info.
+Q_LOGGING_CATEGORY(lc_startup_files, "rvx.startup.files", QtWarningMsg)
+
 namespace {
 
 // Why the calibration re-derived at start could not be stored (none: it was, or none was).
@@ -73,6 +76,18 @@ bool create_data_directories()
         for (auto& row : g_subsystem_status)
             row[2] = QStringLiteral("303");
     return created;
+}
+
+int remove_unfinished_stores_at_start()
+{
+    // Every folder a store writes into: the working directory (the serial number), the
+    // settings folder, the data folders and the stick (mnt/usb), which is read now.
+    int removed = remove_unfinished_stores(QStringLiteral(".")) + remove_unfinished_stores(g_data_dir);
+    for (const char* dir : k_data_directories)
+        removed += remove_unfinished_stores(QString::fromLatin1(dir));
+    if (removed > 0)
+        qCInfo(lc_startup_files, "removed %d unfinished store(s)", removed);
+    return removed;
 }
 
 void compute_startup_calibration()

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the start-up sequence that prepare the process-wide state before the
 // workers and the main dialog exist. main() runs them in this order:
-//   set_locale_codec_utf8, create_data_directories, compute_startup_calibration,
+//   set_locale_codec_utf8, create_data_directories, remove_unfinished_stores_at_start,
+//   compute_startup_calibration,
 //   load_all_setting (settings store), apply_startup_language, fill_battery_info,
 //   print_startup_banner, run_board_start_hooks;
 // then it starts the keypad and PC-link workers, calls apply_debug_mode (and runs the
@@ -27,6 +28,12 @@ void set_locale_codec_utf8();
 // Each one that was missing sets the Main Control Unit status of every language to
 // "303", whether or not its creation succeeded. True when any was missing.
 bool create_data_directories();
+
+// Removes what stores cut short (a kill, a power cut at the rename) left under the
+// writer's temporary names in every folder the program writes: the working directory,
+// the settings folder and each data directory, the stick among them. A user's own
+// hidden files stay. Returns how many went. Runs before anything is read or written.
+int remove_unfinished_stores_at_start();
 
 // Copies the first 1103 rows of the built-in open/short/load reference sweeps into
 // slots 0..2 of the raw calibration buffer and computes the terms from them (with the

@@ -260,6 +260,8 @@ QVector<file_entry> list_internal_files(int filter_index, const QString (&keywor
 
 QVector<file_entry> list_external_files(int filter_index, const QString (&keywords)[k_keyword_count])
 {
+    // The stick is read now: what a store to it cut short left there goes first.
+    remove_unfinished_stores(QString::fromLatin1(k_external_disk_folder));
     return list_matching_files({QString::fromLatin1(k_external_disk_folder)}, file_filter(filter_index).patterns,
                                filter_keywords(filter_index, keywords));
 }

@@ -41,7 +41,8 @@ void rvx_linkpc_thread::start_afresh()
 
 bool rvx_linkpc_thread::do_open_port()
 {
-    if (!link->open())
+    // A PC cable plugged in later is served from then on (`reopened` starts afresh).
+    if (!link->open_or_keep_trying())
         return false;
     start_afresh();
     return true;

@@ -172,6 +172,9 @@ void rvx_save_import::fill_str_grid(QTableWidget* table, int on_storage, int ord
     const QString chosen = on_storage == listed_storage && action_of(code) != delete_files ? file_name : QString();
     listed_storage = on_storage;
     const QString dir = on_storage == 1 ? usb_list_folder() : local_folder(code);
+    // The stick is read now: what a store to it cut short left there goes first.
+    if (on_storage == 1)
+        remove_unfinished_stores(dir);
     show_file_list(table, list_folder(dir, name_filter(code), order));
     if (!chosen.isEmpty())
         show_row_chosen(table, row_with_text(table, 0, chosen));

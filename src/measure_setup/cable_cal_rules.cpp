@@ -74,7 +74,10 @@ double cable_velocity(double length_m, double apparent_distance_m)
 
 bool velocity_accepted(double v)
 {
-    return std::isfinite(v) && k_velocity_range.holds(two_decimals(v));
+    if (!std::isfinite(v))
+        return false;
+    const double stored = two_decimals(v);
+    return stored >= k_coax_velocity_min && stored <= k_coax_velocity_max;
 }
 
 double resolution_cell_m(double velocity, double start_freq, double stop_freq)
@@ -93,9 +96,16 @@ bool length_in_range(double length, double start, double stop)
     return length >= start && length <= stop;
 }
 
-bool loss_accepted(double db_per_metre)
+double coax_loss_max_per_metre(double stop_freq_mhz)
 {
-    return k_cable_loss_range.holds(db_per_metre);
+    const double at_stop = k_coax_loss_at_1ghz * std::sqrt(std::max(stop_freq_mhz, 0.0) / 1000.0);
+    return std::min(two_decimals(at_stop), k_cable_loss_range.highest);
+}
+
+bool loss_accepted(double db_per_metre, double stop_freq_mhz)
+{
+    return std::isfinite(db_per_metre) && db_per_metre >= 0.0
+        && db_per_metre <= coax_loss_max_per_metre(stop_freq_mhz);
 }
 
 double cable_loss_per_metre(double peak_db, double length_m)

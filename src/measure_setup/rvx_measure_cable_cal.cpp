@@ -161,18 +161,23 @@ QString rvx_measure_cable_cal::measure()
     if (!open_end_found(1.0))
         return why;
     const double v = measure_setup::cable_velocity(length_m(), axis_m(top.position));
-    if (!measure_setup::velocity_accepted(v) && v > k_velocity_range.highest)
-        return tr("Measured velocity %1 is above 1").arg(QString::number(v, 'g', 4));
+    // A result no coaxial cable has is refused, whatever the entries would store: the
+    // velocity and loss in force stay.
     if (!measure_setup::velocity_accepted(v))
-        return tr("Measured velocity %1 is below %2")
-            .arg(QString::number(v, 'g', 4), QString::number(k_velocity_range.lowest));
+        return tr("Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. "
+                  "The velocity and loss in force are kept.")
+            .arg(QString::number(v, 'g', 4), QString::number(measure_setup::k_coax_velocity_min),
+                 QString::number(measure_setup::k_coax_velocity_max));
     g_work_velocity = v;
     if (!open_end_found(v))
         return why;
     const double loss = measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
-    if (!measure_setup::loss_accepted(loss))
-        return tr("Measured loss %1 dB/m is above %2 dB/m")
-            .arg(QString::number(loss, 'f', 2), QString::number(measure_setup::k_loss_max_per_metre, 'g', 6));
+    if (!measure_setup::loss_accepted(loss, g_signal_setting.stop_freq))
+        return tr("Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. "
+                  "The velocity and loss in force are kept.")
+            .arg(QString::number(loss, 'f', 2),
+                 QString::number(measure_setup::coax_loss_max_per_metre(g_signal_setting.stop_freq), 'f', 2),
+                 QString::number(g_signal_setting.stop_freq, 'g', 6));
     cable_vf = measure_setup::two_decimals(v);
     cable_rl = loss;
     return QString();

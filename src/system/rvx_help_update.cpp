@@ -2,6 +2,7 @@
 
 #include "app/board.h"
 #include "app/styling.h"
+#include "app/writer/file_writer.h"
 #include "app/state/state_globals.h"
 #include "shell/popups/rvx_enumerate_external_disk.h"
 #include "shell/services/shell_services.h"
@@ -183,6 +184,9 @@ void rvx_help_update::fill_str_grid(QTableWidget* lv, int cDst, int cSort)
     setCursor(Qt::BusyCursor);
     // Every listing looks for the stick, and the place shows what it found.
     g_external_disk_found = hw_probe_external_disk() != 0 ? 1 : 0;
+    // The stick is read now: what a store to it cut short left there goes first.
+    if (g_external_disk_found)
+        remove_unfinished_stores(firmware_folder());
     show_file_list(lv, g_external_disk_found ? firmware_file_names(firmware_folder(), cSort == 0 ? sort_by_name : sort_by_time)
                                              : QStringList());
     setCursor(Qt::ArrowCursor);

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 // However a box closes (a key, a touch, its count run out), and any window over another,
 // the focus goes back where it was: every program with a message box watches for it.
 Q_COREAPP_STARTUP_FUNCTION(install_focus_return)
@@ -47,12 +49,29 @@ constexpr int k_line_air_px = 10;
 // length) is shortened in its middle to about that many lines, so that the box keeps
 // within the panel's height.
 constexpr int k_max_wrapped_lines = 6;
-// The buttons are 120 pixels wide; a translated count that needs more widens its button
-// rather than being cut.
-void fit_button_width(QPushButton* button)
+// A key's caption while the box counts down: "Cancel(7)".
+QString counted(const QString& caption, int left)
 {
-    const int need = button->sizeHint().width();
-    if (need > button->width() && need > button->minimumWidth())
+    return caption + QStringLiteral("(%1)").arg(left);
+}
+// The buttons are 120 pixels wide; a translated caption or count that needs more widens
+// its button, once before the box shows, to the widest of the texts the button will
+// show (`captions`, each with every count of `ticks`): a key that changed its width
+// with the count would move under the finger reaching for it.
+void fit_button_width(QPushButton* button, const QStringList& captions, int ticks)
+{
+    const QString shown = button->text();
+    int need = button->minimumWidth();
+    for (const QString& caption : captions) {
+        button->setText(caption);
+        need = std::max(need, button->sizeHint().width());
+        for (int left = 1; left <= ticks; ++left) {
+            button->setText(counted(caption, left));
+            need = std::max(need, button->sizeHint().width());
+        }
+    }
+    button->setText(shown);
+    if (need > button->width())
         button->setFixedWidth(need);
 }
 // Lets the box lay out and paint its new text, but not the user's touches and keys:
@@ -243,8 +262,36 @@ void rvx_message_box::fit_to_texts()
     }
 }
 
+void rvx_message_box::fit_buttons()
+{
+    const int ticks = b_auto_close ? n_timeout : 0;
+    const bool question = is_question();
+    // The count goes on Cancel on a question, on OK otherwise (tmr_update).
+    fit_button_width(ui->btnOkA, {ok_text, QObject::tr("Ok")}, question ? 0 : ticks);
+    fit_button_width(ui->btnOkB, {ok_text, QObject::tr("Ok")}, question ? 0 : ticks);
+    fit_button_width(ui->btnCancelA, {cancel_text, QObject::tr("Cancel")}, question ? ticks : 0);
+}
+
+void rvx_message_box::move_frame(int step)
+{
+    // The keys of the page shown, left to right.
+    QList<QPushButton*> keys;
+    for (QPushButton* key : ui->stackedWidget->currentWidget()->findChildren<QPushButton*>())
+        if (key->isVisible() && key->isEnabled())
+            keys << key;
+    std::sort(keys.begin(), keys.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    if (keys.size() < 2)
+        return;
+    // With the frame off the keys (the check box), it moves on from the key "=" presses.
+    int at = keys.indexOf(qobject_cast<QPushButton*>(focusWidget()));
+    if (at < 0)
+        at = std::max(0, int(keys.indexOf(accept_key())));
+    keys[(at + step + keys.size()) % keys.size()]->setFocus(Qt::TabFocusReason);
+}
+
 void rvx_message_box::showEvent(QShowEvent* event)
 {
+    fit_buttons();
     // Texts set after construction may have widened the box: centre what is shown.
     fit_to_texts();
     // The frame opens on the key that keeps what OK would drop; the window takes it as
@@ -289,6 +336,14 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
         if (is_question())
             ui->btnCancelA->click();
         break;
+    // The panel has no Tab or arrows: its point and minus, beside "0", take the frame to
+    // the next key and the one before, so that "=" reaches every answer.
+    case Qt::Key_Period:
+        move_frame(1);
+        break;
+    case Qt::Key_Minus:
+        move_frame(-1);
+        break;
     case Qt::Key_F1:
         run_backlight_dialog_from(this);
         break;
@@ -308,19 +363,18 @@ void rvx_message_box::tmr_update()
         return;
     const bool question = is_question();
     if (n_count < n_timeout) {
-        const QString count = QStringLiteral("(%1)").arg(n_timeout - n_count);
-        // The count stands on the button that the silence will choose.
+        const int left = n_timeout - n_count;
+        // The count stands on the button that the silence will choose; the buttons were
+        // made wide enough for it as the box showed (fit_buttons).
         if (question) {
             ui->btnOkA->setText(ok_text);
             ui->btnOkB->setText(ok_text);
-            ui->btnCancelA->setText(QObject::tr("Cancel") + count);
+            ui->btnCancelA->setText(counted(QObject::tr("Cancel"), left));
         } else {
-            ui->btnOkA->setText(QObject::tr("Ok") + count);
-            ui->btnOkB->setText(QObject::tr("Ok") + count);
+            ui->btnOkA->setText(counted(QObject::tr("Ok"), left));
+            ui->btnOkB->setText(counted(QObject::tr("Ok"), left));
             ui->btnCancelA->setText(cancel_text);
         }
-        for (QPushButton* b : {ui->btnOkA, ui->btnOkB, ui->btnCancelA})
-            fit_button_width(b);
     } else {
         if (question && !ok_pressed)
             b_ok = false;

@@ -8,7 +8,10 @@
 // (set_auto_close(false) stops that). A notice closes with OK; a question (page 0) left
 // alone closes as Cancel: nobody's silence ever confirms power-off, delete or overwrite.
 // A question whose OK drops what is recorded or stored opens with the frame on Cancel,
-// where the panel's "=" acts: a habitual "=" keeps it.
+// where the panel's "=" acts: a habitual "=" keeps it. The panel's "." takes the frame to
+// the next key, its "-" to the one before (from either end round to the other); "="
+// presses the key with the frame, Home is Cancel. The keys keep their width while the
+// count on one of them runs down.
 //
 // A report that something the instrument held or was to keep is gone (box_kind::
 // state_lost) has no countdown: it waits for Ok, and the screen trace says
@@ -48,7 +51,7 @@ enum class box_kind {
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
     // A question whose OK drops something recorded or stored (a file, a calibration, a
     // trend, settings): as a question, opening with the frame on Cancel, the key that
-    // keeps it, so that "=" keeps it too; OK takes a touch.
+    // keeps it, so that "=" keeps it too; OK takes a touch, or "." then "=".
     drop_question,
     // A report that something the instrument held, or was to keep, is gone: a stored
     // file not read (its defaults or a built-in list in its place), a calibration gone
@@ -114,6 +117,10 @@ private:
     // that drops something, Cancel.
     QPushButton* accept_key() const;
     bool deaf_at_first() const;
+    // Widens each key, once, to the widest caption and count it will show.
+    void fit_buttons();
+    // The frame to the next key of the page shown (step 1) or the one before (-1).
+    void move_frame(int step);
     void fit_to_texts();
     void start_taking_keys();
 

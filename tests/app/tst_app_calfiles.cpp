@@ -192,7 +192,11 @@ private slots:
         keep_edges(rule, move_stop, &start, &stop);
         QTEST(start, "start");
         QTEST(stop, "stop");
-        QVERIFY(edges_kept(rule, start, stop));
+        // Edges kept stay as they are when kept again.
+        double again_start = start, again_stop = stop;
+        keep_edges(rule, move_stop, &again_start, &again_stop);
+        QCOMPARE(again_start, start);
+        QCOMPARE(again_stop, stop);
     }
 
     // --- last calibration --------------------------------------------------------------
@@ -944,21 +948,16 @@ private slots:
         write_good_ecal_files();
         g_signal_setting.start_freq = 1000.0;
         g_signal_setting.stop_freq = 2000.0;
-        QVERIFY(load_ecal_data_t());
-        QVERIFY(load_ecal_data_x());
+        QVERIFY(load_ecal_data());
         QCOMPARE(g_ecal_id, QString("ECAL-0002"));
         QCOMPARE(term_length(g_t_terms[2]), 551);
-        // Values are taken at their own frequencies: straight lines stay exact.
+        // Values are taken at their own frequencies: straight lines stay exact. (The
+        // terms are solved again from the raw sweeps and the kit, calculate_abc(1).)
         for (int i : {0, 1, 100, 275, 549, 550}) {
             const double f = 1000.0 + 1000.0 * i / 550.0;
             QVERIFY(close6(g_freq_axis[i], f));
-            const gsl_complex t2 = gsl_matrix_complex_get(g_t_terms[1], size_t(i), 0);
-            QVERIFY2(close6(GSL_REAL(t2), linear_value(2, f)), qPrintable(QString::number(i)));
-            QVERIFY(close6(GSL_IMAG(t2), linear_value(3, f)));
-            QVERIFY(close6(g_cal_raw[1][1][i], x_value(4, f)));
+            QVERIFY2(close6(g_cal_raw[1][1][i], x_value(4, f)), qPrintable(QString::number(i)));
             QVERIFY(close6(g_cal_raw[2][0][i], x_value(6, f)));
-            const gsl_complex x3 = gsl_matrix_complex_get(g_x_terms[2], size_t(i), 0);
-            QVERIFY(close6(GSL_IMAG(x3), linear_value(14, f)));
         }
         QCOMPARE(g_cal_raw[0][0][551], 0.0);
         QCOMPARE(g_signal_setting.start_freq, 1000.0);
@@ -970,7 +969,7 @@ private slots:
         write_good_ecal_files(1500.0, 6000.0);
         g_signal_setting.start_freq = 1000.0;
         g_signal_setting.stop_freq = 7000.0;
-        QVERIFY(load_ecal_data_x());
+        QVERIFY(load_ecal_data());
         QCOMPARE(g_signal_setting.start_freq, 1500.0);
         QCOMPARE(g_signal_setting.stop_freq, 6000.0);
         QVERIFY(close6(g_cal_raw[0][1][0], x_value(1, 1500.0)));
@@ -984,9 +983,9 @@ private slots:
         g_signal_setting.start_freq = 100.0;
         g_signal_setting.stop_freq = 200.0;
         g_signal_setting.points_index = 0;
-        QVERIFY(load_ecal_data_t());
-        const gsl_complex t1 = gsl_matrix_complex_get(g_t_terms[0], 136, 0);
-        QVERIFY(close6(GSL_REAL(t1), linear_value(0, 200.0)));
+        QVERIFY(load_ecal_data());
+        QVERIFY(close6(g_cal_raw[2][0][136], x_value(6, 200.0)));
+        QVERIFY(close6(g_cal_raw[2][0][0], x_value(6, 100.0)));
     }
 
     void ecal_load_computes_terms()
@@ -1046,7 +1045,6 @@ private slots:
         g_cal_raw[0][1][5] = 42.0;
         const state_snapshot before = snapshot();
         QVERIFY(!load_ecal_data());
-        QVERIFY(!(which == 0 ? load_ecal_data_t() : load_ecal_data_x()));
         const state_snapshot after = snapshot();
         QCOMPARE(after.start, before.start);
         QCOMPARE(after.stop, before.stop);

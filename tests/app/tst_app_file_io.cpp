@@ -7,6 +7,7 @@
 
 #include "app/cal_files.h"
 #include "app/settings_store.h"
+#include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -34,10 +35,38 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+// What each fsync of this process flushed, by the name its descriptor has: a file, or
+// a folder (the writer's entries made to last).
+std::mutex g_synced_mutex;
+std::vector<std::string> g_synced;
+} // namespace
+
+// Stands in for the C library's fsync in this test program, noting what it flushes,
+// then does the flush itself.
+extern "C" int fsync(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n > 0) {
+        const std::lock_guard<std::mutex> lock(g_synced_mutex);
+        g_synced.emplace_back(target, size_t(n));
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -181,6 +210,24 @@ bool fresh_instrument()
         if (!QDir().mkpath(folder))
             return false;
     return QDir().mkpath(g_data_dir);
+}
+
+// The paths flushed since the last call, in order.
+QStringList synced_since_last()
+{
+    const std::lock_guard<std::mutex> lock(g_synced_mutex);
+    QStringList out;
+    for (const std::string& path : g_synced)
+        out << QFile::decodeName(QByteArray::fromStdString(path));
+    g_synced.clear();
+    return out;
+}
+
+// The hidden entries of `folder`, by name.
+QStringList hidden_in(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression("^\\."));
 }
 
 } // namespace
@@ -643,6 +690,152 @@ private slots:
         const QStringList left = QDir(QFileInfo(written).path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
                                      .filter(QRegularExpression("^\\."));
         QCOMPARE(left, QStringList());
+    }
+
+    // A store over a regular file keeps that file's owner (as far as the process may give
+    // it: the tests run as root, who may) and its permissions; permissions 0000, which
+    // would leave the program unable to read what it stored, come back as 0644.
+    void a_store_keeps_the_owner_and_mode_of_what_it_replaces_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<uint>("kept_mode");
+        for (const store_case& c : stores()) {
+            // That store takes a name of its own beside the file: it replaces nothing.
+            if (QLatin1String(c.name) == QLatin1String("a gain raw-data file"))
+                continue;
+            QTest::addRow("%s, uid 1234 at 0640", c.name) << QString::fromLatin1(c.name) << 1234u << 0640u << 0640u;
+            QTest::addRow("%s, uid 1234 at 0000", c.name) << QString::fromLatin1(c.name) << 1234u << 0000u << 0644u;
+            QTest::addRow("%s, own at 0600", c.name) << QString::fromLatin1(c.name) << uint(::geteuid()) << 0600u << 0600u;
+        }
+    }
+    void a_store_keeps_the_owner_and_mode_of_what_it_replaces()
+    {
+        QFETCH(QString, store);
+        QFETCH(uint, owner);
+        QFETCH(uint, mode);
+        QFETCH(uint, kept_mode);
+        const store_case* c = store_named(store);
+        QVERIFY(c);
+        QVERIFY(fresh_instrument());
+        QVERIFY2(c->store() == c->path, "the first store, which makes the file, was refused");
+        const QByteArray path = QFile::encodeName(c->path);
+        QVERIFY2(::chown(path.constData(), uid_t(owner), gid_t(owner)) == 0, "the test may not give the file away");
+        QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+        QVERIFY2(c->store() == c->path, "the store over the file was refused");
+        struct stat st {};
+        QVERIFY(::lstat(path.constData(), &st) == 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(uint(st.st_uid), owner);
+        QCOMPARE(uint(st.st_gid), owner);
+        QCOMPARE(uint(st.st_mode & 07777), kept_mode);
+    }
+
+    // Every store flushes its folder once the new file has its name, so that a power cut
+    // right after it cannot bring back the old entry: the folder's flush comes after the
+    // file's own.
+    void every_store_flushes_its_folder_after_the_rename_data()
+    {
+        QTest::addColumn<QString>("store");
+        for (const store_case& c : stores())
+            QTest::newRow(c.name) << QString::fromLatin1(c.name);
+    }
+    void every_store_flushes_its_folder_after_the_rename()
+    {
+        QFETCH(QString, store);
+        const store_case* c = store_named(store);
+        QVERIFY(c);
+        QVERIFY(fresh_instrument());
+        synced_since_last();
+        const QString written = c->store();
+        QVERIFY2(!written.isEmpty(), "the store was refused");
+        const QStringList synced = synced_since_last();
+        const QString folder = QFileInfo(written).canonicalPath();
+        const int folder_at = synced.lastIndexOf(folder);
+        QVERIFY2(folder_at >= 0, qPrintable(QStringLiteral("%1 was never flushed; flushed: %2").arg(folder, synced.join(", "))));
+        // The file was flushed under its temporary name, before its folder.
+        const QString temporary_prefix = folder + QStringLiteral("/.") + QFileInfo(written).fileName() + QLatin1Char('.');
+        int file_at = -1;
+        for (int i = 0; i < synced.size(); ++i)
+            if (synced[i].startsWith(temporary_prefix))
+                file_at = i;
+        QVERIFY2(file_at >= 0 && file_at < folder_at, qPrintable(synced.join(", ")));
+    }
+
+    // What a store cut short at its rename left (its temporary file, written whole) goes
+    // when the folder is next read: at start in every folder the program writes, and on
+    // the stick whenever it is listed. Nothing else goes: the user's hidden files, even
+    // those that look like the writer's, a link or a folder under the writer's kind of
+    // name (and what the link leads to), and the temporary file of a store under way,
+    // which then lands.
+    void what_a_cut_store_left_goes_and_nothing_else_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the working directory, at start") << "." << false;
+        QTest::newRow("the settings folder, at start") << g_data_dir << false;
+        for (const char* folder : k_data_directories)
+            QTest::addRow("%s, at start", folder) << QString::fromLatin1(folder) << false;
+        QTest::newRow("the stick, as the file manager lists it") << "mnt/usb" << true;
+    }
+    void what_a_cut_store_left_goes_and_nothing_else()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, listed);
+        QVERIFY(fresh_instrument());
+        QVERIFY(QDir().mkpath(folder));
+        const QDir at(folder);
+        {
+            const write_fault_for_test killed(ENOSPC, 1, 0, QString(), true);
+            QVERIFY(!write_file_whole(at.filePath(QStringLiteral("cut.csv")), "cut short,\n"));
+        }
+        const QStringList left = hidden_in(folder).filter(QRegularExpression("^\\.cut\\.csv\\."));
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(file_bytes(at.filePath(left[0])), QByteArray("cut short,\n"));
+
+        const QStringList users_own = {QStringLiteral(".profile"), QStringLiteral(".cut.csv.bak"),
+                                       QStringLiteral(".cut.csv.Ab3dE9"), QStringLiteral(".rvx-unfinished.Ab3dE9"),
+                                       QStringLiteral(".cut.csv.rvx-unfinished.Ab3dE"),
+                                       QStringLiteral(".cut.csv.rvx-unfinished.Ab3dE9x"),
+                                       QStringLiteral(".cut.csv.rvx-unfinished.Ab-dE9"),
+                                       QStringLiteral("cut.csv.rvx-unfinished.Ab3dE9")};
+        for (const QString& name : users_own)
+            QVERIFY(write_file_whole(at.filePath(name), "the user's own\n"));
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        const QString target = outside.filePath(QStringLiteral("target.csv"));
+        QVERIFY(write_file_whole(target, "outside\n"));
+        const QString link = at.filePath(QStringLiteral(".link.csv.rvx-unfinished.Ab3dE9"));
+        QVERIFY(QFile::link(target, link));
+        const QString folder_named = at.filePath(QStringLiteral(".dir.rvx-unfinished.Ab3dE9"));
+        QVERIFY(QDir().mkpath(folder_named));
+        whole_file_writer under_way(at.filePath(QStringLiteral("live.csv")));
+        QVERIFY(under_way.open());
+        QVERIFY(under_way.write("landed,\n", 8));
+
+        if (listed) {
+            const QString keywords[k_keyword_count];
+            list_external_files(0, keywords);
+        } else {
+            remove_unfinished_stores_at_start();
+        }
+
+        const QStringList now = hidden_in(folder);
+        QVERIFY2(!now.contains(left[0]), qPrintable(now.join(", ")));
+        for (const QString& name : users_own)
+            QCOMPARE(file_bytes(at.filePath(name)), QByteArray("the user's own\n"));
+        QCOMPARE(QFile::symLinkTarget(link), target);
+        QCOMPARE(file_bytes(target), QByteArray("outside\n"));
+        QVERIFY(QFileInfo(folder_named).isDir());
+        QCOMPARE(now.filter(QRegularExpression("^\\.live\\.csv\\.")).size(), 1);
+        QVERIFY2(under_way.commit(), "the store under way did not land");
+        QCOMPARE(file_bytes(at.filePath(QStringLiteral("live.csv"))), QByteArray("landed,\n"));
+
+        for (const QString& name : users_own + QStringList{QStringLiteral("live.csv")})
+            QFile::remove(at.filePath(name));
+        QFile::remove(link);
+        QDir(folder_named).removeRecursively();
     }
 
     // The file manager takes a link on no side. One under a copy's source is no regular

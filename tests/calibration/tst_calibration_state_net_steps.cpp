@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -578,6 +579,50 @@ void step_kill(run& r)
     restart_and_compare(r, false);
 }
 
+// The temporary files of stores cut short below the working directory (the program's
+// folders and the working directory itself).
+QStringList unfinished_stores_left()
+{
+    QStringList out;
+    QDirIterator it(QStringLiteral("."), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (is_unfinished_store_name(QFile::encodeName(it.fileName())))
+            out << path;
+    }
+    return out;
+}
+
+// A store really stopped at its rename, as a kill or a power cut there leaves it: the
+// n-th write is on the disk under its temporary name, nothing after it is written, and
+// the program starts again. The next start removes what the store left (and nothing of
+// the user's, a hidden file that merely looks like it), and comes up as the stored
+// files say.
+void step_kill_at_rename(run& r)
+{
+    const action act = pick_action(r, k_store_steps);
+    // Its first write: a store step that writes anything leaves a file behind.
+    const int n = 1;
+    const QString users_own = g_data_dir + QStringLiteral("/.LastCal.csv.Ab3dE9");
+    QFile own(users_own);
+    if (!own.open(QIODevice::WriteOnly) || own.write("the user's own\n") <= 0)
+        r.problems << QStringLiteral("(net) the user's hidden file could not be written");
+    own.close();
+    {
+        const write_fault_for_test killed(ENOSPC, n, 0, QString(), true);
+        act(r);
+    }
+    const int left = int(unfinished_stores_left().size());
+    r.current = QStringLiteral("killed at the rename of write %1 of [%2] (%3 left), restart").arg(n).arg(r.current).arg(left);
+    restart_and_compare(r, false);
+    const QStringList still = unfinished_stores_left();
+    if (!still.isEmpty())
+        r.problems << QStringLiteral("the start left what stores cut short left: ") + still.join(QLatin1String(", "));
+    if (!QFileInfo(users_own).isFile())
+        r.problems << QStringLiteral("the start removed the user's hidden file ") + users_own;
+    QFile::remove(users_own);
+}
+
 // The bytes of the stored calibration and the kit files, and what the settings files
 // give the next start.
 QStringList stored_files_now()
@@ -649,6 +694,7 @@ void restart_program()
     g_debug_mode = 0;
     // main()'s steps that read the disk.
     create_data_directories();
+    remove_unfinished_stores_at_start();
     compute_startup_calibration();
     load_all_setting();
     g_system_setting.language_index = 1; // the net reads English
@@ -702,7 +748,7 @@ void random_step(run& r)
         step_restart(r);
     } else if (at < 13) {
         r.last_step_faulted = r.last_step_killed = true;
-        step_kill(r);
+        (r.chance(50) ? step_kill_at_rename : step_kill)(r);
     } else if (at < 19) {
         r.last_step_faulted = true;
         step_full_disk(r);

@@ -1502,6 +1502,25 @@ private slots:
         }
     }
 
+    // The stick listed by its key: what a store to it cut short at its rename left (its
+    // temporary file) goes, the user's own hidden files stay, and neither is listed.
+    void listing_the_stick_removes_what_cut_stores_left()
+    {
+        write_bytes(QStringLiteral("mnt/usb/u.csv"), "x");
+        write_bytes(QStringLiteral("mnt/usb/.u.csv.rvx-unfinished.Q7wX2a"), "cut short");
+        write_bytes(QStringLiteral("mnt/usb/.u.csv.bak"), "the user's own");
+        g_external_disk_found = 1;
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        run_dialog(6, [](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSaveImportUSB")->click();
+            QTRY_COMPARE(d->storage, 1);
+            QCOMPARE(rows_of(d), QStringList{"u.csv"});
+        });
+        QVERIFY2(!QFileInfo::exists(QStringLiteral("mnt/usb/.u.csv.rvx-unfinished.Q7wX2a")), "the cut store's file is still there");
+        QVERIFY(QFileInfo::exists(QStringLiteral("mnt/usb/.u.csv.bak")));
+    }
+
     // The USB key with the stick pulled says that none was found, stays on the local
     // storage and makes no folder in the stick's place; a save then goes there.
     void usb_key_without_the_stick_says_so()

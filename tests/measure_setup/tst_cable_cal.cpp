@@ -8,6 +8,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/stored_limits.h"
 #include "engine/engine_workers.h"
 
 #include <QRegularExpression>
@@ -100,11 +101,6 @@ private slots:
         QVERIFY(!measure_setup::velocity_accepted(std::numeric_limits<double>::quiet_NaN()));
         QCOMPARE(measure_setup::two_decimals(0.8449), 0.84);
         QCOMPARE(measure_setup::two_decimals(0.1251), 0.13);
-        // A cable's loss is one the loss entry takes.
-        QVERIFY(measure_setup::loss_accepted(0.0));
-        QVERIFY(measure_setup::loss_accepted(5.0));
-        QVERIFY(!measure_setup::loss_accepted(5.01));
-        QVERIFY(!measure_setup::loss_accepted(std::numeric_limits<double>::quiet_NaN()));
         // 1..6000 MHz at velocity 1: a cell of 0.025 m. Within one cell of either end of
         // 0..1.2 m a peak is the range's edge; further in it is a reflection.
         const double cell = measure_setup::resolution_cell_m(1.0, 1.0, 6000.0);
@@ -121,21 +117,45 @@ private slots:
         QVERIFY(!measure_setup::length_in_range(4.5, 2.0, 4.0));
     }
 
-    // What the calibration stores is what the velocity and loss entries take (0.01..1,
-    // 0..5 dB/m), so the settings read it back at the next start: a velocity that keeps
-    // no hundredth is refused, and so is a loss beyond the entry's.
-    void stored_values_keep_the_entry_ranges()
+    // Only what a coaxial cable can have is taken: a velocity of 0.5..1 as stored (two
+    // decimals), and a loss of 0 up to 2 dB/m x sqrt(f / 1 GHz) at the stop frequency,
+    // never beyond the loss entry's 5 dB/m. So what is taken is always what the settings
+    // read back at the next start.
+    void only_a_coaxial_cable_is_taken_data()
     {
-        QVERIFY(measure_setup::velocity_accepted(0.01));
-        QVERIFY(measure_setup::velocity_accepted(0.0149)); // stored as 0.01
-        QVERIFY(measure_setup::velocity_accepted(1.0));
-        QVERIFY(!measure_setup::velocity_accepted(0.004)); // open end at 250 times the length
-        QVERIFY(!measure_setup::velocity_accepted(measure_setup::cable_velocity(0.5, 1500.0)));
-        QVERIFY(!measure_setup::velocity_accepted(1.006)); // stored as 1.01
-        QVERIFY(measure_setup::loss_accepted(0.6));
-        QVERIFY(measure_setup::loss_accepted(5.0));
-        QVERIFY(!measure_setup::loss_accepted(12.0));
-        QVERIFY(!measure_setup::loss_accepted(measure_setup::cable_loss_per_metre(-10.0, 0.5)));
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("loss");
+        QTest::addColumn<double>("stop_mhz");
+        QTest::addColumn<bool>("taken");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("solid PE, 0.3 dB/m at 1 GHz") << 0.66 << 0.3 << 1000.0 << true;
+        QTest::newRow("air line") << 1.0 << 0.0 << 1000.0 << true;
+        QTest::newRow("velocity 0.4951 stored as 0.5") << 0.4951 << 0.5 << 1000.0 << true;
+        QTest::newRow("velocity 0.03 (open end 33 times the length)") << 0.03 << 0.5 << 1000.0 << false;
+        QTest::newRow("velocity 0.49") << 0.49 << 0.5 << 1000.0 << false;
+        QTest::newRow("velocity 1.006 stored as 1.01") << 1.006 << 0.5 << 1000.0 << false;
+        QTest::newRow("velocity not a number") << nan << 0.5 << 1000.0 << false;
+        QTest::newRow("2 dB/m at 1 GHz") << 0.8 << 2.0 << 1000.0 << true;
+        QTest::newRow("2.65 dB/m at 1 GHz") << 0.8 << 2.65 << 1000.0 << false;
+        QTest::newRow("2.65 dB/m at 2 GHz") << 0.8 << 2.65 << 2000.0 << true;
+        QTest::newRow("1 dB/m at 100 MHz") << 0.8 << 1.0 << 100.0 << false;
+        QTest::newRow("5 dB/m at 6.5 GHz") << 0.8 << 5.0 << 6500.0 << true;
+        QTest::newRow("5.01 dB/m at 20 GHz, beyond the entry") << 0.8 << 5.01 << 20000.0 << false;
+        QTest::newRow("a gain, no loss") << 0.8 << -0.1 << 1000.0 << false;
+        QTest::newRow("loss not a number") << 0.8 << nan << 1000.0 << false;
+    }
+    void only_a_coaxial_cable_is_taken()
+    {
+        QFETCH(double, velocity);
+        QFETCH(double, loss);
+        QFETCH(double, stop_mhz);
+        QFETCH(bool, taken);
+        QCOMPARE(measure_setup::velocity_accepted(velocity) && measure_setup::loss_accepted(loss, stop_mhz), taken);
+        // Whatever is taken, the settings' own ranges keep at the next start.
+        if (taken) {
+            QVERIFY(k_velocity_range.holds(measure_setup::two_decimals(velocity)));
+            QVERIFY(k_cable_loss_range.holds(loss));
+        }
     }
 
     void the_length_entry_data()
@@ -190,10 +210,15 @@ private slots:
         QTest::addColumn<double>("stop");
         QTest::addColumn<QString>("why"); // the failure's second line, a pattern; empty: measured
         QTest::newRow("2.4 m: velocity 0.8") << 2.4 << 0.0 << 13.0 << QString();
-        QTest::newRow("5 m: velocity above 1") << 5.0 << 0.0 << 13.0 << "Measured velocity 1\\.6\\d* is above 1";
+        QTest::newRow("5 m: velocity above 1") << 5.0 << 0.0 << 13.0 << "Measured velocity 1\\.6\\d* is outside 0\\.5 to 1, .*";
         QTest::newRow("open end past the stop") << 0.5 << 0.0 << 1.2 << "The open end lies outside the distance range";
         QTest::newRow("range past the near end") << 1.0 << 2.0 << 4.0 << "The open end lies outside the distance range";
-        QTest::newRow("loss of no cable") << 0.4 << 0.0 << 13.0 << "Measured loss \\d+\\.\\d\\d dB/m is above 5 dB/m";
+        // The open end at about 3 m: 1 m gives velocity 0.33, which no coaxial cable has
+        // (it would cut the DTF reach to a third).
+        QTest::newRow("1 m: velocity of no cable") << 1.0 << 0.0 << 13.0
+                                                  << "Measured velocity 0\\.3\\d* is outside 0\\.5 to 1, the range of a "
+                                                     "coaxial cable\\. The velocity and loss in force are kept\\.";
+        QTest::newRow("0.4 m: velocity of no cable") << 0.4 << 0.0 << 13.0 << "Measured velocity 0\\.1\\d* is outside .*";
     }
     void a_calibration_runs_on_its_worker()
     {

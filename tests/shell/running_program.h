@@ -49,6 +49,7 @@ constexpr uint8_t f10 = 0x43;
 constexpr uint8_t home = 0x4A; // arrives as Escape
 constexpr uint8_t enter = 0x58; // "=" / OK
 constexpr uint8_t dot = 0x37;   // "."
+constexpr uint8_t minus = 0x2D; // "-"
 // The digit keys 0..9.
 constexpr uint8_t digit(int d)
 {
@@ -164,6 +165,9 @@ public:
     {
         return what + " within " + QByteArray::number(ms) + " ms";
     }
+    // False: the program starts with no keypad at its port's name (the cable not yet
+    // plugged); replug_keypad() plugs it later.
+    bool keypad_plugged_at_start = true;
 
     running_program() = default;
     running_program(const running_program&) = delete;
@@ -191,7 +195,7 @@ public:
     bool start(const QString& work_dir, const QString& x_display = QString(),
                const char* booted = "Link To DspBrd Established")
     {
-        if (!plug_keypad())
+        if (keypad_plugged_at_start && !plug_keypad())
             return fail("the keypad's pty pair was not made");
 
         const int vnc_port = free_local_port();
@@ -216,7 +220,7 @@ public:
             return fail("the program did not start");
         if (!wait_for_output(booted, 60000))
             return false;
-        if (!holds_keypad())
+        if (keypad_plugged_at_start && !holds_keypad())
             return fail("the program did not open its keypad port");
         return !x_display.isEmpty() || connect_vnc(vnc_port) || fail("no VNC link to the program");
     }

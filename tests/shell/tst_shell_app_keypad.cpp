@@ -2,7 +2,7 @@
 // F2 steps and stores the display mode, F1 opens the backlight pop-up whose keys store
 // the backlight level, a key pressed right after the pop-up closes reaches the menu,
 // the last key of a long burst is not lost, the keys work again after the keypad's
-// cable was pulled and put back, a list row chosen by a keyboard's keys is taken by the
+// cable was pulled and put back, a keypad plugged in after start is taken, a list row chosen by a keyboard's keys is taken by the
 // panel's "=", a key pressed as a report opens does not close it, and "=" presses the
 // key of a question that the focus frame marks.
 #include "running_program.h"
@@ -39,6 +39,7 @@ private slots:
     void panel_keys_reach_the_running_program();
     void a_burst_of_keys_loses_none();
     void keys_work_again_after_the_cable_is_put_back();
+    void a_keypad_plugged_in_after_start_is_taken();
     void a_cable_chosen_by_the_keys_is_the_cable_in_force();
     void a_key_pressed_as_a_report_opens_does_not_close_it();
     void a_question_takes_the_key_its_frame_marks_data();
@@ -157,6 +158,35 @@ void tst_shell_app_keypad::keys_work_again_after_the_cable_is_put_back()
     QVERIFY(p.press({key::f2}));
     QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                               QStringLiteral("2"), 5000);
+    QVERIFY(p.end_by_sigterm());
+}
+
+// No keypad at start: the program tries its port by name now and then, as calmly as a
+// lost one (next to no processor time, one quiet line a try), and takes the keypad's
+// keys once its cable is plugged in.
+void tst_shell_app_keypad::a_keypad_plugged_in_after_start_is_taken()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    p.keypad_plugged_at_start = false;
+    p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                               QStringLiteral("rvx.screens.info=true;rvx.startup.info=true;rvx.serial=true"));
+    QVERIFY(p.start(work.path()));
+    QVERIFY2(p.wait_for_log(" not there; trying every ", 10000), "no try of the missing keypad port began");
+    const qint64 pid = p.app.processId();
+    const qint64 cpu_before = program_test::process_cpu_ms(pid);
+    QVERIFY(cpu_before >= 0);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        QVERIFY2(p.wait_for_log(" not back\n", 10000), "a try of the missing keypad port did not come");
+    const qint64 cpu_used = program_test::process_cpu_ms(pid) - cpu_before;
+    QVERIFY2(cpu_used < 1000, qPrintable(QStringLiteral("%1 ms of processor time while no keypad was there").arg(cpu_used)));
+
+    QVERIFY2(p.replug_keypad(), "the program did not open the keypad plugged in");
+    QVERIFY2(p.wait_for_log(" reopened\n", 10000), "the keypad port was not told open");
+    QVERIFY(p.press({key::f2}));
+    QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
+                              QStringLiteral("1"), 10000);
     QVERIFY(p.end_by_sigterm());
 }
 

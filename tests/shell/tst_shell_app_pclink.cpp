@@ -1,7 +1,9 @@
 // The running program's PC link, played by a PC on a pseudo-terminal: over more files
 // than its one-byte fields hold, the count reads as the most the byte holds, and the
 // names past it are still reached by index as far as the index byte goes; every store is
-// answered once, a store that kept nothing with its cause marked in byte 4.
+// answered once, a store that kept nothing with its cause marked in byte 4; a PC
+// plugged in after start is served, and a store over another user's file keeps it
+// theirs.
 #include "program_with_pc.h"
 
 #include "sparse_file.h"
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +189,57 @@ private slots:
         QCOMPARE(bytes_of(stored), QByteArray("File Name:,Calibration\n"));
         QCOMPARE(QDir(work.path() + QStringLiteral("/CalibrationData")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("CalFile_1.csv")});
+        session.line.stop();
+    }
+
+    // The PC's cable plugged in after the program started: the link's port, missing at
+    // start, is tried again by its name, and the PC is served from then on.
+    void a_pc_plugged_in_after_start_is_served()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QTemporaryDir line_dir;
+        QVERIFY(line_dir.isValid());
+        pclink_pc::pty_pair line;
+        program_test::running_program program;
+        program.extra_environment.insert(QStringLiteral("RVX_PORT_PCLINK"), line_dir.path() + QStringLiteral("/pclink"));
+        program.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                                         QStringLiteral("rvx.screens.info=true;rvx.startup.info=true;rvx.serial.info=true"));
+        QVERIFY(program.start(work.path()));
+        QVERIFY2(program.wait_for_log("pclink not there; trying every ", 10000), "no try of the missing PC-link port began");
+        QVERIFY2(line.start(line_dir.path()), "the PC's line did not come up");
+        const QString device = QFileInfo(line.device).symLinkTarget();
+        QVERIFY2(QTest::qWaitFor([&] { return program_test::process_has_open(program.app.processId(), device); }, 30000),
+                 "the program did not open the PC-link port plugged in");
+        pclink_pc::pc_end pc;
+        QVERIFY(pc.open(line.peer));
+        const QByteArray store = pclink_pc::store_request(1, "late.csv", "File Name:,late\n");
+        QCOMPARE(pc.ask(store, 12), store.left(12));
+        QCOMPARE(bytes_of(work.path() + QStringLiteral("/MeasureData/late.csv")), QByteArray("File Name:,late\n"));
+        line.stop();
+    }
+
+    // A store over a file of another user (uid 1234, 0640) keeps the file theirs: its
+    // owner and its permissions, so that its user can still read it.
+    void a_store_over_a_file_of_another_user_keeps_it_theirs()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        const QString stored = work.path() + QStringLiteral("/MeasureData/theirs.csv");
+        QVERIFY(write_bytes(stored, "File Name:,old\n"));
+        QVERIFY2(::chown(QFile::encodeName(stored).constData(), 1234, 1234) == 0, "the test may not give a file away");
+        QVERIFY(::chmod(QFile::encodeName(stored).constData(), 0640) == 0);
+        program_with_pc session;
+        QVERIFY(session.start(work.path()));
+        const QByteArray store = pclink_pc::store_request(1, "theirs.csv", "File Name:,new\n");
+        QCOMPARE(session.pc.ask(store, 12), store.left(12));
+        QCOMPARE(bytes_of(stored), QByteArray("File Name:,new\n"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(stored).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(1234));
+        QCOMPARE(st.st_gid, gid_t(1234));
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
         session.line.stop();
     }
 };

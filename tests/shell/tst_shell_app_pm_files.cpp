@@ -266,13 +266,16 @@ private slots:
     // trend is dropped, and the question opens with the frame on Cancel, which keeps it:
     // the panel's "=" out of habit, as its Escape, keeps the trend, which Save Data then
     // writes, and the band it was recorded in, in force and stored. Only Ok touched
-    // drops the trend for the band chosen.
+    // drops the trend for the band chosen, and so do the panel's "." or "-" (the frame to
+    // Ok), then "=".
     void a_settings_change_asks_before_the_trend_goes_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::newRow("panel Escape") << QByteArray("escape");
         QTest::newRow("panel =") << QByteArray("equals");
         QTest::newRow("Ok touched") << QByteArray("ok");
+        QTest::newRow("panel . =") << QByteArray("ok .");
+        QTest::newRow("panel - =") << QByteArray("ok -");
     }
     void a_settings_change_asks_before_the_trend_goes()
     {
@@ -298,13 +301,18 @@ private slots:
         }, 20000);
         QCOMPARE(framed, QByteArray("focus rvx_message_box.btnCancelA"));
         QVERIFY(p.box_takes_keys());
-        if (answer == "ok")
+        if (answer == "ok") {
             QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
-        else
+        } else if (answer.startsWith("ok ")) {
+            QVERIFY(p.press({answer.endsWith('.') ? key::dot : key::minus}));
+            QVERIFY2(p.wait_for_screen("focus rvx_message_box.btnOkA", 20000), "the frame did not move to Ok");
+            QVERIFY(p.press({key::enter}));
+        } else {
             QVERIFY(p.press({answer == "equals" ? key::enter : key::home}));
+        }
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
-        if (answer == "ok") {
+        if (answer.startsWith("ok")) {
             QVERIFY(stored_setting(work.path(), "nFrqIdx") != QStringLiteral("0"));
             QVERIFY(p.end_by_sigterm());
             return;
@@ -316,6 +324,46 @@ private slots:
         const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
         QVERIFY2(bytes.count('\n') > 9, bytes.constData()); // the header and the rows recorded
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // Load Default of the meter settings, by the panel alone: "=" as the question opens
+    // keeps the interval stored, "." then "=" puts the default back.
+    void load_default_by_the_panel_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("=") << false;
+        QTest::newRow(". =") << true;
+    }
+    void load_default_by_the_panel()
+    {
+        QFETCH(bool, ok);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 7, 360, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
+        QVERIFY2(p.wait_for_screen("message Tip: Load Default Parameters? | "
+                                   "Every power meter setting goes back to its default"),
+                 p.why(3000).constData());
+        QVERIFY(p.box_takes_keys());
+        if (ok) {
+            QVERIFY(p.press({key::dot}));
+            QVERIFY2(p.wait_for_screen("focus rvx_message_box.btnOkA", 20000), "the frame did not move to Ok");
+        }
+        QVERIFY(p.press({key::enter}));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
+        QVERIFY(p.end_by_sigterm());
+        if (ok)
+            QVERIFY(stored_setting(work.path(), "nPlotInterval") != QStringLiteral("7"));
+        else
+            QCOMPARE(stored_setting(work.path(), "nPlotInterval"), QStringLiteral("7"));
     }
 
     void recordings_are_saved_as_read_and_whole()

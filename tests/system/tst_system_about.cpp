@@ -417,6 +417,26 @@ private slots:
                                     "by time:b.bin A.BIN a.bin:btnSortByTime"}));
     }
 
+    // The picker reads the stick: what a store to it cut short at its rename left goes,
+    // the user's own hidden file stays.
+    void the_picker_removes_what_cut_stores_left_on_the_stick()
+    {
+        const QString cut = QStringLiteral("mnt/usb/.b.bin.rvx-unfinished.Q7wX2a");
+        const QString users_own = QStringLiteral("mnt/usb/.b.bin.bak");
+        for (const QString& path : {cut, users_own}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x") == 1);
+        }
+        {
+            rvx_help_update p;
+            QVERIFY(show_active(&p));
+            QCOMPARE(column0(named_child<QTableWidget>(&p, "strGridHelpUpdateFile")), (QStringList{"b.bin", "A.BIN", "a.bin"}));
+        }
+        QVERIFY2(!QFileInfo::exists(cut), "the cut store's file is still on the stick");
+        QVERIFY(QFileInfo::exists(users_own));
+        QVERIFY(QFile::remove(users_own));
+    }
+
     void picker_lists_and_sorts()
     {
         rvx_help_update p;

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -381,7 +382,7 @@ private slots:
     // A question whose Ok drops something recorded or stored (a file, a calibration, a
     // trend, settings) opens with the frame on Cancel, the key that keeps it, and the
     // frame comes back there after the check box is touched: the panel's "=", a
-    // keyboard's "=", Return or Space keep it; only Ok touched drops it. A question
+    // keyboard's "=", Return or Space keep it; only Ok (touched, or framed by ".") drops it. A question
     // that drops nothing opens on Ok.
     void a_question_that_drops_opens_on_the_key_that_keeps_data()
     {
@@ -427,6 +428,131 @@ private slots:
         }
         QVERIFY(!box.isVisible());
         QCOMPARE(box.b_ok, ok);
+    }
+
+    // The panel has no Tab or arrow: its "." takes the frame to the next key of the box,
+    // its "-" to the one before, round from either end, and "=" presses the key framed;
+    // Home is Cancel wherever the frame is. The same keys typed on a PC keyboard (at the
+    // key with the frame) do the same. A box with one key keeps the frame on it.
+    void the_point_and_minus_take_the_frame_to_either_answer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("ok");
+        const int drops = int(box_kind::drop_question);
+        const int asks = int(box_kind::question);
+        const int notice = int(box_kind::not_done);
+        for (const char* path : {"panel", "keyboard"}) {
+            QTest::addRow("%s: drops, . =", path) << drops << QStringLiteral("%1 . =").arg(path) << true;
+            QTest::addRow("%s: drops, - =", path) << drops << QStringLiteral("%1 - =").arg(path) << true;
+            QTest::addRow("%s: drops, . . = (round)", path) << drops << QStringLiteral("%1 . . =").arg(path) << false;
+            QTest::addRow("%s: drops, . - =", path) << drops << QStringLiteral("%1 . - =").arg(path) << false;
+            QTest::addRow("%s: drops, . Home", path) << drops << QStringLiteral("%1 . Home").arg(path) << false;
+            QTest::addRow("%s: asks, . =", path) << asks << QStringLiteral("%1 . =").arg(path) << false;
+            QTest::addRow("%s: notice, . - =", path) << notice << QStringLiteral("%1 . - =").arg(path) << true;
+        }
+    }
+    void the_point_and_minus_take_the_frame_to_either_answer()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, keys);
+        QFETCH(bool, ok);
+        rvx_message_box box;
+        box.set_kind(box_kind(kind));
+        box.set_auto_close(false);
+        QVERIFY(show_active(&box));
+        QTRY_VERIFY(box.takes_keys());
+        QStringList presses = keys.split(QLatin1Char(' '));
+        const bool panel = presses.takeFirst() == QLatin1String("panel");
+        const QHash<QString, int> index = {{".", 0}, {"-", 16}, {"=", 13}, {"Home", 20}};
+        const QHash<QString, Qt::Key> code
+            = {{".", Qt::Key_Period}, {"-", Qt::Key_Minus}, {"=", Qt::Key_Equal}, {"Home", Qt::Key_Escape}};
+        for (const QString& press : presses) {
+            QVERIFY2(box.isVisible(), qPrintable(QStringLiteral("closed before %1").arg(press)));
+            if (panel) {
+                emit g_keypad_thread->uartkeypad_pressed(index.value(press));
+            } else {
+                QVERIFY(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), code.value(press));
+            }
+        }
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.b_ok, ok);
+    }
+
+    // The count running down on a key changes its caption each second, never its width
+    // (nor the other key's): a key that grew as its count did moved under the finger.
+    void the_keys_keep_their_width_while_the_count_runs_down_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("ticks");
+        for (const shown_language& l : k_shown_languages) {
+            for (const int ticks : {10, 30}) {
+                QTest::addRow("%s question, %d s", l.name, ticks)
+                    << QString::fromLatin1(l.catalogue) << l.language << int(box_kind::drop_question) << ticks;
+                QTest::addRow("%s notice, %d s", l.name, ticks)
+                    << QString::fromLatin1(l.catalogue) << l.language << int(box_kind::done) << ticks;
+            }
+        }
+    }
+    void the_keys_keep_their_width_while_the_count_runs_down()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, kind);
+        QFETCH(int, ticks);
+        const language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        rvx_message_box box;
+        box.set_kind(box_kind(kind));
+        box.set_timeout(ticks);
+        box.set_title(QObject::tr("Warning"));
+        box.set_message(false, QStringLiteral("Confirm Delete ?"));
+        QVERIFY(show_active(&box));
+        const QList<QPushButton*> keys = box.findChildren<QPushButton*>();
+        QHash<QPushButton*, QRect> placed;
+        for (QPushButton* key : keys)
+            if (key->isVisible())
+                placed.insert(key, key->geometry());
+        QVERIFY(!placed.isEmpty());
+        for (int n = 0; n < ticks; ++n) {
+            tick(box);
+            QVERIFY2(box.isVisible(), qPrintable(QStringLiteral("closed at tick %1").arg(n + 1)));
+            box.layout()->activate();
+            for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
+                QPushButton* key = it.key();
+                QVERIFY2(key->geometry() == it.value(),
+                         qPrintable(QStringLiteral("tick %1: %2 \"%3\" moved or changed its width")
+                                        .arg(n + 1).arg(key->objectName(), key->text())));
+                QVERIFY2(key->sizeHint().width() <= key->width(),
+                         qPrintable(QStringLiteral("tick %1: \"%2\" is cut").arg(n + 1).arg(key->text())));
+            }
+        }
+        use_language_font(1);
+    }
+
+    // Wherever "." and "-" take it, the frame shows on the key it stands on, in every
+    // colour scheme.
+    void the_frame_shows_on_either_key_in_every_scheme_data() { add_display_mode_rows(); }
+    void the_frame_shows_on_either_key_in_every_scheme()
+    {
+        QFETCH(int, mode);
+        const display_mode_scope scheme(mode);
+        rvx_message_box box;
+        box.set_kind(box_kind::drop_question);
+        box.set_auto_close(false);
+        box.set_title(QStringLiteral("Tip"));
+        box.set_message(false, QStringLiteral("Confirm Delete ?"));
+        QVERIFY(show_active(&box));
+        QTRY_VERIFY(box.takes_keys());
+        for (const char* name : {"btnOkA", "btnCancelA"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+            const QStringList problems = screen_checks::focus_problems(&box);
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(name, problems.join(QStringLiteral("; ")))));
+        }
     }
 
     void a_touch_answers_a_question_at_once()

@@ -2,12 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +27,20 @@ std::atomic<int> g_fault_seen{0};
 std::atomic<int> g_fault_first{1};
 std::atomic<int> g_fault_last{0};
 QString g_fault_file_name; // set before g_injected_errno, read only while that is set
+std::atomic<bool> g_fault_stops_at_rename{false};
 
 // The errno a write or removal of `target` fails with under a test's scope; 0 when it
-// goes through.
-int injected_fault(const QString& target)
+// goes through. `stops` (when asked) tells the write that is to stop as a kill at its
+// rename would.
+int injected_fault(const QString& target, bool* stops = nullptr)
 {
     const int err = g_injected_errno.load();
     if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
         return 0;
     const int n = ++g_fault_seen;
     const int last = g_fault_last.load();
+    if (stops)
+        *stops = g_fault_stops_at_rename.load() && n == g_fault_first.load();
     return n >= g_fault_first.load() && (last == 0 || n <= last) ? err : 0;
 }
 
@@ -69,23 +78,77 @@ write_failure failure_cause(const QString& target, int err)
     return write_failure::other;
 }
 
-// ".<name>.<six letters or digits>" in the folder of `path`: hidden from the listings,
-// and short enough for any name the folder takes.
+// What marks a temporary file as this program's own: ".<name>.rvx-unfinished.<six
+// letters or digits>". A hidden name of the user's (".profile", ".a.csv.bak", even
+// ".a.csv.abc123") never has it, so the start-up sweep removes only what a store cut
+// short left behind.
+const char k_unfinished_mark[] = ".rvx-unfinished.";
+constexpr int k_unfinished_letters = 6;
+constexpr int k_unfinished_name_max = 200; // of the stored name: the whole stays under 255
+
+bool is_unfinished_letter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// In the folder of `path`: hidden from the listings, short enough for any name the
+// folder takes.
 QByteArray temporary_name(const QString& path)
 {
     static const char k_letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo info(path);
-    QByteArray name = '.' + QFile::encodeName(info.fileName()).left(200) + '.';
-    for (int i = 0; i < 6; ++i)
+    QByteArray name = '.' + QFile::encodeName(info.fileName()).left(k_unfinished_name_max) + k_unfinished_mark;
+    for (int i = 0; i < k_unfinished_letters; ++i)
         name += k_letters[QRandomGenerator::global()->bounded(int(sizeof k_letters) - 1)];
     return QFile::encodeName(info.path()) + '/' + name;
 }
 
+// The temporary files this process is writing now (device, inode): the sweep leaves
+// them, so that reading the stick while a copy goes to it does not break the copy.
+QMutex g_live_mutex;
+QSet<QPair<quint64, quint64>> g_live_temporaries;
+
+QPair<quint64, quint64> file_key(const struct stat& st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void forget_live(int fd)
+{
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0) {
+        const QMutexLocker lock(&g_live_mutex);
+        g_live_temporaries.remove(file_key(st));
+    }
+}
+
+// Flushes the entries of `folder`, so that a rename or removal in it outlives a
+// power cut. 0, or errno; a file system that cannot flush a folder (EINVAL) keeps
+// its entries as it can, which is no fault of the store.
+int sync_folder(const QByteArray& folder)
+{
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno;
+    int err = ::fsync(dir) == 0 ? 0 : errno;
+    if (err == EINVAL || err == ENOTSUP)
+        err = 0;
+    ::close(dir);
+    return err;
+}
+
+int sync_folder_of(const QString& path)
+{
+    return sync_folder(QFile::encodeName(QFileInfo(path).absolutePath()));
+}
+
 } // namespace
 
-write_fault_for_test::write_fault_for_test(int err, int first, int last, const QString& file_name)
+write_fault_for_test::write_fault_for_test(int err, int first, int last, const QString& file_name,
+                                           bool stopped_at_rename)
 {
     g_fault_file_name = file_name;
+    g_fault_stops_at_rename = stopped_at_rename;
     g_fault_seen = 0;
     g_fault_first = first;
     g_fault_last = last;
@@ -95,6 +158,7 @@ write_fault_for_test::write_fault_for_test(int err, int first, int last, const Q
 write_fault_for_test::~write_fault_for_test()
 {
     g_injected_errno = 0;
+    g_fault_stops_at_rename = false;
     g_fault_file_name.clear();
 }
 
@@ -112,6 +176,7 @@ whole_file_writer::~whole_file_writer()
 
 void whole_file_writer::discard()
 {
+    forget_live(fd);
     if (fd >= 0)
         ::close(fd);
     fd = -1;
@@ -137,38 +202,52 @@ write_result whole_file_writer::open()
     // or a device is not opened. A folder there is no place for a file, and a regular
     // file this user may not change is refused as the disk would refuse it.
     struct stat st {};
-    keep_mode = 0;
+    bool replaces_file = false;
     if (::lstat(target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return failed(EISDIR);
         if (S_ISREG(st.st_mode)) {
             if (!writable(target))
                 return failed(errno);
-            keep_mode = st.st_mode & 07777;
+            replaces_file = true;
         }
     }
     // Created, never opened: a name taken (even by a link) is passed over for another.
-    for (int tries = 0; tries < 100; ++tries) {
-        const QByteArray name = temporary_name(path);
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            temporary = name;
-            break;
+    // Known as this process's own from its creation on, so no sweep takes it meanwhile.
+    int not_created = EEXIST;
+    {
+        const QMutexLocker lock(&g_live_mutex);
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray name = temporary_name(path);
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                temporary = name;
+                break;
+            }
+            if (errno != EEXIST) {
+                not_created = errno;
+                break;
+            }
         }
-        if (errno != EEXIST)
-            return failed(errno);
+        struct stat created {};
+        if (fd >= 0 && ::fstat(fd, &created) == 0)
+            g_live_temporaries.insert(file_key(created));
     }
     if (fd < 0)
-        return failed(EEXIST);
-    if (keep_mode != 0 && ::fchmod(fd, mode_t(keep_mode)) != 0)
-        return failed(errno);
+        return failed(not_created);
+    if (replaces_file)
+        keep_owner_and_mode(st.st_uid, st.st_gid, st.st_mode & 07777);
     return {};
 }
 
 write_result whole_file_writer::write(const char* data, qint64 n)
 {
-    if (const int err = injected_fault(path))
+    bool stops = false;
+    if (const int err = injected_fault(path, &stops)) {
+        if (stops)
+            stop_as_killed(data, n);
         return failed(err);
+    }
     if (fd < 0)
         return failed(EBADF);
     // Unbuffered and checked to the last byte: a short write (a full disk) fails here,
@@ -196,13 +275,20 @@ write_result whole_file_writer::commit()
     // one. The rename replaces the entry at the path (a link with it, never its target).
     if (::fsync(fd) != 0)
         return failed(errno);
+    // Closed only after the rename: while the descriptor is open the sweep knows the
+    // file as this process's own.
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        return failed(errno);
+    temporary.clear();
+    forget_live(fd);
     const int closing = ::close(fd);
     fd = -1;
     if (closing != 0)
         return failed(errno);
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
-        return failed(errno);
-    temporary.clear();
+    // The folder too: without it a power cut right after the store can bring back the
+    // old entry, or none, whatever the file's own flush did.
+    if (const int err = sync_folder_of(path))
+        return failed(err);
     return {};
 }
 
@@ -229,9 +315,87 @@ write_result remove_file_checked(const QString& path)
     // unlink() removes the name: a link goes, what it points at stays.
     int err = injected_fault(path);
     if (err == 0) {
-        if (::unlink(QFile::encodeName(path).constData()) == 0)
+        if (::unlink(QFile::encodeName(path).constData()) == 0) {
+            // Gone for good, or a power cut could bring it back.
+            sync_folder_of(path);
             return {};
+        }
         err = errno;
     }
     return {failure_cause(path, err), err};
+}
+
+void whole_file_writer::stop_as_killed(const char* data, qint64 n)
+{
+    // All of it on the disk under the temporary name, and no rename: what a kill at the
+    // rename leaves. The name is forgotten, so nothing removes it now.
+    if (fd < 0)
+        return;
+    while (n > 0) {
+        const ssize_t done = ::write(fd, data, size_t(n));
+        if (done <= 0)
+            break;
+        data += done;
+        n -= done;
+    }
+    ::fsync(fd);
+    forget_live(fd);
+    ::close(fd);
+    fd = -1;
+    temporary.clear();
+}
+
+void whole_file_writer::keep_owner_and_mode(unsigned uid, unsigned gid, unsigned mode)
+{
+    // The owner first: a change of owner clears the set-id bits the mode then puts back.
+    // A process that may not give the file away (not root) keeps what it may: the group
+    // it belongs to, else its own; the store goes on.
+    if (::fchown(fd, uid_t(uid), gid_t(gid)) != 0 && ::fchown(fd, uid_t(-1), gid_t(gid)) != 0)
+        qDebug("%s: the owner of the file replaced could not be kept", qPrintable(path));
+    // A file no one could read (0000) would be lost to the program that stores it: it
+    // comes back as a new file is, its owner's to change and everyone's to read.
+    if (::fchmod(fd, mode_t(mode == 0 ? 0644 : mode)) != 0)
+        qDebug("%s: the permissions of the file replaced could not be kept", qPrintable(path));
+}
+
+int remove_unfinished_stores(const QString& folder)
+{
+    const QByteArray dir_name = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR* dir = ::opendir(dir_name.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const struct dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (!is_unfinished_store_name(name))
+            continue;
+        const QByteArray path = dir_name + '/' + name;
+        const QMutexLocker lock(&g_live_mutex);
+        // Only a regular file, and none this process is writing: a link, a folder or a
+        // FIFO under such a name is no temporary file of a store.
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || g_live_temporaries.contains(file_key(st)))
+            continue;
+        if (::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    if (removed > 0)
+        sync_folder(dir_name);
+    return removed;
+}
+
+bool is_unfinished_store_name(const QByteArray& name)
+{
+    const int mark = int(sizeof k_unfinished_mark) - 1;
+    const int head = int(name.size()) - k_unfinished_letters - mark;
+    // '.', at least one letter of the stored name, the mark, the six letters.
+    if (head < 2 || name.size() > 1 + k_unfinished_name_max + mark + k_unfinished_letters || name[0] != '.')
+        return false;
+    if (name.mid(head, mark) != k_unfinished_mark)
+        return false;
+    for (int i = head + mark; i < name.size(); ++i)
+        if (!is_unfinished_letter(name[i]))
+            return false;
+    return true;
 }

@@ -27,8 +27,11 @@ struct write_result {
 // never through a link), write() hands it bytes unbuffered so that a full disk shows at
 // once, commit() flushes it and renames it onto `path`. A file not committed is removed
 // when the writer goes, so a failed write leaves the path as it was and nothing beside
-// it. The new file keeps the permissions of the regular file it replaces; one in place
-// of anything else takes the usual ones (0666 less the umask).
+// it. The new file keeps the permissions and the owner of the regular file it replaces
+// (the owner as far as this process may give it; permissions 0000 become 0644, or the
+// program could not read what it stored); one in place of anything else takes the usual
+// ones (0666 less the umask). Once renamed, the folder is flushed as well, so that a
+// power cut right after the store cannot bring the old file back.
 //
 // Refused before a byte is written: a folder at `path` (other), and a regular file there
 // that this user may not write, or that is immutable (write_protected), as the disk
@@ -49,11 +52,12 @@ public:
 private:
     write_result failed(int err);
     void discard();
+    void stop_as_killed(const char* data, qint64 n);
+    void keep_owner_and_mode(unsigned uid, unsigned gid, unsigned mode);
 
     QString path;
     QByteArray temporary; // the temporary file's name, encoded; empty when none exists
     int fd = -1;
-    unsigned keep_mode = 0; // the replaced regular file's permissions; 0: none to keep
     int last_error = 0;
 };
 
@@ -67,6 +71,15 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
 // place, a file gone).
 write_result remove_file_checked(const QString& path);
 
+// Removes from `folder` the temporary files of stores that were cut short (a kill, a
+// power cut between the write and the rename): regular files whose name carries the
+// writer's mark (is_unfinished_store_name) and that no writer of this process holds
+// open. Nothing else is touched: a user's hidden file, a link or a folder of such a
+// name stays. Returns how many went.
+int remove_unfinished_stores(const QString& folder);
+// True for a name the writer gives its temporary files, and only for such a name.
+bool is_unfinished_store_name(const QByteArray& name);
+
 // For tests: while one lives, every write, copy and removal fails at its system call
 // with `err` as errno, as a disk that refuses it would (ENOSPC, EROFS ...), so that each
 // cause a disk can give is seen without such a disk. Scopes do not nest.
@@ -77,9 +90,14 @@ write_result remove_file_checked(const QString& path);
 // per block of 64 KiB, a removal one), counting only those to files named `file_name`
 // when it is given ("DevTestSetting.ini", no folder), and the `first`-th to the `last`-th
 // of them fail (`last` 0: every one from the `first`-th on); the others go through.
+//
+// `stopped_at_rename`: the `first`-th write stops as a process killed at its rename
+// would: its temporary file is written whole and flushed, and left where it is, for the
+// next start to find.
 class write_fault_for_test {
 public:
-    explicit write_fault_for_test(int err, int first = 1, int last = 0, const QString& file_name = QString());
+    explicit write_fault_for_test(int err, int first = 1, int last = 0, const QString& file_name = QString(),
+                                  bool stopped_at_rename = false);
     ~write_fault_for_test();
     write_fault_for_test(const write_fault_for_test&) = delete;
     write_fault_for_test& operator=(const write_fault_for_test&) = delete;

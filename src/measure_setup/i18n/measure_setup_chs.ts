@@ -248,20 +248,16 @@
         <translation>扫描中未找到开路端</translation>
     </message>
     <message>
-        <source>Measured velocity %1 is above 1</source>
-        <translation>测得的传播速度%1大于1</translation>
-    </message>
-    <message>
-        <source>Measured velocity %1 is below %2</source>
-        <translation>测得的传播速度%1小于%2</translation>
+        <source>Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. The velocity and loss in force are kept.</source>
+        <translation>测得的传播速度%1超出同轴电缆的范围%2至%3。保留当前的传播速度和损耗。</translation>
     </message>
     <message>
         <source>The open end lies outside the distance range</source>
         <translation>开路端位于距离范围之外</translation>
     </message>
     <message>
-        <source>Measured loss %1 dB/m is above %2 dB/m</source>
-        <translation>测得的损耗%1 dB/m大于%2 dB/m</translation>
+        <source>Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. The velocity and loss in force are kept.</source>
+        <translation>测得的损耗%1 dB/m超出同轴电缆在%3 MHz以下的范围0至%2 dB/m。保留当前的传播速度和损耗。</translation>
     </message>
 </context>
 <context>

@@ -248,20 +248,16 @@
         <translation>No se encontró el extremo abierto en el barrido</translation>
     </message>
     <message>
-        <source>Measured velocity %1 is above 1</source>
-        <translation>La velocidad medida %1 es mayor que 1</translation>
-    </message>
-    <message>
-        <source>Measured velocity %1 is below %2</source>
-        <translation>La velocidad medida %1 es menor que %2</translation>
+        <source>Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. The velocity and loss in force are kept.</source>
+        <translation>La velocidad medida %1 está fuera de %2 a %3, el rango de un cable coaxial. Se conservan la velocidad y la pérdida vigentes.</translation>
     </message>
     <message>
         <source>The open end lies outside the distance range</source>
         <translation>El extremo abierto está fuera del rango de distancia</translation>
     </message>
     <message>
-        <source>Measured loss %1 dB/m is above %2 dB/m</source>
-        <translation>La pérdida medida %1 dB/m supera %2 dB/m</translation>
+        <source>Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. The velocity and loss in force are kept.</source>
+        <translation>La pérdida medida %1 dB/m está fuera de 0 a %2 dB/m, el rango de un cable coaxial hasta %3 MHz. Se conservan la velocidad y la pérdida vigentes.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,8 @@ bool rvx_uartkeypad_thread::do_open_port()
     // keypad.
     link->close();
     receiver.reset();
-    const bool ok = link->open();
+    // A keypad plugged in later is taken from then on.
+    const bool ok = link->open_or_keep_trying();
     emit port_opened(ok);
     return ok;
 }

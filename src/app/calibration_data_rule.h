@@ -1,0 +1,25 @@
+#pragma once
+
+// --- calibration data ---------------------------------------------------------------
+// The one validity rule for calibration data, whichever way it comes in (an imported
+// calibration file, the last calibration at start-up, the stored full-band calibration
+// once its terms are solved): the raw open/short/load sweeps hold a measurement (not all
+// zero, every value in stored_cal_raw_range of its column), and the terms, when given,
+// are the ones those sweeps give (calibration_terms_follow_raw). `raw` holds 9 columns
+// of n values (column = standard x 3 + phase/magnitude/gain), `terms` 6 columns of n
+// (real and imaginary of A, B, C) or is null for raw sweeps whose terms are still to be
+// solved.
+bool calibration_data_usable(const double* raw, const double* terms, int n);
+
+// Whether terms A, B, C are what the raw sweeps of the three standards give. Every
+// calibration of this instrument solves its terms from its measured standards against a
+// kit of an open and a short that reflect fully and a load that reflects nothing (only
+// their phases vary with the kit), so the standards the terms make of the raw sweeps,
+// T = (X - B) / (A - C X), are such a kit again: |T open| = |T short| = 1, T load = 0,
+// at every point, within what the six significant digits of the stored numbers allow.
+// Terms of another calibration, or damaged ones (A = 1e-30 with C = 0, B = 3e38), make
+// standards no kit has; a trace corrected with them lies flat or nowhere. Same layout
+// as calibration_data_usable, terms not null; every part finite and in
+// stored_cal_term_range.
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n);
+

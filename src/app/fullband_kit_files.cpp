@@ -1,0 +1,138 @@
+#include "app/fullband_kit_files.h"
+
+#include "app/cal_file_parts.h"
+#include "app/csv_file_names.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
+#include "app/ini_files.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_tables.h"
+#include "app/stored_limits.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using namespace cal_file_parts;
+
+namespace fullband_kit {
+
+bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
+{
+    const QString path = settings_file_path(name);
+    QByteArray bytes;
+    if (!read_file_within(path, k_cal_file_max_bytes, &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, columns);
+    if (csv_table_has_gap(table)) {
+        qWarning("%s refused: a line with an empty field", qPrintable(path));
+        return false;
+    }
+    bool ok_m = false, ok_sf = false, ok_ef = false;
+    const double m_value = csv_cell_number(table, 1, 0, &ok_m);
+    const double sf = csv_cell_number(table, 2, 0, &ok_sf);
+    const double ef = csv_cell_number(table, 3, 0, &ok_ef);
+    // The grid must be finite, ordered and inside the band, or its spacing is no number.
+    if (!ok_m || !ok_sf || !ok_ef || !(m_value >= 1.0) || !(m_value < max_points + 1.0) || !(ef > sf)
+        || !(sf >= k_min_sweep_freq) || !(ef <= k_max_sweep_freq)) {
+        qWarning("%s refused: point count or frequency range out of bounds", qPrintable(path));
+        return false;
+    }
+    const int m = static_cast<int>(m_value);
+    if (table.size() < 4 + m) {
+        qWarning("%s refused: %d data lines expected", qPrintable(path), m);
+        return false;
+    }
+    ecal_file f;
+    f.id = cell_text(table, 0, 0);
+    f.stamp = cell_text(table, 0, 1);
+    f.m = m;
+    f.sf = sf;
+    f.ef = ef;
+    f.columns.assign(static_cast<size_t>(columns), std::vector<double>(static_cast<size_t>(m)));
+    for (int r = 0; r < m; ++r) {
+        if (table[4 + r].size() < columns) {
+            qWarning("%s refused: data line %d incomplete", qPrintable(path), r + 1);
+            return false;
+        }
+        for (int c = 0; c < columns; ++c) {
+            bool ok = false;
+            f.columns[static_cast<size_t>(c)][static_cast<size_t>(r)] = csv_cell_number(table, 4 + r, c, &ok);
+            if (!ok) {
+                qWarning("%s refused: data line %d not numeric", qPrintable(path), r + 1);
+                return false;
+            }
+        }
+    }
+    // The calibration data rule's ranges: the X file's first nine columns are raw
+    // standards, every other column is a term.
+    for (int c = 0; c < columns; ++c) {
+        const value_range range = columns == 15 && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
+        if (!range.holds_all(f.columns[static_cast<size_t>(c)].data(), m)) {
+            qWarning("%s refused: column %d holds a number no calibration gives", qPrintable(path), c + 1);
+            return false;
+        }
+    }
+    *out = std::move(f);
+    return true;
+}
+// The two files are written together over one grid, with one stamp; a pair of two grids
+// (one file replaced or edited), or of two writes (a stop between them, the module's kit
+// file read since), describes no calibration. Files of earlier versions carry no stamp.
+bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
+{
+    if (t.m != x.m || t.sf != x.sf || t.ef != x.ef) {
+        qWarning("stored calibration refused: its two files cover different frequency grids");
+        return false;
+    }
+    if (t.stamp != x.stamp) {
+        qWarning("stored calibration refused: its two files were not written together");
+        return false;
+    }
+    return true;
+}
+} // namespace fullband_kit
+
+using namespace fullband_kit;
+
+bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last)
+{
+    if (m < 1 || !(ef > sf))
+        return false;
+    const double f = std::trunc((m - 1) * (start - sf) / (ef - sf));
+    const double l = std::trunc((m - 1) * (stop - sf) / (ef - sf));
+    if (!(f >= 0.0) || !(l >= f) || !(l <= m - 1))
+        return false;
+    *first = static_cast<int>(f);
+    *last = static_cast<int>(l);
+    return true;
+}
+bool stored_kit_reach(double* start, double* stop)
+{
+    ecal_file t, x;
+    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x)
+        || !ecal_pair_matches(t, x))
+        return false;
+    *start = as_written_at_least(t.sf);
+    *stop = as_written_at_most(t.ef);
+    return true;
+}
+
+bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* to_stop, double* reach_start,
+                           double* reach_stop)
+{
+    if (!stored_kit_reach(reach_start, reach_stop))
+        return false;
+    *to_start = std::max(start, *reach_start);
+    *to_stop = std::min(stop, *reach_stop);
+    return true;
+}
+
+QString stored_kit_x_stamp()
+{
+    ecal_file x;
+    return read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) ? x.stamp : QString();
+}

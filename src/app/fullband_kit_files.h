@@ -1,0 +1,47 @@
+#pragma once
+// The two files of the stored full-band kit ("/ecal_dataT.csv", "/ecal_dataX.csv"):
+// each read and checked, whether the two are one pair, the grid points a sweep draws on
+// and the frequencies the kit reaches.
+#include <QString>
+
+#include <vector>
+
+// The kit files as read, for the calibration taken from them (fullband_calibration.cpp).
+namespace fullband_kit {
+
+// One electronic-calibration file, read and checked.
+struct ecal_file {
+    QString id;
+    QString stamp; // the pair's write (empty in files of earlier versions)
+    int m = 0;       // file points
+    double sf = 0.0; // grid start, MHz
+    double ef = 0.0; // grid stop, MHz
+    std::vector<std::vector<double>> columns;
+};
+// Reads the file `name` of the settings directory and checks it (see
+// fullband_calibration.h): `columns` columns of at most `max_points` points. False, with
+// *out unchanged, when it is missing or refused.
+bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out);
+// Whether the two files are one pair: one grid, one write (see fullband_kit_files.cpp).
+bool ecal_pair_matches(const ecal_file& t, const ecal_file& x);
+
+} // namespace fullband_kit
+
+// File points F..L of a grid of m points evenly from sf to ef that a sweep from start
+// to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),
+// L the same for stop. False when the sweep range leaves the grid.
+bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last);
+// The frequencies the stored full-band kit reaches: its files' grid, the edges as the
+// sweep keeps them (rounded into the grid), which load_ecal_data narrows a sweep into.
+// False when a file is missing or refused or the two cover different grids.
+bool stored_kit_reach(double* start, double* stop);
+// The sweep start..stop with its edges moved into the stored full-band kit's reach, as a
+// sweep change and the start narrow a sweep under that kit; the reach in *reach_start,
+// *reach_stop. False when the kit's files give no reach (stored_kit_reach).
+bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* to_stop, double* reach_start,
+                           double* reach_stop);
+// The pair stamp of the stored measured (X) file: the stamp a kit (T) file written alone
+// takes, so that it pairs with the measurements it joins. Empty when that file is missing
+// or refused, or of an earlier version.
+QString stored_kit_x_stamp();
+

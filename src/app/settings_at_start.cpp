@@ -1,0 +1,71 @@
+#include "app/settings_at_start.h"
+
+#include "app/cable_loss.h"
+#include "app/cal_transaction.h"
+#include "app/calibration_kits.h"
+#include "app/last_calibration_file.h"
+#include "app/settings_store.h"
+#include "app/store_failures.h"
+#include "app/state/state_settings.h"
+
+namespace {
+bool g_stored_calibration_damaged = false;
+bool g_stored_calibration_kit_unread = false;
+bounded_read g_stored_calibration_read;
+// The files of the settings failures counted while load_all_setting ran, taken as it
+// ends (the failures of later stores may push them out of those held), and the cause of
+// the last.
+QStringList g_start_failed_files;
+write_failure g_start_failure_cause = write_failure::none;
+} // namespace
+
+void load_all_setting()
+{
+    const int failures_from = store_failure_counts().settings;
+    load_default_system_para();
+    load_user_info_setting();
+    load_system_setting();
+    load_signal_setting();
+    load_cable_setting();
+    // The loss is the cable line's for the sweep loaded.
+    follow_band_loss();
+    load_devtest_setting();
+    take_unrecorded_calibration_kit();
+    last_cal_outcome found = last_cal_outcome::missing;
+    load_last_cal_file(&found, &g_stored_calibration_read);
+    g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+    // A calibration whose kit cannot be read never comes back, at any sweep; one kept
+    // off by a kit in force read in part is off for want of it.
+    const devtest_kits_unread unread = devtest_kits_unread_at_last_load();
+    g_stored_calibration_kit_unread
+        = (unread.stored_kit && (found == last_cal_outcome::other_kit || found == last_cal_outcome::other_sweep))
+          || (unread.kit_in_force && found == last_cal_outcome::other_kit);
+    g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
+    g_start_failure_cause = write_failure(last_store_failure());
+}
+
+bool stored_calibration_damaged_at_start()
+{
+    return g_stored_calibration_damaged;
+}
+
+bool stored_calibration_kit_unread_at_start()
+{
+    return g_stored_calibration_kit_unread;
+}
+
+QStringList settings_files_not_stored_at_start(write_failure* cause)
+{
+    const QStringList& files = g_start_failed_files;
+    if (cause)
+        *cause = files.isEmpty() ? write_failure::none : g_start_failure_cause;
+    return files;
+}
+
+QString stored_calibration_refusal_at_start()
+{
+    const read_status status = g_stored_calibration_read.status;
+    if (!g_stored_calibration_damaged || (status != read_status::too_large && status != read_status::not_regular))
+        return QString();
+    return read_refusal_text(g_stored_calibration_read);
+}

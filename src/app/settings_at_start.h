@@ -1,0 +1,27 @@
+#pragma once
+// The settings and the stored calibration as start-up reads them, and what it found
+// that the user is told of once.
+#include "app/file_io.h"
+
+#include <QString>
+#include <QStringList>
+
+// Start-up: the defaults, then the user-information, system, signal, cable and test/DTF
+// files, then the last calibration file. The cable loss is taken from the cable's loss
+// line for the sweep loaded.
+void load_all_setting();
+// Whether the last calibration file load_all_setting found was refused as damaged (the
+// log says why): the calibration is off, the file as it was, and the user is told once.
+bool stored_calibration_damaged_at_start();
+// Whether load_all_setting left a stored calibration off because the test/DTF settings
+// could not say which kit it goes with: the file missing, refused or unreadable, the
+// calibration's kit record damaged or in part, or the kit in force read in part. Only a
+// file of an older installation (its kit whole, no record at all) counts as naming the
+// calibration's kit. The calibration stays off, the file as it was; the user is told once.
+bool stored_calibration_kit_unread_at_start();
+// Why that file was not read at all ("It is too large: 3.22 GB", "It is not a regular
+// file"); empty when it was read (and refused for what it holds) or was not there.
+QString stored_calibration_refusal_at_start();
+// The settings files load_all_setting could not write (it writes the files it finds
+// missing: a first start on a write-protected disk), each once, and in *cause why.
+QStringList settings_files_not_stored_at_start(write_failure* cause);

@@ -1,0 +1,76 @@
+// The running program started on a disk where stores were cut short at their rename (a
+// kill, a power cut): the temporary files they left in every folder the program writes
+// (the working directory, the settings folder, each data folder, the stick) are gone
+// once it is up, and every hidden file of the user's, one that merely looks like the
+// program's among them, is still there.
+#include "running_program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using program_test::running_program;
+
+namespace {
+
+// Every folder the program writes into, relative to its working directory.
+const char* const k_written_folders[] = {
+    ".",           "system_setting_zkt_470b_5", "MeasureData",         "CalibrationData",
+    "PowerMeterData", "SpectrumData",           "RawData",             "mnt",
+    "mnt/usb",     "mnt/sd",                    "mnt/MeasureData",     "mnt/CalibrationData",
+    "mnt/PowerMeterData", "mnt/SpectrumData"};
+
+// What a store cut at its rename leaves: its new file whole, under the writer's
+// temporary name beside the file's own.
+const char* const k_left_by_cut_stores[] = {".SystemSetting.ini.rvx-unfinished.Q7wX2a",
+                                            ".DataFile_DTF_3.csv.rvx-unfinished.0aZ9bY"};
+// The user's own hidden files, some of them close to that name.
+const char* const k_users_own[] = {".profile", ".notes.csv.bak", ".DataFile_DTF_3.csv.Q7wX2a",
+                                   ".DataFile_DTF_3.csv.rvx-unfinished.Q7wX2", "DataFile_DTF_3.csv.rvx-unfinished.Q7wX2a"};
+
+bool put_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_shell_app_cut_stores : public QObject {
+    Q_OBJECT
+private slots:
+    void a_start_removes_what_cut_stores_left_and_nothing_else()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir root(work.path());
+        for (const char* folder : k_written_folders) {
+            QVERIFY(root.mkpath(QLatin1String(folder)));
+            const QDir at(root.filePath(QLatin1String(folder)));
+            for (const char* name : k_left_by_cut_stores)
+                QVERIFY(put_file(at.filePath(QLatin1String(name)), QByteArray(100 * 1024, 'x')));
+            for (const char* name : k_users_own)
+                QVERIFY(put_file(at.filePath(QLatin1String(name)), "the user's own\n"));
+        }
+        running_program p;
+        QVERIFY2(p.start(work.path()), "the program did not come up");
+        for (const char* folder : k_written_folders) {
+            const QDir at(root.filePath(QLatin1String(folder)));
+            for (const char* name : k_left_by_cut_stores)
+                QVERIFY2(!QFileInfo::exists(at.filePath(QLatin1String(name))),
+                         qPrintable(QStringLiteral("%1/%2 is still there").arg(QLatin1String(folder), QLatin1String(name))));
+            for (const char* name : k_users_own) {
+                QFile f(at.filePath(QLatin1String(name)));
+                QVERIFY2(f.open(QIODevice::ReadOnly),
+                         qPrintable(QStringLiteral("%1/%2 of the user's is gone").arg(QLatin1String(folder), QLatin1String(name))));
+                QCOMPARE(f.readAll(), QByteArray("the user's own\n"));
+            }
+        }
+        QVERIFY(p.end_by_sigterm());
+    }
+};
+
+QTEST_MAIN(tst_shell_app_cut_stores)
+#include "tst_shell_app_cut_stores.moc"

@@ -1,0 +1,349 @@
+// Every question of the running program answered by the panel alone: a question whose
+// Ok drops something (a file, a calibration, settings, a firmware session) opens with
+// the frame on Cancel, so that "=" keeps; "." (or "-") takes the frame to Ok, and "="
+// then does what a touch on Ok does. The same keys typed on a keyboard do the same.
+// The keys of a question stay where they are while its count runs down.
+#include "running_program.h"
+#include "shell_test_support.h"
+
+#include "app/state/state_tables.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using program_test::running_program;
+namespace key = program_test::key;
+
+namespace {
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString settings_file(const QString& work, const char* name)
+{
+    return QDir(work).filePath(QStringLiteral("system_setting_zkt_470b_5/") + QLatin1String(name));
+}
+
+QStringList measure_files(const QString& work)
+{
+    return QDir(QDir(work).filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files, QDir::Name);
+}
+
+// The screen trace's last lines (the places of keys left out): what a failed step saw.
+QByteArray screen_trace_tail(const QByteArray& log)
+{
+    QByteArray tail;
+    for (const QByteArray& line : log.right(20000).split('\n'))
+        if (line.startsWith("rvx.screens: "))
+            tail += line + '\n';
+    return tail.right(3000);
+}
+
+const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
+                                    "The stored calibration is replaced too");
+
+// One question of the program: how the files are laid out before the start, the way to
+// it (ending on its message shown), and what its answer left (empty when it is what `ok`
+// asks for, else what is wrong). `reach` and `left` may go on through the program.
+struct question {
+    std::function<bool(const QString& work)> set_up;
+    std::function<bool(running_program& p, const QString& work)> reach;
+    std::function<QString(running_program& p, const QString& work, bool ok)> left;
+};
+
+bool no_set_up(const QString&)
+{
+    return true;
+}
+
+// From the device-status page: calibrated on the menu's Calibration screen, which stays
+// in front.
+bool calibrated(running_program& p)
+{
+    return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && p.measure_standards();
+}
+
+QString unless(bool holds, const QString& problem)
+{
+    return holds ? QString() : problem;
+}
+
+QHash<QString, question> questions()
+{
+    QHash<QString, question> q;
+    const auto two_files = [](const QString& work) {
+        return program_test::put_measure_files(work, {"a.csv", "b.csv"});
+    };
+    const auto one_file_gone = [](running_program& p, const QString& work, bool ok) {
+        if (ok && !QTest::qWaitFor([&] { return measure_files(work).size() == 1; }, 30000))
+            return QStringLiteral("Ok deleted nothing: %1").arg(measure_files(work).join(QLatin1Char(' ')));
+        p.log += p.app.readAllStandardError();
+        return unless(ok || measure_files(work) == QStringList{"a.csv", "b.csv"},
+                      QStringLiteral("Cancel deleted a file: %1").arg(measure_files(work).join(QLatin1Char(' '))));
+    };
+    q["Confirm Delete on a measurement screen"] = {
+        two_files, [](running_program& p, const QString&) { return p.ask_to_delete_the_first_file(); },
+        one_file_gone};
+    q["Confirm Delete in the file manager"] = {
+        two_files,
+        [](running_program& p, const QString&) {
+            return p.enter_menu() && p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset")
+                   && p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager")
+                   && p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0)
+                   && p.touch_key("rvx_dlg_file_manager.btnDeleteAll")
+                   && p.wait_for_screen("message Tip: Confirm Delete ? | ");
+        },
+        one_file_gone};
+    // The display mode stepped by F2 (stored at once), then Load Default.
+    q["Load Default Parameters"] = {
+        no_set_up,
+        [](running_program& p, const QString& work) {
+            return p.enter_menu() && p.press({key::f2})
+                   && QTest::qWaitFor([&] {
+                          return bytes_of(settings_file(work, "SystemSetting.ini")).contains("\nDisplayModeIndex=1\n");
+                      }, 30000)
+                   && p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset")
+                   && p.touch_key("rvx_dlg_sysset.btnLoadDefault")
+                   && p.wait_for_screen("message Tip: Load Default Parameters? | The language, the display mode and "
+                                        "every setting go back to their defaults");
+        },
+        [](running_program& p, const QString& work, bool ok) {
+            const QByteArray mode = ok ? "\nDisplayModeIndex=0\n" : "\nDisplayModeIndex=1\n";
+            if (!p.end_by_sigterm())
+                return QStringLiteral("no clean end");
+            return unless(bytes_of(settings_file(work, "SystemSetting.ini")).contains(mode),
+                          QStringLiteral("the stored display mode is not %1").arg(QString::fromLatin1(mode).trimmed()));
+        }};
+    q["Ecal over a calibration"] = {
+        no_set_up,
+        [](running_program& p, const QString&) {
+            return calibrated(p) && p.touch_key("rvx_calibration.btnCalibrationEcal")
+                   && p.wait_for_screen(k_replace_question.constData());
+        },
+        [](running_program& p, const QString&, bool ok) {
+            if (ok)
+                return unless(p.wait_for_screen("hidden rvx_calibration_ecal_process"), "Ok ran no Ecal");
+            if (!p.touch_key("rvx_calibration.btnCalibrationHome") || !p.wait_for_screen("hidden rvx_calibration"))
+                return QStringLiteral("the calibration screen did not close");
+            return unless(!p.log.contains("shown rvx_calibration_ecal_process"), "Cancel ran the Ecal");
+        }};
+    q["the electronic kit ticked over a calibration"] = {
+        no_set_up,
+        [](running_program& p, const QString&) {
+            return calibrated(p) && p.touch_key("rvx_calibration.btnCalibrationSet")
+                   && p.wait_for_screen("shown rvx_calibration_set")
+                   && p.touch_key("rvx_calibration_set.chkSelECalKit") && p.wait_for_screen(k_replace_question.constData());
+        },
+        // The kit ticked is tried as Calibration Parameter closes; this instrument holds
+        // no files of it, which it says.
+        [](running_program& p, const QString& work, bool ok) {
+            if (!p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
+                return QStringLiteral("no OK on Calibration Parameter");
+            if (ok)
+                return unless(p.wait_for_log("rvx.screens: message Error: RaroDur calibration failed | ")
+                                  && p.box_takes_keys() && p.press({key::enter})
+                                  && p.wait_for_screen("hidden rvx_message_box"),
+                              "Ok did not tick the kit");
+            if (!p.wait_for_screen("hidden rvx_calibration_set") || !p.end_by_sigterm())
+                return QStringLiteral("Calibration Parameter did not close, or no clean end");
+            return unless(bytes_of(settings_file(work, "DevTestSetting.ini")).contains("\nCalKitType=0\n")
+                              && !p.log.contains("RaroDur calibration failed"),
+                          "Cancel changed the kit");
+        }};
+    q["a firmware update"] = {
+        [](const QString& work) {
+            QFile image(QDir(work).filePath(QStringLiteral("mnt/usb/fw.bin")));
+            return QDir(work).mkpath(QStringLiteral("mnt/usb")) && image.open(QIODevice::WriteOnly)
+                   && image.write("image") == 5;
+        },
+        [](running_program& p, const QString&) {
+            return p.enter_menu() && p.touch_key("rvx_main.btnMainHelp") && p.wait_for_screen("shown rvx_dlg_about")
+                   && p.touch_key("rvx_dlg_about.btnUpdateFw") && p.wait_for_screen("shown rvx_help_update")
+                   && p.touch_row("rvx_help_update.strGridHelpUpdateFile", 0)
+                   && p.touch_key("rvx_help_update.btnHelpUpdateOK")
+                   && p.wait_for_screen("message Warning: Unsaved Data Will Be Lost,Confirm? | ");
+        },
+        [](running_program& p, const QString&, bool ok) {
+            if (ok)
+                return unless(p.answer("message Tip: No firmware was updated. | fw.bin"), "Ok went no further");
+            if (!p.touch_key("rvx_help_update.btnHelpUpdateBack") || !p.wait_for_screen("hidden rvx_help_update"))
+                return QStringLiteral("the firmware picker did not close");
+            return unless(!p.log.contains("No firmware was updated."), "Cancel went on");
+        }};
+    // A calibration saved, then imported again over the one in force.
+    q["a calibration file imported over a calibration"] = {
+        [](const QString& work) { return QDir(work).mkpath(QStringLiteral("CalibrationData")); },
+        [](running_program& p, const QString&) {
+            return calibrated(p) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
+                   && p.press({key::enter}) && p.answer("message Tip: File Operation Finished | ")
+                   && p.wait_for_screen("hidden rvx_save_import") && p.touch_key("rvx_calibration.btnCalibrationFileOp")
+                   && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1")
+                   && p.touch_key("rvx_calibration.btnCalibrationFileImportData")
+                   && p.wait_for_screen("shown rvx_save_import") && p.touch_row("rvx_save_import.strGridSaveImportFile", 0)
+                   && p.touch_key("rvx_save_import.btnSaveImportOK")
+                   && p.wait_for_screen("message Warning: Replace the calibration in force? | The file's calibration: "
+                                        "1 - 6000 MHz, 551 points");
+        },
+        [](running_program& p, const QString&, bool ok) {
+            if (ok)
+                return unless(p.answer("message Tip: File Operation Finished | "), "Ok imported nothing");
+            const int after = p.log.size();
+            if (!p.end_by_sigterm())
+                return QStringLiteral("no clean end");
+            return unless(!p.log.mid(after).contains("File Operation Finished"), "Cancel imported the file");
+        }};
+    // A sweep saved under a name already taken: files under every name the dialog may
+    // propose as it opens.
+    q["a data file saved over one of its name"] = {
+        no_set_up,
+        [](running_program& p, const QString& work) {
+            if (!calibrated(p) || !p.touch_key("rvx_calibration.btnCalibrationHome")
+                || !p.wait_for_screen("hidden rvx_calibration") || !p.touch_key("rvx_main.btnMainMeasure")
+                || !p.touch_key("rvx_main.btnMeasureDistanceRL") || !p.wait_for_screen("shown rvx_measure")
+                || !p.press({key::f6}))
+                return false;
+            const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+            if (!p.press({key::f4}) || !p.wait_for_screen("shown rvx_save_import"))
+                return false;
+            QStringList names;
+            {
+                // The default sweep, as the name shows it.
+                const QString here = QDir::currentPath();
+                QDir::setCurrent(work);
+                load_default_system_para();
+                QDir::setCurrent(here);
+            }
+            const QString sweep = QStringLiteral("DataFile_DTF_%1_%2_%3_")
+                                      .arg(QString::number(g_signal_setting.start_freq, 'g', 6),
+                                           QString::number(g_signal_setting.stop_freq, 'g', 6))
+                                      .arg(points_for_index(g_signal_setting.points_index));
+            for (QDateTime t = before; t <= QDateTime::currentDateTime().addSecs(2); t = t.addSecs(1))
+                names << sweep + QLocale::c().toString(t, QStringLiteral("MMddyyyyhhmmss")) + QStringLiteral(".csv");
+            for (const QString& name : names)
+                if (!program_test::put_measure_files(work, {qPrintable(name)}))
+                    return false;
+            return p.press({key::enter}) && p.wait_for_screen("message Warning: File already exists,overwrite? | ");
+        },
+        [](running_program& p, const QString& work, bool ok) {
+            if (!p.wait_for_screen("hidden rvx_save_import") || !p.end_by_sigterm())
+                return QStringLiteral("the save dialog did not close, or no clean end");
+            int replaced = 0;
+            for (const QString& name : measure_files(work))
+                if (bytes_of(QDir(work).filePath(QStringLiteral("MeasureData/") + name)) != "File Name:,x\n")
+                    ++replaced;
+            return unless(replaced == (ok ? 1 : 0), QStringLiteral("%1 files replaced").arg(replaced));
+        }};
+    return q;
+}
+
+} // namespace
+
+class tst_shell_app_questions : public QObject {
+    Q_OBJECT
+private slots:
+    void the_panel_reaches_both_answers_data();
+    void the_panel_reaches_both_answers();
+    void the_keys_of_a_question_stay_put_while_it_counts_down();
+};
+
+// Each question by the panel alone: "=" as it opens keeps; "." then "=" (or "-" then
+// "=") does what Ok does; a keyboard's "." and "=" do the same as the panel's.
+void tst_shell_app_questions::the_panel_reaches_both_answers_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("ok");
+    const QStringList names = [] {
+        QStringList n = questions().keys();
+        n.sort();
+        return n;
+    }();
+    for (const QString& name : names) {
+        QTest::addRow("%s: =", qPrintable(name)) << name << QByteArray("=") << false;
+        QTest::addRow("%s: . =", qPrintable(name)) << name << QByteArray(". =") << true;
+    }
+    QTest::newRow("Confirm Delete on a measurement screen: - =")
+        << QStringLiteral("Confirm Delete on a measurement screen") << QByteArray("- =") << true;
+    QTest::newRow("Confirm Delete on a measurement screen: keyboard . =")
+        << QStringLiteral("Confirm Delete on a measurement screen") << QByteArray("keyboard . =") << true;
+    QTest::newRow("Load Default Parameters: . . = (round to Cancel)")
+        << QStringLiteral("Load Default Parameters") << QByteArray(". . =") << false;
+}
+
+void tst_shell_app_questions::the_panel_reaches_both_answers()
+{
+    QFETCH(QString, which);
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, ok);
+    const question q = questions().value(which);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY2(q.set_up(work.path()), "setting up the files");
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY2(q.reach(p, work.path()), qPrintable(QStringLiteral("the question did not show\n") + p.log.right(3000)));
+    const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
+        return l.startsWith("focus rvx_message_box.");
+    }, 20000);
+    QCOMPARE(framed, QByteArray("focus rvx_message_box.btnCancelA"));
+    QVERIFY2(p.box_takes_keys(), "the question never took keys");
+
+    QList<QByteArray> presses = keys.split(' ');
+    const bool keyboard = presses.first() == "keyboard";
+    if (keyboard)
+        presses.removeFirst();
+    QByteArray frame_on = "btnCancelA";
+    for (const QByteArray& press : presses) {
+        if (press == "=")
+            break;
+        frame_on = frame_on == "btnCancelA" ? "btnOkA" : "btnCancelA";
+        const bool pressed = keyboard ? p.type_key(press == "." ? 0x2e : 0x2d)
+                                      : p.press({press == "." ? key::dot : key::minus});
+        QVERIFY(pressed);
+        QVERIFY2(p.wait_for_screen(("focus rvx_message_box." + frame_on).constData(), 20000),
+                 qPrintable(QStringLiteral("\"%1\" did not take the frame to %2\n%3")
+                                .arg(QString::fromLatin1(press), QString::fromLatin1(frame_on), p.log.right(2000))));
+    }
+    QVERIFY(keyboard ? p.type_key(program_test::keysym::equal) : p.press({key::enter}));
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), "\"=\" did not close the question");
+    const QString problem = q.left(p, work.path(), ok);
+    if (!problem.isEmpty())
+        qWarning("%s", screen_trace_tail(p.log).constData());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (p.app.state() == QProcess::Running)
+        QVERIFY(p.end_by_sigterm());
+}
+
+// In Spanish, whose "Cancelar" with its count is wider than the key as drawn: "power off
+// the device ?" left to count down to its end shows its keys where they were when it
+// began taking keys; before, Cancel grew with the count, and both keys moved.
+void tst_shell_app_questions::the_keys_of_a_question_stay_put_while_it_counts_down()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(shell_test::set_up_device(work.path(), [] { g_system_setting.language_index = 2; }));
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.enter_menu());
+    QVERIFY(p.touch_key("rvx_main.btnExit"));
+    QVERIFY2(p.wait_for_screen("shown rvx_message_box"), "no power-off question");
+    QVERIFY2(p.wait_for_screen("keys rvx_message_box"), "the question never took keys");
+    const int taking = p.log.size();
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 60000), "the count did not run out");
+    const QByteArray counting = p.log.mid(taking, p.log.indexOf("rvx.screens: hidden rvx_message_box", taking) - taking);
+    QVERIFY2(!counting.contains("rvx.keys: key rvx_message_box."), counting.constData());
+    QCOMPARE(p.app.state(), QProcess::Running);
+    QVERIFY(p.end_by_sigterm());
+}
+
+QTEST_MAIN(tst_shell_app_questions)
+#include "tst_shell_app_questions.moc"
