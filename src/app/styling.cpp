@@ -262,7 +262,11 @@ void draw_with_own_focus_frame(const Option& option, QPainter* painter, const QW
 QColor focus_frame_colour(int mode, const QVector<QRgb>& under)
 {
     const scheme_colours& c = display_scheme(mode);
-    const QColor candidates[] = {QColor(c.focus_key), QColor(c.focus_text), QColor(Qt::black), QColor(Qt::white)};
+    // The mode's colours first, then the greys: between a black row and white ones only a
+    // grey stands out from both.
+    std::vector<QColor> candidates = {QColor(c.focus_key), QColor(c.focus_text), QColor(Qt::black), QColor(Qt::white)};
+    for (int v = 0; v < 256; ++v)
+        candidates.emplace_back(v, v, v);
     QColor best = candidates[0];
     int best_count = -1;
     for (const QColor& candidate : candidates) {
@@ -436,23 +440,50 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
         if (view && view->hasFocus() && index.row() == view->currentIndex().row()
             && index.parent() == view->currentIndex().parent())
-            draw_row_frame(*view, copy, painter);
+            draw_row_frame(*view, copy, index, painter);
     }
 
 private:
+    // The ground of row `row` of the cell's column as the view paints it: the selection's
+    // colour, the item's own background, the stripe or the base.
+    static QColor row_ground(const QAbstractItemView& view, const QStyleOptionViewItem& cell, const QModelIndex& index)
+    {
+        if (view.selectionModel() && view.selectionModel()->isSelected(index))
+            return QColor(display_scheme(current_display_mode()).selection);
+        const QVariant own = index.data(Qt::BackgroundRole);
+        if (own.canConvert<QBrush>() && own.value<QBrush>().style() != Qt::NoBrush)
+            return own.value<QBrush>().color();
+        return cell.palette.color(view.alternatingRowColors() && index.row() % 2 == 1 ? QPalette::AlternateBase
+                                                                                       : QPalette::Base);
+    }
+
     // The cell's part of a frame round the whole row, k_focus_frame_width wide inside its
     // edges: the top and bottom bands, and the sides where the row begins and ends. It
-    // stands out at 3:1 from the row's own ground, selected or not.
-    static void draw_row_frame(const QAbstractItemView& view, const QStyleOptionViewItem& cell, QPainter* painter)
+    // stands out at 3:1 from the row's own ground, selected or not, and from the rows
+    // above and below where a colour does, else from the grid line between: a white frame
+    // at the edge of Black-White's black selected row, beside light grey lines and white
+    // rows, only made the row look thinner.
+    static void draw_row_frame(const QAbstractItemView& view, const QStyleOptionViewItem& cell, const QModelIndex& index,
+                               QPainter* painter)
     {
         const int mode = current_display_mode();
-        QColor ground = cell.palette.color((cell.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
-                                                                                            : QPalette::Base);
-        if (cell.backgroundBrush.style() != Qt::NoBrush)
-            ground = cell.backgroundBrush.color();
-        if (cell.state & QStyle::State_Selected)
-            ground = QColor(display_scheme(mode).selection);
-        const QColor colour = focus_frame_colour(mode, {ground.rgb()});
+        const QColor ground = row_ground(view, cell, index);
+        QVector<QRgb> rows{ground.rgb()};
+        for (const int next : {index.row() - 1, index.row() + 1}) {
+            const QModelIndex neighbour = index.sibling(next, index.column());
+            if (neighbour.isValid())
+                rows.push_back(row_ground(view, cell, neighbour).rgb());
+        }
+        QVector<QRgb> line{ground.rgb()};
+        if (const auto* table = qobject_cast<const QTableView*>(&view); table && table->showGrid()) {
+            QStyleOptionViewItem grid(cell);
+            line.push_back(QRgb(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &grid, &view)));
+        }
+        QColor colour = focus_frame_colour(mode, rows);
+        if (contrast_ratio(colour, QColor(rows.last())) < 3.0 || contrast_ratio(colour, ground) < 3.0)
+            colour = focus_frame_colour(mode, line);
+        if (contrast_ratio(colour, ground) < 3.0)
+            colour = focus_frame_colour(mode, {ground.rgb()});
         const QRect r = cell.rect;
         const int w = k_focus_frame_width;
         painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);

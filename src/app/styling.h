@@ -48,8 +48,8 @@ constexpr int k_focus_frame_width = 2;
 
 // The colour of the focus frame over `under`, the pixels it covers (the key's face, its
 // image): the mode's focus colour (focus_key) where it stands out at 3:1 from all of
-// them, else the first of the checked key's caption colour (focus_text), black and white
-// that does, else the one of them that stands out from the most.
+// them, else the first of the checked key's caption colour (focus_text), black, white
+// and the greys that does, else the one of them that stands out from the most.
 QColor focus_frame_colour(int mode, const QVector<QRgb>& under);
 
 // Centres the key's one-line caption on its ink rather than on its line of text (while

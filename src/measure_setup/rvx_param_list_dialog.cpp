@@ -8,14 +8,15 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
-// Most lines the whole name under the list takes: a 600-character name in any language,
-// with room left for the list.
+// Most lines the whole name under the list takes, in type as small as it needs: a
+// 600-character name in any language, with room left for the list.
 constexpr int k_row_name_lines = 8;
 } // namespace
 
@@ -52,13 +53,25 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     follow_chosen_row(grid, [this](int row) { selected_row = row; });
     // Two names that differ only where the name column shortens them are told apart
     // under the list.
-    row_name = new QLabel(this);
+    // Whole, in smaller type where a long one needs it; one longer than the line's
+    // lines hold even then scrolls in it.
+    row_name = new QLabel;
     row_name->setObjectName(QStringLiteral("lblRowName"));
     row_name->setAlignment(Qt::AlignCenter);
     // Air at either end, as every caption has.
     row_name->setContentsMargins(6, 2, 6, 2);
+    row_name_area = new QScrollArea(this);
+    row_name_area->setObjectName(QStringLiteral("areaRowName"));
+    row_name_area->setFrameShape(QFrame::NoFrame);
+    row_name_area->setFocusPolicy(Qt::NoFocus);
+    row_name_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row_name_area->setWidgetResizable(true);
+    row_name_area->setWidget(row_name);
+    // On the window's own colour, as the title and the keys.
+    row_name->setAutoFillBackground(false);
+    row_name_area->viewport()->setAutoFillBackground(false);
     if (auto* column = qobject_cast<QBoxLayout*>(layout()))
-        column->insertWidget(column->indexOf(grid) + 1, row_name);
+        column->insertWidget(column->indexOf(grid) + 1, row_name_area);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &rvx_param_list_dialog::show_row_name);
     show_row_name();
 }
@@ -67,20 +80,24 @@ void rvx_param_list_dialog::show_row_name()
 {
     const int row = grid->currentRow();
     const QString name = row >= 0 && row < list.rows.size() ? shown_setting_name(list.rows[row].value(0)) : QString();
-    show_wrapped_name(row_name, name, k_row_name_lines);
+    show_whole_name(row_name, name, k_row_name_lines);
 }
 
 void rvx_param_list_dialog::reserve_row_name_lines()
 {
-    const int width = row_name->contentsRect().width();
-    if (!row_name->isVisible() || width <= 1)
-        return;
-    const QFontMetrics fm = row_name->fontMetrics();
-    int lines = 1;
-    for (const QStringList& row : qAsConst(list.rows))
-        lines = std::max(lines, wrapped_name_lines(fm, shown_setting_name(row.value(0)), width, k_row_name_lines));
     const QMargins air = row_name->contentsMargins();
-    row_name->setMinimumHeight(wrapped_height(fm, lines) + air.top() + air.bottom());
+    const int width = row_name_area->viewport()->width() - air.left() - air.right();
+    if (!row_name_area->isVisible() || width <= 1)
+        return;
+    // The font each name shows in, on the lines it takes there (a name that scrolls in
+    // the least font, on k_row_name_lines of them).
+    int height = 0;
+    for (const QStringList& row : qAsConst(list.rows)) {
+        const QString name = shown_setting_name(row.value(0));
+        const QFontMetrics fm(whole_name_font(font(), name, width, k_row_name_lines));
+        height = std::max(height, wrapped_height(fm, wrapped_name_lines(fm, name, width, k_row_name_lines)));
+    }
+    row_name_area->setFixedHeight(std::max(height, fontMetrics().height()) + air.top() + air.bottom());
     layout()->activate();
 }
 

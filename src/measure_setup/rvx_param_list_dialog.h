@@ -5,13 +5,15 @@
 // the keys, and an OK that counts the choice on the file as it stands then. With no row
 // chosen (none holds what is in force, and none was touched), OK says so and changes
 // nothing. Under the list stands the whole name of the row in focus, which the name
-// column may shorten in its middle. The title, table and keys come from the subclass's
+// column may shorten in its middle: in smaller type where it needs it, scrolling where
+// even that is not enough. The title, table and keys come from the subclass's
 // designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 class QTableWidget;
 
 class rvx_param_list_dialog : public rvx_keypad_dialog {
@@ -77,6 +79,7 @@ private:
 
     QTableWidget* grid = nullptr;
     QLabel* row_name = nullptr;
+    QScrollArea* row_name_area = nullptr; // holds row_name
     QString file_path;
     const char* const* builtin_table = nullptr;
     int builtin_rows = 0;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -295,7 +296,77 @@ QString wrapped_name(const QFontMetrics& fm, const QString& name, int width, int
     return breakable_words(fm.elidedText(name, Qt::ElideMiddle, fits), fm, width);
 }
 
+// Keeps a label's name whole at its width (show_whole_name): the font and the breaks are
+// chosen again when the label is shown or its width changes.
+class whole_name_fitter : public QObject {
+public:
+    whole_name_fitter(QLabel* l) : QObject(l), label(l), own(l->font()) {}
+    QString name;
+    int most_lines = 1;
+
+    void fit()
+    {
+        if (fitting)
+            return;
+        fitting = true;
+        const int width = std::max(1, label->contentsRect().width() - 2 * label->margin());
+        // An unshown label has no width of its own yet: it is fitted when it is shown.
+        const QFont f = label->isVisible() ? whole_name_font(own, name, width, most_lines) : own;
+        if (label->font() != f)
+            label->setFont(f);
+        label->setText(label->isVisible() ? breakable_words(name, QFontMetrics(f), width) : name);
+        fitting = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == label && (e->type() == QEvent::Show || e->type() == QEvent::StyleChange
+                                 || (e->type() == QEvent::Resize
+                                     && static_cast<QResizeEvent*>(e)->size().width()
+                                            != static_cast<QResizeEvent*>(e)->oldSize().width())))
+            fit();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QLabel* label;
+    QFont own; // the font the label had before it was first made smaller
+    bool fitting = false;
+};
+
+const char k_whole_fitter_name[] = "rvx_whole_name_fitter";
+
 } // namespace
+
+QFont whole_name_font(const QFont& font, const QString& name, int width, int most_lines)
+{
+    QFont f = font;
+    for (int px = std::max(QFontInfo(font).pixelSize(), k_least_name_pixels); px >= k_least_name_pixels; --px) {
+        f.setPixelSize(px);
+        if (wrapped_name_lines(QFontMetrics(f), name, width, most_lines + 1) <= most_lines)
+            return f;
+    }
+    return f;
+}
+
+void show_whole_name(QLabel* label, const QString& name, int most_lines)
+{
+    label->setWordWrap(true);
+    auto* fitter = static_cast<whole_name_fitter*>(
+        label->findChild<QObject*>(QLatin1String(k_whole_fitter_name), Qt::FindDirectChildrenOnly));
+    if (!fitter) {
+        fitter = new whole_name_fitter(label);
+        fitter->setObjectName(QLatin1String(k_whole_fitter_name));
+        if (label->minimumWidth() == 0)
+            label->setMinimumWidth(1);
+        label->installEventFilter(fitter);
+    }
+    fitter->name = name;
+    fitter->most_lines = most_lines;
+    label->setProperty(k_whole_name, name);
+    fitter->fit();
+}
 
 QString breakable_words(const QString& text, const QFontMetrics& fm, int line_px)
 {

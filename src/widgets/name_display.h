@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QFont;
 class QFontMetrics;
 class QLabel;
 class QTableWidget;
@@ -59,6 +60,17 @@ int wrapped_height(const QFontMetrics& fm, int lines);
 // makes it) is shortened in its middle to fill them. Again whenever the label's width
 // or font changes; the label no longer asks its layout for the room of its text.
 void show_wrapped_name(QLabel* label, const QString& name, int most_lines);
+
+// The largest font, from `font`'s own size down to k_least_name_pixels, in which `name`
+// wraps (breakable_words) to at most `most_lines` lines of `width` pixels; the least
+// when none does.
+QFont whole_name_font(const QFont& font, const QString& name, int width, int most_lines);
+// Shows `name` whole in `label`, never shortened: wrapped at the label's width in the
+// largest font that puts it on `most_lines` lines (whole_name_font); a name longer still
+// takes more lines of the least font, which a scroll area round the label scrolls. Again
+// whenever the label's width changes; the label no longer asks its layout for the room of
+// its text.
+void show_whole_name(QLabel* label, const QString& name, int most_lines);
 
 // Shows `text` in `item` (already in its table), elided in its middle to the room its
 // column gives it, again whenever the column's width or the table's font changes.

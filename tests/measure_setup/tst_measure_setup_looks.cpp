@@ -16,6 +16,9 @@
 #include "widgets/widgets_test_util.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <memory>
 
@@ -75,12 +78,13 @@ private slots:
             save_shot(d.get(), name + QStringLiteral("_busy"));
         }
         // Every text whole, the list headers too, the dialog on the screen with its keys,
-        // its first focus on a key that shows it, and the lists' scroll handles and the
-        // boxes to tick standing out.
+        // its first focus on a key that shows it, the lists' scroll handles, the boxes to
+        // tick and the frame of a list's focused row standing out.
         const QStringList clipped = clipped_texts(d.get()) + unfit_table_texts(d.get()) + off_screen(d.get())
                                     + screen_checks::focus_problems(d.get())
                                     + screen_checks::scroll_handle_problems(d.get())
-                                    + screen_checks::unchecked_box_problems(d.get());
+                                    + screen_checks::unchecked_box_problems(d.get())
+                                    + screen_checks::list_focus_problems(d.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(" | "))));
     }
 
@@ -122,30 +126,40 @@ private slots:
     }
 
     // Two cables, and two standards, whose long names (of a site's own naming, 600
-    // characters) differ only in their middle, where the name column shortens them: the
-    // row in focus, touched or reached by the keys, shows its whole name under the list,
-    // on lines of its own and nowhere cut, in every language; the list keeps to the panel
-    // with its keys, and keeps its height as the focus goes from row to row.
+    // characters, in Latin or Chinese script) differ only in their middle, where the name
+    // column shortens them: the row in focus, touched or reached by the keys, shows its
+    // whole name under the list, in type no smaller than a name field takes, all of it in
+    // sight without scrolling, in every language, and the two lines look apart; the list
+    // keeps to the panel with its keys, and keeps its height as the focus goes from row to
+    // row.
     void the_row_in_focus_shows_its_whole_name_data()
     {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("names");
+        const QString latin = QStringLiteral("[North_Tower_Sector_3_Feeder_").repeated(10).left(295);
+        const QString chinese = QStringLiteral("北塔第三扇区馈线电缆").repeated(30).left(300);
+        const QStringList scripts[] = {
+            {latin + QStringLiteral("_A_") + latin + QLatin1Char(']'), latin + QStringLiteral("_B_") + latin + QLatin1Char(']')},
+            // Character 301 tells them apart.
+            {chinese + QStringLiteral("甲") + chinese.left(299), chinese + QStringLiteral("乙") + chinese.left(299)}};
+        const char* const script_names[] = {"latin", "chinese"};
         for (const shown_language& l : k_shown_languages)
             for (const int which : {2, 3})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(l.name), QLatin1String(k_names[which]))))
-                    << QString::fromLatin1(l.catalogue) << l.language << which;
+                for (int script = 0; script < 2; ++script)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(l.name), QLatin1String(k_names[which]),
+                                                                           QLatin1String(script_names[script]))))
+                        << QString::fromLatin1(l.catalogue) << l.language << which << scripts[script];
     }
     void the_row_in_focus_shows_its_whole_name()
     {
         QFETCH(QString, catalogue);
         QFETCH(int, language);
         QFETCH(int, which);
+        QFETCH(QStringList, names);
         language_scope lang(catalogue, language);
         QVERIFY(lang.loaded);
-        const QString half = QStringLiteral("[North_Tower_Sector_3_Feeder_").repeated(10).left(295);
-        const QStringList names = {half + QStringLiteral("_A_") + half + QLatin1Char(']'),
-                                   half + QStringLiteral("_B_") + half + QLatin1Char(']')};
         const bool cables = which == 2;
         QByteArray list;
         for (const QString& name : names)
@@ -155,8 +169,10 @@ private slots:
         QVERIFY(show_active(d.get()));
         auto* grid = d->findChild<QTableWidget*>();
         auto* line = d->findChild<QLabel*>(QStringLiteral("lblRowName"));
-        QVERIFY(grid && line);
+        auto* area = d->findChild<QScrollArea*>(QStringLiteral("areaRowName"));
+        QVERIFY(grid && line && area);
         const int list_height = grid->height();
+        QImage seen[2];
         for (int row : {0, 1, 0}) {
             if (row == 1) {
                 QVERIFY(tab_to(grid));
@@ -169,16 +185,105 @@ private slots:
             QVERIFY(grid->item(row, 0)->text() != names[row]);
             QCOMPARE(text_in_label(line), names[row]);
             QCOMPARE(line->text().remove(QChar(0x200B)), names[row]);
+            QVERIFY2(QFontInfo(line->font()).pixelSize() >= k_least_name_pixels,
+                     qPrintable(QStringLiteral("type of %1 px").arg(QFontInfo(line->font()).pixelSize())));
             const QRect room = line->contentsRect();
             const QRect need = line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
                                                                 line->text());
             QVERIFY2(need.height() <= room.height() && need.width() <= room.width(),
                      qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height())
                                     .arg(room.width()).arg(room.height())));
+            // All of it in sight: the line shows the whole label, nothing to scroll to.
+            QVERIFY2(line->height() <= area->viewport()->height() && !area->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("a line of %1 px in %2 px of sight").arg(line->height())
+                                    .arg(area->viewport()->height())));
             QCOMPARE(grid->height(), list_height);
+            seen[row] = area->grab().toImage();
         }
-        save_shot(d.get(), QStringLiteral("%1_whole_name_%2").arg(QLatin1String(k_names[which])).arg(language));
+        QVERIFY2(seen[0] != seen[1], "the two names look alike under the list");
+        save_shot(d.get(), QStringLiteral("%1_whole_name_%2_%3").arg(QLatin1String(k_names[which])).arg(language)
+                               .arg(names[0].at(0).unicode() > 0x7f ? "chinese" : "latin"));
         const QStringList problems = clipped_texts(d.get()) + off_screen(d.get()) + screen_checks::focus_problems(d.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
+        d.reset();
+        QVERIFY(QFile::remove(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path()));
+    }
+
+    // A name longer than the line holds even in its least type (a hand edit) is not
+    // shortened either: the line scrolls to show the rest.
+    void a_name_longer_than_the_line_scrolls_in_it()
+    {
+        const QString name = QStringLiteral("北塔第三扇区馈线电缆").repeated(200) + QStringLiteral("尾");
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), name.toUtf8() + ",0.84,1000,0.196,2500,0.313,0,\n"));
+        std::unique_ptr<QDialog> d = make_dialog(2);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        auto* line = d->findChild<QLabel*>(QStringLiteral("lblRowName"));
+        auto* area = d->findChild<QScrollArea*>(QStringLiteral("areaRowName"));
+        QVERIFY(grid && line && area);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        QCOMPARE(line->text().remove(QChar(0x200B)), name);
+        QTRY_VERIFY2(area->verticalScrollBar()->isVisible(), "no scroll bar on a line that does not show all of its name");
+        QVERIFY(area->verticalScrollBar()->maximum() + area->viewport()->height() >= line->height());
+        const QStringList problems = off_screen(d.get()) + unfit_table_texts(d.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
+        d.reset();
+        QVERIFY(QFile::remove(measure_setup::cable_list_path()));
+    }
+
+    // Two names that differ only at their ends (a standard's band, a cable's connector)
+    // look apart in the name column, which shortens them once, in their middle, for the
+    // room it has: in every language and scheme, in both lists.
+    void twin_names_look_apart_in_the_name_column_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("which");
+        for (const shown_language& l : k_shown_languages)
+            for (int m = 0; m < 4; ++m)
+                for (const int which : {2, 3})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 mode %2 %3").arg(QLatin1String(l.name)).arg(m)
+                                                 .arg(QLatin1String(k_names[which]))))
+                        << QString::fromLatin1(l.catalogue) << l.language << m << which;
+    }
+    void twin_names_look_apart_in_the_name_column()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        QFETCH(int, which);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scheme(mode);
+        const bool cables = which == 2;
+        const QString stem = QStringLiteral("LTE-Twin-") + QString(120, QLatin1Char('Y'));
+        const QStringList names = {stem + QStringLiteral("-A"), stem + QStringLiteral("-B")};
+        // Under the built-in rows, as a user adds them: more than the list shows at once.
+        QByteArray list;
+        for (const QString& name : names)
+            list += name.toUtf8() + (cables ? ",0.84,1000,0.196,2500,0.313,0,\n" : ",870,885,0,\n");
+        for (int r = 0; r < 20; ++r)
+            list += "Row " + QByteArray::number(r) + (cables ? ",0.84,1000,0.196,2500,0.313,0,\n" : ",870,885,0,\n");
+        QVERIFY(write_file_whole(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path(), list));
+        std::unique_ptr<QDialog> d = make_dialog(which);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        QVERIFY(grid);
+        QVERIFY2(grid->verticalScrollBar()->isVisible(), "the list shows all its rows at once");
+        // The two cells on one ground, neither chosen nor framed.
+        grid->setAlternatingRowColors(false);
+        grid->clearSelection();
+        grid->clearFocus();
+        QImage cell[2];
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY2(grid->item(row, 0)->text() != names[row], "the column shows the whole name: no twin to tell apart");
+            cell[row] = grid->viewport()->grab(grid->visualItemRect(grid->item(row, 0))).toImage();
+        }
+        save_shot(d.get(), QStringLiteral("%1_twins_%2_mode%3").arg(QLatin1String(k_names[which])).arg(language).arg(mode));
+        QVERIFY2(cell[0] != cell[1], qPrintable(QStringLiteral("the twins look alike in the column: \"%1\"")
+                                                    .arg(grid->item(0, 0)->text())));
+        const QStringList problems = unfit_table_texts(d.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
         d.reset();
         QVERIFY(QFile::remove(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path()));

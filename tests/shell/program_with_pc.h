@@ -20,12 +20,13 @@ struct program_with_pc {
     bool start(const QString& work)
     {
         if (!line.start(line_dir.path()))
-            return false;
+            return program.fail("the PC link's pty pair was not made");
         program.extra_environment.insert(QStringLiteral("RVX_PORT_PCLINK"), line.device);
         if (!program.start(work))
             return false;
         const QString device = QFileInfo(line.device).symLinkTarget();
-        return QTest::qWaitFor([&] { return program_test::process_has_open(program.app.processId(), device); }, 30000)
-               && pc.open(line.peer);
+        if (!QTest::qWaitFor([&] { return program_test::process_has_open(program.app.processId(), device); }, 30000))
+            return program.fail("the program did not open its PC link within 30000 ms");
+        return pc.open(line.peer) || program.fail("the PC's end of the link did not open");
     }
 };

@@ -146,6 +146,25 @@ public:
     // touch are not there.
     std::function<bool(uint32_t keysym, bool down)> x_keys;
     std::function<bool(const QPoint& at, bool down)> x_touch;
+    // The last step that fell short (a key not shown, a trace line that did not come, an
+    // input the program's link did not take) and how long it was waited for; the helpers
+    // built of these steps stop at it, so it names where a road ended.
+    QByteArray failed;
+    // What a test says when a step fails: that step, then the end of the trace.
+    QByteArray why(int tail = 3000) const
+    {
+        return "failed step: " + (failed.isEmpty() ? QByteArray("-") : failed) + '\n' + log.right(tail);
+    }
+    // Notes `what` as the step that fell short; false.
+    bool fail(const QByteArray& what)
+    {
+        failed = what;
+        return false;
+    }
+    static QByteArray within(const QByteArray& what, int ms)
+    {
+        return what + " within " + QByteArray::number(ms) + " ms";
+    }
     // False: the program starts with no keypad at its port's name (the cable not yet
     // plugged); replug_keypad() plugs it later.
     bool keypad_plugged_at_start = true;
@@ -177,7 +196,7 @@ public:
                const char* booted = "Link To DspBrd Established")
     {
         if (keypad_plugged_at_start && !plug_keypad())
-            return false;
+            return fail("the keypad's pty pair was not made");
 
         const int vnc_port = free_local_port();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -198,10 +217,12 @@ public:
         app.setWorkingDirectory(work_dir);
         app.start(QStringLiteral(RVX_APP_PATH), QStringList());
         if (!app.waitForStarted())
-            return false;
+            return fail("the program did not start");
         if (!wait_for_output(booted, 60000))
             return false;
-        return (!keypad_plugged_at_start || holds_keypad()) && (!x_display.isEmpty() || connect_vnc(vnc_port));
+        if (keypad_plugged_at_start && !holds_keypad())
+            return fail("the program did not open its keypad port");
+        return !x_display.isEmpty() || connect_vnc(vnc_port) || fail("no VNC link to the program");
     }
 
     // The keypad's cable pulled: the pair goes, and with it the device the program reads.
@@ -227,14 +248,18 @@ public:
             frames += key_frame(c);
         return write_keys(frames);
     }
-    bool write_keys(const QByteArray& frames) { return panel.write(frames) == frames.size(); }
+    bool write_keys(const QByteArray& frames)
+    {
+        return panel.write(frames) == frames.size() || fail("the keypad took no frames " + frames.toHex());
+    }
 
     // A touch (press and release) at a point of the panel.
     bool touch(const QPoint& at)
     {
         if (at.x() < 0 || at.y() < 0)
-            return false;
-        return pointer(at, 1) && pointer(at, 0);
+            return false; // place_of named the key
+        return (pointer(at, 1) && pointer(at, 0))
+               || fail(QStringLiteral("the touch at %1,%2 was not sent").arg(at.x()).arg(at.y()).toLatin1());
     }
 
     // Where the program shows the key `name` ("rvx_main.btnOk": its window's class and
@@ -273,7 +298,7 @@ public:
     // A key of a keyboard on the panel (its X keysym), pressed and released.
     bool type_key(uint32_t keysym)
     {
-        return keyboard(keysym, 1) && keyboard(keysym, 0);
+        return (keyboard(keysym, 1) && keyboard(keysym, 0)) || fail("the key " + QByteArray::number(keysym, 16) + " was not sent");
     }
     // A keyboard key held: a remote keyboard sends it as a press, then after its delay
     // (`meanwhile` waits through it) as `repeats` more presses not told apart from the
@@ -422,7 +447,7 @@ public:
             log += app.readAllStandardError();
             const int shown = log.lastIndexOf("rvx.screens: shown rvx_message_box\n");
             return shown >= 0 && log.indexOf("rvx.screens: keys rvx_message_box\n", shown) >= 0;
-        }, ms);
+        }, ms) || fail(within("the message box shown last took no keys", ms));
     }
 
     // Waits until the screen trace holds the line `line` after the one the last wait
@@ -442,7 +467,7 @@ public:
                 return false;
             log_seen = at + wanted.size();
             return true;
-        }, ms);
+        }, ms) || fail(within("no \"" + wanted.trimmed() + "\" in the trace", ms));
     }
     // The next line of the screen trace after the one the last wait found, without its
     // "rvx.screens: "; empty when none comes.
@@ -460,6 +485,8 @@ public:
             log_seen = end + 1;
             return true;
         }, ms);
+        if (!found)
+            fail(within("no further screen line", ms));
         return found ? line : QByteArray();
     }
     // The next line of the screen trace that `wanted` takes, skipping the others; empty
@@ -474,7 +501,8 @@ public:
     }
     bool wait_for_output(const char* text, int ms = 20000)
     {
-        return QTest::qWaitFor([&] { return (out += app.readAllStandardOutput()).contains(text); }, ms);
+        return QTest::qWaitFor([&] { return (out += app.readAllStandardOutput()).contains(text); }, ms)
+               || fail(within(QByteArray("no \"") + text + "\" on the output", ms));
     }
 
     // The device's shutdown: SIGTERM, then the program's end, while the test's own
@@ -499,8 +527,10 @@ private:
             at = places.value(what, QPoint(-1, -1));
             return at.x() >= 0;
         }, ms);
-        if (!shown)
+        if (!shown) {
             qWarning("the program shows no %s", what.constData());
+            fail(within("the program shows no " + what, ms));
+        }
         return at;
     }
     // Reads the trace of places up to the end of the log: "key <name> x,y", "row

@@ -390,27 +390,27 @@ private slots:
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             QVERIFY(set_points(p, "rbPoint137"));
-            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         {
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             QVERIFY(set_points(p, "rbPoint551"));
             const QByteArray text = saved(p, work.path(), true);
-            QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+            QVERIFY2(swept(text, "551"), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         const QByteArray text = saved(p, work.path(), true);
-        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY2(swept(text, "551"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -432,10 +432,10 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
         QVERIFY(import_first_file(p));
-        QVERIFY2(p.answer(k_finished_box), p.log.right(2000).constData());
+        QVERIFY2(p.answer(k_finished_box), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
@@ -445,7 +445,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
         const QByteArray text = saved(p, work.path(), false);
-        QVERIFY2(!text.isEmpty(), p.log.right(2000).constData());
+        QVERIFY2(!text.isEmpty(), p.why(2000).constData());
         QCOMPARE(data_rows(text), data_rows(file));
         QVERIFY(p.end_by_sigterm());
     }
@@ -462,7 +462,7 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY(p.wait_for_screen(k_replace_question.constData()));
             // Stored before the touch on Ecal was taken.
@@ -484,7 +484,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         // The calibration comes back: a Single Run sweeps and is saved.
-        QVERIFY2(!saved(p, work.path(), true).isEmpty(), p.log.right(2000).constData());
+        QVERIFY2(!saved(p, work.path(), true).isEmpty(), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -501,7 +501,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(calibration_parameter_key(p, "rbPoint275"));
-        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+        QVERIFY2(p.measure_standards(), p.why(2000).constData());
 
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
         QVERIFY(p.answer_ok(k_replace_question));
@@ -509,13 +509,13 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"})
             QVERIFY2(decline(p, QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
 
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         const QByteArray text = saved(p, work.path(), true);
-        QVERIFY2(swept(text, "275"), p.log.right(2000).constData());
+        QVERIFY2(swept(text, "275"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -541,7 +541,7 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY(p.answer_ok(replace));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
@@ -560,16 +560,16 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
         for (const char* standard : {"Open", "Short", "Load"}) {
             QVERIFY2(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
         }
-        QVERIFY2(p.answer(full_band_failed), p.log.right(2000).constData());
+        QVERIFY2(p.answer(full_band_failed), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(p.answer_ok(replace_again), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok(replace_again), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
-        QVERIFY2(p.answer(electronic_failed), p.log.right(2000).constData());
+        QVERIFY2(p.answer(electronic_failed), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
-        QVERIFY2(decline(p, replace_again), p.log.right(2000).constData());
+        QVERIFY2(decline(p, replace_again), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         // Every stored file as it was.
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
@@ -594,7 +594,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+        QVERIFY2(p.measure_standards(), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
         QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
@@ -659,7 +659,7 @@ private slots:
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         const QList<QByteArray> stored = stored_calibration_rows(work.path());
@@ -674,7 +674,7 @@ private slots:
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_process"));
             QVERIFY2(p.answer("message Error: The calibration could not be saved | The disk is full. "
                               "The calibration in force and the stored one are kept"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(lift_file_size_limit(p.app.processId()));
             QCOMPARE(saved_calibration_rows(p, work.path()), stored);
             QVERIFY(p.end_by_sigterm());
@@ -701,26 +701,26 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             p.app.kill();
             QVERIFY(p.app.waitForFinished(10000));
         }
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-        QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+        QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
         QVERIFY(set_points(p, "rbPoint137"));
         QVERIFY(set_points(p, "rbPoint551"));
-        QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+        QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
         QVERIFY(calibration_parameter_key(p, "rbCalKitPNA"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
         const QByteArray text = saved(p, work.path(), true);
-        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY2(swept(text, "551"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -748,7 +748,7 @@ private slots:
         }
         QVERIFY2(p.answer("message Error: The calibration could not be saved | The disk is full. "
                           "No calibration is in force or stored"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QVERIFY(!QFile::exists(QDir(work.path()).filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))));
     }
@@ -772,7 +772,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
-        QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY2(p.answer(told), p.why(2000).constData());
         QVERIFY(p.log.contains("last_cal_file.csv refused: it has fewer data lines than its points"));
         // The menu again after a screen: nothing more is said.
         QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
@@ -837,7 +837,7 @@ private slots:
             QVERIFY2(p.answer("message Error: The settings could not be saved: " + file
                               + " | The disk is write-protected. The sweep, the kit and the calibration in force "
                                 "are kept"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(p.touch_key(back.constData()));
             QVERIFY(p.wait_for_screen(("hidden " + dialog).constData()));
             if (calibration_dialog) {
@@ -845,7 +845,7 @@ private slots:
                 QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
                 QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             }
-            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
@@ -877,11 +877,11 @@ private slots:
             // the test settings: that store is refused, and the calibration with it.
             QVERIFY2(p.answer("message Error: The RaroDur calibration could not be saved | The disk is "
                               "write-protected. The calibration in force and the stored one are kept"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
@@ -903,13 +903,13 @@ private slots:
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(ecal_over_1000_1100(p), p.log.right(2000).constData());
+        QVERIFY2(ecal_over_1000_1100(p), p.why(2000).constData());
 
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         QVERIFY(ok_frequency_range(p, 900, 1200));
         QVERIFY2(p.answer("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz | The sweep 900 ... 1200 MHz "
                           "is narrowed to 1000 ... 1100 MHz"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
@@ -923,11 +923,11 @@ private slots:
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer("message Error: The RaroDur kit reaches 1000 ... 1100 MHz only | The sweep in force is "
                           "kept. Choose a sweep within that range, or another kit in Calibration Parameter"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetBack"));
         QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
         const QByteArray text = saved(p, work.path(), true);
-        QVERIFY2(swept(text, "551"), p.log.right(2000).constData());
+        QVERIFY2(swept(text, "551"), p.why(2000).constData());
         QVERIFY2(text.contains("Signal Start Frequency:,1000\n") && text.contains("Signal Stop Frequency:,1100\n"),
                  text.left(200).constData());
         QVERIFY(p.end_by_sigterm());
@@ -946,7 +946,7 @@ private slots:
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(ecal_over_1000_1100(p), p.log.right(2000).constData());
+        QVERIFY2(ecal_over_1000_1100(p), p.why(2000).constData());
 
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
         const auto open_dtf_parameter = [&p] {
@@ -955,15 +955,15 @@ private slots:
         QVERIFY2(open_dtf_parameter(), "DTF Parameter for the stop distance");
         QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetDistanceEnd", 500));
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
-        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.why(2000).constData());
 
         QVERIFY2(open_dtf_parameter(), "DTF Parameter for the stop frequency");
         QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1400));
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer("message Warning: The RaroDur kit reaches 1000 ... 1100 MHz | The sweep 1000 ... 1400 MHz "
                           "is narrowed to 1000 ... 1100 MHz"),
-                 p.log.right(2000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
+                 p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.why(2000).constData());
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(text.contains("\nStop Distance:,500,m\n"), text.left(200).constData());
 
@@ -973,8 +973,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
         QVERIFY2(p.answer_waiting("message Warning: The distances are 0.0 ... 412.5 m, in place of the 0.0 ... 500.0 m "
                                   "set | The sweep 1000 ... 1100 MHz reaches 412.5 m at velocity 0.5"),
-                 p.log.right(2000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.log.right(2000).constData());
+                 p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -1006,7 +1006,7 @@ private slots:
             QVERIFY(first.start(work.path()));
             QVERIFY(first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(calibration_parameter_key(first, "rbPoint137"));
-            QVERIFY2(first.measure_standards(), first.log.right(2000).constData());
+            QVERIFY2(first.measure_standards(), first.why(2000).constData());
             QVERIFY(calibration_parameter_key(first, "rbCalKitUserDef"));
             QVERIFY(first.end_by_sigterm());
         } else if (state != "never") {
@@ -1035,7 +1035,7 @@ private slots:
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileSaveData"));
         }
         QVERIFY(p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
-        QVERIFY2(p.answer("message Error: There is no calibration to save | "), p.log.right(2000).constData());
+        QVERIFY2(p.answer("message Error: There is no calibration to save | "), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(calibration_files(work.path()), QStringList());
@@ -1062,12 +1062,12 @@ private slots:
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         {
             running_program p;
-            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.why(2000).constData());
             QVERIFY2(p.wait_for_screen(k_replace_question.constData()) && p.box_takes_keys(),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(by_cancel ? p.touch_key("rvx_message_box.btnCancelA") : p.press({key::enter}));
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
-            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
@@ -1087,7 +1087,7 @@ private slots:
         const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
         {
             running_program p;
-            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.why(2000).constData());
             const QByteArray first_box = p.next_screen_line_where([](const QByteArray& l) {
                 return l.startsWith("message ");
             });
@@ -1095,7 +1095,7 @@ private slots:
                                            "damaged. The kit and the calibration in force are kept"));
             QVERIFY2(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"),
                      "the refusal was not answered");
-            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.log.right(2000).constData());
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
             QVERIFY(!p.log.contains("Replace the"));
         }
@@ -1156,7 +1156,7 @@ private slots:
             if (!comes_back && start == 0)
                 QVERIFY2(p.answer("message Warning: " + not_loaded + " | The calibration kit could not be read from "
                                   "DevTestSetting.ini. Cal.Off until a new calibration is made"),
-                         p.log.right(2000).constData());
+                         p.why(2000).constData());
             // The file refused, or its values that could not be read, are told as well.
             if ((change == "fifo" || change == "large" || change.endsWith("=x")) && start == 0) {
                 QVERIFY(p.wait_for_log("rvx.screens: message Warning: A stored file was not read | DevTestSetting.ini: "));
@@ -1164,9 +1164,9 @@ private slots:
             }
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             if (comes_back)
-                QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+                QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.why(2000).constData());
             else
-                QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+                QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
             QCOMPARE(p.log.count(not_loaded), !comes_back && start == 0 ? 1 : 0);
             QCOMPARE(bytes_of(settings_file(work.path(), "last_cal_file.csv")), calibration);
@@ -1212,15 +1212,15 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.enter_menu());
-            QVERIFY2(p.answer(told), p.log.right(2000).constData());
+            QVERIFY2(p.answer(told), p.why(2000).constData());
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             if (narrowed) {
                 const QByteArray text = saved(p, work.path(), true);
                 QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
                              && text.contains("Signal Stop Frequency:,1100\n"),
-                         p.log.right(2000).constData());
+                         p.why(2000).constData());
             } else {
-                QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+                QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             }
             QVERIFY(p.end_by_sigterm());
         }
@@ -1233,7 +1233,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-        QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.log.right(2000).constData());
+        QVERIFY2(sweeps_calibrated_at_551(p, work.path()), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QVERIFY(!p.log.contains("The RaroDur kit reaches"));
     }
@@ -1274,20 +1274,20 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
         if (!files_whole)
-            QVERIFY2(p.answer(told), p.log.right(2000).constData());
+            QVERIFY2(p.answer(told), p.why(2000).constData());
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         if (files_whole) {
             const QByteArray text = saved(p, work.path(), true);
             QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
                          && text.contains("Signal Stop Frequency:,2000\n"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
         } else {
-            QVERIFY2(refused_without_calibration(p), p.log.right(2000).constData());
+            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
         }
         QVERIFY(p.end_by_sigterm());
         const QByteArray now = bytes_of(stored_calibration);
         if (files_whole) {
-            QVERIFY2(!p.log.contains("message Warning: "), p.log.right(2000).constData());
+            QVERIFY2(!p.log.contains("message Warning: "), p.why(2000).constData());
             QVERIFY2(now.startsWith("1000,\n2000,\n2,\n"), now.left(40).constData());
         } else {
             QVERIFY(now == calibration);
@@ -1327,7 +1327,7 @@ private slots:
         QVERIFY2(p.answer("message Error: The file's sweep 900 ... 1200 MHz lies beyond the RaroDur kit's reach, "
                           "1000 ... 1100 MHz | Nothing was imported. To import it, choose another kit in Calibration "
                           "Parameter"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
@@ -1337,7 +1337,7 @@ private slots:
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(swept(text, "551") && text.contains("Signal Start Frequency:,1000\n")
                      && text.contains("Signal Stop Frequency:,1100\n"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
     }
@@ -1380,13 +1380,13 @@ private slots:
         QVERIFY(open_calibration_parameter(p));
         QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1200));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-        QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY2(p.answer(told), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-        QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
         const QByteArray text = saved(p, work.path(), true, "shown rvx_message_box");
-        QVERIFY2(swept(text, "551") && text.contains("Signal Stop Frequency:,6000\n"), p.log.right(2000).constData());
+        QVERIFY2(swept(text, "551") && text.contains("Signal Stop Frequency:,6000\n"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(p.log.count("message Error: "), 1);
         QCOMPARE(stored_sweep_and_kit(work.path()), stored);
@@ -1424,16 +1424,16 @@ private slots:
                 QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", phase));
                 QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Short", 10));
                 QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
-                QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.log.right(2000).constData());
+                QVERIFY2(p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
             }
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
             QVERIFY2(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
             QCOMPARE(calibration_files(work.path()).size(), 1);
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The kit becomes "
                                  "RaroDur in place of " + kit + ". The stored calibration is replaced too"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileOp"));
             QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1"));
@@ -1442,16 +1442,16 @@ private slots:
             QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The file's "
                                  "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of RaroDur"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             // Still standing when the old countdown would have closed it: it runs none.
             QVERIFY2(p.answer_waiting("message Tip: File Operation Finished | The calibration kit is now Default, in "
                                       "place of RaroDur"),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
             QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
             // The Default kit touched and Ok: no change, so the calibration stays.
-            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.log.right(2000).constData());
+            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             QVERIFY2(sweeps_calibrated_at_551(p, work.path()), "after the import, Default touched and Ok");

@@ -77,13 +77,13 @@ private slots:
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(open_parameters(p, menu, dialog.constData()), p.log.right(3000).constData());
+        QVERIFY2(open_parameters(p, menu, dialog.constData()), p.why(3000).constData());
         QVERIFY(p.touch_key((dialog + '.' + touched).constData()));
         QVERIFY(p.wait_for_screen(("shown " + opened).constData()));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen(("hidden " + opened).constData()));
         QVERIFY2(p.wait_for_screen(("focus " + dialog + ".btnMeasureSetOK").constData(), 20000),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), "hidden " + dialog);
     }
@@ -108,7 +108,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         // A sweep to save, of a calibrated instrument.
-        QVERIFY2(p.calibrate_from_menu(), p.log.right(3000).constData());
+        QVERIFY2(p.calibrate_from_menu(), p.why(3000).constData());
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6}) && p.press({key::f4}));
@@ -118,11 +118,11 @@ private slots:
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportUSB"));
         QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
         if (!stick)
-            QVERIFY2(p.answer("message Warning: External Storage Not Found. | "), p.log.right(3000).constData());
-        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
+            QVERIFY2(p.answer("message Warning: External Storage Not Found. | "), p.why(3000).constData());
+        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_message_box"));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         const QStringList saved = QDir(work.filePath(saved_in)).entryList({QStringLiteral("*.csv")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_num_input"));
         QVERIFY(p.press({key::digit(9), key::digit(9), key::enter}));
         QVERIFY2(p.answer("message Error: Minium Input Range: 1 m | Maxium Input Range: 13.7 m"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_num_input"));
     }
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_num_input"));
         QVERIFY(p.press({key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::enter}));
         QVERIFY2(p.wait_for_screen("message Error: Minium Input Range: 0 m | Maxium Input Range: 12.7 m"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.box_takes_keys());
         if (at_bound_before) {
             // The box answered by the panel: the frame stays on Start Dist., and "=" opens

@@ -101,14 +101,14 @@ private slots:
         const char* list = "rvx_dlg_file_manager.strGridInternalDisk";
         if (from_stick) {
             // The stick's tab: the tab bar framed by Tab, then the arrow to the tab before.
-            QVERIFY2(p.tab_to("rvx_dlg_file_manager.qt_tabwidget_tabbar"), p.log.right(2000).constData());
+            QVERIFY2(p.tab_to("rvx_dlg_file_manager.qt_tabwidget_tabbar"), p.why(2000).constData());
             QVERIFY(p.type_key(k_left));
             list = "rvx_dlg_file_manager.strGridExternalDisk";
         }
         for (int row = 0; row < ticked; ++row)
             QVERIFY2(p.touch_row(list, row), qPrintable(QStringLiteral("row %1 of %2").arg(row).arg(QLatin1String(list))));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-        QVERIFY2(p.answer(told), p.log.right(2000).constData());
+        QVERIFY2(p.answer(told), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.end_by_sigterm());
 

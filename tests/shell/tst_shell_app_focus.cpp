@@ -151,7 +151,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportUSB"));
         QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
-        QVERIFY2(p.wait_for_screen("message Error: There is no calibration to save | "), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("message Error: There is no calibration to save | "), p.why(3000).constData());
         // Nobody answers: the box closes by itself after its count.
         QVERIFY(p.wait_for_screen("hidden rvx_message_box", 30000));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
@@ -160,7 +160,7 @@ private slots:
         do
             line = p.next_screen_line(10000);
         while (!line.isEmpty() && !line.startsWith("focus "));
-        QVERIFY2(line.startsWith("focus rvx_calibration."), p.log.right(3000).constData());
+        QVERIFY2(line.startsWith("focus rvx_calibration."), p.why(3000).constData());
     }
 
     // A meter that answers: the screen's start-up page has no key, and once the readings
@@ -210,7 +210,7 @@ private slots:
             do
                 line = p.next_screen_line(10000);
             while (!line.isEmpty() && !line.startsWith("focus "));
-            QVERIFY2(line.startsWith("focus rvx_gain_calibration."), p.log.right(3000).constData());
+            QVERIFY2(line.startsWith("focus rvx_gain_calibration."), p.why(3000).constData());
             const QString name = QString::fromLatin1(line.mid(line.indexOf('.') + 1));
             if (!reached.isEmpty() || name == keys.first())
                 reached << name;
@@ -343,12 +343,12 @@ private slots:
         QVERIFY2(missed.isEmpty(), qPrintable(missed));
         const QByteArray window = list.left(list.indexOf('.') + 1);
         const QByteArray framed = p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith("focus " + window); }, 10000);
-        QVERIFY2(!framed.isEmpty() && framed != "focus " + list, p.log.right(3000).constData());
+        QVERIFY2(!framed.isEmpty() && framed != "focus " + list, p.why(3000).constData());
         QVERIFY(p.touch_bar(list.constData()));
         // The touch reached the list, which the platform gives the focus; then its frame
         // is back on the key.
-        QVERIFY2(p.wait_for_screen(("focus " + list).constData(), 20000), p.log.right(3000).constData());
-        QVERIFY2(p.wait_for_screen(framed.constData(), 20000), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen(("focus " + list).constData(), 20000), p.why(3000).constData());
+        QVERIFY2(p.wait_for_screen(framed.constData(), 20000), p.why(3000).constData());
     }
 
     // On the Signal Standard list, where no row holds the sweep in force: the scroll bar
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(p.wait_for_screen("focus rvx_measure_signal_style.strGridMeasureSignal", 20000));
         QVERIFY(p.press({key::enter}));
         QVERIFY2(p.answer("message Warning: No row is chosen | Touch a row to choose it; Back keeps what is in force."),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         const QByteArray after = p.next_screen_line_where([](const QByteArray& l) {
             return l.startsWith("focus rvx_measure_signal_style.");
         }, 20000);
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(program_test::put_measure_files(work.path(), {"a.csv", "b.csv"}));
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(p.ask_to_delete_the_first_file(), p.log.right(3000).constData());
+        QVERIFY2(p.ask_to_delete_the_first_file(), p.why(3000).constData());
         QVERIFY(p.box_takes_keys());
         if (closed_by == "home") {
             QVERIFY(p.press({key::home}));
@@ -411,11 +411,11 @@ private slots:
             QVERIFY(p.press({key::enter}));
         } else {
             QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
-            QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+            QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.why(3000).constData());
             QVERIFY(p.box_takes_keys() && p.press({key::enter}));
         }
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
-        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.why(3000).constData());
         QCOMPARE(QDir(work.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files).size(),
                  closed_by == "ok" ? 1 : 2);
     }

@@ -252,8 +252,8 @@ private slots:
         QVERIFY(p.enter_menu());
         QVERIFY(p.press({key::f1}));
         QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
-        QVERIFY2(p.press({key::f9}) && p.answer(system_lost), p.log.right(2000).constData());
-        QVERIFY2(p.press({key::f10}) && p.answer(system_lost), p.log.right(2000).constData());
+        QVERIFY2(p.press({key::f9}) && p.answer(system_lost), p.why(2000).constData());
+        QVERIFY2(p.press({key::f10}) && p.answer(system_lost), p.why(2000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.answer(system_lost));
         QVERIFY(p.wait_for_screen("hidden rvx_system_set_backlight"));
@@ -266,12 +266,12 @@ private slots:
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData"));
-        QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY2(p.answer(settings_lost), p.why(2000).constData());
         // Then Save Data goes on as ever: nothing swept yet, nothing to save.
         QVERIFY(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData"));
-        QVERIFY2(p.answer(settings_lost), p.log.right(2000).constData());
+        QVERIFY2(p.answer(settings_lost), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
@@ -300,7 +300,7 @@ private slots:
         {
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         const QString signal = QDir(work.path()).filePath(g_data_dir + k_signal_setting_file);
@@ -333,7 +333,7 @@ private slots:
                            text_in(language, "The settings could not be saved: %1").arg(k_test_file), kept)
                       .toUtf8();
             // What the next start finds is not what is in force: said until Ok.
-            QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
+            QVERIFY2(p.answer_waiting(told), p.why(3000).constData());
             QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetBack"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY2(p.answer(QStringLiteral("message %1: %2 | ")
                               .arg(text_in(language, "Warning"), text_in(language, "Please Do Calibration"))
                               .toUtf8()),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QFile stored(signal);
         QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -386,7 +386,7 @@ private slots:
                                       "full. Every setting in force is kept until the program ends. SystemSetting.ini "
                                       "keeps its defaults: the next start comes up at 1 ... 6000 MHz with the "
                                       "calibration off"),
-                     p.log.right(3000).constData());
+                     p.why(3000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QFile stored(system);

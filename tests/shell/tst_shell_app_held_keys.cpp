@@ -77,13 +77,13 @@ struct program_on_x {
     bool touched(const char* key)
     {
         failed.clear();
-        return p.touch_key(key) || fail(QByteArray("no touch on ") + key + (failed.isEmpty() ? "" : ": ") + failed);
+        return p.touch_key(key) || fail(QByteArray("no touch on ") + key + ": " + p.failed);
     }
     // Which step of the held key failed, if one did, and which wait; then the trace.
     QByteArray why() const
     {
         return "held key: " + (input.failed.isEmpty() ? QByteArray("-") : input.failed) + "; wait: "
-               + (failed.isEmpty() ? QByteArray("-") : failed) + '\n' + p.log.right(3000);
+               + (failed.isEmpty() ? QByteArray("-") : failed) + "; program: " + p.why();
     }
 
     QByteArray failed;
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(x.start(work.path()));
         running_program& p = x.p;
         // A sweep to save, of a calibrated instrument.
-        QVERIFY2(p.calibrate_from_menu(), p.log.right(3000).constData());
+        QVERIFY2(p.calibrate_from_menu(), p.why(3000).constData());
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6}) && p.press({key::f4}));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(x.start(work.path()));
         running_program& p = x.p;
         QVERIFY2(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSet"));
         QVERIFY(p.wait_for_screen("shown rvx_measure_distance_set"));
         QVERIFY2(x.keys_on("rvx_measure_distance_set.btnMeasureSetOK"), x.why().constData());

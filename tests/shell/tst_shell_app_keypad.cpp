@@ -204,17 +204,17 @@ void tst_shell_app_keypad::a_cable_chosen_by_the_keys_is_the_cable_in_force()
     QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
     QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetCableType"));
     QVERIFY(p.wait_for_screen("shown rvx_measure_cable_style"));
-    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
+    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.why(3000).constData());
     for (int i = 0; i < 3; ++i)
         QVERIFY(p.type_key(program_test::keysym::down));
     // Tab on round the dialog and back to the list, whose focus lines say the arrows were
     // taken before the panel's key; the frame on the list, "=" is the list's OK.
     QVERIFY(p.type_key(program_test::keysym::tab));
-    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.log.right(3000).constData());
+    QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.why(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_style"));
     // The cable taken, the frame has moved from "Cable Type" to OK: "=" accepts.
-    QVERIFY2(p.wait_for_screen("focus rvx_measure_distance_set.btnMeasureSetOK", 10000), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("focus rvx_measure_distance_set.btnMeasureSetOK", 10000), p.why(3000).constData());
     QVERIFY(p.press({key::enter}));
     QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
     const QString cable_name = QStringLiteral("/Cable-Setting/CableName");
@@ -242,14 +242,14 @@ void tst_shell_app_keypad::a_key_pressed_as_a_report_opens_does_not_close_it()
     QVERIFY(p.touch_key("rvx_measure.btnMeasureFileDel") && p.wait_for_screen("shown rvx_save_import"));
     QVERIFY(p.press({key::enter, key::enter}));
     const QByteArray message("message Warning: No file selected | ");
-    QVERIFY2(p.wait_for_screen(message.constData()), p.log.right(3000).constData());
-    QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen(message.constData()), p.why(3000).constData());
+    QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.why(3000).constData());
     // This "=" comes after the second of the burst: had that closed the box, this one
     // would press the dialog's OK and show the box again.
     QVERIFY(p.press({key::enter}));
-    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(3000).constData());
     QVERIFY(p.press({key::home}));
-    QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.why(3000).constData());
     QCOMPARE(p.log.count(message), 1);
     QCOMPARE(p.log.count("hidden rvx_save_import"), 1);
     // Closed by Home, after the box: not by a second "=" while the box was being built.
@@ -292,11 +292,11 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
         QVERIFY(p.wait_for_screen("message Tip: power off the device ? | "));
     } else {
         // The row touched is ticked, and the frame stands on the list: "=" is the dialog's OK.
-        QVERIFY2(p.ask_to_delete_the_first_file(), p.log.right(3000).constData());
+        QVERIFY2(p.ask_to_delete_the_first_file(), p.why(3000).constData());
     }
     const QByteArray ok("rvx_message_box.btnOkA");
     const QByteArray cancel("rvx_message_box.btnCancelA");
-    QVERIFY2(put_frame(p, frame_on(frame), power_off ? ok : cancel, power_off ? cancel : ok), p.log.right(3000).constData());
+    QVERIFY2(put_frame(p, frame_on(frame), power_off ? ok : cancel, power_off ? cancel : ok), p.why(3000).constData());
 
     // The power-off question opens on OK, the delete question on Cancel.
     if (power_off == (frame_on(frame) == frame_on::as_opened)) {
@@ -306,18 +306,18 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
             QCOMPARE(p.app.exitStatus(), QProcess::NormalExit);
             return;
         }
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
         QCOMPARE(data.entryList(QDir::Files).size(), 1);
     } else if (power_off) {
         // One write: "=" goes to the box, and F2 to whatever holds the keypad after it.
         QVERIFY(p.press({key::enter, key::f2}));
-        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(3000).constData());
         QTRY_COMPARE_WITH_TIMEOUT(system_setting_value(work.path(), QStringLiteral("DisplayModeIndex")),
                                   QStringLiteral("1"), 10000);
         QCOMPARE(p.app.state(), QProcess::Running);
     } else {
         QVERIFY(p.press({key::enter, key::home}));
-        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.why(3000).constData());
         QCOMPARE(data.entryList(QDir::Files), (QStringList{"a.csv", "b.csv"}));
         QVERIFY(!p.log.contains("File Operation Finished"));
     }
@@ -365,10 +365,10 @@ void tst_shell_app_keypad::a_value_typed_then_equals_twice_accepts_the_dialog()
     QVERIFY(p.touch_key(set_key.constData()) && p.wait_for_screen(("shown " + dialog).constData()));
     QVERIFY(p.touch_key((dialog + '.' + value_key).constData()) && p.wait_for_screen("shown rvx_num_input"));
     QVERIFY(p.press({key::digit(4), key::digit(0), key::digit(0), key::digit(0), key::enter}));
-    QVERIFY2(p.wait_for_screen("hidden rvx_num_input"), p.log.right(3000).constData());
-    QVERIFY2(p.wait_for_screen(("focus " + dialog + '.' + ok).constData(), 10000), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("hidden rvx_num_input"), p.why(3000).constData());
+    QVERIFY2(p.wait_for_screen(("focus " + dialog + '.' + ok).constData(), 10000), p.why(3000).constData());
     QVERIFY(p.press({key::enter}));
-    QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.why(3000).constData());
     QCOMPARE(p.log.count("shown rvx_num_input"), 1);
     QTRY_COMPARE_WITH_TIMEOUT(setting_value(work.path(), "SignalSetting.ini", QStringLiteral("/Signal-Setting/SignalEndFreq")),
                               QStringLiteral("4000"), 5000);

@@ -96,7 +96,7 @@ private slots:
 
         program_with_pc run;
         running_program& p = run.program;
-        QVERIFY2(run.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(run.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         const QString cause = QStringLiteral("It is not a regular file");
         QVERIFY2(p.answer(QStringLiteral("message Warning: The stored calibration was not loaded | "
@@ -104,13 +104,13 @@ private slots:
                                          "the file is kept as it is")
                               .arg(cause)
                               .toUtf8()),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY2(p.answer(QStringLiteral("message Warning: A stored file was not read | "
                                          "SignalSetting.ini: %1. Its defaults are in force and stored in "
                                          "its place")
                               .arg(cause)
                               .toUtf8()),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         // The defaults in force are the ones stored, in the link's place.
         QCOMPARE(entry_type(signal), 'f');
 
@@ -121,14 +121,14 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
         QVERIFY2(p.answer("message Error: A file could not be copied | Not copied: ADataFile_DTF.csv (It is a link, not "
                           "a file)"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QCOMPARE(entry_type(dir.filePath(QStringLiteral("mnt/usb/ADataFile_DTF.csv"))), '-');
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_dlg_sysset"));
 
         // A calibration, stored in the link's place.
         QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
-        QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+        QVERIFY2(p.measure_standards(), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
         QCOMPARE(entry_type(cal), 'f');
 
@@ -142,7 +142,7 @@ private slots:
                                          "is kept as it is")
                               .arg(cause)
                               .toUtf8()),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.press({key::f6}));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
         QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import"));
@@ -150,7 +150,7 @@ private slots:
         for (const QString& name : names)
             QVERIFY(targets.put(kind, dir.filePath(QStringLiteral("MeasureData/") + name)));
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.answer_ok("message Warning: File already exists,overwrite? | "), p.log.right(2000).constData());
+        QVERIFY2(p.answer_ok("message Warning: File already exists,overwrite? | "), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QStringList saved;
         for (const QString& name : names)
@@ -170,17 +170,17 @@ private slots:
         QCOMPARE(entry_type(pc_stored), 'f');
         QCOMPARE(bytes_of(pc_stored), QByteArray("stored by the PC,\n"));
 
-        QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
         QCOMPARE(targets.changes(), QString());
 
         // Started again, every file it stored is read without a word: the calibration
         // screen opens over no box.
         running_program again;
-        QVERIFY2(again.start(work.path()), again.log.right(2000).constData());
+        QVERIFY2(again.start(work.path()), again.why(2000).constData());
         QVERIFY(again.enter_menu());
         QVERIFY(again.touch_key("rvx_main.btnMainCalibration") && again.wait_for_screen("shown rvx_calibration"));
-        QVERIFY2(again.end_by_sigterm(), again.log.right(2000).constData());
-        QVERIFY2(!again.log.contains("rvx.screens: message "), again.log.right(2000).constData());
+        QVERIFY2(again.end_by_sigterm(), again.why(2000).constData());
+        QVERIFY2(!again.log.contains("rvx.screens: message "), again.why(2000).constData());
         QCOMPARE(targets.changes(), QString());
     }
 };

@@ -161,12 +161,12 @@ private slots:
         for (int i = 0; i + 1 < path.size(); i += 2) {
             QVERIFY2(p.touch_key(path[i].toLatin1().constData()), qPrintable(path[i]));
             if (!path[i + 1].isEmpty())
-                QVERIFY2(p.wait_for_screen(("shown " + path[i + 1]).toLatin1().constData()), p.log.right(3000).constData());
+                QVERIFY2(p.wait_for_screen(("shown " + path[i + 1]).toLatin1().constData()), p.why(3000).constData());
         }
         QVERIFY(p.press({program_test::key::enter}));
-        QVERIFY2(p.wait_for_screen(("hidden " + list).constData()), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen(("hidden " + list).constData()), p.why(3000).constData());
         QVERIFY(p.press({program_test::key::enter}));
-        QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen(("hidden " + dialog).constData()), p.why(3000).constData());
         QVERIFY(p.end_by_sigterm());
         in_dir(work.path(), [] {
             load_signal_setting();
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 1));
         QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK"));
         QVERIFY2(p.answer("message Error: Signal standard Rev cannot be used | Stop Frequency[MHz] 100 out of range 5001..6000"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_measure_signal_style.btnMeasureSignalBack"));
         QVERIFY(p.wait_for_screen("hidden rvx_measure_signal_style"));
         QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(open_cable_list(p));
         QVERIFY2(p.wait_for_screen("message Warning: The list file holds no row that can be read. | Use the built-in list?"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.box_takes_keys());
         QVERIFY(p.press({program_test::key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));

@@ -295,7 +295,7 @@ private slots:
             QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
             QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_measure"));
             QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
             QVERIFY(p.wait_for_screen("shown rvx_measure"));
@@ -309,9 +309,9 @@ private slots:
             QVERIFY2(p.answer(range_box), messages_shown(p.log).constData());
             QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
             QVERIFY(p.wait_for_screen("hidden rvx_measure_distance_set"));
-            QVERIFY2(p.sweep_and_save(k_finished_box), p.log.right(2000).constData());
+            QVERIFY2(p.sweep_and_save(k_finished_box), p.why(2000).constData());
             QCOMPARE(added_stop_line({}), stop_line);
-            QVERIFY2(import(p, 0), p.log.right(2000).constData());
+            QVERIFY2(import(p, 0), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
 
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         const QStringList before = measure.entryList(QDir::Files);
-        QVERIFY2(p.sweep_and_save(k_finished_box), p.log.right(2000).constData());
+        QVERIFY2(p.sweep_and_save(k_finished_box), p.why(2000).constData());
         QCOMPARE(added_stop_line(before), stop_line);
         QVERIFY(p.end_by_sigterm());
     }
@@ -339,7 +339,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"));
-        QVERIFY2(import(p, 0), p.log.right(2000).constData());
+        QVERIFY2(import(p, 0), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         const QByteArray stored = bytes_of(settings);
         // Stored with the six significant digits of every file.
@@ -398,7 +398,7 @@ private slots:
             running_program p;
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY2(p.measure_standards(), p.log.right(2000).constData());
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
             QVERIFY(p.wait_for_screen("hidden rvx_calibration"));
@@ -410,7 +410,7 @@ private slots:
             stored_settings = bytes_of(settings);
             stored_cal = bytes_of(cal_file);
             QVERIFY(stored_settings.contains("6000"));
-            QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+            QVERIFY2(p.wait_for_screen(question.constData()), p.why(2000).constData());
             // It opens on Cancel, which keeps the calibration: "=" out of habit says No.
             QVERIFY(p.box_takes_keys());
             QVERIFY(p.press({key::enter}));
@@ -421,7 +421,7 @@ private slots:
             QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
             QByteArray band;
             bool swept = false;
-            QVERIFY2(saved_sweep(p, &band, &swept), p.log.right(2000).constData());
+            QVERIFY2(saved_sweep(p, &band, &swept), p.why(2000).constData());
             QCOMPARE(band, full_band);
             QVERIFY(swept);
             QVERIFY(p.end_by_sigterm());
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
         QByteArray band;
         bool swept = false;
-        QVERIFY2(saved_sweep(p, &band, &swept), p.log.right(2000).constData()); // on the calibration kept
+        QVERIFY2(saved_sweep(p, &band, &swept), p.why(2000).constData()); // on the calibration kept
         QCOMPARE(band, full_band);
         QVERIFY(swept);
         QVERIFY(pick_file(p));
@@ -474,7 +474,7 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
@@ -494,16 +494,16 @@ private slots:
             QVERIFY2(p.wait_for_screen(question.constData()) && p.box_takes_keys()
                          && p.touch_and_slide_off("rvx_message_box.btnOkA")
                          && p.wait_for_screen("focus rvx_message_box.btnOkA", 10000),
-                     p.log.right(2000).constData());
+                     p.why(2000).constData());
         QVERIFY(p.press({key::enter}));
         if (!imported)
-            QVERIFY2(p.wait_for_screen(question.constData()), p.log.right(2000).constData());
+            QVERIFY2(p.wait_for_screen(question.constData()), p.why(2000).constData());
         if (imported) {
-            QVERIFY2(p.answer(k_finished_box), p.log.right(2000).constData());
+            QVERIFY2(p.answer(k_finished_box), p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(settings).contains("SignalStartFreq=700\n"), 10000);
         } else {
-            QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 30000), p.log.right(2000).constData());
+            QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 30000), p.why(2000).constData());
             // A key pressed as the box went by itself would be meant for the box.
             QVERIFY(p.wait_for_screen("keys again rvx_save_import"));
             QVERIFY(p.press({key::home})); // the dialog stayed open for another file
@@ -542,7 +542,7 @@ private slots:
             // With room: calibrated, so that a sweep runs.
             running_program p;
             QVERIFY(p.start(work.path()));
-            QVERIFY2(p.calibrate_from_menu(), p.log.right(2000).constData());
+            QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QTRY_VERIFY_WITH_TIMEOUT(
                 QFileInfo::exists(dir.filePath(QStringLiteral("system_setting_zkt_470b_5/last_cal_file.csv"))), 10000);
             QVERIFY(p.end_by_sigterm());
@@ -562,29 +562,29 @@ private slots:
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
         QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::f6}) && p.press({key::f4}));
-        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.why(2000).constData());
         QVERIFY(p.press({key::enter, key::enter}));
-        QVERIFY2(p.wait_for_screen(message.constData()), p.log.right(2000).constData());
-        QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen(message.constData()), p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen("keys rvx_message_box"), p.why(2000).constData());
         // The bounce was handled before this key, which comes later from the same panel.
         QVERIFY(p.press({key::f1}));
         QByteArray line;
         do {
             line = p.next_screen_line();
-            QVERIFY2(line != "hidden rvx_message_box" && line != "hidden rvx_save_import", p.log.right(2000).constData());
+            QVERIFY2(line != "hidden rvx_message_box" && line != "hidden rvx_save_import", p.why(2000).constData());
         } while (!line.isEmpty() && line != "shown rvx_system_set_backlight");
-        QVERIFY2(!line.isEmpty(), p.log.right(2000).constData());
+        QVERIFY2(!line.isEmpty(), p.why(2000).constData());
         QVERIFY(p.press({key::home}));
         // The pop-up stores the backlight as it goes, a system setting, which a full disk
         // refuses.
         if (full)
             QVERIFY2(p.answer("message Error: The settings could not be saved: SystemSetting.ini | The disk is full. "
                               "At the next start they return to their stored or default values"),
-                     p.log.right(2000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_system_set_backlight"), p.log.right(2000).constData());
+                     p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_system_set_backlight"), p.why(2000).constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(2000).constData());
-        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(QDir(dir.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files), QStringList());
     }
@@ -610,7 +610,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
-        QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.why(2000).constData());
         for (const QByteArray& step : steps)
             QVERIFY2(step == "=F4" ? p.press({key::f4}) : p.touch_key(step.constData()), step.constData());
         QVERIFY2(p.answer("message Error: No calibration in force | No trace is measured without one; what is "

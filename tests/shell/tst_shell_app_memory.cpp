@@ -96,7 +96,7 @@ private slots:
         running_program p;
         QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
         QVERIFY(change_dtf_parameter(p, "rvx_measure_distance_set.rbUnit0"));
-        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
+        QVERIFY2(sweep_to_memory(p), p.why(3000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
-        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
+        QVERIFY2(sweep_to_memory(p), p.why(3000).constData());
 
         for (const char* change : {"rvx_measure_distance_set.rbUnit0", "rvx_measure_distance_set.rbWinFun3"}) {
             QVERIFY2(change_dtf_parameter(p, change), change);
@@ -135,9 +135,9 @@ private slots:
         // the stop as shown (40 ft = 12.2137 m, shown 12.2), the last row where the sweep
         // ended, at 40 / 3.275 m.
         QVERIFY(p.press({key::f4}));
-        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         const QDir data(QDir(work.path()).filePath(QStringLiteral("MeasureData")));
         const QStringList saved = data.entryList(QDir::Files);
@@ -194,7 +194,7 @@ private slots:
         if (cut_short) {
             running_program first;
             QVERIFY(start_calibrated_on_dtf_rl(first, work.path()));
-            QVERIFY2(sweep_to_memory(first), first.log.right(3000).constData());
+            QVERIFY2(sweep_to_memory(first), first.why(3000).constData());
             QVERIFY(first.end_by_sigterm());
             QFile stored(file);
             QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -213,13 +213,13 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
-        QVERIFY2(open_dtf_rl(p), p.log.right(3000).constData());
+        QVERIFY2(open_dtf_rl(p), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplayMemory"));
         QVERIFY2(p.answer("message Warning: The stored memory could not be read | last_memory_file_dtf.csv is "
                           "damaged and kept as it is. No memory is in force"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.end_by_sigterm());
         QFile after(file);
         QVERIFY(after.open(QIODevice::ReadOnly));
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(start_calibrated_on_dtf_rl(p, work.path()));
-        QVERIFY2(sweep_to_memory(p), p.log.right(3000).constData());
+        QVERIFY2(sweep_to_memory(p), p.why(3000).constData());
         const QByteArray other_range("message Warning: The memory was taken at another range: 0.0 - 40.0 Feet, "
                                      "1 - 1000 MHz, 551 points | It shows again once that range is in force");
         for (const int stop : {20, 40}) {

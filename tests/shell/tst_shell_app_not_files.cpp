@@ -125,7 +125,7 @@ private slots:
 
         running_program p;
         // Start-up reads the settings, the stored calibration and the serial number.
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         // Each box tells of state lost or replaced: each stands until Ok.
         QVERIFY2(p.answer_waiting(QStringLiteral("message Warning: The stored calibration was not loaded | "
@@ -133,7 +133,7 @@ private slots:
                                                       "made; the file is kept as it is")
                                            .arg(cause)
                                            .toUtf8()),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         const QByteArray refused = QStringLiteral("message Warning: 2 stored files were not read | "
                                                   "SystemSetting.ini: %1. Its defaults are in force and stored "
                                                   "in its place; "
@@ -141,7 +141,7 @@ private slots:
                                                   "kept as it is")
                                        .arg(cause)
                                        .toUtf8();
-        QVERIFY2(p.answer_waiting(refused), p.log.right(2000).constData());
+        QVERIFY2(p.answer_waiting(refused), p.why(2000).constData());
         // The settings file was replaced by the defaults, as the user was told.
         QVERIFY(QFileInfo(settings).isFile());
         QVERIFY(QFileInfo(settings).size() < k_settings_file_max_bytes);
@@ -149,24 +149,24 @@ private slots:
         // The screens that read the last DTF memory trace and the power meter's port, each
         // saying what it did not read as it opens.
         QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
-        QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_measure"), p.why(2000).constData());
         const QByteArray memory_told =
             not_read_box(false, QStringLiteral("last_memory_file_dtf.csv: %1. No memory trace is loaded; the file is "
                                                "kept as it is")
                                     .arg(cause));
-        QVERIFY2(p.answer_waiting(memory_told), p.log.right(2000).constData());
+        QVERIFY2(p.answer_waiting(memory_told), p.why(2000).constData());
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         // Back on the measurement keys of the menu.
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter"));
-        QVERIFY2(p.wait_for_screen("shown rvx_dlg_power_meter"), p.log.right(2000).constData());
+        QVERIFY2(p.wait_for_screen("shown rvx_dlg_power_meter"), p.why(2000).constData());
         const QByteArray port_told =
             not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used; the file is "
                                                "kept as it is")
                                     .arg(cause));
-        QVERIFY2(p.box_waits(port_told), p.log.right(2000).constData());
+        QVERIFY2(p.box_waits(port_told), p.why(2000).constData());
 
-        QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
         // Said once; the files the program does not own were left as they were.
         QCOMPARE(p.log.count(refused), 1);
         QCOMPARE(p.log.count(memory_told), 1);
@@ -190,12 +190,12 @@ private slots:
         QVERIFY(QFileInfo::exists(user_info) && !QFileInfo(user_info).isFile());
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("UserInfoSetting.ini: It is not a regular "
                                                                           "file. Its defaults are in force and "
                                                                           "stored in its place"))),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         // No box follows: the next window is the one the menu opens.
         QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
         QCOMPARE(p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("shown "); }),
@@ -277,23 +277,26 @@ private slots:
         QVERIFY(put_in_place(path, true));
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         const QByteArray shown = "shown " + screen.toLatin1();
+        // Each touch and wait that falls short names itself (p.why()).
         const auto open_screen = [&](const QStringList& road) {
             for (const QString& k : road)
                 if (!p.touch_key(k.toLatin1().constData()))
-                    return false;
-            return p.wait_for_screen(shown.constData());
+                    return p.fail("opening " + screen.toLatin1() + ": no touch on " + k.toLatin1() + ": " + p.failed);
+            return p.wait_for_screen(shown.constData())
+                   || p.fail("opening " + screen.toLatin1() + " by " + road.join(QLatin1Char(',')).toLatin1() + ": "
+                             + p.failed);
         };
-        QVERIFY2(open_screen(keys), p.log.right(3000).constData());
+        QVERIFY2(open_screen(keys), p.why().constData());
         const QByteArray told = not_read_box(spanish, line);
         if (screen == QLatin1String("rvx_dlg_power_meter")) {
             // No meter answers here: the screen closes with a box of its own, before or
             // after this one.
-            QVERIFY2(p.box_waits(told), p.log.right(3000).constData());
+            QVERIFY2(p.box_waits(told), p.why(3000).constData());
         } else {
-            QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
+            QVERIFY2(p.answer_waiting(told), p.why(3000).constData());
             // The screen is there, on what stands in the file's place; Home (or Back, in the
             // gain dialog that takes no key) leaves it for the window it was opened from,
             // and opened again by the same key it says nothing more.
@@ -303,11 +306,11 @@ private slots:
                                       : p.press({key::home});
                 return left && p.wait_for_screen(("hidden " + screen.toLatin1()).constData());
             };
-            QVERIFY2(leave(), p.log.right(3000).constData());
-            QVERIFY2(open_screen({keys.last()}), p.log.right(3000).constData());
-            QVERIFY2(leave(), p.log.right(3000).constData());
+            QVERIFY2(leave(), p.why(3000).constData());
+            QVERIFY2(open_screen({keys.last()}), p.why().constData());
+            QVERIFY2(leave(), p.why(3000).constData());
         }
-        QVERIFY2(p.end_by_sigterm(), p.log.right(2000).constData());
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
         QCOMPARE(p.log.count(told), 1);
         // Replaced by what is in force, or (a memory trace) left as it was.
         QVERIFY2(replaced ? QFileInfo(path).isFile() : is_fifo(path), qPrintable(path));
@@ -328,13 +331,13 @@ private slots:
         QVERIFY(protect.active());
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("CableSetting.ini: It is not a regular file. "
                                                                           "Its defaults are in force, but could not be "
                                                                           "stored in its place: The disk is "
                                                                           "write-protected"))),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
         QVERIFY(is_fifo(cable));
     }
@@ -377,11 +380,11 @@ private slots:
         const QByteArray before = bytes_of(path);
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         for (const QString& k : road)
             QVERIFY2(p.touch_key(k.toLatin1().constData()), qPrintable(k));
-        QVERIFY2(p.answer_waiting(not_read_box(false, line)), p.log.right(3000).constData());
+        QVERIFY2(p.answer_waiting(not_read_box(false, line)), p.why(3000).constData());
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(p.log.count(not_read_box(false, line)), 1);
         QCOMPARE(bytes_of(path), before);
@@ -405,7 +408,7 @@ private slots:
             QVERIFY(first.wait_for_screen("shown rvx_calibration_set"));
             QVERIFY(first.touch_keys({"rvx_calibration_set.rbPoint275", "rvx_calibration_set.btnCalibrationSetOK"}));
             QVERIFY(first.wait_for_screen("hidden rvx_calibration_set"));
-            QVERIFY2(first.measure_standards(), first.log.right(3000).constData());
+            QVERIFY2(first.measure_standards(), first.why(3000).constData());
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(cal).startsWith("1,\n6000,\n1,\n"), 10000);
             QVERIFY(first.end_by_sigterm());
         }
@@ -416,7 +419,7 @@ private slots:
         QVERIFY(replace_value(folder + k_devtest_setting_file, "CalKitType", "abc"));
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.answer_waiting("message Warning: 2 stored files were not read | "
                                   "SignalSetting.ini: It is not a regular file. Its defaults are in force and stored "
@@ -425,7 +428,7 @@ private slots:
                                   "calibration "
                                   "does not match the defaults in force for SignalSetting.ini, DevTestSetting.ini; "
                                   "its file is kept as it is"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(bytes_of(cal), stored_cal);
         QVERIFY(QFileInfo(signal).isFile());
@@ -447,11 +450,11 @@ private slots:
         QVERIFY(put_in_place(cable, true));
 
         running_program p;
-        QVERIFY2(p.start(work.path()), p.log.right(2000).constData());
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
         QVERIFY2(p.wait_for_log(u8"Un archivo guardado no se leyó | CableSetting.ini: No es un archivo normal. "
                                 u8"Rigen sus valores predeterminados, guardados en su lugar\n"),
-                 p.log.right(2000).constData());
+                 p.why(2000).constData());
         QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.end_by_sigterm());
         QVERIFY(QFileInfo(cable).isFile());

@@ -118,7 +118,7 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
     switch (refusal(cause)) {
     case refusal::calibration_sweep_beyond_the_kit:
         dialog = "rvx_calibration_set";
-        QVERIFY2(electronic_kit_over_1000_to_1100(p), p.log.right(3000).constData());
+        QVERIFY2(electronic_kit_over_1000_to_1100(p), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
         // 1200..1300 MHz: above the kit's reach, stop first so that the start may rise.
         QVERIFY(type_frequency(p, "rvx_calibration_set.edtCalibrationFrequencyEnd", 1300));
@@ -126,7 +126,7 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
         box = k_beyond_the_kit;
         break;
     case refusal::signal_row_beyond_the_kit:
-        QVERIFY2(electronic_kit_over_1000_to_1100(p), p.log.right(3000).constData());
+        QVERIFY2(electronic_kit_over_1000_to_1100(p), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
         QVERIFY(open_frequency_parameter(p));
         // CDMA800 Downlink, 870..885 MHz: below the kit's reach.
@@ -154,15 +154,15 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
                                                                                       : ".btnMeasureSetOK"))
                                    .constData(),
                                10000),
-             p.log.right(3000).constData());
+             p.why(3000).constData());
     const int boxes_before = p.log.count("rvx.screens: message ");
     QVERIFY(p.press({key::enter}));
-    QVERIFY2(p.wait_for_screen(box.constData()), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen(box.constData()), p.why(3000).constData());
     QVERIFY(p.box_takes_keys());
     if (home_first)
         QVERIFY(p.press({key::home}));
     QVERIFY(p.press({key::enter}));
-    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.log.right(3000).constData());
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(3000).constData());
     // The next key goes to the dialog, its Back: a second OK would have shown the box
     // again before it.
     QVERIFY(p.press({key::home}));

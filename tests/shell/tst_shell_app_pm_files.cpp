@@ -203,10 +203,10 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnHome") && p.wait_for_screen("hidden rvx_dlg_power_meter"));
 
         meter.serial = second;
-        QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.log.right(3000).constData());
+        QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_main.btnMeasurePowerMeter") && p.wait_for_screen("shown rvx_dlg_power_meter")
                 && p.wait_for_screen("page rvx_dlg_power_meter.stackedWidget 0"));
-        QVERIFY2(p.answer_waiting(told), p.log.right(3000).constData());
+        QVERIFY2(p.answer_waiting(told), p.why(3000).constData());
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_second);
         QVERIFY(p.end_by_sigterm());
     }
@@ -229,12 +229,12 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(open_power_meter(p));
         QVERIFY(import_first_listed(p));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.log.right(3000).constData());
+        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         // The file's threshold is not the one in force: said until Ok.
         QVERIFY2(p.answer_waiting("message Warning: Settings changed to fit the TPM | CCDF threshold: 57 dBm is now "
                                   "20 dBm (the TPM takes -40 ... 20 dBm)"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
                 && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), 2000);
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(p.touch_keys({"rvx_dlg_power_meter_set.rbFrq3", "rvx_dlg_power_meter_set.btnHome"}));
         QVERIFY2(p.wait_for_screen("message Warning: Drop the recorded trend for the new settings? | "
                                    "Cancel keeps it with its band, time span, CCDF and interval"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
             return l.startsWith("focus rvx_message_box.");
         }, 20000);
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
         QVERIFY2(p.wait_for_screen("message Tip: Load Default Parameters? | "
                                    "Every power meter setting goes back to its default"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.box_takes_keys());
         if (ok) {
             QVERIFY(p.press({key::dot}));
@@ -460,12 +460,12 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.press({key::enter}));
         QVERIFY2(p.answer("message Error: No reading recorded | Try again once Run has recorded a reading"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QCOMPARE(pm_files(work.path()), QStringList{fixture});
 
         QVERIFY(import_first_listed(p));
-        QVERIFY2(p.answer("message Error: The file holds no reading | "), p.log.right(3000).constData());
+        QVERIFY2(p.answer("message Error: The file holds no reading | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
     }
@@ -487,7 +487,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
         QVERIFY2(p.answer("message Error: The power meter's readings are out of range: Peak Power, Crest Factor | "
                           "The run stopped; no sample had been recorded"),
-                 p.log.right(3000).constData());
+                 p.why(3000).constData());
         QVERIFY(p.end_by_sigterm());
     }
 };

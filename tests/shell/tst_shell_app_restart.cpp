@@ -52,7 +52,7 @@ void tst_shell_app_restart::calibration_kept_across_a_restart_then_saves_in_each
         running_program device;
         QVERIFY(device.start(work.path()));
         QVERIFY(device.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-        QVERIFY2(device.measure_standards(), device.log.right(2000).constData());
+        QVERIFY2(device.measure_standards(), device.why(2000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cal_file), 10000);
 
         // DTF return loss, Parameter, another window function, Ok: the sweep is the

@@ -301,7 +301,7 @@ private slots:
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.enter_menu());
-        QVERIFY2(p.answer(told), p.log.right(3000).constData());
+        QVERIFY2(p.answer(told), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration"));

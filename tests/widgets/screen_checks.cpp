@@ -1090,6 +1090,78 @@ QStringList window_focus_problems(QWidget* window)
                          .arg(who(window))};
 }
 
+namespace {
+
+// The frame of the focused current row of `v`, a row with rows above and below it, chosen
+// as the user's keys leave it: the pixels that change as the list takes the focus, in
+// the colour most of them show, against the row's own ground just inside the frame and
+// against what lies outside it above and below: the grid line or the next row past it,
+// whichever it stands out from more. A finding, or empty when the frame stands out from
+// each at k_graphic_contrast.
+QString row_frame_problem(QWidget* window, QAbstractItemView* v)
+{
+    QAbstractItemModel* model = v->model();
+    if (!v->selectionModel() || model->rowCount(v->rootIndex()) < 3)
+        return {};
+    const QModelIndex current = model->index(1, 0, v->rootIndex());
+    v->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QRect row = v->visualRect(current).united(
+        v->visualRect(current.sibling(1, model->columnCount(v->rootIndex()) - 1)));
+    const QRect in_viewport = row.adjusted(0, -k_focus_surround, 0, k_focus_surround) & v->viewport()->rect();
+    if (in_viewport.height() < row.height())
+        return {}; // the row is not all in sight
+    const QRect area(v->viewport()->mapTo(window, in_viewport.topLeft()), in_viewport.size());
+    const QImage focused = picture_in_state(window, v, true, -1, area);
+    const QImage plain = picture_in_state(window, v, false, -1, area);
+    QRect band;
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                band |= QRect(x, y, 1, 1);
+                ++colours[focused.pixel(x, y)];
+            }
+    if (band.isEmpty())
+        return QStringLiteral("its focused current row shows no frame");
+    QRgb frame = 0;
+    for (auto it = colours.cbegin(), most = colours.cend(); it != colours.cend(); ++it)
+        if (most == colours.cend() || it.value() > most.value()) {
+            most = it;
+            frame = it.key();
+        }
+    int width = 0;
+    for (int y = band.top(), x = band.left() + band.width() / 2; y <= band.bottom() && focused.pixel(x, y) != plain.pixel(x, y); ++y)
+        ++width;
+    // Across the middle of the row's width: its ground inside the top and bottom bands;
+    // outside them, the rows above and below or, where no colour stands out from those
+    // and the row both, the line between.
+    const int x = band.left() + band.width() / 2;
+    auto contrast_at = [&](int y) {
+        return y < 0 || y >= focused.height() ? 21.0
+                                              : ratio_of_luminances(pixel_luminance(frame), pixel_luminance(focused.pixel(x, y)));
+    };
+    const struct {
+        int y;
+        int past_line;
+        const char* what;
+    } beside[] = {{band.top() + width, band.top() + width, "the row"},
+                  {band.bottom() - width, band.bottom() - width, "the row"},
+                  {band.top() - 1, band.top() - 2, "the line and the row above"},
+                  {band.bottom() + 1, band.bottom() + 2, "the line and the row below"}};
+    QStringList out;
+    for (const auto& b : beside) {
+        const double c = std::max(contrast_at(b.y), contrast_at(b.past_line));
+        if (c < k_graphic_contrast)
+            out << QStringLiteral("focus frame %1 of its current row beside %2 of %3 is %4, needs %5")
+                       .arg(colour_name(frame), colour_name(focused.pixel(x, b.y)), QLatin1String(b.what), ratio_text(c),
+                            ratio_text(k_graphic_contrast));
+    }
+    out.removeDuplicates();
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 QStringList list_focus_problems(QWidget* window)
 {
     QStringList out;
@@ -1131,6 +1203,8 @@ QStringList list_focus_problems(QWidget* window)
                 out << who(v) + QStringLiteral(": its focused current row looks like an unmarked row (%1, needs %2)")
                                     .arg(ratio_text(apart.core), ratio_text(k_graphic_contrast));
         }
+        if (const QString frame = row_frame_problem(window, v); !frame.isEmpty())
+            out << who(v) + QStringLiteral(": ") + frame;
         v->setFocus(Qt::TabFocusReason);
         if (after_tab(window) == v)
             out << who(v) + QStringLiteral(": keeps the focus: Tab moves inside it, never on to the next key");

@@ -95,7 +95,9 @@ QStringList focus_problems(QWidget* window);
 // - list_focus_problems: per list (item view) that Tab can give the focus to: its
 //   focus shows (its current row as the focus mark of a key: k_focus_mark_share of the
 //   pixels that change reach k_graphic_contrast; an empty list that takes the focus
-//   shows nothing), and one Tab takes the focus on from it rather than to its next cell;
+//   shows nothing), the frame of its current row (one with rows above and below,
+//   chosen) stands out at k_graphic_contrast from the row and from what lies just
+//   outside it (a grid line, else the next row), and one Tab takes the focus on from it rather than to its next cell;
 // - tab_order_problems: Tab pressed from the key with the focus until the focus comes
 //   back reaches every visible, enabled key that takes the focus by Tab.
 // Each puts the focus, the lists' current rows and selections back as they were.

@@ -303,7 +303,8 @@ private slots:
     // The frame takes the mode's focus colour where it stands out from all it covers,
     // else the checked caption colour, black or white: on the default blue keys amber,
     // on the light window, a light tab or an amber checked key black, on Black-White's
-    // black checked key white, on a green level bar black; over pixels that no colour
+    // black checked key white, on a green level bar black, between black and white a
+    // grey; over pixels that no colour
     // stands out from all of, the one that stands out from the most.
     void the_focus_frame_stands_out_from_what_it_covers_data()
     {
@@ -319,6 +320,11 @@ private slots:
                                            << QColor(g_scheme_colours[2].focus_key);
         QTest::newRow("night vision tab") << 3 << QVector<QRgb>{qRgb(239, 239, 239)} << QColor(Qt::black);
         QTest::newRow("night vision level bar") << 3 << QVector<QRgb>{qRgb(40, 190, 60)} << QColor(Qt::black);
+        // A black-white list's focused row, black, between white rows: the first grey that
+        // stands out from both.
+        QTest::newRow("black-white row between white rows")
+            << 1 << QVector<QRgb>{g_scheme_colours[1].selection, qRgb(255, 255, 255), qRgb(255, 255, 255)}
+            << QColor(90, 90, 90);
         // Neither amber nor black nor white stands out from both the blue and the amber.
         QTest::newRow("blue edge, amber at one point")
             << 0 << QVector<QRgb>{blue, blue, blue, g_scheme_colours[0].focus_key} << QColor(g_scheme_colours[0].focus_key);
