@@ -887,17 +887,14 @@ private slots:
             QCOMPARE(targets.changes(), QString());
             return;
         }
-        if (at_source) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not read: it is not a regular file$"));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*: it is not a regular file$"));
-        }
         copy_result done;
         QVERIFY(ends_within(20000, [&] { done = to_stick ? copy_to_external(entries) : copy_to_internal(entries); },
                             targets.fifos()));
         QCOMPARE(done.copied, 0);
         if (at_source) {
             QCOMPARE(done.failed, 1);
-            QCOMPARE(done.not_written.value(0).cause, QStringLiteral("It is not a regular file"));
+            // Named for what it is, whatever it points at.
+            QCOMPARE(done.not_written.value(0).cause, QStringLiteral("It is a link, not a file"));
             QCOMPARE(entry_type(destination), '-');
         } else {
             QCOMPARE(done.already_there, 1);
