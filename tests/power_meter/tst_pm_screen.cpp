@@ -708,6 +708,9 @@ private slots:
 
     void readings_never_judged_are_not_shown_failed()
     {
+        // The import's box waits for its Ok: the user answers it.
+        modal_answers answers;
+        answers.others = modal_answers::leave_alone;
         display_mode_scope scope(0);
         const QString passed = pass_fail_style(true, 0);
         load_default_tpm_para();
