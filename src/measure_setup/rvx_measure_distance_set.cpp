@@ -25,8 +25,12 @@ rvx_measure_distance_set::rvx_measure_distance_set(QWidget* parent)
     use_title(ui->lblMeasureSetDistanceTitle);
     set_keys(ui->btnMeasureSetOK, ui->btnMeasureSetBack);
     work = measure_setup::stored_dtf_params();
+    // The distances set are the stored ones, a stop below the lowest the entry takes
+    // raised to it: the field shows that much from the start, and no sweep cut it.
+    double lowest = 0.0, highest = 0.0;
+    measure_setup::stop_distance_bounds(0.0, &lowest, &highest);
     wanted_start = work.start_distance;
-    wanted_end = work.end_distance;
+    wanted_end = std::max(work.end_distance, lowest);
     ui_update();
     finish_setup();
 }

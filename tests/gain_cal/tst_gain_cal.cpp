@@ -9,6 +9,7 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
+#include "app/refused_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -427,6 +428,12 @@ private slots:
         const double expected[6] = {3.1, 6, -9.5, 12.2, -32, 24.4};
         for (int s = 0; s < 6; ++s)
             QCOMPARE(g_gain_table[s], expected[s]);
+        // The value of no form is told, with the file kept as it is.
+        const QStringList told = take_refused_files();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(QStringLiteral("GainSetting.ini: ")) && told[0].contains(QStringLiteral("6dB"))
+                     && told[0].contains(QStringLiteral("kept as it is")),
+                 qPrintable(told[0]));
     }
 
     void scan_writes_its_register_sequence_and_stops_in_the_window()

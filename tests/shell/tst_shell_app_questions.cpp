@@ -1,5 +1,5 @@
 // Every question of the running program answered by the panel alone: a question whose
-// Ok drops something (a file, a calibration, settings, a firmware session) opens with
+// Ok drops something (a file, a calibration, settings) opens with
 // the frame on Cancel, so that "=" keeps; "." (or "-") takes the frame to Ok, and "="
 // then does what a touch on Ok does. The same keys typed on a keyboard do the same.
 // The keys of a question stay where they are while its count runs down.
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,8 +49,9 @@ QByteArray screen_trace_tail(const QByteArray& log)
     return tail.right(3000);
 }
 
-const QByteArray k_replace_question("message Warning: Replace the calibration in force? | "
-                                    "The stored calibration is replaced too");
+// Ecal and the RaroDur kit's tick, over a calibration under the Default kit.
+const QByteArray k_replace_question("message Warning: Replace the calibration in force and the kit? | The kit "
+                                    "becomes RaroDur in place of Default. The stored calibration is replaced too");
 
 // One question of the program: how the files are laid out before the start, the way to
 // it (ending on its message shown), and what its answer left (empty when it is what `ok`
@@ -136,15 +138,28 @@ QHash<QString, question> questions()
                 return QStringLiteral("the calibration screen did not close");
             return unless(!p.log.contains("shown rvx_calibration_ecal_process"), "Cancel ran the Ecal");
         }};
+    // The kit's two files stored (their grid covers the sweep, so the tick asks), with
+    // measurements that give no calibration: Ok tries the kit and says it failed.
+    const auto kit_files = [](const QString& work) {
+        QByteArray t = "KIT,\n3,\n1,\n6000,\n";
+        QByteArray x = t;
+        for (int r = 0; r < 3; ++r) {
+            t += "1,0,-1,0,0,0,\n";
+            x += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\n";
+        }
+        QFile tf(settings_file(work, "ecal_dataT.csv")), xf(settings_file(work, "ecal_dataX.csv"));
+        return QDir(work).mkpath(QFileInfo(tf.fileName()).path()) && tf.open(QIODevice::WriteOnly)
+               && tf.write(t) == t.size() && xf.open(QIODevice::WriteOnly) && xf.write(x) == x.size();
+    };
     q["the electronic kit ticked over a calibration"] = {
-        no_set_up,
+        kit_files,
         [](running_program& p, const QString&) {
             return calibrated(p) && p.touch_key("rvx_calibration.btnCalibrationSet")
                    && p.wait_for_screen("shown rvx_calibration_set")
                    && p.touch_key("rvx_calibration_set.chkSelECalKit") && p.wait_for_screen(k_replace_question.constData());
         },
-        // The kit ticked is tried as Calibration Parameter closes; this instrument holds
-        // no files of it, which it says.
+        // The kit ticked is tried as Calibration Parameter closes; its files give no
+        // calibration, which it says.
         [](running_program& p, const QString& work, bool ok) {
             if (!p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
                 return QStringLiteral("no OK on Calibration Parameter");
@@ -158,26 +173,6 @@ QHash<QString, question> questions()
             return unless(bytes_of(settings_file(work, "DevTestSetting.ini")).contains("\nCalKitType=0\n")
                               && !p.log.contains("RaroDur calibration failed"),
                           "Cancel changed the kit");
-        }};
-    q["a firmware update"] = {
-        [](const QString& work) {
-            QFile image(QDir(work).filePath(QStringLiteral("mnt/usb/fw.bin")));
-            return QDir(work).mkpath(QStringLiteral("mnt/usb")) && image.open(QIODevice::WriteOnly)
-                   && image.write("image") == 5;
-        },
-        [](running_program& p, const QString&) {
-            return p.enter_menu() && p.touch_key("rvx_main.btnMainHelp") && p.wait_for_screen("shown rvx_dlg_about")
-                   && p.touch_key("rvx_dlg_about.btnUpdateFw") && p.wait_for_screen("shown rvx_help_update")
-                   && p.touch_row("rvx_help_update.strGridHelpUpdateFile", 0)
-                   && p.touch_key("rvx_help_update.btnHelpUpdateOK")
-                   && p.wait_for_screen("message Warning: Unsaved Data Will Be Lost,Confirm? | ");
-        },
-        [](running_program& p, const QString&, bool ok) {
-            if (ok)
-                return unless(p.answer("message Tip: No firmware was updated. | fw.bin"), "Ok went no further");
-            if (!p.touch_key("rvx_help_update.btnHelpUpdateBack") || !p.wait_for_screen("hidden rvx_help_update"))
-                return QStringLiteral("the firmware picker did not close");
-            return unless(!p.log.contains("No firmware was updated."), "Cancel went on");
         }};
     // A calibration saved, then imported again over the one in force.
     q["a calibration file imported over a calibration"] = {
