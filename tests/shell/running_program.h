@@ -511,10 +511,13 @@ public:
     {
         app.terminate();
         if (!QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, ms))
-            return false;
+            return fail(within("the program did not end on SIGTERM", ms));
         log += app.readAllStandardError();
         out += app.readAllStandardOutput();
-        return app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+        return (app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0)
+               || fail("the program ended on SIGTERM with "
+                       + (app.exitStatus() == QProcess::NormalExit ? "exit code " : QByteArray("a crash, code "))
+                       + QByteArray::number(app.exitCode()));
     }
 
 private:
