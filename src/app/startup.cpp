@@ -352,6 +352,29 @@ void follow_rows(QAbstractItemView* view)
     QObject::connect(model, &QAbstractItemModel::layoutChanged, view, again);
 }
 
+// Places a key, a list's rows or its scroll bar once what moved or showed it is done:
+// a page shown lays out its tables after their keys have shown, and a key in a table
+// cell passed through two places before it came to rest. A touch aimed at a place
+// traced on the way missed the key.
+void place_when_laid_out(QWidget* w)
+{
+    static const char pending[] = "rvx_place_pending";
+    if (w->property(pending).toBool())
+        return;
+    w->setProperty(pending, true);
+    QTimer::singleShot(0, w, [w] {
+        w->setProperty(pending, QVariant());
+        if (!w->isVisible())
+            return;
+        if (auto* key = qobject_cast<QAbstractButton*>(w))
+            trace_key(key);
+        else if (auto* bar = qobject_cast<QScrollBar*>(w))
+            trace_bar(bar);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            trace_rows(view);
+    });
+}
+
 // Places of keys and rows, on when "rvx.keys.info=true" is set: a test aims its touches
 // at where the running program shows a key, whatever moved it there.
 void trace_places(QWidget* w, QEvent::Type type)
@@ -371,31 +394,20 @@ void trace_places(QWidget* w, QEvent::Type type)
     }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
         return;
-    if (auto* key = qobject_cast<QAbstractButton*>(w)) {
-        if (key->isVisible())
-            trace_key(key);
-        return;
-    }
-    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
-        if (bar->isVisible())
-            trace_bar(bar);
-        return;
-    }
-    if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QAbstractItemView*>(w)) {
         if (type == QEvent::Show)
-            follow_rows(view);
-        trace_rows(view);
+            if (auto* view = qobject_cast<QAbstractItemView*>(w))
+                follow_rows(view);
+        place_when_laid_out(w);
     }
     // Whatever moves carries its keys along, though they stay where they were in it.
     if (type == QEvent::Move && w->isVisible()) {
         for (QAbstractButton* key : w->findChildren<QAbstractButton*>())
-            if (key->isVisible())
-                trace_key(key);
+            place_when_laid_out(key);
         for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
-            trace_rows(view);
+            place_when_laid_out(view);
         for (QScrollBar* bar : w->findChildren<QScrollBar*>())
-            if (bar->isVisible())
-                trace_bar(bar);
+            place_when_laid_out(bar);
     }
 }
 

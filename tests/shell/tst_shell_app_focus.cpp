@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using program_test::running_program;
 namespace key = program_test::key;
 
@@ -418,6 +420,33 @@ private slots:
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.why(3000).constData());
         QCOMPARE(QDir(work.filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files).size(),
                  closed_by == "ok" ? 1 : 2);
+    }
+    // The status page shows the Gain Calibration key in a table cell, which the table
+    // moves as it lays its rows out: the key is placed where it comes to rest, and
+    // nowhere on the way (a touch aimed at a place traced on the way missed it, and the
+    // gain dialog never opened). Touched there, it opens the gain dialog.
+    void a_key_in_a_table_cell_is_placed_where_it_rests()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY2(p.enter_menu() && p.touch_key("rvx_main.btnMainHelp") && p.wait_for_screen("shown rvx_dlg_about")
+                     && p.touch_key("rvx_dlg_about.btnDeviceStatusInfo")
+                     && p.wait_for_screen("page rvx_dlg_about.stackedWidget 1"),
+                 p.why().constData());
+        const QByteArray traced = "rvx.keys: key rvx_dlg_about.btnGainCalibration ";
+        const QPoint at = p.key_at("rvx_dlg_about.btnGainCalibration");
+        QByteArrayList places;
+        for (const QByteArray& line : p.log.split('\n'))
+            if (line.startsWith(traced))
+                places << line.mid(traced.size());
+        QVERIFY2(at.x() >= 0 && !places.isEmpty()
+                     && std::all_of(places.cbegin(), places.cend(), [&](const QByteArray& k) { return k == places.last(); }),
+                 ("the key was placed on the way: " + places.join(" then ")).constData());
+        QVERIFY2(p.touch(at) && p.wait_for_screen("shown rvx_dlg_usr_gain_cal"), p.why().constData());
+        QVERIFY2(p.touch_key("rvx_dlg_usr_gain_cal.btnBack") && p.wait_for_screen("hidden rvx_dlg_usr_gain_cal"),
+                 p.why().constData());
     }
 };
 
