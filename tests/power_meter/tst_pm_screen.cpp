@@ -755,7 +755,14 @@ private slots:
         save_tpm_dev_setting();
         session s;
         s.meter.serial = "PM0111234B";
-        QVERIFY(s.open());
+        {
+            // The limits fitted to the DPM are said, in a box that waits for its Ok.
+            modal_answers fitted;
+            fitted.others = modal_answers::leave_alone;
+            QVERIFY(s.open());
+            QTRY_VERIFY_WITH_TIMEOUT(!fitted.boxes().isEmpty(), 30000);
+            QVERIFY2(fitted.boxes().value(0).contains(QStringLiteral("fit the DPM")), qPrintable(fitted.boxes().join('\n')));
+        }
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         QCOMPARE(g_pm_setting.records[0].val_lmt_min, 0.0);
         QCOMPARE(g_pm_setting.records[0].val_lmt_max, 1.0);
