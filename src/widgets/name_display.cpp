@@ -227,11 +227,13 @@ private:
     Qt::Alignment own_alignment;
 };
 
-void elide_cell(const QTableWidget* table, QTableWidgetItem* item)
+// `item`'s text elided to its column of `width` pixels (its width now when -1).
+void elide_cell(const QTableWidget* table, QTableWidgetItem* item, int width = -1)
 {
     const QString whole = item->data(k_whole_cell_role).toString();
     const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
-    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item, table->columnWidth(item->column())));
+    const int column = width >= 0 ? width : table->columnWidth(item->column());
+    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item, column));
     if (item->text() != shown)
         item->setText(shown);
 }
@@ -243,11 +245,15 @@ class cell_elider : public QObject {
 public:
     explicit cell_elider(QTableWidget* t) : QObject(t), table(t) {}
 
-    void elide_column(int column)
+    // At `width` pixels: while the header tells that a column was resized, the table
+    // still gives its old width, and cells elided for that were too wide by what a
+    // stretched column lost to a scroll bar; the view wrapped them at a hyphen and cut
+    // their ends off with a second "...".
+    void elide_column(int column, int width = -1)
     {
         for (int row = 0; row < table->rowCount(); ++row)
             if (QTableWidgetItem* item = table->item(row, column); item && item->data(k_whole_cell_role).isValid())
-                elide_cell(table, item);
+                elide_cell(table, item, width);
     }
 
 protected:
@@ -465,7 +471,7 @@ void show_text_in_cell(QTableWidgetItem* item, const QString& text)
         elider->setObjectName(QLatin1String(k_cell_elider_name));
         table->installEventFilter(elider);
         QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, elider,
-                         [elider](int column) { elider->elide_column(column); });
+                         [elider](int column, int, int width) { elider->elide_column(column, width); });
     }
     elide_cell(table, item);
 }

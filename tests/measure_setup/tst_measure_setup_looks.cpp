@@ -283,7 +283,7 @@ private slots:
         save_shot(d.get(), QStringLiteral("%1_twins_%2_mode%3").arg(QLatin1String(k_names[which])).arg(language).arg(mode));
         QVERIFY2(cell[0] != cell[1], qPrintable(QStringLiteral("the twins look alike in the column: \"%1\"")
                                                     .arg(grid->item(0, 0)->text())));
-        const QStringList problems = unfit_table_texts(d.get());
+        const QStringList problems = unfit_table_texts(d.get()) + screen_checks::redrawn_cell_problems(d.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
         d.reset();
         QVERIFY(QFile::remove(cables ? measure_setup::cable_list_path() : measure_setup::signal_list_path()));

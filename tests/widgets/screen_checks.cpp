@@ -3738,7 +3738,57 @@ private:
     int dpi_x, dpi_y;
 };
 
+// The text drawn in `cell`: the pieces on its line, left to right (a font's fallback
+// draws the letters of another script as a piece of their own), and in `box` where.
+QString drawn_in_cell(const std::vector<painted_text>& texts, const QRect& cell, QRectF* box)
+{
+    std::vector<painted_text> pieces;
+    for (const painted_text& p : texts)
+        if (cell.contains(QPoint(cell.center().x(), int(p.box.center().y()))) && p.box.right() > cell.left()
+            && p.box.left() < cell.right())
+            pieces.push_back(p);
+    std::sort(pieces.begin(), pieces.end(),
+              [](const painted_text& a, const painted_text& b) { return a.box.left() < b.box.left(); });
+    QString drawn;
+    *box = QRectF();
+    for (const painted_text& p : pieces) {
+        drawn += p.text;
+        *box = box->isNull() ? p.box : box->united(p.box);
+    }
+    return drawn;
+}
+
 } // namespace
+
+QStringList redrawn_cell_problems(QWidget* window)
+{
+    QStringList out;
+    QList<QTableWidget*> tables = window->findChildren<QTableWidget*>();
+    if (auto* itself = qobject_cast<QTableWidget*>(window))
+        tables.prepend(itself);
+    for (QTableWidget* t : qAsConst(tables)) {
+        if (!t->isVisibleTo(window) || t->window() != window)
+            continue;
+        QWidget* port = t->viewport();
+        text_keeping_device device(port);
+        port->render(&device, QPoint(), QRegion(port->rect()), QWidget::DrawChildren);
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* item = t->item(r, c);
+                if (!item || trimmed_empty(item->text()) || t->isRowHidden(r) || t->isColumnHidden(c))
+                    continue;
+                const QRect cell = t->visualItemRect(item);
+                if (!port->rect().contains(cell))
+                    continue; // out of sight, or partly: the view draws what it can
+                QRectF box;
+                const QString drawn = drawn_in_cell(device.engine.texts, cell, &box);
+                if (drawn != item->text())
+                    out << who(t) + QStringLiteral(" cell %1,%2 \"%3\": drawn as \"%4\" in its %5 pixels")
+                                        .arg(r).arg(c).arg(item->text(), drawn).arg(cell.width());
+            }
+    }
+    return out;
+}
 
 QStringList scrolled_cell_problems(QWidget* window)
 {
@@ -3758,20 +3808,8 @@ QStringList scrolled_cell_problems(QWidget* window)
                 const QRect cell = t->visualItemRect(item);
                 text_keeping_device device(port);
                 port->render(&device, QPoint(), QRegion(port->rect()), QWidget::DrawChildren);
-                // The pieces drawn on the cell's line, left to right.
-                std::vector<painted_text> pieces;
-                for (const painted_text& p : device.engine.texts)
-                    if (cell.contains(QPoint(cell.center().x(), int(p.box.center().y())))
-                        && p.box.right() > cell.left() && p.box.left() < cell.right())
-                        pieces.push_back(p);
-                std::sort(pieces.begin(), pieces.end(),
-                          [](const painted_text& a, const painted_text& b) { return a.box.left() < b.box.left(); });
-                QString drawn;
                 QRectF box;
-                for (const painted_text& p : pieces) {
-                    drawn += p.text;
-                    box = box.isNull() ? p.box : box.united(p.box);
-                }
+                const QString drawn = drawn_in_cell(device.engine.texts, cell, &box);
                 const QString head = who(t) + QStringLiteral(" cell %1,%2 \"%3\": ").arg(r).arg(c).arg(item->text());
                 if (drawn != item->text())
                     out << head + QStringLiteral("drawn as \"%1\" in its %2 pixels").arg(drawn).arg(cell.width());

@@ -236,6 +236,11 @@ QStringList cut_text_problems(QWidget* window);
 // whatever the font's metrics and the cell's padding promise; a text wrapped onto more
 // lines must show all of its pixels.
 QStringList cut_cell_problems(QWidget* window);
+// Per table widget cell with text wholly in sight: the text its view draws (as the
+// paint engine is handed it) against the cell's own text. A text the program shortened
+// for its cell that the view shortens again (a second "...", or a wrap that drops its
+// end) is drawn otherwise.
+QStringList redrawn_cell_problems(QWidget* window);
 // Per table widget cell with text in a list that scrolls sideways (its horizontal scroll
 // bar not turned off), every row of it, scrolled into sight in turn: the text its view
 // draws (as the paint engine is handed it, whatever part of the cell is in sight) against

@@ -59,6 +59,53 @@ private slots:
         QCOMPARE(text_in_cell(table.item(1, 0)), QStringLiteral("x"));
     }
 
+    // Names of Latin and Chinese letters, hyphens and blanks mixed, as a list stored over
+    // the PC link may hold: each cell is shortened once, in its middle, for the room the
+    // view draws it in. Shortened by the font's sums of its parts, a text laid out whole
+    // came out up to two pixels wider (a kerned pair, a fallback font's glyph), and the
+    // view wrapped it at a hyphen or after the "…" and cut its end off with a second "…":
+    // twins differing at their ends looked alike. The same when the column narrows.
+    void a_cell_is_shortened_once_whatever_its_letters()
+    {
+        const QString letters = QStringLiteral("AVWYTLiljf.-_ 1234567890LTE北塔第三扇区馈线电缆ZzYy");
+        quint32 seed = 20261217;
+        auto next = [&seed](int below) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(below));
+        };
+        QTableWidget table(40, 2);
+        table.resize(600, 300);
+        table.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        table.setColumnWidth(1, 100);
+        QVERIFY(show_active(&table));
+        QStringList names;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QString name;
+            for (int n = 60 + next(200); n > 0; --n)
+                name += letters.at(next(letters.size()));
+            name += QStringLiteral("-A");
+            names << name;
+            auto* item = new QTableWidgetItem;
+            table.setItem(r, 0, item);
+            show_text_in_cell(item, name);
+        }
+        for (int width : {600, 347, 452, 511, 389}) {
+            table.resize(width, 300);
+            QTRY_COMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+            for (int r = 0; r < table.rowCount(); r += table.rowCount() / 4) {
+                // Each quarter of the rows in its turn in sight, as the user scrolls.
+                table.scrollToItem(table.item(r, 0), QAbstractItemView::PositionAtTop);
+                const QStringList twice = screen_checks::redrawn_cell_problems(&table);
+                QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("%1 px: ").arg(width) + twice.join(QLatin1Char('\n'))));
+            }
+            for (int r = 0; r < table.rowCount(); ++r) {
+                QCOMPARE(text_in_cell(table.item(r, 0)), names[r]);
+                QVERIFY(table.item(r, 0)->text().endsWith(QStringLiteral("-A")));
+            }
+        }
+    }
+
     // A name field of a dialog's column (120 pixels, as the sweep dialogs' signal field):
     // a name that fits is shown whole in the field's font; one a smaller font shows whole
     // ("CDMA800 Downlink", "WIMAX 3.5G Downlink") is shown whole in it, not elided; one no
