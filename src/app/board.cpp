@@ -163,6 +163,32 @@ void apply_power_mode(bool busy)
         engine_wait_ms(k_dsp_wake_ms);
 }
 
+// --- simulated electronic calibration module ------------------------------------------
+
+bool ecal_module_id_usable(const QString& id)
+{
+    if (id.size() != 12)
+        return false;
+    for (const QChar c : id) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-'))
+            return false;
+    }
+    return true;
+}
+
+QString hw_sim_ecal_module_id()
+{
+    static const QString id = [] {
+        const QString set = qEnvironmentVariable("RVX_SIM_ECAL_ID");
+        if (set.isEmpty() || ecal_module_id_usable(set))
+            return set;
+        qWarning("RVX_SIM_ECAL_ID ignored: a module's identity is twelve letters, digits or dashes");
+        return QString();
+    }();
+    return id;
+}
+
 // --- simulated real-time clock ----------------------------------------------------------
 
 namespace {

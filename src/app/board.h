@@ -6,6 +6,8 @@
 // the same signatures and answers in the same ranges.
 #include "engine/dsp_board.h"
 
+#include <QString>
+
 #include <mutex>
 #include <vector>
 
@@ -101,6 +103,17 @@ private:
 // answers of both.
 void board_install_sim(sim_board* sim);
 sim_board* board_sim();
+
+// --- simulated electronic calibration module ------------------------------------------
+// No Ecal module is attached to this build: the built-in one reports no identity. A test
+// that needs a module other than the one the stored kit data came from starts the
+// program with RVX_SIM_ECAL_ID set to that module's identity (twelve letters, digits or
+// dashes); any other value is ignored, with a warning. Read once, from the environment
+// alone: no file, setting or PC-link request reaches it. Empty when unset or ignored.
+QString hw_sim_ecal_module_id();
+// Whether `id` is an identity a module reports: twelve ASCII letters, digits or dashes
+// (it is written as the first cell of the kit files).
+bool ecal_module_id_usable(const QString& id);
 
 // --- simulated real-time clock --------------------------------------------------------
 // The board's clock: the host's time plus an offset. Setting it moves the offset only;

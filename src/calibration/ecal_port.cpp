@@ -2,6 +2,7 @@
 
 #include "calibration/calibration_core.h"
 
+#include "app/board.h"
 #include "app/cal_files.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
@@ -61,7 +62,8 @@ void ecal_module::close(int fd)
 
 QString ecal_module::read_id(int)
 {
-    return k_ecal_no_id;
+    const QString simulated = hw_sim_ecal_module_id();
+    return simulated.isEmpty() ? k_ecal_no_id : simulated;
 }
 
 void ecal_module::select_state(int, int) {}

@@ -4,7 +4,8 @@
 // data blocks and its characterization data (the known reflection of its open, short
 // and load over frequency). The module answers through an ecal_module; the built-in
 // one answers as this desktop build does (the port never opens, the identity is twelve
-// dashes, blocks read as zeros). A test or a board driver installs its own.
+// dashes unless the simulated board names one, hw_sim_ecal_module_id; blocks read as
+// zeros). A test or a board driver installs its own.
 #include <QByteArray>
 #include <QString>
 

@@ -104,6 +104,30 @@ private slots:
         QCOMPARE(g_system_setting.fan_mode_index, 2);
         QVERIFY(sim.calls().empty());
     }
+
+    // The identity a test gives the simulated Ecal module is written as the kit files'
+    // first cell: only a module's own shape is taken, never a comma, a line break or a
+    // length the kit files' readers would cut.
+    void only_a_module_identity_is_taken_for_the_simulated_ecal_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("letters, digits, dashes") << QStringLiteral("AbC-0123-z9Z") << true;
+        QTest::newRow("no module's dashes") << QStringLiteral("------------") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("eleven") << QStringLiteral("ABCDEFGHIJK") << false;
+        QTest::newRow("thirteen") << QStringLiteral("ABCDEFGHIJKLM") << false;
+        QTest::newRow("a comma") << QStringLiteral("ABCDEF,HIJKL") << false;
+        QTest::newRow("a line break") << QStringLiteral("ABCDEF\nHIJKL") << false;
+        QTest::newRow("a space") << QStringLiteral("ABCDEF HIJKL") << false;
+        QTest::newRow("beyond ASCII") << QStringLiteral("ABCDEF\u00e9HIJKL") << false;
+    }
+    void only_a_module_identity_is_taken_for_the_simulated_ecal()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, taken);
+        QCOMPARE(ecal_module_id_usable(id), taken);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_app_sim_board)
