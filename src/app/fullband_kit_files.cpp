@@ -1,5 +1,6 @@
 #include "app/fullband_kit_files.h"
 
+#include "app/board.h"
 #include "app/cal_file_parts.h"
 #include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
@@ -135,4 +136,12 @@ QString stored_kit_x_stamp()
 {
     ecal_file x;
     return read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) ? x.stamp : QString();
+}
+
+QString stored_kit_module_id()
+{
+    ecal_file f;
+    if (read_ecal_file(k_ecal_x_file, 15, k_raw_points, &f) || read_ecal_file(k_ecal_t_file, 6, 2044, &f))
+        return ecal_module_id_usable(f.id) ? f.id : QString();
+    return QString();
 }

@@ -44,4 +44,8 @@ bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* 
 // takes, so that it pairs with the measurements it joins. Empty when that file is missing
 // or refused, or of an earlier version.
 QString stored_kit_x_stamp();
+// The identity of the module whose data the stored kit files hold, as the files say it:
+// the measured (X) file's, else the kit (T) file's. Empty when neither file is read or
+// what it holds is no module's identity (ecal_module_id_usable).
+QString stored_kit_module_id();
 

@@ -5,6 +5,7 @@
 #include "calibration/ecal_port.h"
 
 #include "app/board.h"
+#include "app/fullband_kit_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -129,10 +130,14 @@ bool rvx_calibration_ecal_process::ecal_open_and_check_id()
 {
     ecal_open_port();
     const QString read = ecal_read_id();
-    bool go_on = g_ecal_id == read || g_ecal_id == k_ecal_no_id || read == k_ecal_no_id;
+    // Whose data the stored kit files hold, as they say it: the record in memory is none
+    // after every start, though the files of another module stay to be overwritten.
+    const QString from_files = stored_kit_module_id();
+    const QString stored = from_files.isEmpty() ? g_ecal_id : from_files;
+    bool go_on = stored == read || stored == k_ecal_no_id || read == k_ecal_no_id;
     if (!go_on)
         go_on = run_message_box(nullptr, 1, box_kind::drop_question,
-                                tr("ecal id different") + QStringLiteral(" [") + g_ecal_id + QStringLiteral("]")
+                                tr("ecal id different") + QStringLiteral(" [") + stored + QStringLiteral("]")
                                     + tr(" vs") + QStringLiteral(" [") + read + QStringLiteral("]"),
                                 tr("overwrite current data?"));
     // The touches and keys that came meanwhile wait for the window that opens next.
