@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -60,6 +61,8 @@ struct question {
     std::function<bool(const QString& work)> set_up;
     std::function<bool(running_program& p, const QString& work)> reach;
     std::function<QString(running_program& p, const QString& work, bool ok)> left;
+    // Set in the program's environment (the simulated hardware's test hooks).
+    QMap<QString, QString> environment;
 };
 
 bool no_set_up(const QString&)
@@ -77,6 +80,19 @@ bool calibrated(running_program& p)
 QString unless(bool holds, const QString& problem)
 {
     return holds ? QString() : problem;
+}
+
+// The simulated Ecal module's identity, as a test starts the program with it.
+QMap<QString, QString> ecal_module(const char* id)
+{
+    return {{QStringLiteral("RVX_SIM_ECAL_ID"), QLatin1String(id)}};
+}
+
+// The files an electronic calibration writes: the kit's two and the last calibration.
+QList<QByteArray> ecal_written_files(const QString& work)
+{
+    return {bytes_of(settings_file(work, "ecal_dataT.csv")), bytes_of(settings_file(work, "ecal_dataX.csv")),
+            bytes_of(settings_file(work, "last_cal_file.csv"))};
 }
 
 QHash<QString, question> questions()
@@ -138,6 +154,49 @@ QHash<QString, question> questions()
                 return QStringLiteral("the calibration screen did not close");
             return unless(!p.log.contains("shown rvx_calibration_ecal_process"), "Cancel ran the Ecal");
         }};
+    // The kit measured by Ecal with one module (a first run), then, after a restart, Ecal
+    // with another: after the question of the calibration in force, the module's. "="
+    // keeps the first module's kit files and the stored calibration byte for byte; Ok
+    // measures the kit anew under the second module's name.
+    const auto module_a = std::make_shared<QList<QByteArray>>();
+    q["Ecal with another module than the kit's"] = {
+        [module_a](const QString& work) {
+            running_program first;
+            first.extra_environment = ecal_module("AAAA-0000-01");
+            if (!first.start(work)
+                || !first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+                || !first.touch_key("rvx_calibration.btnCalibrationEcal")
+                || !first.wait_for_screen("hidden rvx_calibration_ecal_process") || !first.end_by_sigterm()) {
+                qWarning("the first module's Ecal: %s", first.why().constData());
+                return false;
+            }
+            *module_a = ecal_written_files(work);
+            return module_a->first().startsWith("AAAA-0000-01,") && !module_a->last().isEmpty();
+        },
+        [](running_program& p, const QString&) {
+            return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+                   && p.touch_key("rvx_calibration.btnCalibrationEcal")
+                   && p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too")
+                   && p.wait_for_screen("message Warning: ecal id different [AAAA-0000-01] vs [BBBB-0000-02] | "
+                                        "overwrite current data?");
+        },
+        [module_a](running_program& p, const QString& work, bool ok) {
+            if (!p.wait_for_screen("hidden rvx_calibration_ecal_process"))
+                return QStringLiteral("the Ecal sequence did not close");
+            // The calibration measured with the new module is stored as its own.
+            if (ok)
+                return unless(QTest::qWaitFor([&] {
+                                  const QList<QByteArray> now = ecal_written_files(work);
+                                  return now[0].startsWith("BBBB-0000-02,") && now[1].startsWith("BBBB-0000-02,");
+                              }, 30000),
+                              QStringLiteral("Ok measured no calibration with the new module: the kit file begins %1")
+                                  .arg(QString::fromLatin1(ecal_written_files(work).first().left(40))));
+            if (!p.end_by_sigterm())
+                return QStringLiteral("no clean end");
+            return unless(ecal_written_files(work) == *module_a,
+                          "Cancel changed the kit files or the stored calibration");
+        },
+        ecal_module("BBBB-0000-02")};
     // The kit's two files stored (their grid covers the sweep, so the tick asks), with
     // measurements that give no calibration: Ok tries the kit and says it failed.
     const auto kit_files = [](const QString& work) {
@@ -284,8 +343,12 @@ void tst_shell_app_questions::the_panel_reaches_both_answers()
     QVERIFY(work.isValid());
     QVERIFY2(q.set_up(work.path()), "setting up the files");
     running_program p;
+    p.extra_environment = q.environment;
     QVERIFY(p.start(work.path()));
-    QVERIFY2(q.reach(p, work.path()), qPrintable(QStringLiteral("the question did not show\n") + p.log.right(3000)));
+    const bool reached = q.reach(p, work.path());
+    if (!reached)
+        qWarning("%s", screen_trace_tail(p.log).constData());
+    QVERIFY2(reached, qPrintable(QStringLiteral("the question did not show\n") + p.why()));
     const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
         return l.startsWith("focus rvx_message_box.");
     }, 20000);

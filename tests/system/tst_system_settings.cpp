@@ -1099,6 +1099,65 @@ private slots:
         QCOMPARE(stored, QStringList{"Unknown"});
     }
 
+    // The user information's Default answered by the panel's keys alone, as they reach
+    // the question in front ("." 0, "-" 16, "=" 13, Home 20). No user opens the page: its
+    // key is hidden, so the test presses it as a touch would. "=" as the question opens
+    // keeps the stored lines; "." or "-" takes the frame to Ok, round from either end,
+    // and "=" then puts the defaults in their place; Home is Cancel.
+    void user_information_default_by_the_panel_alone_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("=") << QStringLiteral("=") << false;
+        QTest::newRow(". =") << QStringLiteral(". =") << true;
+        QTest::newRow("- =") << QStringLiteral("- =") << true;
+        QTest::newRow(". . = (round to Cancel)") << QStringLiteral(". . =") << false;
+        QTest::newRow(". Home") << QStringLiteral(". Home") << false;
+    }
+    void user_information_default_by_the_panel_alone()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, ok);
+        g_user_info.company = QStringLiteral("Acme Towers");
+        QVERIFY(save_user_info_setting());
+        const QString path = settings_file_path(k_user_info_file);
+        const QByteArray stored = file_bytes(path);
+        rvx_dlg_sysset d;
+        QVERIFY(show_active(&d));
+        named_child<QPushButton>(&d, "btnUserInfoSet")->click();
+        auto* table = named_child<QTableWidget>(&d, "strGridUserInfo");
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Acme Towers"));
+        modal_answers answer(&d);
+        QStringList pressed;
+        answer.act = [&](QDialog* box) {
+            const QHash<QString, int> panel = {{".", 0}, {"-", 16}, {"=", 13}, {"Home", 20}};
+            for (const QString& key : keys.split(QLatin1Char(' '))) {
+                if (!box->isVisible())
+                    break;
+                emit g_keypad_thread->uartkeypad_pressed(panel.value(key));
+                pressed << key;
+            }
+        };
+        named_child<QPushButton>(&d, "btnLoadDefaultUserInfo")->click();
+        QCOMPARE(answer.boxes(), QStringList{"Tip: Load Default Parameters? | "
+                                             "Every line of the user information goes back to its default"});
+        QCOMPARE(answer.frames, QStringList{"rvx_message_box.btnCancelA"});
+        QCOMPARE(pressed.join(QLatin1Char(' ')), keys); // the question stood until the last key
+        const QString company = ok ? QStringLiteral("Unknown") : QStringLiteral("Acme Towers");
+        QCOMPARE(g_user_info.company, company);
+        QCOMPARE(table->item(0, 1)->text(), company);
+        if (ok) {
+            QStringList now;
+            QVERIFY(read_ini_entries(path, QStringLiteral("/user_info-Setting"), {QStringLiteral("/Company")}, &now));
+            QCOMPARE(now, QStringList{"Unknown"});
+        } else {
+            QCOMPARE(file_bytes(path), stored);
+        }
+        d.close();
+        g_user_info = user_info_defaults();
+        QVERIFY(save_user_info_setting());
+    }
+
     // The user information the page reads, a FIFO by now: said as the page fills, in a
     // box that waits for Ok; the page shows the defaults, which take the file's place.
     void user_information_that_is_no_file_is_said()
