@@ -244,6 +244,34 @@ private slots:
         QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
     }
 
+    // Whose data the stored kit files hold is theirs to say: a start knows no module yet,
+    // and Ecal with another module than the files name still asks before it overwrites
+    // them; Cancel leaves them as they were.
+    void another_module_than_the_stored_kit_files_name_is_asked_about_after_a_start()
+    {
+        {
+            fake_module first(QStringLiteral("AAAA-0000-01"));
+            module_scope scope(&first);
+            QCOMPARE(run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); }).size(), 1);
+        }
+        const QByteArray t = file_bytes(g_data_dir + k_ecal_t_file), x = file_bytes(g_data_dir + k_ecal_x_file);
+        QVERIFY(x.startsWith("AAAA-0000-01,"));
+        g_ecal_id = k_ecal_no_id; // as every start leaves it
+        fake_module second(QStringLiteral("BBBB-0000-02"));
+        module_scope scope(&second);
+        int asked = 0;
+        const auto log = run_ecal([&asked](QDialog* d) {
+            if (qobject_cast<rvx_message_box*>(d))
+                modal_answers::answer_box(d, ++asked == 1); // the calibration in force: replace it
+        });
+        QCOMPARE(log.size(), 3); // the calibration's question, the sequence, the module's question
+        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
+        QCOMPARE(log[2].line1, QStringLiteral("ecal id different [AAAA-0000-01] vs [BBBB-0000-02]"));
+        QVERIFY(second.states.isEmpty());
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), t);
+        QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), x);
+    }
+
     void a_module_without_identity_or_without_stored_data_is_taken()
     {
         g_ecal_id = QStringLiteral("ECAL-AAAA");
