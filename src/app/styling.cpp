@@ -723,7 +723,12 @@ QString selection_style(int mode)
     // A palette would not reach the tables and fields: a style sheet stops palette
     // inheritance.
     const scheme_colours& c = display_scheme(mode);
-    return QStringLiteral("QAbstractItemView,QLineEdit{selection-background-color:%1;selection-color:%2;}")
+    // A cell's rule with a border of its own (table_text_room) draws the cell itself,
+    // and without a ground for the selected state a chosen row kept the plain ground
+    // under the selection's white text: in the light schemes it could not be read on
+    // the panel. Only the ground: a text colour there would reach a row's tick too.
+    return QStringLiteral("QAbstractItemView,QLineEdit{selection-background-color:%1;selection-color:%2;}"
+                          "QAbstractItemView::item:selected{background-color:%1;}")
                .arg(QColor(c.selection).name(), QColor(c.selection_text).name())
            + table_text_room();
 }

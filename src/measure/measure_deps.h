@@ -11,6 +11,7 @@
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
+#include "measure_setup/dtf_rules.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "shell/services/shell_services.h"

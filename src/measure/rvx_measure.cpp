@@ -26,7 +26,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <utility>
 
 #include <qwt_picker_machine.h>
 #include <qwt_plot_curve.h>
@@ -89,7 +91,7 @@ rvx_measure::rvx_measure(QWidget* parent)
     }
 
     if (dtf)
-        clamp_dtf_distances();
+        distances_cut_at_open = clamp_dtf_distances();
 
     for (int m = 0; m < 5; ++m)
         std::fill(std::begin(mode_limit_levels[m]), std::end(mode_limit_levels[m]),
@@ -246,12 +248,37 @@ void rvx_measure::take_points_in_force()
     points_index = g_signal_setting.points_index;
 }
 
-bool rvx_measure::clamp_dtf_distances()
+QStringList rvx_measure::clamp_dtf_distances()
 {
     const double dmax = measure_core::max_distance(point_count(), g_signal_setting.start_freq,
                                                    g_signal_setting.stop_freq,
                                                    g_cable_setting.cable_vf, unit_index);
-    return measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist);
+    const double set_start = g_dtf_start_dist;
+    const double set_stop = g_dtf_stop_dist;
+    if (!measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist))
+        return {};
+    // A distance of no form (a damaged file) was never one the user set: nothing to say.
+    if (!std::isfinite(set_start) || !std::isfinite(set_stop))
+        return {};
+    measure_setup::dtf_params taken;
+    taken.points_index = points_index;
+    taken.unit_index = unit_index;
+    taken.start_freq = g_signal_setting.start_freq;
+    taken.stop_freq = g_signal_setting.stop_freq;
+    taken.cable_vf = g_cable_setting.cable_vf;
+    taken.start_distance = g_dtf_start_dist;
+    taken.end_distance = g_dtf_stop_dist;
+    return measure_setup::distances_cut_lines(taken, set_start, set_stop, measure_core::distance_unit_word(unit_index));
+}
+
+bool rvx_measure::clamp_dtf_distances_and_tell()
+{
+    const double start = g_dtf_start_dist;
+    const double stop = g_dtf_stop_dist;
+    const QStringList cut = clamp_dtf_distances();
+    if (!cut.isEmpty())
+        run_message_box(this, 1, box_kind::state_lost, cut.value(0), cut.value(1));
+    return start != g_dtf_start_dist || stop != g_dtf_stop_dist;
 }
 
 bool rvx_measure::current_memory_valid() const
@@ -473,6 +500,12 @@ void rvx_measure::tmr_once_update()
 {
     if (!measure_core::is_dtf_mode(g_measure_mode))
         return;
+    // Distances set for a wider sweep than the one now in force (narrowed by a
+    // calibration or in another mode) were cut as the screen opened.
+    if (!distances_cut_at_open.isEmpty()) {
+        const QStringList cut = std::exchange(distances_cut_at_open, {});
+        run_message_box(this, 1, box_kind::state_lost, cut.value(0), cut.value(1));
+    }
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
     if (!measure_core::span_ok(start, stop, points_index))

@@ -159,9 +159,14 @@ public:
     // Span of the x axis: distances in the DTF modes, frequencies otherwise.
     double span_start() const;
     double span_stop() const;
-    // Re-clamps the DTF distances to the maximum distance of the current sweep settings;
-    // true when they changed.
-    bool clamp_dtf_distances();
+    // Fits the distances in force to what the sweep in force reaches; the two lines that
+    // say what they are now in place of those set, empty when they are unchanged.
+    QStringList clamp_dtf_distances();
+    // The same, said in a box that waits: a sweep narrowed elsewhere (calibration, another
+    // mode, an import) cut a distance the user set.
+    bool clamp_dtf_distances_and_tell();
+    // Said once the screen has opened: what its opening cut.
+    QStringList distances_cut_at_open;
     // Takes the point count in force into points_index; a count the screen does not
     // sweep (2207 points, from an edited file) is put in force as the default 551 first.
     void take_points_in_force();

@@ -108,7 +108,7 @@ void rvx_measure::on_btnMeasureFileImportData_clicked()
     // An import replaces the sweep range, the point count and the distances: the
     // distance limits and every memory trace are judged again against them. The dialog
     // has stored the file's distances already; the clamped ones replace them at once.
-    if (measure_core::is_dtf_mode(g_measure_mode) && clamp_dtf_distances())
+    if (measure_core::is_dtf_mode(g_measure_mode) && clamp_dtf_distances_and_tell())
         save_settings_or_tell(this, *settings_at_open);
     settle_memories(memories);
     ui_update();
@@ -148,7 +148,7 @@ void rvx_measure::on_btnMeasureCalibration_clicked()
     g_measure_mode = mode;
     // A new range or point count moves the maximum distance.
     if (measure_core::is_dtf_mode(g_measure_mode)) {
-        clamp_dtf_distances();
+        clamp_dtf_distances_and_tell();
         calculate_axis_xpos();
     }
     // A calibration clears every trace page, the memories' too; each comes back while
@@ -187,7 +187,7 @@ void rvx_measure::on_btnMeasureSet_clicked()
     }
     // Range, point count, velocity or unit may have moved the maximum distance.
     if (measure_core::is_dtf_mode(m)) {
-        clamp_dtf_distances();
+        clamp_dtf_distances_and_tell();
         calculate_axis_xpos();
     }
     settle_memories(memories);

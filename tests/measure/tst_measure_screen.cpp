@@ -1052,8 +1052,12 @@ private slots:
             d->close();
         };
         s.on_btnMeasureCalibration_clicked();
-        QCOMPARE(driver.log.size(), 1);
+        // The stop distance set is cut to the 137-point reach, and that is said.
+        QCOMPARE(driver.log.size(), 2);
         QCOMPARE(driver.log[0].cls, QStringLiteral("rvx_calibration"));
+        QCOMPARE(driver.log[1].cls, QStringLiteral("rvx_message_box"));
+        QVERIFY2(driver.log[1].lines.contains(QStringLiteral("The distances are 0.0 ... 3.4 m, in place of the 0.0 ... 10.0 m set")),
+                 qPrintable(driver.log[1].lines.join('|')));
         QCOMPARE(g_dtf_stop_dist, 3.4);
         QCOMPARE(g_dtf_start_dist, 0.0);
         QVERIFY(!s.memory_valid[0]);

@@ -24,6 +24,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef QT_GUI_LIB
+#include <QImage>
+#include <QRegion>
+#endif
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -32,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -261,6 +266,51 @@ public:
         return (pointer(at, 1) && pointer(at, 0))
                || fail(QStringLiteral("the touch at %1,%2 was not sent").arg(at.x()).arg(at.y()).toLatin1());
     }
+
+#ifdef QT_GUI_LIB
+    // The panel as the program shows it now, 800 x 480: a full update of its VNC screen
+    // in 32-bit true colour, raw (for tests linked with Qt's GUI module). A null image when the server did not send one whole.
+    QImage screen_image()
+    {
+        if (x_touch)
+            return QImage(); // on an X server, the VNC screen shows nothing
+        // SetPixelFormat (32 bits, depth 24, little-endian, red at 16, green at 8, blue at
+        // 0: QImage's RGB32), SetEncodings (raw alone), FramebufferUpdateRequest (all of it).
+        const QByteArray format = QByteArray::fromHex("00000000" "20180001" "00ff00ff00ff" "100800" "000000");
+        const QByteArray encodings = QByteArray::fromHex("02000001" "00000000");
+        const QByteArray request = QByteArray::fromHex("0300" "0000" "0000" "0320" "01e0");
+        if (!send(format) || !send(encodings) || !send(request))
+            return QImage();
+        QImage image(800, 480, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QRegion covered;
+        // Updates until the whole panel has come: the server may split it into rectangles
+        // and send them in more than one update.
+        while (covered != QRegion(image.rect())) {
+            const QByteArray head = receive(4);
+            if (head.size() != 4 || head[0] != 0)
+                return QImage();
+            const int rects = (uint8_t(head[2]) << 8) | uint8_t(head[3]);
+            for (int r = 0; r < rects; ++r) {
+                const QByteArray rh = receive(12);
+                if (rh.size() != 12)
+                    return QImage();
+                const auto u16 = [&rh](int i) { return (uint8_t(rh[i]) << 8) | uint8_t(rh[i + 1]); };
+                const QRect rect(u16(0), u16(2), u16(4), u16(6));
+                if (rh.mid(8, 4) != QByteArray(4, 0) || !image.rect().contains(rect))
+                    return QImage();
+                const QByteArray pixels = receive(rect.width() * rect.height() * 4);
+                if (pixels.size() != rect.width() * rect.height() * 4)
+                    return QImage();
+                for (int y = 0; y < rect.height(); ++y)
+                    std::memcpy(image.scanLine(rect.y() + y) + 4 * rect.x(), pixels.constData() + 4 * y * rect.width(),
+                                size_t(4 * rect.width()));
+                covered += rect;
+            }
+        }
+        return image;
+    }
+#endif
 
     // Where the program shows the key `name` ("rvx_main.btnOk": its window's class and
     // its own name) now; waits until it shows one. (-1, -1) when none shows, which no

@@ -978,6 +978,55 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // A stop distance of 500 m set over 1000..1100 MHz at 551 points, then the point count
+    // made 137 elsewhere: on the calibration screen opened from the measurement, or in
+    // Frequency RL's Parameter. The sweep reaches 204 m now: the measurement says the
+    // distances it takes in place of those set as it comes back or opens, and waits.
+    void distances_a_sweep_narrowed_elsewhere_cut_are_said_data()
+    {
+        QTest::addColumn<bool>("by_calibration");
+        QTest::newRow("back from calibration") << true;
+        QTest::newRow("opened after Frequency RL") << false;
+    }
+    void distances_a_sweep_narrowed_elsewhere_cut_are_said()
+    {
+        QFETCH(bool, by_calibration);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyStart", 1000));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 1100));
+        QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetDistanceEnd", 500));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_distance_set"), p.why(2000).constData());
+        if (by_calibration) {
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY2(calibration_parameter_key(p, "rbPoint137"), "Calibration Parameter's 137 points");
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+        } else {
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureHome") && p.wait_for_screen("hidden rvx_measure"));
+            // The menu comes back on the measurement modes.
+            QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL") && p.wait_for_screen("shown rvx_measure"));
+            QVERIFY2(set_points(p, "rbPoint137"), "Frequency RL's 137 points");
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureHome") && p.wait_for_screen("hidden rvx_measure"));
+            QVERIFY(p.touch_key("rvx_main.btnMeasureDistanceRL") && p.wait_for_screen("shown rvx_measure"));
+        }
+        QVERIFY2(p.answer_waiting("message Warning: The distances are 0.0 ... 204.0 m, in place of the 0.0 ... 500.0 m "
+                                  "set | The sweep 1000 ... 1100 MHz reaches 204 m at velocity 1"),
+                 p.why(2000).constData());
+        // What the box says is in force is what the instrument keeps.
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureHome") && p.wait_for_screen("hidden rvx_measure"));
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray devtest = bytes_of(settings_file(work.path(), "DevTestSetting.ini"));
+        const int at = devtest.indexOf("EndDistance=");
+        QVERIFY2(at >= 0, devtest.constData());
+        const double kept = devtest.mid(at + 12, devtest.indexOf('\n', at) - at - 12).trimmed().toDouble();
+        QVERIFY2(std::abs(kept - 204.0) < 0.05, devtest.constData());
+    }
+
     // No calibration in force, whatever the buffers hold: the Default kit's calibration
     // switched off by User Define (Cal.Off), the same at 137 points after a restart under
     // it, or after the point count changed away and back under it; an instrument never

@@ -11,10 +11,13 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/state/state_tables.h"
 #include "measure_setup/core/param_list.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -94,6 +97,29 @@ cable_setting stored_cable(const QString& work)
     return c;
 }
 
+
+// The ink of the row about `centre_y` on the panel `shot` up to `right`: each pixel that is
+// not the row's ground (its commonest colour), between its grid lines and frame bands.
+QVector<bool> row_ink(const QImage& shot, int centre_y, int row_height, int right)
+{
+    const int reach = std::max(1, row_height / 2 - 5);
+    QHash<QRgb, int> colours;
+    for (int y = centre_y - reach; y <= centre_y + reach; ++y)
+        for (int x = 0; x < right; ++x)
+            ++colours[shot.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    QVector<bool> ink;
+    for (int y = centre_y - reach; y <= centre_y + reach; ++y)
+        for (int x = 0; x < right; ++x)
+            ink.push_back(shot.pixel(x, y) != ground);
+    return ink;
+}
 } // namespace
 
 class tst_shell_app_lists : public QObject {
@@ -237,6 +263,69 @@ private slots:
         QCOMPARE(after.rows.size(), 2);
         QVERIFY(after.kept_lines.isEmpty());
         session.line.stop();
+    }
+
+    // Two standards that differ only at their ends, stored in the list file, with the
+    // list's rows more than it shows at once: the name column shortens each once, in its
+    // middle, for the room it has, so that the twins look apart on the panel, in each
+    // language and scheme. A row the user touches is shown chosen: on the scheme's
+    // selection colour, its text on it.
+    void twin_standards_look_apart_on_the_panel_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("English, scheme 0") << 1 << 0;
+        QTest::newRow("Spanish, scheme 0") << 2 << 0;
+        QTest::newRow("Chinese, scheme 0") << 0 << 0;
+        QTest::newRow("English, scheme 1") << 1 << 1;
+        QTest::newRow("English, scheme 3") << 1 << 3;
+    }
+    void twin_standards_look_apart_on_the_panel()
+    {
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        const QByteArray stem = "LTE-Twin-" + QByteArray(120, 'Y');
+        // The rest of their rows alike: only the names tell them apart.
+        QByteArray list = stem + "-A,870,885,0,\n" + stem + "-B,870,885,0,\n";
+        for (int r = 0; r < 20; ++r)
+            list += "Row " + QByteArray::number(r) + ",870,885,0,\n";
+        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv"), list));
+        in_dir(work.path(), [&] {
+            load_default_system_para();
+            g_system_setting.language_index = language;
+            g_system_setting.display_mode_index = mode;
+            QVERIFY(save_system_setting());
+        });
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY2(open_signal_list(p), p.why().constData());
+        const char* view = "rvx_measure_signal_style.strGridMeasureSignal";
+        const QPoint first = p.row_at(view, 0);
+        const QPoint second = p.row_at(view, 1);
+        const QPoint third = p.row_at(view, 3);
+        const QPoint bar = p.bar_at(view);
+        QVERIFY2(first.x() >= 0 && second.x() >= 0 && third.x() >= 0 && bar.x() >= 0, p.why().constData());
+        const int height = second.y() - first.y();
+        const int right = bar.x() - 10;
+        const QImage shot = p.screen_image();
+        QVERIFY2(!shot.isNull(), "the VNC screen sent no whole update of the list");
+        const QVector<bool> ink0 = row_ink(shot, first.y(), height, right);
+        QVERIFY2(ink0.contains(true), "the first twin shows no text");
+        QVERIFY2(ink0 != row_ink(shot, second.y(), height, right), "the twins look alike in the name column");
+
+        QVERIFY2(p.touch(third), p.why().constData());
+        const QRgb chosen = g_scheme_colours[mode].selection & 0xffffff;
+        QImage after;
+        const auto shown_chosen = [&] {
+            after = p.screen_image();
+            return !after.isNull() && (after.pixel(8, third.y() - height / 2 + 6) & 0xffffff) == chosen;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown_chosen(), "the touched row is not shown on the selection colour within 20 s",
+                                  20000);
+        QVERIFY2(row_ink(after, third.y(), height, right).contains(true), "the chosen row shows no text");
     }
 
     // A PC stores a list while the user has that list open, and is answered; the user
