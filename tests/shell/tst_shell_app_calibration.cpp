@@ -1477,7 +1477,8 @@ private slots:
             }
             QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
-            QVERIFY2(p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
+            // The file saved is told until Ok, as the import's box is below.
+            QVERIFY2(p.answer_waiting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
             QCOMPARE(calibration_files(work.path()).size(), 1);
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The kit becomes "

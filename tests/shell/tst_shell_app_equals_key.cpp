@@ -4,10 +4,12 @@
 // so that "=" finishes the dialog instead of pressing the touched key again. A value
 // typed beyond its range is held to it and its box answered: the frame stays on the
 // value's key and "=" opens its entry again instead of taking a value nobody typed.
-// The device-status page's "=" takes its Ok.
+// The device-status page's "=" takes its Ok. The firmware picker's OK, which updates
+// nothing here, says so at once: no question comes first for "=" to fall on.
 #include "running_program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +147,33 @@ private slots:
         while (!line.isEmpty() && line != "page rvx_main.stackedWidget 0" && line != "shown rvx_system_set_backlight");
         QCOMPARE(line, QByteArray("page rvx_main.stackedWidget 0"));
         QVERIFY(p.wait_for_screen("shown rvx_system_set_backlight"));
+    }
+
+    // A firmware file on the stick chosen in the firmware picker: OK opens, as its first
+    // box, the one that says no firmware was updated, naming the file. Before, it first
+    // asked to drop unsaved data for an update that could not be made.
+    void the_firmware_pickers_ok_says_at_once_that_nothing_is_updated()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("mnt/usb")));
+        QFile image(QDir(work.path()).filePath(QStringLiteral("mnt/usb/fw.bin")));
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write("image") == 5);
+        image.close();
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.enter_menu() && p.touch_key("rvx_main.btnMainHelp") && p.wait_for_screen("shown rvx_dlg_about")
+                     && p.touch_key("rvx_dlg_about.btnUpdateFw") && p.wait_for_screen("shown rvx_help_update"),
+                 p.why(2000).constData());
+        QVERIFY2(p.touch_row("rvx_help_update.strGridHelpUpdateFile", 0), p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_help_update.btnHelpUpdateOK"));
+        const QByteArray first_box = p.next_screen_line_where([](const QByteArray& l) {
+            return l.startsWith("message ");
+        });
+        QCOMPARE(first_box, QByteArray("message Tip: No firmware was updated. | fw.bin"));
+        QVERIFY2(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"),
+                 "the box was not answered");
+        QVERIFY(p.end_by_sigterm());
     }
 
     // DTF parameter, Stop Distance 99 m where the sweep reaches 13.7 m: the range box,

@@ -1,7 +1,8 @@
 // The file manager's copies in the running program, each way, and the box each ends
 // with: its first line is what the copy did (every file copied, some of them, none),
 // never "finished" for a copy that wrote nothing, and a link on the stick is named a
-// link, whatever its name says its type is. What was there stays as it was.
+// link, whatever its name says its type is; a box over files copied waits for Ok. What
+// was there stays as it was.
 #include "running_program.h"
 
 #include <QDir>
@@ -108,7 +109,8 @@ private slots:
         for (int row = 0; row < ticked; ++row)
             QVERIFY2(p.touch_row(list, row), qPrintable(QStringLiteral("row %1 of %2").arg(row).arg(QLatin1String(list))));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-        QVERIFY2(p.answer(told), p.why(2000).constData());
+        // A copy that wrote files is told until Ok; one that wrote none may count down.
+        QVERIFY2(added.isEmpty() ? p.answer(told) : p.answer_waiting(told), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.end_by_sigterm());
 

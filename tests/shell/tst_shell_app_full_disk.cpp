@@ -119,8 +119,9 @@ class tst_shell_app_full_disk : public QObject {
     // F3 in factory mode when a debug marker starts it there, else on DTF-RL; then on as
     // the user goes, "=" on the preview and in the save dialog as far as they come, to
     // the message box that ends it, answered; then SIGTERM. That box's trace line, or
-    // the end of the program's error output when a step failed.
-    QByteArray told_on_f3(const QString& work, qint64 limit)
+    // the end of the program's error output when a step failed. With `written`, the box
+    // tells of a file written and must wait for Ok, not count down.
+    QByteArray told_on_f3(const QString& work, qint64 limit, bool written = false)
     {
         running_program p;
         p.app.limit = limit;
@@ -138,6 +139,8 @@ class tst_shell_app_full_disk : public QObject {
             else
                 going = !line.isEmpty();
         }
+        if (written && !told.isEmpty() && p.next_screen_line(20000) != "waits rvx_message_box")
+            return "not waiting for Ok: " + told;
         const bool answered = !told.isEmpty() && p.box_takes_keys() && p.press({key::enter})
                               && p.wait_for_screen("hidden rvx_message_box");
         return answered && p.end_by_sigterm() ? told : "not told; the program said: " + p.log.right(3000);
@@ -403,7 +406,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(set_up_device(work.path()));
-        QCOMPARE(told_on_f3(work.path(), -1), box("Tip", tr_in("QObject", "File Operation Finished")));
+        QCOMPARE(told_on_f3(work.path(), -1, true), box("Tip", tr_in("QObject", "File Operation Finished")));
         const QMap<QString, QByteArray> before = pictures_below(work.path());
         const QStringList stored = before.keys().filter(QStringLiteral("MeasureData/"));
         QCOMPARE(stored.size(), 1);
@@ -429,7 +432,7 @@ private slots:
         QFile marker(QDir(work.path()).filePath(QString::fromLatin1(k_debug_marker_file)));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        QCOMPARE(told_on_f3(work.path(), -1), box("Tip", tr_in("QObject", "save version snapshot finished.")));
+        QCOMPARE(told_on_f3(work.path(), -1, true), box("Tip", tr_in("QObject", "save version snapshot finished.")));
         const QMap<QString, QByteArray> before = pictures_below(work.path());
         const QByteArray older = before.value(QStringLiteral("version_capture.png"));
         QCOMPARE(QImage::fromData(older).size(), QSize(800, 480));

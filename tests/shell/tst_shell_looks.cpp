@@ -1091,6 +1091,10 @@ private slots:
         // Calibrated, so that the measurement screens sweep and draw; 137 points keep
         // the sweeps short.
         g_signal_setting.points_index = 0;
+        // Distances the 137-point sweep reaches (3.4 m): ones beyond it would be cut as a
+        // DTF screen opens, and the box saying so would stand over the screen looked at.
+        g_dtf_start_dist = 0.0;
+        g_dtf_stop_dist = 3.0;
         rvx_calibration_thread cal;
         for (int slot = 0; slot < 3; ++slot) {
             g_sweep_slot = slot;
