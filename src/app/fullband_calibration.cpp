@@ -76,6 +76,8 @@ void resample_column(const ecal_file& f, const std::vector<double>& column, doub
                    out);
 }
 
+constexpr double k_radians_per_degree = 3.14159265358979323846 / 180.0;
+
 // A reflection of the T file (its real and imaginary columns) at the n sweep
 // frequencies, as a reflection goes between its points: its modulus and its phase the
 // short way round (resample_curve). A kit's open and short turn on the unit circle with
@@ -92,7 +94,7 @@ void resample_file_reflection(const ecal_file& f, int k, double start, double st
     for (int j = 0; j < count; ++j) {
         const cplx z(re_in[static_cast<size_t>(w.lo + j)], im_in[static_cast<size_t>(w.lo + j)]);
         modulus[static_cast<size_t>(j)] = std::abs(z);
-        const double deg = std::arg(z) * 180.0 / 3.14159265358979323846;
+        const double deg = std::arg(z) / k_radians_per_degree;
         phase[static_cast<size_t>(j)] = deg < 0.0 ? deg + 360.0 : deg;
     }
     std::vector<double> phase_out(static_cast<size_t>(n));
@@ -100,7 +102,7 @@ void resample_file_reflection(const ecal_file& f, int k, double start, double st
     resample_curve(w.x.data(), phase.data(), count, start, stop, n, phase_out.data(), curve_kind::phase_deg);
     for (int i = 0; i < n; ++i) {
         const double r = re[i];
-        const double theta = phase_out[static_cast<size_t>(i)] * 3.14159265358979323846 / 180.0;
+        const double theta = phase_out[static_cast<size_t>(i)] * k_radians_per_degree;
         re[i] = r * std::cos(theta);
         im[i] = r * std::sin(theta);
     }

@@ -125,7 +125,7 @@ QString calibration_component_text(int slot)
 QString electronic_kit_line()
 {
     const calibration_kit kit = calibration_kit_in_force();
-    return kit.type == 2 ? QString()
+    return kit.type == k_cal_kit_electronic ? QString()
                          : rvx_calibration::tr("The kit becomes RaroDur in place of %1").arg(measure_setup::kit_name(kit));
 }
 
