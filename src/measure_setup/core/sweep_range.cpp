@@ -277,9 +277,10 @@ QStringList kit_reach_refused_lines(double reach_start, double reach_stop)
 
 QString kit_name(const calibration_kit& kit)
 {
-    if (kit.type == 2)
+    if (kit.type == k_cal_kit_electronic)
         return QObject::tr("RaroDur", "calibration kit");
-    if (kit.open_phase == k_default_kit_phase && kit.short_phase == k_default_kit_phase)
+    // As the settings keep the phases: the kits compare so (same_calibration_kit).
+    if (same_as_written(kit.open_phase, k_default_kit_phase) && same_as_written(kit.short_phase, k_default_kit_phase))
         return QObject::tr("Default", "calibration kit");
     return QObject::tr("User Define (%1 / %2)", "calibration kit, open and short phase").arg(mhz(kit.open_phase), mhz(kit.short_phase));
 }
