@@ -1,6 +1,6 @@
 #pragma once
 // The two files of a stored full-band kit, written as a test needs one.
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"

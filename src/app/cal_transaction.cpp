@@ -2,16 +2,14 @@
 
 #include "app/calibration_kits.h"
 #include "app/csv_file_names.h"
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
-#include "app/fullband_kit_files.h"
+#include "app/file_io.h"
 #include "app/ini_files.h"
+#include "app/next_start.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/store_failures.h"
-#include "app/stored_limits.h"
 #include "app/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 
@@ -37,6 +35,13 @@ bool calibration_in_force()
             return false;
     return true;
 }
+
+void clear_calibration_flags()
+{
+    g_cal_on = 0;
+    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
+}
+
 namespace {
 gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
 {
@@ -173,8 +178,7 @@ void calibration_backup::keep_stored_kit_files()
 namespace {
 bool read_last_cal_file(QByteArray* bytes)
 {
-    return bool(read_file_within(settings_file_path(k_last_cal_file),
-                                 text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), bytes));
+    return bool(read_file_within(settings_file_path(k_last_cal_file), k_cal_file_max_bytes, bytes));
 }
 } // namespace
 
@@ -244,36 +248,6 @@ bool calibration_backup::restore_stored()
     }
     k->put_back_failed = k->put_back_failed || !ok;
     return ok;
-}
-
-next_start_state next_start_finds()
-{
-    next_start_state next;
-    stored_start stored;
-    if (!read_stored_start(&stored))
-        return next;
-    next.known = true;
-    next.start = stored.start;
-    next.stop = stored.stop;
-    next.points_index = stored.points_index;
-    next.calibrated = stored_calibration_comes_back();
-    // The start holds the stored sweep to the full-band kit's reach: narrowed into it, the
-    // calibration is re-derived from the kit's files.
-    // So is a stored sweep within its reach that the stored calibration, the kit's own,
-    // is not of (a stop between the two writes of a sweep change).
-    double start = 0.0, stop = 0.0, lo = 0.0, hi = 0.0;
-    const calibration_kit kit{stored.kit_type, stored.open_phase, stored.short_phase};
-    if (stored.kit_type == k_cal_kit_electronic
-        && narrowed_to_kit_reach(stored.start, stored.stop, &start, &stop, &lo, &hi)
-        && stored_sweep_ok(start, stop, stored.points_index)
-        && (!(same_as_written(start, stored.start) && same_as_written(stop, stored.stop))
-            || kit_calibration_of_another_sweep(stored_measured_with(stored), kit, stored.start, stored.stop,
-                                                stored.points_index))) {
-        next.start = start;
-        next.stop = stop;
-        next.calibrated = true;
-    }
-    return next;
 }
 
 calibration_left calibration_backup::left() const

@@ -1,31 +1,14 @@
 #pragma once
 // A calibration change as one transaction: what is in force, the backup a change that
-// fails puts back in force and in store, and what the next start finds. The one path by
-// which a changed calibration comes into force is commit_calibration
-// (last_calibration_file.h).
-#include "app/file_io.h"
+// fails puts back in force and in store, and what it leaves. The one path by which a
+// changed calibration comes into force is commit_calibration (calibration_commit.h).
+#include "app/next_start.h"
 #include "app/state/state_settings.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-
-// What the next start comes up with, as the stored files stand now: the sweep the signal
-// settings give and whether the stored calibration comes back with it
-// (stored_calibration_comes_back); under the stored full-band kit, a sweep beyond its
-// reach narrowed into it with the calibration re-derived, as the start does when the
-// sweep narrowed is one the settings keep, and so one within its reach whose stored
-// calibration is of another sweep (kit_calibration_of_another_sweep). `known` is false
-// when those settings cannot be read.
-struct next_start_state {
-    bool known = false;
-    double start = 0.0;
-    double stop = 0.0;
-    int points_index = 0;
-    bool calibrated = false;
-};
-next_start_state next_start_finds();
 
 // What a calibration change that was not taken leaves, for the box that says so.
 struct calibration_left {
@@ -45,6 +28,8 @@ struct calibration_left {
 // it (standards zeroed, the terms of a calibration switched off or of the start-up
 // computation) is no calibration, and nothing saves it as one.
 bool calibration_in_force();
+// "Cal.On" and the three standard flags off.
+void clear_calibration_flags();
 
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the

@@ -1,17 +1,13 @@
 #include "app/calibration_kits.h"
 
-#include "app/cal_file_parts.h"
 #include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
-#include "app/csv_table.h"
+#include "app/file_io.h"
 #include "app/ini_files.h"
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 
 #include <QFileInfo>
-
-using namespace cal_file_parts;
 
 calibration_kit calibration_kit_in_force()
 {
@@ -43,58 +39,7 @@ void take_unrecorded_calibration_kit()
         g_stored_cal_kit = calibration_kit_recorded();
 }
 
-namespace {
-// The sweep the last calibration file's header names; false when there is no such file
-// or its header holds no sweep.
-bool stored_calibration_sweep(double* start, double* stop, int* points_index)
-{
-    QByteArray bytes;
-    const QString path = settings_file_path(k_last_cal_file);
-    if (!QFileInfo::exists(path)
-        || !read_file_within(path, text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes), &bytes))
-        return false;
-    const QVector<QStringList> table = parse_csv_table(bytes, 3, 1);
-    bool start_ok = false, stop_ok = false, index_ok = false;
-    *start = csv_cell_number(table, 0, 0, &start_ok);
-    *stop = csv_cell_number(table, 1, 0, &stop_ok);
-    *points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
-    return start_ok && stop_ok && index_ok;
-}
-} // namespace
-
-calibration_kit stored_measured_with(const stored_start& next)
-{
-    const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
-    return next.cal_kit_type == k_cal_kit_unrecorded
-        ? kit
-        : calibration_kit{next.cal_kit_type, next.cal_open_phase, next.cal_short_phase};
-}
-
-bool stored_calibration_comes_back()
-{
-    stored_start next;
-    if (!read_stored_start(&next))
-        return false;
-    const calibration_kit kit{next.kit_type, next.open_phase, next.short_phase};
-    double start = 0.0, stop = 0.0;
-    int points_index = 0;
-    return same_calibration_kit(stored_measured_with(next), kit)
-           && stored_calibration_sweep(&start, &stop, &points_index) && points_index == next.points_index
-           && same_as_written(start, next.start) && same_as_written(stop, next.stop);
-}
-
-bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
-                                      double start, double stop, int points_index)
-{
-    double file_start = 0.0, file_stop = 0.0;
-    int file_points = 0;
-    return kit.type == k_cal_kit_electronic && same_calibration_kit(measured_with, kit)
-           && stored_calibration_sweep(&file_start, &file_stop, &file_points)
-           && !(file_points == points_index && same_as_written(file_start, start) && same_as_written(file_stop, stop));
-}
-
 bool calibration_stored_under_a_kit()
 {
-    return g_stored_cal_kit.type >= 0 && file_within(settings_file_path(k_last_cal_file),
-                                                     text_file_bound(k_cal_file_max_lines, k_csv_line_max_bytes));
+    return g_stored_cal_kit.type >= 0 && file_within(settings_file_path(k_last_cal_file), k_cal_file_max_bytes);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "app/state/state_settings.h"
 
-struct stored_start;
-
 // --- the kit of a calibration ----------------------------------------------------------
 // A stored calibration comes back into force only under the kit it was measured with:
 // that kit (type and both phases) is recorded beside the kit in force in the test/DTF
@@ -30,19 +28,6 @@ bool stored_calibration_kit_in_force();
 // hold, so that an upgrade keeps it; it is recorded so with the next save of those
 // settings. Nothing is written here.
 void take_unrecorded_calibration_kit();
-// Whether the next start would take the stored calibration, as the settings and the
-// last calibration file stand now: the file's sweep is the stored sweep and its kit the
-// stored kit. The file's data are not judged.
-bool stored_calibration_comes_back();
-// The kit the stored calibration was measured with, as the next start takes it: its
-// record, or the kit the settings hold when none was recorded.
-calibration_kit stored_measured_with(const stored_start& next);
-// Whether the stored calibration is the electronic kit's own (measured_with, its record,
-// is the electronic kit `kit` in force) made for another sweep than start..stop at
-// points_index: what a stop between the two writes of a sweep change under that kit
-// leaves. The kit's files re-derive it for the sweep stored.
-bool kit_calibration_of_another_sweep(const calibration_kit& measured_with, const calibration_kit& kit,
-                                      double start, double stop, int points_index);
 // Whether a calibration is stored that a kit brings back: the last calibration file is
 // there and the kit it was measured with is recorded. A calibration stored and not in
 // force (another kit or sweep in force) is still the user's: what replaces it asks.

@@ -15,6 +15,11 @@ QString csv_number(double value)
     return QString::number(value, 'g', 6);
 }
 
+void append_csv_number(QByteArray& out, double value)
+{
+    out += csv_number(value).toLatin1();
+}
+
 double as_written(double value)
 {
     return value_as_kept(value, kept_digits::six_significant);

@@ -5,12 +5,15 @@
 // value in force.
 #include "app/stored_limits.h"
 
+#include <QByteArray>
 #include <QString>
 
 // --- CSV text helpers ---------------------------------------------------------------
 // Six significant digits, the shorter of fixed and exponent form (6000 -> "6000",
 // 1.5e-05 -> "1.5e-05").
 QString csv_number(double value);
+// Appends csv_number(value) to a file being built.
+void append_csv_number(QByteArray& out, double value);
 
 // The number a file holds of `value`: csv_number read back. A value kept in force as
 // this is the one the settings and every file keep, so a restart changes nothing. A

@@ -1,5 +1,6 @@
 #include "app/csv_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 QStringList split_csv_line(const QString& line)
@@ -67,4 +68,18 @@ double csv_cell_number(const QVector<QStringList>& table, int row, int column, b
     if (ok)
         *ok = good;
     return good ? v : 0.0;
+}
+
+QString csv_cell_text(const QVector<QStringList>& table, int row, int column)
+{
+    if (row < 0 || row >= table.size() || column < 0 || column >= table[row].size())
+        return QString();
+    return table[row][column];
+}
+
+int csv_cell_integer(const QVector<QStringList>& table, int row, int column)
+{
+    bool ok = false;
+    const int v = csv_cell_text(table, row, column).toInt(&ok, 10);
+    return ok ? v : 0;
 }

@@ -30,3 +30,7 @@ bool csv_table_has_gap(const QVector<QStringList>& table);
 
 // A cell as a number: missing, unparsable or non-finite cells give 0 (ok false).
 double csv_cell_number(const QVector<QStringList>& table, int row, int column, bool* ok = nullptr);
+// The text of a cell; empty for one outside the table.
+QString csv_cell_text(const QVector<QStringList>& table, int row, int column);
+// A cell as a decimal integer; 0 when it is none.
+int csv_cell_integer(const QVector<QStringList>& table, int row, int column);

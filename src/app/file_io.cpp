@@ -207,6 +207,15 @@ write_failure write_failure_at(const QString& path, write_failure cause)
     return there.exists() && !there.isFile() ? write_failure::not_a_file : cause;
 }
 
+write_result write_file_logged(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    const write_result written = write_file_whole(path, bytes, &error);
+    if (!written)
+        qWarning("%s", qPrintable(error));
+    return {write_failure_at(path, written.cause), written.error};
+}
+
 write_result write_picture_whole(const QString& path, const QPixmap& picture, QByteArray* png)
 {
     // Saved straight to a file, the picture goes through a buffered file whose last

@@ -78,6 +78,9 @@ write_result copy_file_whole(const QString& from, const QString& to, QString* er
 // the disk gave stands; otherwise, where something that is no regular file stands in the
 // file's place (a folder, a socket, a device), not_a_file.
 write_failure write_failure_at(const QString& path, write_failure cause);
+// Writes a whole file (write_file_whole); a failure is logged and reported with its cause
+// as write_failure_at gives it.
+write_result write_file_logged(const QString& path, const QByteArray& bytes);
 
 // Stores `picture` as PNG the same way: encoded in memory and written by
 // write_file_whole, so that a full disk leaves the old file (or none), never a cut

@@ -1,9 +1,7 @@
 #include "app/fullband_calibration.h"
 
-#include "app/cal_file_parts.h"
 #include "app/cal_transaction.h"
 #include "app/calibration_data_rule.h"
-#include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
 #include "app/fullband_kit_files.h"
 #include "app/state/state_globals.h"
@@ -23,7 +21,6 @@
 #include <cmath>
 #include <vector>
 
-using namespace cal_file_parts;
 using namespace fullband_kit;
 
 // ---------------------------------------------------------------------------------------
@@ -120,44 +117,38 @@ void resample_file_standard(const ecal_file& f, int s, double start, double stop
                       {out[col_phase], out[col_magnitude], out[col_gain]});
 }
 
-// Takes over the checked files (either may be null) for the sweep range [start, stop].
-void commit_ecal(const ecal_file* t, const ecal_file* x, double start, double stop)
+// Takes over the checked pair of files for the sweep range [start, stop].
+void commit_ecal(const ecal_file& t, const ecal_file& x, double start, double stop)
 {
     const int n = current_points();
     std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
-    if (t) {
-        for (int k = 0; k < 3; ++k) {
-            resample_file_reflection(*t, k, start, stop, n, re.data(), im.data());
-            replace_term(g_t_terms[k], make_vector(re.data(), im.data(), n));
-        }
-        g_ecal_id = t->id;
+    for (int k = 0; k < 3; ++k) {
+        resample_file_reflection(t, k, start, stop, n, re.data(), im.data());
+        replace_term(g_t_terms[k], make_term_vector(re.data(), im.data(), n));
     }
-    if (x) {
-        for (int s = 0; s < 3; ++s) {
-            double* const cols[3] = {g_cal_raw[s][col_phase], g_cal_raw[s][col_magnitude], g_cal_raw[s][col_gain]};
-            resample_file_standard(*x, s, start, stop, n, cols);
-            for (double* col : cols)
-                std::fill(col + n, col + k_raw_points, 0.0);
-        }
-        for (int k = 0; k < 3; ++k) {
-            resample_column(*x, x->columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());
-            resample_column(*x, x->columns[static_cast<size_t>(10 + 2 * k)], start, stop, n, im.data());
-            replace_term(g_x_terms[k], make_vector(re.data(), im.data(), n));
-        }
-        g_ecal_id = x->id;
+    for (int s = 0; s < 3; ++s) {
+        double* const cols[3] = {g_cal_raw[s][col_phase], g_cal_raw[s][col_magnitude], g_cal_raw[s][col_gain]};
+        resample_file_standard(x, s, start, stop, n, cols);
+        for (double* col : cols)
+            std::fill(col + n, col + k_raw_points, 0.0);
     }
+    for (int k = 0; k < 3; ++k) {
+        resample_column(x, x.columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());
+        resample_column(x, x.columns[static_cast<size_t>(10 + 2 * k)], start, stop, n, im.data());
+        replace_term(g_x_terms[k], make_term_vector(re.data(), im.data(), n));
+    }
+    // The measured (X) file names the module.
+    g_ecal_id = x.id;
     set_sweep_in_force(start, stop, g_signal_setting.points_index);
 }
 
-// The sweep range narrowed into the given files' grids; false when nothing is left.
-bool ecal_sweep_range(const ecal_file* t, const ecal_file* x, double* start, double* stop)
+// The sweep range narrowed into the pair's grids; false when nothing is left.
+bool ecal_sweep_range(const ecal_file& t, const ecal_file& x, double* start, double* stop)
 {
     *start = g_signal_setting.start_freq;
     *stop = g_signal_setting.stop_freq;
-    if (t)
-        clamp_range(*t, start, stop);
-    if (x)
-        clamp_range(*x, start, stop);
+    clamp_range(t, start, stop);
+    clamp_range(x, start, stop);
     // The edges in force keep six digits: a grid edge of more (a hand-edited file) is
     // rounded into the grid, never out of it.
     *start = as_written_at_least(*start);
@@ -197,13 +188,13 @@ bool current_calibration_usable()
 bool load_ecal_data()
 {
     ecal_file t, x;
-    const bool t_ok = read_ecal_file(k_ecal_t_file, 6, 2044, &t);
-    const bool x_ok = read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x);
+    const bool t_ok = read_kit_t_file(&t);
+    const bool x_ok = read_kit_x_file(&x);
     double start = 0.0, stop = 0.0;
-    if (!t_ok || !x_ok || !ecal_pair_matches(t, x) || !ecal_sweep_range(&t, &x, &start, &stop))
+    if (!t_ok || !x_ok || !ecal_pair_matches(t, x) || !ecal_sweep_range(t, x, &start, &stop))
         return false;
     calibration_backup backup;
-    commit_ecal(&t, &x, start, stop);
+    commit_ecal(t, x, start, stop);
     // The measured standards from their raw sweeps, the kit model as the T file stored
     // it: the manual kit's phases, whatever they are now, are no part of this kit, so the
     // same two files give the same terms whatever was chosen in between.

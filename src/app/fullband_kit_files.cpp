@@ -1,10 +1,10 @@
 #include "app/fullband_kit_files.h"
 
 #include "app/board.h"
-#include "app/cal_file_parts.h"
 #include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
 #include "app/csv_table.h"
+#include "app/file_io.h"
 #include "app/ini_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
@@ -17,10 +17,11 @@
 #include <utility>
 #include <vector>
 
-using namespace cal_file_parts;
-
 namespace fullband_kit {
 
+namespace {
+// Reads the file `name` of the settings directory and checks it: `columns` columns of at
+// most `max_points` points.
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
 {
     const QString path = settings_file_path(name);
@@ -48,8 +49,8 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
         return false;
     }
     ecal_file f;
-    f.id = cell_text(table, 0, 0);
-    f.stamp = cell_text(table, 0, 1);
+    f.id = csv_cell_text(table, 0, 0);
+    f.stamp = csv_cell_text(table, 0, 1);
     f.m = m;
     f.sf = sf;
     f.ef = ef;
@@ -71,7 +72,7 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     // The calibration data rule's ranges: the X file's first nine columns are raw
     // standards, every other column is a term.
     for (int c = 0; c < columns; ++c) {
-        const value_range range = columns == 15 && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
+        const value_range range = columns == k_kit_x_columns && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
         if (!range.holds_all(f.columns[static_cast<size_t>(c)].data(), m)) {
             qWarning("%s refused: column %d holds a number no calibration gives", qPrintable(path), c + 1);
             return false;
@@ -80,6 +81,18 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     *out = std::move(f);
     return true;
 }
+} // namespace
+
+bool read_kit_t_file(ecal_file* out)
+{
+    return read_ecal_file(k_ecal_t_file, k_kit_t_columns, k_kit_t_max_points, out);
+}
+
+bool read_kit_x_file(ecal_file* out)
+{
+    return read_ecal_file(k_ecal_x_file, k_kit_x_columns, k_kit_x_max_points, out);
+}
+
 // The two files are written together over one grid, with one stamp; a pair of two grids
 // (one file replaced or edited), or of two writes (a stop between them, the module's kit
 // file read since), describes no calibration. Files of earlier versions carry no stamp.
@@ -114,7 +127,7 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 bool stored_kit_reach(double* start, double* stop)
 {
     ecal_file t, x;
-    if (!read_ecal_file(k_ecal_t_file, 6, 2044, &t) || !read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x)
+    if (!read_kit_t_file(&t) || !read_kit_x_file(&x)
         || !ecal_pair_matches(t, x))
         return false;
     *start = as_written_at_least(t.sf);
@@ -135,13 +148,13 @@ bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* 
 QString stored_kit_x_stamp()
 {
     ecal_file x;
-    return read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x) ? x.stamp : QString();
+    return read_kit_x_file(&x) ? x.stamp : QString();
 }
 
 QString stored_kit_module_id()
 {
     ecal_file f;
-    if (read_ecal_file(k_ecal_x_file, 15, k_raw_points, &f) || read_ecal_file(k_ecal_t_file, 6, 2044, &f))
+    if (read_kit_x_file(&f) || read_kit_t_file(&f))
         return ecal_module_id_usable(f.id) ? f.id : QString();
     return QString();
 }

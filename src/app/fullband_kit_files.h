@@ -2,6 +2,8 @@
 // The two files of the stored full-band kit ("/ecal_dataT.csv", "/ecal_dataX.csv"):
 // each read and checked, whether the two are one pair, the grid points a sweep draws on
 // and the frequencies the kit reaches.
+#include "app/state/state_globals.h"
+
 #include <QString>
 
 #include <vector>
@@ -18,10 +20,18 @@ struct ecal_file {
     double ef = 0.0; // grid stop, MHz
     std::vector<std::vector<double>> columns;
 };
-// Reads the file `name` of the settings directory and checks it (see
-// fullband_calibration.h): `columns` columns of at most `max_points` points. False, with
-// *out unchanged, when it is missing or refused.
-bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out);
+// The shape of each file: the kit (T) file holds the kit model's three reflections, each
+// real and imaginary, at up to 2044 points; the measured (X) file the three standards'
+// raw sweeps (phase, magnitude and gain) and X1..X3, each real and imaginary, at up to
+// the points a calibration holds.
+constexpr int k_kit_t_columns = 6;
+constexpr int k_kit_t_max_points = 2044;
+constexpr int k_kit_x_columns = 15;
+constexpr int k_kit_x_max_points = k_raw_points;
+// Reads the kit (T) or measured (X) file of the settings directory and checks it (see
+// fullband_calibration.h). False, with *out unchanged, when it is missing or refused.
+bool read_kit_t_file(ecal_file* out);
+bool read_kit_x_file(ecal_file* out);
 // Whether the two files are one pair: one grid, one write (see fullband_kit_files.cpp).
 bool ecal_pair_matches(const ecal_file& t, const ecal_file& x);
 

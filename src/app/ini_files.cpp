@@ -1,5 +1,6 @@
 #include "app/ini_files.h"
 
+#include "app/file_io.h"
 #include "app/ini_text.h"
 #include "app/state/state_globals.h"
 #include "app/store_failures.h"

@@ -46,11 +46,6 @@ double ini_number_value(const QString& text)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-uint8_t ini_flag_value(const QString& text)
-{
-    return ini_integer_value(text) != 0 ? 1 : 0;
-}
-
 // ---------------------------------------------------------------------------------------
 // The INI text as the settings class reads and writes it, on bytes in memory.
 

@@ -24,8 +24,6 @@ QString ini_flag_text(uint8_t value);
 int32_t ini_integer_value(const QString& text);
 // Text that is not a finite number in the C locale gives 0.0.
 double ini_number_value(const QString& text);
-// 1 for any non-zero integer, else 0.
-uint8_t ini_flag_value(const QString& text);
 
 // One key of a group and its text.
 struct ini_entry {

@@ -1,12 +1,12 @@
 #include "app/last_calibration_file.h"
 
-#include "app/cal_file_parts.h"
 #include "app/calibration_data_rule.h"
 #include "app/cal_transaction.h"
 #include "app/calibration_kits.h"
 #include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
 #include "app/csv_table.h"
+#include "app/file_io.h"
 #include "app/ini_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -27,8 +27,6 @@
 #include <cstring>
 #include <vector>
 
-using namespace cal_file_parts;
-
 // ---------------------------------------------------------------------------------------
 // Last calibration
 
@@ -46,24 +44,24 @@ bool save_last_cal_file()
 
     QByteArray out;
     out.reserve(n * 160 + 64);
-    append_value(out, g_signal_setting.start_freq);
+    append_csv_number(out, g_signal_setting.start_freq);
     out += ",\n";
-    append_value(out, g_signal_setting.stop_freq);
+    append_csv_number(out, g_signal_setting.stop_freq);
     out += ",\n";
     out += QByteArray::number(g_signal_setting.points_index);
     out += ",\n";
     for (int i = 0; i < n; ++i) {
         for (int s = 0; s < 3; ++s) {
             for (int c = 0; c < 3; ++c) {
-                append_value(out, g_cal_raw[s][c][i]);
+                append_csv_number(out, g_cal_raw[s][c][i]);
                 out += ',';
             }
         }
         for (int k = 0; k < 3; ++k) {
             const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
-            append_value(out, GSL_REAL(z));
+            append_csv_number(out, GSL_REAL(z));
             out += ',';
-            append_value(out, GSL_IMAG(z));
+            append_csv_number(out, GSL_IMAG(z));
             out += ',';
         }
         out += '\n';
@@ -92,7 +90,7 @@ bool save_last_cal_file()
             return false;
         }
     }
-    const write_result written = write_file(settings_file_path(k_last_cal_file), out);
+    const write_result written = write_file_logged(settings_file_path(k_last_cal_file), out);
     if (!written) {
         note_calibration_store_failure(written.cause);
         return false;
@@ -106,22 +104,6 @@ bool save_last_cal_file()
         g_stored_cal_kit = kit;
     }
     return true;
-}
-
-write_failure commit_calibration(calibration_backup& before)
-{
-    const int failures = store_failure_counts().calibration;
-    before.keep_stored_calibration();
-    if (save_last_cal_file())
-        return write_failure::none;
-    // The disk's cause when the disk refused it; terms that fit no sweep name none.
-    const auto cause = store_failure_counts().calibration != failures ? write_failure(last_store_failure())
-                                                                      : write_failure::other;
-    qWarning("calibration not taken: it could not be stored; the one before is kept");
-    before.restore();
-    if (!before.restore_stored())
-        qWarning("the stored calibration's sweep or kit files could not be put back");
-    return cause == write_failure::none ? write_failure::other : cause;
 }
 
 namespace {
@@ -165,7 +147,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
     bool start_ok = false, stop_ok = false, index_ok = false;
     const double start = csv_cell_number(table, 0, 0, &start_ok);
     const double stop = csv_cell_number(table, 1, 0, &stop_ok);
-    const int points_index = cell_text(table, 2, 0).toInt(&index_ok, 10);
+    const int points_index = csv_cell_text(table, 2, 0).toInt(&index_ok, 10);
     if (!start_ok || !stop_ok || !index_ok)
         return damaged("its sweep is not written as numbers");
     if (!file_sweep_in_force(start, stop, points_index)) {
@@ -230,7 +212,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
             for (int c = 0; c < 3; ++c)
                 std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
         for (int k = 0; k < 3; ++k)
-            replace_term(g_abc_terms[k], make_vector(&terms[static_cast<size_t>(2 * k * n)],
+            replace_term(g_abc_terms[k], make_term_vector(&terms[static_cast<size_t>(2 * k * n)],
                                                        &terms[static_cast<size_t>((2 * k + 1) * n)], n));
     }
     *found = last_cal_outcome::taken;

@@ -1,5 +1,4 @@
 #pragma once
-#include "app/cal_transaction.h"
 #include "app/file_io.h"
 
 // --- last calibration ---------------------------------------------------------------
@@ -15,16 +14,6 @@
 // be stored (the stored calibration, which matches the stored settings, is kept) or
 // when the file cannot be written; the last two count as a calibration store failure.
 bool save_last_cal_file();
-
-// The one path by which a changed calibration comes into force: every standard of the
-// kit, the full-band and electronic sequences, an import, a calibration re-derived at
-// start. `before` was taken before anything of the calibration changed; the new one is
-// in force. Stores it as the last calibration (save_last_cal_file). When it cannot be
-// stored, nothing of the change stays: `before` is put back in force and in store
-// (restore, restore_stored), so that the calibration in force and the stored one are
-// always one and a restart finds the one the user worked with. Returns none when stored,
-// else the cause (other when the disk named none).
-write_failure commit_calibration(calibration_backup& before);
 
 // What load_last_cal_file found: the file taken; no file; a file of another sweep (a
 // calibration kept for the sweep it was made on, which comes back with that sweep); a

@@ -1,6 +1,5 @@
 #include "app/memory_traces.h"
 
-#include "app/cal_file_parts.h"
 #include "app/csv_file_names.h"
 #include "app/csv_number_text.h"
 #include "app/csv_table.h"
@@ -17,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using namespace cal_file_parts;
 
 // ---------------------------------------------------------------------------------------
 // Memory traces
@@ -95,17 +92,17 @@ write_result save_memory_trace_file()
     const double* memory = g_trace_pages[1][mode];
     double freq = g_signal_setting.start_freq;
     for (int i = 0; i < n; ++i) {
-        append_value(out, dtf ? g_memory_x_axis[mode][i] : freq);
+        append_csv_number(out, dtf ? g_memory_x_axis[mode][i] : freq);
         out += ',';
-        append_value(out, memory[i]);
+        append_csv_number(out, memory[i]);
         if (mode == 2 || mode == 3) {
             out += ',';
-            append_value(out, g_memory_phase_deg[mode][i]);
+            append_csv_number(out, g_memory_phase_deg[mode][i]);
         }
         out += '\n';
         freq += step;
     }
-    return write_file(settings_file_path(memory_trace_file_name(mode)), out);
+    return write_file_logged(settings_file_path(memory_trace_file_name(mode)), out);
 }
 
 write_result store_data_as_memory()
@@ -145,7 +142,7 @@ bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep
     *table = parse_csv_table(bytes, k_memory_file_max_lines, 3);
     sweep->start_mhz = csv_cell_number(*table, 1, 1);
     sweep->stop_mhz = csv_cell_number(*table, 2, 1);
-    sweep->points_index = cell_integer(*table, 3, 1);
+    sweep->points_index = csv_cell_integer(*table, 3, 1);
     const bool dtf = mode <= 1;
     if (dtf) {
         *range = read_distance_lines(*table, 4, g_system_setting.unit_index);
@@ -153,7 +150,7 @@ bool read_memory_file(int mode, QVector<QStringList>* table, memory_sweep* sweep
         sweep->stop_distance = csv_cell_number(*table, 5, 1);
         sweep->distance_unit = range->unit_in_file;
     }
-    return !csv_table_has_gap(*table) && cell_text(*table, 0, 1) == memory_trace_tag(mode) && (!dtf || range->ok);
+    return !csv_table_has_gap(*table) && csv_cell_text(*table, 0, 1) == memory_trace_tag(mode) && (!dtf || range->ok);
 }
 } // namespace
 

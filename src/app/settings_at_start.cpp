@@ -1,10 +1,11 @@
 #include "app/settings_at_start.h"
 
 #include "app/cable_loss.h"
-#include "app/cal_transaction.h"
 #include "app/calibration_kits.h"
+#include "app/file_io.h"
 #include "app/last_calibration_file.h"
-#include "app/settings_fields.h"
+#include "app/settings_names.h"
+#include "app/settings_not_read.h"
 #include "app/settings_store.h"
 #include "app/store_failures.h"
 #include "app/state/state_settings.h"

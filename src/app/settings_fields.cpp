@@ -1,13 +1,12 @@
 #include "app/settings_fields.h"
 
 #include "app/csv_number_text.h"
+#include "app/file_io.h"
 #include "app/ini_files.h"
-#include "app/refused_files.h"
 #include "app/settings_names.h"
-#include "app/store_failures.h"
+#include "app/settings_not_read.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <cmath>
 
@@ -134,58 +133,6 @@ void copy_value(const field& from, const field& to)
     }
 }
 
-namespace {
-// The settings file the last load_fields refused, with how it was found.
-QString g_refused_path;
-bounded_read g_refused_found;
-QSet<QString> g_files_not_read_whole;
-
-// Tells a regular settings file of which `unread` could not be read, `read_any` when
-// anything of it was: the defaults stand for what was not read, the file stays.
-void note_settings_unread(const QString& path, const QStringList& unread, bool read_any)
-{
-    if (!read_any) {
-        note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "It holds no setting that can be read"), QString(),
-                         QT_TRANSLATE_NOOP("QObject", "Its defaults are in force; the file is kept as it is"));
-        return;
-    }
-    // The keys as the file names them, a few at most.
-    QStringList names;
-    for (const QString& key : unread.mid(0, 3))
-        names << key.mid(1);
-    if (unread.size() > 3)
-        names << QStringLiteral("\u2026");
-    note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
-                     names.join(QStringLiteral(", ")),
-                     QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
-}
-} // namespace
-
-void note_settings_replaced(const QString& file, bool stored)
-{
-    const QString path = settings_file_path(file);
-    if (path != g_refused_path)
-        return;
-    g_refused_path.clear();
-    if (stored)
-        note_refused_file(path, g_refused_found,
-                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force and stored in its place"));
-    else
-        note_refused_file(path, g_refused_found,
-                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force, but could not be stored in its place"),
-                          write_failure(last_store_failure()));
-}
-
-bool settings_file_not_read_whole(const QString& file)
-{
-    return g_files_not_read_whole.contains(file);
-}
-
-void forget_settings_files_not_read_whole()
-{
-    g_files_not_read_whole.clear();
-}
-
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their
@@ -196,7 +143,7 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                         QStringList* absent)
 {
     const QString path = settings_file_path(file);
-    g_refused_path.clear();
+    forget_refused_settings_file();
     const bounded_read found = file_within(path, k_settings_file_max_bytes);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
@@ -206,9 +153,7 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // would meet it again; what the instrument holds is then what a restart reads.
         // The user loses these settings, and is told why by start-up or by the screen
         // that reads the file.
-        g_refused_path = path;
-        g_refused_found = found;
-        g_files_not_read_whole.insert(file);
+        note_settings_refused(file, found);
         return load_result::refused;
     }
     QStringList keys;
@@ -246,10 +191,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                      qPrintable(f.key), qPrintable(texts.value(i).left(40)));
     }
     // Values lost to damage, or a file of none at all (an empty one is no setting's).
-    if (!unread.isEmpty() || (!read_any && found.size > 0)) {
-        note_settings_unread(path, unread, read_any);
-        g_files_not_read_whole.insert(file);
-    }
+    if (!unread.isEmpty() || (!read_any && found.size > 0))
+        note_settings_unread(file, unread, read_any);
     return load_result::loaded;
 }
 

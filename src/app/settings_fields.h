@@ -45,14 +45,6 @@ void copy_value(const field& from, const field& to);
 
 enum class load_result { loaded, missing, refused, unreadable };
 
-// Tells the settings file `file` the last load_fields refused as replaced by its
-// defaults, `stored` in its place or not; nothing for a file not refused.
-void note_settings_replaced(const QString& file, bool stored);
-// The settings files not read whole (refused, or holding values that could not be read)
-// since the last forget.
-bool settings_file_not_read_whole(const QString& file);
-void forget_settings_files_not_read_whole();
-
 // Reads `fields` from their file. `defaults` are the same fields of a record holding
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their

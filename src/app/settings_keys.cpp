@@ -1,6 +1,5 @@
 #include "app/settings_keys.h"
 
-#include "app/ini_files.h"
 #include "app/settings_names.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -262,19 +261,6 @@ QStringList file_keys(const QString& file)
     for (const field& f : fields)
         keys << f.key;
     return keys;
-}
-
-
-// Writes `fields` into their file; of what the file held only the file's own keys stay
-// (file_keys), so junk or a foreign program's keys are not carried from save to save.
-bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
-{
-    QString error;
-    const QStringList own = file_keys(file);
-    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
-    if (!ok)
-        qWarning("settings not saved: %s", qPrintable(error));
-    return ok;
 }
 
 } // namespace settings_io

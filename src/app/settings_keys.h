@@ -1,7 +1,7 @@
 #pragma once
 // The keys of each settings file: the group a record is kept under, the fields of each
 // record with their ranges, the kit of the stored calibration as the test/DTF file gives
-// it, and a save that keeps only the file's own keys. Used by the save and load routines
+// it, and the keys a save keeps of the file (its own). Used by the save and load routines
 // (settings_store.cpp).
 #include "app/settings_fields.h"
 #include "app/state/state_settings.h"
@@ -46,8 +46,5 @@ calibration_kit stored_kit_as_read(const calibration_kit& read, const QStringLis
 
 // The keys of a settings file: those its save routines write.
 QStringList file_keys(const QString& file);
-// Writes `fields` into their file; of what the file held only the file's own keys stay
-// (file_keys), so junk or a foreign program's keys are not carried from save to save.
-bool save_fields(const QString& file, const QString& group, const QVector<field>& fields);
 
 } // namespace settings_io

@@ -1,6 +1,8 @@
 #include "app/settings_snapshot.h"
 
 #include "app/file_io.h"
+#include "app/ini_files.h"
+#include "app/ini_text.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/sweep_in_force.h"

@@ -1,10 +1,14 @@
 #include "app/settings_store.h"
+#include "app/ini_files.h"
+#include "app/ini_text.h"
+#include "app/settings_names.h"
 
 #include "app/board.h"
 #include "app/cable_loss.h"
 #include "app/csv_file_names.h"
 #include "app/settings_fields.h"
 #include "app/settings_keys.h"
+#include "app/settings_not_read.h"
 #include "app/settings_pair_checks.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -19,6 +23,20 @@
 #include <functional>
 
 using namespace settings_io;
+
+namespace {
+// Writes `fields` into their file; of what the file held only the file's own keys stay
+// (file_keys), so junk or a foreign program's keys are not carried from save to save.
+bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
+{
+    QString error;
+    const QStringList own = file_keys(file);
+    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
+    if (!ok)
+        qWarning("settings not saved: %s", qPrintable(error));
+    return ok;
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // Save routines
@@ -200,36 +218,6 @@ bool save_stored_calibration_kit(const calibration_kit& kit)
     if (!QFileInfo::exists(path) || settings_file_refused(path))
         return save_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(g_devtest_setting, copy));
     return save_fields(k_devtest_setting_file, g_devtest_group, stored_kit_fields(copy));
-}
-
-bool read_stored_start(stored_start* out)
-{
-    signal_setting signal = g_signal_setting;
-    signal_setting signal_def = signal_setting_defaults();
-    devtest_setting devtest = g_devtest_setting;
-    devtest_setting devtest_def = devtest_setting_defaults();
-    calibration_kit kit{k_cal_kit_unrecorded, 0.0, 0.0};
-    calibration_kit no_kit = kit;
-    QStringList refused;
-    QStringList absent;
-    if (load_fields(k_signal_setting_file, g_signal_group, signal_fields(signal), signal_fields(signal_def))
-            != load_result::loaded
-        || load_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(devtest, kit),
-                       devtest_file_fields(devtest_def, no_kit), &refused, &absent)
-               != load_result::loaded)
-        return false;
-    check_signal(signal);
-    kit = stored_kit_as_read(kit, refused, absent);
-    out->start = signal.start_freq;
-    out->stop = signal.stop_freq;
-    out->points_index = signal.points_index;
-    out->kit_type = devtest.cal_kit_type;
-    out->open_phase = devtest.cal_open_phase;
-    out->short_phase = devtest.cal_short_phase;
-    out->cal_kit_type = kit.type;
-    out->cal_open_phase = kit.open_phase;
-    out->cal_short_phase = kit.short_phase;
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,14 +20,8 @@
 // screen a value its entry refuses, nor a lookup or loop outside its buffers.
 //
 // The INI text is ini_text.h's, the files' read and write ini_files.h's, the failed
-// stores store_failures.h's and what start-up reads settings_at_start.h's; they are
-// included here for the callers of the save and load routines.
-#include "app/file_io.h"
-#include "app/ini_files.h"
+// stores store_failures.h's and what start-up reads settings_at_start.h's.
 #include "app/ini_text.h"
-#include "app/settings_at_start.h"
-#include "app/settings_names.h"
-#include "app/store_failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,20 +77,6 @@ bool stored_calibration_kit_stored(const calibration_kit& kit);
 // Records `kit` there alone, the file's other keys as they are (without a file, the
 // whole test/DTF record with it). True when the file was written.
 bool save_stored_calibration_kit(const calibration_kit& kit);
-// The sweep and the kits the next start would read from the signal and test/DTF settings
-// files, by the loaders' own rules; false when either file is missing or cannot be read.
-struct stored_start {
-    double start = 0.0;
-    double stop = 0.0;
-    int points_index = 0;
-    int kit_type = 0;
-    double open_phase = 0.0;
-    double short_phase = 0.0;
-    int cal_kit_type = -1;
-    double cal_open_phase = 0.0;
-    double cal_short_phase = 0.0;
-};
-bool read_stored_start(stored_start* out);
 
 // --- load routines: true when the record came from its file ---------------------------
 // A missing file gives the record its defaults and writes the file (result false); for

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include "app/board.h"
-#include "app/cal_files.h"
+#include "app/cal_transaction.h"
+#include "app/calibration_commit.h"
+#include "app/file_io.h"
+#include "app/fullband_calibration.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,7 +1,7 @@
 #include "app/sweep_in_force.h"
 
 #include "app/cable_loss.h"
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,6 +1,7 @@
 #include "calibration/calibration_core.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/csv_number_text.h"
 #include "app/file_io.h"
 #include "app/refused_files.h"
 #include "app/state/state_tables.h"

@@ -3,8 +3,9 @@
 #include "calibration/calibration_core.h"
 
 #include "app/board.h"
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
+#include "app/fullband_kit_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -220,6 +220,14 @@ gsl_matrix_complex* make_term_vector(const cplx* v, int n)
     return m;
 }
 
+gsl_matrix_complex* make_term_vector(const double* re, const double* im, int n)
+{
+    std::vector<cplx> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = cplx(re[i], im[i]);
+    return make_term_vector(v.data(), n);
+}
+
 gsl_matrix_complex* make_filled_term_vector(cplx value, int n)
 {
     engine_quiet_gsl();

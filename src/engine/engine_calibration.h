@@ -70,6 +70,8 @@ void correct_reflection(const cplx* x, const cplx* a, const cplx* b, const cplx*
 void engine_quiet_gsl();
 // A new N x 1 vector holding v[0..n-1] (null when n <= 0 or allocation fails).
 gsl_matrix_complex* make_term_vector(const cplx* v, int n);
+// The same from separate real and imaginary arrays.
+gsl_matrix_complex* make_term_vector(const double* re, const double* im, int n);
 // A new N x 1 vector with every element equal to value.
 gsl_matrix_complex* make_filled_term_vector(cplx value, int n);
 // Rows of a term vector, 0 for null.

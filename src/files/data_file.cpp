@@ -1,8 +1,9 @@
 #include "files/data_file.h"
 
 #include "app/board.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
 #include "app/file_io.h"
-#include "app/cal_files.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"

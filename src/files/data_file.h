@@ -1,7 +1,7 @@
 #pragma once
 // What the data files of every category share: the outcome of an import, the date
 // line, whole-file writes and the reading of a file into rows of fields.
-#include "app/cal_files.h"
+#include "app/cal_transaction.h"
 #include "app/file_io.h"
 
 #include <QByteArray>

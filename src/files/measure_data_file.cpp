@@ -1,8 +1,9 @@
 #include "files/measure_data_file.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
+#include "app/distance_unit.h"
 #include "app/settings_snapshot.h"
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

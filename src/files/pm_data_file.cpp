@@ -1,6 +1,7 @@
 #include "files/pm_data_file.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/stored_limits.h"

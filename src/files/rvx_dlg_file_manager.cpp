@@ -4,6 +4,7 @@
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
+#include "app/store_failures.h"
 #include "app/styling.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "shell/services/shell_services.h"

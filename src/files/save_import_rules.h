@@ -3,6 +3,7 @@
 // folder and filter of each file-operation code (category x 4 + action), the parts of a
 // proposed file name and the listing of a folder (names obey data_file_name.h).
 #include "files/data_file.h"
+#include "app/state/state_settings.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "files/spectrum_data_file.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

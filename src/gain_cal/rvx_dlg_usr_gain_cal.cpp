@@ -6,6 +6,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/store_failures.h"
 #include "app/styling.h"
 #include "engine/dsp_board.h"
 #include "app/board.h"

@@ -3,7 +3,6 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

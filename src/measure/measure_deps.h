@@ -1,8 +1,6 @@
 #pragma once
 // The services of the other subsystems that the measurement screen calls, in one place.
 #include "app/board.h"
-#include "app/cal_files.h"
-#include "app/settings_store.h"
 #include "app/styling.h"
 #include "calibration/rvx_calibration.h"
 #include "engine/engine_workers.h"

@@ -11,6 +11,7 @@
 #include "widgets/trace_screen_style.h"
 
 #include "app/board.h"
+#include "app/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -7,6 +7,7 @@
 #include "measure/measure_deps.h"
 
 #include "app/file_io.h"
+#include "app/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

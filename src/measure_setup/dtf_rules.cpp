@@ -7,12 +7,13 @@
 #include "widgets/range_entry.h"
 
 #include "app/cable_loss.h"
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
+#include "app/distance_unit.h"
 #include "app/settings_snapshot.h"
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "engine/engine_processing.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 
 #include "measure/core/measure_core.h"
 
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/store_failures.h"
 #include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
 #include "widgets/range_entry.h"

@@ -6,8 +6,8 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/settings_snapshot.h"
-#include "app/settings_store.h"
 #include "app/state/state_settings.h"
+#include "app/store_failures.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 

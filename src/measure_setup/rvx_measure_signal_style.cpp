@@ -2,7 +2,6 @@
 
 #include "ui_rvx_measure_signal_style.h"
 
-#include "app/settings_store.h"
 
 rvx_measure_signal_style::rvx_measure_signal_style(QWidget* parent, const QStringList& in_force,
                                                    const measure_setup::signal_band& standard_band)

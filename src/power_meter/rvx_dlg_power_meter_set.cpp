@@ -8,6 +8,8 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/store_failures.h"
+#include "app/stored_limits.h"
 #include "app/styling.h"
 #include "app/termination.h"
 #include "shell/services/shell_services.h"

@@ -1,9 +1,10 @@
 #include "shell/rvx_main.h"
 
 #include "app/board.h"
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/device_status.h"
-#include "app/settings_store.h"
+#include "app/settings_at_start.h"
+#include "app/settings_names.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

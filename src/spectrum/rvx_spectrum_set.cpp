@@ -6,6 +6,7 @@
 #include "measure_setup/rvx_measure_signal_style.h"
 
 #include "app/settings_store.h"
+#include "app/store_failures.h"
 #include "app/stored_limits.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,6 +1,6 @@
 #include "spectrum/spectrum_set_rules.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
 #include "app/stored_limits.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
 #include "app/state/state_tables.h"
 #include "app/stored_limits.h"
 

@@ -21,7 +21,9 @@
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys.
 #include "app/file_io.h"
+#include "app/next_start.h"
 #include "app/settings_store.h"
+#include "app/store_failures.h"
 
 #include <QDialog>
 #include <QString>

@@ -5,7 +5,11 @@
 #include "app/file_io.h"
 #include "file_bytes.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/ini_files.h"
+#include "app/last_calibration_file.h"
+#include "app/memory_traces.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"

@@ -2,6 +2,10 @@
 // not parse or lie outside their tables, and whole-file writes.
 #include "app/board.h"
 #include "app/file_io.h"
+#include "app/ini_files.h"
+#include "app/ini_text.h"
+#include "app/settings_at_start.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/refused_files.h"
 #include "app/state/state_globals.h"
@@ -150,26 +154,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("integer");
         QTest::addColumn<double>("number");
-        QTest::addColumn<int>("flag");
-        QTest::newRow("empty (missing key)") << "" << 0 << 0.0 << 0;
-        QTest::newRow("integer") << "192" << 192 << 192.0 << 1;
-        QTest::newRow("five is on") << "5" << 5 << 5.0 << 1;
-        QTest::newRow("text") << "abc" << 0 << 0.0 << 0;
-        QTest::newRow("decimal") << "1234.57" << 0 << 1234.57 << 0;
-        QTest::newRow("exponent") << "1.5e+06" << 0 << 1500000.0 << 0;
-        QTest::newRow("not finite") << "inf" << 0 << 0.0 << 0;
-        QTest::newRow("nan") << "nan" << 0 << 0.0 << 0;
-        QTest::newRow("negative") << "-10" << -10 << -10.0 << 1;
+        QTest::newRow("empty (missing key)") << "" << 0 << 0.0;
+        QTest::newRow("integer") << "192" << 192 << 192.0;
+        QTest::newRow("five") << "5" << 5 << 5.0;
+        QTest::newRow("text") << "abc" << 0 << 0.0;
+        QTest::newRow("decimal") << "1234.57" << 0 << 1234.57;
+        QTest::newRow("exponent") << "1.5e+06" << 0 << 1500000.0;
+        QTest::newRow("not finite") << "inf" << 0 << 0.0;
+        QTest::newRow("nan") << "nan" << 0 << 0.0;
+        QTest::newRow("negative") << "-10" << -10 << -10.0;
     }
     void parsing_forms()
     {
         QFETCH(QString, text);
         QFETCH(int, integer);
         QFETCH(double, number);
-        QFETCH(int, flag);
         QCOMPARE(ini_integer_value(text), integer);
         QCOMPARE(ini_number_value(text), number);
-        QCOMPARE(int(ini_flag_value(text)), flag);
     }
 
     void first_start_writes_defaults_and_keeps_no_calibration()

@@ -4,6 +4,8 @@
 // the record nor another file. The ranges in the table below are written down from the
 // entries (dialog fields, radio groups, lists, the on-screen keyboard), not taken from
 // the code under test.
+#include "app/settings_at_start.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -7,7 +7,7 @@
 #include "sparse_file.h"
 #include "write_protected.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -13,9 +13,11 @@
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
-#include "app/settings_store.h"
+#include "app/ini_files.h"
+#include "app/last_calibration_file.h"
+#include "app/settings_names.h"
 #include "app/startup.h"
 #include "app/styling.h"
 #include "app/sweep_in_force.h"

@@ -1,6 +1,10 @@
 // The measurement, calibration, power-meter and spectrum data files: what they write,
 // what they read back, and that a malformed file is refused without changing anything.
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/csv_number_text.h"
+#include "app/ini_files.h"
+#include "app/last_calibration_file.h"
+#include "app/settings_names.h"
 #include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/stored_limits.h"

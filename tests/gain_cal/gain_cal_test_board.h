@@ -3,6 +3,7 @@
 // and serves capture blocks of a chosen level.
 #include "gain_cal/gain_frontend.h"
 
+#include "app/ini_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_settings.h"
 #include "engine/dsp_board.h"

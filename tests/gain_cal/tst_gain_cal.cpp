@@ -9,7 +9,9 @@
 
 #include "app/board.h"
 #include "app/file_io.h"
+#include "app/ini_files.h"
 #include "app/refused_files.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -7,7 +7,6 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -3,7 +3,12 @@
 // screenshots, and pictures of the screen in the four colour schemes.
 #include "measure/rvx_measure.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/csv_number_text.h"
+#include "app/ini_files.h"
+#include "app/last_calibration_file.h"
+#include "app/memory_traces.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

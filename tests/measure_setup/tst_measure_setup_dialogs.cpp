@@ -13,10 +13,12 @@
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/app_test_util.h"
+#include "app/state/state_settings.h"
 #include "measure_setup/core/sweep_range.h"
 #include "file_size_limit.h"
 

@@ -13,7 +13,9 @@
 #include "measure/core/measure_core.h"
 
 #include "app/cable_loss.h"
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/csv_table.h"
+#include "app/settings_at_start.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -6,8 +6,15 @@
 
 #include "measure/core/measure_core.h"
 
-#include "app/cal_files.h"
+#include "app/cal_transaction.h"
+#include "app/calibration_kits.h"
+#include "app/csv_file_names.h"
 #include "app/file_io.h"
+#include "app/fullband_kit_files.h"
+#include "app/last_calibration_file.h"
+#include "app/next_start.h"
+#include "app/settings_at_start.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

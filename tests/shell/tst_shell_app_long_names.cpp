@@ -7,6 +7,7 @@
 // panel, and no key is placed off it.
 #include "program_with_pc.h"
 
+#include "app/ini_files.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -9,6 +9,8 @@
 
 #include "../power_meter/meter_sim.h"
 
+#include "app/ini_files.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -6,6 +6,7 @@
 #include "running_program.h"
 #include "shell_test_support.h"
 
+#include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 
 #include <QDateTime>

@@ -7,6 +7,7 @@
 #include "settings_class.h"
 #include "app/damaged_ini.h"
 
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -51,6 +51,8 @@
 #include "widgets/plot.h"
 #include "widgets/stacked_marker.h"
 
+#include "app/ini_files.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
 #include "engine/engine_workers.h"

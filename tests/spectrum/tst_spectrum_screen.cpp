@@ -4,6 +4,8 @@
 // screen in the four colour schemes.
 #include "spectrum/rvx_spectrum.h"
 
+#include "app/ini_files.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

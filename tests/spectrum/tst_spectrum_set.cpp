@@ -7,10 +7,13 @@
 #include "spectrum/spectrum_set_rules.h"
 
 #include "app/file_io.h"
+#include "app/ini_files.h"
+#include "app/settings_names.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/stored_limits.h"
 #include "files/data_file.h"
 #include "files/spectrum_data_file.h"
 #include "widgets/range_entry.h"

@@ -5,7 +5,11 @@
 #include "system/rvx_dlg_about.h"
 
 #include "app/board.h"
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/ini_files.h"
+#include "app/last_calibration_file.h"
+#include "app/settings_at_start.h"
+#include "app/settings_names.h"
 #include "app/writer/file_writer.h"
 #include "app/sweep_in_force.h"
 #include "app/settings_store.h"

@@ -4,7 +4,11 @@
 #include "widgets/range_entry.h"
 #include "widgets/trace_screen_style.h"
 
-#include "app/cal_files.h"
+#include "app/csv_file_names.h"
+#include "app/csv_number_text.h"
+#include "app/distance_unit.h"
+#include "app/file_io.h"
+#include "app/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

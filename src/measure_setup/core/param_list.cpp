@@ -1,9 +1,10 @@
 #include "measure_setup/core/param_list.h"
 
-#include "app/cal_files.h"
+#include "app/csv_number_text.h"
+#include "app/csv_table.h"
 #include "app/file_io.h"
+#include "app/ini_text.h"
 #include "app/refused_files.h"
-#include "app/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/stored_limits.h"
 
