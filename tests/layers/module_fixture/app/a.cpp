@@ -1,0 +1,5 @@
+#include "app/a.h"
+
+#include "b.h"
+
+int a() { return b(); }

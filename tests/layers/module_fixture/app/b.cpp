@@ -1,0 +1,5 @@
+#include "app/b.h"
+
+#include "app/a.h"
+
+int b() { return 0; }

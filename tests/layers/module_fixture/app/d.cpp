@@ -1,0 +1,4 @@
+#include "app/d.h"
+// #include "app/all.h"
+
+int d() { return a(); }

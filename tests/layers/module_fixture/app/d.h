@@ -1,0 +1,4 @@
+#pragma once
+#include "app/a.h"
+
+int d();

@@ -1,0 +1,3 @@
+#pragma once
+#include "app/rec/r2.h"
+struct r1 {};

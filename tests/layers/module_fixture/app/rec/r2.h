@@ -1,0 +1,3 @@
+#pragma once
+#include "app/rec/r1.h"
+struct r2 {};

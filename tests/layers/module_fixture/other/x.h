@@ -1,0 +1,3 @@
+#pragma once
+#include "other/y.h"
+struct x {};

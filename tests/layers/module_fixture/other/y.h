@@ -1,0 +1,3 @@
+#pragma once
+#include "other/x.h"
+struct y {};
