@@ -4,7 +4,7 @@
 // and the plain trace drawing alone, without widgets.
 #include "spectrum/rvx_spectrum.h"
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_workers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The two files of a stored full-band kit, written as a test needs one.
-#include "app/csv_file_names.h"
-#include "app/file_io.h"
+#include "app/base/csv_file_names.h"
+#include "app/base/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 

@@ -1,6 +1,6 @@
 #include "app/device_status.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_globals.h"
 
 #include <QtGlobal>

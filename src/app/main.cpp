@@ -1,5 +1,5 @@
 // Entry point: the start-up sequence, then the main dialog and the event loop.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/settings_at_start.h"
 #include "app/startup.h"
 #include "app/styling.h"

@@ -1,13 +1,13 @@
 #include "app/settings_at_start.h"
 
-#include "app/cable_loss.h"
-#include "app/calibration_kits.h"
-#include "app/file_io.h"
-#include "app/last_calibration_file.h"
-#include "app/settings_names.h"
-#include "app/settings_not_read.h"
-#include "app/settings_store.h"
-#include "app/store_failures.h"
+#include "app/base/cable_loss.h"
+#include "app/calfiles/calibration_kits.h"
+#include "app/base/file_io.h"
+#include "app/calfiles/last_calibration_file.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_not_read.h"
+#include "app/settings/settings_store.h"
+#include "app/settings/store_failures.h"
 #include "app/state/state_settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The settings and the stored calibration as start-up reads them, and what it found
 // that the user is told of once.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QString>
 #include <QStringList>

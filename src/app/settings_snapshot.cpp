@@ -1,11 +1,11 @@
 #include "app/settings_snapshot.h"
 
-#include "app/file_io.h"
-#include "app/ini_files.h"
-#include "app/ini_text.h"
+#include "app/base/file_io.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/ini_text.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/sweep_in_force.h"
+#include "app/base/sweep_in_force.h"
 
 #include <QFileInfo>
 

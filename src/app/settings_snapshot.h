@@ -3,7 +3,7 @@
 // force as they were before it, and the files that held them. One snapshot serves every
 // change that must be taken whole or not at all (the defaults, a sweep change, an
 // import), and every screen that stores what it changed when the user leaves it.
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 //   print_startup_banner, run_board_start_hooks;
 // then it starts the keypad and PC-link workers, calls apply_debug_mode (and runs the
 // factory dialog when it returns true) and shows the main dialog.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QString>
 #include <QStringList>

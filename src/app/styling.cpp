@@ -1,6 +1,6 @@
 #include "app/styling.h"
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/tab_order.h"

@@ -1,9 +1,9 @@
 #include "calibration/calibration_core.h"
 
-#include "app/csv_file_names.h"
-#include "app/csv_number_text.h"
-#include "app/file_io.h"
-#include "app/refused_files.h"
+#include "app/base/csv_file_names.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/file_io.h"
+#include "app/base/refused_files.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_calibration.h"

@@ -2,7 +2,7 @@
 // The calibration screen's plain functions: the raw curves of the three standards, the
 // two files of the stored full-band calibration as the calibration writes them, the
 // module port file and the colours of the calibration state.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QByteArray>
 #include <QColor>

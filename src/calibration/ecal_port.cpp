@@ -2,14 +2,14 @@
 
 #include "calibration/calibration_core.h"
 
-#include "app/board.h"
-#include "app/csv_file_names.h"
-#include "app/file_io.h"
-#include "app/fullband_kit_files.h"
+#include "app/base/board.h"
+#include "app/base/csv_file_names.h"
+#include "app/base/file_io.h"
+#include "app/calfiles/fullband_kit_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/sweep_in_force.h"
+#include "app/base/sweep_in_force.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_spline.h"
 

@@ -4,8 +4,8 @@
 #include "calibration/calibration_core.h"
 #include "calibration/ecal_port.h"
 
-#include "app/board.h"
-#include "app/fullband_kit_files.h"
+#include "app/base/board.h"
+#include "app/calfiles/fullband_kit_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -4,7 +4,7 @@
 // after the other without the user changing connectors, and stores the result as the
 // stored full-band calibration (kit file and measured file, for the sweep in force).
 // Run it with exec(), read `completed`, delete it.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QDialog>
 #include <QObject>

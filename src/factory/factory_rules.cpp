@@ -1,8 +1,8 @@
 #include "factory/factory_rules.h"
 
-#include "app/file_io.h"
-#include "app/ini_files.h"
-#include "app/refused_files.h"
+#include "app/base/file_io.h"
+#include "app/settings/ini_files.h"
+#include "app/base/refused_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The texts and tables of factory mode and its hardware tests, as plain functions that a
 // test can call without a window.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "factory/rvx_external_io_test.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "ui_rvx_external_io_test.h"
 
 rvx_external_io_test::rvx_external_io_test(QWidget* parent)

@@ -1,8 +1,8 @@
 #include "factory/rvx_factorymode.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/device_status.h"
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/styling.h"
 #include "app/tab_order.h"

@@ -1,6 +1,6 @@
 #include "factory/rvx_fan_test.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "ui_rvx_fan_test.h"
 
 rvx_fan_test::rvx_fan_test(QWidget* parent)

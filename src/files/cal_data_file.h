@@ -10,7 +10,7 @@
 namespace cal_data_file {
 
 // The file text of the calibration in force; empty when none is (calibration_in_force
-// of cal_files.h), whatever the buffers hold.
+// of cal_transaction.h), whatever the buffers hold.
 QByteArray file_text(const QString& date_time);
 
 // Writes the file whole or not at all; false when nothing was written.
@@ -28,7 +28,7 @@ int max_lines();
 // (wrong_type); 2207 points, a count this instrument does not sweep
 // (points_not_available); a sweep the settings could not keep (out_of_range; its edges taken
 // at the digits of the sweep in force); a line with an empty field, rows other than the point count,
-// data the calibration data rule of cal_files.h refuses (all-zero standards, terms that cannot
+// data the calibration data rule of calibration_data_rule.h refuses (all-zero standards, terms that cannot
 // correct a sweep) or raw sweeps from which no terms can be solved (incomplete); more
 // lines than max_lines (too_long). With a calibration in force `ask` is asked first,
 // with the file's sweep; without its yes the import is declined and changes nothing.

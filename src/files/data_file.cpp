@@ -1,13 +1,13 @@
 #include "files/data_file.h"
 
-#include "app/board.h"
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
-#include "app/file_io.h"
+#include "app/base/board.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/csv_table.h"
+#include "app/base/file_io.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
-#include "app/sweep_in_force.h"
+#include "app/base/stored_limits.h"
+#include "app/base/sweep_in_force.h"
 
 #include <QDateTime>
 #include <QLocale>

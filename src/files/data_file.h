@@ -1,8 +1,8 @@
 #pragma once
 // What the data files of every category share: the outcome of an import, the date
 // line, whole-file writes and the reading of a file into rows of fields.
-#include "app/cal_transaction.h"
-#include "app/file_io.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/base/file_io.h"
 
 #include <QByteArray>
 #include <QString>

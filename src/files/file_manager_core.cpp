@@ -1,7 +1,7 @@
 #include "files/file_manager_core.h"
 
-#include "app/board.h"
-#include "app/file_io.h"
+#include "app/base/board.h"
+#include "app/base/file_io.h"
 #include "files/cal_data_file.h"
 #include "files/data_file.h"
 #include "files/data_file_name.h"

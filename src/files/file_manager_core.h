@@ -2,7 +2,7 @@
 // What the file manager lists, where a copied file goes and how copies and deletions
 // run, without a window. Folders are relative to the working directory (the
 // instrument's disk): the data folders inside, "mnt/usb/" the external disk.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QFontMetrics>
 #include <QString>

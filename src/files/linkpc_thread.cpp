@@ -1,6 +1,6 @@
 #include "files/linkpc_thread.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/serial_port.h"
 #include "app/state/state_globals.h"
 

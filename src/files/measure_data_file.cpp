@@ -1,13 +1,13 @@
 #include "files/measure_data_file.h"
 
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
-#include "app/distance_unit.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/csv_table.h"
+#include "app/calfiles/distance_unit.h"
 #include "app/settings_snapshot.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "measure_setup/core/sweep_range.h"
 
 #include <QStringList>

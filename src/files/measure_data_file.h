@@ -1,7 +1,7 @@
 #pragma once
 // The measurement data file: one trace of a cable and antenna measurement with the
 // sweep settings it was taken with (header lines "key,value", then one row per point).
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "files/data_file.h"
 
 #include <QString>
@@ -28,7 +28,7 @@ QString distance_text(double distance);
 
 // The file text of the current mode's displayed trace (page 0), with `date_time` as
 // the value of the "Date Time:" line. Empty for a mode outside 0..4. The distance
-// lines name the unit in force (cal_files.h: distance_unit_cell).
+// lines name the unit in force (distance_unit.h: distance_unit_cell).
 QString file_text(int mode, const QString& date_time);
 
 // Writes the file whole or not at all; false when it could not be written.
@@ -88,7 +88,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // Reads a file of the current mode by the rule above, in the distance unit in force,
 // into the settings and the trace of that mode (page 0 and 2, the distance axis or the
 // phase) and saves the settings.
-// A sweep other than the current one (file_sweep_in_force of cal_files.h: the current
+// A sweep other than the current one (file_sweep_in_force of csv_number_text.h: the current
 // one as the file writes it is no other) goes through the sweep change rule (sweep_range.h):
 // the calibration goes off, or with the full-band kit is derived for the file's sweep;
 // kit_refused when that kit's files cannot give it, beyond_kit_reach when they reach less

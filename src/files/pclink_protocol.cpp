@@ -1,6 +1,6 @@
 #include "files/pclink_protocol.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "files/data_file_name.h"
 #include "measure_setup/core/param_list.h"
 

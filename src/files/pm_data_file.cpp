@@ -1,10 +1,10 @@
 #include "files/pm_data_file.h"
 
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/csv_table.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QPointF>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "files/rvx_dlg_file_manager.h"
 
-#include "app/board.h"
-#include "app/settings_store.h"
+#include "app/base/board.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
-#include "app/store_failures.h"
+#include "app/settings/store_failures.h"
 #include "app/styling.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "shell/services/shell_services.h"

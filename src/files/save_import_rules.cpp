@@ -2,7 +2,7 @@
 
 #include "files/file_manager_core.h"
 
-#include "app/calibration_kits.h"
+#include "app/calfiles/calibration_kits.h"
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -5,7 +5,7 @@
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "app/state/state_globals.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"

@@ -4,7 +4,7 @@
 // capture file (800x480) and as "scaled_capture.png" (half size), the preview shows
 // the half-size picture as taken, and its OK runs the save dialog that stores the captured
 // picture under the name the user gives.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QByteArray>
 #include <QString>

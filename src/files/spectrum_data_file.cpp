@@ -1,12 +1,12 @@
 #include "files/spectrum_data_file.h"
 
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
-#include "app/settings_store.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/csv_table.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QStringList>
 #include <QVector>

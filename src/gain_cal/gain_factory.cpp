@@ -1,6 +1,6 @@
 #include "gain_cal/gain_factory.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "engine/dsp_board.h"
 #include "shell/services/shell_services.h"
 

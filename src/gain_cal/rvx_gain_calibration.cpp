@@ -1,8 +1,8 @@
 #include "gain_cal/rvx_gain_calibration.h"
 #include "ui_rvx_gain_calibration.h"
 
-#include "app/board.h"
-#include "app/file_io.h"
+#include "app/base/board.h"
+#include "app/base/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The services of the other subsystems that the measurement screen calls, in one place.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/styling.h"
 #include "calibration/rvx_calibration.h"
 #include "engine/engine_workers.h"

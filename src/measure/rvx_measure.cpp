@@ -10,13 +10,13 @@
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
 
-#include "app/board.h"
-#include "app/memory_traces.h"
+#include "app/base/board.h"
+#include "app/calfiles/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
-#include "app/sweep_in_force.h"
+#include "app/base/stored_limits.h"
+#include "app/base/sweep_in_force.h"
 #include "app/termination.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 // (rvx_measure_panels.cpp), files and linked screens (rvx_measure_files.cpp), colour
 // schemes (rvx_measure_style.cpp). The scale, marker, limit, entry-panel and key slots
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
-#include "app/memory_traces.h"
+#include "app/calfiles/memory_traces.h"
 #include "app/settings_snapshot.h"
 #include "widgets/sweep_handover.h"
 

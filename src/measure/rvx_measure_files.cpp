@@ -6,8 +6,8 @@
 #include "measure/measure_deps.h"
 #include "files/screen_capture.h"
 
-#include "app/distance_unit.h"
-#include "app/memory_traces.h"
+#include "app/calfiles/distance_unit.h"
+#include "app/calfiles/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -6,8 +6,8 @@
 #include "measure/core/measure_core.h"
 #include "measure/measure_deps.h"
 
-#include "app/file_io.h"
-#include "app/memory_traces.h"
+#include "app/base/file_io.h"
+#include "app/calfiles/memory_traces.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

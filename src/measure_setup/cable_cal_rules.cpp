@@ -2,7 +2,7 @@
 
 #include "measure_setup/core/sweep_range.h"
 
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QString>
 #include <algorithm>

@@ -6,14 +6,14 @@
 #include "measure/core/measure_core.h"
 #include "widgets/range_entry.h"
 
-#include "app/cable_loss.h"
-#include "app/csv_number_text.h"
-#include "app/distance_unit.h"
+#include "app/base/cable_loss.h"
+#include "app/base/csv_number_text.h"
+#include "app/calfiles/distance_unit.h"
 #include "app/settings_snapshot.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "engine/engine_processing.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // and shown and typed per foot only while the unit is feet.
 #include "measure_setup/core/param_list.h"
 
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +46,7 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
 bool distances_ok(double dmax, double start, double stop);
 
 // Velocity entry: 0.01..1, clamped silently (*clamped, when given, says whether it was),
-// at the six significant digits the settings keep (as_written of app/cal_files.h), as the
+// at the six significant digits the settings keep (as_written of app/base/csv_number_text.h), as the
 // sweep's edges are: a velocity of more digits would move Dmax at the next start.
 double velocity_entry(double value, bool* clamped = nullptr);
 // The loss as shown and typed in the unit (dB/m or dB/ft) from dB/m, and back; a typed
@@ -61,7 +61,7 @@ double loss_entry(double value, int unit_index, bool* clamped = nullptr);
 double loss_as_kept(double db_per_metre);
 cable_loss_points loss_points_as_kept(const cable_loss_points& points);
 // The cable's loss line taken at the centre of the sweep, clamped to 0..5 dB/m
-// (app/cable_loss.h).
+// (app/base/cable_loss.h).
 using ::loss_at_centre;
 
 

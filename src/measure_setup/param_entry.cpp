@@ -8,7 +8,7 @@
 #include "widgets/rvx_num_input.h"
 
 #include "app/state/state_settings.h"
-#include "app/sweep_in_force.h"
+#include "app/base/sweep_in_force.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QObject>

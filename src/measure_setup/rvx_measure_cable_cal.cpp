@@ -10,7 +10,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "app/termination.h"
 #include "engine/engine_workers.h"
 #include "widgets/rvx_message_box.h"

@@ -4,7 +4,7 @@
 
 #include "measure_setup/dtf_rules.h"
 
-#include "app/ini_text.h"
+#include "app/settings/ini_text.h"
 
 
 rvx_measure_cable_style::rvx_measure_cable_style(QWidget* parent, const QStringList& in_force)

@@ -6,7 +6,7 @@
 // entries would not accept (check_cable_row) is refused with a message naming the value.
 #include "measure_setup/rvx_param_list_dialog.h"
 
-#include "app/cable_loss.h"
+#include "app/base/cable_loss.h"
 
 namespace Ui {
 class rvx_measure_cable_style;

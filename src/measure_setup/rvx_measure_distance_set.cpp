@@ -12,7 +12,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/store_failures.h"
+#include "app/settings/store_failures.h"
 #include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
 #include "widgets/range_entry.h"

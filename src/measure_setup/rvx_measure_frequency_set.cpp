@@ -7,7 +7,7 @@
 
 #include "app/settings_snapshot.h"
 #include "app/state/state_settings.h"
-#include "app/store_failures.h"
+#include "app/settings/store_failures.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
 

@@ -1,6 +1,6 @@
 #include "power_meter/pm_protocol.h"
 
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "engine/return_loss.h"
 
 #include <cstring>

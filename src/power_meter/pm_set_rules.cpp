@@ -1,7 +1,7 @@
 #include "power_meter/pm_set_rules.h"
 
 #include "app/state/state_settings.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,9 +2,9 @@
 // The power-meter settings' value rules without the dialog: entry ranges by meter type
 // (0 TPM, 1 DPM), the bounds that sample interval and total time set each other, the
 // limit groups shown for a type and mode, and the whole units that are kept. The
-// ranges are those of the stored settings (app/stored_limits.h), which the settings
+// ranges are those of the stored settings (app/base/stored_limits.h), which the settings
 // loader and the power-meter import hold to as well.
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "ui_rvx_dlg_power_meter.h"
 
-#include "app/board.h"
-#include "app/settings_store.h"
+#include "app/base/board.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,10 +1,10 @@
 #include "shell/rvx_main.h"
 
-#include "app/board.h"
-#include "app/csv_file_names.h"
+#include "app/base/board.h"
+#include "app/base/csv_file_names.h"
 #include "app/device_status.h"
 #include "app/settings_at_start.h"
-#include "app/settings_names.h"
+#include "app/settings/settings_names.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -4,8 +4,8 @@
 #include "spectrum/rvx_spectrum_form.h"
 #include "spectrum/rvx_spectrum_set.h"
 
-#include "app/board.h"
-#include "app/settings_store.h"
+#include "app/base/board.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -7,7 +7,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <qwt_plot_curve.h>
 

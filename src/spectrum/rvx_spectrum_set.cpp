@@ -5,9 +5,9 @@
 
 #include "measure_setup/rvx_measure_signal_style.h"
 
-#include "app/settings_store.h"
-#include "app/store_failures.h"
-#include "app/stored_limits.h"
+#include "app/settings/settings_store.h"
+#include "app/settings/store_failures.h"
+#include "app/base/stored_limits.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"

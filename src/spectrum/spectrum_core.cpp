@@ -5,7 +5,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "spectrum/spectrum_set_rules.h"
 
-#include "app/csv_number_text.h"
-#include "app/stored_limits.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/stored_limits.h"
 
 #include <QString>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // The spectrum settings' value rules without the dialog: the frequency page's ranges,
 // the coupling of centre, span, start and stop inside the analyzer's band, the steps
 // of reference offset and attenuation. The bandwidth lists are those of the stored
-// sweep (app/stored_limits.h).
-#include "app/stored_limits.h"
+// sweep (app/base/stored_limits.h).
+#include "app/base/stored_limits.h"
 
 // The four frequency values of the settings, MHz.
 struct spectrum_freqs {

@@ -1,6 +1,6 @@
 #include "system/rvx_dlg_about.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/device_status.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -1,6 +1,6 @@
 #include "system/rvx_help_update.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/styling.h"
 #include "app/writer/file_writer.h"
 #include "app/state/state_globals.h"

@@ -1,7 +1,7 @@
 #include "system/system_rules.h"
 
-#include "app/board.h"
-#include "app/stored_limits.h"
+#include "app/base/board.h"
+#include "app/base/stored_limits.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
-#include "app/store_failures.h"
+#include "app/settings/store_failures.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_frmpopup.h"

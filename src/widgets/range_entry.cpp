@@ -4,9 +4,9 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/rvx_num_input.h"
 
-#include "app/csv_number_text.h"
+#include "app/base/csv_number_text.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // input line of at most 24 characters above digit, letter (with Caps Lock), "@" and "_"
 // keys and a row of Esc, Space, Backspace, Clear and Enter. After exec() the caller
 // reads is_accepted (true only after Enter on a non-empty line) and input_text.
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QChar>
 #include <QDialog>

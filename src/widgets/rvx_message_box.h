@@ -20,10 +20,10 @@
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys.
-#include "app/file_io.h"
-#include "app/next_start.h"
-#include "app/settings_store.h"
-#include "app/store_failures.h"
+#include "app/base/file_io.h"
+#include "app/calfiles/next_start.h"
+#include "app/settings/settings_store.h"
+#include "app/settings/store_failures.h"
 
 #include <QDialog>
 #include <QString>

@@ -2,7 +2,7 @@
 // Small helpers shared by the start-up and settings-file tests.
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "engine/engine_calibration.h"
 #include "reference_kit_files.h"
 

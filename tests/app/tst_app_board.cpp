@@ -1,6 +1,6 @@
 // Board functions with fixed answers, the DSP power-mode logic, the serial port and the
 // link that reopens it.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/serial_port.h"
 #include "app/state/state_settings.h"
 

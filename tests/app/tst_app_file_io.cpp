@@ -2,15 +2,15 @@
 // fails leaves the old file byte for byte and says so; one that fits replaces it whole.
 // Every store of the program, whatever stands under its file's name (a link to a FIFO,
 // a device or a file outside, a FIFO), replaces the name and changes nothing it leads to.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "file_bytes.h"
 
-#include "app/csv_file_names.h"
-#include "app/ini_files.h"
-#include "app/last_calibration_file.h"
-#include "app/memory_traces.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/base/csv_file_names.h"
+#include "app/settings/ini_files.h"
+#include "app/calfiles/last_calibration_file.h"
+#include "app/calfiles/memory_traces.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

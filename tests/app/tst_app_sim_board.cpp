@@ -1,6 +1,6 @@
 // The simulated board: what it records, the faults it stages, and that uninstalling it
 // brings back the built-in answers.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 

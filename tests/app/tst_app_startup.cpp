@@ -1,12 +1,12 @@
 // Start-up: data directories, first calibration terms, language, banner and debug
 // mode, in process; and the whole program started: twice in an empty directory, in
 // debug mode, and ended by SIGTERM.
-#include "app/csv_file_names.h"
-#include "app/fullband_kit_files.h"
-#include "app/last_calibration_file.h"
+#include "app/base/csv_file_names.h"
+#include "app/calfiles/fullband_kit_files.h"
+#include "app/calfiles/last_calibration_file.h"
 #include "app/settings_at_start.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "app/styling.h"
 #include "app/termination.h"

@@ -1,9 +1,9 @@
 // The failed stores of the settings directory: every failure counted, the files named
 // for the failures since a screen took the counts, and only the latest failures held.
-#include "app/ini_files.h"
+#include "app/settings/ini_files.h"
 #include "app/settings_at_start.h"
 #include "app/state/state_globals.h"
-#include "app/store_failures.h"
+#include "app/settings/store_failures.h"
 
 #include <QDir>
 #include <QFileInfo>

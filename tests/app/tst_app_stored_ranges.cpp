@@ -5,8 +5,8 @@
 // entries (dialog fields, radio groups, lists, the on-screen keyboard), not taken from
 // the code under test.
 #include "app/settings_at_start.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app_test_util.h"

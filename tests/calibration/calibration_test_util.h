@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the calibration screen tests: readers of the screen's widgets and files.
-#include "app/csv_file_names.h"
+#include "app/base/csv_file_names.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "write_protected.h"

@@ -7,8 +7,8 @@
 #include "sparse_file.h"
 #include "write_protected.h"
 
-#include "app/csv_file_names.h"
-#include "app/file_io.h"
+#include "app/base/csv_file_names.h"
+#include "app/base/file_io.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"

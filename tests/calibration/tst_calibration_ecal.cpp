@@ -10,10 +10,10 @@
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/csv_file_names.h"
-#include "app/last_calibration_file.h"
+#include "app/base/csv_file_names.h"
+#include "app/calfiles/last_calibration_file.h"
 #include "app/settings_at_start.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -1,7 +1,7 @@
 // Factory mode on the simulated board: title, version and battery rows, LED toggle,
 // snapshot, serial-number storing and the hand-over around every test it opens.
 #include "app/damaged_ini.h"
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_globals.h"
 #include "factory/factory_firmware_picker.h"
 #include "factory/factory_rules.h"

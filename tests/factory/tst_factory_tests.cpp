@@ -1,6 +1,6 @@
 // The hardware tests on the simulated board: keypad marks, fan and I/O line commands,
 // LCD colours.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_settings.h"
 #include "factory/factory_rules.h"
 #include "factory/rvx_external_io_test.h"

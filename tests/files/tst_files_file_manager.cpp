@@ -1,10 +1,10 @@
 // File manager and file filter: what is listed for a type and keywords, where copies
 // go, the dialogs' forms and the user's rounds of copying, deleting and filtering with
 // every question and message, and screenshots in every display mode and language.
-#include "app/file_io.h"
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/base/file_io.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "files/data_file_name.h"

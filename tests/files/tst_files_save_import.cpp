@@ -20,10 +20,10 @@
 #include "write_protected.h"
 #include "widgets/screen_checks.h"
 
-#include "app/calibration_kits.h"
-#include "app/last_calibration_file.h"
+#include "app/calfiles/calibration_kits.h"
+#include "app/calfiles/last_calibration_file.h"
 #include "app/settings_at_start.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -3,8 +3,8 @@
 // and serves capture blocks of a chosen level.
 #include "gain_cal/gain_frontend.h"
 
-#include "app/ini_files.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_settings.h"
 #include "engine/dsp_board.h"
 #include "shell/shell_test_support.h"

@@ -7,9 +7,9 @@
 #include "gain_cal/rvx_gain_calibration_set.h"
 #include "system/rvx_dlg_about.h"
 
-#include "app/board.h"
-#include "app/file_io.h"
-#include "app/settings_store.h"
+#include "app/base/board.h"
+#include "app/base/file_io.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -8,7 +8,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 #include "engine/engine_workers.h"
 
 #include <QRegularExpression>

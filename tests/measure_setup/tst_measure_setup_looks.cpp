@@ -9,7 +9,7 @@
 
 #include "measure_setup/core/param_list.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "widgets/modal_answers.h"
 #include "widgets/name_display.h"
 #include "widgets/screen_checks.h"

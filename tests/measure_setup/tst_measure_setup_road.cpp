@@ -6,7 +6,7 @@
 
 #include "widgets/modal_answers.h"
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_workers.h"

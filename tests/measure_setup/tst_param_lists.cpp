@@ -9,7 +9,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "sparse_file.h"
 
 #include <QFile>

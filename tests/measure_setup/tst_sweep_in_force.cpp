@@ -12,15 +12,15 @@
 
 #include "measure/core/measure_core.h"
 
-#include "app/cable_loss.h"
-#include "app/csv_file_names.h"
-#include "app/csv_table.h"
+#include "app/base/cable_loss.h"
+#include "app/base/csv_file_names.h"
+#include "app/base/csv_table.h"
 #include "app/settings_at_start.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QDir>
 #include <QtTest>

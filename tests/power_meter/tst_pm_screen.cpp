@@ -8,8 +8,8 @@
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "power_meter/rvx_power_meter_thread.h"
 
-#include "app/ini_files.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/styling.h"

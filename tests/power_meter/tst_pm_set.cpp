@@ -5,8 +5,8 @@
 #include "power_meter/rvx_dlg_power_meter.h"
 #include "power_meter/rvx_dlg_power_meter_set.h"
 
-#include "app/ini_files.h"
-#include "app/settings_names.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "widgets/modal_answers.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the shell tests: panel keys as key events, and reading the stored system
 // settings.
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 

@@ -12,7 +12,7 @@
 #include "running_program.h"
 #include "shell_test_support.h"
 
-#include "app/settings_names.h"
+#include "app/settings/settings_names.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

@@ -9,8 +9,8 @@
 #include "program_with_pc.h"
 #include "shell_test_support.h"
 
-#include "app/csv_file_names.h"
-#include "app/settings_names.h"
+#include "app/base/csv_file_names.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -7,8 +7,8 @@
 #include "program_with_pc.h"
 #include "file_bytes.h"
 
-#include "app/file_io.h"
-#include "app/settings_store.h"
+#include "app/base/file_io.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

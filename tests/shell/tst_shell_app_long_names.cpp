@@ -7,8 +7,8 @@
 // panel, and no key is placed off it.
 #include "program_with_pc.h"
 
-#include "app/ini_files.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "widgets/widgets_test_util.h"

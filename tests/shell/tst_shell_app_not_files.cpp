@@ -9,9 +9,9 @@
 #include "sparse_file.h"
 #include "write_protected.h"
 
-#include "app/csv_file_names.h"
-#include "app/ini_files.h"
-#include "app/settings_names.h"
+#include "app/base/csv_file_names.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 

@@ -9,9 +9,9 @@
 
 #include "../power_meter/meter_sim.h"
 
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "settings_class.h"

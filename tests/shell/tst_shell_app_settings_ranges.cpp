@@ -7,8 +7,8 @@
 #include "settings_class.h"
 #include "app/damaged_ini.h"
 
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 

@@ -9,7 +9,7 @@
 #include "settings_class.h"
 #include "write_protected.h"
 
-#include "app/settings_names.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 
 #include <QDir>

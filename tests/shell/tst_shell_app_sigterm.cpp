@@ -8,7 +8,7 @@
 
 #include "power_meter/meter_sim.h"
 
-#include "app/settings_names.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 
 #include <QTemporaryDir>

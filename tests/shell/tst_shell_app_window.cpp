@@ -6,9 +6,9 @@
 #include "settings_class.h"
 #include "x_server.h"
 
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 

@@ -51,9 +51,9 @@
 #include "widgets/plot.h"
 #include "widgets/stacked_marker.h"
 
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "engine/engine_workers.h"
 #include "app/state/state_globals.h"

@@ -1,6 +1,6 @@
 // The main dialog: boot pages and countdown, the menu and the order in which it opens
 // screens, the status line, colour schemes, keys and power-off.
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,7 +1,7 @@
 // The backlight pop-up, the external-disk wait pop-up, the power-mode pop-up and the
 // battery worker.
-#include "app/ini_files.h"
-#include "app/settings_names.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

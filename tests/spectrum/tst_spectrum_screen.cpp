@@ -4,9 +4,9 @@
 // screen in the four colour schemes.
 #include "spectrum/rvx_spectrum.h"
 
-#include "app/ini_files.h"
-#include "app/settings_names.h"
-#include "app/settings_store.h"
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_names.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -3,7 +3,7 @@
 // synthetic trace: a -80 dBm floor with tones, on the sweep's axis.
 #include "spectrum/rvx_spectrum.h"
 
-#include "app/settings_store.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -4,7 +4,7 @@
 #include "system/rvx_dlg_about.h"
 #include "system/rvx_help_update.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"

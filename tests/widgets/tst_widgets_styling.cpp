@@ -1,6 +1,6 @@
 // Display-mode styling: style sheets and window colour, the dialog frame, the button
 // style and its focus frame, the F2 mode step and the background image.
-#include "app/ini_files.h"
+#include "app/settings/ini_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

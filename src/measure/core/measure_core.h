@@ -3,7 +3,7 @@
 // Numbers and texts of the measurement screen that need no window: the DTF distance
 // limits, the run checks, the soft-key states, the trace display combinations, the
 // return-loss/VSWR partner form, the DTF distance axis and the panel texts.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +41,7 @@ double convert_distance(double value, int from_unit, int to_unit);
 // ---- run checks ---------------------------------------------------------------------
 
 // The minimum-span rule of a DTF sweep as the imports also apply it: dtf_min_span and
-// dtf_span_ok (app/stored_limits.h), dtf_min_span_text and dtf_min_span_message
+// dtf_span_ok (app/base/stored_limits.h), dtf_min_span_text and dtf_min_span_message
 // (widgets/range_entry.h), under the names this screen's code knows them by. The span
 // is judged from its edges, at the digits a file keeps of them.
 double min_delta_f(int points_index);

@@ -2,7 +2,7 @@
 // The measurement screen's numeric entry panel without its widgets: the accepted range
 // of each target, the sign rule of levels, the error texts and what Enter writes.
 
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QString>
 

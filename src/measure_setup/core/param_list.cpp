@@ -1,12 +1,12 @@
 #include "measure_setup/core/param_list.h"
 
-#include "app/csv_number_text.h"
-#include "app/csv_table.h"
-#include "app/file_io.h"
-#include "app/ini_text.h"
-#include "app/refused_files.h"
+#include "app/base/csv_number_text.h"
+#include "app/base/csv_table.h"
+#include "app/base/file_io.h"
+#include "app/settings/ini_text.h"
+#include "app/base/refused_files.h"
 #include "app/state/state_globals.h"
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QFile>
 #include <QMutex>

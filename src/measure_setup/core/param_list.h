@@ -15,9 +15,9 @@
 // kept as they stand and written back after the rows, so an edit by hand is never lost
 // (one ending in a carriage return of its own is written with a CR LF end, so that the
 // next read gives it back whole).
-#include "app/cable_loss.h"
-#include "app/file_io.h"
-#include "app/stored_limits.h"
+#include "app/base/cable_loss.h"
+#include "app/base/file_io.h"
+#include "app/base/stored_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -176,7 +176,7 @@ QStringList signal_row_as_taken(const QStringList& row, const signal_band& band)
 // (the PC link) judges it by this, so a store never leaves the instrument with less.
 QString list_replacement_fault(const QByteArray& text, int fields);
 
-// The straight loss line through a row's two points (app/cable_loss.h).
+// The straight loss line through a row's two points (app/base/cable_loss.h).
 using ::cable_loss_line;
 using ::loss_line;
 

@@ -3,7 +3,7 @@
 // parameters) shares: the limits of the start and stop frequency entries, and what a
 // changed sweep does to the calibration. The smallest span a point count allows for a
 // DTF sweep, with its message, is measure_core::span_ok / min_delta_f_message.
-#include "app/stored_limits.h"
+#include "app/base/stored_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ constexpr double k_stop_freq_max = k_sweep_stop_range.highest;
 constexpr double k_min_freq_gap = k_min_sweep_span;
 
 // Start field: *start takes `value` clamped into 1..5999, at the six significant
-// digits the sweep in force keeps (sweep_edge of app/sweep_in_force.h), so that the
+// digits the sweep in force keeps (sweep_edge of app/base/sweep_in_force.h), so that the
 // dialog judges Dmax and the span on the value OK will put in force; when the stop is
 // then less than 1 MHz above it, the stop becomes start + 1 (rounded up where the
 // digits would bring it closer). Returns true when `value` was out of range, so the

@@ -1,6 +1,6 @@
 #include "shell/popups/rvx_enumerate_external_disk.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"

@@ -1,7 +1,7 @@
 #include "shell/popups/rvx_system_set_backlight.h"
 
-#include "app/board.h"
-#include "app/settings_store.h"
+#include "app/base/board.h"
+#include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,6 +1,6 @@
 #include "shell/services/batterycharging_thread.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 #include "shell/services/shell_files.h"
 
-#include "app/refused_files.h"
+#include "app/base/refused_files.h"
 #include "app/state/state_globals.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The two small text files the shell reads: the serial-number file "BrdId.bin" and the
 // power-meter port override "port_pm.ini". Plain functions so that every reader of
 // these files (main menu, device information, factory mode) gets the same answer.
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 
 #include <QByteArray>
 #include <QString>

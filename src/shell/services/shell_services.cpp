@@ -1,6 +1,6 @@
 #include "shell/services/shell_services.h"
 
-#include "app/board.h"
+#include "app/base/board.h"
 #include "app/state/state_globals.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,22 @@
+#include "app/calfiles/calibration_commit.h"
+
+#include "app/calfiles/last_calibration_file.h"
+#include "app/settings/store_failures.h"
+
+#include <QtGlobal>
+
+write_failure commit_calibration(calibration_backup& before)
+{
+    const int failures = store_failure_counts().calibration;
+    before.keep_stored_calibration();
+    if (save_last_cal_file())
+        return write_failure::none;
+    // The disk's cause when the disk refused it; terms that fit no sweep name none.
+    const auto cause = store_failure_counts().calibration != failures ? write_failure(last_store_failure())
+                                                                      : write_failure::other;
+    qWarning("calibration not taken: it could not be stored; the one before is kept");
+    before.restore();
+    if (!before.restore_stored())
+        qWarning("the stored calibration's sweep or kit files could not be put back");
+    return cause == write_failure::none ? write_failure::other : cause;
+}
