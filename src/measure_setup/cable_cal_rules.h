@@ -74,11 +74,11 @@ constexpr double k_open_end_length_cells = 6.0;
 // Why a cable calibration gives no velocity and loss.
 enum class cable_cal_cause {
     none,
-    short_reach,   // the sweep's frequency step is too coarse: it does not reach L / 0.5
-    narrow_span,   // the sweep's span is too narrow to tell the open end from the near end
+    short_reach,    // the sweep's frequency step is too coarse: it does not reach L / 0.5
+    narrow_span,    // the sweep's span is too narrow to tell the open end from the near end
     not_calibrated, // the sweep was not corrected by a calibration: it shows no cable
-    no_open_end,   // no open end between L and L / 0.5
-    loss,          // a loss no coaxial cable has
+    no_open_end,    // no open end between L and L / 0.5
+    loss,           // a loss no coaxial cable has
 };
 
 // Where the open end of a cable of `length_m` may show, metres at velocity 1: from L to

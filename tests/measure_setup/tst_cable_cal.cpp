@@ -136,6 +136,8 @@ private slots:
             << 2.0 << 2.0 << 0.66 << 0.3 << 1.0 << 3000.0 << 0 << none;
         QTest::newRow("3 m, velocity 0.85, 1103 points, Hamming")
             << 3.0 << 3.0 << 0.85 << 0.3 << 1.0 << 6000.0 << 3 << none;
+        QTest::newRow("3.8 m, velocity 0.66, 1103 points over 1 ... 3000 MHz")
+            << 3.8 << 3.8 << 0.66 << 0.3 << 1.0 << 3000.0 << 3 << none;
         QTest::newRow("air line, 2 m") << 2.0 << 2.0 << 1.0 << 0.1 << 1.0 << 6000.0 << 2 << none;
         QTest::newRow("3.8 m, 137 points: the step reaches 3.4 m")
             << 3.8 << 3.8 << 0.66 << 0.3 << 1.0 << 6000.0 << 0 << int(measure_setup::cable_cal_cause::short_reach);
@@ -166,7 +168,7 @@ private slots:
         QFETCH(int, points_index);
         QFETCH(int, cause);
         const measure_setup::sweep_def sweep{start_mhz, stop_mhz, points_index};
-        const int window = points_index == 3 ? 1 : 0;
+        const int window = points_index == 3 && stop_mhz == 6000.0 ? 1 : 0;
         const int n = points_for_index(points_index);
         // At velocity 1 the open end shows at L / v, seen through `loss` dB/m both ways;
         // its echoes follow at 2 and 3 times that, weaker each time; the connector
