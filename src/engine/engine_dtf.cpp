@@ -167,22 +167,36 @@ void linear_resample(int n, double* x, double* y, int count)
 }
 } // namespace
 
-bool compute_freq_step(double start_mhz, double stop_mhz, int points, double* step, int* points_out)
+namespace {
+// The step of compute_freq_step; false when it had to be raised to 0.1 MHz.
+bool freq_step(double start_mhz, double stop_mhz, int points, double* step)
 {
     const double s = std::trunc((start_mhz + 0.01) * 10.0);
     const double e = std::trunc((stop_mhz + 0.01) * 10.0);
     double df = points > 1 ? (e - s) / ((points - 1) * 10.0) : 0.0;
-    bool ok = true;
-    if (!(10.0 * df >= 1.0)) {
-        df = 0.1;
-        ok = false;
-    }
+    const bool ok = 10.0 * df >= 1.0;
+    *step = ok ? df : 0.1;
+    return ok;
+}
+} // namespace
+
+bool compute_freq_step(double start_mhz, double stop_mhz, int points, double* step, int* points_out)
+{
+    double df = 0.0;
+    const bool ok = freq_step(start_mhz, stop_mhz, points, &df);
     if (step)
         *step = df;
     if (points_out)
         *points_out = points;
     g_dtf_time_step = 1.0 / (df * dist_points_for(points));
     return ok;
+}
+
+double dtf_time_step_for(double start_mhz, double stop_mhz, int points)
+{
+    double df = 0.0;
+    freq_step(start_mhz, stop_mhz, points, &df);
+    return 1.0 / (df * dist_points_for(points));
 }
 
 const double* dtf_window_table(int kind, int n)

@@ -10,6 +10,9 @@
 // 1/(step*Nd) microseconds; false when the step had to be raised to 0.1 MHz.
 bool compute_freq_step(double start_mhz, double stop_mhz, int points, double* step,
                        int* points_out);
+// The time step compute_freq_step sets for that sweep, without setting it: for a
+// transform of its own that leaves the screen's transform as it is.
+double dtf_time_step_for(double start_mhz, double stop_mhz, int points);
 
 // Window coefficients of kind 1 (Hamming), 2 (Kaiser), 3 (Blackman) for n = 137, 275,
 // 551 or 1103 points; null for kind 0 and any other kind or count.

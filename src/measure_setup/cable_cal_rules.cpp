@@ -3,10 +3,13 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/base/stored_limits.h"
+#include "app/state/state_tables.h"
+#include "engine/engine_dtf.h"
 
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace measure_setup {
 
@@ -86,14 +89,129 @@ double resolution_cell_m(double velocity, double start_freq, double stop_freq)
     return span > 0.0 ? velocity * 150.0 / span : 0.0;
 }
 
-bool peak_at_range_edge(double peak_m, double first_m, double last_m, double cell_m)
+namespace {
+// The velocities velocity_accepted takes, unrounded: the open end lies between the
+// length over the highest and the length over the lowest.
+constexpr double k_velocity_kept_lowest = k_coax_velocity_min - 0.005;
+constexpr double k_velocity_kept_highest = k_coax_velocity_max + 0.005;
+constexpr double k_metres_per_us = 150.0; // one way, velocity 1
+
+double cell_m(const sweep_def& sweep)
 {
-    return peak_m - first_m <= cell_m || last_m - peak_m <= cell_m;
+    return resolution_cell_m(1.0, sweep.start, sweep.stop);
 }
 
-bool length_in_range(double length, double start, double stop)
+int points_of(const sweep_def& sweep)
 {
-    return length >= start && length <= stop;
+    return points_for_index(sweep.points_index);
+}
+} // namespace
+
+open_end_span open_end_search_span(double length_m)
+{
+    return {length_m / k_velocity_kept_highest, length_m / k_velocity_kept_lowest};
+}
+
+double open_end_reach_needed_m(double length_m, const sweep_def& sweep)
+{
+    return open_end_search_span(length_m).to_m + k_open_end_margin_cells * cell_m(sweep);
+}
+
+double sweep_reach_m(const sweep_def& sweep)
+{
+    // The last bin of the transform, as the engine places it.
+    const int n = points_of(sweep);
+    return k_metres_per_us * dtf_time_step_for(sweep.start, sweep.stop, n) * (dist_points_for(n) - 1);
+}
+
+cable_cal_cause open_end_in_sight(double length_m, const sweep_def& sweep)
+{
+    const double cell = cell_m(sweep);
+    if (!(cell > 0.0) || length_m < k_open_end_length_cells * cell)
+        return cable_cal_cause::narrow_span;
+    if (open_end_reach_needed_m(length_m, sweep) > sweep_reach_m(sweep))
+        return cable_cal_cause::short_reach;
+    return cable_cal_cause::none;
+}
+
+double widest_span_reaching(double length_m, const sweep_def& sweep)
+{
+    // The reach, 150 (N - 1) (nd - 1) / (nd span), covers L / lowest + margin cells of
+    // 150 / span each; in whole MHz, down.
+    const int n = points_of(sweep);
+    const double nd = dist_points_for(n);
+    const double cells = (n - 1) * (nd - 1) / nd - k_open_end_margin_cells;
+    return std::floor(k_metres_per_us * cells * k_velocity_kept_lowest / length_m);
+}
+
+int fewest_points_reaching(double length_m, const sweep_def& sweep)
+{
+    for (int index = 0; index < 4; ++index) {
+        sweep_def more = sweep;
+        more.points_index = index;
+        if (points_of(more) > points_of(sweep) && open_end_in_sight(length_m, more) == cable_cal_cause::none)
+            return index;
+    }
+    return -1;
+}
+
+double narrowest_span_telling(double length_m)
+{
+    return std::ceil(k_open_end_length_cells * k_metres_per_us / length_m);
+}
+
+cable_cal_result find_open_end(const double* gamma_re, const double* gamma_im, const sweep_def& sweep,
+                               int window_kind, double length_m)
+{
+    cable_cal_result r;
+    r.cause = open_end_in_sight(length_m, sweep);
+    if (r.cause != cable_cal_cause::none)
+        return r;
+    const int n = points_of(sweep);
+    const int nd = dist_points_for(n);
+    std::vector<double> re(gamma_re, gamma_re + n), im(gamma_im, gamma_im + n);
+    apply_window(re.data(), im.data(), n, window_kind);
+    // The whole reach beyond the near end's lobe: the open end is the strongest reflection
+    // there. What lies before it (a connector) reflects less, and what shows beyond it
+    // (its echoes at twice and three times its distance) less again, so that a bump
+    // between L and 2L that is weaker than one outside is an echo or a connector, never
+    // the open end.
+    dtf_setup s;
+    s.count = n;
+    s.window_kind = window_kind;
+    s.start_m = k_open_end_margin_cells * cell_m(sweep);
+    s.stop_m = sweep_reach_m(sweep);
+    s.velocity = 1.0;
+    s.time_step = dtf_time_step_for(sweep.start, sweep.stop, n);
+    s.loss_db_per_m = 0.0;
+    std::vector<double> x(nd), rl(nd);
+    const int bins = dtf_transform_bins(re.data(), im.data(), s, x.data(), rl.data());
+    QVector<peak_valley> peaks, valleys;
+    find_peaks_valleys(k_pv_threshold, bins, rl.data(), &peaks, &valleys);
+    r.cause = cable_cal_cause::no_open_end;
+    if (peaks.isEmpty())
+        return r;
+    const int k = best_hits(peaks).first().position;
+    r.open_end_m = x[k];
+    r.open_end_db = rl[k];
+    // A bump is a peak with lower bins either side: its top between them (a parabola
+    // through the three) places it to a fraction of a bin.
+    if (k > 0 && k < bins - 1) {
+        const double a = rl[k - 1], b = rl[k], c = rl[k + 1];
+        const double curve = a - 2.0 * b + c;
+        if (curve < 0.0) {
+            const double shift = std::clamp(0.5 * (a - c) / curve, -0.5, 0.5);
+            r.open_end_m += shift * (x[k + 1] - x[k]);
+            r.open_end_db = b - 0.25 * (a - c) * shift;
+        }
+    }
+    const double v = cable_velocity(length_m, r.open_end_m);
+    if (!velocity_accepted(v))
+        return r;
+    r.velocity = v;
+    r.loss = two_decimals(cable_loss_per_metre(r.open_end_db, length_m));
+    r.cause = loss_accepted(r.loss, sweep.stop) ? cable_cal_cause::none : cable_cal_cause::loss;
+    return r;
 }
 
 double coax_loss_max_per_metre(double stop_freq_mhz)

@@ -1,7 +1,9 @@
 #pragma once
 // The arithmetic of the cable-length calibration: the peaks and valleys of a DTF trace
 // found with a hysteresis, the strongest of them, and the velocity factor and loss a
-// known length gives.
+// known length gives, and where a sweep looks for the open end of a cable.
+#include "measure_setup/core/sweep_range.h"
+
 #include <QVector>
 #include <cstdint>
 
@@ -49,12 +51,6 @@ bool velocity_accepted(double v);
 // The distance transform's resolution cell in metres at `velocity` over the sweep:
 // velocity x 150 / span (MHz); 0 for no span.
 double resolution_cell_m(double velocity, double start_freq, double stop_freq);
-// Whether a peak at `peak_m` lies within one resolution cell of the first or last point
-// of the range (`first_m`, `last_m`): there the range cuts off a slope that rises beyond
-// it, which can be told from no reflection of its own.
-bool peak_at_range_edge(double peak_m, double first_m, double last_m, double cell_m);
-// Whether the length lies in the distance range, where the calibrated open end shows.
-bool length_in_range(double length, double start, double stop);
 // Only a loss of 0..coax_loss_max_per_metre(stop_freq_mhz) is a cable's.
 bool loss_accepted(double db_per_metre, double stop_freq_mhz);
 // Loss in dB per metre of a cable whose open end shows with `peak_db` return loss:
@@ -63,6 +59,64 @@ double cable_loss_per_metre(double peak_db, double length_m);
 // Two decimals, as the settings keep them ("%10.2f" read back: 0.8449 -> 0.84,
 // 0.1251 -> 0.13).
 double two_decimals(double v);
+
+// --- The open end of a cable of known length ------------------------------------------
+// At velocity 1 the open end of a cable of length L shows at L / velocity: between L (an
+// air line) and L / k_coax_velocity_min, whatever distances the DTF screen shows. It is
+// taken there and nowhere else, from a transform of its own over the sweep's whole reach,
+// which must reach k_open_end_margin_cells resolution cells beyond 2L for an open end at
+// 2L to show whole.
+constexpr double k_open_end_margin_cells = 4.0;
+// The open end is told from the near end (and its place read to a fraction of a cell)
+// when the length spans at least this many cells.
+constexpr double k_open_end_length_cells = 6.0;
+
+// Why a cable calibration gives no velocity and loss.
+enum class cable_cal_cause {
+    none,
+    short_reach,    // the sweep's frequency step is too coarse: it does not reach L / 0.5
+    narrow_span,    // the sweep's span is too narrow to tell the open end from the near end
+    not_calibrated, // the sweep was not corrected by a calibration: it shows no cable
+    no_open_end,    // no open end between L and L / 0.5
+    loss,           // a loss no coaxial cable has
+};
+
+// Where the open end of a cable of `length_m` may show, metres at velocity 1: from L to
+// 2L, as far as velocity_accepted takes the velocity it gives.
+struct open_end_span {
+    double from_m;
+    double to_m;
+};
+open_end_span open_end_search_span(double length_m);
+// How far the sweep must reach for that, metres at velocity 1.
+double open_end_reach_needed_m(double length_m, const sweep_def& sweep);
+// What the sweep reaches at velocity 1, metres.
+double sweep_reach_m(const sweep_def& sweep);
+// Before measuring: whether the sweep can show the open end of a cable of `length_m`
+// (none), or else short_reach or narrow_span.
+cable_cal_cause open_end_in_sight(double length_m, const sweep_def& sweep);
+// What mends short_reach: the widest span (MHz) that reaches, with the sweep's points ...
+double widest_span_reaching(double length_m, const sweep_def& sweep);
+// ... or the fewest points of g_points_table (index 0..3) that reach over the sweep's
+// span; -1 when none does.
+int fewest_points_reaching(double length_m, const sweep_def& sweep);
+// What mends narrow_span: the narrowest span (MHz) that tells the open end.
+double narrowest_span_telling(double length_m);
+
+struct cable_cal_result {
+    cable_cal_cause cause = cable_cal_cause::no_open_end;
+    double open_end_m = 0.0;  // where the strongest bump showed, metres at velocity 1
+    double open_end_db = 0.0; // its return loss, without loss compensation
+    double velocity = 0.0;    // length over open_end_m (cause none)
+    double loss = 0.0;        // dB per metre, two decimals (cause none, loss)
+};
+// The open end of a cable of `length_m` in one corrected sweep (`gamma_re`, `gamma_im`:
+// the points of `sweep`, unwindowed), transformed with window `window_kind` at velocity 1
+// without loss compensation over the sweep's reach beyond the near end: the strongest
+// bump there, taken only within open_end_search_span. Its velocity and loss, or why none.
+// Reads and writes no settings: the screen's distances and transform play no part.
+cable_cal_result find_open_end(const double* gamma_re, const double* gamma_im, const sweep_def& sweep,
+                               int window_kind, double length_m);
 
 // The length entry: 0.5..10 in the unit of the entry, clamped; true when out of range.
 constexpr double k_cable_length_min = 0.5;

@@ -52,13 +52,6 @@ rvx_measure_cable_cal::~rvx_measure_cable_cal()
     delete ui;
 }
 
-void rvx_measure_cable_cal::set_shown_range(double start, double stop)
-{
-    range_shown = true;
-    shown_start = start;
-    shown_stop = stop;
-}
-
 void rvx_measure_cable_cal::ui_update()
 {
     ui->lblmeasureCableCalUnit->setText(measure_core::distance_unit_word(unit_index));
@@ -104,21 +97,6 @@ bool rvx_measure_cable_cal::run_sweep()
     return sweep_done;
 }
 
-bool rvx_measure_cable_cal::sweep_strongest_peak(measure_setup::peak_valley* top)
-{
-    best_peaks.clear();
-    if (!run_sweep())
-        return false;
-    QVector<measure_setup::peak_valley> peaks, valleys;
-    measure_setup::find_peaks_valleys(measure_setup::k_pv_threshold, current_points(),
-                                      g_trace_pages[0][0], &peaks, &valleys);
-    best_peaks = measure_setup::best_hits(peaks);
-    if (best_peaks.isEmpty())
-        return false;
-    *top = best_peaks[0];
-    return true;
-}
-
 double rvx_measure_cable_cal::length_m() const
 {
     return measure_core::convert_distance(cable_length[unit_index], unit_index, 0);
@@ -129,57 +107,81 @@ void rvx_measure_cable_cal::report_failure(const QString& why)
     run_message_box(this, 2, tr("Cable calibration failed"), why);
 }
 
-QString rvx_measure_cable_cal::measure()
+QString rvx_measure_cable_cal::distance_text(double metres) const
 {
-    // The distance axis is in the stored unit, whatever unit the length was entered in.
-    const int axis_unit = g_system_setting.unit_index == 1 ? 1 : 0;
-    auto axis_m = [axis_unit](int i) { return measure_core::convert_distance(g_x_axis[i], axis_unit, 0); };
-    const QString outside = tr("The open end lies outside the distance range");
-    // Calibrated, the open end shows at the cable's length: a range without that
-    // distance cannot show it.
-    if (!measure_setup::length_in_range(length_m(),
-                                        measure_core::convert_distance(g_devtest_setting.start_distance, axis_unit, 0),
-                                        measure_core::convert_distance(g_devtest_setting.end_distance, axis_unit, 0)))
-        return outside;
-    measure_setup::peak_valley top{};
-    QString why;
-    // The strongest peak of a sweep at `velocity`, unless there is none or it lies at an
-    // edge of the range, where the range cuts off a slope that rises beyond it.
-    auto open_end_found = [&](double velocity) {
-        if (!sweep_strongest_peak(&top)) {
-            why = tr("No open end found in the sweep");
-            return false;
-        }
-        const double cell = measure_setup::resolution_cell_m(velocity, g_signal_setting.start_freq,
-                                                             g_signal_setting.stop_freq);
-        if (measure_setup::peak_at_range_edge(axis_m(top.position), axis_m(0), axis_m(current_points() - 1), cell)) {
-            why = outside;
-            return false;
-        }
-        return true;
-    };
-    if (!open_end_found(1.0))
-        return why;
-    const double v = measure_setup::cable_velocity(length_m(), axis_m(top.position));
-    // A result no coaxial cable has is refused, whatever the entries would store: the
-    // velocity and loss in force stay.
-    if (!measure_setup::velocity_accepted(v))
-        return tr("Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. "
-                  "The velocity and loss in force are kept.")
-            .arg(QString::number(v, 'g', 4), QString::number(measure_setup::k_coax_velocity_min),
-                 QString::number(measure_setup::k_coax_velocity_max));
-    g_work_velocity = v;
-    if (!open_end_found(v))
-        return why;
-    const double loss = measure_setup::two_decimals(measure_setup::cable_loss_per_metre(top.value, length_m()));
-    if (!measure_setup::loss_accepted(loss, g_signal_setting.stop_freq))
+    return QString::number(measure_core::convert_distance(metres, 0, unit_index), 'g', 3) + QLatin1Char(' ')
+           + measure_core::distance_unit_word(unit_index);
+}
+
+QString rvx_measure_cable_cal::refusal(measure_setup::cable_cal_cause cause, const measure_setup::sweep_def& sweep) const
+{
+    using measure_setup::cable_cal_cause;
+    const QString kept = tr("The velocity and loss in force are kept.");
+    const QString length = distance_text(length_m());
+    const QString from = QString::number(sweep.start, 'g', 6);
+    const QString to = QString::number(sweep.stop, 'g', 6);
+    switch (cause) {
+    case cable_cal_cause::short_reach: {
+        const QString lines =
+            tr("The open end of a %1 cable may lie up to %2 away; "
+               "the sweep in force, %3 ... %4 MHz with %5 points, reaches %6.")
+                .arg(length, distance_text(measure_setup::open_end_search_span(length_m()).to_m), from, to,
+                     QString::number(points_for_index(sweep.points_index)),
+                     distance_text(measure_setup::sweep_reach_m(sweep)));
+        const QString span = QString::number(measure_setup::widest_span_reaching(length_m(), sweep), 'g', 6);
+        const int more = measure_setup::fewest_points_reaching(length_m(), sweep);
+        return lines + QLatin1Char(' ')
+               + (more < 0 ? tr("Narrow the span to %1 MHz or less.").arg(span)
+                           : tr("Narrow the span to %1 MHz or less, or take %2 points.")
+                                 .arg(span, QString::number(points_for_index(more))))
+               + QLatin1Char(' ') + kept;
+    }
+    case cable_cal_cause::narrow_span:
+        return tr("The sweep in force, %1 ... %2 MHz, is too narrow to tell the open end of a %3 cable from its "
+                  "near end: widen the span to %4 MHz or more.")
+                   .arg(from, to, length, QString::number(measure_setup::narrowest_span_telling(length_m()), 'g', 6))
+               + QLatin1Char(' ') + kept;
+    case cable_cal_cause::not_calibrated:
+        return tr("The sweep is not calibrated: calibrate first.") + QLatin1Char(' ') + kept;
+    case cable_cal_cause::no_open_end:
+        return tr("No open end between %1 and %2, where a %3 cable shows it (velocity 1 to 0.5): "
+                  "check that its far end is open and its length.")
+                   .arg(distance_text(length_m()), distance_text(length_m() / measure_setup::k_coax_velocity_min),
+                        length)
+               + QLatin1Char(' ') + kept;
+    case cable_cal_cause::loss:
         return tr("Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. "
                   "The velocity and loss in force are kept.")
-            .arg(QString::number(loss, 'f', 2),
-                 QString::number(measure_setup::coax_loss_max_per_metre(g_signal_setting.stop_freq), 'f', 2),
-                 QString::number(g_signal_setting.stop_freq, 'g', 6));
-    cable_vf = measure_setup::two_decimals(v);
-    cable_rl = loss;
+            .arg(QString::number(last.loss, 'f', 2),
+                 QString::number(measure_setup::coax_loss_max_per_metre(sweep.stop), 'f', 2), to);
+    case cable_cal_cause::none:
+        break;
+    }
+    return QString();
+}
+
+QString rvx_measure_cable_cal::measure()
+{
+    // The open end is looked for where a cable of this length can put it, over the sweep
+    // in force: the distances the DTF screen shows play no part.
+    const measure_setup::sweep_def sweep = measure_setup::stored_sweep();
+    last = {};
+    last.cause = measure_setup::open_end_in_sight(length_m(), sweep);
+    if (last.cause != measure_setup::cable_cal_cause::none)
+        return refusal(last.cause, sweep);
+    swept = true;
+    if (!run_sweep())
+        return tr("The sweep did not come back.") + QLatin1Char(' ') + tr("The velocity and loss in force are kept.");
+    if (!g_cal_on) {
+        last.cause = measure_setup::cable_cal_cause::not_calibrated;
+        return refusal(last.cause, sweep);
+    }
+    last = measure_setup::find_open_end(g_gamma_copy[0], g_gamma_copy[1], sweep, g_devtest_setting.window_index,
+                                        length_m());
+    if (last.cause != measure_setup::cable_cal_cause::none)
+        return refusal(last.cause, sweep);
+    cable_vf = measure_setup::two_decimals(last.velocity);
+    cable_rl = last.loss;
     return QString();
 }
 
@@ -188,36 +190,20 @@ void rvx_measure_cable_cal::on_btnmeasureCableCalOK_clicked()
     busy = true;
     ui->stackedWidget->setCurrentIndex(1);
     const int saved_mode = g_measure_mode;
-    const double saved_velocity = g_work_velocity;
-    const double saved_start = g_devtest_setting.start_distance;
-    const double saved_stop = g_devtest_setting.end_distance;
-    // What the sweeps change goes back: the result is the opener's to keep or drop. A
+    // The sweep's mode goes back: the result is the opener's to keep or drop. A
     // shutdown meanwhile puts it back first, so that the screens' Return stores the
-    // settings in force, not the sweeps' own.
-    const auto put_back = [=] {
-        g_measure_mode = saved_mode;
-        g_work_velocity = saved_velocity;
-        g_no_loss_comp = 0;
-        g_devtest_setting.start_distance = saved_start;
-        g_devtest_setting.end_distance = saved_stop;
-    };
+    // settings in force, not the sweep's own.
+    const auto put_back = [=] { g_measure_mode = saved_mode; };
     leave_on_termination(this, put_back);
-    // The sweeps are DTF return loss at velocity 1 without loss compensation, whatever
-    // the screen shows, over the distances the opener shows (in the stored unit, which
-    // the distance transform reads them in).
+    // The sweep is processed as DTF return loss, whatever the screen shows; the open
+    // end is found on a transform of its own (find_open_end).
     g_measure_mode = 0;
-    g_work_velocity = 1.0;
-    g_no_loss_comp = 1;
-    if (range_shown) {
-        const int stored_unit = g_system_setting.unit_index == 1 ? 1 : 0;
-        g_devtest_setting.start_distance = measure_core::convert_distance(shown_start, unit_index, stored_unit);
-        g_devtest_setting.end_distance = measure_core::convert_distance(shown_stop, unit_index, stored_unit);
-    }
     const QString failure = measure();
     calibrated = failure.isEmpty();
+    refused = !calibrated;
     put_back();
-    // Leave a trace measured with the values in force, not one of the calibration's.
-    if (!worker_stuck)
+    // Leave a trace measured in the screen's own mode, not one of the calibration's.
+    if (swept && !worker_stuck && saved_mode != 0)
         run_sweep();
     if (!calibrated)
         report_failure(failure);

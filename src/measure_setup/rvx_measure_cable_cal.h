@@ -2,7 +2,9 @@
 // Cable-length calibration: with the far end of the cable open, the user enters its
 // length; DTF sweeps on a worker of this dialog measure the velocity factor (length
 // over the apparent distance of the open end at velocity 1) and the loss per metre,
-// rounded to two decimals. The result is handed back (`calibrated`, `cable_vf`,
+// rounded to two decimals. The open end is looked for where a cable of that length can
+// put it (find_open_end), whatever distances the DTF screen shows; a sweep that cannot
+// show it there is refused before it runs. The result is handed back (`calibrated`, `cable_vf`,
 // `cable_rl`), never written to the settings: the opener's working copy takes it, and
 // only the opener's OK puts it in force, so its Back discards it. A failed calibration
 // is reported and hands back nothing. The sweeps' own settings are put back before the
@@ -24,17 +26,13 @@ public:
     // -1 takes the stored unit.
     explicit rvx_measure_cable_cal(QWidget* parent = nullptr, int unit_index = -1);
     ~rvx_measure_cable_cal() override;
-    // The distance range the opener shows, in `unit_index`: the calibration is judged on
-    // it and its sweeps cover it, whether or not the opener has put it in force yet.
-    // Without it, the stored range.
-    void set_shown_range(double start, double stop);
-
     double cable_length[2] = {1.0, 3.275}; // metres, feet; the entry uses the unit's
     int unit_index = 0;
-    bool calibrated = false;               // result: a velocity and loss were measured ...
+    bool refused = false;                  // result: a calibration ran and gave none, or ...
+    bool calibrated = false;               // ... a velocity and loss were measured ...
     double cable_vf = 0.0;                 // ... this velocity factor
     double cable_rl = 0.0;                 // ... and this loss, dB/m
-    QVector<measure_setup::peak_valley> best_peaks; // of the last sweep, strongest first
+    measure_setup::cable_cal_result last;  // what the last calibration found, or why not
 
 signals:
     void go_measure();
@@ -50,11 +48,13 @@ public slots:
 private:
     // One sweep on the worker; false when it did not finish.
     bool run_sweep();
-    // Sweeps and takes the strongest peak; false when the trace shows none.
-    bool sweep_strongest_peak(measure_setup::peak_valley* top);
-    // The two measuring sweeps; empty when they gave a velocity and loss, else why not.
+    // The measuring sweep; empty when it gave a velocity and loss, else why not.
     QString measure();
     double length_m() const;
+    // Why no velocity and loss: the cause, with what mends it.
+    QString refusal(measure_setup::cable_cal_cause cause, const measure_setup::sweep_def& sweep) const;
+    // A distance in metres, in the entry's unit.
+    QString distance_text(double metres) const;
     void report_failure(const QString& why);
 
     Ui::rvx_measure_cable_cal* ui;
@@ -63,7 +63,5 @@ private:
     bool sweep_done = false;
     bool worker_stuck = false; // a sweep did not come back: ask no more of the worker
     bool busy = false;
-    bool range_shown = false; // set_shown_range was called with ...
-    double shown_start = 0.0; // ... this range, in unit_index
-    double shown_stop = 0.0;
+    bool swept = false;        // the measuring sweep ran
 };

@@ -190,12 +190,11 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
         return;
     keypad_detach_self();
     rvx_measure_cable_cal* cal = new rvx_measure_cable_cal(nullptr, work.unit_index);
-    // The open end must lie in the range shown here, taken or not.
-    cal->set_shown_range(work.start_distance, work.end_distance);
     cal->exec();
     // Only a calibration that measured something replaces the values being worked on;
     // they come into force with OK, like every other value of this dialog.
     const bool taken = cal->calibrated;
+    const bool refused = cal->refused;
     if (taken) {
         work.cable_vf = measure_setup::velocity_entry(cal->cable_vf);
         work.cable_rl = measure_setup::loss_as_kept(cal->cable_rl);
@@ -203,8 +202,12 @@ void rvx_measure_distance_set::on_btnCableLengthCal_clicked()
     }
     delete cal;
     keypad_attach_self();
+    // A refusal was answered with "=": the next one, out of habit, must not take the whole
+    // dialog. The frame stays on Cable Cal, whose "=" calibrates again.
     if (taken)
         frame_to_accept_key(this);
+    else if (refused)
+        frame_stays_on_entry_key(this);
     ui_update();
 }
 

@@ -5,6 +5,7 @@
 #include "measure_setup/rvx_measure_cable_cal.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 
+#include "widgets/keypad_link.h"
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
@@ -101,20 +102,141 @@ private slots:
         QVERIFY(!measure_setup::velocity_accepted(std::numeric_limits<double>::quiet_NaN()));
         QCOMPARE(measure_setup::two_decimals(0.8449), 0.84);
         QCOMPARE(measure_setup::two_decimals(0.1251), 0.13);
-        // 1..6000 MHz at velocity 1: a cell of 0.025 m. Within one cell of either end of
-        // 0..1.2 m a peak is the range's edge; further in it is a reflection.
+        // 1..6000 MHz at velocity 1: a cell of 0.025 m.
         const double cell = measure_setup::resolution_cell_m(1.0, 1.0, 6000.0);
         QVERIFY(qAbs(cell - 0.025) < 1e-4);
         QCOMPARE(measure_setup::resolution_cell_m(1.0, 100.0, 100.0), 0.0);
-        QVERIFY(measure_setup::peak_at_range_edge(1.1976, 0.0, 1.1986, cell));
-        QVERIFY(measure_setup::peak_at_range_edge(0.02, 0.0, 1.2, cell));
-        QVERIFY(measure_setup::peak_at_range_edge(0.0, 0.0, 1.2, 0.0));
-        QVERIFY(!measure_setup::peak_at_range_edge(1.1, 0.0, 1.2, cell));
-        QVERIFY(!measure_setup::peak_at_range_edge(0.03, 0.0, 1.2, cell));
-        // Calibrated, the open end shows at the length: the range must hold it.
-        QVERIFY(measure_setup::length_in_range(2.0, 2.0, 4.0));
-        QVERIFY(!measure_setup::length_in_range(1.0, 2.0, 4.0));
-        QVERIFY(!measure_setup::length_in_range(4.5, 2.0, 4.0));
+    }
+
+    // Synthetic cables, open at the far end, swept as the calibration sweeps them: the
+    // open end, with its echoes at twice and three times its distance, and a connector
+    // halfway along. The open end is found where the cable's length can put it (L to 2L
+    // at velocity 1), whatever distances the DTF screen shows, and gives the true
+    // velocity within 1 % and the loss; otherwise the refusal names its cause. Before,
+    // the open end was looked for over the screen's distances: a 3 m cable of velocity
+    // 0.66 with 0 .. 4 m shown read 0.76 (the strongest bump left inside), a 2.7 m one
+    // was refused as lying outside the range.
+    void a_cable_is_found_where_its_length_puts_its_open_end_data()
+    {
+        QTest::addColumn<double>("length");    // the cable's
+        QTest::addColumn<double>("entered");   // the length entered
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("loss");      // dB/m; below 0: a load, no cable
+        QTest::addColumn<double>("start_mhz");
+        QTest::addColumn<double>("stop_mhz");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<int>("cause");        // measure_setup::cable_cal_cause
+        const int none = int(measure_setup::cable_cal_cause::none);
+        const int no_open_end = int(measure_setup::cable_cal_cause::no_open_end);
+        for (const double length : {2.0, 2.4, 2.7, 3.0, 3.2, 3.5, 3.8})
+            for (const double velocity : {0.66, 0.85})
+                QTest::addRow("%g m, velocity %g", length, velocity)
+                    << length << length << velocity << 0.3 << 1.0 << 6000.0 << 2 << none;
+        QTest::newRow("2 m, velocity 0.66, 137 points over 1 ... 3000 MHz")
+            << 2.0 << 2.0 << 0.66 << 0.3 << 1.0 << 3000.0 << 0 << none;
+        QTest::newRow("3 m, velocity 0.85, 1103 points, Hamming")
+            << 3.0 << 3.0 << 0.85 << 0.3 << 1.0 << 6000.0 << 3 << none;
+        QTest::newRow("3.8 m, velocity 0.66, 1103 points over 1 ... 3000 MHz")
+            << 3.8 << 3.8 << 0.66 << 0.3 << 1.0 << 3000.0 << 3 << none;
+        QTest::newRow("air line, 2 m") << 2.0 << 2.0 << 1.0 << 0.1 << 1.0 << 6000.0 << 2 << none;
+        QTest::newRow("3.8 m, 137 points: the step reaches 3.4 m")
+            << 3.8 << 3.8 << 0.66 << 0.3 << 1.0 << 6000.0 << 0 << int(measure_setup::cable_cal_cause::short_reach);
+        QTest::newRow("2 m over 1000 ... 1100 MHz: cells of 1.5 m")
+            << 2.0 << 2.0 << 0.66 << 0.3 << 1000.0 << 1100.0 << 2 << int(measure_setup::cable_cal_cause::narrow_span);
+        QTest::newRow("3 m, velocity 0.4: open end at 7.5 m") << 3.0 << 3.0 << 0.4 << 0.3 << 1.0 << 6000.0 << 2
+                                                             << no_open_end;
+        QTest::newRow("2 m, velocity 0.46: open end at 4.35 m") << 2.0 << 2.0 << 0.46 << 0.3 << 1.0 << 6000.0 << 2
+                                                               << no_open_end;
+        QTest::newRow("2.5 m entered 4 m: its echo at 5.9 m") << 2.5 << 4.0 << 0.85 << 0.3 << 1.0 << 6000.0 << 2
+                                                             << no_open_end;
+        QTest::newRow("3 m entered 3.8 m: open end at 3.5 m") << 3.0 << 3.8 << 0.85 << 0.3 << 1.0 << 6000.0 << 2
+                                                             << no_open_end;
+        QTest::newRow("3 m entered 2 m: its connector at 2.3 m") << 3.0 << 2.0 << 0.66 << 0.3 << 1.0 << 6000.0 << 2
+                                                                << no_open_end;
+        QTest::newRow("no cable: a load") << 2.0 << 2.0 << 0.66 << -1.0 << 1.0 << 6000.0 << 2 << no_open_end;
+        QTest::newRow("6 dB/m") << 2.0 << 2.0 << 0.66 << 6.0 << 1.0 << 6000.0 << 2
+                                << int(measure_setup::cable_cal_cause::loss);
+    }
+    void a_cable_is_found_where_its_length_puts_its_open_end()
+    {
+        QFETCH(double, length);
+        QFETCH(double, entered);
+        QFETCH(double, velocity);
+        QFETCH(double, loss);
+        QFETCH(double, start_mhz);
+        QFETCH(double, stop_mhz);
+        QFETCH(int, points_index);
+        QFETCH(int, cause);
+        const measure_setup::sweep_def sweep{start_mhz, stop_mhz, points_index};
+        const int window = points_index == 3 && stop_mhz == 6000.0 ? 1 : 0;
+        const int n = points_for_index(points_index);
+        // At velocity 1 the open end shows at L / v, seen through `loss` dB/m both ways;
+        // its echoes follow at 2 and 3 times that, weaker each time; the connector
+        // halfway and the near end reflect a little.
+        const double step = (stop_mhz - start_mhz) / (n - 1);
+        const double delay_us = length / velocity / 150.0;
+        const double open_end = loss < 0.0 ? 0.0 : std::pow(10.0, -2.0 * loss * length / 20.0);
+        const struct {
+            double amplitude, delay;
+        } reflections[] = {{0.02, 0.0},
+                           {open_end, delay_us},
+                           {0.15 * open_end * open_end, 2.0 * delay_us},
+                           {0.03 * std::pow(open_end, 3.0), 3.0 * delay_us},
+                           {loss < 0.0 ? 0.0 : 0.03, 0.5 * delay_us}};
+        QVector<double> re(n), im(n);
+        for (int i = 0; i < n; ++i)
+            for (const auto& r : reflections) {
+                const double turns = (start_mhz + i * step) * r.delay;
+                re[i] += r.amplitude * std::cos(2.0 * M_PI * turns);
+                im[i] -= r.amplitude * std::sin(2.0 * M_PI * turns);
+            }
+        // The screen shows 0 .. 2.5 to 6 m; none of it plays a part, and none is changed.
+        measure_setup::cable_cal_result first;
+        for (const double stop_distance : {2.5, 3.0, 4.0, 6.0}) {
+            g_devtest_setting.start_distance = 0.0;
+            g_devtest_setting.end_distance = stop_distance;
+            g_dtf_time_step = 0.5;
+            const measure_setup::cable_cal_result r =
+                measure_setup::find_open_end(re.data(), im.data(), sweep, window, entered);
+            QCOMPARE(g_devtest_setting.start_distance, 0.0);
+            QCOMPARE(g_devtest_setting.end_distance, stop_distance);
+            QCOMPARE(g_dtf_time_step, 0.5);
+            const QByteArray what = QByteArray::number(stop_distance) + " m shown: velocity "
+                                    + QByteArray::number(r.velocity) + ", open end at "
+                                    + QByteArray::number(r.open_end_m) + " m";
+            QVERIFY2(int(r.cause) == cause, what.constData());
+            if (stop_distance == 2.5) {
+                first = r;
+            } else {
+                QCOMPARE(r.velocity, first.velocity);
+                QCOMPARE(r.loss, first.loss);
+            }
+        }
+        if (cause == int(measure_setup::cable_cal_cause::none)) {
+            QVERIFY2(std::fabs(first.velocity / velocity - 1.0) <= 0.01, QByteArray::number(first.velocity).constData());
+            QVERIFY2(std::fabs(first.loss - loss) <= 0.02, QByteArray::number(first.loss).constData());
+        }
+        // What the refusal names as the mend does mend it.
+        if (cause == int(measure_setup::cable_cal_cause::short_reach)) {
+            const measure_setup::sweep_def narrower{start_mhz, start_mhz + measure_setup::widest_span_reaching(length, sweep),
+                                                    points_index};
+            QCOMPARE(measure_setup::open_end_in_sight(length, narrower), measure_setup::cable_cal_cause::none);
+            const measure_setup::sweep_def a_little_wider{start_mhz, narrower.stop + 2.0, points_index};
+            QCOMPARE(measure_setup::open_end_in_sight(length, a_little_wider), measure_setup::cable_cal_cause::short_reach);
+            const int more = measure_setup::fewest_points_reaching(length, sweep);
+            QVERIFY(more > points_index);
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, stop_mhz, more}),
+                     measure_setup::cable_cal_cause::none);
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, stop_mhz, more - 1}),
+                     measure_setup::cable_cal_cause::short_reach);
+        }
+        if (cause == int(measure_setup::cable_cal_cause::narrow_span)) {
+            const double wider = measure_setup::narrowest_span_telling(length);
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, start_mhz + wider, points_index}),
+                     measure_setup::cable_cal_cause::none);
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, start_mhz + wider - 2.0, points_index}),
+                     measure_setup::cable_cal_cause::narrow_span);
+        }
     }
 
     // Only what a coaxial cable can have is taken: a velocity of 0.5..1 as stored (two
@@ -198,34 +320,44 @@ private slots:
     }
 
     // The simulated cable shows its open end at about 3 m with velocity 1: a 2.4 m
-    // length gives velocity 0.8, a 5 m length a velocity above 1. A range that ends
-    // before the open end has its strongest point at its edge, and one that does not
-    // hold the length cannot show the calibrated open end: no open end, whatever
-    // velocity and loss they would give. A short length makes the open end's loss one
-    // no cable has.
+    // length gives velocity 0.8 whatever distances the screen shows (before, 0 .. 2.5 m
+    // and 2 .. 4 m, which do not hold the open end, refused it). A length whose open end
+    // cannot lie at 3 m (1 m: 1 .. 2 m; 5 m: 5 .. 10 m) finds none there, named so, not
+    // a velocity of another bump; a sweep whose step does not reach twice the length
+    // says so before it sweeps.
     void a_calibration_runs_on_its_worker_data()
     {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
         QTest::addColumn<QString>("why"); // the failure's second line, a pattern; empty: measured
-        QTest::newRow("2.4 m: velocity 0.8") << 2.4 << 0.0 << 13.0 << QString();
-        QTest::newRow("5 m: velocity above 1") << 5.0 << 0.0 << 13.0 << "Measured velocity 1\\.6\\d* is outside 0\\.5 to 1, .*";
-        QTest::newRow("open end past the stop") << 0.5 << 0.0 << 1.2 << "The open end lies outside the distance range";
-        QTest::newRow("range past the near end") << 1.0 << 2.0 << 4.0 << "The open end lies outside the distance range";
-        // The open end at about 3 m: 1 m gives velocity 0.33, which no coaxial cable has
-        // (it would cut the DTF reach to a third).
-        QTest::newRow("1 m: velocity of no cable") << 1.0 << 0.0 << 13.0
-                                                  << "Measured velocity 0\\.3\\d* is outside 0\\.5 to 1, the range of a "
-                                                     "coaxial cable\\. The velocity and loss in force are kept\\.";
-        QTest::newRow("0.4 m: velocity of no cable") << 0.4 << 0.0 << 13.0 << "Measured velocity 0\\.1\\d* is outside .*";
+        QTest::newRow("2.4 m, 0 .. 13 m shown") << 2.4 << 0.0 << 13.0 << 2 << QString();
+        QTest::newRow("2.4 m, 0 .. 2.5 m shown") << 2.4 << 0.0 << 2.5 << 2 << QString();
+        QTest::newRow("2.4 m, 2 .. 4 m shown") << 2.4 << 2.0 << 4.0 << 2 << QString();
+        QTest::newRow("2.4 m, 0 .. 1.2 m shown") << 2.4 << 0.0 << 1.2 << 2 << QString();
+        const QString kept = QStringLiteral(" The velocity and loss in force are kept\\.");
+        QTest::newRow("5 m: no open end at 5 .. 10 m")
+            << 5.0 << 0.0 << 13.0 << 2
+            << "No open end between 5 m and 10 m, where a 5 m cable shows it \\(velocity 1 to 0\\.5\\): "
+               "check that its far end is open and its length\\." + kept;
+        QTest::newRow("1 m: no open end at 1 .. 2 m")
+            << 1.0 << 0.0 << 4.0 << 2 << "No open end between 1 m and 2 m, where a 1 m cable .*";
+        QTest::newRow("0.5 m: no open end at 0.5 .. 1 m")
+            << 0.5 << 0.0 << 4.0 << 2 << "No open end between 0\\.5 m and 1 m, .*";
+        QTest::newRow("2.4 m, 137 points")
+            << 2.4 << 0.0 << 3.0 << 0
+            << "The open end of a 2\\.4 m cable may lie up to 4\\.85 m away; the sweep in force, 1 \\.\\.\\. 6000 MHz with "
+               "137 points, reaches 3\\.39 m\\. Narrow the span to 4075 MHz or less, or take 275 points\\." + kept;
     }
     void a_calibration_runs_on_its_worker()
     {
         QFETCH(double, length);
         QFETCH(double, start);
         QFETCH(double, stop);
+        QFETCH(int, points_index);
         QFETCH(QString, why);
+        g_signal_setting.points_index = points_index;
         calibrate();
         g_devtest_setting.start_distance = start;
         g_devtest_setting.end_distance = stop;
@@ -234,6 +366,15 @@ private slots:
         rvx_measure_cable_cal d(nullptr);
         d.show();
         d.cable_length[0] = length;
+        // The sweeps run on the distances, velocity and loss compensation in force.
+        int sweeps = 0;
+        QObject::connect(&d, &rvx_measure_cable_cal::go_measure, &d, [&] {
+            ++sweeps;
+            QCOMPARE(g_devtest_setting.start_distance, start);
+            QCOMPARE(g_devtest_setting.end_distance, stop);
+            QCOMPARE(g_work_velocity, 0.7);
+            QCOMPARE(int(g_no_loss_comp), 0);
+        });
         modal_answers user(&d);
         if (!why.isEmpty())
             user.then_ok(); // the failure box
@@ -241,6 +382,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 20000);
         QVERIFY(user.done());
         QCOMPARE(d.calibrated, why.isEmpty());
+        QCOMPARE(d.refused, !why.isEmpty());
         // The result is handed back, never put in force here: the settings, the sweep's
         // velocity, the screen's mode and the loss compensation are as they were.
         QCOMPARE(g_cable_setting.cable_vf, 0.5);
@@ -248,63 +390,90 @@ private slots:
         QCOMPARE(g_work_velocity, 0.7);
         QCOMPARE(g_measure_mode, 1);
         QCOMPARE(int(g_no_loss_comp), 0);
+        QCOMPARE(g_devtest_setting.start_distance, start);
+        QCOMPARE(g_devtest_setting.end_distance, stop);
         if (why.isEmpty()) {
             QCOMPARE(d.cable_vf, 0.8);
-            QVERIFY(!d.best_peaks.isEmpty());
-            QCOMPARE(d.cable_rl, measure_setup::two_decimals(std::fabs(d.best_peaks[0].value) / length * 0.5));
+            QCOMPARE(d.cable_rl, measure_setup::two_decimals(std::fabs(d.last.open_end_db) / length * 0.5));
             QVERIFY(d.cable_rl <= 5.0);
+            QCOMPARE(sweeps, 2); // the calibration's, and one in the screen's own mode
         } else {
             QCOMPARE(user.log.size(), 1);
             QCOMPARE(user.log[0].line1, QStringLiteral("Cable calibration failed"));
             QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(why)).match(user.log[0].line2).hasMatch(),
                      qPrintable(user.log[0].line2));
+            // A sweep that cannot show the open end is not run.
+            if (points_index == 0)
+                QCOMPARE(sweeps, 0);
         }
     }
 
-    // DTF Parameter with 0..1.2 m in force shows 0..13 m typed but not yet taken: the
-    // cable calibration of a 2.4 m cable is judged on the range the dialog shows, which
-    // holds the open end, and its sweeps cover that range. The range in force stays as
-    // it was until the dialog's OK takes the shown one with the calibration's velocity.
-    void a_calibration_is_judged_on_the_range_the_dialog_shows()
+    // DTF Parameter with 0 .. 4 m in force shows 0 .. 1.2 m typed but not yet taken: the
+    // cable calibration of a 2.4 m cable gives 0.8 all the same, and the distances in
+    // force stay as they were until the dialog's OK takes the shown ones with the
+    // calibration's velocity.
+    void a_calibration_does_not_depend_on_the_distances_the_dialog_shows()
     {
         calibrate();
         g_devtest_setting.start_distance = 0.0;
-        g_devtest_setting.end_distance = 1.2;
-        g_cable_setting.cable_vf = 1.0; // 1..6000 MHz at 551 points reaches 13.7 m
+        g_devtest_setting.end_distance = 4.0;
+        g_cable_setting.cable_vf = 1.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
         modal_answers user(&d);
-        user.then_type(QStringLiteral("13"));
+        user.then_type(QStringLiteral("1.2"));
         d.on_edtmeasureSetDistanceEnd_clicked();
         QVERIFY(user.done());
         const auto text_of = [&d](const char* name) { return d.findChild<QAbstractButton*>(QLatin1String(name))->text(); };
-        QCOMPARE(text_of("edtmeasureSetDistanceEnd"), QStringLiteral("13.0"));
-        double start_in_sweeps = -1.0, stop_in_sweeps = -1.0;
+        QCOMPARE(text_of("edtmeasureSetDistanceEnd"), QStringLiteral("1.2"));
         user.then([&](QDialog* dialog) {
             auto* cal = qobject_cast<rvx_measure_cable_cal*>(dialog);
             QVERIFY(cal);
             cal->cable_length[0] = 2.4;
-            QObject::connect(cal, &rvx_measure_cable_cal::go_measure, cal, [&] {
-                if (start_in_sweeps < 0.0) {
-                    start_in_sweeps = g_devtest_setting.start_distance;
-                    stop_in_sweeps = g_devtest_setting.end_distance;
-                }
-            });
             cal->do_uartkeypad_pressed(13); // "=": OK
         });
         d.on_btnCableLengthCal_clicked();
         QVERIFY(user.done());
         QCOMPARE(user.boxes(), QStringList());
-        QCOMPARE(start_in_sweeps, 0.0);
-        QCOMPARE(stop_in_sweeps, 13.0);
         QCOMPARE(text_of("edtmeasureSetPropagation"), QStringLiteral("0.8"));
-        QCOMPARE(g_devtest_setting.end_distance, 1.2);
+        QCOMPARE(g_devtest_setting.end_distance, 4.0);
         QCOMPARE(g_cable_setting.cable_vf, 1.0);
-        // The velocity found shortens the reach: the dialog shows the stop it keeps.
-        const double shown_stop = text_of("edtmeasureSetDistanceEnd").toDouble();
         d.findChild<QAbstractButton*>(QStringLiteral("btnMeasureSetOK"))->click();
-        QCOMPARE(g_devtest_setting.end_distance, shown_stop);
+        QCOMPARE(g_devtest_setting.end_distance, 1.2);
         QCOMPARE(g_cable_setting.cable_vf, 0.8);
+    }
+
+    // After a refused calibration the frame stands on Cable Cal, whose "=" calibrates
+    // again; the dialog's OK is pressed only where the frame is put on it. Back from the
+    // calibration, where nothing was refused, puts the frame on OK as every key does.
+    void after_a_refusal_the_frame_stays_on_cable_cal()
+    {
+        calibrate();
+        rvx_measure_distance_set d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* cal_key = d.findChild<QAbstractButton*>(QStringLiteral("btnCableLengthCal"));
+        auto* ok_key = d.findChild<QAbstractButton*>(QStringLiteral("btnMeasureSetOK"));
+        modal_answers user(&d);
+        user.then([](QDialog* dialog) {
+            auto* cal = qobject_cast<rvx_measure_cable_cal*>(dialog);
+            QVERIFY(cal);
+            cal->cable_length[0] = 1.0; // its open end would lie at 1 .. 2 m: none there
+            cal->do_uartkeypad_pressed(13);
+        });
+        user.then_ok(); // the refusal
+        cal_key->setFocus();
+        press_equals_key(&d, ok_key);
+        QVERIFY(user.done());
+        QCOMPARE(user.log.size(), 2);
+        QCOMPARE(user.log[1].line1, QStringLiteral("Cable calibration failed"));
+        QCOMPARE(d.focusWidget(), static_cast<QWidget*>(cal_key));
+        QCOMPARE(equals_key(&d, ok_key), cal_key);
+        user.then_click("btnmeasureCableCalBack");
+        press_equals_key(&d, ok_key);
+        QVERIFY(user.done());
+        QCOMPARE(d.focusWidget(), static_cast<QWidget*>(ok_key));
+        QVERIFY(d.isVisible());
     }
 };
 

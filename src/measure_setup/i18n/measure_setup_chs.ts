@@ -244,16 +244,36 @@
         <translation>电缆校准失败</translation>
     </message>
     <message>
-        <source>No open end found in the sweep</source>
-        <translation>扫描中未找到开路端</translation>
+        <source>The velocity and loss in force are kept.</source>
+        <translation>保留当前的传播速度和损耗。</translation>
     </message>
     <message>
-        <source>Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. The velocity and loss in force are kept.</source>
-        <translation>测得的传播速度%1超出同轴电缆的范围%2至%3。保留当前的传播速度和损耗。</translation>
+        <source>The open end of a %1 cable may lie up to %2 away; the sweep in force, %3 ... %4 MHz with %5 points, reaches %6.</source>
+        <translation>%1电缆的开路端可能远至%2；当前扫描%3 ... %4 MHz（%5点）只能到达%6。</translation>
     </message>
     <message>
-        <source>The open end lies outside the distance range</source>
-        <translation>开路端位于距离范围之外</translation>
+        <source>Narrow the span to %1 MHz or less.</source>
+        <translation>请将频扫宽缩小到%1 MHz或以下。</translation>
+    </message>
+    <message>
+        <source>Narrow the span to %1 MHz or less, or take %2 points.</source>
+        <translation>请将频扫宽缩小到%1 MHz或以下，或选用%2点。</translation>
+    </message>
+    <message>
+        <source>The sweep in force, %1 ... %2 MHz, is too narrow to tell the open end of a %3 cable from its near end: widen the span to %4 MHz or more.</source>
+        <translation>当前扫描%1 ... %2 MHz太窄，无法区分%3电缆的开路端与近端：请将频扫宽增大到%4 MHz或以上。</translation>
+    </message>
+    <message>
+        <source>The sweep is not calibrated: calibrate first.</source>
+        <translation>扫描未校准：请先进行校准。</translation>
+    </message>
+    <message>
+        <source>No open end between %1 and %2, where a %3 cable shows it (velocity 1 to 0.5): check that its far end is open and its length.</source>
+        <translation>在%1至%2之间（%3电缆的开路端在传播速度1至0.5时出现的位置）未找到开路端：请检查远端是否开路以及电缆长度。</translation>
+    </message>
+    <message>
+        <source>The sweep did not come back.</source>
+        <translation>扫描未返回。</translation>
     </message>
     <message>
         <source>Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. The velocity and loss in force are kept.</source>

@@ -244,16 +244,36 @@
         <translation>Falló la calibración del cable</translation>
     </message>
     <message>
-        <source>No open end found in the sweep</source>
-        <translation>No se encontró el extremo abierto en el barrido</translation>
+        <source>The velocity and loss in force are kept.</source>
+        <translation>Se conservan la velocidad y la pérdida vigentes.</translation>
     </message>
     <message>
-        <source>Measured velocity %1 is outside %2 to %3, the range of a coaxial cable. The velocity and loss in force are kept.</source>
-        <translation>La velocidad medida %1 está fuera de %2 a %3, el rango de un cable coaxial. Se conservan la velocidad y la pérdida vigentes.</translation>
+        <source>The open end of a %1 cable may lie up to %2 away; the sweep in force, %3 ... %4 MHz with %5 points, reaches %6.</source>
+        <translation>El extremo abierto de un cable de %1 puede estar hasta a %2; el barrido vigente, %3 ... %4 MHz con %5 puntos, alcanza %6.</translation>
     </message>
     <message>
-        <source>The open end lies outside the distance range</source>
-        <translation>El extremo abierto está fuera del rango de distancia</translation>
+        <source>Narrow the span to %1 MHz or less.</source>
+        <translation>Reduzca el intervalo a %1 MHz o menos.</translation>
+    </message>
+    <message>
+        <source>Narrow the span to %1 MHz or less, or take %2 points.</source>
+        <translation>Reduzca el intervalo a %1 MHz o menos, o use %2 puntos.</translation>
+    </message>
+    <message>
+        <source>The sweep in force, %1 ... %2 MHz, is too narrow to tell the open end of a %3 cable from its near end: widen the span to %4 MHz or more.</source>
+        <translation>El barrido vigente, %1 ... %2 MHz, es demasiado estrecho para distinguir el extremo abierto de un cable de %3 de su extremo cercano: amplíe el intervalo a %4 MHz o más.</translation>
+    </message>
+    <message>
+        <source>The sweep is not calibrated: calibrate first.</source>
+        <translation>El barrido no está calibrado: calibre primero.</translation>
+    </message>
+    <message>
+        <source>No open end between %1 and %2, where a %3 cable shows it (velocity 1 to 0.5): check that its far end is open and its length.</source>
+        <translation>No hay extremo abierto entre %1 y %2, donde lo muestra un cable de %3 (velocidad 1 a 0,5): compruebe que su extremo lejano está abierto y su longitud.</translation>
+    </message>
+    <message>
+        <source>The sweep did not come back.</source>
+        <translation>El barrido no terminó.</translation>
     </message>
     <message>
         <source>Measured loss %1 dB/m is outside 0 to %2 dB/m, the range of a coaxial cable up to %3 MHz. The velocity and loss in force are kept.</source>
