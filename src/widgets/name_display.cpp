@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -456,6 +457,75 @@ void show_fitted_text(QLabel* label, const text_fitter& fit)
 QString text_in_label(const QLabel* label)
 {
     return label->property(k_whole_name).toString();
+}
+
+namespace {
+// The significant digits of a decimal number's text ("0.0541": 3).
+int significant_digits(const QString& text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit())
+            continue;
+        if (leading && c == QLatin1Char('0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return std::max(1, digits);
+}
+
+// `value` rounded to `decimals` places, without the zeros that end a decimal part.
+QString rounded_text(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+} // namespace
+
+QString number_for_room(const QString& text, const QFontMetrics& fm, int room)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return QString();
+    if (fm.horizontalAdvance(text) <= room)
+        return text;
+    // Fewer places of the number as written, as long as three significant digits stay
+    // (or all it has) and a number that is not zero does not read as one.
+    const int wanted = std::min(3, significant_digits(trimmed));
+    for (int decimals = 15; decimals >= 0; --decimals) {
+        const QString shown = rounded_text(value, decimals);
+        if (value != 0.0 && QLocale::c().toDouble(shown) == 0.0)
+            break;
+        if (significant_digits(shown) < wanted)
+            break;
+        if (fm.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    // Too large or too small for places: its leading digits and its power of ten.
+    for (int precision = 6; precision >= wanted; --precision) {
+        const QString shown = QString::number(value, 'g', precision);
+        if (fm.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return text;
+}
+
+QString cell_text_for_room(const QString& text, const QFontMetrics& fm, int room)
+{
+    const QString number = number_for_room(text, fm, room);
+    return number.isNull() ? fm.elidedText(text, Qt::ElideMiddle, room) : number;
 }
 
 void show_text_in_cell(QTableWidgetItem* item, const QString& text)

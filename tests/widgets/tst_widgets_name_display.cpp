@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -59,6 +60,42 @@ private slots:
         QCOMPARE(text_in_cell(table.item(1, 0)), QStringLiteral("x"));
     }
 
+    // A number too long for its room (a list edited by hand or stored by a PC): rounded
+    // to the digits the room holds, or whole; never cut, which reads as another number
+    // ("1234.5678" as "123…678"). A name is still shortened in its middle.
+    void a_number_is_rounded_or_whole_never_cut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room"); // a text as wide as the room
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << "0.0541" << "0000000" << "0.0541";
+        QTest::newRow("places dropped") << "1234.5678" << "1234.57" << "1234.57";
+        QTest::newRow("velocity") << "0.6612345" << "0.66123" << "0.66123";
+        QTest::newRow("rounded up, zeros dropped") << "2499.99999" << "2500.0" << "2500";
+        QTest::newRow("negative") << "-12.3456789" << "-12.346" << "-12.346";
+        // Rounded to places it would read as zero: its power of ten instead.
+        QTest::newRow("small") << "0.0000123456" << "1.23e-05" << "1.23e-05";
+        QTest::newRow("large") << "1234567890.5" << "1.235e+09" << "1.235e+09";
+        // No room even for that: whole, wider than the room.
+        QTest::newRow("whole digits") << "1234567890123" << "00" << "1234567890123";
+    }
+    void a_number_is_rounded_or_whole_never_cut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        const QFontMetrics fm(QApplication::font());
+        QTEST(number_for_room(text, fm, fm.horizontalAdvance(room)), "shown");
+        QTEST(cell_text_for_room(text, fm, fm.horizontalAdvance(room)), "shown");
+    }
+    void a_name_is_no_number()
+    {
+        const QFontMetrics fm(QApplication::font());
+        const QString name = QStringLiteral("[LMR400 feeder 1234.5678]");
+        const int room = fm.horizontalAdvance(QStringLiteral("[LMR4"));
+        QVERIFY(number_for_room(name, fm, room).isNull());
+        QCOMPARE(cell_text_for_room(name, fm, room), fm.elidedText(name, Qt::ElideMiddle, room));
+        QVERIFY(number_for_room(QStringLiteral("nan"), fm, room).isNull());
+    }
     // Names of Latin and Chinese letters, hyphens and blanks mixed, as a list stored over
     // the PC link may hold: each cell is shortened once, in its middle, for the room the
     // view draws it in. Shortened by the font's sums of its parts, a text laid out whole
