@@ -27,6 +27,8 @@ const char k_elider_name[] = "rvx_name_elider";
 const char k_fitter_name[] = "rvx_name_column_fitter";
 const char k_cell_elider_name[] = "rvx_cell_elider";
 constexpr int k_whole_cell_role = Qt::UserRole + 1;
+constexpr int k_cell_shrunk_role = Qt::UserRole + 2;   // the cell's font is a smaller one of ours
+constexpr int k_cell_own_font_role = Qt::UserRole + 3; // the font role it had before
 constexpr int k_air_px = 4;
 
 // Set while the field's font is changed here, so that the change does not fit it again.
@@ -228,13 +230,50 @@ private:
     Qt::Alignment own_alignment;
 };
 
-// `item`'s text elided to its column of `width` pixels (its width now when -1).
+// Whether `text` is an identifier of digits (a serial, a telephone number): digits,
+// with blanks and the signs that group them.
+bool digits_identifier(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringLiteral(" +-./:()#").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+// `item`'s text elided to its column of `width` pixels (its width now when -1). Digits
+// of an identifier are shown whole in smaller type where that fits them: a serial cut
+// in its middle reads as another serial.
 void elide_cell(const QTableWidget* table, QTableWidgetItem* item, int width = -1)
 {
     const QString whole = item->data(k_whole_cell_role).toString();
-    const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
+    // From the item's own font each time: a wider column may need no smaller one.
+    if (item->data(k_cell_shrunk_role).toBool()) {
+        item->setData(Qt::FontRole, item->data(k_cell_own_font_role));
+        item->setData(k_cell_shrunk_role, false);
+    }
+    const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+    const QFontMetrics fm(own);
     const int column = width >= 0 ? width : table->columnWidth(item->column());
-    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item, column));
+    const int room = cell_text_room(table, item, column);
+    if (fm.horizontalAdvance(whole) > room && digits_identifier(whole)) {
+        QFont smaller = own;
+        for (int px = QFontInfo(own).pixelSize() - 1; px >= k_least_name_pixels; --px) {
+            smaller.setPixelSize(px);
+            if (std::ceil(QFontMetricsF(smaller).horizontalAdvance(whole)) <= room) {
+                item->setData(k_cell_own_font_role, item->data(Qt::FontRole));
+                item->setData(k_cell_shrunk_role, true);
+                item->setFont(smaller);
+                if (item->text() != whole)
+                    item->setText(whole);
+                return;
+            }
+        }
+    }
+    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, room);
     if (item->text() != shown)
         item->setText(shown);
 }

@@ -85,8 +85,10 @@ QString cell_text_for_room(const QString& text, const QFontMetrics& fm, int room
 
 // Shows `text` in `item` (already in its table), elided in its middle to the room its
 // column gives it, again whenever the column's width or the table's font changes. For
-// names and identifiers (a serial, whose digits no rounding may change); a value that is
-// a number is shown by cell_text_for_room.
+// names and identifiers: an identifier of digits (a serial, whose digits no rounding may
+// change) is shown whole in smaller type where that fits it (down to
+// k_least_name_pixels), and only beyond that elided. A value that is a number is shown
+// by cell_text_for_room.
 void show_text_in_cell(QTableWidgetItem* item, const QString& text);
 // The whole text that show_text_in_cell last gave `item`; its text when it had none.
 QString text_in_cell(const QTableWidgetItem* item);

@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(cell_text_for_room(name, fm, room), fm.elidedText(name, Qt::ElideMiddle, room));
         QVERIFY(number_for_room(QStringLiteral("nan"), fm, room).isNull());
     }
+    // A serial of digits in a cell too narrow for it (the user information's cable
+    // serial, the About page's): whole, in smaller type, as long as that fits it, never
+    // rounded; a longer one is shortened in its middle. The cell takes its own type
+    // back when its column widens.
+    void a_serial_in_a_cell_shows_whole_in_smaller_type()
+    {
+        QTableWidget table(2, 1);
+        table.resize(400, 120);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        auto* serial = new QTableWidgetItem;
+        auto* longer = new QTableWidgetItem;
+        table.setItem(0, 0, serial);
+        table.setItem(1, 0, longer);
+        const QString digits = QStringLiteral("2026-1217-0012-3456-7890");
+        const QString many = QString(200, QLatin1Char('7'));
+        show_text_in_cell(serial, digits);
+        show_text_in_cell(longer, many);
+        QVERIFY(show_active(&table));
+        const int own = QFontInfo(table.font()).pixelSize();
+        const int needs = QFontMetrics(table.font()).horizontalAdvance(digits);
+        table.setColumnWidth(0, needs * 9 / 10);
+        QCOMPARE(serial->text(), digits);
+        QVERIFY(QFontInfo(serial->font()).pixelSize() < own);
+        QVERIFY(QFontInfo(serial->font()).pixelSize() >= k_least_name_pixels);
+        QVERIFY(longer->text().contains(QChar(0x2026)));
+        table.setColumnWidth(0, needs + 40);
+        QCOMPARE(serial->text(), digits);
+        QCOMPARE(QFontInfo(serial->font()).pixelSize(), own);
+        QCOMPARE(text_in_cell(longer), many);
+    }
+
     // Names of Latin and Chinese letters, hyphens and blanks mixed, as a list stored over
     // the PC link may hold: each cell is shortened once, in its middle, for the room the
     // view draws it in. Shortened by the font's sums of its parts, a text laid out whole
