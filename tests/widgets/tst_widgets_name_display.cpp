@@ -121,6 +121,8 @@ private slots:
         QVERIFY(QFontInfo(serial->font()).pixelSize() < own);
         QVERIFY(QFontInfo(serial->font()).pixelSize() >= k_least_name_pixels);
         QVERIFY(longer->text().contains(QChar(0x2026)));
+        const QStringList cut = screen_checks::cut_cell_problems(&table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         table.setColumnWidth(0, needs + 40);
         QCOMPARE(serial->text(), digits);
         QCOMPARE(QFontInfo(serial->font()).pixelSize(), own);
