@@ -340,8 +340,8 @@ void trace_bar(QScrollBar* bar)
     qCInfo(lc_keys, "bar %s %d,%d", name.constData(), at.x(), at.y());
 }
 
-// Rows change without an event of the view's own. They are placed once the change is
-// done, as the view shows it; a view destroyed before then is left alone.
+// Rows change, or scroll, without an event of the view's own. They are placed once the
+// change is done, as the view shows it; a view destroyed before then is left alone.
 void follow_rows(QAbstractItemView* view)
 {
     QAbstractItemModel* model = view->model();
@@ -353,6 +353,8 @@ void follow_rows(QAbstractItemView* view)
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, again);
     QObject::connect(model, &QAbstractItemModel::modelReset, view, again);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, view, again);
+    // Rows scrolled (by the keys, the program) stand elsewhere, and others come into sight.
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, again);
 }
 
 // Places a key, a list's rows or its scroll bar once what moved or showed it is done:

@@ -1,5 +1,6 @@
 #include "measure_setup/rvx_param_list_dialog.h"
 
+#include "app/file_io.h"
 #include "app/state/state_settings.h"
 #include "widgets/list_choice.h"
 #include "widgets/name_display.h"
@@ -50,7 +51,15 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     // The choice is the row the table shows chosen, however it came: a touch, the keys.
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    follow_chosen_row(grid, [this](int row) { selected_row = row; });
+    follow_chosen_row(grid, [this](int row) {
+        selected_row = row;
+        if (row_name)
+            show_row_name();
+    });
+    // The keys reach the list: the row they frame is the one chosen, which OK takes, and
+    // it stays in sight as they move on (the form scrolls on no move of its own).
+    choose_on_key_focus(grid);
+    keep_current_in_sight(grid);
     // Two names that differ only where the name column shortens them are told apart
     // under the list.
     // Whole, in smaller type where a long one needs it; one longer than the line's
@@ -72,15 +81,29 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     row_name_area->viewport()->setAutoFillBackground(false);
     if (auto* column = qobject_cast<QBoxLayout*>(layout()))
         column->insertWidget(column->indexOf(grid) + 1, row_name_area);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &rvx_param_list_dialog::show_row_name);
     show_row_name();
+}
+
+QString rvx_param_list_dialog::whole_row_text(int row) const
+{
+    if (row < 0 || row >= list.rows.size())
+        return QString();
+    const QStringList& texts = list.rows[row];
+    QString whole = shown_setting_name(texts.value(0));
+    // Each value the list shows rounded, whole, after its column's name.
+    for (int c = 1; c < texts.size(); ++c) {
+        const QTableWidgetItem* cell = grid->item(row, c);
+        const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
+        if (cell && cell->text() != texts[c])
+            whole += QStringLiteral("   %1 %2").arg(header ? header->text() : QString(), texts[c]);
+    }
+    return whole;
 }
 
 void rvx_param_list_dialog::show_row_name()
 {
-    const int row = grid->currentRow();
-    const QString name = row >= 0 && row < list.rows.size() ? shown_setting_name(list.rows[row].value(0)) : QString();
-    show_whole_name(row_name, name, k_row_name_lines);
+    // The chosen row's, the one OK takes: a row that only has the focus frame is none.
+    show_whole_name(row_name, whole_row_text(selected_row), k_row_name_lines);
 }
 
 void rvx_param_list_dialog::reserve_row_name_lines()
@@ -92,8 +115,8 @@ void rvx_param_list_dialog::reserve_row_name_lines()
     // The font each name shows in, on the lines it takes there (a name that scrolls in
     // the least font, on k_row_name_lines of them).
     int height = 0;
-    for (const QStringList& row : qAsConst(list.rows)) {
-        const QString name = shown_setting_name(row.value(0));
+    for (int row = 0; row < list.rows.size(); ++row) {
+        const QString name = whole_row_text(row);
         const QFontMetrics fm(whole_name_font(font(), name, width, k_row_name_lines));
         height = std::max(height, wrapped_height(fm, wrapped_name_lines(fm, name, width, k_row_name_lines)));
     }
@@ -145,22 +168,37 @@ void rvx_param_list_dialog::tell_once_shown()
 
 void rvx_param_list_dialog::offer_builtin_list()
 {
-    if (!show_box(1, tr("The list file holds no row that can be read."), tr("Use the built-in list?"), true))
+    // Ok writes the built-in list over the user's file: the question opens on Cancel,
+    // which keeps the file as it is.
+    if (!show_box(1, box_kind::drop_question, tr("The list file holds no row that can be read."),
+                  tr("Use the built-in list?")))
         return;
     // Onto the file as it stands now: a list a PC stored while the question stood is
     // shown, not replaced.
-    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, true);
+    std::optional<write_result> stored;
+    list = measure_setup::read_or_seed_list(file_path, list.fields, builtin_table, builtin_rows, true, nullptr,
+                                            &stored);
     row_count = list.rows.size();
     show_rows_in_force();
+    if (!stored)
+        return;
+    // What became of the user's file, read before the box goes.
+    if (*stored)
+        show_box(0, box_kind::changed, tr("The built-in list is stored in the list file's place."),
+                 list.kept_lines.isEmpty() ? QString() : tr("The file's own lines are kept after it."));
+    else
+        show_box(2, box_kind::state_lost, tr("The built-in list is shown, but could not be stored in the file's place."),
+                 write_failure_text(stored->cause));
 }
 
 void rvx_param_list_dialog::ui_update()
 {
     measure_setup::sort_by_use_count(&list.rows);
     grid->setRowCount(list.rows.size());
-    // A value is shown at most as wide as the built-in lists' longest ("0.0541"): a
-    // longer one (a number written out to many places) is elided, so that its column
-    // leaves the names their room.
+    // A value is shown at most as wide as the built-in lists' longest ("0.0541"), so
+    // that its column leaves the names their room: a number written out to more places
+    // is rounded to it (never cut, which reads as another number), and shows whole on
+    // the line under the list when its row is chosen.
     const QFontMetrics fm = grid->fontMetrics();
     const int widest_value = fm.horizontalAdvance(QStringLiteral("0000000"));
     for (int r = 0; r < list.rows.size(); ++r)
@@ -178,7 +216,7 @@ void rvx_param_list_dialog::ui_update()
             if (c == 0)
                 show_text_in_cell(item, shown_setting_name(text));
             else
-                item->setText(fm.elidedText(text, Qt::ElideMiddle, widest_value));
+                item->setText(cell_text_for_room(text, fm, widest_value));
         }
     if (row_name) {
         reserve_row_name_lines();

@@ -2,11 +2,12 @@
 // What the cable list and the signal-standard list share: a list file read (or seeded
 // from the built-in table) into a table shown most-used first, opened on the row that
 // holds what is in force (chosen, so that OK keeps it), the row chosen by a touch or by
-// the keys, and an OK that counts the choice on the file as it stands then. With no row
-// chosen (none holds what is in force, and none was touched), OK says so and changes
-// nothing. Under the list stands the whole name of the row in focus, which the name
-// column may shorten in its middle: in smaller type where it needs it, scrolling where
-// even that is not enough. The title, table and keys come from the subclass's
+// the keys (the row Tab frames on entering the list is chosen), and an OK that counts the
+// choice on the file as it stands then. With no row chosen (none holds what is in force,
+// and none was touched or reached by the keys), OK says so and changes nothing. Under
+// the list stands the whole name of the chosen row, which the name column may shorten
+// in its middle, and each of its values that the list rounds: in smaller type where it
+// needs it, scrolling where even that is not enough. The title, table and keys come from the subclass's
 // designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
@@ -71,8 +72,11 @@ private:
     // Once shown: what was refused of the list file (too large, no regular file) and
     // what shows in its place, then the offer of the built-in list when it is due.
     void tell_once_shown();
-    // The whole name of the row in focus (the current row), under the list.
+    // The whole name of the chosen row, under the list, and each of its values the list
+    // shows rounded, whole.
     void show_row_name();
+    // What show_row_name shows for `row`; empty for no row.
+    QString whole_row_text(int row) const;
     // Room under the list for the longest name it holds, so that the list keeps its
     // height as the focus goes from row to row.
     void reserve_row_name_lines();

@@ -1,6 +1,7 @@
 #include "widgets/list_choice.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QSet>
@@ -49,6 +50,53 @@ void follow_chosen_row(QAbstractItemView* view, const std::function<void(int row
     // selection or apart from it.
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, follow);
     QObject::connect(selection, &QItemSelectionModel::currentChanged, view, follow);
+}
+
+namespace {
+// Chooses the framed row as Tab enters the list (choose_on_key_focus).
+class key_focus_chooser : public QObject {
+public:
+    explicit key_focus_chooser(QAbstractItemView* v) : QObject(v), view(v) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == view && e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if ((why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) && shown_chosen_row(view) < 0) {
+                // The row the view would frame: its current one, or the first in sight.
+                QModelIndex at = view->currentIndex();
+                if (!at.isValid())
+                    at = view->indexAt(QPoint(1, 1));
+                if (!at.isValid())
+                    at = view->model()->index(0, 0, view->rootIndex());
+                if (at.isValid())
+                    view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect
+                                                                    | QItemSelectionModel::Rows);
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QAbstractItemView* view;
+};
+} // namespace
+
+void choose_on_key_focus(QAbstractItemView* view)
+{
+    if (view->selectionMode() != QAbstractItemView::SingleSelection)
+        return;
+    view->installEventFilter(new key_focus_chooser(view));
+}
+
+void keep_current_in_sight(QAbstractItemView* view)
+{
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [view](const QModelIndex& current) {
+                         if (current.isValid() && view->isVisible())
+                             view->scrollTo(current, QAbstractItemView::EnsureVisible);
+                     });
 }
 
 int row_with_text(const QTableWidget* table, int column, const QString& text)

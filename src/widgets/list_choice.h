@@ -22,6 +22,14 @@ void show_row_chosen(QAbstractItemView* view, int row);
 // name field) follows it however it was made. A list filled afresh forgets its choice
 // (forget_shown_choice) or shows one (show_row_chosen), which it follows too.
 void follow_chosen_row(QAbstractItemView* view, const std::function<void(int row)>& take);
+// A list where the keys choose (one row, no file behind it that a choice would replace):
+// Tab or Backtab entering it with no row chosen chooses the row it frames (the first in
+// sight), so that the row that looks chosen, with the focus frame on it, is the one OK
+// takes.
+void choose_on_key_focus(QAbstractItemView* view);
+// Keeps the current row in sight as it moves (the keys, the program), whole, below the
+// header, also where the form turned the view's own scrolling off.
+void keep_current_in_sight(QAbstractItemView* view);
 // The first row whose cell in `column` reads `text`; -1 when none does.
 int row_with_text(const QTableWidget* table, int column, const QString& text);
 // A list whose rows are ticked rather than chosen (copy, delete): a touch anywhere on a

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -26,6 +27,8 @@ const char k_elider_name[] = "rvx_name_elider";
 const char k_fitter_name[] = "rvx_name_column_fitter";
 const char k_cell_elider_name[] = "rvx_cell_elider";
 constexpr int k_whole_cell_role = Qt::UserRole + 1;
+constexpr int k_cell_shrunk_role = Qt::UserRole + 2;   // the cell's font is a smaller one of ours
+constexpr int k_cell_own_font_role = Qt::UserRole + 3; // the font role it had before
 constexpr int k_air_px = 4;
 
 // Set while the field's font is changed here, so that the change does not fit it again.
@@ -227,13 +230,50 @@ private:
     Qt::Alignment own_alignment;
 };
 
-// `item`'s text elided to its column of `width` pixels (its width now when -1).
+// Whether `text` is an identifier of digits (a serial, a telephone number): digits,
+// with blanks and the signs that group them.
+bool digits_identifier(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringLiteral(" +-./:()#").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+// `item`'s text elided to its column of `width` pixels (its width now when -1). Digits
+// of an identifier are shown whole in smaller type where that fits them: a serial cut
+// in its middle reads as another serial.
 void elide_cell(const QTableWidget* table, QTableWidgetItem* item, int width = -1)
 {
     const QString whole = item->data(k_whole_cell_role).toString();
-    const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : table->font());
+    // From the item's own font each time: a wider column may need no smaller one.
+    if (item->data(k_cell_shrunk_role).toBool()) {
+        item->setData(Qt::FontRole, item->data(k_cell_own_font_role));
+        item->setData(k_cell_shrunk_role, false);
+    }
+    const QFont own = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+    const QFontMetrics fm(own);
     const int column = width >= 0 ? width : table->columnWidth(item->column());
-    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, cell_text_room(table, item, column));
+    const int room = cell_text_room(table, item, column);
+    if (fm.horizontalAdvance(whole) > room && digits_identifier(whole)) {
+        QFont smaller = own;
+        for (int px = QFontInfo(own).pixelSize() - 1; px >= k_least_name_pixels; --px) {
+            smaller.setPixelSize(px);
+            if (std::ceil(QFontMetricsF(smaller).horizontalAdvance(whole)) <= room) {
+                item->setData(k_cell_own_font_role, item->data(Qt::FontRole));
+                item->setData(k_cell_shrunk_role, true);
+                item->setFont(smaller);
+                if (item->text() != whole)
+                    item->setText(whole);
+                return;
+            }
+        }
+    }
+    const QString shown = fm.elidedText(whole, Qt::ElideMiddle, room);
     if (item->text() != shown)
         item->setText(shown);
 }
@@ -456,6 +496,75 @@ void show_fitted_text(QLabel* label, const text_fitter& fit)
 QString text_in_label(const QLabel* label)
 {
     return label->property(k_whole_name).toString();
+}
+
+namespace {
+// The significant digits of a decimal number's text ("0.0541": 3).
+int significant_digits(const QString& text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit())
+            continue;
+        if (leading && c == QLatin1Char('0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return std::max(1, digits);
+}
+
+// `value` rounded to `decimals` places, without the zeros that end a decimal part.
+QString rounded_text(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+} // namespace
+
+QString number_for_room(const QString& text, const QFontMetrics& fm, int room)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return QString();
+    if (fm.horizontalAdvance(text) <= room)
+        return text;
+    // Fewer places of the number as written, as long as three significant digits stay
+    // (or all it has) and a number that is not zero does not read as one.
+    const int wanted = std::min(3, significant_digits(trimmed));
+    for (int decimals = 15; decimals >= 0; --decimals) {
+        const QString shown = rounded_text(value, decimals);
+        if (value != 0.0 && QLocale::c().toDouble(shown) == 0.0)
+            break;
+        if (significant_digits(shown) < wanted)
+            break;
+        if (fm.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    // Too large or too small for places: its leading digits and its power of ten.
+    for (int precision = 6; precision >= wanted; --precision) {
+        const QString shown = QString::number(value, 'g', precision);
+        if (fm.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return text;
+}
+
+QString cell_text_for_room(const QString& text, const QFontMetrics& fm, int room)
+{
+    const QString number = number_for_room(text, fm, room);
+    return number.isNull() ? fm.elidedText(text, Qt::ElideMiddle, room) : number;
 }
 
 void show_text_in_cell(QTableWidgetItem* item, const QString& text)

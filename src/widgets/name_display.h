@@ -3,7 +3,8 @@
 // file, a peer, the PC link), of any length, in screens that must keep their size: the
 // name field (a flat push button) elides a long name in the middle to its own width, a
 // file list scrolls sideways to show its longest name whole, a read-out label elides
-// what does not fit, and a table cell elides its text in the middle to its column. The
+// what does not fit, and a table cell elides a name in the middle to its column, and
+// rounds a value that is a number to it, or shows it whole: never cut. The
 // whole text always stays with the widget (and with whoever stored it): eliding is for
 // the eye only.
 #include <QString>
@@ -72,8 +73,22 @@ QFont whole_name_font(const QFont& font, const QString& name, int width, int mos
 // its text.
 void show_whole_name(QLabel* label, const QString& name, int most_lines);
 
+// `text` as it shows in `room` pixels of `fm` without a number cut in it: whole when it
+// fits; a decimal number ("." for its point, as the lists and settings write it) rounded
+// to as many digits as the room holds, never to fewer than three significant ones nor to
+// a zero it is not; else whole, wider than the room. Empty when `text` is no number.
+// A number cut in its middle reads as another number ("1234.5678" as "123…678").
+QString number_for_room(const QString& text, const QFontMetrics& fm, int room);
+// A value `text` as a cell of `room` pixels of `fm` shows it: a number as
+// number_for_room gives it, any other text elided in its middle.
+QString cell_text_for_room(const QString& text, const QFontMetrics& fm, int room);
+
 // Shows `text` in `item` (already in its table), elided in its middle to the room its
-// column gives it, again whenever the column's width or the table's font changes.
+// column gives it, again whenever the column's width or the table's font changes. For
+// names and identifiers: an identifier of digits (a serial, whose digits no rounding may
+// change) is shown whole in smaller type where that fits it (down to
+// k_least_name_pixels), and only beyond that elided. A value that is a number is shown
+// by cell_text_for_room.
 void show_text_in_cell(QTableWidgetItem* item, const QString& text);
 // The whole text that show_text_in_cell last gave `item`; its text when it had none.
 QString text_in_cell(const QTableWidgetItem* item);

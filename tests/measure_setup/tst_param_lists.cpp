@@ -7,6 +7,7 @@
 #include "measure_setup/rvx_measure_signal_style.h"
 
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/base/file_io.h"
@@ -14,6 +15,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 
 #include <sys/stat.h>
 #include <QSemaphore>
@@ -540,6 +543,53 @@ private slots:
         QCOMPARE(file_text(measure_setup::signal_list_path()), stored);
     }
 
+    // Values written out to more places than a value column holds (a list edited by
+    // hand or stored by a PC): each cell shows its number whole or rounded, never cut
+    // in its middle ("0.6…345" read as another number), and once its row is chosen the
+    // line under the list shows the whole values it rounds.
+    void long_numbers_show_whole_or_rounded_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("cable") << true
+                               << QByteArray("[Long],0.6612345,1234.5678,0.123456789,2500.0000001,-0.25,123456789,\n"
+                                             "[Short],0.84,1000,0.196,2500,0.313,0,\n");
+        QTest::newRow("signal") << false << QByteArray("Long,1234.5678,2483.56789,123456789,\nShort,870,885,0,\n");
+    }
+    void long_numbers_show_whole_or_rounded()
+    {
+        QFETCH(bool, cable);
+        QFETCH(QByteArray, text);
+        QVERIFY(write_file_whole(cable ? measure_setup::cable_list_path() : measure_setup::signal_list_path(), text));
+        const std::unique_ptr<rvx_param_list_dialog> d = list_dialog(cable);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        QVERIFY(grid);
+        click_row(d.get(), 0);
+        QCOMPARE(d->selected_row, 0);
+        const QStringList& row = d->rows()[0];
+        auto* under = d->findChild<QLabel*>(QStringLiteral("lblRowName"));
+        QVERIFY(under);
+        const QString whole_line = under->text().remove(QChar(0x200B));
+        int rounded = 0;
+        for (int c = 1; c < row.size(); ++c) {
+            const QString shown = grid->item(0, c)->text();
+            bool number = false;
+            const double value = QLocale::c().toDouble(shown, &number);
+            QVERIFY2(number, qPrintable(QStringLiteral("%1 shown as %2").arg(row[c], shown)));
+            QVERIFY2(qAbs(value - row[c].toDouble()) <= 5e-3 * qAbs(row[c].toDouble()),
+                     qPrintable(QStringLiteral("%1 shown as %2").arg(row[c], shown)));
+            if (shown != row[c]) {
+                ++rounded;
+                QVERIFY2(whole_line.contains(row[c]), qPrintable(whole_line));
+            }
+        }
+        QVERIFY(rounded > 0); // the case is one of numbers too long for their columns
+        QVERIFY(whole_line.startsWith(row[0]));
+        const QStringList cut = screen_checks::cut_cell_problems(d.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     // The built-in list offered for a file with no row is not written over a list stored
     // while the question stands: that list is shown.
     void the_built_in_list_does_not_replace_a_list_stored_meanwhile()
@@ -608,7 +658,7 @@ private slots:
         modal_answers user(d.get());
         user.question_answer = take;
         d->show();
-        QTRY_COMPARE(user.log.size(), 1);
+        QTRY_VERIFY(!user.log.isEmpty());
         QCOMPARE(user.log[0].cls, QStringLiteral("rvx_message_box"));
         QVERIFY(user.log[0].lines.contains(QStringLiteral("The list file holds no row that can be read.")));
         QVERIFY(user.log[0].lines.contains(QStringLiteral("Use the built-in list?")));
@@ -623,14 +673,19 @@ private slots:
         if (take) {
             QCOMPARE(stored.rows.size(), builtin);
             QCOMPARE(stored.kept_lines, measure_setup::parse_param_list(text, fields).kept_lines);
+            // The file replaced is said, in a box that waits for Ok.
+            QTRY_COMPARE(user.log.size(), 2);
+            QVERIFY2(user.log[1].lines.contains(QStringLiteral("The built-in list is stored in the list file's place.")),
+                     qPrintable(user.log[1].lines.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(file_text(path), text);
         }
         // Asked once: the list shown again asks nothing.
+        const int boxes = user.log.size();
         d->hide();
         d->show();
         QCoreApplication::processEvents();
-        QCOMPARE(user.log.size(), 1);
+        QCOMPARE(user.log.size(), boxes);
     }
 
     // A list file of gigabytes (a good row, then zeros) is not read: the list says so

@@ -409,15 +409,25 @@ private slots:
         QCOMPARE(stored_list_bytes(work.path(), false), list);
     }
 
-    // A cable list file found damaged: the list says so as it opens and offers the
-    // built-in list; taken, its cables are there to choose (the second is FSJ1-50A) and
-    // stored, the damaged line kept after them.
+    // A cable list file of 13 bytes with no cable in it: the list says so as it opens
+    // and offers the built-in list, with the frame on Cancel. "=" keeps the file byte
+    // for byte (the list stays empty, Back leaves it); "." then "=" stores the built-in
+    // list in its place, the file's line kept after it, and says so in a box that waits
+    // for Ok; its cables are there to choose (the second is FSJ1-50A). Before, "=" took
+    // Ok, and the file became the built-in list unsaid.
+    void a_damaged_list_file_offers_the_built_in_list_data()
+    {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("= keeps the file") << false;
+        QTest::newRow(". = replaces it and says so") << true;
+    }
     void a_damaged_list_file_offers_the_built_in_list()
     {
+        QFETCH(bool, take);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(g_data_dir));
-        const QByteArray damaged("\x9f\xff\x01,\x02\x7f\x80\n", 8);
+        const QByteArray damaged("no cable here");
         QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/cable_para.csv"), damaged));
         running_program p;
         QVERIFY(p.start(work.path()));
@@ -425,13 +435,99 @@ private slots:
         QVERIFY2(p.wait_for_screen("message Warning: The list file holds no row that can be read. | Use the built-in list?"),
                  p.why(2000).constData());
         QVERIFY(p.box_takes_keys());
+        if (!take) {
+            QVERIFY(p.press({program_test::key::enter}));
+            QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY(p.press({program_test::key::home}));
+            QVERIFY2(p.wait_for_screen("hidden rvx_measure_cable_style"), p.why(3000).constData());
+            QCOMPARE(stored_list_bytes(work.path(), true), damaged);
+            QVERIFY2(p.end_by_sigterm(), p.why(3000).constData());
+            QCOMPARE(stored_list_bytes(work.path(), true), damaged);
+            return;
+        }
+        QVERIFY(p.press({program_test::key::dot}));
         QVERIFY(p.press({program_test::key::enter}));
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY2(p.answer_waiting("message Tip: The built-in list is stored in the list file's place. | "
+                                  "The file's own lines are kept after it."),
+                 p.why(3000).constData());
         const QString taken = take_cable_and_end(p, work.path(), 1);
         QVERIFY2(taken == QStringLiteral("[FSJ1-50A]"), qPrintable(taken + QLatin1Char('\n') + p.log.right(3000)));
         const measure_setup::param_list after = stored_cables(work.path());
         QCOMPARE(after.rows.size(), measure_setup::k_builtin_cables);
-        QCOMPARE(after.kept_lines.size(), 1);
+        QCOMPARE(after.kept_lines, QStringList{QString::fromLatin1(damaged)});
+    }
+
+    // A signal list in which no row holds the sweep in force: Tab into the list frames
+    // its first row, which is then chosen (its name under the list), and "=" takes it,
+    // as Frequency Parameter's Ok keeps it across the program's end. Before, the framed
+    // row was no choice and "=" said "No row is chosen".
+    void tab_then_equals_takes_the_framed_row()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        QVERIFY(write_file_whole(work.path() + QLatin1Char('/') + g_data_dir + QStringLiteral("/signal_para.csv"),
+                                 "Band A,870,885,3,\nBand B,930,954,0,\n"));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(open_signal_list(p), p.why().constData());
+        QVERIFY2(p.tab_to("rvx_measure_signal_style.strGridMeasureSignal"), p.why(3000).constData());
+        QVERIFY(p.press({program_test::key::enter}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_measure_signal_style", 20000), p.why(3000).constData());
+        QVERIFY(!p.log.contains("No row is chosen"));
+        QVERIFY(p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_frequency_set"));
+        QVERIFY(p.end_by_sigterm());
+        in_dir(work.path(), [] { load_signal_setting(); });
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Band A"));
+        QCOMPARE(g_signal_setting.start_freq, 870.0);
+        QCOMPARE(g_signal_setting.stop_freq, 885.0);
+    }
+
+    // The 113 built-in cables, "[NONE]" in force on top: Down 15 times on a keyboard
+    // moves the choice to row 15, which the list keeps in sight, whole, on the
+    // selection colour, in English and in Spanish. Before, the list did not scroll and
+    // no row on the screen was framed.
+    void the_row_the_keys_reach_stays_in_sight_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void the_row_the_keys_reach_stays_in_sight()
+    {
+        QFETCH(int, language);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(g_data_dir));
+        in_dir(work.path(), [&] {
+            load_default_system_para();
+            g_system_setting.language_index = language;
+            QVERIFY(save_system_setting());
+        });
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY2(open_cable_list(p), p.why().constData());
+        const char* view = "rvx_measure_cable_style.strGridMeasureCable";
+        QVERIFY2(p.row_at(view, 0).x() >= 0, p.why().constData());
+        QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.why(3000).constData());
+        for (int i = 0; i < 15; ++i)
+            QVERIFY(p.type_key(program_test::keysym::down));
+        // Row 15 comes into sight only as the list scrolls to it.
+        const QPoint reached = p.row_at(view, 15, 20000);
+        const QPoint above = p.row_at(view, 14, 1000);
+        const QPoint higher = p.row_at(view, 13, 1000);
+        QVERIFY2(reached.x() >= 0 && above.x() >= 0 && higher.x() >= 0, p.why(3000).constData());
+        const int height = above.y() - higher.y();
+        const QRgb chosen = g_scheme_colours[0].selection & 0xffffff;
+        // Its top and its bottom on the selection colour: the row whole in sight.
+        const auto shown_whole = [&] {
+            const QImage shot = p.screen_image();
+            return !shot.isNull() && (shot.pixel(8, reached.y() - height / 2 + 3) & 0xffffff) == chosen
+                   && (shot.pixel(8, reached.y() + height / 2 - 3) & 0xffffff) == chosen;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown_whole(), "row 15 is not shown whole on the selection colour within 20 s", 20000);
     }
 
     // A cable with a sloped loss line chosen in DTF Parameter over 1000..1600 MHz; after

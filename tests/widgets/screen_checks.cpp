@@ -2841,12 +2841,12 @@ std::vector<caption_ink> caption_inks(QWidget* window, std::shared_ptr<const tex
     return out;
 }
 
-// The size of the ink of `text` as `w` draws it in its font, line under line on a page
-// large enough for all of it.
-QSize free_ink_size(const QString& text, const QWidget* w)
+// The size of the ink of `text` as `w` draws it in its font (or in `own`, a font of the
+// text's own: a table cell's), line under line on a page large enough for all of it.
+QSize free_ink_size(const QString& text, const QWidget* w, const QFont* own = nullptr)
 {
-    const QFont font = w->font();
-    const QFontMetrics fm = w->fontMetrics();
+    const QFont font = own ? *own : w->font();
+    const QFontMetrics fm = own ? QFontMetrics(*own, w) : w->fontMetrics();
     const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines)
@@ -3163,6 +3163,7 @@ struct table_text {
     QString text;
     QRect area;
     QRect counts;
+    QVariant font = QVariant(); // a cell's own font, when it has one
 };
 
 // The part of the table beside `whole` (a cell or section) where marks count, `port`
@@ -3198,7 +3199,7 @@ std::vector<table_text> table_texts(QTableWidget* t, QImage* with, QImage* witho
             const QRect cell = whole & shown;
             if (!cell.isEmpty())
                 out.push_back({who(t) + QStringLiteral(" cell %1,%2").arg(r).arg(c), item->text(), cell,
-                               marks_count_in(whole, shown)});
+                               marks_count_in(whole, shown), item->data(Qt::FontRole)});
         }
     std::vector<QTableWidgetItem*> heads;
     for (QHeaderView* h : {t->horizontalHeader(), t->verticalHeader()}) {
@@ -3357,10 +3358,11 @@ QStringList cut_cell_problems(QWidget* window)
             if (shown.changed == 0)
                 continue; // text_contrast_problems reports a text not drawn
             const QRect ink = changed_box(with, without, x.area);
-            const QSize whole = free_ink_size(x.text, drawer);
+            const QFont own = x.font.isValid() ? x.font.value<QFont>() : drawer->font();
+            const QSize whole = free_ink_size(x.text, drawer, &own);
             // Lines of a wrapped cell break at blanks, which draw nothing: all of its
             // pixels show. On one line, all of its width shows.
-            const int free = free_ink_pixels(x.text, drawer->font(), drawer);
+            const int free = free_ink_pixels(x.text, own, drawer);
             const bool one_line = ink.height() <= whole.height() + k_ink_tolerance;
             const QString head = x.label + QStringLiteral(" \"") + x.text.left(40) + QStringLiteral("\": cut, ");
             if (one_line && whole.width() > ink.width() + k_ink_tolerance)

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -57,6 +58,75 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         }
         QCOMPARE(text_in_cell(table.item(1, 0)), QStringLiteral("x"));
+    }
+
+    // A number too long for its room (a list edited by hand or stored by a PC): rounded
+    // to the digits the room holds, or whole; never cut, which reads as another number
+    // ("1234.5678" as "123…678"). A name is still shortened in its middle.
+    void a_number_is_rounded_or_whole_never_cut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room"); // a text as wide as the room
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << "0.0541" << "0000000" << "0.0541";
+        QTest::newRow("places dropped") << "1234.5678" << "1234.57" << "1234.57";
+        QTest::newRow("velocity") << "0.6612345" << "0.66123" << "0.66123";
+        QTest::newRow("rounded up, zeros dropped") << "2499.99999" << "2500.0" << "2500";
+        QTest::newRow("negative") << "-12.3456789" << "-12.346" << "-12.346";
+        // Rounded to places it would read as zero: its power of ten instead.
+        QTest::newRow("small") << "0.0000123456" << "1.23e-05" << "1.23e-05";
+        QTest::newRow("large") << "1234567890.5" << "1.235e+09" << "1.235e+09";
+        // No room even for that: whole, wider than the room.
+        QTest::newRow("whole digits") << "1234567890123" << "00" << "1234567890123";
+    }
+    void a_number_is_rounded_or_whole_never_cut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        const QFontMetrics fm(QApplication::font());
+        QTEST(number_for_room(text, fm, fm.horizontalAdvance(room)), "shown");
+        QTEST(cell_text_for_room(text, fm, fm.horizontalAdvance(room)), "shown");
+    }
+    void a_name_is_no_number()
+    {
+        const QFontMetrics fm(QApplication::font());
+        const QString name = QStringLiteral("[LMR400 feeder 1234.5678]");
+        const int room = fm.horizontalAdvance(QStringLiteral("[LMR4"));
+        QVERIFY(number_for_room(name, fm, room).isNull());
+        QCOMPARE(cell_text_for_room(name, fm, room), fm.elidedText(name, Qt::ElideMiddle, room));
+        QVERIFY(number_for_room(QStringLiteral("nan"), fm, room).isNull());
+    }
+    // A serial of digits in a cell too narrow for it (the user information's cable
+    // serial, the About page's): whole, in smaller type, as long as that fits it, never
+    // rounded; a longer one is shortened in its middle. The cell takes its own type
+    // back when its column widens.
+    void a_serial_in_a_cell_shows_whole_in_smaller_type()
+    {
+        QTableWidget table(2, 1);
+        table.resize(400, 120);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        auto* serial = new QTableWidgetItem;
+        auto* longer = new QTableWidgetItem;
+        table.setItem(0, 0, serial);
+        table.setItem(1, 0, longer);
+        const QString digits = QStringLiteral("2026-1217-0012-3456-7890");
+        const QString many = QString(200, QLatin1Char('7'));
+        show_text_in_cell(serial, digits);
+        show_text_in_cell(longer, many);
+        QVERIFY(show_active(&table));
+        const int own = QFontInfo(table.font()).pixelSize();
+        const int needs = QFontMetrics(table.font()).horizontalAdvance(digits);
+        table.setColumnWidth(0, needs * 9 / 10);
+        QCOMPARE(serial->text(), digits);
+        QVERIFY(QFontInfo(serial->font()).pixelSize() < own);
+        QVERIFY(QFontInfo(serial->font()).pixelSize() >= k_least_name_pixels);
+        QVERIFY(longer->text().contains(QChar(0x2026)));
+        const QStringList cut = screen_checks::cut_cell_problems(&table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        table.setColumnWidth(0, needs + 40);
+        QCOMPARE(serial->text(), digits);
+        QCOMPARE(QFontInfo(serial->font()).pixelSize(), own);
+        QCOMPARE(text_in_cell(longer), many);
     }
 
     // Names of Latin and Chinese letters, hyphens and blanks mixed, as a list stored over

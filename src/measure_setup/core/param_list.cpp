@@ -122,7 +122,7 @@ void set_list_file_hooks_for_test(const list_file_hooks& hooks)
 }
 
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
-                             bool replace_empty, bounded_read* read)
+                             bool replace_empty, bounded_read* read, std::optional<write_result>* written)
 {
     const list_files_hold hold;
     QByteArray bytes;
@@ -142,6 +142,8 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     // What is no file at all (a FIFO, a device) holds no list: the built-in one takes
     // its place, never written through it.
     const write_result stored = write_param_list(path, list);
+    if (written)
+        *written = stored;
     note_refused_file(path, file,
                       stored ? QT_TRANSLATE_NOOP("QObject", "The built-in list is shown and stored in its place")
                              : QT_TRANSLATE_NOOP("QObject", "The built-in list is shown, but could not be stored in its place"),

@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace measure_setup {
 
@@ -69,8 +70,11 @@ constexpr qint64 k_list_file_max_bytes = 1024 * 1024;
 // lines kept), which the list offers to replace with the built-in one: with
 // `replace_empty` such a file is replaced by the built-in table, its lines kept after
 // it, while one that holds rows by now (a PC stored a list meanwhile) is only read.
+// `stored` (when given) is set to the outcome of writing the built-in list, and left
+// as it is when none was written.
 param_list read_or_seed_list(const QString& path, int fields, const char* const* builtin, int rows,
-                             bool replace_empty = false, bounded_read* read = nullptr);
+                             bool replace_empty = false, bounded_read* read = nullptr,
+                             std::optional<write_result>* stored = nullptr);
 // Writes the list whole (temporary file renamed into place); false when it cannot.
 write_result write_param_list(const QString& path, const param_list& list);
 

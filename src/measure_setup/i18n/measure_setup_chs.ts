@@ -295,6 +295,18 @@
         <translation>使用内置列表？</translation>
     </message>
     <message>
+        <source>The built-in list is stored in the list file&apos;s place.</source>
+        <translation>内置列表已存入列表文件的位置。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s own lines are kept after it.</source>
+        <translation>文件原有的行保留在其后。</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown, but could not be stored in the file&apos;s place.</source>
+        <translation>已显示内置列表，但未能存入该文件的位置。</translation>
+    </message>
+    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 超出范围 %3..%4</translation>
     </message>

@@ -295,6 +295,18 @@
         <translation>¿Usar la lista incorporada?</translation>
     </message>
     <message>
+        <source>The built-in list is stored in the list file&apos;s place.</source>
+        <translation>La lista incorporada se ha guardado en lugar del archivo de la lista.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s own lines are kept after it.</source>
+        <translation>Las líneas propias del archivo se conservan después de ella.</translation>
+    </message>
+    <message>
+        <source>The built-in list is shown, but could not be stored in the file&apos;s place.</source>
+        <translation>Se muestra la lista incorporada, pero no se pudo guardar en lugar del archivo.</translation>
+    </message>
+    <message>
         <source>%1 %2 out of range %3..%4</source>
         <translation>%1 %2 fuera del rango %3..%4</translation>
     </message>
