@@ -1,6 +1,6 @@
 #include "measure_setup/rvx_param_list_dialog.h"
 
-#include "app/file_io.h"
+#include "app/base/file_io.h"
 #include "app/state/state_settings.h"
 #include "widgets/list_choice.h"
 #include "widgets/name_display.h"
