@@ -215,14 +215,6 @@
         <translation>有 %1 个文件无法复制</translation>
     </message>
     <message>
-        <source>1 file was not copied: a file of that name is already on the disk</source>
-        <translation>有 1 个文件未复制：磁盘上已有同名文件</translation>
-    </message>
-    <message>
-        <source>%1 files were not copied: files of those names are already on the disk</source>
-        <translation>有 %1 个文件未复制：磁盘上已有同名文件</translation>
-    </message>
-    <message>
         <source>A file could not be deleted</source>
         <translation>有一个文件无法删除</translation>
     </message>
@@ -293,6 +285,26 @@
     <message>
         <source>%1 of %2 files were copied</source>
         <translation>已复制 %2 个文件中的 %1 个</translation>
+    </message>
+    <message>
+        <source>A link of that name is on the disk</source>
+        <translation>磁盘上有同名的链接</translation>
+    </message>
+    <message>
+        <source>A folder of that name is on the disk</source>
+        <translation>磁盘上有同名的文件夹</translation>
+    </message>
+    <message>
+        <source>A file of that name is already on the disk</source>
+        <translation>磁盘上已有同名文件</translation>
+    </message>
+    <message>
+        <source>Nothing copied</source>
+        <translation>未复制任何文件</translation>
+    </message>
+    <message>
+        <source>Partly copied</source>
+        <translation>部分复制</translation>
     </message>
 </context>
 <context>
