@@ -123,6 +123,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         const QString folder = to_internal ? category_folder(e.category) : QString::fromLatin1(k_external_disk_folder);
         if (folder.isEmpty()) {
             ++out.unknown;
+            out.left_out.append({e.file_name, fm_tr("No data folder takes its type")});
             continue;
         }
         if (!QFileInfo::exists(e.file_path)) {
@@ -145,6 +146,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         if (to_internal && !is_data_file_name(e.file_name)) {
             if (out.name_problem.isEmpty())
                 out.name_problem = data_file_name_problem(e.file_name);
+            out.left_out.append({e.file_name, data_file_name_problem(e.file_name)});
             continue;
         }
         const QString destination = folder + e.file_name;
@@ -335,11 +337,10 @@ file_op_report report_copy(const copy_result& done)
     // What stands in each file's way at the destination, with the files it kept out.
     parts << kept_by_cause(done.in_the_way, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
                            QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
-    // Files of unknown type stay where they are: there is no data folder for them.
-    if (done.unknown > 0)
-        parts << unlisted(fm_tr("Files of unknown type were not copied"));
-    if (!done.name_problem.isEmpty())
-        parts << unlisted(done.name_problem);
+    // Files of unknown type, and names the data folders refuse, stay where they are:
+    // each named with why.
+    parts << kept_by_cause(done.left_out, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                           QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
     // Some files were not copied, others were: which went is part of what the disk now
     // holds.
     if (!parts.isEmpty() && !done.copied_names.isEmpty())

@@ -96,6 +96,7 @@ struct copy_result {
     QStringList copied_names;       // written whole, as listed
     int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
+    QVector<kept_file> left_out; // of unknown type or refused by that rule, each with why
     bool no_disk = false;  // no external disk was found: nothing was copied either way
 };
 

@@ -60,12 +60,27 @@ QString fit_lists(const QVector<named_list>& parts, const QString& separator,
     const QString whole = line_with_cap(parts, separator, longest);
     if (fits(whole))
         return whole;
-    // The largest cap of names per list that fits. Not by halves: "and 2 more" may make a
-    // line with fewer names longer than one with more.
-    for (int cap = longest - 1; cap > 0; --cap) {
-        const QString line = line_with_cap(parts, separator, cap);
-        if (fits(line))
-            return line;
+    // The largest cap of names per list that fits. A line grows with the cap, except
+    // where a list comes whole: "a, b" is shorter than "a and 1 more" may be. So each
+    // stretch between two list lengths is searched by halves, the longest first.
+    QVector<int> sizes{0};
+    for (const named_list& part : parts)
+        sizes << int(part.names.size());
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    for (int j = int(sizes.size()) - 1; j > 0; --j) {
+        int fitting = sizes[j - 1];
+        int too_many = sizes[j];
+        if (!fits(line_with_cap(parts, separator, fitting)))
+            continue;
+        while (too_many - fitting > 1) {
+            const int mid = (fitting + too_many) / 2;
+            if (fits(line_with_cap(parts, separator, mid)))
+                fitting = mid;
+            else
+                too_many = mid;
+        }
+        return line_with_cap(parts, separator, fitting);
     }
     return line_with_cap(parts, separator, 0);
 }

@@ -333,10 +333,10 @@ void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
     QCOMPARE(last_row, QStringLiteral("zz_other_9.csv"));
     QCOMPARE(ticked, listed);
     QCOMPARE(answers.boxes().size(), 1);
-    QVERIFY2(answers.boxes().value(0).startsWith(QStringLiteral("Partly copied: %1 of %2 files were copied | Files of unknown "
-                                                                "type were not copied; Copied: DataFile_DTF_")
+    QVERIFY2(answers.boxes().value(0).startsWith(QStringLiteral("Partly copied: %1 of %2 files were copied | Not copied: ")
                                                      .arg(data_files)
-                                                     .arg(data_files + unknown_files)),
+                                                     .arg(data_files + unknown_files))
+                 && answers.boxes().value(0).contains(QStringLiteral(" (No data folder takes its type); Copied: DataFile_DTF_")),
              qPrintable(answers.boxes().value(0).left(300)));
     const QStringList copied = QDir("MeasureData").entryList(QDir::Files, QDir::Name);
     QCOMPARE(copied.size(), data_files);
@@ -824,7 +824,8 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     copy->click();
     QCOMPARE(answers.shown("rvx_message_box"), 3);
     QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
-    QCOMPARE(answers.log.last().line2, QStringLiteral("Files of unknown type were not copied; Copied: CalFile_usb.csv"));
+    QCOMPARE(answers.log.last().line2,
+             QStringLiteral("Not copied: mystery.csv (No data folder takes its type); Copied: CalFile_usb.csv"));
     QCOMPARE(read_file("CalibrationData/CalFile_usb.csv"), QByteArray("usb"));
     QCOMPARE(rows(internal), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv"}));
     QVERIFY(!QFile::exists("mystery.csv"));
@@ -888,7 +889,8 @@ void tst_files_file_manager::a_failed_action_keeps_the_ticks_data()
         << "Error: 2 files could not be deleted | Kept: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The folder is "
            "write-protected); No file was deleted";
     QTest::newRow("copy in of files of unknown type")
-        << int(unknown_type) << "Nothing copied: No file was copied | Files of unknown type were not copied";
+        << int(unknown_type)
+        << "Nothing copied: No file was copied | Not copied: a_mystery.csv, c_mystery.csv (No data folder takes its type)";
 }
 
 void tst_files_file_manager::a_failed_action_keeps_the_ticks()
@@ -1087,9 +1089,9 @@ void tst_files_file_manager::copy_reports_data()
            "Copied: c1.csv";
     QTest::newRow("one there, one of unknown type")
         << 1 << 1 << 1 << QStringList() << 0
-        << "0 1 of 3 files were copied | " + one + "; Files of unknown type were not copied; Copied: c1.csv";
+        << "0 1 of 3 files were copied | " + one + "; Not copied: u1.csv (No data folder takes its type); Copied: c1.csv";
     QTest::newRow("only files of unknown type")
-        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Files of unknown type were not copied";
+        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Not copied: u1.csv, u2.csv (No data folder takes its type)";
     QTest::newRow("a full disk says so")
         << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 0
         << "2 A file could not be copied | Not copied: a.csv (The disk is full); " + one;
@@ -1135,6 +1137,8 @@ void tst_files_file_manager::copy_reports()
     for (int i = 1; i <= there; ++i)
         done.in_the_way.append({QStringLiteral("t%1.csv").arg(i), QStringLiteral("A file of that name is already on the disk")});
     done.unknown = unknown;
+    for (int i = 1; i <= unknown; ++i)
+        done.left_out.append({QStringLiteral("u%1.csv").arg(i), QStringLiteral("No data folder takes its type")});
     done.failed = int(failed.size());
     done.chosen = copied + there + unknown + done.failed + gone;
     for (const QString& f : failed)
@@ -1838,7 +1842,8 @@ void tst_files_file_manager::copy_in_keeps_names_the_save_dialog_refuses()
     QCOMPARE(answers.shown("rvx_message_box"), 1);
     QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
     // The name that stayed out and why, then the file that went.
-    QCOMPARE(answers.log.last().line2, data_file_name_problem("CalFile_a..csv") + "; Copied: CalFile_b.csv");
+    QCOMPARE(answers.log.last().line2,
+             "Not copied: CalFile_a..csv (" + data_file_name_problem("CalFile_a..csv") + "); Copied: CalFile_b.csv");
     QVERIFY(!answers.log.last().line2.isEmpty());
     QCOMPARE(QDir("CalibrationData").entryList(QDir::Files), QStringList{"CalFile_b.csv"});
     d.close();

@@ -199,8 +199,8 @@
         <translation>列表为空</translation>
     </message>
     <message>
-        <source>Files of unknown type were not copied</source>
-        <translation>未知类型的文件未复制</translation>
+        <source>No data folder takes its type</source>
+        <translation>没有数据文件夹接收此类型</translation>
     </message>
     <message>
         <source>No file was copied</source>

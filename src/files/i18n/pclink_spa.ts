@@ -207,8 +207,8 @@
         <translation>La lista está vacía</translation>
     </message>
     <message>
-        <source>Files of unknown type were not copied</source>
-        <translation>Archivos de tipo desconocido no copiados</translation>
+        <source>No data folder takes its type</source>
+        <translation>Ninguna carpeta de datos admite su tipo</translation>
     </message>
     <message>
         <source>No file was copied</source>
