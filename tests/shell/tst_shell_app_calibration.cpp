@@ -148,7 +148,7 @@ QByteArray saved(running_program& p, const QString& work, bool sweep, const QByt
     const QStringList before = dir.entryList(QDir::Files);
     const bool done = sweep ? p.sweep_and_save(box)
                             : p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
-                                  && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
+                                  && p.answer_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
     if (!done)
         return QByteArray();
     QStringList added = dir.entryList(QDir::Files);
@@ -195,7 +195,7 @@ QList<QByteArray> saved_calibration_rows(running_program& p, const QString& work
     const QDir dir(QDir(work).filePath(QStringLiteral("CalibrationData")));
     const QStringList before = dir.entryList(QDir::Files);
     if (!(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
-          && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
+          && p.answer_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
         return {};
     QStringList added = dir.entryList(QDir::Files);
     for (const QString& name : before)
@@ -435,7 +435,7 @@ private slots:
         QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
         QVERIFY(import_first_file(p));
-        QVERIFY2(p.answer(k_finished_box), p.why(2000).constData());
+        QVERIFY2(p.answer_starting(k_finished_box), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
@@ -1478,7 +1478,7 @@ private slots:
             QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
             // The file saved is told until Ok, as the import's box is below.
-            QVERIFY2(p.answer_waiting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
+            QVERIFY2(p.answer_waiting_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
             QCOMPARE(calibration_files(work.path()).size(), 1);
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The kit becomes "
@@ -1494,8 +1494,9 @@ private slots:
                                  "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of RaroDur"),
                      p.why(2000).constData());
             // Still standing when the old countdown would have closed it: it runs none.
-            QVERIFY2(p.answer_waiting("message Tip: File Operation Finished | The calibration kit is now Default, in "
-                                      "place of RaroDur"),
+            QVERIFY2(p.answer_waiting_starting("message Tip: File Operation Finished | "), p.why(2000).constData());
+            QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. The "
+                                    "calibration kit is now Default, in place of RaroDur\n"),
                      p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));

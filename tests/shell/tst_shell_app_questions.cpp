@@ -238,7 +238,7 @@ QHash<QString, question> questions()
         [](const QString& work) { return QDir(work).mkpath(QStringLiteral("CalibrationData")); },
         [](running_program& p, const QString&) {
             return calibrated(p) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
-                   && p.press({key::enter}) && p.answer("message Tip: File Operation Finished | ")
+                   && p.press({key::enter}) && p.answer_starting("message Tip: File Operation Finished | ")
                    && p.wait_for_screen("hidden rvx_save_import") && p.touch_key("rvx_calibration.btnCalibrationFileOp")
                    && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1")
                    && p.touch_key("rvx_calibration.btnCalibrationFileImportData")
@@ -249,7 +249,7 @@ QHash<QString, question> questions()
         },
         [](running_program& p, const QString&, bool ok) {
             if (ok)
-                return unless(p.answer("message Tip: File Operation Finished | "), "Ok imported nothing");
+                return unless(p.answer_starting("message Tip: File Operation Finished | "), "Ok imported nothing");
             const int after = p.log.size();
             if (!p.end_by_sigterm())
                 return QStringLiteral("no clean end");
