@@ -19,13 +19,22 @@ struct ecal_file {
     std::vector<std::vector<double>> columns;
 };
 // Reads the file `name` of the settings directory and checks it (see
-// fullband_calibration.h): `columns` columns of at most `max_points` points. False, with
-// *out unchanged, when it is missing or refused.
+// fullband_calibration.h): `columns` columns of at most `max_points` points; a kit (T)
+// file's standards each one a real standard can have (kit_standard_possible). False,
+// with *out unchanged, when it is missing or refused; a standard refused is noted for
+// kit_files_refusal_text.
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out);
 // Whether the two files are one pair: one grid, one write (see fullband_kit_files.cpp).
 bool ecal_pair_matches(const ecal_file& t, const ecal_file& x);
 
 } // namespace fullband_kit
+
+// Forgets the refusal noted by the reads before (a new look at the files begins).
+void forget_kit_files_refusal();
+// Why the stored kit files were refused since forget_kit_files_refusal, as the user reads
+// it: a standard of the kit file that no standard can be (which standard, its value, the
+// point and its frequency); else that the files are missing or damaged.
+QString kit_files_refusal_text();
 
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start
 // to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),

@@ -265,6 +265,8 @@ void rvx_message_box::start_taking_keys()
 {
     keys_open = true;
     qCInfo(lc_message_trace, "keys rvx_message_box");
+    // The panel's keys pressed at the box meanwhile (all but a bounce) answer it now.
+    keypad_keys_open(this);
 }
 
 namespace {

@@ -19,7 +19,9 @@
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
-// "keys rvx_message_box" as a box starts taking keys.
+// "keys rvx_message_box" as a box starts taking keys. Of the panel's keys only the
+// repeat of the key read just before goes (keypad_keys_open): any other pressed at the
+// box waits and answers it then.
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "widgets/box_lists.h"

@@ -418,6 +418,63 @@ private slots:
         QCOMPARE(box.b_ok, ok);
         QCOMPARE(ok_clicks.count(), ok ? 1 : 0);
     }
+    // In a question's first moment the panel key that repeats the key read just before it
+    // (the bounce of the "=" that opened it, a double press) goes, and any other key
+    // pressed at it waits until it takes keys, then answers it: "." then "=" typed as it
+    // shows (right after the question before it) takes the frame to Ok and presses it,
+    // where they were lost before and "=" alone then pressed Cancel. Closed first by a
+    // touch, the box takes the keys that waited for it with it: none reaches the dialog
+    // beneath.
+    void a_question_holds_the_keys_pressed_at_it_in_its_first_moment_data()
+    {
+        QTest::addColumn<bool>("touched_first");
+        QTest::newRow("answered by the keys held") << false;
+        QTest::newRow("answered by a touch first") << true;
+    }
+    void a_question_holds_the_keys_pressed_at_it_in_its_first_moment()
+    {
+        QFETCH(bool, touched_first);
+        constexpr int k_dot = 0, k_equals = 13;
+        rvx_message_box box;
+        box.set_kind(box_kind::drop_question);
+        box.set_auto_close(false);
+        auto* ok_key = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
+        QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
+        // The "=" that answered the question before, read just before this one holds the
+        // keypad.
+        keypad_detach(&box);
+        emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        keypad_attach(&box);
+        box.show();
+        QVERIFY(!box.takes_keys());
+        emit g_keypad_thread->uartkeypad_pressed(k_equals); // its bounce
+        emit g_keypad_thread->uartkeypad_pressed(k_dot);
+        emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        QVERIFY(box.isVisible());
+        QCOMPARE(ok_clicks.count(), 0);
+        if (touched_first) {
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("btnCancelA")), Qt::LeftButton);
+            QVERIFY(!box.isVisible());
+            QCOMPARE(box.b_ok, false);
+            // The dialog that takes the keypad next, a notice that takes keys at once: the
+            // "=" held for the question does not close it.
+            rvx_message_box next;
+            next.set_auto_close(false);
+            next.show();
+            QVERIFY(next.takes_keys());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(next.isVisible());
+            emit g_keypad_thread->uartkeypad_pressed(k_dot); // a key for it acts on it
+            emit g_keypad_thread->uartkeypad_pressed(k_equals);
+            QTRY_VERIFY(!next.isVisible());
+            return;
+        }
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(ok_clicks.count(), 1);
+        QCOMPARE(box.b_ok, true);
+    }
+
     // A question whose Ok drops something recorded or stored (a file, a calibration, a
     // trend, settings) opens with the frame on Cancel, the key that keeps it, and the
     // frame comes back there after the check box is touched: the panel's "=", a
